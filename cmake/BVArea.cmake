@@ -1,0 +1,31 @@
+# bv_area(NAME <target> DEPS <targets...>)
+# One static library per top-level area, built from every .cpp file in its folder tree.
+# Sources are globbed so that adding a class means adding its two files, nothing else.
+function(bv_area)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    # An area with no sources yet still exists, so its dependents link.
+    add_library(${A_NAME} INTERFACE)
+    target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${A_NAME} INTERFACE ${A_DEPS})
+    return()
+  endif()
+  add_library(${A_NAME} STATIC ${srcs})
+  target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})
+endfunction()
+
+# bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...>)
+# One GoogleTest executable per tested area; every .cpp in the folder is a test source.
+function(bv_tests)
+  cmake_parse_arguments(A "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${A_NAME} ${srcs})
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} bv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${A_NAME} PRIVATE BV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+endfunction()

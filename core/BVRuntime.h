@@ -1,0 +1,97 @@
+#pragma once
+// BVRuntime holds what the design makes "static" or "single" for one client: its clock,
+// its log archive and switches, its event bus slot and the bus's schedule-name counter.
+//
+// Each thread has a current runtime (a default one until a client activates its own with
+// BVRuntime::Scope). A client's engine thread and its networking thread activate the same
+// runtime, so two or more clients can run in one process without touching each other.
+// The log state carries its own lock; the clock is safe to read from any thread; every
+// other member belongs to the client's main thread.
+
+#include "core/BVClock.h"
+#include "core/BVNumberFormat.h"
+#include "core/BVResources.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace BV::Common {
+
+class BVEventManager;
+
+struct BVLogState {
+    std::mutex lock;                 // guards archive
+    std::deque<std::string> archive; // entry texts, oldest first
+    int32_t max = 800;               // below 1: no limit
+    std::atomic<bool> enabled{true}; // the application's logging switch
+    std::atomic<bool> console{false};
+    std::atomic<bool> screen{false};
+    std::string screenText = "\n";
+    // Console sink; the host points it at stdout. Called under no lock of ours.
+    std::function<void(const std::string&)> consoleSink;
+};
+
+class BVRuntime {
+public:
+    BVRuntime();
+    explicit BVRuntime(std::shared_ptr<BVClock> clock);
+    ~BVRuntime();
+    BVRuntime(const BVRuntime&) = delete;
+    BVRuntime& operator=(const BVRuntime&) = delete;
+
+    // The runtime active on the calling thread.
+    static BVRuntime& current();
+
+    // Makes a runtime current on this thread for the scope's life.
+    class Scope {
+    public:
+        explicit Scope(BVRuntime& runtime);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        BVRuntime* m_previous;
+    };
+
+    int64_t now() const { return m_clock->now(); }
+    const std::shared_ptr<BVClock>& clock() const { return m_clock; }
+    void setClock(std::shared_ptr<BVClock> clock) { m_clock = std::move(clock); }
+
+    BVLogState& log() { return m_log; }
+
+    // The single event bus of this client, or null.
+    BVEventManager* manager() const { return m_manager; }
+    void setManager(BVEventManager* manager) { m_manager = manager; }
+    int64_t nextScheduleCount() { return ++m_sheduleCount; }
+
+    // Localized text lookup, installed by the localizer; null fallback means "no fallback".
+    using Localize = std::function<std::string(const std::string& key, const std::optional<std::string>& fallback)>;
+    const Localize& localize() const { return m_localize; }
+    void setLocalize(Localize fn) { m_localize = std::move(fn); }
+
+    // Shipped text resources (platform layer); null until installed.
+    const std::shared_ptr<BVResourceFolder>& resources() const { return m_resources; }
+    void setResources(std::shared_ptr<BVResourceFolder> folder) { m_resources = std::move(folder); }
+
+    // The device's number format; invariant until the platform installs the locale's.
+    const BVNumberFormat& numberFormat() const { return m_numberFormat; }
+    void setNumberFormat(BVNumberFormat format) { m_numberFormat = std::move(format); }
+
+private:
+    std::shared_ptr<BVClock> m_clock;
+    std::shared_ptr<BVResourceFolder> m_resources;
+    BVNumberFormat m_numberFormat;
+    BVLogState m_log;
+    BVEventManager* m_manager = nullptr;
+    int64_t m_sheduleCount = 0;
+    Localize m_localize;
+};
+
+} // namespace BV::Common
