@@ -387,7 +387,9 @@ void BVEventManager::onUpdate(int64_t now)
         if (last)
             removeSchedule(s->m_event->m_name);
         eventSend(s->m_event);
-        if (last && !m_schedule.count(s->m_event->m_name))
+        // The fired-out schedule is gone from the tables (a handler may have made a new one
+        // of the same name): break its event <-> schedule cycle.
+        if (last)
             s->m_event->m_info.reset();
     }
 }

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace BV::Common {
 
@@ -35,6 +36,20 @@ struct BVLogState {
     std::string screenText = "\n";
     // Console sink; the host points it at stdout. Called under no lock of ours.
     std::function<void(const std::string&)> consoleSink;
+    // On-screen debug view; null until a view installs it. Called under no lock of ours.
+    std::function<void(const std::string&)> screenSink;
+    // Deferred-output queue; absent unless the host creates it, then logFlush writes it out.
+    std::mutex queueLock;
+    std::unique_ptr<std::deque<std::string>> queue;
+    // Secret values masked in every entry (session key, sid, hsh, passwords, device code),
+    // longest first; serials tell the oldest when the registry is full.
+    std::mutex secretsLock;
+    std::vector<std::string> secrets;
+    std::vector<uint64_t> secretSerials;
+    uint64_t secretSerial = 0;
+    // BVCommon's lookup tables (countries, genders, languages, months), filled on first use.
+    std::mutex tablesLock;
+    std::shared_ptr<void> tables;
 };
 
 class BVRuntime {

@@ -1,0 +1,750 @@
+#include "core/BVData.h"
+
+#include "core/BVCallback.h"
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+#include "core/BVResources.h"
+#include "core/BVRuntime.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <exception>
+#include <new>
+#include <unordered_map>
+
+namespace BV::Common {
+
+// ---- Number text
+
+namespace {
+
+// Protocol integers: plain decimal with "-", whatever the device's format.
+template <class Int>
+std::string decimal(Int v)
+{
+    std::array<char, 24> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return std::string(buf.data(), end);
+}
+
+const std::string s_empty;
+
+} // namespace
+
+// ---- Attribute index
+
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+// Linear search wins below this many attributes; the hash takes over above.
+constexpr size_t kIndexFrom = 12;
+} // namespace
+
+struct BVData::AttrIndex {
+    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> map;
+};
+
+// ---- Construction and factories
+
+BVData::BVData() : BVObject("BVData") {}
+
+BVData::BVData(std::string name) : BVObject("BVData"), m_name(std::move(name)) {}
+
+BVData::~BVData() = default;
+
+BVDataPtr BVData::bvData()
+{
+    return std::make_shared<BVData>();
+}
+
+BVDataPtr BVData::bvData(std::string name)
+{
+    return std::make_shared<BVData>(std::move(name));
+}
+
+BVDataPtr BVData::bvDataFromString(std::string_view data)
+{
+    auto d = std::make_shared<BVData>();
+    return d->fromString(data) ? d : nullptr;
+}
+
+BVDataPtr BVData::bvDataFromString(const std::optional<std::string>& data)
+{
+    return data ? bvDataFromString(std::string_view(*data)) : nullptr;
+}
+
+BVDataPtr BVData::bvDataFromResource(const std::string& path)
+{
+    auto d = std::make_shared<BVData>();
+    return d->fromResource(path) ? d : nullptr;
+}
+
+BVDataPtr BVData::bvDataFromWebResource(const std::optional<std::string>& path)
+{
+    auto d = std::make_shared<BVData>();
+    return d->fromWebResource(path) ? d : nullptr;
+}
+
+// ---- Error elements
+
+int32_t BVData::error() const
+{
+    if (m_name != "error")
+        return 0;
+    return isAttr("id") ? attrInt("id") : attrInt("code");
+}
+
+// ---- Paths
+
+const BVData* BVData::childFind(std::string_view name) const
+{
+    for (const auto& n : m_nodes)
+        if (n->m_name == name)
+            return n.get();
+    return nullptr;
+}
+
+BVData* BVData::childGetOrAdd(std::string_view name)
+{
+    if (auto* found = childFind(name))
+        return const_cast<BVData*>(found);
+    return m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+}
+
+const BVData* BVData::walk(std::string_view path, std::string_view& leaf) const
+{
+    const BVData* at = this;
+    size_t dot;
+    while ((dot = path.find('.')) != std::string_view::npos) {
+        at = at->childFind(path.substr(0, dot));
+        if (!at)
+            return nullptr;
+        path.remove_prefix(dot + 1);
+    }
+    leaf = path;
+    return at;
+}
+
+BVData* BVData::walkCreate(std::string_view path, std::string_view& leaf)
+{
+    BVData* at = this;
+    size_t dot;
+    while ((dot = path.find('.')) != std::string_view::npos) {
+        at = at->childGetOrAdd(path.substr(0, dot));
+        path.remove_prefix(dot + 1);
+    }
+    leaf = path;
+    return at;
+}
+
+// ---- Attributes
+
+const BVData::Attr* BVData::attrFind(std::string_view name) const
+{
+    if (m_attrIndex) {
+        auto it = m_attrIndex->map.find(name);
+        return it == m_attrIndex->map.end() ? nullptr : &m_attrs[it->second];
+    }
+    for (const auto& a : m_attrs)
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
+void BVData::attrAppend(std::string name, std::optional<std::string> value)
+{
+    m_attrs.push_back(Attr{std::move(name), std::move(value)});
+    if (m_attrIndex)
+        m_attrIndex->map.emplace(m_attrs.back().name, static_cast<uint32_t>(m_attrs.size() - 1));
+    else if (m_attrs.size() > kIndexFrom)
+        attrIndexRebuild();
+}
+
+void BVData::attrIndexRebuild()
+{
+    if (m_attrs.size() <= kIndexFrom) {
+        m_attrIndex.reset();
+        return;
+    }
+    if (!m_attrIndex)
+        m_attrIndex = std::make_unique<AttrIndex>();
+    m_attrIndex->map.clear();
+    m_attrIndex->map.reserve(m_attrs.size());
+    for (uint32_t i = 0; i < m_attrs.size(); ++i)
+        m_attrIndex->map.emplace(m_attrs[i].name, i);
+}
+
+const BVData::Attr* BVData::attrAt(std::string_view path) const
+{
+    std::string_view leaf;
+    const BVData* at = walk(path, leaf);
+    return at ? at->attrFind(leaf) : nullptr;
+}
+
+bool BVData::isAttr(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a && a->value;
+}
+
+std::optional<std::string> BVData::attrStr(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a ? a->value : std::nullopt;
+}
+
+int32_t BVData::attrInt(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a && a->value ? BVCommon::stringToInt(*a->value) : 0;
+}
+
+int64_t BVData::attrLong(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a && a->value ? BVCommon::stringToLong(*a->value) : 0;
+}
+
+double BVData::attrDouble(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a && a->value ? BVCommon::stringToDouble(*a->value) : 0;
+}
+
+bool BVData::attrBool(std::string_view path) const
+{
+    const Attr* a = attrAt(path);
+    return a && a->value && BVCommon::stringToBool(*a->value);
+}
+
+const std::string& BVData::attrName(int32_t i) const
+{
+    return i >= 0 && i < attrCount() ? m_attrs[i].name : s_empty;
+}
+
+std::optional<std::string> BVData::attrValue(int32_t i) const
+{
+    return i >= 0 && i < attrCount() ? m_attrs[i].value : std::nullopt;
+}
+
+void BVData::attrAddStr(std::string_view path, const std::optional<std::string>& data)
+{
+    std::string_view leaf;
+    BVData* at = walkCreate(path, leaf);
+    if (Attr* a = at->attrFind(leaf))
+        a->value = data;
+    else
+        at->attrAppend(std::string(leaf), data);
+}
+
+void BVData::attrAddInt(std::string_view path, int32_t data)
+{
+    attrAddStr(path, decimal(data));
+}
+
+void BVData::attrAddLong(std::string_view path, int64_t data)
+{
+    attrAddStr(path, decimal(data));
+}
+
+void BVData::attrAddBool(std::string_view path, bool data, bool useTruFalse)
+{
+    attrAddStr(path, std::string(useTruFalse ? (data ? "true" : "false") : (data ? "1" : "0")));
+}
+
+bool BVData::attrSet(std::string_view path, const std::optional<std::string>& data)
+{
+    if (!data) {
+        logErr("attrSet '" + std::string(path) + "' refused: null value");
+        return false;
+    }
+    std::string_view leaf;
+    BVData* at = walkCreate(path, leaf);
+    Attr* a = at->attrFind(leaf);
+    if (!a)
+        return false;
+    a->value = data;
+    return true;
+}
+
+bool BVData::attrDel(std::string_view path)
+{
+    std::string_view leaf;
+    BVData* at = walkCreate(path, leaf);
+    const Attr* a = at->attrFind(leaf);
+    if (!a)
+        return false;
+    at->m_attrs.erase(at->m_attrs.begin() + (a - at->m_attrs.data()));
+    if (at->m_attrIndex)
+        at->attrIndexRebuild();
+    return true;
+}
+
+// ---- Nodes
+
+BVDataPtr BVData::node(int32_t i) const
+{
+    return i >= 0 && i < nodeCount() ? m_nodes[i] : nullptr;
+}
+
+BVDataPtr BVData::node(std::string_view path) const
+{
+    std::string_view leaf;
+    const BVData* at = walk(path, leaf);
+    if (!at)
+        return nullptr;
+    for (const auto& n : at->m_nodes)
+        if (n->m_name == leaf)
+            return n;
+    return nullptr;
+}
+
+int32_t BVData::nodeIndex(std::string_view name) const
+{
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i]->m_name == name)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+BVDataPtr BVData::nodeAdd(const BVDataPtr& node)
+{
+    // A null child or a node inside itself would break every later walk and write.
+    if (!node || node.get() == this) {
+        logErr(node ? "nodeAdd refused: a node cannot hold itself" : "nodeAdd refused: null node");
+        return nullptr;
+    }
+    m_nodes.push_back(node);
+    return node;
+}
+
+BVDataPtr BVData::nodeAdd(std::string_view path)
+{
+    if (path.find('.') == std::string_view::npos) {
+        if (childFind(path))
+            return nullptr;
+        return m_nodes.emplace_back(std::make_shared<BVData>(std::string(path)));
+    }
+    std::string_view leaf;
+    BVData* at = walkCreate(path, leaf);
+    for (const auto& n : at->m_nodes)
+        if (n->m_name == leaf)
+            return n;
+    return at->m_nodes.emplace_back(std::make_shared<BVData>(std::string(leaf)));
+}
+
+BVDataPtr BVData::nodeAdd(const BVDataPtr& node, std::string_view path)
+{
+    std::string_view leaf;
+    BVData* at = walkCreate(path, leaf)->childGetOrAdd(leaf);
+    return at->nodeAdd(node);
+}
+
+void BVData::nodeDel(std::string_view name)
+{
+    int32_t i = nodeIndex(name);
+    if (i >= 0)
+        m_nodes.erase(m_nodes.begin() + i);
+}
+
+// ---- Copies
+
+BVDataPtr BVData::clone(const std::string& name) const
+{
+    auto copy = std::make_shared<BVData>(name);
+    copy->m_nodes.reserve(m_nodes.size());
+    for (const auto& n : m_nodes)
+        copy->m_nodes.push_back(n->clone());
+    // Stored names hold no "." (adding walks the path), so copying them as they are is what
+    // adding them again one by one would give.
+    copy->m_attrs = m_attrs;
+    copy->attrIndexRebuild();
+    return copy;
+}
+
+// ---- Text form
+
+namespace {
+
+// Characters that must not appear raw: in attribute values also the blanks that a reader
+// would normalise to spaces, in texts the carriage return a reader would turn into a newline.
+constexpr std::array<const char*, 256> escapeTable(bool attribute)
+{
+    std::array<const char*, 256> t{};
+    t['&'] = "&amp;";
+    t['<'] = "&lt;";
+    t['>'] = "&gt;";
+    t['"'] = "&quot;";
+    t['\''] = "&apos;";
+    t['\r'] = "&#13;";
+    if (attribute) {
+        t['\n'] = "&#10;";
+        t['\t'] = "&#9;";
+    }
+    return t;
+}
+constexpr auto s_escapeAttr = escapeTable(true);
+constexpr auto s_escapeText = escapeTable(false);
+
+void appendEscaped(std::string& out, std::string_view s, const std::array<const char*, 256>& table)
+{
+    size_t run = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char* esc = table[static_cast<unsigned char>(s[i])];
+        if (!esc)
+            continue;
+        out.append(s.data() + run, i - run);
+        out.append(esc);
+        run = i + 1;
+    }
+    out.append(s.data() + run, s.size() - run);
+}
+
+} // namespace
+
+void BVData::write(std::string& out, bool pretty) const
+{
+    out += '<';
+    out += m_name;
+    for (const auto& a : m_attrs) {
+        out += ' ';
+        out += a.name;
+        out += "=\"";
+        if (a.value)
+            appendEscaped(out, *a.value, s_escapeAttr);
+        out += '"';
+    }
+    bool hasText = m_data && !m_data->empty();
+    if (m_nodes.empty() && !hasText) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    if (hasText)
+        appendEscaped(out, *m_data, s_escapeText);
+    for (const auto& n : m_nodes) {
+        if (pretty)
+            out += "\n  ";
+        n->write(out, false);
+    }
+    out += "</";
+    out += m_name;
+    out += '>';
+}
+
+std::string BVData::toString() const
+{
+    std::string out;
+    out.reserve(128);
+    write(out, false);
+    return out;
+}
+
+std::string BVData::toPrettyString() const
+{
+    std::string out;
+    out.reserve(128);
+    write(out, true);
+    return out;
+}
+
+std::vector<uint8_t> BVData::toBytes() const
+{
+    std::string s = toString();
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// ---- Reading
+
+// Builds the tree straight from the reader's callbacks. The root is built aside and taken
+// over by the target only when it ends, so a document that fails early changes nothing.
+struct BVDataReader {
+    XML_Parser parser = nullptr;
+    BVData* target = nullptr;
+    BVDataPtr root;
+    std::vector<BVData*> open; // open elements, innermost last
+    std::string text;          // the current run of characters
+    bool inCdata = false;
+    std::string failure;       // our own reason for stopping, when not the reader's
+
+    void stop(std::string why)
+    {
+        if (failure.empty())
+            failure = std::move(why);
+        XML_StopParser(parser, XML_FALSE);
+    }
+
+    // A run of characters ends at any markup: the element keeps the last run that is not
+    // whitespace only.
+    void flushText()
+    {
+        if (text.empty())
+            return;
+        bool blank = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+        if (!blank && !open.empty())
+            open.back()->m_data = text;
+        text.clear();
+    }
+
+    void start(const XML_Char* name, const XML_Char** atts)
+    {
+        flushText();
+        if (open.size() >= static_cast<size_t>(BVData::kMaxDepth))
+            return stop("element nesting deeper than " + std::to_string(BVData::kMaxDepth) + " levels");
+        BVData* node;
+        if (open.empty()) {
+            root = std::make_shared<BVData>(std::string(name));
+            node = root.get();
+        } else {
+            node = open.back()->m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+        }
+        node->m_data.emplace();
+        size_t count = 0;
+        while (atts[count])
+            count += 2;
+        node->m_attrs.reserve(count / 2);
+        for (size_t i = 0; i < count; i += 2) {
+            std::string_view attrName(atts[i]);
+            if (attrName.find('.') == std::string_view::npos) {
+                // The reader refuses repeated names, so a plain name is always new here.
+                node->attrAppend(std::string(attrName), std::string(atts[i + 1]));
+                continue;
+            }
+            size_t levels = open.size() + 1 + std::count(attrName.begin(), attrName.end(), '.');
+            if (levels > static_cast<size_t>(BVData::kMaxDepth))
+                return stop("attribute path deeper than " + std::to_string(BVData::kMaxDepth) + " levels");
+            node->attrAddStr(attrName, std::string(atts[i + 1]));
+        }
+        open.push_back(node);
+    }
+
+    void end()
+    {
+        flushText();
+        open.pop_back();
+        if (!open.empty())
+            return;
+        target->m_name = std::move(root->m_name);
+        target->m_data = std::move(root->m_data);
+        target->m_attrs = std::move(root->m_attrs);
+        target->m_attrIndex = std::move(root->m_attrIndex);
+        target->m_nodes = std::move(root->m_nodes);
+        root.reset();
+    }
+
+    // Callbacks run inside the C reader: nothing may be thrown through it.
+    template <class F>
+    static void guarded(void* user, F&& f)
+    {
+        auto* r = static_cast<BVDataReader*>(user);
+        // A stopped reader may still report the end of the element whose start stopped it.
+        if (!r->failure.empty())
+            return;
+        try {
+            f(*r);
+        } catch (const std::bad_alloc&) {
+            r->stop("out of memory");
+        } catch (const std::exception& e) {
+            r->stop(e.what());
+        } catch (...) {
+            r->stop("unknown failure");
+        }
+    }
+
+    static void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** atts)
+    {
+        guarded(user, [&](BVDataReader& r) { r.start(name, atts); });
+    }
+    static void XMLCALL onEnd(void* user, const XML_Char*)
+    {
+        guarded(user, [&](BVDataReader& r) { r.end(); });
+    }
+    static void XMLCALL onCharacters(void* user, const XML_Char* s, int len)
+    {
+        guarded(user, [&](BVDataReader& r) {
+            if (!r.inCdata)
+                r.text.append(s, static_cast<size_t>(len));
+        });
+    }
+    static void XMLCALL onCdataStart(void* user)
+    {
+        guarded(user, [&](BVDataReader& r) {
+            r.flushText();
+            r.inCdata = true;
+        });
+    }
+    static void XMLCALL onCdataEnd(void* user)
+    {
+        static_cast<BVDataReader*>(user)->inCdata = false;
+    }
+    // Comments, processing instructions, declarations and entity references: they add
+    // nothing but end the current run of characters. Being set, this handler also keeps the
+    // reader from expanding internal entities in content.
+    static void XMLCALL onOther(void* user, const XML_Char*, int)
+    {
+        guarded(user, [&](BVDataReader& r) { r.flushText(); });
+    }
+};
+
+namespace {
+
+void logReadFailure(const std::string& message)
+{
+    BVCommon::log(std::string("BVData"),
+                  "EXCEPTION '" + message + "' , Check if file has UTF8 WITHOUT BOM encoding",
+                  std::string("red"));
+}
+
+struct ParserFree {
+    void operator()(XML_ParserStruct* p) const { XML_ParserFree(p); }
+};
+
+} // namespace
+
+bool BVData::fromString(std::string_view data)
+{
+    if (data.empty())
+        return false;
+    try {
+        // The text is UTF-8 whatever its declaration says.
+        std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
+        if (!parser) {
+            logReadFailure("out of memory");
+            return false;
+        }
+        BVDataReader reader;
+        reader.parser = parser.get();
+        reader.target = this;
+        XML_SetUserData(parser.get(), &reader);
+        XML_SetElementHandler(parser.get(), &BVDataReader::onStart, &BVDataReader::onEnd);
+        XML_SetCharacterDataHandler(parser.get(), &BVDataReader::onCharacters);
+        XML_SetCdataSectionHandler(parser.get(), &BVDataReader::onCdataStart, &BVDataReader::onCdataEnd);
+        XML_SetDefaultHandler(parser.get(), &BVDataReader::onOther);
+        // No external DTD or entity is ever loaded: no external entity handler is set and
+        // parameter entity parsing stays off. The reader's amplification guard stays on.
+
+        constexpr size_t kChunk = size_t(1) << 30;
+        XML_Status status = XML_STATUS_OK;
+        while (status == XML_STATUS_OK) {
+            size_t n = std::min(data.size(), kChunk);
+            bool last = n == data.size();
+            status = XML_Parse(parser.get(), data.data(), static_cast<int>(n), last ? XML_TRUE : XML_FALSE);
+            data.remove_prefix(n);
+            if (last)
+                break;
+        }
+        if (status == XML_STATUS_OK)
+            return true;
+        std::string message = !reader.failure.empty()
+                                  ? reader.failure
+                                  : std::string(XML_ErrorString(XML_GetErrorCode(parser.get())));
+        message += " (code " + std::to_string(static_cast<int>(XML_GetErrorCode(parser.get()))) + ") at line " +
+                   std::to_string(XML_GetCurrentLineNumber(parser.get())) + ", column " +
+                   std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1);
+        logReadFailure(message);
+        return false;
+    } catch (const std::exception& e) {
+        logReadFailure(e.what());
+        return false;
+    }
+}
+
+bool BVData::fromResource(const std::string& path)
+{
+    const auto& folder = BVRuntime::current().resources();
+    if (!folder)
+        return false;
+    std::optional<std::string> text;
+    try {
+        text = folder->loadText(path);
+    } catch (const std::exception& e) {
+        logErr("resource '" + path + "' failed: " + e.what());
+        return false;
+    }
+    return text && fromString(std::string_view(*text));
+}
+
+void BVData::loadDone(bool ok)
+{
+    BVCallbackPtr cb = std::move(m_cb);
+    m_cb.reset();
+    if (!cb)
+        return;
+    auto me = self();
+    auto e = BVEvent::bvEvent(eventFromHttp, ok ? 0 : 1, me, me, me);
+    if (cb->hasReceiver()) {
+        cb->execute(e);
+    } else {
+        cb->m_data = e;
+        cb->call();
+    }
+}
+
+bool BVData::fromWebResource(const std::optional<std::string>& pth)
+{
+    bool ok = false;
+    if (pth) {
+        size_t dot = pth->find('.');
+        if (dot == std::string::npos)
+            logErr("fromWebResource '" + *pth + "' refused: the path has no extension");
+        else
+            ok = fromResource(pth->substr(0, dot));
+    }
+    loadDone(ok);
+    return ok;
+}
+
+bool BVData::fromWebResource(const std::optional<std::string>& path, const BVCallbackPtr& cb)
+{
+    m_cb = cb;
+    return fromWebResource(path);
+}
+
+// ---- HTTP load
+
+namespace {
+thread_local BVData::HttpGet t_httpGet;
+
+// Addresses reach the log without their query, where keys and session values travel.
+std::string withoutQuery(const std::string& url)
+{
+    return url.substr(0, url.find_first_of("?#"));
+}
+} // namespace
+
+void BVData::httpGetSet(HttpGet get)
+{
+    t_httpGet = std::move(get);
+}
+
+void BVData::WaitForRequest(const std::string& path)
+{
+    auto me = std::dynamic_pointer_cast<BVData>(self());
+    if (!t_httpGet || !me) {
+        requestDone(path, false, {});
+        return;
+    }
+    t_httpGet(path, [me, path](bool ok, std::string body) { me->requestDone(path, ok, body); });
+}
+
+void BVData::requestDone(const std::string& url, bool ok, const std::string& body)
+{
+    std::string shown = withoutQuery(url);
+    if (!ok) {
+        logErr("load from url '" + shown + "' failed");
+    } else if (fromString(std::string_view(body))) {
+        logMsg("load from url '" + shown + "' ok");
+    } else {
+        logErr("load from url '" + shown + "' failed");
+        ok = false;
+    }
+    loadDone(ok);
+}
+
+} // namespace BV::Common

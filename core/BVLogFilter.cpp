@@ -1,0 +1,138 @@
+#include "core/BVLogFilter.h"
+
+#include <algorithm>
+#include <array>
+
+namespace BV::Common {
+
+namespace {
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Where an unquoted value ends.
+bool endsValue(char c)
+{
+    switch (c) {
+    case ' ': case '\t': case '\r': case '\n': case '&': case ';': case ',': case '"': case '\'':
+    case '<': case '>': case ')': case ']': case '}': case '#':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string normalize(std::string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        if (c == '_' || c == '-')
+            continue;
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+bool endsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool isPlainInteger(std::string_view v)
+{
+    if (!v.empty() && v.front() == '-')
+        v.remove_prefix(1);
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool BVLogFilter::isSecretName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 24> kNames = {
+        "password", "passwd",     "pass",      "psw",       "pwd",       "key",
+        "sessionkey", "extkey",   "externalkey", "privatekey", "apikey", "sid",
+        "sessionid", "hsh",       "sgn",       "sign",      "signature", "token",
+        "secret",   "code",       "devicecode", "quick",    "quickcode", "quickkey"};
+    const std::string n = normalize(name);
+    if (n.empty())
+        return false;
+    if (std::find(kNames.begin(), kNames.end(), n) != kNames.end())
+        return true;
+    if (n == "authorization" || n == "proxyauthorization")
+        return true;
+    return endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret");
+}
+
+std::string BVLogFilter::redactNames(std::string_view text)
+{
+    std::string out;
+    size_t copied = 0; // text before this position is in out already
+    size_t p = 0;
+    while ((p = text.find_first_of("=:", p)) != std::string_view::npos) {
+        const size_t sep = p++;
+        // The name before the separator: name=, name :, "name": or 'name'=.
+        size_t j = sep;
+        while (j > copied && isSpace(text[j - 1]))
+            --j;
+        if (j > copied && (text[j - 1] == '"' || text[j - 1] == '\''))
+            --j;
+        const size_t nameEnd = j;
+        while (j > copied && isNameChar(text[j - 1]))
+            --j;
+        const std::string_view name = text.substr(j, nameEnd - j);
+        if (name.empty() || !isSecretName(name))
+            continue;
+        if (text[sep] == ':' && text.substr(sep, 3) == "://")
+            continue;
+
+        size_t v = sep + 1;
+        while (v < text.size() && isSpace(text[v]))
+            ++v;
+        size_t start = v, end = v;
+        const std::string n = normalize(name);
+        if (v < text.size() && (text[v] == '"' || text[v] == '\'')) {
+            start = v + 1;
+            end = text.find(text[v], start);
+            if (end == std::string_view::npos)
+                end = text.size();
+        } else if (n == "authorization" || n == "proxyauthorization") {
+            end = text.find_first_of("\r\n", start);
+            if (end == std::string_view::npos)
+                end = text.size();
+        } else {
+            while (end < text.size() && !endsValue(text[end]))
+                ++end;
+        }
+        if (end <= start)
+            continue;
+        if (n == "code" && isPlainInteger(text.substr(start, end - start)))
+            continue;
+        out.append(text.substr(copied, start - copied));
+        out.append(kMask);
+        copied = end;
+        p = end;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+void BVLogFilter::redactValues(std::string& text, const std::vector<std::string>& secrets)
+{
+    for (const auto& secret : secrets) {
+        if (secret.empty())
+            continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size()))
+            text.replace(at, secret.size(), kMask);
+    }
+}
+
+} // namespace BV::Common

@@ -1,0 +1,29 @@
+#pragma once
+// BVLogFilter: keeps secrets out of log entries, which leave the device with support uploads.
+//
+// By name: the value after a secret name is replaced by "***" in query parameters and
+// pairs (name=value, name: value, "name": "value") and in XML attributes (name="value").
+// Names compare without case, "_" and "-": password, passwd, pass, psw, pwd, and any name
+// ending in password, passwd, token or secret; key, sessionkey, extkey, externalkey,
+// privatekey, apikey; sid, sessionid; hsh; sgn, sign, signature; devicecode, quick,
+// quickcode, quickkey; authorization, proxyauthorization (to the end of the line); code,
+// except a plain integer value (error codes stay readable).
+// By value: every occurrence of a registered secret value is replaced by "***".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BV::Common {
+
+class BVLogFilter {
+public:
+    static constexpr std::string_view kMask = "***";
+
+    static bool isSecretName(std::string_view name);
+    static std::string redactNames(std::string_view text);
+    // secrets: longest first, so a value that contains another is masked whole.
+    static void redactValues(std::string& text, const std::vector<std::string>& secrets);
+};
+
+} // namespace BV::Common

@@ -1,0 +1,40 @@
+#include "core/BVMObject.h"
+
+#include "core/BVCommon.h"
+
+namespace BV::Common {
+
+BVMObject::BVMObject(const char* className) : BVObject(className) {}
+
+BVMObject::BVMObject(const char* className, int32_t id)
+    : BVObject(className), m_id(id), m_index(std::to_string(id))
+{
+}
+
+BVMObject::BVMObject(const char* className, std::string key)
+    : BVObject(className), m_key(std::move(key)), m_index(m_key)
+{
+}
+
+void BVMObject::setId(int32_t id)
+{
+    m_id = id;
+    m_index = std::to_string(id);
+    onIndexChange();
+}
+
+void BVMObject::setKey(const std::string& key)
+{
+    m_key = key;
+    m_index = key;
+    onIndexChange();
+}
+
+void BVMObject::setIndex(const std::string& index)
+{
+    m_id = BVCommon::stringToInt(index);
+    m_index = index;
+    onIndexChange();
+}
+
+} // namespace BV::Common
