@@ -1,0 +1,349 @@
+#include "app/BVApplicationBase.h"
+
+#include "app/BVApplicationRegistry.h"
+#include "app/placeholders/BVBank.h"
+#include "app/placeholders/BVContact.h"
+#include "app/placeholders/BVNews.h"
+#include "app/placeholders/BVSession.h"
+#include "app/placeholders/BVStorage.h"
+#include "app/placeholders/BVTracker.h"
+#include "app/placeholders/BVVModalManager.h"
+#include "app/placeholders/BVVNavigator.h"
+
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace BV::Modules {
+
+using Common::BVCommon;
+using Common::BVEventPtr;
+
+BVApplicationBase::BVApplicationBase(const char* className) : BVApplication(className) {}
+
+BVApplicationBase::~BVApplicationBase() = default;
+
+// ---- Seams
+
+std::shared_ptr<BVApplication::Services::Session> BVApplicationBase::newSession()
+{
+    return std::make_shared<Services::Session>();
+}
+
+std::shared_ptr<BVApplication::Services::Storage> BVApplicationBase::newStorage()
+{
+    return std::make_shared<Services::Storage>();
+}
+
+std::shared_ptr<BVApplication::Services::Contact> BVApplicationBase::newContact()
+{
+    return std::make_shared<Services::Contact>();
+}
+
+std::shared_ptr<BVApplication::Services::Bank> BVApplicationBase::newBank()
+{
+    return std::make_shared<Services::Bank>();
+}
+
+std::shared_ptr<BVApplication::Services::News> BVApplicationBase::newNews()
+{
+    return std::make_shared<Services::News>();
+}
+
+std::shared_ptr<BVApplication::Services::ModalManager>
+BVApplicationBase::newModalManager(const Platform::BVNodePtr& place)
+{
+    return std::make_shared<Services::ModalManager>(place);
+}
+
+std::shared_ptr<BVApplication::Services::Navigator> BVApplicationBase::newNavigator(const Platform::BVNodePtr& place)
+{
+    return std::make_shared<Services::Navigator>(place);
+}
+
+// ---- Life cycle
+
+bool BVApplicationBase::onCreate()
+{
+    if (!BVApplication::onCreate())
+        return false;
+
+    // Each service goes to its field before its creation runs, so a failure leaves it for
+    // onDestroy to take down.
+    m_session = newSession();
+    if (!m_session || !m_session->create()) {
+        logMsg("create session failed");
+        return false;
+    }
+    m_storage = newStorage();
+    if (!m_storage || !m_storage->create()) {
+        logMsg("create storage failed");
+        return false;
+    }
+    m_contact = newContact();
+    if (!m_contact || !m_contact->create()) {
+        logMsg("create contact failed");
+        return false;
+    }
+    m_bank = newBank();
+    if (!m_bank || !m_bank->create()) {
+        logMsg("create bank failed");
+        return false;
+    }
+    m_news = newNews();
+    if (!m_news || !m_news->create()) {
+        logMsg("create news failed");
+        return false;
+    }
+    auto* r = root();
+    m_modalmanager = newModalManager(r ? r->ModalPlace : nullptr);
+    if (!m_modalmanager || !m_modalmanager->create()) {
+        logMsg("create modalmanager failed");
+        return false;
+    }
+    m_navigator = newNavigator(r ? r->NavigatorPlace : nullptr);
+    if (!m_navigator || !m_navigator->create()) {
+        logMsg("create navigator failed");
+        return false;
+    }
+    return true;
+}
+
+bool BVApplicationBase::onStart()
+{
+    if (!BVApplication::onStart())
+        return false;
+    if (auto t = tracker())
+        t->trackInstall();
+    if (!m_navigator || !m_navigator->start(5, 0)) {
+        logMsg("start navigator failed");
+        return false;
+    }
+    eventSign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
+    eventSign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    return true;
+}
+
+void BVApplicationBase::onUpdate(int64_t now)
+{
+    if (!m_active || !isCreate())
+        return;
+    BVApplication::onUpdate(now);
+    if (m_contact)
+        m_contact->update();
+    if (now - prevTimeForStorage >= deltaTimeForStorage) {
+        prevTimeForStorage = now;
+        if (m_storage)
+            m_storage->update();
+    }
+    if (now - prevTimeForSession >= deltaTimeForSession) {
+        prevTimeForSession = now;
+        if (m_session)
+            m_session->update();
+    }
+    if (m_navigator)
+        m_navigator->update();
+    if (m_modalmanager)
+        m_modalmanager->update();
+}
+
+void BVApplicationBase::onStop()
+{
+    if (m_navigator)
+        m_navigator->stop();
+    if (m_session)
+        m_session->stop();
+    eventUnsign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
+    eventUnsign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    BVApplication::onStop();
+}
+
+void BVApplicationBase::onDestroy()
+{
+    auto destroyObject = [](auto& service) {
+        if (service)
+            service->destroy();
+        service.reset();
+    };
+    destroyObject(m_navigator);
+    destroyObject(m_modalmanager);
+    destroyObject(m_bank);
+    destroyObject(m_news);
+    destroyObject(m_contact);
+    destroyObject(m_storage);
+    destroyObject(m_session);
+    BVApplication::onDestroy();
+}
+
+// ---- Back key
+
+void BVApplicationBase::onEscape(bool buttonHardBackPress, bool buttonHardBackDoublePress)
+{
+    if (m_modalmanager && m_modalmanager->isModalWaitShow()) {
+        if (buttonHardBackDoublePress) {
+            logMsg("application exit");
+            auto* r = root();
+            if (r && r->m_platform.quit)
+                r->m_platform.quit();
+        }
+        return;
+    }
+    if (m_modalmanager && m_modalmanager->isModal("BVVModal")) {
+        if (auto modal = m_modalmanager->modalGet(m_modalmanager->modalCount() - 1))
+            modal->onHardBackButtonPress();
+        return;
+    }
+    if (!m_navigator)
+        return;
+    if (buttonHardBackDoublePress) {
+        m_navigator->onDoubleHardBackButtonPress();
+        return;
+    }
+    if (m_navigator->sceneCount() >= 3)
+        m_navigator->onHardBackButtonPress();
+}
+
+// ---- Session reactions
+
+std::string BVApplicationBase::launchCountPath(int32_t userId) const
+{
+    return "userData" + version() + "/" + std::to_string(userId) + "/launchCount";
+}
+
+void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
+{
+    if (!e || e->isError())
+        return;
+    int32_t uid = userId();
+    std::string path = launchCountPath(uid);
+    int32_t count = 1;
+    if (auto text = readString(path)) {
+        int32_t kept = BVCommon::stringToInt(*text);
+        // A corrupt or huge counter must not overflow.
+        count = kept < std::numeric_limits<int32_t>::max() ? kept + 1 : kept;
+    }
+    m_launchCount = count;
+    writeString(path, std::to_string(count));
+    if (m_contact) {
+        m_contact->reopen(uid, true);
+        m_contact->info();
+    }
+}
+
+void BVApplicationBase::onSessionClose(const BVEventPtr& e)
+{
+    if (m_contact)
+        m_contact->close();
+}
+
+// ---- Per-user settings
+
+int32_t BVApplicationBase::userId() const
+{
+    return m_session ? m_session->id() : 0;
+}
+
+void BVApplicationBase::readUser()
+{
+    std::string base = "userData/user" + std::to_string(userId());
+    m_sound = BVCommon::stringToInt(readString(base + "/sound")) != 1;
+    m_option = BVCommon::stringToInt(readString(base + "/option")) != 1;
+}
+
+void BVApplicationBase::saveUser()
+{
+    std::string base = "userData/user" + std::to_string(userId());
+    writeString(base + "/sound", m_sound ? "0" : "1");
+    writeString(base + "/option", m_option ? "0" : "1");
+}
+
+bool BVApplicationBase::option()
+{
+    readUser();
+    return m_option;
+}
+
+void BVApplicationBase::setOption(bool o)
+{
+    m_option = o;
+    saveUser();
+}
+
+// ---- Themes
+
+namespace {
+bool listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void themeChanged()
+{
+    auto app = BVApplication::app();
+    if (app)
+        app->eventSend(BVApplicationBase::eventThemeChange, app, 0);
+}
+} // namespace
+
+void BVApplicationBase::setThemeColor(const std::string& color)
+{
+    auto& slot = BVApplicationRegistry::current();
+    slot.baseColor = listed(slot.baseColors, color) ? color : std::string(uiThemeColorDefault);
+    themeChanged();
+    writeString("userData/themeColor", *slot.baseColor);
+}
+
+void BVApplicationBase::setThemeArt(const std::string& art)
+{
+    auto& slot = BVApplicationRegistry::current();
+    slot.baseArt = listed(slot.baseArts, art) ? art : std::string(uiThemeArtDefault);
+    themeChanged();
+    writeString("userData/themeArt", *slot.baseArt);
+}
+
+void BVApplicationBase::setThemeGradient(const std::string& gradient)
+{
+    auto& slot = BVApplicationRegistry::current();
+    slot.baseGradient = listed(slot.baseGradients, gradient) ? gradient : std::string(uiThemeGradientDefault);
+}
+
+void BVApplicationBase::setTheme(const std::string& color, const std::string& art)
+{
+    setThemeColor(color);
+    setThemeArt(art);
+}
+
+void BVApplicationBase::setThemeColorForUser(const std::string& color, int32_t userId)
+{
+    setThemeColor(color);
+    writeString("userData/user" + std::to_string(userId) + "/themeColor",
+                BVApplicationRegistry::current().baseColor.value_or(""));
+}
+
+void BVApplicationBase::setThemeArtForUser(const std::string& art, int32_t userId)
+{
+    setThemeArt(art);
+    writeString("userData/user" + std::to_string(userId) + "/themeArt",
+                BVApplicationRegistry::current().baseArt.value_or(""));
+}
+
+void BVApplicationBase::setThemeGradientForUser(const std::string& gradient, int32_t userId)
+{
+    setThemeGradient(gradient);
+}
+
+std::optional<std::string> BVApplicationBase::themeColor()
+{
+    auto* slot = BVApplicationRegistry::peek();
+    return slot ? slot->baseColor : std::nullopt;
+}
+
+std::optional<std::string> BVApplicationBase::themeArt()
+{
+    auto* slot = BVApplicationRegistry::peek();
+    return slot ? slot->baseArt : std::nullopt;
+}
+
+} // namespace BV::Modules

@@ -1,0 +1,36 @@
+#pragma once
+// The service types the application creates and owns. Services whose own subsystem has not
+// landed yet are placeholders (app/placeholders) that only take part in creation, update and
+// destruction; each alias moves to the real class when its subsystem arrives.
+
+namespace BV::Modules {
+
+namespace Placeholder {
+class BVSession;
+class BVStorage;
+class BVContact;
+class BVBank;
+class BVNews;
+class BVVModalManager;
+class BVVNavigator;
+class BVAssetStorage;
+class BVSocial;
+class BVTracker;
+class ISounds;
+} // namespace Placeholder
+
+struct BVApplicationServices {
+    using Session = Placeholder::BVSession;
+    using Storage = Placeholder::BVStorage;
+    using Contact = Placeholder::BVContact;
+    using Bank = Placeholder::BVBank;
+    using News = Placeholder::BVNews;
+    using ModalManager = Placeholder::BVVModalManager;
+    using Navigator = Placeholder::BVVNavigator;
+    using AssetStorage = Placeholder::BVAssetStorage;
+    using Social = Placeholder::BVSocial;
+    using Tracker = Placeholder::BVTracker;
+    using Sounds = Placeholder::ISounds;
+};
+
+} // namespace BV::Modules

@@ -1,0 +1,197 @@
+#pragma once
+// BVVRoot: the one component of the start scene through which the engine enters the
+// client. On its first frame it classifies the device and screen, fixes the UI scale and
+// builds the edition's application; on every later frame it drives the application, turns
+// the back key into the "escape" event and watches for the support key chord; pause and
+// resume become the application's sleep and wake.
+//
+// One root per client (current() reads the calling client's); it owns nothing of the
+// application but starts and stops it (BVApplication::appCreate / appDestroy). The host
+// fills the scene references and the platform facilities before the first frame and keeps
+// them alive while the scene lives. Main thread only.
+
+#include "platform/device/BVLifecycle.h"
+#include "platform/scene/BVComponent.h"
+#include "platform/scene/BVNode.h"
+
+#include "core/BVObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace BV::Common {
+class BVRuntime;
+}
+
+namespace BV::Platform {
+class BVScene;
+class BVScreen;
+class BVPlatform;
+} // namespace BV::Platform
+
+namespace BV::Modules {
+
+namespace Placeholder {
+class ISounds;
+}
+
+// What the engine offers the root beyond the scene tree and the client's platform
+// (Platform::BVPlatform::current(): device, screen, folders, secrets).
+struct BVVRootPlatform {
+    Platform::BVScene* scene = nullptr;
+    bool editor = false; // the engine's editor (classification stays unknown)
+    // The platform console (diagnostics beside the log); null: nowhere.
+    std::function<void(const std::string&)> console;
+    // Asks the platform to end the application.
+    std::function<void()> quit;
+    bool keepScreenOn = false;  // set while the application runs
+    bool runInBackground = false;
+    int32_t targetFrameRate = 0;
+};
+
+class BVVRoot : public Platform::BVComponent, public Platform::BVPauseListener {
+public:
+    enum BVTType : int32_t { BVTTypeUnknown = 0, BVTTypePhone = 1, BVTTypePad = 2, BVTTypePc = 3 };
+    enum BVTScreen : int32_t { BVTScreenUnknown = 0, BVTScreenOrdinary = 1, BVTScreenWide = 2, BVTScreenLong = 3 };
+    enum BVTOrientation : int32_t {
+        BVTOrientationUnknown = 0,
+        BVTOrientationUniversal = 1,
+        BVTOrientationLandscape = 2,
+        BVTOrientationPortrait = 3
+    };
+    enum BVTLanguage : int32_t { BVTLanguageUnknown = 0, BVTLanguageRu = 1, BVTLanguageEn = 2, BVTLanguageEs = 3 };
+
+    static constexpr float BVTScaleUnknown = 1.0f;
+    static constexpr float BVTWidthUnknown = 0.0f;
+    static constexpr float BVTHeightUnknown = 0.0f;
+
+    // The canvas of the root: reference resolution, width/height match and scale factor.
+    struct Scaler {
+        float referenceWidth = 2048.0f;
+        float referenceHeight = 1152.0f;
+        float match = 0.0f;
+        float scaleFactor = 1.0f;
+    };
+
+    // What the start works out from the screen (see classify()).
+    struct Classification {
+        BVTType type = BVTTypeUnknown;
+        BVTScreen screen = BVTScreenOrdinary;
+        BVTOrientation orientation = BVTOrientationUniversal;
+        float scale = 1.0f;
+    };
+
+    BVVRoot();
+    ~BVVRoot() override;
+
+    // The calling client's started root; null before start and after stop.
+    static BVVRoot* current();
+
+    // ---- Engine entry points
+    void sceneAwake() override;
+    void sceneUpdate() override;
+    // The scene going away stops a running application first.
+    void sceneDestroy() override;
+    void onApplicationPause(bool paused) override;
+    // The immediate-mode pass: the on-screen log text, or none while that switch is off.
+    std::optional<std::string> onGUI() const;
+
+    // ---- Life cycle and control
+    void start();
+    void stop();
+    void onCreateTouch();
+    void onDestroyTouch();
+    void onRotateTouch();
+    void onRotateTouch(int32_t layout);
+    void onDetectSafeArea();
+    void blockSceneTouch(bool block);
+    static void showCutouts();
+    static void hideCutouts();
+    void WriteDebug(const std::string& logm);
+    void onSentLog(const Common::BVEventPtr& e);
+
+    // ---- Queries
+    BVTType type() const { return m_type; }
+    bool isPhone() const { return m_type == BVTTypePhone; }
+    bool isPad() const { return m_type == BVTTypePad; }
+    bool isPc() const { return m_type == BVTTypePc; }
+    BVTScreen screen() const { return m_screen; }
+    bool isOrdinary() const { return m_screen == BVTScreenOrdinary; }
+    bool isWide() const { return m_screen == BVTScreenWide; }
+    bool isLong() const { return m_screen == BVTScreenLong; }
+    BVTOrientation orientation() const { return m_orientation; }
+    bool isUniversal() const { return m_orientation == BVTOrientationUniversal; }
+    bool isLandscape() const { return m_orientation == BVTOrientationLandscape; }
+    bool isPortrait() const { return m_orientation == BVTOrientationPortrait; }
+    float scale() const { return m_scale; }
+    bool isLD() const { return m_scale <= 1.0f; }
+    bool isSD() const { return m_scale > 1.0f && m_scale <= 2.0f; }
+    bool isHD() const { return m_scale > 2.0f; }
+    float dpi() const;
+    int32_t width() const;
+    int32_t height() const;
+    float widthLogical() const { return static_cast<float>(width()) / m_scale; }
+    float heightLogical() const { return static_cast<float>(height()) / m_scale; }
+    const Scaler& scaler() const { return m_scaler; }
+    float widthReferenceDefault() const { return m_widthReferenceDefault; }
+    float heightReferenceDefault() const { return m_heightReferenceDefault; }
+    const std::string& debugText() const { return m_debugText; }
+
+    // The start's classification of a W x H pixel screen (Part of start steps 4 to 8).
+    static Classification classify(int32_t width, int32_t height, float dpi, bool mobile, bool editor);
+    // The UI scale for a screen of that class.
+    static float scaleFor(int32_t width, int32_t height, BVTType type, BVTScreen screen, BVTOrientation orientation);
+    static std::string typeName(BVTType type);
+    static std::string screenName(BVTScreen screen);
+    static std::string orientationName(BVTOrientation orientation);
+
+    // ---- Scene references and switches (set with the scene)
+    std::string m_targetName;
+    bool m_touchToStart = false;
+    bool m_rotation = false;
+    int32_t m_rotationLayout = 0;
+    bool m_testCutout = false;
+    Platform::BVNodePtr Sounds;
+    Platform::BVNodePtr NavigatorPlace;
+    Platform::BVNodePtr ModalPlace;
+    Platform::BVNodePtr MainWindow;
+    Platform::BVNodePtr BlockInterface;
+    Platform::BVNodePtr Cutouts;
+    Platform::BVNodePtr DebugTextField;
+    BVVRootPlatform m_platform;
+
+    // ---- Computed by the root
+    BVTType m_type = BVTTypeUnknown;
+    BVTScreen m_screen = BVTScreenUnknown;
+    BVTOrientation m_orientation = BVTOrientationUnknown;
+    float m_scale = 1.0f;
+    Scaler m_scaler;
+    bool m_scalerTaken = false;
+    float m_widthReferenceDefault = 0.0f;
+    float m_heightReferenceDefault = 0.0f;
+    int32_t startPixelDragThreshold = 10;
+    float verticalCutout = 0.0f;
+    float horizontalCutout = 0.0f;
+    std::shared_ptr<Placeholder::ISounds> m_sounds;
+
+private:
+    void applyCanvas();
+    void rotateBegin();
+    void rotateEnd();
+    void supportChord();
+    void log(const std::string& text) const;
+    void console(const std::string& text) const;
+    Platform::BVScene* scene() const { return m_platform.scene; }
+    std::shared_ptr<Platform::BVScreen> deviceScreen() const;
+    bool isMobilePlatform() const;
+
+    std::string m_debugText;
+    const Common::BVRuntime* m_runtime = nullptr; // the client this root started for
+    // Receives onSentLog while the root lives (the root itself is not a BVObject).
+    std::shared_ptr<Common::BVObject> m_receiver;
+};
+
+} // namespace BV::Modules

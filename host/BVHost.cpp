@@ -1,0 +1,274 @@
+#include "host/BVHost.h"
+
+#include "app/BVApplication.h"
+#include "app/BVConfig.h"
+#include "app/BVVRoot.h"
+#include "app/BVVRootScene.h"
+
+#include "platform/device/BVDeviceProfile.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVScene.h"
+
+#include "core/BVClock.h"
+#include "core/BVEvent.h"
+#include "core/BVObject.h"
+#include "core/BVRuntime.h"
+
+#include <charconv>
+#include <functional>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace BV::Host {
+
+namespace {
+
+// The version the engine reports for this build.
+constexpr const char* kVersion = "1.0.0";
+constexpr auto kFrame = std::chrono::microseconds(16667);
+
+// Watches for the application's open event, so the host can tell whether the start-up worked.
+class OpenWatch : public Common::BVObject {
+public:
+    explicit OpenWatch(std::function<void(const std::string&)> print) : BVObject("BVHost"), m_print(std::move(print)) {}
+    void onOpen(const Common::BVEventPtr& e)
+    {
+        m_seen = true;
+        m_error = e->m_error;
+        m_print("host: " + e->m_name + " (error " + std::to_string(e->m_error) + ")");
+    }
+    std::function<void(const std::string&)> m_print;
+    bool m_seen = false;
+    int64_t m_error = 0;
+};
+
+std::optional<double> parseSeconds(const std::string& text)
+{
+    double value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !(value >= 0) || value > 1e7)
+        return std::nullopt;
+    return value;
+}
+
+std::string ansi(const std::string& colour)
+{
+    if (colour == "red")
+        return "\033[31m";
+    if (colour == "green")
+        return "\033[32m";
+    if (colour == "yellow")
+        return "\033[33m";
+    if (colour == "blue")
+        return "\033[34m";
+    return "\033[1m";
+}
+
+} // namespace
+
+std::string BVHost::usage()
+{
+    return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
+           "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR]\n"
+           "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n";
+}
+
+std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
+                                           std::string& error)
+{
+    BVHostOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--data") {
+            auto v = value("--data");
+            if (!v)
+                return std::nullopt;
+            o.dataFolder = *v;
+        } else if (arg == "--keys") {
+            auto v = value("--keys");
+            if (!v)
+                return std::nullopt;
+            o.keyFolder = *v;
+        } else if (arg == "--resources") {
+            auto v = value("--resources");
+            if (!v)
+                return std::nullopt;
+            o.resources = *v;
+        } else if (arg == "--device") {
+            auto v = value("--device");
+            if (!v)
+                return std::nullopt;
+            o.device = *v;
+        } else if (arg == "--seconds") {
+            auto v = value("--seconds");
+            if (!v)
+                return std::nullopt;
+            o.seconds = parseSeconds(*v);
+            if (!o.seconds) {
+                error = "--seconds takes a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        } else if (o.edition.empty()) {
+            o.edition = arg;
+        } else {
+            error = "more than one edition given ('" + o.edition + "', '" + arg + "')";
+            return std::nullopt;
+        }
+    }
+    if (o.edition.empty()) {
+        error = "no edition given";
+        return std::nullopt;
+    }
+    // Only the system's editions have a project; anything else would not start.
+    if (Config::BVConfig::projectNameByTarget(o.edition, false).empty()) {
+        error = "unknown edition '" + o.edition + "'";
+        return std::nullopt;
+    }
+    if (o.dataFolder.empty()) {
+        error = "no data folder given (--data DIR)";
+        return std::nullopt;
+    }
+    if (!Platform::BVDeviceProfile::byName(o.device)) {
+        error = "unknown device profile '" + o.device + "'";
+        return std::nullopt;
+    }
+    if (o.keyFolder.empty()) {
+        auto data = std::filesystem::absolute(o.dataFolder).lexically_normal();
+        if (!data.has_filename())
+            data = data.parent_path();
+        o.keyFolder = data.parent_path() / (data.filename().string() + ".keys");
+    }
+    if (o.resources.empty()) {
+        std::error_code ec;
+        auto beside = exeDir / "resources";
+        o.resources = std::filesystem::is_directory(beside, ec) ? beside : std::filesystem::path(BV_DEFAULT_RESOURCES);
+    }
+    return o;
+}
+
+std::string BVHost::consoleText(const std::string& entry, bool colour)
+{
+    std::string out;
+    size_t pos = 0;
+    while (pos < entry.size()) {
+        size_t open = entry.find("<color=", pos);
+        if (open == std::string::npos) {
+            out += entry.substr(pos);
+            break;
+        }
+        out += entry.substr(pos, open - pos);
+        size_t close = entry.find('>', open);
+        if (close == std::string::npos) {
+            out += entry.substr(open);
+            break;
+        }
+        std::string name = entry.substr(open + 7, close - open - 7);
+        size_t end = entry.find("</color>", close);
+        std::string body = entry.substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
+        out += colour ? ansi(name) + body + "\033[0m" : body;
+        if (end == std::string::npos)
+            break;
+        pos = end + 8;
+    }
+    return out;
+}
+
+BVHost::BVHost(BVHostOptions options) : m_options(std::move(options)) {}
+
+int BVHost::run()
+{
+    auto settings = *Config::BVConfig::settings();
+    settings.version = kVersion;
+    Config::BVConfig::setSettings(settings);
+
+    Common::BVRuntime runtime(std::make_shared<Common::BVSystemClock>());
+    Common::BVRuntime::Scope scope(runtime);
+    std::mutex out;
+    bool colour = m_options.colour;
+    auto print = [&out, colour](const std::string& text) {
+        std::string line = consoleText(text, colour);
+        while (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        std::lock_guard lock(out);
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    runtime.log().consoleSink = print;
+    runtime.log().console = true;
+
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.keyFolder, ec);
+    std::filesystem::permissions(m_options.keyFolder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    auto profile = *Platform::BVDeviceProfile::byName(m_options.device);
+    auto platform =
+        Platform::BVPlatform::makeForHost(profile, m_options.dataFolder, m_options.resources, m_options.keyFolder);
+    Platform::BVPlatform::Install install(platform);
+
+    print("host: edition '" + m_options.edition + "', device '" + m_options.device + "', data folder '" +
+          m_options.dataFolder.string() + "', resources '" + m_options.resources.string() + "'");
+
+    int result = 1;
+    {
+        Platform::BVScene scene;
+        auto root = Modules::BVVRootScene::build(scene, m_options.edition);
+        root->m_platform.console = print;
+        root->m_platform.quit = [this] { requestStop(); };
+        platform->lifecycle().addListener(root);
+
+        auto watch = std::make_shared<OpenWatch>(print);
+        bool watching = false;
+        auto started = std::chrono::steady_clock::now();
+        auto next = started;
+        while (!m_stop) {
+            auto now = std::chrono::steady_clock::now();
+            if (m_options.seconds && now - started >= std::chrono::duration<double>(*m_options.seconds))
+                break;
+            if (m_pause.exchange(false)) {
+                print("host: pause");
+                platform->lifecycle().pause();
+            }
+            if (m_resume.exchange(false)) {
+                print("host: resume");
+                platform->lifecycle().resume();
+            }
+            scene.frame();
+            // The bus exists once the application is made; watch for the open event from then on.
+            if (!watching && Modules::BVApplication::app()) {
+                watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
+                watching = true;
+            }
+            next += kFrame;
+            now = std::chrono::steady_clock::now();
+            if (next > now)
+                std::this_thread::sleep_for(next - now);
+            else
+                next = now;
+        }
+        print("host: stopping");
+        root->stop();
+        result = watch->m_seen && watch->m_error == 0 ? 0 : 1;
+        if (!watch->m_seen)
+            print("host: the application did not open");
+        else if (watch->m_error != 0)
+            print("host: the application failed to open, error " + std::to_string(watch->m_error));
+    }
+    print("host: stopped");
+    return result;
+}
+
+} // namespace BV::Host

@@ -1,0 +1,53 @@
+#pragma once
+// BVNetService: one client's network service. It owns one io context and one io thread
+// (started on first use, joined by shutdown), the TLS trust store and the limits. Every
+// HTTP call and WebSocket of the client runs on that thread, which activates the client's
+// runtime so that logs go to the right client. Completions and frames are delivered on
+// the io thread; callers hand them over to their main thread themselves.
+
+#include "platform/net/BVNetSettings.h"
+
+#include <memory>
+#include <string>
+
+namespace BV::Common {
+class BVRuntime;
+}
+
+namespace BV::Platform {
+
+namespace detail {
+struct BVNetServiceImpl;
+}
+
+class BVNetService {
+public:
+    // runtime may be null (no client context on the io thread).
+    static std::shared_ptr<BVNetService> create(BV::Common::BVRuntime* runtime, BVNetSettings settings = {});
+    ~BVNetService();
+    BVNetService(const BVNetService&) = delete;
+    BVNetService& operator=(const BVNetService&) = delete;
+
+    // Ends every connection at once (no completion or frame is delivered after it returns)
+    // and joins the io thread. Later requests fail. Safe to call twice; not from the io thread.
+    void shutdown();
+    bool isShutdown() const;
+
+    const BVNetSettings& settings() const;
+    // Empty when the trust store loaded; otherwise why not (TLS connections then fail).
+    std::string trustError() const;
+
+    // The service registered for a client runtime, made with default settings on first use.
+    // release() forgets the registration (and shuts the service down when no one holds it).
+    static std::shared_ptr<BVNetService> of(BV::Common::BVRuntime& runtime);
+    static void install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNetService> service);
+    static void release(BV::Common::BVRuntime& runtime);
+
+    const std::shared_ptr<detail::BVNetServiceImpl>& impl() const { return m_impl; }
+
+private:
+    explicit BVNetService(std::shared_ptr<detail::BVNetServiceImpl> impl);
+    std::shared_ptr<detail::BVNetServiceImpl> m_impl;
+};
+
+} // namespace BV::Platform

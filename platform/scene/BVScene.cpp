@@ -1,0 +1,112 @@
+#include "platform/scene/BVScene.h"
+
+#include "core/BVCommon.h"
+
+#include <algorithm>
+
+namespace BV::Platform {
+
+BVScene::BVScene(std::string rootName) : m_root(BVNode::make(std::move(rootName)))
+{
+    m_root->m_sceneRoot = true;
+    m_root->refreshLive();
+}
+
+BVScene::~BVScene()
+{
+    // Every component gets its destroy hook; nothing is left running once the scene is gone.
+    m_root->markDestroyed();
+}
+
+void BVScene::setSize(float width, float height)
+{
+    m_root->m_rootRect = BVRect{0.0f, 0.0f, width, height};
+}
+
+std::vector<std::shared_ptr<BVComponent>> BVScene::liveComponents() const
+{
+    std::vector<std::shared_ptr<BVComponent>> out;
+    std::vector<BVNode*> stack{m_root.get()};
+    while (!stack.empty()) {
+        BVNode* n = stack.back();
+        stack.pop_back();
+        if (!n->m_live)
+            continue;
+        for (auto& c : n->m_components)
+            if (c->m_live)
+                out.push_back(c);
+        for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    return out;
+}
+
+void BVScene::frame()
+{
+    int64_t now = Common::BVCommon::now();
+    m_deltaTime = m_frameCount == 0 ? 0 : now - m_frameTime;
+    m_frameTime = now;
+    ++m_frameCount;
+
+    m_phase = BVFramePhase::Input;
+    m_input.beginFrame();
+
+    m_phase = BVFramePhase::Start;
+    for (auto& c : liveComponents())
+        if (c->m_live && !c->m_started) {
+            c->m_started = true;
+            c->sceneStart();
+        }
+
+    m_phase = BVFramePhase::Update;
+    for (auto& c : liveComponents())
+        if (c->m_live && c->m_started)
+            c->sceneUpdate();
+
+    m_phase = BVFramePhase::LateUpdate;
+    for (auto& c : liveComponents())
+        if (c->m_live && c->m_started)
+            c->sceneLateUpdate();
+
+    m_phase = BVFramePhase::Tweens;
+    auto tickers = m_tickers;
+    for (auto& w : tickers)
+        if (auto t = w.lock())
+            t->tick(now, m_deltaTime);
+    std::erase_if(m_tickers, [](const std::weak_ptr<BVTicker>& w) { return w.expired(); });
+
+    m_phase = BVFramePhase::EndOfFrame;
+    auto work = std::move(m_endOfFrame);
+    m_endOfFrame.clear();
+    for (auto& fn : work)
+        fn();
+
+    m_phase = BVFramePhase::Destroy;
+    runDestroy();
+    m_phase = BVFramePhase::Idle;
+}
+
+void BVScene::runDestroy()
+{
+    if (!m_root->m_destroyRequested)
+        return;
+    m_root->m_destroyRequested = false;
+    std::vector<BVNodePtr> doomed;
+    std::vector<BVNode*> stack{m_root.get()};
+    while (!stack.empty()) {
+        BVNode* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->m_children) {
+            if (c->m_destroyPending)
+                doomed.push_back(c); // its subtree goes with it
+            else
+                stack.push_back(c.get());
+        }
+    }
+    for (auto& n : doomed) {
+        n->markDestroyed();
+        n->detachFromParent();
+    }
+}
+
+} // namespace BV::Platform

@@ -1,0 +1,73 @@
+#pragma once
+// BVScene: the headless scene of one client: a root node, the input state and the frame loop.
+// The host calls frame() once per frame; it runs the phases in order: input, start, update,
+// late update, tweens, end of frame, deferred destroy. Components added during a frame start
+// on the next one; end-of-frame work queued during that phase waits for the next frame.
+// Tickers are held weakly and dropped once gone. Frame times come from the client's clock
+// (BVCommon::now), so tests step frames on a manual clock. Main thread only.
+
+#include "platform/scene/BVInput.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVTicker.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BV::Platform {
+
+enum class BVFramePhase : int32_t {
+    Idle = 0,
+    Input,
+    Start,
+    Update,
+    LateUpdate,
+    Tweens,
+    EndOfFrame,
+    Destroy,
+};
+
+class BVScene {
+public:
+    explicit BVScene(std::string rootName = "Root");
+    ~BVScene();
+    BVScene(const BVScene&) = delete;
+    BVScene& operator=(const BVScene&) = delete;
+
+    const BVNodePtr& root() const { return m_root; }
+    BVNodePtr find(std::string_view path) const { return m_root->find(path); }
+    BVInput& input() { return m_input; }
+
+    // The root's rectangle (the canvas), in UI units.
+    void setSize(float width, float height);
+    BVRect rootRect() const { return m_root->m_rootRect; }
+
+    // ---- Frame loop
+    void frame();
+    BVFramePhase phase() const { return m_phase; }
+    int64_t frameCount() const { return m_frameCount; }
+    int64_t frameTime() const { return m_frameTime; }
+    int64_t deltaTime() const { return m_deltaTime; }
+
+    void addTicker(const std::weak_ptr<BVTicker>& ticker) { m_tickers.push_back(ticker); }
+    // Runs `fn` in this frame's end-of-frame phase (or the next frame's when queued during it).
+    void atEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
+
+private:
+    std::vector<std::shared_ptr<BVComponent>> liveComponents() const;
+    void runDestroy();
+
+    BVNodePtr m_root;
+    BVInput m_input;
+    std::vector<std::weak_ptr<BVTicker>> m_tickers;
+    std::vector<std::function<void()>> m_endOfFrame;
+    BVFramePhase m_phase = BVFramePhase::Idle;
+    int64_t m_frameCount = 0;
+    int64_t m_frameTime = 0;
+    int64_t m_deltaTime = 0;
+};
+
+} // namespace BV::Platform

@@ -1,0 +1,50 @@
+#pragma once
+// BVSceneProbe: what a test does to a running scene: find a node by path, read what it shows,
+// step frames and move the manual clock. Widgets add their own readings and actions.
+
+#include "platform/scene/BVScene.h"
+
+#include "core/BVClock.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Platform {
+
+struct BVNodeReading {
+    bool exists = false;
+    std::string name;
+    std::string path;
+    bool activeSelf = false;
+    bool activeInHierarchy = false;
+    BVRect rect;                         // in root coordinates
+    std::vector<std::string> components; // type names, in order
+    std::vector<std::string> children;   // names, in order
+};
+
+class BVSceneProbe {
+public:
+    // Without a clock, step() runs frames without moving time.
+    explicit BVSceneProbe(BVScene& scene, std::shared_ptr<Common::BVManualClock> clock = nullptr)
+        : m_scene(scene), m_clock(std::move(clock))
+    {
+    }
+
+    // Paths are relative to the scene root: "NavigatorPlace/BVSEnter/Logon".
+    BVNodePtr find(const std::string& path) const { return m_scene.find(path); }
+    BVNodeReading read(const std::string& path) const;
+
+    // Runs `frames` frames, advancing the clock by `msPerFrame` before each.
+    void step(int32_t frames = 1, int64_t msPerFrame = 16);
+    void advance(int64_t ms);
+
+    BVScene& scene() { return m_scene; }
+
+private:
+    BVScene& m_scene;
+    std::shared_ptr<Common::BVManualClock> m_clock;
+};
+
+} // namespace BV::Platform

@@ -1,0 +1,330 @@
+#include "session/BVHttp.h"
+
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+#include "core/BVEventManager.h"
+#include "core/BVRuntime.h"
+#include "platform/net/BVNetHttpClient.h"
+#include "platform/net/BVNetService.h"
+#include "platform/net/BVUrl.h"
+#include "session/BVPackConfig.h"
+
+namespace BV::Common::Http {
+
+using Platform::BVNetError;
+using Platform::BVNetHttpClient;
+using Platform::BVNetHttpRequest;
+using Platform::BVNetHttpResponse;
+using Platform::BVNetService;
+
+// What the io thread's completion and the main thread share. The completion never touches
+// the wrapper itself: it stores the response for the current query and queues the
+// hand-over call, which was made on the main thread.
+struct BVHttp::Slot {
+    std::mutex lock;
+    uint64_t serial = 0; // one per query; cancel and clean move it on
+    bool arrived = false;
+    std::shared_ptr<BVNetHttpResponse> response;
+    std::weak_ptr<BVObject> bus;
+    BVCallbackPtr handover;
+
+    void deliver(uint64_t s, std::shared_ptr<BVNetHttpResponse> r)
+    {
+        std::shared_ptr<BVObject> b;
+        BVCallbackPtr h;
+        {
+            std::lock_guard<std::mutex> l(lock);
+            if (s != serial)
+                return;
+            arrived = true;
+            response = std::move(r);
+            b = bus.lock();
+            h = handover;
+        }
+        if (b && h)
+            static_cast<BVEventManager*>(b.get())->callbackDelay(h);
+    }
+};
+
+BVHttp::BVHttp(const char* className) : BVObjectUpdate(className), m_slot(std::make_shared<Slot>()) {}
+
+BVHttp::~BVHttp()
+{
+    std::lock_guard<std::mutex> l(m_slot->lock);
+    m_slot->serial++;
+    m_slot->handover.reset();
+}
+
+bool BVHttp::headerAdd(const std::string& name, const std::string& value)
+{
+    if (m_headers.count(name)) {
+        logErr("header '" + name + "' is already set");
+        return false;
+    }
+    m_headers.emplace(name, value);
+    return true;
+}
+
+bool BVHttp::headerAdd(const Headers& headers)
+{
+    bool ok = true;
+    for (const auto& [n, v] : headers)
+        ok = headerAdd(n, v) && ok;
+    return ok;
+}
+
+void BVHttp::headerDel(const std::string& name)
+{
+    m_headers.erase(name);
+}
+
+bool BVHttp::headerAddStandart()
+{
+    return headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+}
+
+bool BVHttp::headerAddJson()
+{
+    bool a = headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+    bool b = headerAdd("Content-Type", "application/json");
+    return a && b;
+}
+
+void BVHttp::query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb,
+                   const BVCallbackPtr& cbEvent)
+{
+    m_cb = cb;
+    m_cbEvent = cbEvent;
+    query(url, request);
+}
+
+void BVHttp::query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb)
+{
+    m_cb = cb;
+    query(url, request);
+}
+
+void BVHttp::query(const std::string& url, const std::optional<std::string>& request)
+{
+    m_url = url;
+    m_request = request;
+    query();
+}
+
+void BVHttp::query(const std::string& url, const BVCallbackPtr& cb)
+{
+    m_cb = cb;
+    query(url, std::nullopt);
+}
+
+void BVHttp::query(const std::string& url)
+{
+    query(url, std::nullopt);
+}
+
+std::string BVHttp::logUrl() const
+{
+    return m_url.empty() ? std::string("unknown url") : Platform::BVUrl::forLog(m_url);
+}
+
+void BVHttp::query()
+{
+    m_finished = false;
+    m_timeSend = BVCommon::now();
+    m_timeRecv = 0;
+    m_error = 0;
+    m_code = 0;
+    m_response.reset();
+    m_httpResponse.reset();
+
+    auto req = std::make_shared<BVNetHttpRequest>();
+    req->url = m_url;
+    for (const auto& [n, v] : m_headers)
+        req->headers.emplace_back(n, v);
+    if (m_request) {
+        req->method = "POST";
+        req->body = *m_request;
+        if (!m_headers.count("Content-Length"))
+            req->headers.emplace_back("Content-Length", std::to_string(m_request->size()));
+        if (!m_headers.count("Content-Type"))
+            req->headers.emplace_back("Content-Type", "text/xml");
+    } else {
+        req->method = "GET";
+        if (!m_headers.count("Content-Type"))
+            req->headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    }
+    onRequest(*req);
+    int64_t seconds = m_timeout / 1000;
+    req->connectTimeoutMs = m_timeout < 1 ? 15000 : seconds * 1000;
+    req->timeoutMs = m_timeout < 1 ? 0 : seconds * 1000;
+    m_sent = req;
+
+    uint64_t serial;
+    {
+        std::lock_guard<std::mutex> l(m_slot->lock);
+        serial = ++m_slot->serial;
+        m_slot->arrived = false;
+        m_slot->response.reset();
+        if (auto* bus = BVEventManager::manager())
+            m_slot->bus = bus->weak_from_this();
+        if (!m_slot->handover) {
+            auto event = BVEvent::bvEvent(eventCallback, 0, self());
+            m_slot->handover = BVCallback::bvCallback(self(), self(), BVAction::of(&BVHttp::onCallback), event);
+        }
+    }
+    if (!m_service)
+        m_service = BVNetService::of(BVRuntime::current());
+    std::weak_ptr<Slot> slot = m_slot;
+    std::string why;
+    m_httpRequest = BVNetHttpClient::send(
+        m_service, *req,
+        [slot, serial](std::shared_ptr<BVNetHttpResponse> response, BVNetError, const std::string&) {
+            if (auto s = slot.lock())
+                s->deliver(serial, std::move(response));
+        },
+        &why);
+    if (!m_httpRequest) {
+        // Reported as a failure on the next bus update rather than left to a time-out.
+        logErr("Request: '" + logUrl() + "' not sent: " + why);
+        m_slot->deliver(serial, nullptr);
+    }
+}
+
+bool BVHttp::isTimeout(int64_t timeout, int64_t now) const
+{
+    return m_timeSend >= 1 && m_timeRecv == 0 && now - m_timeSend >= timeout;
+}
+
+bool BVHttp::isTimeout(int64_t timeout) const
+{
+    return isTimeout(timeout, BVCommon::now());
+}
+
+bool BVHttp::isTimeout() const
+{
+    return m_timeout >= 1 && isTimeout(m_timeout);
+}
+
+void BVHttp::forget()
+{
+    std::lock_guard<std::mutex> l(m_slot->lock);
+    m_slot->serial++;
+    m_slot->arrived = false;
+    m_slot->response.reset();
+}
+
+void BVHttp::cancel()
+{
+    if (m_httpRequest && !m_httpRequest->isDone())
+        m_httpRequest->abort();
+    forget();
+    m_httpResponse.reset();
+    m_headers.clear();
+    m_timeSend = 0;
+    m_timeRecv = 0;
+}
+
+void BVHttp::clean()
+{
+    BVHttp::cancel();
+    m_error = 0;
+    m_code = 0;
+    m_httpRequest.reset();
+    m_httpResponse.reset();
+    m_sent.reset();
+    m_request.reset();
+    m_response.reset();
+    m_finished = false;
+    m_timeSend = 0;
+    m_timeRecv = 0;
+    m_cb.reset();
+    m_cbEvent.reset();
+    m_headers.clear();
+}
+
+void BVHttp::onDestroy()
+{
+    cancel();
+    clean();
+    {
+        std::lock_guard<std::mutex> l(m_slot->lock);
+        m_slot->handover.reset();
+    }
+    BVObjectUpdate::onDestroy();
+}
+
+void BVHttp::onCallback(const BVEventPtr&)
+{
+    std::shared_ptr<BVNetHttpResponse> response;
+    {
+        std::lock_guard<std::mutex> l(m_slot->lock);
+        if (!m_slot->arrived)
+            return; // cancelled or cleaned since
+        m_slot->arrived = false;
+        response = std::move(m_slot->response);
+    }
+    m_timeRecv = BVCommon::now();
+    m_httpResponse = response;
+    auto sent = m_sent;
+    if (sent && response) {
+        if (response->isSuccess())
+            m_response = response->body;
+        else
+            m_error = 1;
+        m_code = response->status;
+    } else {
+        m_error = 1;
+        m_code = 0;
+    }
+    m_finished = true;
+    if (sent && response) {
+        if (m_error != 0)
+            onResponseFail(*sent, *response);
+        else
+            onResponseOk(*sent, *response);
+    } else {
+        onResponseVeryFail();
+    }
+    callBack();
+}
+
+void BVHttp::callBack()
+{
+    auto cb = m_cb;
+    if (!cb)
+        return;
+    auto e = BVEvent::bvEvent(eventAnswReceive, m_error, self(), self());
+    if (cb->hasReceiver()) {
+        cb->execute(e);
+        return;
+    }
+    auto kept = cb->m_data;
+    cb->m_data = e;
+    cb->call();
+    cb->m_data = kept;
+}
+
+void BVHttp::onRequest(const BVNetHttpRequest& request)
+{
+    logMsg("Request: '" + logUrl() + "' " + std::to_string(m_request ? m_request->size() : 0) + " bytes");
+}
+
+void BVHttp::onResponseVeryFail()
+{
+    logMsg("Response: '" + logUrl() + "' finished with very fail (no response or request). Status " +
+           std::to_string(m_code) + ", 0 bytes");
+}
+
+void BVHttp::onResponseFail(const BVNetHttpRequest&, const BVNetHttpResponse& response)
+{
+    logMsg("Response: '" + logUrl() + "' finished with failed. Status " + std::to_string(m_code) + ", " +
+           std::to_string(response.body.size()) + " bytes");
+}
+
+void BVHttp::onResponseOk(const BVNetHttpRequest&, const BVNetHttpResponse& response)
+{
+    logMsg("Response: '" + logUrl() + "' finished with ok. Status " + std::to_string(m_code) + ", " +
+           std::to_string(m_response ? m_response->size() : 0) + " bytes");
+}
+
+} // namespace BV::Common::Http

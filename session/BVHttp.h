@@ -1,0 +1,123 @@
+#pragma once
+// BVHttp: one request of the platform HTTP client at a time: URL, header table, optional body
+// (POST with a body, GET without). The client's completion is handed to the main thread as a
+// delayed call of the event bus, sorted into ok, fail (another status) or very fail (no
+// response) and reported to one callback. Reused after clean(); a completion that belongs to
+// an earlier query (cancelled, cleaned) is never taken for the current one.
+// Main thread, except receive(), which the client calls on its io thread.
+
+#include "core/BVCallback.h"
+#include "core/BVObjectUpdate.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace BV::Platform {
+class BVNetHttpClient;
+class BVNetService;
+struct BVNetHttpRequest;
+struct BVNetHttpResponse;
+}
+
+namespace BV::Common::Http {
+
+class BVHttp : public BVObjectUpdate {
+public:
+    static constexpr const char* eventCallback = "/event/http/callback";
+    static constexpr const char* eventReqvSend = "/event/http/reqvsend";
+    static constexpr const char* eventAnswReceive = "/event/http/answreceive";
+    static constexpr int64_t kDefaultTimeout = 60000;
+
+    using Headers = std::map<std::string, std::string>;
+
+    explicit BVHttp(const char* className = "BVHttp");
+    ~BVHttp() override;
+
+    // ---- Readers
+    const std::string& url() const { return m_url; }
+    const BVObjectPtr& context() const { return m_context; }
+    const std::shared_ptr<Platform::BVNetHttpClient>& requester() const { return m_httpRequest; }
+    const std::shared_ptr<Platform::BVNetHttpResponse>& responser() const { return m_httpResponse; }
+    const std::optional<std::string>& request() const { return m_request; }
+    const std::optional<std::string>& response() const { return m_response; }
+    bool isFinish() const { return m_finished; }
+    bool isError() const { return m_error != 0; }
+    int32_t error() const { return m_error; }
+    int32_t code() const { return m_code; }
+    int64_t timeout() const { return m_timeout; }
+    const Headers& headers() const { return m_headers; }
+
+    // ---- Headers (a name already in the table is refused and logged)
+    bool headerAdd(const std::string& name, const std::string& value);
+    bool headerAdd(const Headers& headers);
+    void headerDel(const std::string& name);
+    void headerClear() { m_headers.clear(); }
+    bool headerAddStandart();
+    bool headerAddJson();
+
+    // ---- Queries
+    void query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb,
+               const BVCallbackPtr& cbEvent);
+    void query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb);
+    void query(const std::string& url, const std::optional<std::string>& request);
+    void query(const std::string& url, const BVCallbackPtr& cb);
+    void query(const std::string& url);
+    void query();
+
+    bool isTimeout(int64_t timeout, int64_t now) const;
+    bool isTimeout(int64_t timeout) const;
+    bool isTimeout() const;
+
+    virtual void cancel();
+    virtual void clean();
+    void onDestroy() override;
+
+    struct Slot;
+
+    // The network service to send through (default: the client's).
+    void service(std::shared_ptr<Platform::BVNetService> service) { m_service = std::move(service); }
+
+    BVCallbackPtr m_cb;
+    BVCallbackPtr m_cbEvent;
+    BVObjectPtr m_context;
+    bool m_cache = false;
+
+protected:
+    virtual void onRequest(const Platform::BVNetHttpRequest& request);
+    virtual void onResponseVeryFail();
+    virtual void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response);
+    virtual void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response);
+
+    // The URL as logs may show it: no query, no session key.
+    std::string logUrl() const;
+    // Calls m_cb with the answer event (error m_error, sender and data this object).
+    void callBack();
+
+    std::shared_ptr<Platform::BVNetHttpClient> m_httpRequest;
+    std::shared_ptr<Platform::BVNetHttpResponse> m_httpResponse;
+    std::string m_url;
+    std::optional<std::string> m_request;
+    std::optional<std::string> m_response;
+    bool m_finished = false;
+    int32_t m_error = 0;
+    int32_t m_code = 0;
+    int64_t m_timeSend = 0;
+    int64_t m_timeRecv = 0;
+    int64_t m_timeout = kDefaultTimeout;
+    Headers m_headers;
+
+private:
+    void onCallback(const BVEventPtr& event);
+    void forget();
+
+    std::shared_ptr<Platform::BVNetHttpRequest> m_sent; // what the current query sent
+    std::shared_ptr<Platform::BVNetService> m_service;
+    // Hand-over slot, shared with the io thread's completion.
+    std::shared_ptr<Slot> m_slot;
+};
+
+} // namespace BV::Common::Http

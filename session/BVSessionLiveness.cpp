@@ -1,0 +1,221 @@
+// Liveness: the operations that end a session, and the server's ping and kick commands.
+
+#include "session/BVSession.h"
+
+#include "core/BVCommon.h"
+#include "core/BVError.h"
+#include "core/BVEvent.h"
+#include "session/BVSessionRequest.h"
+
+namespace BV::Modules {
+
+using Common::BVAction;
+using Common::BVCommon;
+using Common::BVData;
+using Common::BVDataPtr;
+using Common::BVError;
+using Common::BVEventPtr;
+using Common::BVObjectPtr;
+
+namespace {
+
+BVSessionRequestPtr commandOf(const BVEventPtr& event)
+{
+    return event ? event->dataAs<BVSessionRequest>() : nullptr;
+}
+
+} // namespace
+
+bool BVSession::lost()
+{
+    return lost(errorLost);
+}
+
+bool BVSession::lost(int64_t error)
+{
+    logErr("session is lost");
+    m_state->pathFail(error);
+    send(eventLost, BVError::errorSessionLost);
+    return m_state->pathBegin(m_ptLost);
+}
+
+bool BVSession::timeout(bool freeze)
+{
+    m_state->pathFail(BVError::errorUserTimeout);
+    logErr(freeze ? "user is freezed" : "user is timeouted");
+    send(eventUserTimeout, 0);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::interrupt()
+{
+    return interrupt(errorLost);
+}
+
+bool BVSession::interrupt(int64_t error)
+{
+    m_state->pathFail(error);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::interrupt(int64_t error, const std::string& event1)
+{
+    m_state->pathFail(error);
+    send(event1, error);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::interrupt(int64_t error, const std::string& event1, const std::string& event2)
+{
+    m_state->pathFail(error);
+    send(event1, error);
+    send(event2, error);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::ban()
+{
+    logErr("user is baned");
+    send(eventUserBan, 0);
+    return true;
+}
+
+bool BVSession::block()
+{
+    logErr("user is blocked");
+    m_state->pathFail(BVError::errorUserBlock);
+    send(eventBlock, 0);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::kill()
+{
+    logErr("user is killed");
+    m_state->pathFail(BVError::errorUserKill);
+    send(eventUserKill, 0);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::drop()
+{
+    logErr("user is droped");
+    m_state->pathFail(BVError::errorUserDrop);
+    send(eventUserDrop, 0);
+    return m_state->pathBegin(m_ptClose);
+}
+
+bool BVSession::message(const BVObjectPtr& data)
+{
+    eventSend(eventMessage, data, 0);
+    return true;
+}
+
+void BVSession::pong(int64_t value)
+{
+    auto data = BVData::bvData("data");
+    auto timer = BVData::bvData("timer");
+    timer->attrAddLong("value", value);
+    data->nodeAdd(timer);
+    sendServer("/lobby/pong", data, self(), BVAction::of(&BVSession::onPong));
+}
+
+void BVSession::onPing(const BVEventPtr& event)
+{
+    auto command = commandOf(event);
+    auto cmd = command ? command->cmd() : nullptr;
+    pong(cmd ? cmd->attrLong("timer.value") : 0);
+    m_pingTime = BVCommon::now();
+}
+
+void BVSession::onPong(const BVEventPtr& event)
+{
+    auto request = commandOf(event);
+    auto msg = request ? request->msg() : nullptr;
+    logMsg("ping latency=" + std::to_string(msg ? msg->attrLong("timer.late") : 0) + "ms");
+}
+
+namespace {
+
+// Kick commands act only in an open session with no path running.
+bool kickApplies(const BVSession& s)
+{
+    return s.isActive() && !s.machine()->pathIsRun();
+}
+
+} // namespace
+
+void BVSession::onBan(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("user ban/unban notification");
+    auto command = commandOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+    else
+        ban();
+}
+
+void BVSession::onBlock(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("user block/unblock notification");
+    auto command = commandOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+    else
+        block();
+}
+
+void BVSession::onKill(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("user kill notification");
+    auto command = commandOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+    else
+        kill();
+}
+
+void BVSession::onDrop(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("user drop notification");
+    auto command = commandOf(event);
+    if (command && command->isError()) {
+        lost(errorLost);
+        m_host->webBridgeSessionEnded();
+    } else {
+        drop();
+    }
+}
+
+void BVSession::onTimeout(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("user timeout notification");
+    auto command = commandOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+    else
+        timeout(false);
+}
+
+void BVSession::onMessage(const BVEventPtr& event)
+{
+    if (!kickApplies(*this))
+        return;
+    logMsg("global message notification");
+    auto command = commandOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+    else
+        message(command ? BVObjectPtr(command->cmd()) : BVObjectPtr());
+}
+
+} // namespace BV::Modules

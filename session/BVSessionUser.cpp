@@ -1,0 +1,284 @@
+// Balance, profile, top stars and the user pushes of the server.
+
+#include "session/BVSession.h"
+
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+#include "session/BVSessionRequest.h"
+
+namespace BV::Modules {
+
+using Common::BVAction;
+using Common::BVCommon;
+using Common::BVData;
+using Common::BVDataPtr;
+using Common::BVEventPtr;
+
+namespace {
+
+BVDataPtr userPayload(int32_t user)
+{
+    auto data = BVData::bvData("data");
+    auto node = BVData::bvData("user");
+    node->attrAddInt("id", user);
+    data->nodeAdd(node);
+    return data;
+}
+
+BVSessionRequestPtr requestOf(const BVEventPtr& event)
+{
+    return event ? event->dataAs<BVSessionRequest>() : nullptr;
+}
+
+// Level thresholds 0 to 30.
+int32_t levelThreshold(int32_t level)
+{
+    static const int32_t first[] = {0, 30, 200, 500, 1000, 5000, 10000, 20000, 50000, 100000};
+    if (level < 10)
+        return first[level];
+    return 100000 + (level - 9) * 50000;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- queries
+
+bool BVSession::balanceQuery()
+{
+    if (m_state->conditionIsRun(m_ctBalanceQuery))
+        m_state->conditionWork(m_ctBalanceQuery);
+    send(eventBalanceLoadTry, 0);
+    logMsg("balance query");
+    sendServer("/bankerfun/balance_get", userPayload(m_user), self(), BVAction::of(&BVSession::onBalanceQuery));
+    return true;
+}
+
+int64_t BVSession::balance(bool query)
+{
+    if (query)
+        balanceQuery();
+    return m_balance;
+}
+
+bool BVSession::topStarsQuery()
+{
+    if (m_state->conditionIsRun(m_ctTopStarsQuery))
+        m_state->conditionWork(m_ctTopStarsQuery);
+    logMsg("top stars query...");
+    auto data = BVData::bvData("data");
+    auto top = BVData::bvData("top");
+    top->attrAddInt("game", 0);
+    data->nodeAdd(top);
+    return sendServer("/gamer/top_stars", data, self(), BVAction::of(&BVSession::onTopStarsQuery));
+}
+
+bool BVSession::profileLoad()
+{
+    if (m_user < 1)
+        return false;
+    if (m_state->conditionIsRun(m_ctProfileQuery))
+        m_state->conditionWork(m_ctProfileQuery);
+    logMsg("profile load...");
+    auto request = makeRequest("cmd_ctp", "/session/user/profile/common/load", userPayload(m_user), self(),
+                               BVAction::of(&BVSession::onProfileLoad));
+    send(eventProfileLoadTry, 0);
+    sendProxy(request, true);
+    return true;
+}
+
+void BVSession::setRating(int32_t rating)
+{
+    m_rating = rating;
+    int32_t level = 0;
+    for (int32_t l = 30; l >= 0; --l) {
+        if (levelThreshold(l) <= rating) {
+            level = l;
+            break;
+        }
+    }
+    m_level = level;
+    m_levelNext = level < 30 ? level + 1 : 30;
+    if (level >= 30) {
+        m_levelNextProgress = 0;
+    } else {
+        int32_t next = levelThreshold(level + 1);
+        int32_t base = levelThreshold(level);
+        m_levelNextProgress = 100 - ((next - rating) * 100) / (next - base);
+    }
+}
+
+// ---------------------------------------------------------------- answers
+
+void BVSession::onBalanceQuery(const BVEventPtr& event)
+{
+    auto request = requestOf(event);
+    int64_t code = event ? event->m_error : errorUnknown;
+    bool claimed = m_state->conditionIsWork(m_ctBalanceQuery);
+    if (code == 0) {
+        auto msg = request ? request->msg() : nullptr;
+        m_balance = BVCommon::balanceDecode(msg ? msg->attrStr("user.balance") : std::nullopt, m_key);
+        send(eventBalanceLoad, 0);
+        send(eventBalanceUpdate, 0);
+        logMsg("balance query ok = " + std::to_string(m_balance));
+        if (claimed)
+            m_state->conditionDone(m_ctBalanceQuery);
+        return;
+    }
+    send(eventBalanceLoad, code);
+    send(eventBalanceUpdate, code);
+    logErr("open session failed - balance query error = " + std::to_string(code));
+    if (claimed)
+        m_state->conditionFail(m_ctBalanceQuery, static_cast<int32_t>(errorUnknown));
+    else
+        lost(errorLost);
+}
+
+void BVSession::onTopStarsQuery(const BVEventPtr& event)
+{
+    auto request = requestOf(event);
+    int64_t code = event ? event->m_error : errorUnknown;
+    bool claimed = m_state->conditionIsWork(m_ctTopStarsQuery);
+    if (code == 0) {
+        auto msg = request ? request->msg() : nullptr;
+        auto games = msg ? msg->node("games") : nullptr;
+        m_host->ownUserStars(games);
+        logMsg("top stars query ok = " + std::to_string(games ? games->nodeCount() : 0) + " games loaded");
+        if (claimed)
+            m_state->conditionDone(m_ctTopStarsQuery);
+        return;
+    }
+    logErr("top stars query failed - error = " + std::to_string(code));
+    if (claimed)
+        m_state->conditionFail(m_ctTopStarsQuery, static_cast<int32_t>(errorUnknown));
+    else
+        lost(errorLost);
+}
+
+void BVSession::onProfileLoad(const BVEventPtr& event)
+{
+    auto request = requestOf(event);
+    int64_t code = event ? event->m_error : errorUnknown;
+    logMsg("profile load error=" + std::to_string(code));
+    bool claimed = m_state->conditionIsWork(m_ctProfileQuery);
+    if (code == 0) {
+        logMsg("profile load ok");
+        auto msg = request ? request->msg() : nullptr;
+        auto user = msg ? msg->node("user") : nullptr;
+        if (user) {
+            m_regdate = user->attrStr("register").value_or("");
+            m_regtime = m_regdate.size() > 11 ? m_regdate.substr(11) : std::string();
+            m_login = BVCommon::urlDecode(user->attrStr("login"));
+            m_password = BVCommon::urlDecode(user->attrStr("password"));
+            BVCommon::logSecret(m_password);
+            m_nick = BVCommon::urlDecode(user->attrStr("nick"));
+            m_gender = user->attrInt("gender");
+            m_birthday = user->attrStr("birthday").value_or("");
+            m_avatar = user->attrInt("avatar");
+            m_color = user->attrStr("color").value_or("");
+            m_status = user->attrInt("status");
+            m_rating = user->attrInt("rating");
+            m_language = user->attrInt("language");
+            m_country = user->attrInt("country");
+            m_localLanguage = user->attrInt("place_language");
+            m_localCountry = user->attrInt("place_country");
+            m_localCity = user->attrInt("place_city");
+            m_host->ownUserProfile(*this, user);
+        }
+    }
+    send(eventProfileLoad, code);
+    send(eventProfileUpdate, code);
+    if (code != 0) {
+        if (claimed)
+            m_state->conditionFail(m_ctProfileQuery, static_cast<int32_t>(code));
+        else
+            lost(errorLost);
+    } else if (claimed) {
+        m_state->conditionDone(m_ctProfileQuery);
+    }
+}
+
+// ---------------------------------------------------------------- pushes
+
+namespace {
+
+// Pushes act only in an open session with no path running.
+bool pushApplies(const BVSession& s)
+{
+    return s.isActive() && !s.machine()->pathIsRun();
+}
+
+} // namespace
+
+void BVSession::onBalanceUpdate(const BVEventPtr& event)
+{
+    if (!pushApplies(*this))
+        return;
+    logMsg("balance update notification");
+    auto command = requestOf(event);
+    if (!command || command->isError()) {
+        lost(errorLost);
+        return;
+    }
+    auto cmd = command->cmd();
+    int64_t before = m_balance;
+    m_balance = BVCommon::balanceDecode(cmd ? cmd->attrStr("user.balance") : std::nullopt, m_key);
+    logMsg("balance = " + std::to_string(m_balance));
+    send(eventBalanceUpdate, 0);
+    eventSend(eventBalanceUpdate2, m_balance - before >= 1 ? self() : nullptr, 0);
+}
+
+void BVSession::onStatusUpdate(const BVEventPtr& event)
+{
+    if (!pushApplies(*this))
+        return;
+    logMsg("status update notification");
+    auto command = requestOf(event);
+    if (!command || command->isError()) {
+        lost(errorLost);
+        return;
+    }
+    auto cmd = command->cmd();
+    m_status = cmd ? cmd->attrInt("status.id") : 0;
+    m_host->ownUserStatus(m_status);
+    send(eventStatusUpdate, 0);
+}
+
+void BVSession::onRatingUpdate(const BVEventPtr& event)
+{
+    if (!pushApplies(*this))
+        return;
+    logMsg("rating update notification");
+    auto command = requestOf(event);
+    if (!command || command->isError()) {
+        lost(errorLost);
+        return;
+    }
+    send(eventRatingUpdate, 0);
+}
+
+void BVSession::onTopUpdate(const BVEventPtr& event)
+{
+    auto command = requestOf(event);
+    if (command && command->isError())
+        lost(errorLost);
+}
+
+void BVSession::onAvatarRefresh(const BVEventPtr& event)
+{
+    if (!pushApplies(*this))
+        return;
+    logMsg("avatar refresh notification", "blue");
+    auto command = requestOf(event);
+    if (!command || command->isError()) {
+        lost(errorLost);
+        return;
+    }
+    auto cmd = command->cmd();
+    if (cmd && cmd->isAttr("ok.user.avatar")) {
+        m_avatar = cmd->attrInt("ok.user.avatar");
+        m_host->ownUserAvatar(m_avatar);
+    }
+    send(eventAvatarRefresh, 0);
+}
+
+} // namespace BV::Modules

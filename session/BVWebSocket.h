@@ -1,0 +1,98 @@
+#pragma once
+// BVWebSocket: the program's side of one platform WebSocket client. Its handlers run on the
+// client's io thread: they touch only this object's state and read queue (under its lock)
+// and reach the main thread through delayed events of the event bus ("/event/socket/connect"
+// with 0 or 1, "/event/socket/disconnect" with the error). Every other operation belongs to
+// the main thread. A server's close counts as a lost connection whatever its code.
+
+#include "core/BVObject.h"
+#include "session/BVSocketData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Platform {
+class BVNetService;
+class BVNetWebSocket;
+}
+
+namespace BV::Modules {
+
+class BVWebSocket : public Common::BVObject {
+public:
+    static constexpr int32_t stateNone = 0;
+    static constexpr int32_t stateConnecting = 2;
+    static constexpr int32_t stateConnected = 3;
+    static constexpr int64_t errorNone = 0;
+    static constexpr int64_t errorUnknown = 1;
+    static constexpr const char* eventConnect = "/event/socket/connect";
+    static constexpr const char* eventDisconnect = "/event/socket/disconnect";
+
+    BVWebSocket();
+    ~BVWebSocket() override;
+
+    bool onCreate() override;
+    void onDestroy() override;
+
+    bool connect(const std::optional<std::string>& host);
+    bool reconnect();
+    void disconnect();
+    void lost();
+    void clean();
+    void write(const std::shared_ptr<BVSocketData>& data);
+    std::shared_ptr<BVSocketData> read();
+    bool isRead() const;
+
+    virtual std::shared_ptr<BVSocketData> makeReadData(const std::string& buffer, int32_t length);
+    virtual std::shared_ptr<BVSocketData> makeWriteData(const std::string& buffer, int32_t length);
+    virtual void onRead(const std::shared_ptr<BVSocketData>& data) {}
+    virtual void onWrite(const std::shared_ptr<BVSocketData>& data) {}
+
+    std::string host() const;
+    int32_t state() const;
+    bool isConnect() const { return state() == stateConnected; }
+    bool isAlive() const { return state() == stateConnected; }
+    bool isConnecting() const { return state() == stateConnecting; }
+    bool isDisconnect() const { return state() == stateNone; }
+    bool isError() const;
+    bool isLost() const;
+    std::nullptr_t getSocket() const { return nullptr; }
+
+    // The network service to connect through (default: the client's).
+    void service(std::shared_ptr<Platform::BVNetService> service);
+
+private:
+    struct Post {
+        const char* name;
+        int64_t code;
+    };
+    using Posts = std::vector<Post>;
+
+    void cleanLocked();
+    void disconnectLocked(Posts& posts, const char* begin, const char* end);
+    void post(const Posts& posts);
+    void handleOpen(uint64_t generation);
+    void handleMessage(uint64_t generation, std::string bytes);
+    void handleClose(uint64_t generation, int32_t code, const std::string& reason);
+    void handleError(uint64_t generation, const std::string& reason);
+
+    mutable std::mutex m_lock; // state, error, client and read queue
+    // Written under m_lock; read without it by the main thread's frequent state checks.
+    std::atomic<int32_t> m_state{stateNone};
+    int64_t m_error = errorNone;
+    std::atomic<bool> m_readable{false}; // the read queue is not empty
+    std::shared_ptr<Platform::BVNetWebSocket> m_socket;
+    std::deque<std::shared_ptr<BVSocketData>> m_readQueue;
+    std::string m_host;
+    uint64_t m_generation = 0; // one per client; handlers of an older one are ignored
+    std::weak_ptr<Common::BVObject> m_bus;
+    std::shared_ptr<Platform::BVNetService> m_service;
+};
+
+} // namespace BV::Modules

@@ -1,0 +1,165 @@
+#include "tests/app/test_application_support.h"
+#include "tests/app/test_shell_client.h"
+
+#include "app/BVApplicationBase.h"
+
+#include "core/BVEventManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using BV::Modules::BVApplication;
+using BV::Modules::BVApplicationBase;
+using BV::Test::ServiceJournal;
+using BV::Test::ShellClient;
+using BV::Test::TestApplication;
+
+namespace {
+
+struct BaseClient {
+    BaseClient()
+    {
+        client.useApplication("durak", [this] {
+            auto made = std::make_shared<TestApplication>(journal);
+            made->m_routeEscape = true;
+            app = made.get();
+            return made;
+        });
+        client.root().m_platform.quit = [this] { ++quits; };
+        client.frames(2);
+    }
+    void send(const std::string& name, int64_t error = 0)
+    {
+        client.with([&] { BV::Common::BVEventManager::manager()->eventSend(nullptr, name, nullptr, error); });
+    }
+    void press(int64_t after)
+    {
+        client.clock().advance(after);
+        send(BVApplication::eventEscape);
+    }
+
+    std::shared_ptr<ServiceJournal> journal = std::make_shared<ServiceJournal>();
+    ShellClient client{"durak"};
+    TestApplication* app = nullptr;
+    int32_t quits = 0;
+};
+
+} // namespace
+
+TEST(ApplicationBackKeyRouting, AWaitOverlaySwallowsSinglePressesAndQuitsOnADouble)
+{
+    BaseClient b;
+    b.app->modalmanager()->waitShow();
+    b.press(1000);
+    EXPECT_EQ(b.quits, 0);
+    EXPECT_EQ(b.app->navigator()->m_backPresses, 0);
+    b.press(200);
+    EXPECT_EQ(b.quits, 1);
+    EXPECT_TRUE(b.client.logged("application exit"));
+}
+
+TEST(ApplicationBackKeyRouting, AnOpenModalGetsThePressEvenADoubleOne)
+{
+    BaseClient b;
+    b.app->navigator()->m_sceneCount = 3;
+    auto older = b.app->modalmanager()->modalShow("BVVModalYesNo", nullptr, false);
+    auto newest = b.app->modalmanager()->modalShow("BVVModalExit", nullptr, false);
+    b.press(1000);
+    b.press(100);
+    EXPECT_EQ(newest->m_backPresses, 2);
+    EXPECT_EQ(older->m_backPresses, 0);
+    EXPECT_EQ(b.app->navigator()->m_backPresses, 0);
+    EXPECT_EQ(b.app->modalmanager()->modalCount(), 2);
+}
+
+TEST(ApplicationBackKeyRouting, WithoutModalsADoubleAsksToExitAndASingleGoesBackPastTwoScreens)
+{
+    BaseClient b;
+    auto manager = b.app->modalmanager();
+    auto navigator = b.app->navigator();
+    navigator->m_sceneCount = 2;
+    b.press(1000);
+    EXPECT_EQ(navigator->m_backPresses, 0);
+    EXPECT_EQ(manager->modalCount(), 0);
+    b.press(100);
+    EXPECT_TRUE(manager->isModal("BVVModalExit"));
+    EXPECT_EQ(manager->modalCount(), 1);
+    // The exit confirmation is shown unique, and once it is open it takes the presses.
+    manager->modalHide("BVVModalExit");
+    navigator->m_sceneCount = 3;
+    b.press(1000);
+    EXPECT_EQ(navigator->m_backPresses, 1);
+}
+
+TEST(ApplicationSession, OpeningCountsTheLaunchesPerVersionAndUser)
+{
+    BaseClient b;
+    std::string path = b.app->launchCountPath(0);
+    EXPECT_EQ(path, "userData" + b.app->version() + "/0/launchCount");
+
+    b.send("/event/session/open", 0);
+    EXPECT_EQ(b.app->launchCount(), 1);
+    EXPECT_EQ(b.client.dir().read("data/" + path), "1");
+    EXPECT_EQ(b.app->contact()->m_uid, 0);
+    EXPECT_TRUE(b.app->contact()->m_online);
+
+    b.client.dir().write("data/" + path, "41");
+    b.send("/event/session/open", 0);
+    EXPECT_EQ(b.app->launchCount(), 42);
+    EXPECT_EQ(b.client.dir().read("data/" + path), "42");
+
+    // An error leaves counter and contacts alone; a close takes the contacts offline.
+    b.send("/event/session/open", 10002);
+    EXPECT_EQ(b.client.dir().read("data/" + path), "42");
+    b.send("/event/session/close", 10006);
+    EXPECT_FALSE(b.app->contact()->m_online);
+
+    // Text that is no number counts as 0.
+    b.client.dir().write("data/" + path, "many");
+    b.send("/event/session/open", 0);
+    EXPECT_EQ(b.app->launchCount(), 1);
+}
+
+TEST(ApplicationUser, SoundAndOptionAreOnUnlessTheirFileHolds1)
+{
+    BaseClient b;
+    struct Case {
+        std::optional<std::string> content;
+        bool on;
+    };
+    const Case cases[] = {{std::nullopt, true}, {"1", false}, {"0", true}, {"2", true}, {"text", true}, {"", true}};
+    for (const auto& c : cases) {
+        if (c.content)
+            b.client.dir().write("data/userData/user0/sound", *c.content);
+        else
+            std::filesystem::remove(b.client.dataPath() / "userData/user0/sound");
+        EXPECT_EQ(b.client.with([&] { return b.app->sound(); }), c.on) << c.content.value_or("(none)");
+    }
+    b.client.with([&] {
+        b.app->setSound(true);
+        b.app->setOption(false);
+    });
+    EXPECT_EQ(b.client.dir().read("data/userData/user0/sound"), "0");
+    EXPECT_EQ(b.client.dir().read("data/userData/user0/option"), "1");
+    EXPECT_FALSE(b.client.with([&] { return b.app->option(); }));
+}
+
+TEST(ApplicationThemes, UnlistedThemesFallBackToTheDefaultsAndAreAnnounced)
+{
+    BaseClient b;
+    auto probe = b.client.probe({BVApplicationBase::eventThemeChange});
+    b.client.with([] {
+        BVApplicationBase::setTheme("red", "wood");
+        BVApplicationBase::setThemeGradient("dark");
+        BVApplicationBase::setThemeColorForUser("blue", 7);
+    });
+    EXPECT_EQ(probe->count(BVApplicationBase::eventThemeChange), 3);
+    EXPECT_EQ(b.client.with([] { return BVApplicationBase::themeColor(); }), "ui_theme_color_default");
+    EXPECT_EQ(b.client.with([] { return BVApplicationBase::themeArt(); }), "ui_theme_art_3");
+    EXPECT_EQ(b.client.dir().read("data/userData/themeColor"), "ui_theme_color_default");
+    EXPECT_EQ(b.client.dir().read("data/userData/themeArt"), "ui_theme_art_3");
+    EXPECT_EQ(b.client.dir().read("data/userData/user7/themeColor"), "ui_theme_color_default");
+    EXPECT_EQ(BVApplicationBase::themeColorSprite(), nullptr);
+}

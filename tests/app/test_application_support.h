@@ -1,0 +1,154 @@
+#pragma once
+// Test editions for the application's tests: an application base whose service seams can
+// fail one service, record the order in which services are made and destroyed, count the
+// session's and request cache's updates, and hold back the asset storage's answer.
+
+#include "app/BVApplicationBase.h"
+#include "app/BVApplicationUpdator.h"
+#include "app/BVGameCenter.h"
+#include "app/BVLocalizator.h"
+#include "app/placeholders/BVAssetStorage.h"
+#include "app/placeholders/BVBank.h"
+#include "app/placeholders/BVContact.h"
+#include "app/placeholders/BVNews.h"
+#include "app/placeholders/BVSession.h"
+#include "app/placeholders/BVSocial.h"
+#include "app/placeholders/BVStorage.h"
+#include "app/placeholders/BVTracker.h"
+#include "app/placeholders/BVVModalManager.h"
+#include "app/placeholders/BVVNavigator.h"
+
+#include "core/BVEventManager.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace BV::Test {
+
+// What the seams saw, shared by the services of one test application.
+struct ServiceJournal {
+    std::string failAt;              // the service whose creation fails
+    std::vector<std::string> events; // "create X" / "destroy X" in order
+    int32_t sessionUpdates = 0;
+    int32_t storageUpdates = 0;
+    bool holdAssets = false; // the asset storage does not answer its init
+};
+
+template <class T>
+class Journaled : public T {
+public:
+    template <class... A>
+    Journaled(std::shared_ptr<ServiceJournal> journal, std::string name, A&&... args)
+        : T(std::forward<A>(args)...), m_journal(std::move(journal)), m_name(std::move(name))
+    {
+    }
+    bool onCreate() override
+    {
+        m_journal->events.push_back("create " + m_name);
+        if (m_journal->failAt == m_name)
+            return false;
+        return T::onCreate();
+    }
+    void onDestroy() override
+    {
+        m_journal->events.push_back("destroy " + m_name);
+        T::onDestroy();
+    }
+
+    std::shared_ptr<ServiceJournal> m_journal;
+    std::string m_name;
+};
+
+class JournaledSession : public Journaled<Modules::Placeholder::BVSession> {
+public:
+    using Journaled::Journaled;
+    void update() override
+    {
+        ++m_journal->sessionUpdates;
+        Journaled::update();
+    }
+};
+
+class JournaledStorage : public Journaled<Modules::Placeholder::BVStorage> {
+public:
+    using Journaled::Journaled;
+    void update() override
+    {
+        ++m_journal->storageUpdates;
+        Journaled::update();
+    }
+};
+
+class JournaledAssets : public Journaled<Modules::Placeholder::BVAssetStorage> {
+public:
+    using Journaled::Journaled;
+    bool init() override
+    {
+        if (m_journal->holdAssets)
+            return true;
+        return Journaled::init();
+    }
+};
+
+class TestApplication : public Modules::BVApplicationBase {
+public:
+    explicit TestApplication(std::shared_ptr<ServiceJournal> journal = std::make_shared<ServiceJournal>())
+        : BVApplicationBase("TestApplication"), m_journal(std::move(journal))
+    {
+    }
+
+    void onEscape(bool press, bool doublePress) override
+    {
+        m_presses.push_back(doublePress);
+        if (m_routeEscape)
+            BVApplicationBase::onEscape(press, doublePress);
+    }
+
+    std::shared_ptr<ServiceJournal> m_journal;
+    std::vector<bool> m_presses;
+    bool m_routeEscape = false;
+
+protected:
+    template <class T, class... A>
+    std::shared_ptr<T> made(const std::string& name, A&&... args)
+    {
+        return std::make_shared<T>(m_journal, name, std::forward<A>(args)...);
+    }
+
+    std::shared_ptr<Common::BVEventManager> newEventManager() override
+    {
+        return made<Journaled<Common::BVEventManager>>("bus");
+    }
+    std::shared_ptr<Modules::BVApplicationUpdator> newUpdator() override
+    {
+        return made<Journaled<Modules::BVApplicationUpdator>>("updator");
+    }
+    std::shared_ptr<Services::AssetStorage> newAssetStorage() override { return made<JournaledAssets>("assets"); }
+    std::shared_ptr<Modules::BVLocalizator> newLocalizator() override
+    {
+        return made<Journaled<Modules::BVLocalizator>>("localizator");
+    }
+    std::shared_ptr<Modules::BVGameCenter> newGameCenter() override
+    {
+        return made<Journaled<Modules::BVGameCenter>>("gamecenter");
+    }
+    std::shared_ptr<Services::Social> newSocial() override { return made<Journaled<Services::Social>>("social"); }
+    std::shared_ptr<Services::Tracker> newTracker() override { return made<Journaled<Services::Tracker>>("tracker"); }
+    std::shared_ptr<Services::Session> newSession() override { return made<JournaledSession>("session"); }
+    std::shared_ptr<Services::Storage> newStorage() override { return made<JournaledStorage>("storage"); }
+    std::shared_ptr<Services::Contact> newContact() override { return made<Journaled<Services::Contact>>("contact"); }
+    std::shared_ptr<Services::Bank> newBank() override { return made<Journaled<Services::Bank>>("bank"); }
+    std::shared_ptr<Services::News> newNews() override { return made<Journaled<Services::News>>("news"); }
+    std::shared_ptr<Services::ModalManager> newModalManager(const Platform::BVNodePtr& place) override
+    {
+        return made<Journaled<Services::ModalManager>>("modalmanager", place);
+    }
+    std::shared_ptr<Services::Navigator> newNavigator(const Platform::BVNodePtr& place) override
+    {
+        return made<Journaled<Services::Navigator>>("navigator", place);
+    }
+};
+
+} // namespace BV::Test

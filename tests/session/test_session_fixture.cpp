@@ -1,0 +1,226 @@
+#include "tests/session/test_session_fixture.h"
+
+#include "core/BVRuntime.h"
+#include "tests/support/BVPeerNet.h"
+
+#include <atomic>
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace BV::Test {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- host
+
+BVTestSessionHost::BVTestSessionHost()
+{
+    static std::atomic<int> s_count{0};
+    m_dir = fs::temp_directory_path() /
+            ("bv_session_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count));
+    fs::create_directories(m_dir);
+}
+
+BVTestSessionHost::~BVTestSessionHost()
+{
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+}
+
+namespace {
+
+bool relativeInside(const std::string& path)
+{
+    fs::path p(path);
+    if (path.empty() || p.is_absolute())
+        return false;
+    for (const auto& part : p)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> BVTestSessionHost::readString(const std::string& path)
+{
+    if (!relativeInside(path))
+        return std::nullopt;
+    std::ifstream in(m_dir / path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool BVTestSessionHost::writeString(const std::string& path, const std::string& data)
+{
+    if (!relativeInside(path))
+        return false;
+    fs::path target = m_dir / path;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << data;
+        if (!out)
+            return false;
+    }
+    fs::rename(tmp, target, ec);
+    return !ec;
+}
+
+void BVTestSessionHost::trackEvent(const std::string& category, const std::string& action, const std::string&,
+                                   int64_t error)
+{
+    m_tracks.push_back(category + "/" + action + "/" + std::to_string(error));
+}
+
+void BVTestSessionHost::lastRemember(int32_t uid, const std::string& login, const std::string& password,
+                                     const std::string& nick, int32_t avatar, const std::string&)
+{
+    if (uid < 1 || login.empty() || password.empty() || nick.empty()) {
+        m_last.reset();
+        return;
+    }
+    m_last = Remembered{uid, login, password, nick, avatar};
+}
+
+bool BVTestSessionHost::protectedWrite(const std::string& name, const std::string& value)
+{
+    m_protected[name] = value;
+    return true;
+}
+
+// ---------------------------------------------------------------- recorder
+
+void BVEventRecorder::listen(const std::vector<std::string>& names)
+{
+    for (const auto& n : names)
+        eventSign(n, Common::BVAction::of(&BVEventRecorder::onEvent));
+}
+
+void BVEventRecorder::onEvent(const Common::BVEventPtr& e)
+{
+    m_items.push_back({e->m_name, e->m_error, e->m_data});
+}
+
+std::vector<std::string> BVEventRecorder::names() const
+{
+    std::vector<std::string> out;
+    for (const auto& i : m_items)
+        out.push_back(i.name);
+    return out;
+}
+
+std::optional<BVEventRecorder::Item> BVEventRecorder::last(const std::string& name) const
+{
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if (it->name == name)
+            return *it;
+    return std::nullopt;
+}
+
+size_t BVEventRecorder::count(const std::string& name) const
+{
+    size_t n = 0;
+    for (const auto& i : m_items)
+        if (i.name == name)
+            ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- client
+
+const std::vector<std::string>& BVSessionClient::sessionEvents()
+{
+    using S = Modules::BVSession;
+    static const std::vector<std::string> s_events = {
+        S::eventOpen, S::eventCreate, S::eventCreateTry, S::eventClose, S::eventShutdown, S::eventShutdownTry,
+        S::eventLost, S::eventUserTimeout, S::eventUserBan, S::eventBlock, S::eventUserKill, S::eventUserDrop,
+        S::eventMessage, S::eventLocation, S::eventSleep, S::eventSleepTry, S::eventWake, S::eventWakeTry,
+        S::eventExpire, S::eventRestore, S::eventDisconnect, S::eventDisconnectTry, S::eventReconnect,
+        S::eventReconnectTry, S::eventSocketConnect, S::eventSocketConnectTry, S::eventSocketReconnect,
+        S::eventSocketReconnectTry, S::eventSocketDisconnect, S::eventSocketClose, S::eventGlobal, S::eventGlobalTry,
+        S::eventLocator, S::eventLocatorTry, S::eventLast, S::eventLastTry, S::eventRemind, S::eventRemindTry,
+        S::eventSecret, S::eventSecretTry, S::eventRegister, S::eventRegisterTry, S::eventLogon, S::eventLogonTry,
+        "/event/session/logon/guest", "/event/session/logon/guest/try", "/event/session/logon/brisvane",
+        "/event/session/logon/brisvane/try", "/event/session/logon/quick", "/event/session/logon/quick/try",
+        "/event/session/logon/gamecenter", "/event/session/logon/gamecenter/try", "/event/session/logon/external",
+        "/event/session/logon/external/try", "/event/session/logon/session", "/event/session/logon/session/try",
+        "/event/session/logon/last", "/event/session/logon/last/try", S::eventLogout, S::eventLogoutTry,
+        S::eventBalanceLoad, S::eventBalanceUpdate, S::eventBalanceUpdate2, S::eventProfileLoad,
+        S::eventProfileUpdate, S::eventStatusUpdate, S::eventRatingUpdate, S::eventAvatarRefresh,
+    };
+    return s_events;
+}
+
+BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal)
+{
+    m_net = BVPeerNet::service();
+    Platform::BVNetService::install(m_rt.runtime(), m_net);
+    m_host = std::make_shared<BVTestSessionHost>();
+    if (peer && writeGlobal)
+        m_host->writeString("app.global.config", peer->globalDocument());
+    m_events = std::make_shared<BVEventRecorder>();
+    m_events->create();
+    m_events->listen(sessionEvents());
+    m_session = std::make_shared<Modules::BVSession>(m_host);
+    m_session->create();
+}
+
+BVSessionClient::~BVSessionClient()
+{
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    m_session->destroy();
+    m_session.reset();
+    m_events->destroy();
+    m_net->shutdown();
+    Platform::BVNetService::release(m_rt.runtime());
+}
+
+void BVSessionClient::step(int64_t ms)
+{
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    m_rt.tick(ms);
+    m_session->update();
+}
+
+bool BVSessionClient::pump(const std::function<bool()>& pred, int maxSteps)
+{
+    for (int i = 0; i < maxSteps; ++i) {
+        if (pred())
+            return true;
+        // Network results arrive on the io thread; give them a moment before the next step.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        step();
+    }
+    return pred();
+}
+
+bool BVSessionClient::signInGuest()
+{
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    if (!m_session->logonGuest())
+        return false;
+    return pump([this] { return m_session->isValid(); });
+}
+
+bool BVSessionClient::settle()
+{
+    auto& s = *m_session;
+    return pump([&s] {
+        return s.serverWaitCount() == 0 && s.serverQueryCount() == 0 && s.proxyWaitCount() == 0 &&
+               s.proxyQueryCount() == 0 && s.serverTableCount() == 0 && s.proxyTableCount() == 0;
+    });
+}
+
+} // namespace BV::Test

@@ -1,0 +1,122 @@
+#pragma once
+// A signed-in client as session tests need it: a runtime with a manual clock and bus, a
+// network service that trusts the test CA, a host with a data folder in a temporary
+// directory, the session, and a recorder of session events. step() moves time by one
+// session period and runs one bus and one session update; pump() steps until a condition
+// holds, waiting briefly for network I/O between steps (never for a timer).
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "core/BVObject.h"
+#include "platform/net/BVNetService.h"
+#include "session/BVSession.h"
+#include "session/BVSessionHost.h"
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVTestRuntime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVTestSessionHost : public Modules::BVSessionHost {
+public:
+    BVTestSessionHost();
+    ~BVTestSessionHost() override;
+
+    std::string deviceCode() const override { return m_code; }
+    std::string deviceSummary() const override { return "[Phone].[Test].[unit].[and].[en].[320 DPP]"; }
+    std::string partner() const override { return "partner1"; }
+    std::string friendText() const override { return ""; }
+    std::string projectId() const override { return "51"; }
+    std::string projectName() const override { return "durak_and"; }
+    std::string version() const override { return "1.0"; }
+    std::string interfaceLanguage() const override { return "en"; }
+    std::string gcId() const override { return m_gcid; }
+    bool isPhone() const override { return m_phone; }
+
+    std::optional<std::string> readString(const std::string& path) override;
+    bool writeString(const std::string& path, const std::string& data) override;
+
+    void trackEvent(const std::string& category, const std::string& action, const std::string& info,
+                    int64_t error) override;
+    void lastRemember(int32_t uid, const std::string& login, const std::string& password, const std::string& nick,
+                      int32_t avatar, const std::string& date) override;
+    bool protectedWrite(const std::string& name, const std::string& value) override;
+    std::optional<std::string> pushToken() const override { return m_token; }
+    void localFacts(const std::string& ip, const std::string& country, const std::string& city,
+                    const std::string& language) override
+    {
+        m_localIp = ip;
+    }
+    void flagsDisable() override { m_flagsOff = true; }
+    void interfaceLanguageSystemSet(const std::string& language) override { m_gui = language; }
+
+    std::filesystem::path m_dir;
+    std::string m_code = "DEVICE-CODE-5f2e9a7c41b3";
+    std::string m_gcid;
+    bool m_phone = true;
+    std::optional<std::string> m_token;
+    std::vector<std::string> m_tracks; // "category/action/error"
+    struct Remembered {
+        int32_t uid = 0;
+        std::string login, password, nick;
+        int32_t avatar = 0;
+    };
+    std::optional<Remembered> m_last;
+    std::map<std::string, std::string> m_protected;
+    std::string m_localIp;
+    bool m_flagsOff = false;
+    std::string m_gui;
+};
+
+// Records session events in order: name and code.
+class BVEventRecorder : public Common::BVObject {
+public:
+    BVEventRecorder() : BVObject("BVEventRecorder") {}
+    void listen(const std::vector<std::string>& names);
+    void onEvent(const Common::BVEventPtr& e);
+
+    struct Item {
+        std::string name;
+        int64_t error = 0;
+        Common::BVObjectPtr data;
+    };
+    std::vector<Item> m_items;
+    std::vector<std::string> names() const;
+    std::optional<Item> last(const std::string& name) const;
+    size_t count(const std::string& name) const;
+    bool has(const std::string& name) const { return count(name) > 0; }
+    void clear() { m_items.clear(); }
+};
+
+class BVSessionClient {
+public:
+    // The session events every recorder listens to.
+    static const std::vector<std::string>& sessionEvents();
+
+    explicit BVSessionClient(BVPackPeer* peer = nullptr, bool writeGlobal = true);
+    ~BVSessionClient();
+
+    void step(int64_t ms = 20);
+    // Steps until pred holds; false after maxSteps.
+    bool pump(const std::function<bool()>& pred, int maxSteps = 1000);
+    // Signs in as a guest and waits for the session to be valid.
+    bool signInGuest();
+    // Waits until no request of either channel waits for its answer.
+    bool settle();
+
+    BVTestRuntime m_rt;
+    std::shared_ptr<Platform::BVNetService> m_net;
+    std::shared_ptr<BVTestSessionHost> m_host;
+    std::shared_ptr<Modules::BVSession> m_session;
+    std::shared_ptr<BVEventRecorder> m_events;
+};
+
+} // namespace BV::Test
