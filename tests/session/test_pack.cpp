@@ -1,10 +1,10 @@
 #include "core/BVData.h"
 #include "session/BVPackConfig.h"
-#include "session/BVPackOwner.h"
 #include "session/BVPackReader.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 #include "session/BVSocketData.h"
+#include "tests/support/BVTestPackOwner.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,7 @@ using BV::Common::BVDataPtr;
 
 namespace {
 
-class Owner : public BVPackOwner {
-public:
-    int32_t seq(bool next) override { return next ? ++m_seq : m_seq; }
-    int32_t cmdServer(bool next) override { return next ? ++m_srv : m_srv; }
-    int32_t cmdProxy(bool next) override { return next ? ++m_prx : m_prx; }
-    const std::string& sid() const override { return m_sid; }
-    const std::string& key() const override { return m_key; }
-    const std::string& hsh() const override { return m_hsh; }
-    int32_t m_seq = 0, m_srv = 0, m_prx = 0;
-    std::string m_sid, m_key, m_hsh;
-};
+using Owner = BV::Test::BVTestPackOwner;
 
 BVDataPtr xml(const std::string& text)
 {

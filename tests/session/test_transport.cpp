@@ -1,9 +1,9 @@
 #include "platform/net/BVNetService.h"
-#include "session/BVPackOwner.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSocketPack.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/support/BVPeerPump.h"
+#include "tests/support/BVTestPackOwner.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,7 @@ using BV::Test::pumpUntil;
 
 namespace {
 
-class Owner : public BVPackOwner {
-public:
-    int32_t seq(bool next) override { return next ? ++m_seq : m_seq; }
-    int32_t cmdServer(bool next) override { return next ? ++m_srv : m_srv; }
-    int32_t cmdProxy(bool next) override { return next ? ++m_prx : m_prx; }
-    const std::string& sid() const override { return m_empty; }
-    const std::string& key() const override { return m_empty; }
-    const std::string& hsh() const override { return m_empty; }
-    int32_t m_seq = 0, m_srv = 0, m_prx = 0;
-    std::string m_empty;
-};
+using Owner = BV::Test::BVTestPackOwner;
 
 std::string frame(const std::string& inner, int32_t seq = 1)
 {
