@@ -15,6 +15,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
 #include "platform/files/BVDataFolder.h"
+#include "platform/net/BVNetService.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
@@ -360,6 +361,9 @@ void BVApplication::onDestroy()
     // The machine's timers live on the bus: drop it before the bus goes.
     m_state.reset();
     destroyObject(m_manager);
+    // The client's connections end with it: this joins its network thread.
+    if (m_runtime)
+        Platform::BVNetService::release(*m_runtime);
     if (auto* slot = BVApplicationRegistry::find(m_runtime); slot && slot->application == this) {
         slot->application = nullptr;
         slot->applicationRoot = nullptr;

@@ -1,10 +1,10 @@
 #include "app/BVApplicationBase.h"
 
 #include "app/BVApplicationRegistry.h"
+#include "app/BVApplicationSessionHost.h"
 #include "app/placeholders/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
-#include "app/placeholders/BVSession.h"
 #include "app/placeholders/BVStorage.h"
 #include "app/placeholders/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
@@ -12,6 +12,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "session/BVSession.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +30,8 @@ BVApplicationBase::~BVApplicationBase() = default;
 
 std::shared_ptr<BVApplication::Services::Session> BVApplicationBase::newSession()
 {
-    return std::make_shared<Services::Session>();
+    auto self = std::static_pointer_cast<BVApplication>(shared_from_this());
+    return std::make_shared<Services::Session>(std::make_shared<BVApplicationSessionHost>(self));
 }
 
 std::shared_ptr<BVApplication::Services::Storage> BVApplicationBase::newStorage()

@@ -5,8 +5,9 @@
 
 namespace BV::Modules {
 
-namespace Placeholder {
 class BVSession;
+
+namespace Placeholder {
 class BVStorage;
 class BVContact;
 class BVBank;
@@ -20,7 +21,7 @@ class ISounds;
 } // namespace Placeholder
 
 struct BVApplicationServices {
-    using Session = Placeholder::BVSession;
+    using Session = BVSession;
     using Storage = Placeholder::BVStorage;
     using Contact = Placeholder::BVContact;
     using Bank = Placeholder::BVBank;

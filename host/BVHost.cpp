@@ -4,6 +4,7 @@
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
+#include "session/BVSession.h"
 
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/device/BVPlatform.h"
@@ -45,6 +46,36 @@ public:
     int64_t m_error = 0;
 };
 
+// Prints the session's life to the console: open, location, sleep and wake, loss and
+// recovery, close. The session's own log says why.
+class SessionWatch : public Common::BVObject {
+public:
+    explicit SessionWatch(std::function<void(const std::string&)> print)
+        : BVObject("BVHost"), m_print(std::move(print))
+    {
+    }
+    void listen()
+    {
+        using S = Modules::BVSession;
+        for (const char* name : {S::eventOpen, S::eventClose, S::eventLost, S::eventLogon, S::eventSleep, S::eventWake,
+                                 S::eventExpire, S::eventRestore, S::eventDisconnect, S::eventReconnect,
+                                 S::eventUserTimeout, S::eventUserBan, S::eventBlock, S::eventUserKill,
+                                 S::eventUserDrop})
+            eventSign(name, &SessionWatch::onSession);
+        eventSign(S::eventLocation, &SessionWatch::onLocation);
+    }
+    void onSession(const Common::BVEventPtr& e)
+    {
+        m_print("host: " + e->m_name + " (error " + std::to_string(e->m_error) + ")");
+    }
+    void onLocation(const Common::BVEventPtr& e)
+    {
+        auto data = e->dataAs<Common::BVData>();
+        m_print("host: " + e->m_name + " " + (data ? data->data().value_or("") : std::string()));
+    }
+    std::function<void(const std::string&)> m_print;
+};
+
 std::optional<double> parseSeconds(const std::string& text)
 {
     double value = 0;
@@ -72,7 +103,8 @@ std::string ansi(const std::string& colour)
 std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
-           "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR]\n"
+           "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in]\n"
+           "  Once the application opened the host signs in as a guest, unless --no-sign-in.\n"
            "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n";
 }
 
@@ -118,6 +150,8 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
                 error = "--seconds takes a number of seconds, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--no-sign-in") {
+            o.signIn = false;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -231,6 +265,8 @@ int BVHost::run()
         platform->lifecycle().addListener(root);
 
         auto watch = std::make_shared<OpenWatch>(print);
+        auto sessionWatch = std::make_shared<SessionWatch>(print);
+        bool signInAsked = false;
         bool watching = false;
         auto started = std::chrono::steady_clock::now();
         auto next = started;
@@ -250,7 +286,18 @@ int BVHost::run()
             // The bus exists once the application is made; watch for the open event from then on.
             if (!watching && Modules::BVApplication::app()) {
                 watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
+                sessionWatch->listen();
                 watching = true;
+            }
+            if (m_options.signIn && !signInAsked && watch->m_seen && watch->m_error == 0) {
+                signInAsked = true;
+                auto app = Modules::BVApplication::app();
+                auto session = app ? app->session() : nullptr;
+                if (session && !session->isLogon()) {
+                    print("host: signing in as a guest");
+                    if (!session->logonGuest())
+                        print("host: the guest sign-in could not start");
+                }
             }
             next += kFrame;
             now = std::chrono::steady_clock::now();

@@ -23,11 +23,13 @@ struct BVHostOptions {
     std::string device = "phone-portrait";
     std::optional<double> seconds;    // run time; none: until stopped
     bool colour = false;              // render the log's colour markup as terminal colours
+    bool signIn = true;               // sign in as a guest once the application opened
 };
 
 class BVHost {
 public:
-    // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]".
+    // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
+    // [--no-sign-in]".
     // On an error `error` says why and none comes back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);

@@ -181,9 +181,9 @@ std::mutex& registryMutex()
     static std::mutex m;
     return m;
 }
-std::map<BV::Common::BVRuntime*, std::shared_ptr<BVNetService>>& registry()
+std::map<const BV::Common::BVRuntime*, std::shared_ptr<BVNetService>>& registry()
 {
-    static std::map<BV::Common::BVRuntime*, std::shared_ptr<BVNetService>> r;
+    static std::map<const BV::Common::BVRuntime*, std::shared_ptr<BVNetService>> r;
     return r;
 }
 } // namespace
@@ -208,7 +208,7 @@ void BVNetService::install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNet
     }
 }
 
-void BVNetService::release(BV::Common::BVRuntime& runtime)
+void BVNetService::release(const BV::Common::BVRuntime& runtime)
 {
     std::shared_ptr<BVNetService> old;
     {

@@ -41,7 +41,7 @@ public:
     // release() forgets the registration (and shuts the service down when no one holds it).
     static std::shared_ptr<BVNetService> of(BV::Common::BVRuntime& runtime);
     static void install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNetService> service);
-    static void release(BV::Common::BVRuntime& runtime);
+    static void release(const BV::Common::BVRuntime& runtime);
 
     const std::shared_ptr<detail::BVNetServiceImpl>& impl() const { return m_impl; }
 

@@ -11,7 +11,8 @@
 #include "app/placeholders/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
-#include "app/placeholders/BVSession.h"
+#include "app/BVApplicationSessionHost.h"
+#include "session/BVSession.h"
 #include "app/placeholders/BVSocial.h"
 #include "app/placeholders/BVStorage.h"
 #include "app/placeholders/BVTracker.h"
@@ -61,7 +62,7 @@ public:
     std::string m_name;
 };
 
-class JournaledSession : public Journaled<Modules::Placeholder::BVSession> {
+class JournaledSession : public Journaled<Modules::BVSession> {
 public:
     using Journaled::Journaled;
     void update() override
@@ -136,7 +137,11 @@ protected:
     }
     std::shared_ptr<Services::Social> newSocial() override { return made<Journaled<Services::Social>>("social"); }
     std::shared_ptr<Services::Tracker> newTracker() override { return made<Journaled<Services::Tracker>>("tracker"); }
-    std::shared_ptr<Services::Session> newSession() override { return made<JournaledSession>("session"); }
+    std::shared_ptr<Services::Session> newSession() override
+    {
+        auto self = std::static_pointer_cast<Modules::BVApplication>(shared_from_this());
+        return made<JournaledSession>("session", std::make_shared<Modules::BVApplicationSessionHost>(self));
+    }
     std::shared_ptr<Services::Storage> newStorage() override { return made<JournaledStorage>("storage"); }
     std::shared_ptr<Services::Contact> newContact() override { return made<Journaled<Services::Contact>>("contact"); }
     std::shared_ptr<Services::Bank> newBank() override { return made<Journaled<Services::Bank>>("bank"); }

@@ -154,7 +154,9 @@ const std::string& BVPackPeer::key()
     return s_key;
 }
 
-BVPackPeer::BVPackPeer() : m_peer(std::make_unique<BVPeer>()), m_impl(std::make_shared<Impl>())
+BVPackPeer::BVPackPeer() : BVPackPeer(0) {}
+
+BVPackPeer::BVPackPeer(uint16_t port) : m_peer(std::make_unique<BVPeer>(BVPeer::Options{false, {}, port})), m_impl(std::make_shared<Impl>())
 {
     m_impl->peer = m_peer.get();
     std::weak_ptr<Impl> weak = m_impl;

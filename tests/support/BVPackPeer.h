@@ -42,6 +42,8 @@ public:
     static constexpr int64_t kBalance = 123456;
 
     BVPackPeer();
+    // On a chosen port (0: a free one), plain only.
+    explicit BVPackPeer(uint16_t port);
     ~BVPackPeer();
     BVPackPeer(const BVPackPeer&) = delete;
     BVPackPeer& operator=(const BVPackPeer&) = delete;

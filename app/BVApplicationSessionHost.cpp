@@ -1,0 +1,160 @@
+#include "app/BVApplicationSessionHost.h"
+
+#include "app/BVApplication.h"
+#include "app/BVLastAccount.h"
+#include "app/BVLocalizator.h"
+
+#include "platform/credentials/BVCredentialStore.h"
+#include "platform/device/BVPlatform.h"
+
+#include "core/BVCommon.h"
+#include "session/BVSession.h"
+
+#include <cstdio>
+
+namespace BV::Modules {
+
+using Common::BVCommon;
+
+std::string BVApplicationSessionHost::deviceCode() const
+{
+    auto a = app();
+    return a ? a->code() : std::string();
+}
+
+std::string BVApplicationSessionHost::deviceSummary() const
+{
+    auto a = app();
+    return a ? a->system(true, false) : std::string();
+}
+
+std::string BVApplicationSessionHost::partner() const
+{
+    auto a = app();
+    return a ? a->partner() : std::string();
+}
+
+std::string BVApplicationSessionHost::friendText() const
+{
+    auto a = app();
+    return a ? a->friend_() : std::string();
+}
+
+std::string BVApplicationSessionHost::projectId() const
+{
+    auto a = app();
+    return a ? a->projectId() : std::string();
+}
+
+std::string BVApplicationSessionHost::projectName() const
+{
+    auto a = app();
+    return a ? a->projectName() : std::string();
+}
+
+std::string BVApplicationSessionHost::version() const
+{
+    auto a = app();
+    return a ? a->version() : std::string();
+}
+
+std::string BVApplicationSessionHost::interfaceLanguage() const
+{
+    auto a = app();
+    return a ? a->language() : std::string();
+}
+
+std::string BVApplicationSessionHost::gcId() const
+{
+    auto a = app();
+    return a ? a->gcId() : std::string();
+}
+
+bool BVApplicationSessionHost::isPhone() const
+{
+    auto a = app();
+    return a ? a->isPhone() : true;
+}
+
+std::optional<std::string> BVApplicationSessionHost::readString(const std::string& path)
+{
+    return BVApplication::readString(path);
+}
+
+bool BVApplicationSessionHost::writeString(const std::string& path, const std::string& data)
+{
+    return BVApplication::writeString(path, data);
+}
+
+void BVApplicationSessionHost::localFacts(const std::string& ip, const std::string& country, const std::string& city,
+                                          const std::string& language)
+{
+    auto a = app();
+    if (!a)
+        return;
+    a->localIP(ip);
+    a->localCountry(country);
+    a->localCity(city);
+    a->localLanguage(language);
+}
+
+void BVApplicationSessionHost::projectUpdateUrl(const std::string& url)
+{
+    if (auto a = app())
+        a->projectUpdateUrl(url);
+}
+
+void BVApplicationSessionHost::interfaceLanguageSystemSet(const std::string& language)
+{
+    BVLocalizator::languageSystemSet(language);
+}
+
+void BVApplicationSessionHost::ownUserLogon(const BVSession& session, const Common::BVDataPtr&)
+{
+    m_imageHost = session.getUrlImg();
+}
+
+std::string BVApplicationSessionHost::avatarUrlBig(const std::string& imageHost, int32_t uid, int32_t avatar,
+                                                   bool phone, const std::string& random)
+{
+    if (avatar != 0) {
+        std::string a = std::to_string(avatar);
+        return phone ? "https://" + imageHost + "/apple/avatar/iphone@2x/a" + a + "@2x~iphone.png?"
+                     : "https://" + imageHost + "/apple/avatar/ipad@2x/a" + a + "@2x~ipad.png?";
+    }
+    int32_t id = uid < 0 ? 0 : uid;
+    char d2[8];
+    char d6[16];
+    std::snprintf(d2, sizeof(d2), "%02d", id % 100);
+    std::snprintf(d6, sizeof(d6), "%06d", id);
+    return "https://" + imageHost + "/avatar_big/" + d2 + "/" + d6 + ".jpg?" + random;
+}
+
+void BVApplicationSessionHost::lastRemember(int32_t uid, const std::string& login, const std::string& password,
+                                            const std::string& nick, int32_t avatar, const std::string& date)
+{
+    auto a = app();
+    BVLastAccount* last = a ? a->lastAccount() : nullptr;
+    if (!last)
+        return;
+    if (!last->isLast(uid))
+        last->lastClear();
+    last->lastId(uid);
+    last->lastLogin(login);
+    last->lastPassword(password);
+    last->lastNick(nick);
+    last->lastAvatar(m_imageHost.empty()
+                         ? std::string()
+                         : avatarUrlBig(m_imageHost, uid, avatar, a->isPhone(), BVCommon::getRndWord(8)));
+    last->lastDate(date);
+    last->lastSave();
+}
+
+bool BVApplicationSessionHost::protectedWrite(const std::string& name, const std::string& value)
+{
+    auto platform = Platform::BVPlatform::current();
+    auto store = platform ? platform->credentials() : nullptr;
+    return store && store->set(name, value);
+}
+
+} // namespace BV::Modules

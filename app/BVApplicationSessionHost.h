@@ -1,0 +1,57 @@
+#pragma once
+// BVApplicationSessionHost: what the session needs from the application it runs in, answered
+// by the client's application: device and edition facts, the data folder, the remembered
+// account, the protected credential store and the facts of the locator answer. Services
+// that have not landed yet (user model, navigator, flag views) keep the session's harmless
+// defaults. Holds the application weakly: the application owns the session that owns this.
+
+#include "session/BVSessionHost.h"
+
+#include <memory>
+
+namespace BV::Modules {
+
+class BVApplication;
+
+class BVApplicationSessionHost : public BVSessionHost {
+public:
+    explicit BVApplicationSessionHost(std::weak_ptr<BVApplication> app) : m_app(std::move(app)) {}
+
+    std::string deviceCode() const override;
+    std::string deviceSummary() const override;
+    std::string partner() const override;
+    std::string friendText() const override;
+    std::string projectId() const override;
+    std::string projectName() const override;
+    std::string version() const override;
+    std::string interfaceLanguage() const override;
+    std::string gcId() const override;
+    bool isPhone() const override;
+
+    std::optional<std::string> readString(const std::string& path) override;
+    bool writeString(const std::string& path, const std::string& data) override;
+
+    void localFacts(const std::string& ip, const std::string& country, const std::string& city,
+                    const std::string& language) override;
+    void projectUpdateUrl(const std::string& url) override;
+    void interfaceLanguageSystemSet(const std::string& language) override;
+
+    void lastRemember(int32_t uid, const std::string& login, const std::string& password, const std::string& nick,
+                      int32_t avatar, const std::string& date) override;
+    bool protectedWrite(const std::string& name, const std::string& value) override;
+
+    void ownUserLogon(const BVSession& session, const Common::BVDataPtr& ok) override;
+
+    // The address of a user's large avatar picture on the image host, as the remembered
+    // account keeps it. `random` is the cache-breaking word of a user without an uploaded one.
+    static std::string avatarUrlBig(const std::string& imageHost, int32_t uid, int32_t avatar, bool phone,
+                                    const std::string& random);
+
+private:
+    std::shared_ptr<BVApplication> app() const { return m_app.lock(); }
+
+    std::weak_ptr<BVApplication> m_app;
+    std::string m_imageHost; // the image host of the last logon, for the avatar address
+};
+
+} // namespace BV::Modules

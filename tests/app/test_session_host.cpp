@@ -1,0 +1,164 @@
+// The application with its real session against the scripted game service on loopback: the
+// client finds the service through the cached global document in its data folder, signs in,
+// and the application takes over what the session hands it (locator facts, the remembered
+// account, the launch counter).
+
+#include "tests/app/test_shell_client.h"
+
+#include "app/BVApplicationSessionHost.h"
+#include "app/BVLastAccount.h"
+#include "session/BVSession.h"
+
+#include "platform/credentials/BVCredentialStore.h"
+#include "platform/net/BVNetService.h"
+
+#include "tests/support/BVPackPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using BV::Modules::BVApplicationSessionHost;
+using BV::Modules::BVSession;
+using BV::Test::BVPackPeer;
+using BV::Test::ShellClient;
+
+namespace {
+
+// Frames until pred holds; the network works on its own thread meanwhile.
+template <class Pred>
+bool frameUntil(ShellClient& client, Pred pred, int64_t wallMs = 5000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
+    while (!client.with(pred)) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        client.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Every file under the data folder, concatenated.
+std::string allFiles(const std::filesystem::path& dir)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        all += text.str();
+    }
+    return all;
+}
+
+struct Served {
+    BVPackPeer service;
+    ShellClient client{"durak"};
+
+    Served()
+    {
+        std::filesystem::create_directories(client.dataPath());
+        std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
+        client.frame();
+        EXPECT_TRUE(frameUntil(client, [&] {
+            auto app = client.app();
+            return app && app->machine() && app->machine()->stateIsCurrent(BV::Modules::BVApplication::m_stOpen);
+        }));
+    }
+    std::shared_ptr<BVSession> session() { return client.app()->session(); }
+    bool signedIn()
+    {
+        return frameUntil(client, [&] { return session() && session()->isValid(); });
+    }
+};
+
+} // namespace
+
+TEST(SessionInApplication, GuestSignsInThroughTheCachedGlobalDocument)
+{
+    Served s;
+    auto probe = s.client.probe({BVSession::eventOpen, BVSession::eventLocation});
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonGuest(); }));
+    ASSERT_TRUE(s.signedIn());
+    EXPECT_TRUE(frameUntil(s.client, [&] { return probe->count(BVSession::eventLocation) == 1; }));
+    EXPECT_EQ(probe->count(BVSession::eventOpen), 1);
+
+    auto app = s.client.app();
+    EXPECT_EQ(app->session()->id(), BVPackPeer::kUser);
+    // The locator's facts reach the application.
+    EXPECT_EQ(app->localIP(), "127.0.0.1");
+    EXPECT_EQ(app->localCity(), "12");
+    // The application counted the user's first launch of this version.
+    EXPECT_EQ(app->launchCount(), 1);
+    // A guest has no login or password: nothing is remembered.
+    EXPECT_FALSE(app->isLast());
+}
+
+TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProtectedStore)
+{
+    Served s;
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonBrisvane("player", "Pa55word!"); }));
+    ASSERT_TRUE(s.signedIn());
+
+    auto app = s.client.app();
+    ASSERT_TRUE(app->isLast(BVPackPeer::kUser));
+    auto* last = app->lastAccount();
+    EXPECT_EQ(last->lastLogin(), "player");
+    EXPECT_EQ(last->lastNick(), "Player One");
+    // The large avatar on the image host the locator named (avatar 3, a phone).
+    std::string imageHost = "127.0.0.1:" + std::to_string(s.service.peer().port());
+    EXPECT_EQ(last->lastAvatar(), "https://" + imageHost + "/apple/avatar/iphone@2x/a3@2x~iphone.png?");
+    EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "Pa55word!");
+
+    // Neither the password nor the session's secrets are in a file or the log.
+    std::string files = allFiles(s.client.dataPath());
+    std::string log;
+    for (const auto& line : s.client.logs())
+        log += line + "\n";
+    for (const std::string& secret : {std::string("Pa55word!"), BVPackPeer::key(), std::string(BVPackPeer::kSid),
+                                      std::string(BVPackPeer::kHsh)}) {
+        EXPECT_EQ(files.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST(SessionInApplication, DestroyingTheApplicationEndsTheClientsNetworkService)
+{
+    Served s;
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonGuest(); }));
+    ASSERT_TRUE(s.signedIn());
+    std::weak_ptr<BV::Platform::BVNetService> service =
+        s.client.with([&] { return BV::Platform::BVNetService::of(s.client.runtime()); });
+    ASSERT_FALSE(service.expired());
+    s.client.with([&] {
+        s.client.root().stop();
+        return 0;
+    });
+    // Nothing holds it any more: its io thread is joined.
+    EXPECT_TRUE(service.expired());
+}
+
+TEST(SessionInApplication, LargeAvatarAddresses)
+{
+    struct Case {
+        int32_t uid;
+        int32_t avatar;
+        bool phone;
+        const char* url;
+    } cases[] = {
+        {123456, 0, true, "https://img/avatar_big/56/123456.jpg?w0rd"},
+        {42, 0, false, "https://img/avatar_big/42/000042.jpg?w0rd"},
+        {7, 0, true, "https://img/avatar_big/07/000007.jpg?w0rd"},
+        {42, 5, true, "https://img/apple/avatar/iphone@2x/a5@2x~iphone.png?"},
+        {42, 5, false, "https://img/apple/avatar/ipad@2x/a5@2x~ipad.png?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BVApplicationSessionHost::avatarUrlBig("img", c.uid, c.avatar, c.phone, "w0rd"), c.url) << c.uid;
+}

@@ -1,0 +1,81 @@
+// bv_service_peer: the scripted game service as a local server for the run command.
+//   bv_service_peer [--port N] [--data DIR] [--ping SECONDS]
+// Serves the global document, the locator, the HTTP and WebSocket pack channels with the
+// default answers of the test peer (a guest or account logon succeeds). With --data it writes
+// the cached global document "app.global.config" into the client's data folder, so the client
+// finds this server the way a deployment's client finds its own. With --ping it sends the
+// keep-alive command to the signed-in client every N seconds. Prints "listening PORT" once
+// ready and serves until SIGINT or SIGTERM.
+
+#include "tests/support/BVPackPeer.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    uint16_t port = 0;
+    std::filesystem::path data;
+    int ping = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--port" && i + 1 < argc) {
+            port = static_cast<uint16_t>(std::atoi(argv[++i]));
+        } else if (a == "--data" && i + 1 < argc) {
+            data = argv[++i];
+        } else if (a == "--ping" && i + 1 < argc) {
+            ping = std::atoi(argv[++i]);
+        } else {
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS]\n";
+            return 2;
+        }
+    }
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+
+    try {
+        BV::Test::BVPackPeer service(port);
+        if (!data.empty()) {
+            std::filesystem::create_directories(data);
+            std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);
+            out << service.globalDocument();
+            if (!out) {
+                std::cerr << "bv_service_peer: cannot write " << (data / "app.global.config") << "\n";
+                return 1;
+            }
+        }
+        std::atomic<bool> done{false};
+        std::thread pinger;
+        if (ping > 0) {
+            pinger = std::thread([&] {
+                int64_t value = 0;
+                while (!done) {
+                    for (int t = 0; t < ping * 10 && !done; ++t)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (!done && service.peer().wsCount() > 0)
+                        service.push("/lobby/ping", "<timer value=\"" + std::to_string(++value) + "\"/>");
+                }
+            });
+        }
+        std::cout << "listening " << service.peer().port() << std::endl;
+        int sig = 0;
+        sigwait(&set, &sig);
+        done = true;
+        if (pinger.joinable())
+            pinger.join();
+    } catch (const std::exception& e) {
+        std::cerr << "bv_service_peer: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
