@@ -18,56 +18,47 @@ using Common::BVCommon;
 
 std::string BVApplicationSessionHost::deviceCode() const
 {
-    auto a = app();
-    return a ? a->code() : std::string();
+    return ask([&](const BVApplication& a) { return a.code(); });
 }
 
 std::string BVApplicationSessionHost::deviceSummary() const
 {
-    auto a = app();
-    return a ? a->system(true, false) : std::string();
+    return ask([&](const BVApplication& a) { return a.system(true, false); });
 }
 
 std::string BVApplicationSessionHost::partner() const
 {
-    auto a = app();
-    return a ? a->partner() : std::string();
+    return ask([&](const BVApplication& a) { return a.partner(); });
 }
 
 std::string BVApplicationSessionHost::friendText() const
 {
-    auto a = app();
-    return a ? a->friend_() : std::string();
+    return ask([&](const BVApplication& a) { return a.friend_(); });
 }
 
 std::string BVApplicationSessionHost::projectId() const
 {
-    auto a = app();
-    return a ? a->projectId() : std::string();
+    return ask([&](const BVApplication& a) { return a.projectId(); });
 }
 
 std::string BVApplicationSessionHost::projectName() const
 {
-    auto a = app();
-    return a ? a->projectName() : std::string();
+    return ask([&](const BVApplication& a) { return a.projectName(); });
 }
 
 std::string BVApplicationSessionHost::version() const
 {
-    auto a = app();
-    return a ? a->version() : std::string();
+    return ask([&](const BVApplication& a) { return a.version(); });
 }
 
 std::string BVApplicationSessionHost::interfaceLanguage() const
 {
-    auto a = app();
-    return a ? a->language() : std::string();
+    return ask([&](const BVApplication& a) { return a.language(); });
 }
 
 std::string BVApplicationSessionHost::gcId() const
 {
-    auto a = app();
-    return a ? a->gcId() : std::string();
+    return ask([&](const BVApplication& a) { return a.gcId(); });
 }
 
 bool BVApplicationSessionHost::isPhone() const

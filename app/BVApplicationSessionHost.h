@@ -49,6 +49,13 @@ public:
 
 private:
     std::shared_ptr<BVApplication> app() const { return m_app.lock(); }
+    // A text the application answers; empty once it is gone.
+    template <class F>
+    std::string ask(F&& f) const
+    {
+        auto a = app();
+        return a ? std::string(f(*a)) : std::string();
+    }
 
     std::weak_ptr<BVApplication> m_app;
     std::string m_imageHost; // the image host of the last logon, for the avatar address

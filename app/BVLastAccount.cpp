@@ -103,12 +103,7 @@ bool BVLastAccount::lastSave()
         lastClear();
         return false;
     }
-    lastIdSave();
-    lastLoginSave();
-    lastPasswordSave();
-    lastNickSave();
-    lastAvatarSave();
-    lastDateSave();
+    saveItems();
     return true;
 }
 
@@ -121,14 +116,33 @@ void BVLastAccount::lastClear()
     m_lastNick = "";
     m_lastAvatar = "";
     m_lastDate = "";
+    saveItems();
+    Common::File::BVFileImage picture;
+    picture.remove(pathImage);
+}
+
+void BVLastAccount::saveItems()
+{
     lastIdSave();
     lastLoginSave();
     lastPasswordSave();
     lastNickSave();
     lastAvatarSave();
     lastDateSave();
-    Common::File::BVFileImage picture;
-    picture.remove(pathImage);
+}
+
+std::optional<std::string> BVLastAccount::loadText(const char* path, std::optional<std::string>& field) const
+{
+    if (auto v = readItem(path))
+        field = std::move(v);
+    return field;
+}
+
+bool BVLastAccount::saveText(const char* path, std::optional<std::string>& field) const
+{
+    if (!field)
+        field = "";
+    return writeItem(path, field);
 }
 
 int32_t BVLastAccount::lastIdLoad()
@@ -153,9 +167,7 @@ int32_t BVLastAccount::lastIdLoad()
 
 std::optional<std::string> BVLastAccount::lastLoginLoad()
 {
-    if (auto v = readItem(pathLogin))
-        m_lastLogin = std::move(v);
-    return m_lastLogin;
+    return loadText(pathLogin, m_lastLogin);
 }
 
 std::optional<std::string> BVLastAccount::lastPasswordLoad()
@@ -172,23 +184,17 @@ std::optional<std::string> BVLastAccount::lastPasswordLoad()
 
 std::optional<std::string> BVLastAccount::lastNickLoad()
 {
-    if (auto v = readItem(pathNick))
-        m_lastNick = std::move(v);
-    return m_lastNick;
+    return loadText(pathNick, m_lastNick);
 }
 
 std::optional<std::string> BVLastAccount::lastAvatarLoad()
 {
-    if (auto v = readItem(pathAvatar))
-        m_lastAvatar = std::move(v);
-    return m_lastAvatar;
+    return loadText(pathAvatar, m_lastAvatar);
 }
 
 std::optional<std::string> BVLastAccount::lastDateLoad()
 {
-    if (auto v = readItem(pathDate))
-        m_lastDate = std::move(v);
-    return m_lastDate;
+    return loadText(pathDate, m_lastDate);
 }
 
 BVLastAccount::Image BVLastAccount::lastImageLoad()
@@ -208,9 +214,7 @@ bool BVLastAccount::lastIdSave()
 
 bool BVLastAccount::lastLoginSave()
 {
-    if (!m_lastLogin)
-        m_lastLogin = "";
-    return writeItem(pathLogin, m_lastLogin);
+    return saveText(pathLogin, m_lastLogin);
 }
 
 bool BVLastAccount::lastPasswordSave()
@@ -231,23 +235,17 @@ bool BVLastAccount::lastPasswordSave()
 
 bool BVLastAccount::lastNickSave()
 {
-    if (!m_lastNick)
-        m_lastNick = "";
-    return writeItem(pathNick, m_lastNick);
+    return saveText(pathNick, m_lastNick);
 }
 
 bool BVLastAccount::lastAvatarSave()
 {
-    if (!m_lastAvatar)
-        m_lastAvatar = "";
-    return writeItem(pathAvatar, m_lastAvatar);
+    return saveText(pathAvatar, m_lastAvatar);
 }
 
 bool BVLastAccount::lastDateSave()
 {
-    if (!m_lastDate)
-        m_lastDate = "";
-    return writeItem(pathDate, m_lastDate);
+    return saveText(pathDate, m_lastDate);
 }
 
 bool BVLastAccount::lastImageSave()

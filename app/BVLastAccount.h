@@ -82,6 +82,11 @@ private:
     // A text item, or none when missing or damaged (logged).
     std::optional<std::string> readItem(const char* path) const;
     bool writeItem(const char* path, const std::optional<std::string>& value) const;
+    // A text item into its field (kept when missing), and a field (none written as empty) out.
+    std::optional<std::string> loadText(const char* path, std::optional<std::string>& field) const;
+    bool saveText(const char* path, std::optional<std::string>& field) const;
+    // Id, login, password, nick, avatar and date as the fields hold them.
+    void saveItems();
 
     std::string m_logName;
     int32_t m_lastId = 0;

@@ -3,6 +3,7 @@
 #include "core/BVEventManager.h"
 #include "core/BVEventSchedule.h"
 #include "core/BVRuntime.h"
+#include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,11 @@ struct Listener : BVObject {
 };
 
 struct Bus : ::testing::Test {
-    std::shared_ptr<BVManualClock> clock = std::make_shared<BVManualClock>(1'000'000);
-    BVRuntime runtime{clock};
-    BVRuntime::Scope scope{runtime};
-    std::shared_ptr<BVEventManager> bus = std::make_shared<BVEventManager>();
+    BV::Test::BVTestRuntime rt;
+    const std::shared_ptr<BVEventManager>& bus = rt.bus();
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(bus->create());
-        bus->start(15);
-    }
     // One bus update after moving the clock on by ms.
-    void tick(int64_t ms = 15)
-    {
-        clock->advance(ms);
-        bus->update();
-    }
+    void tick(int64_t ms = BV::Test::BVTestRuntime::kBusPeriod) { rt.tick(ms); }
     std::shared_ptr<Listener> listener(const std::string& name)
     {
         auto l = std::make_shared<Listener>();

@@ -4,14 +4,13 @@
 // a CA and a certificate for 127.0.0.1/localhost and writes the CA to FILE for the client.
 
 #include "tests/peer/BVPeer.h"
+#include "tests/peer/BVStopSignals.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 
 int main(int argc, char** argv)
@@ -44,11 +43,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    BV::Test::BVStopSignals signals;
 
     try {
         if (options.tls) {
@@ -67,8 +62,7 @@ int main(int argc, char** argv)
             peer.answer(r.path, answer);
         }
         std::cout << "listening " << peer.port() << std::endl;
-        int sig = 0;
-        sigwait(&set, &sig);
+        signals.wait();
         peer.stop();
     } catch (const std::exception& e) {
         std::cerr << "bv_peer_server: " << e.what() << "\n";

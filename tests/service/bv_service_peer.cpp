@@ -7,15 +7,14 @@
 // keep-alive command to the signed-in client every N seconds. Prints "listening PORT" once
 // ready and serves until SIGINT or SIGTERM.
 
+#include "tests/peer/BVStopSignals.h"
 #include "tests/support/BVPackPeer.h"
 
 #include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 #include <thread>
 
@@ -37,11 +36,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    BV::Test::BVStopSignals signals;
 
     try {
         BV::Test::BVPackPeer service(port);
@@ -68,8 +63,7 @@ int main(int argc, char** argv)
             });
         }
         std::cout << "listening " << service.peer().port() << std::endl;
-        int sig = 0;
-        sigwait(&set, &sig);
+        signals.wait();
         done = true;
         if (pinger.joinable())
             pinger.join();
