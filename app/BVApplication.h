@@ -341,7 +341,7 @@ private:
     std::shared_ptr<Services::Tracker> m_tracker;
     std::shared_ptr<Services::Sounds> m_sounds;
     std::unique_ptr<BVLastAccount> m_last;
-    const Common::BVRuntime* m_runtime = nullptr; // the client it belongs to
+    Common::BVRuntime* m_runtime = nullptr; // the client it belongs to
     bool m_single = false;   // this object is its client's application
     bool m_teardown = false; // a failed creation's services were destroyed
 };

@@ -18,6 +18,14 @@ BVRuntime::BVRuntime(std::shared_ptr<BVClock> clock) : m_clock(std::move(clock))
 
 BVRuntime::~BVRuntime()
 {
+    // The slots may run threads that log into this runtime: they end first, newest first.
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> slots;
+    {
+        std::lock_guard lock(m_slotsLock);
+        slots.swap(m_slots);
+    }
+    while (!slots.empty())
+        slots.pop_back();
     if (t_current == this)
         t_current = nullptr;
 }

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Common {
@@ -99,7 +100,60 @@ public:
     const BVNumberFormat& numberFormat() const { return m_numberFormat; }
     void setNumberFormat(BVNumberFormat format) { m_numberFormat = std::move(format); }
 
+    // Client-wide state of the areas above core (such as the network service), one object per
+    // type. It ends with the runtime, before everything else the runtime holds, so a runtime
+    // made later at the same address never inherits it. Safe from any thread.
+    template <class T>
+    std::shared_ptr<T> slot() const
+    {
+        std::lock_guard lock(m_slotsLock);
+        for (const auto& [key, value] : m_slots)
+            if (key == slotKey<T>())
+                return std::static_pointer_cast<T>(value);
+        return nullptr;
+    }
+    // Puts `value` in the type's place (none empties it); the previous object comes back, so
+    // that the caller ends it outside the lock.
+    template <class T>
+    std::shared_ptr<T> slotSet(std::shared_ptr<T> value)
+    {
+        std::lock_guard lock(m_slotsLock);
+        for (auto& [key, held] : m_slots)
+            if (key == slotKey<T>()) {
+                auto previous = std::static_pointer_cast<T>(std::move(held));
+                held = std::move(value);
+                return previous;
+            }
+        if (value)
+            m_slots.emplace_back(slotKey<T>(), std::move(value));
+        return nullptr;
+    }
+    // The type's object, made by `make` under the lock when there is none.
+    template <class T, class Make>
+    std::shared_ptr<T> slotOr(Make&& make)
+    {
+        std::lock_guard lock(m_slotsLock);
+        for (auto& [key, held] : m_slots)
+            if (key == slotKey<T>() && held)
+                return std::static_pointer_cast<T>(held);
+        std::shared_ptr<T> made = make();
+        for (auto& [key, held] : m_slots)
+            if (key == slotKey<T>()) {
+                held = made;
+                return made;
+            }
+        m_slots.emplace_back(slotKey<T>(), made);
+        return made;
+    }
+
 private:
+    template <class T>
+    static const void* slotKey()
+    {
+        static const char key = 0;
+        return &key;
+    }
+
     std::shared_ptr<BVClock> m_clock;
     std::shared_ptr<BVResourceFolder> m_resources;
     BVNumberFormat m_numberFormat;
@@ -107,6 +161,8 @@ private:
     BVEventManager* m_manager = nullptr;
     int64_t m_sheduleCount = 0;
     Localize m_localize;
+    mutable std::mutex m_slotsLock;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> m_slots;
 };
 
 } // namespace BV::Common

@@ -175,50 +175,20 @@ std::string BVNetService::trustError() const
     return m_impl->trustError;
 }
 
-namespace {
-std::mutex& registryMutex()
-{
-    static std::mutex m;
-    return m;
-}
-std::map<const BV::Common::BVRuntime*, std::shared_ptr<BVNetService>>& registry()
-{
-    static std::map<const BV::Common::BVRuntime*, std::shared_ptr<BVNetService>> r;
-    return r;
-}
-} // namespace
-
 std::shared_ptr<BVNetService> BVNetService::of(BV::Common::BVRuntime& runtime)
 {
-    std::lock_guard<std::mutex> lock(registryMutex());
-    auto& slot = registry()[&runtime];
-    if (!slot)
-        slot = create(&runtime);
-    return slot;
+    return runtime.slotOr<BVNetService>([&] { return create(&runtime); });
 }
 
 void BVNetService::install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNetService> service)
 {
-    std::shared_ptr<BVNetService> old;
-    {
-        std::lock_guard<std::mutex> lock(registryMutex());
-        auto& slot = registry()[&runtime];
-        old = std::move(slot);
-        slot = std::move(service);
-    }
+    // The one replaced ends here, outside the runtime's lock.
+    auto old = runtime.slotSet(std::move(service));
 }
 
-void BVNetService::release(const BV::Common::BVRuntime& runtime)
+void BVNetService::release(BV::Common::BVRuntime& runtime)
 {
-    std::shared_ptr<BVNetService> old;
-    {
-        std::lock_guard<std::mutex> lock(registryMutex());
-        auto it = registry().find(&runtime);
-        if (it == registry().end())
-            return;
-        old = std::move(it->second);
-        registry().erase(it);
-    }
+    auto old = runtime.slotSet<BVNetService>(nullptr);
 }
 
 } // namespace BV::Platform

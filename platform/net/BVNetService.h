@@ -37,11 +37,11 @@ public:
     // Empty when the trust store loaded; otherwise why not (TLS connections then fail).
     std::string trustError() const;
 
-    // The service registered for a client runtime, made with default settings on first use.
-    // release() forgets the registration (and shuts the service down when no one holds it).
+    // The service of a client runtime, made with default settings on first use; it ends with
+    // the runtime at the latest. release() lets it go (it shuts down once no one holds it).
     static std::shared_ptr<BVNetService> of(BV::Common::BVRuntime& runtime);
     static void install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNetService> service);
-    static void release(const BV::Common::BVRuntime& runtime);
+    static void release(BV::Common::BVRuntime& runtime);
 
     const std::shared_ptr<detail::BVNetServiceImpl>& impl() const { return m_impl; }
 
