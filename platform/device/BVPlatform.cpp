@@ -19,18 +19,6 @@ namespace BV::Platform {
 
 namespace {
 
-std::mutex& registryLock()
-{
-    static std::mutex m;
-    return m;
-}
-
-std::map<const Common::BVRuntime*, std::shared_ptr<BVPlatform>>& registry()
-{
-    static std::map<const Common::BVRuntime*, std::shared_ptr<BVPlatform>> r;
-    return r;
-}
-
 void installSdks(BVPlatform& p)
 {
     p.setSocial(std::make_shared<BVRecordingSocialSdk>());
@@ -79,46 +67,23 @@ std::shared_ptr<BVPlatform> BVPlatform::current()
 
 std::shared_ptr<BVPlatform> BVPlatform::forRuntime(const Common::BVRuntime& runtime)
 {
-    std::lock_guard lock(registryLock());
-    auto it = registry().find(&runtime);
-    return it == registry().end() ? nullptr : it->second;
+    return runtime.slot<BVPlatform>();
 }
 
 BVPlatform::Install::Install(std::shared_ptr<BVPlatform> platform) : m_runtime(&Common::BVRuntime::current())
 {
-    auto& runtime = Common::BVRuntime::current();
     if (platform && platform->m_resources)
-        runtime.setResources(platform->m_resources);
-    std::lock_guard lock(registryLock());
-    auto& r = registry();
-    auto it = r.find(m_runtime);
-    if (it != r.end())
-        m_previous = it->second;
-    r[m_runtime] = std::move(platform);
+        m_runtime->setResources(platform->m_resources);
+    m_previous = m_runtime->slotSet(std::move(platform));
 }
 
 BVPlatform::Install::~Install()
 {
-    std::shared_ptr<BVPlatform> leaving;
     std::shared_ptr<BVResourceDir> restore = m_previous ? m_previous->m_resources : nullptr;
-    {
-        std::lock_guard lock(registryLock());
-        auto& r = registry();
-        auto it = r.find(m_runtime);
-        if (it != r.end()) {
-            leaving = std::move(it->second);
-            if (m_previous)
-                it->second = std::move(m_previous);
-            else
-                r.erase(it);
-        }
-    }
+    auto leaving = m_runtime->slotSet(std::move(m_previous));
     // The runtime's resources go with the platform that brought them.
-    if (leaving && leaving->m_resources && &Common::BVRuntime::current() == m_runtime) {
-        auto& runtime = Common::BVRuntime::current();
-        if (runtime.resources() == leaving->m_resources)
-            runtime.setResources(restore);
-    }
+    if (leaving && leaving->m_resources && m_runtime->resources() == leaving->m_resources)
+        m_runtime->setResources(restore);
 }
 
 } // namespace BV::Platform

@@ -58,7 +58,7 @@ public:
         Install& operator=(const Install&) = delete;
 
     private:
-        const Common::BVRuntime* m_runtime;
+        Common::BVRuntime* m_runtime;
         std::shared_ptr<BVPlatform> m_previous;
     };
 
