@@ -12,6 +12,7 @@
 #include "session/BVSessionPack.h"
 #include "session/BVSocketPack.h"
 #include "tests/peer/BVPeer.h"
+#include "tests/support/BVTestPackOwner.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/asio/connect.hpp>
@@ -54,18 +55,7 @@ BVPeer& peer()
     return p;
 }
 
-class Owner : public BVPackOwner {
-public:
-    int32_t seq(bool next) override { return next ? ++m_seq : m_seq; }
-    int32_t cmdServer(bool next) override { return next ? ++m_srv : m_srv; }
-    int32_t cmdProxy(bool next) override { return next ? ++m_prx : m_prx; }
-    const std::string& sid() const override { return m_empty; }
-    const std::string& key() const override { return m_empty; }
-    const std::string& hsh() const override { return m_empty; }
-    int32_t m_seq = 0, m_srv = 0, m_prx = 0;
-    std::string m_empty;
-};
-
+using Owner = BV::Test::BVTestPackOwner;
 
 void BM_BareBeastEcho(benchmark::State& state)
 {
