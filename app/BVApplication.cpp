@@ -9,8 +9,8 @@
 #include "app/BVWebBridge.h"
 #include "app/editions/BVApplicationEditions.h"
 #include "app/placeholders/BVAssetStorage.h"
-#include "app/placeholders/BVSocial.h"
-#include "app/placeholders/BVTracker.h"
+#include "app/BVSocial.h"
+#include "app/BVTracker.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"

@@ -6,7 +6,7 @@
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
 #include "app/placeholders/BVStorage.h"
-#include "app/placeholders/BVTracker.h"
+#include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVNavigator.h"
 

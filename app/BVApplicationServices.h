@@ -6,6 +6,8 @@
 namespace BV::Modules {
 
 class BVSession;
+class BVSocial;
+class BVTracker;
 
 namespace Placeholder {
 class BVStorage;
@@ -15,8 +17,6 @@ class BVNews;
 class BVVModalManager;
 class BVVNavigator;
 class BVAssetStorage;
-class BVSocial;
-class BVTracker;
 class ISounds;
 } // namespace Placeholder
 
@@ -29,8 +29,8 @@ struct BVApplicationServices {
     using ModalManager = Placeholder::BVVModalManager;
     using Navigator = Placeholder::BVVNavigator;
     using AssetStorage = Placeholder::BVAssetStorage;
-    using Social = Placeholder::BVSocial;
-    using Tracker = Placeholder::BVTracker;
+    using Social = BVSocial;
+    using Tracker = BVTracker;
     using Sounds = Placeholder::ISounds;
 };
 

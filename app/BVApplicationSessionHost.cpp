@@ -3,6 +3,8 @@
 #include "app/BVApplication.h"
 #include "app/BVLastAccount.h"
 #include "app/BVLocalizator.h"
+#include "app/BVPush.h"
+#include "app/BVTracker.h"
 
 #include "platform/credentials/BVCredentialStore.h"
 #include "platform/device/BVPlatform.h"
@@ -98,6 +100,73 @@ void BVApplicationSessionHost::projectUpdateUrl(const std::string& url)
 void BVApplicationSessionHost::interfaceLanguageSystemSet(const std::string& language)
 {
     BVLocalizator::languageSystemSet(language);
+}
+
+BVApplicationSessionHost::~BVApplicationSessionHost()
+{
+    if (m_push)
+        m_push->destroy();
+}
+
+std::shared_ptr<BVTracker> BVApplicationSessionHost::tracker() const
+{
+    auto a = app();
+    return a ? a->tracker() : nullptr;
+}
+
+void BVApplicationSessionHost::trackConfigure(const Common::BVDataPtr& data)
+{
+    if (auto t = tracker())
+        t->trackConfigure(data);
+}
+
+void BVApplicationSessionHost::supportConfigure(const Common::BVDataPtr& data)
+{
+    if (auto t = tracker())
+        t->supportConfigure(data);
+}
+
+void BVApplicationSessionHost::trackInstall()
+{
+    if (auto t = tracker())
+        t->trackInstall();
+}
+
+void BVApplicationSessionHost::trackLaunch()
+{
+    if (auto t = tracker())
+        t->trackLaunch();
+}
+
+void BVApplicationSessionHost::trackEvent(const std::string& category, const std::string& action,
+                                          const std::string& info, int64_t error)
+{
+    if (auto t = tracker())
+        t->trackEvent(category, action, info, error);
+}
+
+void BVApplicationSessionHost::supportLogUpload(const std::string& mode)
+{
+    if (auto t = tracker())
+        t->sendLogToSupport(mode, nullptr);
+}
+
+void BVApplicationSessionHost::pushStart()
+{
+    if (!m_push)
+        m_push = BVPush::signPush();
+}
+
+std::optional<std::string> BVApplicationSessionHost::pushToken() const
+{
+    if (!m_push || m_push->token().empty())
+        return std::nullopt;
+    return m_push->token();
+}
+
+std::string BVApplicationSessionHost::pushReferral() const
+{
+    return m_push ? m_push->refUrl() : std::string();
 }
 
 void BVApplicationSessionHost::ownUserLogon(const BVSession& session, const Common::BVDataPtr&)

@@ -12,10 +12,13 @@
 namespace BV::Modules {
 
 class BVApplication;
+class BVPush;
+class BVTracker;
 
 class BVApplicationSessionHost : public BVSessionHost {
 public:
     explicit BVApplicationSessionHost(std::weak_ptr<BVApplication> app) : m_app(std::move(app)) {}
+    ~BVApplicationSessionHost() override;
 
     std::string deviceCode() const override;
     std::string deviceSummary() const override;
@@ -40,6 +43,19 @@ public:
                       int32_t avatar, const std::string& date) override;
     bool protectedWrite(const std::string& name, const std::string& value) override;
 
+    void trackConfigure(const Common::BVDataPtr& tracker) override;
+    void supportConfigure(const Common::BVDataPtr& support) override;
+    void trackInstall() override;
+    void trackLaunch() override;
+    void trackEvent(const std::string& category, const std::string& action, const std::string& info,
+                    int64_t error) override;
+    void supportLogUpload(const std::string& mode) override;
+
+    // The session's push registration: made when the session is, ended with it.
+    void pushStart() override;
+    std::optional<std::string> pushToken() const override;
+    std::string pushReferral() const override;
+
     void ownUserLogon(const BVSession& session, const Common::BVDataPtr& ok) override;
 
     // The address of a user's large avatar picture on the image host, as the remembered
@@ -57,7 +73,10 @@ private:
         return a ? std::string(f(*a)) : std::string();
     }
 
+    std::shared_ptr<BVTracker> tracker() const;
+
     std::weak_ptr<BVApplication> m_app;
+    std::shared_ptr<BVPush> m_push;
     std::string m_imageHost; // the image host of the last logon, for the avatar address
 };
 

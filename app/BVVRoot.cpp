@@ -4,7 +4,7 @@
 #include "app/BVApplicationRegistry.h"
 #include "app/BVConfig.h"
 #include "app/placeholders/BVAbstractSoundPlayer.h"
-#include "app/placeholders/BVTracker.h"
+#include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVSoundPlayer.h"
 

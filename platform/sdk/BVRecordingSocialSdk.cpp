@@ -14,6 +14,12 @@ void BVRecordingSocialSdk::setAppId(int32_t appId)
     m_appId = appId;
 }
 
+void BVRecordingSocialSdk::setRevoke(bool revoke)
+{
+    m_calls.push_back(revoke ? "setRevoke 1" : "setRevoke 0");
+    m_revoke = revoke;
+}
+
 bool BVRecordingSocialSdk::isLoggedIn()
 {
     m_calls.push_back("isLoggedIn");
@@ -24,6 +30,18 @@ std::optional<BVSocialToken> BVRecordingSocialSdk::currentToken()
 {
     m_calls.push_back("currentToken");
     return m_token;
+}
+
+void BVRecordingSocialSdk::login()
+{
+    m_calls.push_back("login");
+    ++m_logins;
+}
+
+void BVRecordingSocialSdk::logout()
+{
+    m_calls.push_back("logout");
+    m_token.reset();
 }
 
 void BVRecordingSocialSdk::setOnLoggedIn(std::function<void()> handler)

@@ -13,9 +13,9 @@
 #include "app/placeholders/BVNews.h"
 #include "app/BVApplicationSessionHost.h"
 #include "session/BVSession.h"
-#include "app/placeholders/BVSocial.h"
+#include "app/BVSocial.h"
 #include "app/placeholders/BVStorage.h"
-#include "app/placeholders/BVTracker.h"
+#include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVNavigator.h"
 

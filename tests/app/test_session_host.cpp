@@ -11,6 +11,7 @@
 
 #include "platform/credentials/BVCredentialStore.h"
 #include "platform/net/BVNetService.h"
+#include "platform/sdk/BVRecordingPushSdk.h"
 
 #include "tests/support/BVPackPeer.h"
 
@@ -161,4 +162,19 @@ TEST(SessionInApplication, LargeAvatarAddresses)
     };
     for (const auto& c : cases)
         EXPECT_EQ(BVApplicationSessionHost::avatarUrlBig("img", c.uid, c.avatar, c.phone, "w0rd"), c.url) << c.uid;
+}
+
+TEST(SessionInApplication, ThePushTokenOfThePlatformReachesTheSession)
+{
+    Served s;
+    auto push = std::dynamic_pointer_cast<BV::Platform::BVRecordingPushSdk>(s.client.platform().push());
+    ASSERT_NE(push, nullptr);
+    auto host = s.client.with([&] { return s.session()->host(); });
+    // The session asked for its push registration when it was made; no token yet.
+    EXPECT_EQ(host->pushToken(), std::nullopt);
+    ASSERT_TRUE(push->completeStart(true));
+    // The service is ready once the main thread took the answer; then the token comes.
+    ASSERT_TRUE(frameUntil(s.client, [&] { return push->calls().size() >= 3; }));
+    push->deliverToken("device-token-1");
+    EXPECT_TRUE(frameUntil(s.client, [&] { return host->pushToken() == std::optional<std::string>("device-token-1"); }));
 }
