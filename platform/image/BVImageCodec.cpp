@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <memory>
 #include <cstring>
+#include <exception>
+#include <string>
+
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace BV::Platform {
 
@@ -57,21 +61,37 @@ std::vector<uint8_t> toTopDownRgba(const BVTexture& t, int channels)
     return out;
 }
 
-std::optional<BVTexture> decodePng(const std::vector<uint8_t>& bytes)
+std::string sizeText(uint64_t w, uint64_t h)
+{
+    return std::to_string(w) + " x " + std::to_string(h);
+}
+
+bool sideOk(uint64_t w, uint64_t h)
+{
+    return w > 0 && h > 0 && w <= static_cast<uint64_t>(BVImageCodec::kMaxSide) &&
+           h <= static_cast<uint64_t>(BVImageCodec::kMaxSide);
+}
+
+std::optional<BVTexture> decodePng(const std::vector<uint8_t>& bytes, std::string& why)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        why = std::string("PNG header: ") + image.message;
+        png_image_free(&image);
         return std::nullopt;
-    if (image.width == 0 || image.height == 0 || image.width > BVImageCodec::kMaxSide ||
-        image.height > BVImageCodec::kMaxSide) {
+    }
+    // The size comes from the header alone: a small file may claim a huge picture.
+    if (!sideOk(image.width, image.height)) {
+        why = "PNG of " + sizeText(image.width, image.height) + " pixels is beyond the limit";
         png_image_free(&image);
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> buf(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) {
+        why = std::string("PNG data: ") + image.message;
         png_image_free(&image);
         return std::nullopt;
     }
@@ -81,44 +101,79 @@ std::optional<BVTexture> decodePng(const std::vector<uint8_t>& bytes)
     return fromTopDownRgba(buf.data(), w, h);
 }
 
+// A progressive file may hold any number of scans, each a pass over the whole picture.
+constexpr int kMaxJpegScans = 1000;
+// Coefficient buffers of progressive files; beyond this the decoder refuses.
+constexpr long kMaxJpegMemory = 512L * 1024 * 1024;
+
 struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
+    char text[JMSG_LENGTH_MAX] = {};
 };
 
 void jpegFail(j_common_ptr cinfo)
 {
     auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    cinfo->err->format_message(cinfo, err->text);
     std::longjmp(err->jump, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Warnings that mean the data is damaged or cut short end the decoding; libjpeg would
+// otherwise pad the picture with grey and call it a success.
+void jpegMessage(j_common_ptr cinfo, int level)
+{
+    if (level != -1)
+        return;
+    int code = cinfo->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC ||
+        code == JWRN_BOGUS_PROGRESSION)
+        cinfo->err->error_exit(cinfo);
+}
+
+void jpegProgress(j_common_ptr cinfo)
+{
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxJpegScans) {
+        auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+        std::snprintf(err->text, sizeof err->text, "more than %d scans", kMaxJpegScans);
+        std::longjmp(err->jump, 1);
+    }
+}
 
 // Kept outside the setjmp frame: locals changed after setjmp are unreliable after longjmp.
 struct JpegDecode {
     jpeg_decompress_struct cinfo{};
     JpegError err{};
+    jpeg_progress_mgr progress{};
     std::vector<uint8_t> rgb;
     int32_t w = 0, h = 0;
+    std::string why;
 };
 
 bool runJpegDecode(JpegDecode& d, const std::vector<uint8_t>& bytes)
 {
     d.cinfo.err = jpeg_std_error(&d.err.mgr);
     d.err.mgr.error_exit = jpegFail;
-    d.err.mgr.emit_message = jpegQuiet;
+    d.err.mgr.emit_message = jpegMessage;
     if (setjmp(d.err.jump)) {
+        if (d.why.empty())
+            d.why = std::string("JPEG: ") + d.err.text;
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
     jpeg_create_decompress(&d.cinfo);
+    d.cinfo.mem->max_memory_to_use = kMaxJpegMemory;
+    d.progress.progress_monitor = jpegProgress;
+    d.cinfo.progress = &d.progress;
     jpeg_mem_src(&d.cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK) {
+        d.why = "JPEG without a picture";
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
-    if (d.cinfo.image_width == 0 || d.cinfo.image_height == 0 || d.cinfo.image_width > BVImageCodec::kMaxSide ||
-        d.cinfo.image_height > BVImageCodec::kMaxSide) {
+    if (!sideOk(d.cinfo.image_width, d.cinfo.image_height)) {
+        d.why = "JPEG of " + sizeText(d.cinfo.image_width, d.cinfo.image_height) + " pixels is beyond the limit";
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
@@ -127,6 +182,7 @@ bool runJpegDecode(JpegDecode& d, const std::vector<uint8_t>& bytes)
     d.w = static_cast<int32_t>(d.cinfo.output_width);
     d.h = static_cast<int32_t>(d.cinfo.output_height);
     if (d.cinfo.output_components != 3) {
+        d.why = "JPEG colour layout not supported";
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
@@ -140,11 +196,13 @@ bool runJpegDecode(JpegDecode& d, const std::vector<uint8_t>& bytes)
     return true;
 }
 
-std::optional<BVTexture> decodeJpg(const std::vector<uint8_t>& bytes)
+std::optional<BVTexture> decodeJpg(const std::vector<uint8_t>& bytes, std::string& why)
 {
     auto d = std::make_unique<JpegDecode>();
-    if (!runJpegDecode(*d, bytes))
+    if (!runJpegDecode(*d, bytes)) {
+        why = d->why;
         return std::nullopt;
+    }
     BVTexture t(d->w, d->h);
     for (int32_t row = 0; row < d->h; ++row) {
         const uint8_t* src = d->rgb.data() + static_cast<size_t>(row) * d->w * 3;
@@ -167,7 +225,7 @@ bool runJpegEncode(JpegEncode& e, const std::vector<uint8_t>& rgb, int32_t w, in
 {
     e.cinfo.err = jpeg_std_error(&e.err.mgr);
     e.err.mgr.error_exit = jpegFail;
-    e.err.mgr.emit_message = jpegQuiet;
+    e.err.mgr.emit_message = [](j_common_ptr, int) {};
     if (setjmp(e.err.jump)) {
         jpeg_destroy_compress(&e.cinfo);
         return false;
@@ -192,13 +250,24 @@ bool runJpegEncode(JpegEncode& e, const std::vector<uint8_t>& rgb, int32_t w, in
 
 } // namespace
 
-std::optional<BVTexture> BVImageCodec::decode(const std::vector<uint8_t>& bytes)
+std::optional<BVTexture> BVImageCodec::decode(const std::vector<uint8_t>& bytes, std::string* why)
 {
-    if (isPng(bytes))
-        return decodePng(bytes);
-    if (isJpg(bytes))
-        return decodeJpg(bytes);
-    return std::nullopt;
+    std::string reason;
+    std::optional<BVTexture> out;
+    try {
+        if (isPng(bytes))
+            out = decodePng(bytes, reason);
+        else if (isJpg(bytes))
+            out = decodeJpg(bytes, reason);
+        else
+            reason = bytes.empty() ? "no bytes" : "neither PNG nor JPEG";
+    } catch (const std::exception& e) {
+        out.reset();
+        reason = std::string("decoding failed: ") + e.what();
+    }
+    if (!out && why)
+        *why = reason;
+    return out;
 }
 
 std::optional<std::vector<uint8_t>> BVImageCodec::encodePng(const BVTexture& texture)

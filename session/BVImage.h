@@ -1,0 +1,93 @@
+#pragma once
+// BVImage: one picture of the client (avatar, photo, gift or news picture) as a texture,
+// with its id and URL on the image server. Loads from bytes, a packaged resource, a file of
+// the data folder or an HTTP URL; uploads itself as a multipart form; turns a quarter turn.
+//
+// It owns its download request (destroyed with it) and at most one upload. Main thread only:
+// both completions arrive through the event bus's delayed queue, never on the network thread.
+// Each completion goes to the callback given with its own operation, as an event named after
+// the picture's id, sender and data the image. A destroyed image ignores new work and
+// reports nothing; answers that still arrive only release their requests.
+
+#include "core/BVCallback.h"
+#include "core/BVObject.h"
+#include "platform/image/BVTexture.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Common::Http {
+class BVHttpImage;
+}
+
+namespace BV::Common {
+
+class BVImage : public BVObject {
+public:
+    using TexturePtr = std::shared_ptr<Platform::BVTexture>;
+    static constexpr const char* kBoundary = "S199TVIBDZXNRTWHXHKJFIGZLNJ";
+
+    BVImage();
+    ~BVImage() override;
+    static std::shared_ptr<BVImage> imageEmpty();
+
+    // ---- Fields
+    int32_t id() const { return m_id; }
+    void idSet(int32_t iid) { m_id = iid; }
+    const std::optional<std::string>& url() const { return m_url; }
+    // The texture; null after a failed download and after destroy.
+    const TexturePtr& image() const { return m_image; }
+    void imageSet(TexturePtr image) { m_image = std::move(image); }
+    // 2 while an upload is under way, else 0.
+    int32_t state() const { return m_state; }
+    const std::shared_ptr<Http::BVHttpImage>& http() const { return m_http; }
+
+    // ---- Event names (built with the id as it is now)
+    std::string eventImageUploaded() const { return "/event/image/uploaded/" + std::to_string(m_id); }
+    std::string eventImageDownloaded() const { return "/event/image/downloaded/" + std::to_string(m_id); }
+    std::string eventImageLoaded() const { return "/event/image/loaded/" + std::to_string(m_id); }
+    std::string eventImageSaved() const { return "/event/image/saved/" + std::to_string(m_id); }
+
+    // ---- Loading. Bytes that are no PNG or JPEG leave the texture as it was (logged).
+    bool fromByte(const std::vector<uint8_t>& array);
+    bool fromResource(const std::string& name);
+    // Reports eventImageDownloaded with the download's error (0 on success) to cb.
+    void fromHttp(const std::string& url, const BVCallbackPtr& cb);
+    // Reports eventImageLoaded to cb at once: 0 with a texture, 1 without; false when destroyed.
+    bool fromFile(const std::string& path, const BVCallbackPtr& cb);
+
+    // ---- Upload as PNG (resize: crop to a centred square first). True when sent; one
+    // upload at a time, and a refused one leaves the running upload's callback in place.
+    bool toHttp(const std::string& url, const BVCallbackPtr& cb, bool resize);
+
+    // ---- Turning
+    void rotate();
+    static Platform::BVTexture rotateTexture(const Platform::BVTexture& image);
+    // Pixels of wid x hi (bottom row first) turned a quarter turn clockwise, hi pixels wide;
+    // empty when the array does not hold wid x hi pixels.
+    static std::vector<uint32_t> rotateTextureGrid(const std::vector<uint32_t>& tex, int32_t wid, int32_t hi);
+
+    void onDestroy() override;
+
+    struct Upload;
+
+private:
+    void onDownload(const BVEventPtr& event);
+    void onUpload(const BVEventPtr& event);
+    void report(BVCallbackPtr cb, const std::string& name, int64_t error);
+    void releaseUpload();
+
+    BVCallbackPtr m_cb; // the pending download's callback
+    TexturePtr m_image = std::make_shared<Platform::BVTexture>();
+    int32_t m_state = 0;
+    int32_t m_id = 0;
+    std::optional<std::string> m_url;
+    std::shared_ptr<Http::BVHttpImage> m_http;
+    // The upload under way, shared with the network thread's completion.
+    std::shared_ptr<Upload> m_upload;
+};
+
+} // namespace BV::Common
