@@ -648,6 +648,9 @@ void BVSession::clear()
     m_level = 0;
     m_levelNext = 0;
     m_levelNextProgress = 0;
+    // A polling query lost with the session must not hold back the next session's.
+    m_querySend = 0;
+    m_queryRecv = 0;
     clean();
     m_open = false;
 }

@@ -343,10 +343,15 @@ public:
     bool isBalanceLow() const { return m_balance < 5000; }
     bool topStarsQuery();
     bool profileLoad();
+    // Absent texts (none) and numbers out of range take the own user's values.
+    bool profileSave(const std::optional<std::string>& login, const std::optional<std::string>& password,
+                     const std::optional<std::string>& nick, int32_t gender, const std::optional<std::string>& birthday,
+                     int32_t language, int32_t country, int32_t avatar, const std::optional<std::string>& color);
     void setRating(int32_t rating);
     void onBalanceQuery(const Common::BVEventPtr& event);
     void onTopStarsQuery(const Common::BVEventPtr& event);
     void onProfileLoad(const Common::BVEventPtr& event);
+    void onProfileSave(const Common::BVEventPtr& event);
     void onBalanceUpdate(const Common::BVEventPtr& event);
     void onStatusUpdate(const Common::BVEventPtr& event);
     void onRatingUpdate(const Common::BVEventPtr& event);
@@ -414,6 +419,9 @@ public:
     void onLinkQuick(const Common::BVEventPtr& event);
     bool linkGcidQuery(const std::string& quick, const std::string& gcid);
     void onLinkGcid(const Common::BVEventPtr& event);
+    // The polling query over the proxy channel, for a transport without a socket.
+    bool sessionQuery();
+    void onSessionQuery(const Common::BVEventPtr& event);
 
     // ---- Session paths
     bool shutdown();
@@ -522,6 +530,11 @@ private:
     bool logonTakeOver(const Common::BVDataPtr& ok, const BVSessionRequestPtr& request, bool registration);
     std::string locationOf(const Common::BVDataPtr& ok) const;
 
+    // Account flows
+    bool linkQuery(const std::string& file, const std::string& quick, const std::optional<std::string>& gcid,
+                   const Common::BVAction& answer);
+    Common::BVDataPtr ownUserValues() const;
+
     // Path handlers (begin and end of every path, one per condition)
     void onEventSessionOpen(const Common::BVEventPtr& e);
     void onEventSessionCreate(const Common::BVEventPtr& e);
@@ -621,6 +634,7 @@ private:
     int64_t m_pingTime = 0, m_pingTimeout = 120000;
     int64_t m_sleepTime = 0, m_sleepTimeout = 120000;
     int64_t m_freezeTime = 0, m_freezeTimeout = 10000, m_freezePeriod = 2500;
+    int64_t m_queryWait = 0, m_querySend = 0, m_queryRecv = 0, m_queryPeriod = 0;
     int32_t m_seq = 0;
     std::shared_ptr<BVSocketPack> m_socket;
     std::optional<std::string> m_location; // handed out once, by the ready step

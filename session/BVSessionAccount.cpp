@@ -395,23 +395,12 @@ void BVSession::onTokenQuery(const BVEventPtr& event)
 
 // ---------------------------------------------------------------- links
 
-namespace {
-
-// Reads a link counter: none when the file is absent.
-std::optional<std::string> readCounter(BVSessionHost& host, const std::string& file)
+// Sends a link unless its counter file says it is done (0 or more) or still counts up (below
+// 0, moved one step towards 0); a missing file starts the count at -10.
+bool BVSession::linkQuery(const std::string& file, const std::string& quick, const std::optional<std::string>& gcid,
+                          const BVAction& answer)
 {
-    return host.readString(file);
-}
-
-} // namespace
-
-bool BVSession::linkQuickQuery(const std::string& quick)
-{
-    if (quick.empty() || m_user < 1)
-        return false;
-    logMsg("link quick");
-    std::string file = quickFile(quick);
-    auto counter = readCounter(*m_host, file);
+    auto counter = m_host->readString(file);
     if (!counter) {
         m_host->writeString(file, "-10");
     } else if (!counter->empty()) {
@@ -426,9 +415,19 @@ bool BVSession::linkQuickQuery(const std::string& quick)
     auto user = BVData::bvData("user");
     user->attrAddInt("id", m_user);
     user->attrAddStr("quick", BVCommon::urlEncode(quick));
+    if (gcid)
+        user->attrAddStr("gcid", BVCommon::urlEncode(BVCommon::xorEncode3(*gcid, quick, 4)));
     data->nodeAdd(user);
-    sendProxy("/session/user/link", data, self(), BVAction::of(&BVSession::onLinkQuick), true);
+    sendProxy("cmd_ctp", "/session/user/link", data, self(), answer, true);
     return true;
+}
+
+bool BVSession::linkQuickQuery(const std::string& quick)
+{
+    if (quick.empty() || m_user < 1)
+        return false;
+    logMsg("link quick");
+    return linkQuery(quickFile(quick), quick, std::nullopt, BVAction::of(&BVSession::onLinkQuick));
 }
 
 namespace {
@@ -462,26 +461,7 @@ bool BVSession::linkGcidQuery(const std::string& quick, const std::string& gcid)
     if (quick.empty() || gcid.empty() || m_user < 1)
         return false;
     logMsg("link quick/gcid");
-    std::string file = gcidFile(gcid);
-    auto counter = readCounter(*m_host, file);
-    if (!counter) {
-        m_host->writeString(file, "-10");
-    } else if (!counter->empty()) {
-        int32_t n = BVCommon::stringToInt(*counter);
-        if (n >= 0)
-            return true;
-        m_host->writeString(file, std::to_string(n + 1));
-        return false;
-    }
-    auto data = BVData::bvData("data");
-    data->nodeAdd(identityNode(*this));
-    auto user = BVData::bvData("user");
-    user->attrAddInt("id", m_user);
-    user->attrAddStr("quick", BVCommon::urlEncode(quick));
-    user->attrAddStr("gcid", BVCommon::urlEncode(BVCommon::xorEncode3(gcid, quick, 4)));
-    data->nodeAdd(user);
-    sendProxy("cmd_ctp", "/session/user/link", data, self(), BVAction::of(&BVSession::onLinkGcid), true);
-    return true;
+    return linkQuery(gcidFile(gcid), quick, gcid, BVAction::of(&BVSession::onLinkGcid));
 }
 
 void BVSession::onLinkGcid(const BVEventPtr& event)
@@ -494,6 +474,53 @@ void BVSession::onLinkGcid(const BVEventPtr& event)
     std::string gcid = BVCommon::xorDecode3(BVCommon::urlDecode(cmd->attrStr("user.gcid")), quick);
     logMsg("link gcid error=" + std::to_string(event->m_error));
     linkAnswer(*m_host, gcidFile(gcid), event->m_error, attr(cmd, "user.id"));
+}
+
+// ---------------------------------------------------------------- polling query
+
+bool BVSession::sessionQuery()
+{
+    if (!isActive())
+        return false;
+    int64_t now = BVCommon::now();
+    if (m_querySend > 0 && m_queryRecv < 1)
+        return true; // the last one is still out
+    if (m_queryRecv > 0 && now - m_queryRecv < m_queryPeriod &&
+        (m_srvRequestWait.empty() || now - m_queryRecv < m_queryWait))
+        return true;
+    send(eventQueryTry, 0);
+    m_querySend = now;
+    m_queryRecv = 0;
+    auto query = BVData::bvData("query");
+    query->attrAddLong("wait", m_queryWait);
+    while (!m_srvRequestWait.empty()) {
+        auto request = m_srvRequestWait.front();
+        m_srvRequestWait.pop_front();
+        request->m_timeCmd = now;
+        m_srvRequestQuery.push_back(request);
+        if (request->cmd())
+            query->nodeAdd(request->cmd());
+    }
+    auto data = BVData::bvData("data");
+    data->nodeAdd(query);
+    return sendProxy("cmd_ctp", "/session/query", data, self(), BVAction::of(&BVSession::onSessionQuery), false);
+}
+
+void BVSession::onSessionQuery(const BVEventPtr& event)
+{
+    m_queryRecv = BVCommon::now();
+    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto answer = request && !request->isError() ? request->msg() : nullptr;
+    if (!answer || !answer->isName("ok")) {
+        logErr(!request || request->isError() ? "query failed - unknown error" : "query failed - answer error");
+        send(eventQuery, BVError::errorSessionLost);
+        lost(errorLost);
+        return;
+    }
+    send(eventQuery, request->error());
+    for (int32_t i = 0; i < answer->nodeCount(); ++i)
+        if (auto received = BVSessionRequest::bvRequest(answer->node(i)))
+            onServerRecv(Common::BVEvent::bvEvent("", 0, self(), received));
 }
 
 } // namespace BV::Modules

@@ -71,6 +71,13 @@ public:
     virtual void ownUserProfile(const BVSession& session, const Common::BVDataPtr& user) {}
     virtual void ownUserStatus(int32_t status) {}
     virtual void ownUserAvatar(int32_t avatar) {}
+    virtual void ownUserRating(int32_t rating) {}
+    // The own user's values as a "user" element (login, password, nick, gender, birthday,
+    // language, country, avatar, color; texts plain), or none when the host keeps no model:
+    // the session then uses its own profile fields.
+    virtual Common::BVDataPtr ownUserValues() const { return nullptr; }
+    // A profile save was accepted: the values it sent, in the same form.
+    virtual void ownUserSaved(const Common::BVDataPtr& user) {}
 
     // ---- Push messaging
     virtual void pushStart() {}

@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "core/BVText.h"
 #include "session/BVSessionRequest.h"
 
 namespace BV::Modules {
@@ -86,6 +87,62 @@ bool BVSession::profileLoad()
     return true;
 }
 
+BVDataPtr BVSession::ownUserValues() const
+{
+    if (auto user = m_host->ownUserValues())
+        return user;
+    // Without a model of its own the host leaves us our profile fields, which the logon and
+    // profile answers keep in step with the own user.
+    auto user = BVData::bvData("user");
+    user->attrAddStr("login", m_login);
+    user->attrAddStr("password", m_password);
+    user->attrAddStr("nick", m_nick);
+    user->attrAddInt("gender", m_gender);
+    user->attrAddStr("birthday", m_birthday);
+    user->attrAddInt("language", m_language);
+    user->attrAddInt("country", m_country);
+    user->attrAddInt("avatar", m_avatar);
+    user->attrAddStr("color", m_color);
+    return user;
+}
+
+bool BVSession::profileSave(const std::optional<std::string>& login, const std::optional<std::string>& password,
+                            const std::optional<std::string>& nick, int32_t gender,
+                            const std::optional<std::string>& birthday, int32_t language, int32_t country,
+                            int32_t avatar, const std::optional<std::string>& color)
+{
+    if (m_user < 1)
+        return false;
+    if ((login && Common::BVText::utf16Length(*login) < 3) || (password && password->empty()) ||
+        (nick && nick->empty()))
+        return false;
+    if (password)
+        BVCommon::logSecret(*password);
+    logMsg("profile save...");
+    auto own = ownUserValues();
+    auto text = [&own](const std::optional<std::string>& given, const char* name) {
+        return given ? *given : own->attrStr(name).value_or("");
+    };
+    auto user = BVData::bvData("user");
+    user->attrAddStr("login", BVCommon::urlEncode(text(login, "login")));
+    user->attrAddStr("password", BVCommon::urlEncode(text(password, "password")));
+    user->attrAddStr("nick", BVCommon::urlEncode(text(nick, "nick")));
+    user->attrAddInt("gender", gender >= 1 && gender <= 3 ? gender : own->attrInt("gender"));
+    user->attrAddStr("birthday", text(birthday, "birthday"));
+    user->attrAddInt("language", language >= 1 ? language : own->attrInt("language"));
+    user->attrAddInt("country", country >= 1 ? country : own->attrInt("country"));
+    user->attrAddInt("avatar", avatar >= 0 ? avatar : own->attrInt("avatar"));
+    std::string paint = text(color, "color");
+    user->attrAddStr("color", paint.empty() ? std::string("FFFFFF") : paint);
+    auto data = BVData::bvData("data");
+    data->nodeAdd(user);
+    auto request = makeRequest("cmd_ctp", "/session/user/profile/common/save", data, self(),
+                               BVAction::of(&BVSession::onProfileSave));
+    send(eventProfileSaveTry, 0);
+    sendProxy(request, true);
+    return true;
+}
+
 void BVSession::setRating(int32_t rating)
 {
     m_rating = rating;
@@ -105,6 +162,7 @@ void BVSession::setRating(int32_t rating)
         int32_t base = levelThreshold(level);
         m_levelNextProgress = 100 - ((next - rating) * 100) / (next - base);
     }
+    m_host->ownUserRating(rating);
 }
 
 // ---------------------------------------------------------------- answers
@@ -195,6 +253,27 @@ void BVSession::onProfileLoad(const BVEventPtr& event)
     } else if (claimed) {
         m_state->conditionDone(m_ctProfileQuery);
     }
+}
+
+void BVSession::onProfileSave(const BVEventPtr& event)
+{
+    auto request = requestOf(event);
+    int64_t code = event ? event->m_error : errorUnknown;
+    logMsg("profile save error=" + std::to_string(code));
+    auto cmd = request ? request->cmd() : nullptr;
+    auto sent = cmd ? cmd->node("user") : nullptr;
+    if (code == 0 && m_user > 0 && sent) {
+        // What the server accepted is what we sent, not what it answers.
+        auto user = sent->clone();
+        for (const char* name : {"login", "password", "nick"})
+            user->attrSet(name, BVCommon::urlDecode(sent->attrStr(name)));
+        m_login = user->attrStr("login").value_or("");
+        m_password = user->attrStr("password").value_or("");
+        m_nick = user->attrStr("nick").value_or("");
+        m_host->ownUserSaved(user);
+    }
+    send(eventProfileSave, code);
+    send(eventProfileUpdate, code);
 }
 
 // ---------------------------------------------------------------- pushes

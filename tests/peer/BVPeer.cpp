@@ -95,6 +95,8 @@ struct BVPeer::Impl : std::enable_shared_from_this<BVPeer::Impl> {
     int32_t connectStatus = 200;
     WsHandler wsHandler;
     bool echo = false;
+    bool wsRefused = false;
+    bool record = true;
     std::vector<WsConn> ws;
     std::vector<std::weak_ptr<PeerWs>> wsLinks;
     std::vector<std::weak_ptr<PeerConn>> conns;
@@ -261,18 +263,27 @@ private:
             if (it != m_peer->routes.end())
                 handler = it->second;
         }
-        if (!handler && websocket::is_upgrade(req)) {
+        bool refused;
+        {
+            std::lock_guard<std::mutex> lock(m_peer->mutex);
+            refused = m_peer->wsRefused;
+        }
+        if (!handler && websocket::is_upgrade(req) && !refused) {
             m_peer->upgrade(std::move(m_stream), std::move(req), r.path);
             return;
         }
         {
             std::lock_guard<std::mutex> lock(m_peer->mutex);
-            m_peer->requests.push_back(r);
+            if (m_peer->record)
+                m_peer->requests.push_back(r);
         }
         m_peer->cv.notify_all();
         Answer a;
         if (handler) {
             a = handler(r);
+        } else if (refused && websocket::is_upgrade(req)) {
+            a.status = 503;
+            a.body = "unavailable";
         } else {
             a.status = 404;
             a.body = "not found";
@@ -416,7 +427,8 @@ private:
             bool echo;
             {
                 std::lock_guard<std::mutex> lock(self->m_peer->mutex);
-                self->m_peer->ws[static_cast<size_t>(self->m_index)].messages.push_back(msg);
+                if (self->m_peer->record)
+                    self->m_peer->ws[static_cast<size_t>(self->m_index)].messages.push_back(msg);
                 handler = self->m_peer->wsHandler;
                 echo = self->m_peer->echo;
             }
@@ -654,6 +666,18 @@ void BVPeer::wsHandler(WsHandler handler)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->wsHandler = std::move(handler);
+}
+
+void BVPeer::record(bool keep)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->record = keep;
+}
+
+void BVPeer::wsRefuse(bool refuse)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->wsRefused = refuse;
 }
 
 void BVPeer::wsEcho(bool echo)

@@ -95,6 +95,8 @@ public:
     // ---- WebSocket script. Upgrades are accepted on every path that has no HTTP script.
     void wsHandler(WsHandler handler);
     void wsEcho(bool echo);
+    // While set, upgrades are answered 503 and the connection stays plain HTTP.
+    void wsRefuse(bool refuse);
     size_t wsCount() const;
     bool waitWsCount(size_t count, int64_t timeoutMs) const;
     WsConn ws(size_t conn) const;
@@ -104,6 +106,9 @@ public:
     bool wsSend(size_t conn, std::string bytes, bool binary = true);
     bool wsClose(size_t conn, int32_t code, const std::string& reason = {});
     bool wsDrop(size_t conn);
+
+    // While off, HTTP requests and WebSocket messages are no longer kept (long runs).
+    void record(bool keep);
 
     // Connections accepted so far (TCP).
     size_t acceptCount() const;

@@ -1,6 +1,8 @@
 #include "tests/session/test_session_fixture.h"
 
+#include "core/BVCommon.h"
 #include "core/BVRuntime.h"
+#include "session/BVSocketPack.h"
 #include "tests/support/BVPeerNet.h"
 
 #include <atomic>
@@ -110,7 +112,7 @@ void BVEventRecorder::listen(const std::vector<std::string>& names)
 
 void BVEventRecorder::onEvent(const Common::BVEventPtr& e)
 {
-    m_items.push_back({e->m_name, e->m_error, e->m_data});
+    m_items.push_back({e->m_name, e->m_error, e->m_data, Common::BVCommon::now()});
 }
 
 std::vector<std::string> BVEventRecorder::names() const
@@ -127,6 +129,15 @@ std::optional<BVEventRecorder::Item> BVEventRecorder::last(const std::string& na
         if (it->name == name)
             return *it;
     return std::nullopt;
+}
+
+std::vector<int64_t> BVEventRecorder::times(const std::string& name) const
+{
+    std::vector<int64_t> out;
+    for (const auto& i : m_items)
+        if (i.name == name)
+            out.push_back(i.at);
+    return out;
 }
 
 size_t BVEventRecorder::count(const std::string& name) const
@@ -159,13 +170,24 @@ const std::vector<std::string>& BVSessionClient::sessionEvents()
         "/event/session/logon/last", "/event/session/logon/last/try", S::eventLogout, S::eventLogoutTry,
         S::eventBalanceLoad, S::eventBalanceUpdate, S::eventBalanceUpdate2, S::eventProfileLoad,
         S::eventProfileUpdate, S::eventStatusUpdate, S::eventRatingUpdate, S::eventAvatarRefresh,
+        S::eventBalanceLoadTry, S::eventProfileLoadTry, S::eventProfileSave, S::eventProfileSaveTry, S::eventQuery,
+        S::eventQueryTry,
     };
     return s_events;
 }
 
-BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal)
+BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal) : BVSessionClient(peer, writeGlobal, BVPeerNet::quick())
 {
-    m_net = BVPeerNet::service();
+}
+
+BVSessionClient::BVSessionClient(BVPackPeer* peer, const Platform::BVNetSettings& settings)
+    : BVSessionClient(peer, true, settings)
+{
+}
+
+BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings)
+{
+    m_net = BVPeerNet::service(settings);
     Platform::BVNetService::install(m_rt.runtime(), m_net);
     m_host = std::make_shared<BVTestSessionHost>();
     if (peer && writeGlobal)
@@ -192,6 +214,42 @@ void BVSessionClient::step(int64_t ms)
     Common::BVRuntime::Scope scope(m_rt.runtime());
     m_rt.tick(ms);
     m_session->update();
+}
+
+void BVSessionClient::stepTo(int64_t at)
+{
+    while (at - m_rt.now() >= 40)
+        step(20);
+    int64_t rest = at - m_rt.now();
+    if (rest > 20)
+        step(rest - 20); // shorter than the session's period: no pass
+    if (at > m_rt.now())
+        step(at - m_rt.now());
+}
+
+bool BVSessionClient::takeFrame()
+{
+    auto socket = m_session->socket();
+    if (!socket)
+        return false;
+    for (int i = 0; i < 2000 && !socket->webSocket()->isRead(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!socket->webSocket()->isRead())
+        return false;
+    step(20);
+    return true;
+}
+
+void BVSessionClient::appEvent(const std::string& name)
+{
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    m_events->eventSend(name);
+}
+
+std::string BVSessionClient::log()
+{
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    return Common::BVCommon::logHistory();
 }
 
 bool BVSessionClient::pump(const std::function<bool()>& pred, int maxSteps)

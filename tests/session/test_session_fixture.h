@@ -56,6 +56,13 @@ public:
         m_localIp = ip;
     }
     void flagsDisable() override { m_flagsOff = true; }
+    void ownUserStars(const Common::BVDataPtr& games) override { m_stars = games; }
+    void ownUserProfile(const Modules::BVSession&, const Common::BVDataPtr& user) override { m_profile = user; }
+    void ownUserStatus(int32_t status) override { m_status = status; }
+    void ownUserAvatar(int32_t avatar) override { m_avatar = avatar; }
+    void ownUserRating(int32_t rating) override { m_rating = rating; }
+    Common::BVDataPtr ownUserValues() const override { return m_ownUser; }
+    void ownUserSaved(const Common::BVDataPtr& user) override { m_saved = user; }
     void interfaceLanguageSystemSet(const std::string& language) override { m_gui = language; }
 
     std::filesystem::path m_dir;
@@ -74,6 +81,10 @@ public:
     std::string m_localIp;
     bool m_flagsOff = false;
     std::string m_gui;
+    // The own user as the data model would hold it (none: the session's own fields).
+    Common::BVDataPtr m_ownUser;
+    Common::BVDataPtr m_stars, m_profile, m_saved;
+    std::optional<int32_t> m_status, m_avatar, m_rating;
 };
 
 // Records session events in order: name and code.
@@ -87,7 +98,10 @@ public:
         std::string name;
         int64_t error = 0;
         Common::BVObjectPtr data;
+        int64_t at = 0; // the client's clock when it came
     };
+    // Times of every event of that name, in order.
+    std::vector<int64_t> times(const std::string& name) const;
     std::vector<Item> m_items;
     std::vector<std::string> names() const;
     std::optional<Item> last(const std::string& name) const;
@@ -102,9 +116,21 @@ public:
     static const std::vector<std::string>& sessionEvents();
 
     explicit BVSessionClient(BVPackPeer* peer = nullptr, bool writeGlobal = true);
+    // With network settings of the test's own (keep-alive period, limits).
+    BVSessionClient(BVPackPeer* peer, const Platform::BVNetSettings& settings);
+    BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings);
     ~BVSessionClient();
 
     void step(int64_t ms = 20);
+    // Ordinary 20 ms passes, then one pass exactly at `at` (at least 20 ms from now).
+    void stepTo(int64_t at);
+    // Sends an application event ("/event/application/sleep" ...) on the client's bus.
+    void appEvent(const std::string& name);
+    // Waits (briefly, for the network) until a frame is in the socket's read queue, then runs
+    // the one pass that takes it.
+    bool takeFrame();
+    // The client's log archive.
+    std::string log();
     // Steps until pred holds; false after maxSteps.
     bool pump(const std::function<bool()>& pred, int maxSteps = 1000);
     // Signs in as a guest and waits for the session to be valid.

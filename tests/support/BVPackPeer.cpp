@@ -38,6 +38,7 @@ struct BVPackPeer::Impl {
     std::set<std::string> held;
     std::vector<Command> commands;
     size_t packs = 0;
+    bool record = true;
     std::optional<std::string> locator;
     std::optional<std::string> global;
     size_t locatorCount = 0;
@@ -50,7 +51,8 @@ struct BVPackPeer::Impl {
         Responder r;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            commands.push_back(c);
+            if (record)
+                commands.push_back(c);
             if (held.count(c.path)) {
                 cv.notify_all();
                 return std::nullopt;
@@ -67,14 +69,13 @@ struct BVPackPeer::Impl {
 
     static std::optional<std::string> defaultAnswer(const Command& c)
     {
-        if (c.path == "/session/user/logon")
-            return "<" + answerKind(c.kind) + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\">" +
-                   logonOk("<location handle=\"durak\" room=\"5\" table=\"9\"/>",
-                           c.text.find("action=\"logon_guest\"") != std::string::npos) +
-                   "</" + answerKind(c.kind) + ">";
-        if (c.path == "/session/user/register")
-            return "<" + answerKind(c.kind) + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\">" +
-                   logonOk() + "</" + answerKind(c.kind) + ">";
+        if (c.path == "/session/user/logon" || c.path == "/session/user/register") {
+            // A proxy-kind answer with the logon's "ok" element inside it, not wrapped again.
+            bool guest = c.text.find("action=\"logon_guest\"") != std::string::npos;
+            std::string kind = answerKind(c.kind);
+            return "<" + kind + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\">" +
+                   logonOk(kDefaultLocation, guest) + "</" + kind + ">";
+        }
         if (c.path == "/gamer/top_stars")
             return ok(c, "<games><game id=\"1\" stars=\"3\"/><game id=\"2\" stars=\"1\"/></games>");
         if (c.path == "/bankerfun/balance_get")
@@ -136,6 +137,8 @@ struct BVPackPeer::Impl {
             pack = packs++;
         }
         auto a = answerOf(parse(e, pack, true));
+        // A held command keeps its HTTP exchange open (peer().release("/proxy") ends it).
+        answer.hold = !a;
         answer.body = a.value_or("");
         answer.headers.emplace_back("Content-Type", "text/xml");
         return answer;
@@ -280,6 +283,21 @@ void BVPackPeer::holdPath(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->held.insert(path);
+}
+
+void BVPackPeer::record(bool keep)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->record = keep;
+    }
+    m_peer->record(keep);
+}
+
+void BVPackPeer::answerPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->held.erase(path);
 }
 
 std::vector<BVPackPeer::Command> BVPackPeer::commands() const

@@ -70,6 +70,10 @@ public:
     // ---- Packs
     void respond(const std::string& path, Responder responder);
     void holdPath(const std::string& path);
+    // Commands of the path are answered again (those held stay held).
+    void answerPath(const std::string& path);
+    // While off, commands are answered but not kept (long runs); packCount still counts.
+    void record(bool keep);
     std::vector<Command> commands() const;
     std::vector<Command> commands(const std::string& path) const;
     bool waitCommand(const std::string& path, size_t count, int64_t timeoutMs) const;
@@ -86,8 +90,8 @@ public:
     static std::string answerKind(const std::string& kind);
     static std::string ok(const Command& c, const std::string& inner = {});
     static std::string error(const Command& c, int32_t code);
-    static std::string logonOk(const std::string& location = "<location handle=\"durak\" room=\"5\" table=\"9\"/>",
-                               bool guest = false);
+    static constexpr const char* kDefaultLocation = "<location handle=\"durak\" room=\"5\" table=\"9\"/>";
+    static std::string logonOk(const std::string& location = kDefaultLocation, bool guest = false);
     static std::string codedBalance(int64_t balance);
 
     struct Impl;
