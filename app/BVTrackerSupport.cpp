@@ -65,19 +65,11 @@ std::string cdataElement(const std::string& name, const std::string& value)
     return "<" + name + "><![CDATA[" + safe + "]]></" + name + ">";
 }
 
-// Calls a caller's callback with an event, whether or not it names a receiver.
+// Calls a caller's callback (if any) with an event.
 void deliver(const BVCallbackPtr& cb, const BVEventPtr& e)
 {
-    if (!cb)
-        return;
-    if (cb->hasReceiver()) {
-        cb->execute(e);
-        return;
-    }
-    auto kept = cb->m_data;
-    cb->m_data = e;
-    cb->call();
-    cb->m_data = kept;
+    if (cb)
+        cb->deliver(e);
 }
 
 void replaceAll(std::string& text, const std::string& what, const std::string& with)

@@ -104,4 +104,16 @@ bool BVCallback::execute(const std::string&, const BVObjectPtr& data, bool store
     return invoke(data);
 }
 
+void BVCallback::deliver(const BVObjectPtr& event)
+{
+    if (m_hasReceiver) {
+        execute(event);
+        return;
+    }
+    auto kept = m_data;
+    m_data = event;
+    call();
+    m_data = kept;
+}
+
 } // namespace BV::Common

@@ -30,6 +30,9 @@ public:
     bool execute();
     bool execute(const BVObjectPtr& data);
     bool execute(const std::string& name, const BVObjectPtr& data, bool store);
+    // Hands a completion event to the handler: through the receiver when one was named
+    // (nothing once it is gone), else as the handler's data for this one call.
+    void deliver(const BVObjectPtr& event);
 
     bool hasReceiver() const { return m_hasReceiver; }
     // The receiver if it is still alive (null otherwise, or when none was given).

@@ -677,13 +677,7 @@ void BVData::loadDone(bool ok)
     if (!cb)
         return;
     auto me = self();
-    auto e = BVEvent::bvEvent(eventFromHttp, ok ? 0 : 1, me, me, me);
-    if (cb->hasReceiver()) {
-        cb->execute(e);
-    } else {
-        cb->m_data = e;
-        cb->call();
-    }
+    cb->deliver(BVEvent::bvEvent(eventFromHttp, ok ? 0 : 1, me, me, me));
 }
 
 bool BVData::fromWebResource(const std::optional<std::string>& pth)

@@ -294,14 +294,7 @@ void BVHttp::callBack()
     if (!cb)
         return;
     auto e = BVEvent::bvEvent(eventAnswReceive, m_error, self(), self());
-    if (cb->hasReceiver()) {
-        cb->execute(e);
-        return;
-    }
-    auto kept = cb->m_data;
-    cb->m_data = e;
-    cb->call();
-    cb->m_data = kept;
+    cb->deliver(e);
 }
 
 void BVHttp::onRequest(const BVNetHttpRequest& request)

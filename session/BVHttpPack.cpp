@@ -45,14 +45,7 @@ void BVHttpPack::complete()
     if (!cb)
         return;
     auto e = BVEvent::bvEvent(eventAnswReceive, request ? request->error() : m_error, self(), request);
-    if (cb->hasReceiver()) {
-        cb->execute(e);
-        return;
-    }
-    auto kept = cb->m_data;
-    cb->m_data = e;
-    cb->call();
-    cb->m_data = kept;
+    cb->deliver(e);
 }
 
 void BVHttpPack::onResponseVeryFail()

@@ -300,14 +300,7 @@ void BVImage::report(BVCallbackPtr cb, const std::string& name, int64_t error)
     if (!cb)
         return;
     auto e = BVEvent::bvEvent(name, error, self(), self());
-    if (cb->hasReceiver()) {
-        cb->execute(e);
-        return;
-    }
-    auto kept = cb->m_data;
-    cb->m_data = e;
-    cb->call();
-    cb->m_data = kept;
+    cb->deliver(e);
 }
 
 // ---- Turning

@@ -46,15 +46,7 @@ void callRequest(const BVCallbackPtr& cb, const BVObjectPtr& session, const BVSe
 {
     if (!cb)
         return;
-    auto event = BVEvent::bvEvent("", request->error(), session, request);
-    if (cb->hasReceiver()) {
-        cb->execute(event);
-        return;
-    }
-    auto kept = cb->m_data;
-    cb->m_data = event;
-    cb->call();
-    cb->m_data = kept;
+    cb->deliver(BVEvent::bvEvent("", request->error(), session, request));
 }
 
 } // namespace
@@ -543,17 +535,8 @@ void BVSession::onHttpRecv(const BVEventPtr& event)
     m_buzyHttp.erase(it);
     auto cb = std::dynamic_pointer_cast<Common::BVCallback>(http->m_context);
     http->m_context = nullptr;
-    if (cb) {
-        auto answer = BVEvent::bvEvent(kAnswerEvent, http->error(), http, http);
-        if (cb->hasReceiver())
-            cb->execute(answer);
-        else {
-            auto kept = cb->m_data;
-            cb->m_data = answer;
-            cb->call();
-            cb->m_data = kept;
-        }
-    }
+    if (cb)
+        cb->deliver(BVEvent::bvEvent(kAnswerEvent, http->error(), http, http));
     http->clean();
     if (m_freeHttp.size() < kHttpIdleMax) {
         if (std::dynamic_pointer_cast<BVHttpData>(http))

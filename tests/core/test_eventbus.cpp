@@ -374,6 +374,25 @@ TEST(Callback, FreeHandlerNeedsNoReceiver)
     EXPECT_FALSE(none->call());
 }
 
+TEST(Callback, DeliverGivesTheEventToAFreeHandlerAndOnlyToALiveReceiver)
+{
+    std::vector<std::string> seen;
+    auto kept = BVEvent::bvEvent("kept");
+    auto free = BVCallback::bvCallback(BVAction::fn([&](const BVEventPtr& e) { seen.push_back(e->m_name); }), kept);
+    free->deliver(BVEvent::bvEvent("done"));
+    EXPECT_EQ(free->m_data, kept) << "the callback's own data stays";
+
+    auto l = std::make_shared<Listener>();
+    l->create();
+    auto bound = BVCallback::bvCallback(l, BVAction::of(&Listener::onEvent));
+    bound->deliver(BVEvent::bvEvent("to receiver"));
+    l->destroy();
+    bound->deliver(BVEvent::bvEvent("to nobody"));
+    EXPECT_EQ(seen, std::vector<std::string>{"done"});
+    ASSERT_EQ(l->got.size(), 1u);
+    EXPECT_EQ(l->got[0]->m_name, "to receiver");
+}
+
 TEST(Handler, EqualityIsByMemberFunction)
 {
     EXPECT_EQ(BVAction::of(&Listener::onEvent), BVAction::of(&Listener::onEvent));
