@@ -16,6 +16,7 @@
 #include "platform/device/BVScreen.h"
 #include "platform/files/BVDataFolder.h"
 #include "platform/net/BVNetService.h"
+#include "session/BVImage.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
@@ -242,6 +243,12 @@ bool BVApplication::onCreate()
         logMsg("application alredy created");
         return false;
     }
+    // Pictures scale to this client's device class.
+    std::weak_ptr<BVApplication> weak = std::static_pointer_cast<BVApplication>(shared_from_this());
+    Common::BVImage::screenClassSet(*m_runtime, [weak] {
+        auto app = weak.lock();
+        return app ? Common::BVImage::ScreenClass{app->isPad(), app->scale()} : Common::BVImage::ScreenClass{};
+    });
 
     m_manager = newEventManager();
     if (!m_manager || !m_manager->isSingle() || !m_manager->create()) {

@@ -14,6 +14,7 @@
 #include "session/BVHttpImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace BV::Common {
@@ -303,6 +304,125 @@ void BVImage::report(BVCallbackPtr cb, const std::string& name, int64_t error)
     cb->deliver(e);
 }
 
+// ---- Downscaling
+
+struct BVImage::Downscale {
+    TexturePtr source;
+    std::shared_ptr<Platform::BVTexture> target;
+    int32_t row = 0;
+};
+
+namespace {
+
+// The client's device-class answer, installed by the application.
+struct ScreenClassSlot {
+    std::function<BVImage::ScreenClass()> query;
+};
+
+} // namespace
+
+void BVImage::screenClassSet(BVRuntime& runtime, std::function<ScreenClass()> query)
+{
+    runtime.slotSet(std::make_shared<ScreenClassSlot>(ScreenClassSlot{std::move(query)}));
+}
+
+uint32_t BVImage::sampleBilinear(const Platform::BVTexture& image, float u, float v)
+{
+    if (image.isEmpty())
+        return 0;
+    float fx = u * static_cast<float>(image.width) - 0.5f;
+    float fy = v * static_cast<float>(image.height) - 0.5f;
+    auto clampTo = [](float f, int32_t size) { return std::clamp(f, 0.0f, static_cast<float>(size - 1)); };
+    fx = clampTo(fx, image.width);
+    fy = clampTo(fy, image.height);
+    int32_t x0 = static_cast<int32_t>(fx);
+    int32_t y0 = static_cast<int32_t>(fy);
+    int32_t x1 = std::min(x0 + 1, image.width - 1);
+    int32_t y1 = std::min(y0 + 1, image.height - 1);
+    float tx = fx - static_cast<float>(x0);
+    float ty = fy - static_cast<float>(y0);
+    uint32_t p00 = image.pixel(x0, y0), p10 = image.pixel(x1, y0), p01 = image.pixel(x0, y1), p11 = image.pixel(x1, y1);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto c = [shift](uint32_t p) { return static_cast<float>((p >> shift) & 0xFF); };
+        float bottom = c(p00) + (c(p10) - c(p00)) * tx;
+        float top = c(p01) + (c(p11) - c(p01)) * tx;
+        float value = bottom + (top - bottom) * ty;
+        auto channel = static_cast<uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        out |= channel << shift;
+    }
+    return out;
+}
+
+void BVImage::downscaleImage()
+{
+    if (isDestroy() || m_downscale || !m_image || m_image->isEmpty())
+        return;
+    if (m_imgSize.first <= 1.0f && m_imgSize.second <= 1.0f) {
+        auto cb = std::move(m_cb);
+        m_cb.reset();
+        report(cb, eventImageDownloaded(), 0);
+        return;
+    }
+    ScreenClass screen;
+    if (auto slot = BVRuntime::current().slot<ScreenClassSlot>(); slot && slot->query)
+        screen = slot->query();
+    if (screen.pad) {
+        m_imgSize.first *= 2.0f;
+        m_imgSize.second *= 2.0f;
+    }
+    float factor = screen.scale > 2.0f ? 3.0f : screen.scale > 1.0f ? 2.0f : 1.0f;
+    m_imgSize.first *= factor;
+    m_imgSize.second *= factor;
+
+    const auto& source = *m_image;
+    auto limit = static_cast<float>(Platform::BVImageCodec::kMaxSide);
+    int32_t width = static_cast<int32_t>(std::floor(std::min(m_imgSize.first, limit)));
+    int32_t height = static_cast<int32_t>(std::floor(std::min(m_imgSize.second, limit)));
+    // Keep the source's aspect: the short side sets the other one.
+    if (source.height < source.width)
+        width = static_cast<int32_t>(std::floor(static_cast<float>(source.width) * static_cast<float>(height) /
+                                                static_cast<float>(source.height)));
+    else
+        height = static_cast<int32_t>(std::floor(static_cast<float>(source.height) * static_cast<float>(width) /
+                                                 static_cast<float>(source.width)));
+    width = std::clamp(width, 1, Platform::BVImageCodec::kMaxSide);
+    height = std::clamp(height, 1, Platform::BVImageCodec::kMaxSide);
+
+    auto job = std::make_shared<Downscale>();
+    job->source = m_image;
+    job->target = std::make_shared<Platform::BVTexture>(width, height);
+    m_downscale = job;
+    onDownscaleStep(nullptr);
+}
+
+void BVImage::onDownscaleStep(const BVEventPtr&)
+{
+    auto job = m_downscale;
+    if (!job || isDestroy())
+        return;
+    auto& target = *job->target;
+    while (job->row < target.height) {
+        int32_t y = job->row++;
+        float v = static_cast<float>(y) / static_cast<float>(target.height);
+        for (int32_t x = 0; x < target.width; ++x)
+            target.setPixel(x, y, sampleBilinear(*job->source,
+                                                 static_cast<float>(x) / static_cast<float>(target.width), v));
+        // A big picture must not stall the frame: four rows, then the next frame.
+        if (y % 4 == 0 && job->row < target.height) {
+            if (auto* bus = BVEventManager::manager()) {
+                bus->callbackDelay(self(), BVAction::of(&BVImage::onDownscaleStep), nullptr);
+                return;
+            }
+        }
+    }
+    m_downscale.reset();
+    m_image = job->target;
+    auto cb = std::move(m_cb);
+    m_cb.reset();
+    report(cb, eventImageDownloaded(), 0);
+}
+
 // ---- Turning
 
 std::vector<uint32_t> BVImage::rotateTextureGrid(const std::vector<uint32_t>& tex, int32_t wid, int32_t hi)
@@ -343,6 +463,7 @@ void BVImage::onDestroy()
     m_state = 0;
     m_image.reset();
     m_cb.reset();
+    m_downscale.reset();
     BVObject::onDestroy();
 }
 

@@ -14,9 +14,11 @@
 #include "platform/image/BVTexture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Common::Http {
@@ -24,6 +26,8 @@ class BVHttpImage;
 }
 
 namespace BV::Common {
+
+class BVRuntime;
 
 class BVImage : public BVObject {
 public:
@@ -63,6 +67,27 @@ public:
     // upload at a time, and a refused one leaves the running upload's callback in place.
     bool toHttp(const std::string& url, const BVCallbackPtr& cb, bool resize);
 
+    // ---- Downscaling to the target size (times the device's scale), one step per frame:
+    // the result replaces the texture and eventImageDownloaded (0) goes to the pending
+    // callback. Nothing happens without a texture or while a downscale runs.
+    void downscaleImage();
+    bool isDownscaling() const { return m_downscale != nullptr; }
+    // The target size (nothing in the client sets it).
+    std::pair<float, float> imgSize() const { return m_imgSize; }
+    void imgSizeSet(float width, float height) { m_imgSize = {width, height}; }
+    // The pending completion callback (the next download's, or the downscale's).
+    void callbackSet(BVCallbackPtr cb) { m_cb = std::move(cb); }
+    // The device classes the downscale scales by: a pad doubles the target, then a scale
+    // above 2 triples it and one above 1 doubles it. The application installs the answer
+    // for its client; without one the device is a phone at scale 1.
+    struct ScreenClass {
+        bool pad = false;
+        float scale = 1.0f;
+    };
+    static void screenClassSet(BVRuntime& runtime, std::function<ScreenClass()> query);
+    // The bilinear sample of the texture at (u, v) in [0, 1] (v = 0 the bottom row).
+    static uint32_t sampleBilinear(const Platform::BVTexture& image, float u, float v);
+
     // ---- Turning
     void rotate();
     static Platform::BVTexture rotateTexture(const Platform::BVTexture& image);
@@ -73,14 +98,17 @@ public:
     void onDestroy() override;
 
     struct Upload;
+    struct Downscale;
 
 private:
     void onDownload(const BVEventPtr& event);
     void onUpload(const BVEventPtr& event);
     void report(BVCallbackPtr cb, const std::string& name, int64_t error);
     void releaseUpload();
+    void onDownscaleStep(const BVEventPtr& event);
 
     BVCallbackPtr m_cb; // the pending download's callback
+    std::pair<float, float> m_imgSize{0.0f, 0.0f};
     TexturePtr m_image = std::make_shared<Platform::BVTexture>();
     int32_t m_state = 0;
     int32_t m_id = 0;
@@ -88,6 +116,7 @@ private:
     std::shared_ptr<Http::BVHttpImage> m_http;
     // The upload under way, shared with the network thread's completion.
     std::shared_ptr<Upload> m_upload;
+    std::shared_ptr<Downscale> m_downscale;
 };
 
 } // namespace BV::Common

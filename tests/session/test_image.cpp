@@ -294,6 +294,92 @@ TEST(Image, RotateSwapsSidesAndFourTurnsGiveTheSamePicture)
     EXPECT_TRUE(image->image()->isEmpty());
 }
 
+// ---- Downscaling
+
+TEST(ImageDownscale, KeepsTheAspectStepsFourRowsAFrameAndReportsOnce)
+{
+    struct Case {
+        int32_t w, h;        // source
+        float tw, th;        // target size
+        BVImage::ScreenClass screen;
+        int32_t outW, outH;
+    } cases[] = {
+        {200, 100, 50, 20, {false, 1.0f}, 40, 20},  // landscape: the height rules
+        {100, 200, 20, 50, {false, 1.0f}, 20, 40},  // portrait: the width rules
+        {64, 64, 8, 8, {true, 3.0f}, 48, 48},       // pad doubles, HD triples
+        {64, 64, 8, 8, {false, 1.5f}, 16, 16},      // SD doubles
+    };
+    for (const auto& c : cases) {
+        BV::Test::BVTestRuntime rt;
+        BVImage::screenClassSet(rt.runtime(), [screen = c.screen] { return screen; });
+        auto caller = std::make_shared<Caller>();
+        caller->create();
+        auto image = std::make_shared<BVImage>();
+        image->create();
+        image->imageSet(std::make_shared<BVTexture>(c.w, c.h, 0xFF336699u));
+        image->imgSizeSet(c.tw, c.th);
+        image->callbackSet(BVCallback::bvCallback(caller, BVAction::of(&Caller::on)));
+        image->downscaleImage();
+        // Row 0 ran, then the image waits for the next frame.
+        EXPECT_TRUE(image->isDownscaling()) << c.w << "x" << c.h;
+        EXPECT_EQ(caller->count(), 0u);
+        int32_t frames = 0;
+        while (image->isDownscaling() && frames < 1000) {
+            rt.tick();
+            ++frames;
+        }
+        EXPECT_EQ(frames, (c.outH - 1) / 4 + 1) << c.w << "x" << c.h;
+        ASSERT_TRUE(image->image());
+        EXPECT_EQ(image->image()->width, c.outW);
+        EXPECT_EQ(image->image()->height, c.outH);
+        // A plain picture stays the same colour.
+        EXPECT_EQ(image->image()->pixel(c.outW / 2, c.outH / 2), 0xFF336699u);
+        ASSERT_EQ(caller->count(), 1u);
+        EXPECT_EQ(caller->names[0], image->eventImageDownloaded());
+        EXPECT_EQ(caller->errors[0], 0);
+        image->destroy();
+    }
+}
+
+TEST(ImageDownscale, NoTargetReportsAtOnceAndNoTextureOrADestroyedImageDoesNothing)
+{
+    BV::Test::BVTestRuntime rt;
+    auto caller = std::make_shared<Caller>();
+    caller->create();
+    auto image = std::make_shared<BVImage>();
+    image->create();
+    image->callbackSet(BVCallback::bvCallback(caller, BVAction::of(&Caller::on)));
+    image->imgSizeSet(10, 10);
+    image->downscaleImage(); // the empty texture of a new image
+    EXPECT_EQ(caller->count(), 0u);
+    EXPECT_FALSE(image->isDownscaling());
+
+    const BVTexture source = pattern(8, 8);
+    image->imageSet(std::make_shared<BVTexture>(source));
+    image->imgSizeSet(1, 1);
+    image->downscaleImage();
+    ASSERT_EQ(caller->count(), 1u);
+    EXPECT_EQ(*image->image(), source);
+
+    image->imgSizeSet(40, 40);
+    image->callbackSet(BVCallback::bvCallback(caller, BVAction::of(&Caller::on)));
+    image->downscaleImage();
+    image->destroy();
+    rt.run(200);
+    EXPECT_EQ(caller->count(), 1u) << "a destroyed image reports nothing";
+}
+
+TEST(ImageDownscale, BilinearSamplesBlendNeighbours)
+{
+    BVTexture t(2, 1);
+    t.setPixel(0, 0, 0xFF000000u);
+    t.setPixel(1, 0, 0xFFFFFFFFu);
+    EXPECT_EQ(BVImage::sampleBilinear(t, 0.0f, 0.5f), 0xFF000000u);
+    EXPECT_EQ(BVImage::sampleBilinear(t, 1.0f, 0.5f), 0xFFFFFFFFu);
+    EXPECT_EQ(BVImage::sampleBilinear(t, 0.5f, 0.5f), 0xFF808080u);
+    EXPECT_EQ(BVImage::sampleBilinear(BVTexture(), 0.5f, 0.5f), 0u);
+}
+
 // ---- Resources and data-folder files
 
 TEST(Image, FromResourceReadsThePackagedPicture)

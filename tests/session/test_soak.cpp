@@ -117,8 +117,9 @@ TEST(Soak, TenThousandCommandsAndRequestsArriveOnceInOrderAndMemoryStaysFlat)
                 ASSERT_TRUE(c.m_session->sendServer("/test/echo", data, answers, Common::BVAction::of(&Sequence::onAnswer)));
             }
         }
-        if (round % 20 == 0)
+        if (round % 20 == 0) {
             ASSERT_TRUE(peer.push("/lobby/ping", "<timer value=\"" + std::to_string(round) + "\"/>"));
+        }
         ASSERT_TRUE(c.pump([&] { return commands->m_count == base + kRound && answers->m_count == base + kRound; },
                            5000))
             << "round " << round << ": " << commands->m_count << " commands, " << answers->m_count << " answers";
