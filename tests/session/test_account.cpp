@@ -19,17 +19,7 @@ using Common::BVData;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
 
-class Counter : public Common::BVObject {
-public:
-    Counter() : BVObject("Counter") {}
-    void onAnswer(const Common::BVEventPtr& e)
-    {
-        ++m_calls;
-        m_error = e->m_error;
-    }
-    int m_calls = 0;
-    int64_t m_error = -1;
-};
+using Counter = BVAnswerCounter;
 
 bool idleClosed(BVSessionClient& c)
 {

@@ -28,12 +28,7 @@ bool inOrder(const std::vector<std::string>& names, const std::vector<std::strin
     return i == want.size();
 }
 
-class Counter : public Common::BVObject {
-public:
-    Counter() : BVObject("Counter") {}
-    void onAnswer(const Common::BVEventPtr&) { ++m_calls; }
-    int m_calls = 0;
-};
+using Counter = BVAnswerCounter;
 
 enum class Fault { drop, abnormalClose, normalClose };
 
@@ -63,13 +58,7 @@ TEST(Reconnect, ALostConnectionIsReconnectedAndTheSessionRestored)
         ASSERT_TRUE(c.settle());
         auto counter = std::make_shared<Counter>();
         counter->create();
-        peer.holdPath("/test/pending");
-        {
-            Common::BVRuntime::Scope scope(c.m_rt.runtime());
-            ASSERT_TRUE(c.m_session->sendServer("/test/pending", BVData::bvData("data"), counter,
-                                                Common::BVAction::of(&Counter::onAnswer)));
-        }
-        ASSERT_TRUE(c.pump([&] { return !peer.commands("/test/pending").empty(); }));
+        ASSERT_TRUE(c.sendHeld(peer, "/test/pending", counter));
         size_t sockets = peer.peer().wsCount();
         c.m_events->clear();
 

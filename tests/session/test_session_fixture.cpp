@@ -281,4 +281,17 @@ bool BVSessionClient::settle()
     });
 }
 
+bool BVSessionClient::sendHeld(BVPackPeer& peer, const std::string& path,
+                               const std::shared_ptr<BVAnswerCounter>& counter)
+{
+    peer.holdPath(path);
+    {
+        Common::BVRuntime::Scope scope(m_rt.runtime());
+        if (!m_session->sendServer(path, Common::BVData::bvData("data"), counter,
+                                   Common::BVAction::of(&BVAnswerCounter::onAnswer)))
+            return false;
+    }
+    return pump([&] { return !peer.commands(path).empty(); });
+}
+
 } // namespace BV::Test

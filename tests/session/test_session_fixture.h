@@ -110,6 +110,19 @@ public:
     void clear() { m_items.clear(); }
 };
 
+// Counts the answers a request's callback receives and keeps the last one's error.
+class BVAnswerCounter : public Common::BVObject {
+public:
+    BVAnswerCounter() : BVObject("BVAnswerCounter") {}
+    void onAnswer(const Common::BVEventPtr& e)
+    {
+        ++m_calls;
+        m_error = e ? e->m_error : -1;
+    }
+    int m_calls = 0;
+    int64_t m_error = -1;
+};
+
 class BVSessionClient {
 public:
     // The session events every recorder listens to.
@@ -137,6 +150,9 @@ public:
     bool signInGuest();
     // Waits until no request of either channel waits for its answer.
     bool settle();
+    // Sends a server request on `path` that the peer holds unanswered, and waits until the
+    // peer has it; the answer, if one ever comes, goes to `counter`.
+    bool sendHeld(BVPackPeer& peer, const std::string& path, const std::shared_ptr<BVAnswerCounter>& counter);
 
     BVTestRuntime m_rt;
     std::shared_ptr<Platform::BVNetService> m_net;

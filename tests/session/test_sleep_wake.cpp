@@ -15,12 +15,7 @@ namespace {
 using Common::BVData;
 using Modules::BVSession;
 
-class Counter : public Common::BVObject {
-public:
-    Counter() : BVObject("Counter") {}
-    void onAnswer(const Common::BVEventPtr&) { ++m_calls; }
-    int m_calls = 0;
-};
+using Counter = BVAnswerCounter;
 
 bool idle(BVSessionClient& c)
 {
@@ -47,13 +42,7 @@ TEST(SleepWake, SleepClosesTheSocketAndDropsWhatWasPendingUnanswered)
     ASSERT_TRUE(c.settle());
     auto counter = std::make_shared<Counter>();
     counter->create();
-    peer.holdPath("/test/pending");
-    {
-        Common::BVRuntime::Scope scope(c.m_rt.runtime());
-        ASSERT_TRUE(c.m_session->sendServer("/test/pending", BVData::bvData("data"), counter,
-                                            Common::BVAction::of(&Counter::onAnswer)));
-    }
-    ASSERT_TRUE(c.pump([&] { return !peer.commands("/test/pending").empty(); }));
+    ASSERT_TRUE(c.sendHeld(peer, "/test/pending", counter));
     size_t conn = peer.peer().wsCount() - 1;
     size_t packs = peer.packCount();
 
