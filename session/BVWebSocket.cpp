@@ -95,6 +95,9 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
         m_error = errorNone;
         m_state = stateConnecting;
         uint64_t generation = ++m_generation;
+        // Frames the last connection left unread belong to requests that ended with it.
+        m_readQueue.clear();
+        m_readable.store(false, std::memory_order_release);
         if (!m_service)
             m_service = BVNetService::of(Common::BVRuntime::current());
         std::weak_ptr<BVWebSocket> weak = std::static_pointer_cast<BVWebSocket>(weak_from_this().lock());

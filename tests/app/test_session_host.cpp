@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -177,4 +178,62 @@ TEST(SessionInApplication, ThePushTokenOfThePlatformReachesTheSession)
     ASSERT_TRUE(frameUntil(s.client, [&] { return push->calls().size() >= 3; }));
     push->deliverToken("device-token-1");
     EXPECT_TRUE(frameUntil(s.client, [&] { return host->pushToken() == std::optional<std::string>("device-token-1"); }));
+}
+
+namespace {
+
+// The remembered account's and the device identity's files, by name.
+std::map<std::string, std::string> keptFiles(const std::filesystem::path& data)
+{
+    std::map<std::string, std::string> kept;
+    for (const char* dir : {"userData", "device"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(data / dir, ec)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            kept[std::string(dir) + "/" + entry.path().filename().string()] = text.str();
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+TEST(SessionInApplication, LossesAndSleepLeaveTheRememberedAccountAndDeviceIdentityIntact)
+{
+    Served s;
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonBrisvane("player", "Pa55word!"); }));
+    ASSERT_TRUE(s.signedIn());
+    auto before = keptFiles(s.client.dataPath());
+    ASSERT_TRUE(before.count("userData/login"));
+    ASSERT_TRUE(before.count("device/unique"));
+
+    auto restored = s.client.probe({BVSession::eventRestore, BVSession::eventWake});
+    // Dropped connections: the session reconnects and restores each time.
+    for (int32_t round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(s.service.peer().wsDrop(s.service.peer().wsCount() - 1));
+        ASSERT_TRUE(frameUntil(s.client, [&] { return restored->count(BVSession::eventRestore) == round; }, 20000))
+            << "round " << round;
+        ASSERT_TRUE(frameUntil(s.client, [&] { return s.session()->isValid(); }));
+    }
+    // The device goes to the background and comes back.
+    s.client.with([&] {
+        s.client.platform().lifecycle().addListener(s.client.rootPtr());
+        s.client.platform().lifecycle().pause();
+        return 0;
+    });
+    s.client.frames(10);
+    s.client.with([&] {
+        s.client.platform().lifecycle().resume();
+        return 0;
+    });
+    ASSERT_TRUE(frameUntil(s.client, [&] { return restored->count(BVSession::eventWake) == 1; }, 20000));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return s.session()->isValid(); }));
+
+    EXPECT_EQ(keptFiles(s.client.dataPath()), before);
+    EXPECT_TRUE(s.client.app()->isLast(BVPackPeer::kUser));
+    EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "Pa55word!");
 }
