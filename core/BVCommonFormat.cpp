@@ -110,15 +110,15 @@ std::string pokerShort(int64_t money, bool twoDecimals)
 
 // ---- Tables
 
+// The client's lookup tables, filled on first use.
 struct Tables {
+    std::mutex lock;
     std::optional<BVCommon::NameTable> countries, genders, gendersWithUnknown, languages, months;
 };
 
-std::shared_ptr<Tables> tablesOf(BVLogState& st)
+std::shared_ptr<Tables> clientTables()
 {
-    if (!st.tables)
-        st.tables = std::make_shared<Tables>();
-    return std::static_pointer_cast<Tables>(st.tables);
+    return BVRuntime::current().slotOr<Tables>([] { return std::make_shared<Tables>(); });
 }
 
 BVCommon::NameTable makeTable(int first, int last, const std::string& keyPrefix)
@@ -139,23 +139,21 @@ void fill(Slot slot, int first, int last, const std::string& keyPrefix)
 {
     // Localize outside the lock: the localizer may log.
     BVCommon::NameTable table = makeTable(first, last, keyPrefix);
-    auto& st = BVRuntime::current().log();
-    std::lock_guard lock(st.tablesLock);
-    (*tablesOf(st)).*slot = std::move(table);
+    auto tables = clientTables();
+    std::lock_guard lock(tables->lock);
+    (*tables).*slot = std::move(table);
 }
 
 BVCommon::NameTable get(Slot slot, int first, int last, const std::string& keyPrefix)
 {
-    auto& st = BVRuntime::current().log();
+    auto tables = clientTables();
     {
-        std::lock_guard lock(st.tablesLock);
-        auto tables = tablesOf(st);
+        std::lock_guard lock(tables->lock);
         if ((*tables).*slot)
             return *((*tables).*slot);
     }
     BVCommon::NameTable table = makeTable(first, last, keyPrefix);
-    std::lock_guard lock(st.tablesLock);
-    auto tables = tablesOf(st);
+    std::lock_guard lock(tables->lock);
     if (!((*tables).*slot))
         (*tables).*slot = std::move(table);
     return *((*tables).*slot);

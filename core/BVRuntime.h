@@ -48,9 +48,6 @@ struct BVLogState {
     std::vector<std::string> secrets;
     std::vector<uint64_t> secretSerials;
     uint64_t secretSerial = 0;
-    // BVCommon's lookup tables (countries, genders, languages, months), filled on first use.
-    std::mutex tablesLock;
-    std::shared_ptr<void> tables;
 };
 
 class BVRuntime {
