@@ -11,6 +11,7 @@
 #include "session/BVHttp.h"
 #include "session/BVHttpString.h"
 #include "session/BVSession.h"
+#include "tests/app/test_tracker_fixture.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/support/BVPeerPump.h"
 #include "tests/support/BVTempDir.h"
@@ -31,27 +32,22 @@ namespace {
 
 const std::string kKey = "SK-9f3a7c2e51d0";
 
-class FixedSource : public BVTracker::Source {
-public:
-    BVTracker::Facts facts() const override
-    {
-        BVTracker::Facts f;
-        f.projectName = "durak_and";
-        f.version = "2.4.1";
-        f.target = "durak";
-        f.platform = "and";
-        f.deviceText = "Pixel 7";
-        f.os = "Android 14";
-        f.width = "1152";
-        f.height = "2048";
-        f.dpi = 420;
-        f.local = "[1.2.3.4].[RU].[0].[ru]";
-        f.description = "project: [durak_and]\n";
-        return f;
-    }
-    std::shared_ptr<BVSession> session() const override { return m_session; }
-    std::shared_ptr<BVSession> m_session;
-};
+BVTracker::Facts supportFacts()
+{
+    BVTracker::Facts f;
+    f.projectName = "durak_and";
+    f.version = "2.4.1";
+    f.target = "durak";
+    f.platform = "and";
+    f.deviceText = "Pixel 7";
+    f.os = "Android 14";
+    f.width = "1152";
+    f.height = "2048";
+    f.dpi = 420;
+    f.local = "[1.2.3.4].[RU].[0].[ru]";
+    f.description = "project: [durak_and]\n";
+    return f;
+}
 
 class Receiver : public BVObject {
 public:
@@ -66,32 +62,17 @@ public:
     std::vector<std::string> m_texts;
 };
 
-class Support : public ::testing::Test {
+class Support : public BV::Test::TrackerFixture {
 protected:
+    Support() : TrackerFixture(supportFacts(), BVPeer::Answer::of(200, "<ok guid=\"G-1\"/>")) {}
     void SetUp() override
     {
-        BV::Platform::BVNetService::install(m_rt.runtime(), m_service);
-        m_install = std::make_unique<BV::Platform::BVPlatform::Install>(m_platform);
-        m_source->m_session = std::make_shared<BVSession>();
-        m_source->m_session->create();
+        TrackerFixture::SetUp();
         m_source->m_session->m_user = 1234;
-        m_tracker->create();
         m_tracker->sessionKeyProvider([] { return kKey; });
         m_receiver->create();
         for (const char* path : {"/mail.php", "/problem.php", "/log.php", "/upload/log/SK-9f3a7c2e51d0"})
-            m_peer.handle(path, [this](const BVPeer::Request& r) {
-                std::lock_guard guard(m_lock);
-                m_requests.push_back(r);
-                return m_answer;
-            });
-    }
-    void TearDown() override
-    {
-        m_tracker->destroy();
-        m_source->m_session->destroy();
-        m_install.reset();
-        BV::Platform::BVNetService::release(m_rt.runtime());
-        m_service->shutdown();
+            serve(path);
     }
 
     void configure(const std::string& logAddress = {})
@@ -108,35 +89,12 @@ protected:
         email->attrAddStr("bug_report_cc", "cc@game.example");
         m_tracker->supportConfigure(support);
     }
-    void answer(int32_t status, std::string body, bool drop = false)
-    {
-        std::lock_guard guard(m_lock);
-        m_answer = BVPeer::Answer::of(status, std::move(body));
-        m_answer.drop = drop;
-    }
-    std::vector<BVPeer::Request> requests()
-    {
-        std::lock_guard guard(m_lock);
-        return m_requests;
-    }
     BVCallbackPtr callback() { return BVCallback::bvCallback(m_receiver, BVAction::of(&Receiver::on)); }
     bool answered(size_t n = 1)
     {
         return pumpUntil(m_rt, [&] { return m_receiver->m_events.size() >= n; });
     }
-    std::vector<std::string> archive()
-    {
-        auto& log = m_rt.runtime().log();
-        std::lock_guard guard(log.lock);
-        return {log.archive.begin(), log.archive.end()};
-    }
-    bool logged(const std::string& text)
-    {
-        for (const auto& e : archive())
-            if (e.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool logged(const std::string& text) { return logCount(text) > 0; }
     // The value of one CDATA element of a posted mail.
     static std::string field(const std::string& text, const std::string& name)
     {
@@ -148,17 +106,6 @@ protected:
         return text.substr(from + open.size(), to - from - open.size());
     }
 
-    BV::Test::BVTestRuntime m_rt;
-    BV::Test::BVTempDir m_dir;
-    std::shared_ptr<BV::Platform::BVPlatform> m_platform = BV::Platform::BVPlatform::makeForTests(m_dir / "data");
-    std::unique_ptr<BV::Platform::BVPlatform::Install> m_install;
-    std::shared_ptr<BV::Platform::BVNetService> m_service = BVPeerNet::service();
-    BVPeer m_peer;
-    std::mutex m_lock;
-    std::vector<BVPeer::Request> m_requests;
-    BVPeer::Answer m_answer = BVPeer::Answer::of(200, "<ok guid=\"G-1\"/>");
-    std::shared_ptr<FixedSource> m_source = std::make_shared<FixedSource>();
-    std::shared_ptr<BVTracker> m_tracker = std::make_shared<BVTracker>(m_source);
     std::shared_ptr<Receiver> m_receiver = std::make_shared<Receiver>();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/sdk/BVRecordingAnalyticsSdk.h"
 #include "platform/sdk/BVRecordingSocialSdk.h"
 #include "session/BVSession.h"
+#include "tests/app/test_tracker_fixture.h"
 #include "session/BVSessionHost.h"
 #include "tests/app/test_application_support.h"
 #include "tests/app/test_shell_client.h"
@@ -37,61 +38,31 @@ using BV::Test::pumpUntil;
 
 namespace {
 
-class FixedSource : public BVTracker::Source {
-public:
-    BVTracker::Facts facts() const override
-    {
-        BVTracker::Facts f;
-        f.code = "DEV-CODE-1";
-        f.device = "%5BPhone%5D";
-        f.projectId = "51";
-        f.projectName = "durak_and";
-        f.version = "2.4.1";
-        f.language = "ru";
-        return f;
-    }
-    std::shared_ptr<BVSession> session() const override { return m_session; }
-    std::shared_ptr<BVSession> m_session;
-};
+BVTracker::Facts trackerFacts()
+{
+    BVTracker::Facts f;
+    f.code = "DEV-CODE-1";
+    f.device = "%5BPhone%5D";
+    f.projectId = "51";
+    f.projectName = "durak_and";
+    f.version = "2.4.1";
+    f.language = "ru";
+    return f;
+}
 
 const char* kTrack = "code=\"DEV-CODE-1\" device=\"%5BPhone%5D\" project=\"51\" version=\"2.4.1\" interface=\"ru\"";
 
-class Tracker : public ::testing::Test {
+class Tracker : public BV::Test::TrackerFixture {
 protected:
+    Tracker() : TrackerFixture(trackerFacts(), BVPeer::Answer::of(200, "<data><track id=\"T-42\"/></data>")) {}
     void SetUp() override
     {
-        BV::Platform::BVNetService::install(m_rt.runtime(), m_service);
-        m_install = std::make_unique<BV::Platform::BVPlatform::Install>(m_platform);
-        m_source->m_session = std::make_shared<BVSession>();
-        m_source->m_session->create();
-        m_tracker->create();
-        m_peer.handle("/tracker.php", [this](const BVPeer::Request& r) {
-            std::lock_guard guard(m_lock);
-            m_bodies.push_back(r.body);
-            return m_answer;
-        });
-    }
-    void TearDown() override
-    {
-        m_tracker->destroy();
-        m_source->m_session->destroy();
-        m_install.reset();
-        BV::Platform::BVNetService::release(m_rt.runtime());
-        m_service->shutdown();
+        TrackerFixture::SetUp();
+        serve("/tracker.php");
     }
 
     std::string url() const { return m_peer.httpUrl("/tracker.php"); }
-    void answer(int32_t status, std::string body)
-    {
-        std::lock_guard guard(m_lock);
-        m_answer = BVPeer::Answer::of(status, std::move(body));
-    }
-    void answerDrop()
-    {
-        std::lock_guard guard(m_lock);
-        m_answer = BVPeer::Answer();
-        m_answer.drop = true;
-    }
+    void answerDrop() { answer(200, "", true); }
     BVDataPtr config(const std::string& enable, const std::optional<std::string>& address)
     {
         auto tracker = BVData::bvData("tracker");
@@ -103,22 +74,15 @@ protected:
     }
     std::vector<std::string> bodies()
     {
-        std::lock_guard guard(m_lock);
-        return m_bodies;
+        std::vector<std::string> out;
+        for (const auto& r : requests())
+            out.push_back(r.body);
+        return out;
     }
     // Waits until the peer saw `count` records and the tracker handled the answer to the last.
     bool posted(size_t count, const std::string& handled)
     {
         return pumpUntil(m_rt, [&] { return bodies().size() >= count && logCount(handled) > 0; });
-    }
-    int32_t logCount(const std::string& text)
-    {
-        auto& log = m_rt.runtime().log();
-        std::lock_guard guard(log.lock);
-        int32_t n = 0;
-        for (const auto& e : log.archive)
-            n += e.find(text) != std::string::npos;
-        return n;
     }
     void logClear()
     {
@@ -142,17 +106,6 @@ protected:
         return std::static_pointer_cast<BVRecordingAnalyticsSdk>(m_platform->analytics());
     }
 
-    BV::Test::BVTestRuntime m_rt;
-    BV::Test::BVTempDir m_dir;
-    std::shared_ptr<BV::Platform::BVPlatform> m_platform = BV::Platform::BVPlatform::makeForTests(m_dir / "data");
-    std::unique_ptr<BV::Platform::BVPlatform::Install> m_install;
-    std::shared_ptr<BV::Platform::BVNetService> m_service = BVPeerNet::service();
-    BVPeer m_peer;
-    std::mutex m_lock;
-    std::vector<std::string> m_bodies;
-    BVPeer::Answer m_answer = BVPeer::Answer::of(200, "<data><track id=\"T-42\"/></data>");
-    std::shared_ptr<FixedSource> m_source = std::make_shared<FixedSource>();
-    std::shared_ptr<BVTracker> m_tracker = std::make_shared<BVTracker>(m_source);
 };
 
 } // namespace
