@@ -153,6 +153,8 @@ private:
     void onRemove(const Common::BVEventPtr& e);
     void upload(int32_t kind, const std::optional<std::string>& address, const std::string& body,
                 const Common::BVCallbackPtr& callback);
+    // The upload an answer belongs to, taken off the list; null for an answer of no upload.
+    std::shared_ptr<Upload> takeUpload(const Common::BVEventPtr& e);
     void onUpload(const Common::BVEventPtr& e);
     void onMail(const Common::BVEventPtr& e);
     void onTrackLog(const Common::BVEventPtr& e);

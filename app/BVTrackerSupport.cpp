@@ -230,14 +230,23 @@ void BVTracker::report(const BVCallbackPtr& callback, int32_t kind, int64_t erro
     deliver(callback, BVEvent::bvEvent(textsOf(kind).event, error, self(), data));
 }
 
-void BVTracker::onUpload(const BVEventPtr& e)
+std::shared_ptr<BVTracker::Upload> BVTracker::takeUpload(const BVEventPtr& e)
 {
     auto http = e ? e->senderAs<BVHttpString>() : nullptr;
     auto it = std::find_if(m_uploads.begin(), m_uploads.end(), [&](const auto& u) { return u->http == http; });
     if (!http || it == m_uploads.end())
-        return;
+        return nullptr;
     auto u = *it;
     m_uploads.erase(it);
+    return u;
+}
+
+void BVTracker::onUpload(const BVEventPtr& e)
+{
+    auto u = takeUpload(e);
+    if (!u)
+        return;
+    const auto& http = u->http;
     const KindTexts& texts = textsOf(u->kind);
 
     int64_t error = 1;
@@ -261,12 +270,9 @@ void BVTracker::onUpload(const BVEventPtr& e)
 
 void BVTracker::onMail(const BVEventPtr& e)
 {
-    auto http = e ? e->senderAs<BVHttpString>() : nullptr;
-    auto it = std::find_if(m_uploads.begin(), m_uploads.end(), [&](const auto& u) { return u->http == http; });
-    if (!http || it == m_uploads.end())
+    auto u = takeUpload(e);
+    if (!u)
         return;
-    auto u = *it;
-    m_uploads.erase(it);
     deliver(u->callback, e);
     u->http->destroy();
 }
@@ -304,12 +310,10 @@ void BVTracker::trackLog(const std::string& category, const std::string& event, 
 
 void BVTracker::onTrackLog(const BVEventPtr& e)
 {
-    auto http = e ? e->senderAs<BVHttpString>() : nullptr;
-    auto it = std::find_if(m_uploads.begin(), m_uploads.end(), [&](const auto& u) { return u->http == http; });
-    if (!http || it == m_uploads.end())
+    auto u = takeUpload(e);
+    if (!u)
         return;
-    auto u = *it;
-    m_uploads.erase(it);
+    const auto& http = u->http;
     auto answer = http->isError() ? nullptr : BVData::bvDataFromString(http->responseString());
     bool transport = http->isError() && http->code() == 0;
     bool errorElement = answer && answer->isError();
