@@ -163,36 +163,27 @@ BVPackPeer::BVPackPeer(uint16_t port) : m_peer(std::make_unique<BVPeer>(BVPeer::
 {
     m_impl->peer = m_peer.get();
     std::weak_ptr<Impl> weak = m_impl;
-    m_peer->handle("/global", [weak, this](const BVPeer::Request&) {
-        BVPeer::Answer a;
-        auto impl = weak.lock();
-        if (!impl)
+    // The global document and the locator: the scripted body, else the default one.
+    auto scripted = [this, weak](const char* path, size_t Impl::*count, std::optional<std::string> Impl::*body,
+                                 std::string (BVPackPeer::*fallback)() const) {
+        m_peer->handle(path, [this, weak, count, body, fallback](const BVPeer::Request&) {
+            BVPeer::Answer a;
+            auto impl = weak.lock();
+            if (!impl)
+                return a;
+            std::optional<std::string> text;
+            {
+                std::lock_guard<std::mutex> lock(impl->mutex);
+                ++((*impl).*count);
+                text = (*impl).*body;
+            }
+            impl->cv.notify_all();
+            a.body = text ? *text : (this->*fallback)();
             return a;
-        std::optional<std::string> body;
-        {
-            std::lock_guard<std::mutex> lock(impl->mutex);
-            ++impl->globalCount;
-            body = impl->global;
-        }
-        impl->cv.notify_all();
-        a.body = body.value_or(globalDocument());
-        return a;
-    });
-    m_peer->handle("/locator", [weak, this](const BVPeer::Request&) {
-        BVPeer::Answer a;
-        auto impl = weak.lock();
-        if (!impl)
-            return a;
-        std::optional<std::string> body;
-        {
-            std::lock_guard<std::mutex> lock(impl->mutex);
-            ++impl->locatorCount;
-            body = impl->locator;
-        }
-        impl->cv.notify_all();
-        a.body = body.value_or(locatorOk());
-        return a;
-    });
+        });
+    };
+    scripted("/global", &Impl::globalCount, &Impl::global, &BVPackPeer::globalDocument);
+    scripted("/locator", &Impl::locatorCount, &Impl::locator, &BVPackPeer::locatorOk);
     m_peer->handle("/proxy", [weak](const BVPeer::Request& r) {
         auto impl = weak.lock();
         return impl ? impl->onProxy(r) : BVPeer::Answer{};
