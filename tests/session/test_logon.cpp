@@ -276,9 +276,7 @@ TEST(Logon, SocialSecretIsExchangedAndSignsIn)
 {
     BVPackPeer peer;
     auto& auth = peer.authPeer();
-    BVPeer::Answer answer;
-    answer.body = "<ok><user external_key=\"XK-77-0123456789abcdef\"/></ok>";
-    auth.answer("/auth/index.php", answer);
+    auth.answer("/auth/index.php", BVPeer::Answer::of(200, "<ok><user external_key=\"XK-77-0123456789abcdef\"/></ok>"));
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.m_session->logonSecret("vk", "vk-token-abcdef123456", "9001"));
     ASSERT_TRUE(c.pump([&] { return c.m_session->isValid(); }));
@@ -304,9 +302,7 @@ TEST(Logon, SocialSecretRefusedFailsTheSignInWithOne)
 {
     BVPackPeer peer;
     auto& auth = peer.authPeer();
-    BVPeer::Answer answer;
-    answer.body = "<ok><user external_key=\"\"/></ok>";
-    auth.answer("/auth/index.php", answer);
+    auth.answer("/auth/index.php", BVPeer::Answer::of(200, "<ok><user external_key=\"\"/></ok>"));
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.m_session->logonSecret("vk", "vk-token-abcdef123456", "9001"));
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
@@ -372,9 +368,7 @@ TEST(Logon, SecretsStayOutOfTheLog)
 {
     BVPackPeer peer;
     auto& auth = peer.authPeer();
-    BVPeer::Answer answer;
-    answer.body = "<ok><user external_key=\"XK-77-0123456789abcdef\"/></ok>";
-    auth.answer("/auth/index.php", answer);
+    auth.answer("/auth/index.php", BVPeer::Answer::of(200, "<ok><user external_key=\"XK-77-0123456789abcdef\"/></ok>"));
     BVSessionClient c(&peer);
     c.m_host->m_gcid = kGcid;
     c.m_host->m_token = "push-token-0123456789";
