@@ -3,7 +3,7 @@
 #include "platform/credentials/BVCredentialStore.h"
 #include "platform/device/BVPlatform.h"
 
-#include "tests/support/BVTempDir.h"
+#include "tests/support/BVTestPlatform.h"
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
@@ -32,14 +32,8 @@ void fill(BVLastAccount& a)
     a.lastDate("");
 }
 
-struct AccountFixture : ::testing::Test {
-    BVRuntime runtime;
-    BVRuntime::Scope scope{runtime};
-    BVTempDir tmp;
-    std::shared_ptr<BVPlatform> platform = BVPlatform::makeForTests(tmp / "data");
-    BVPlatform::Install install{platform};
+struct AccountFixture : ::testing::Test, BV::Test::BVTestPlatform {
 
-    bool logged(const std::string& text) { return BVCommon::logHistory().find(text) != std::string::npos; }
     void expectCleared()
     {
         EXPECT_EQ(tmp.read("data/userData/uid"), "0");

@@ -2,10 +2,9 @@
 
 #include "platform/device/BVPlatform.h"
 
-#include "tests/support/BVTempDir.h"
+#include "tests/support/BVTestPlatform.h"
 
 #include "core/BVCommon.h"
-#include "core/BVRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,7 @@
 
 using namespace BV::Modules;
 using BV::Common::BVCommon;
-using BV::Common::BVRuntime;
 using BV::Platform::BVPlatform;
-using BV::Test::BVTempDir;
 
 namespace {
 
@@ -25,12 +22,7 @@ const std::string kCpu = "[ARM64].[8 CORES].[2400 GHZ].[7680 MB]";
 const std::string kGpu = "[GPU].[OpenGLES3].[0].[Generic].[0].[OpenGL ES 3.2].[true].[50].[16384].[16384].[8].[2048 MB]";
 const std::string kId40 = "0123456789abcdef0123456789abcdef01234567";
 
-struct IdentityFixture : ::testing::Test {
-    BVRuntime runtime;
-    BVRuntime::Scope scope{runtime};
-    BVTempDir tmp;
-    std::shared_ptr<BVPlatform> platform = BVPlatform::makeForTests(tmp / "data");
-    BVPlatform::Install install{platform};
+struct IdentityFixture : ::testing::Test, BV::Test::BVTestPlatform {
 
     BVDeviceIdentity start(const std::string& platformId)
     {
@@ -39,7 +31,6 @@ struct IdentityFixture : ::testing::Test {
         return id;
     }
     std::string head() { return BVDeviceIdentity::md5hash(kDevice + "." + kOs + "." + kCpu + "." + kGpu, 8); }
-    bool logged(const std::string& text) { return BVCommon::logHistory().find(text) != std::string::npos; }
 };
 
 } // namespace
