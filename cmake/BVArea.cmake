@@ -1,8 +1,16 @@
-# bv_area(NAME <target> DEPS <targets...>)
+# bv_heavy(<target>): compiles the target in the "heavy" job pool. For units that include
+# Boost.Beast over TLS (up to 3 GiB each), so that only a few of them build at once while the
+# light units use every core.
+function(bv_heavy target)
+  set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE heavy)
+endfunction()
+
+# bv_area(NAME <target> DEPS <targets...> [HEAVY <sources...>])
 # One static library per top-level area, built from every .cpp file in its folder tree.
 # Sources are globbed so that adding a class means adding its two files, nothing else.
+# HEAVY names the area's Beast units (relative paths); they compile in the heavy pool.
 function(bv_area)
-  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "DEPS;HEAVY" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     # An area with no sources yet still exists, so its dependents link.
@@ -10,6 +18,15 @@ function(bv_area)
     target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${A_NAME} INTERFACE ${A_DEPS})
     return()
+  endif()
+  if(A_HEAVY)
+    list(TRANSFORM A_HEAVY PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM srcs ${A_HEAVY})
+    add_library(${A_NAME}_heavy OBJECT ${A_HEAVY})
+    target_include_directories(${A_NAME}_heavy PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${A_NAME}_heavy PUBLIC ${A_DEPS})
+    bv_heavy(${A_NAME}_heavy)
+    list(APPEND srcs $<TARGET_OBJECTS:${A_NAME}_heavy>)
   endif()
   add_library(${A_NAME} STATIC ${srcs})
   target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
