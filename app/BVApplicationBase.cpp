@@ -130,18 +130,18 @@ bool BVApplicationBase::onStart()
 
 void BVApplicationBase::onUpdate(int64_t now)
 {
-    if (!m_active || !isCreate())
+    if (!isActive() || !isCreate())
         return;
     BVApplication::onUpdate(now);
     if (m_contact)
         m_contact->update();
-    if (now - prevTimeForStorage >= deltaTimeForStorage) {
-        prevTimeForStorage = now;
+    if (now - m_prevTimeForStorage >= m_deltaTimeForStorage) {
+        m_prevTimeForStorage = now;
         if (m_storage)
             m_storage->update();
     }
-    if (now - prevTimeForSession >= deltaTimeForSession) {
-        prevTimeForSession = now;
+    if (now - m_prevTimeForSession >= m_deltaTimeForSession) {
+        m_prevTimeForSession = now;
         if (m_session)
             m_session->update();
     }
@@ -226,7 +226,7 @@ void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
         // A corrupt or huge counter must not overflow.
         count = kept < std::numeric_limits<int32_t>::max() ? kept + 1 : kept;
     }
-    m_launchCount = count;
+    launchCount(count);
     writeString(path, std::to_string(count));
     if (m_contact) {
         m_contact->reopen(uid, true);
@@ -250,26 +250,26 @@ int32_t BVApplicationBase::userId() const
 void BVApplicationBase::readUser()
 {
     std::string base = "userData/user" + std::to_string(userId());
-    m_sound = BVCommon::stringToInt(readString(base + "/sound")) != 1;
-    m_option = BVCommon::stringToInt(readString(base + "/option")) != 1;
+    soundHeld(BVCommon::stringToInt(readString(base + "/sound")) != 1);
+    optionHeld(BVCommon::stringToInt(readString(base + "/option")) != 1);
 }
 
 void BVApplicationBase::saveUser()
 {
     std::string base = "userData/user" + std::to_string(userId());
-    writeString(base + "/sound", m_sound ? "0" : "1");
-    writeString(base + "/option", m_option ? "0" : "1");
+    writeString(base + "/sound", soundHeld() ? "0" : "1");
+    writeString(base + "/option", optionHeld() ? "0" : "1");
 }
 
 bool BVApplicationBase::option()
 {
     readUser();
-    return m_option;
+    return optionHeld();
 }
 
 void BVApplicationBase::setOption(bool o)
 {
-    m_option = o;
+    optionHeld(o);
     saveUser();
 }
 

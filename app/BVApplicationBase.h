@@ -79,11 +79,6 @@ public:
     // The launch-counter file of a user with this application version.
     std::string launchCountPath(int32_t userId) const;
 
-    int64_t prevTimeForStorage = 0;
-    int64_t prevTimeForSession = 0;
-    int64_t deltaTimeForStorage = 400;
-    int64_t deltaTimeForSession = 500;
-
 protected:
     // ---- Seams: how each module service is made (its subsystem replaces the placeholder)
     virtual std::shared_ptr<Services::Session> newSession();
@@ -104,6 +99,11 @@ private:
     std::shared_ptr<Services::News> m_news;
     std::shared_ptr<Services::Navigator> m_navigator;
     std::shared_ptr<Services::ModalManager> m_modalmanager;
+    // When the request cache and the session were last updated, and how often they are.
+    int64_t m_prevTimeForStorage = 0;
+    int64_t m_prevTimeForSession = 0;
+    int64_t m_deltaTimeForStorage = 400;
+    int64_t m_deltaTimeForSession = 500;
 };
 
 } // namespace BV::Modules
