@@ -17,6 +17,7 @@
 #include "core/BVObjectUpdate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,6 +255,12 @@ public:
     bool isLast() const { return m_last && m_last->isLast(); }
     bool isLast(int32_t uid) const { return m_last && m_last->isLast(uid); }
 
+    // ---- Run command
+    // Lines for the console of whoever runs the client (the host's run command): the
+    // session's life as the application hears it, so the runner needs no event names of its
+    // own. Called on the main thread; an empty function prints nowhere.
+    void runPrint(std::function<void(const std::string&)> print) { m_runPrint = std::move(print); }
+
     // ---- Data folder helpers (paths relative to the client's data folder)
     static std::optional<std::string> readString(const std::string& path);
     static bool writeString(const std::string& path, const std::string& data);
@@ -278,6 +285,12 @@ protected:
     bool optionHeld() const { return m_option; }
     void optionHeld(bool on) { m_option = on; }
     void launchCount(int32_t count) { m_launchCount = count; }
+    // Hands a line to the run command's console, if one is installed.
+    void runLine(const std::string& line) const
+    {
+        if (m_runPrint)
+            m_runPrint(line);
+    }
 
 private:
     void initMachine();
@@ -351,6 +364,7 @@ private:
     std::shared_ptr<Services::Tracker> m_tracker;
     std::shared_ptr<Services::Sounds> m_sounds;
     std::unique_ptr<BVLastAccount> m_last;
+    std::function<void(const std::string&)> m_runPrint;
     Common::BVRuntime* m_runtime = nullptr; // the client it belongs to
     bool m_single = false;   // this object is its client's application
     bool m_teardown = false; // a failed creation's services were destroyed

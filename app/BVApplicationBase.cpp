@@ -11,6 +11,7 @@
 #include "app/placeholders/BVVNavigator.h"
 
 #include "core/BVCommon.h"
+#include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "session/BVSession.h"
 
@@ -21,6 +22,20 @@ namespace BV::Modules {
 
 using Common::BVCommon;
 using Common::BVEventPtr;
+
+namespace {
+
+// The session events the run command shows besides open and close: what a person watching a
+// run wants to see of the connection's life (sign-in, loss and recovery, sleep, the server
+// ending it) and the location the server told.
+constexpr const char* kSessionReported[] = {
+    BVSession::eventLost,        BVSession::eventLogon,    BVSession::eventSleep,      BVSession::eventWake,
+    BVSession::eventExpire,      BVSession::eventRestore,  BVSession::eventDisconnect, BVSession::eventReconnect,
+    BVSession::eventUserTimeout, BVSession::eventUserBan,  BVSession::eventBlock,      BVSession::eventUserKill,
+    BVSession::eventUserDrop,    BVSession::eventLocation,
+};
+
+} // namespace
 
 BVApplicationBase::BVApplicationBase(const char* className) : BVApplication(className) {}
 
@@ -125,6 +140,8 @@ bool BVApplicationBase::onStart()
     }
     eventSign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
     eventSign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    for (const char* name : kSessionReported)
+        eventSign(name, &BVApplicationBase::onSessionReport);
     return true;
 }
 
@@ -159,6 +176,8 @@ void BVApplicationBase::onStop()
         m_session->stop();
     eventUnsign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
     eventUnsign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    for (const char* name : kSessionReported)
+        eventUnsign(name, &BVApplicationBase::onSessionReport);
     BVApplication::onStop();
 }
 
@@ -214,8 +233,21 @@ std::string BVApplicationBase::launchCountPath(int32_t userId) const
     return "userData" + version() + "/" + std::to_string(userId) + "/launchCount";
 }
 
+void BVApplicationBase::onSessionReport(const BVEventPtr& e)
+{
+    if (!e)
+        return;
+    if (e->m_name == BVSession::eventLocation) {
+        auto data = e->dataAs<Common::BVData>();
+        runLine(e->m_name + " " + (data ? data->data().value_or("") : std::string()));
+        return;
+    }
+    runLine(e->m_name + " (error " + std::to_string(e->m_error) + ")");
+}
+
 void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
 {
+    onSessionReport(e);
     if (!e || e->isError())
         return;
     int32_t uid = userId();
@@ -236,6 +268,7 @@ void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
 
 void BVApplicationBase::onSessionClose(const BVEventPtr& e)
 {
+    onSessionReport(e);
     if (m_contact)
         m_contact->close();
 }

@@ -57,7 +57,7 @@ public:
     std::shared_ptr<Services::ModalManager> modalmanager() const override { return m_modalmanager; }
     virtual void onEvent(const Common::BVObjectPtr& o) {}
 
-    // ---- Session reactions
+    // ---- Session reactions (each also goes to the run command's console)
     void onSessionOpen(const Common::BVEventPtr& e);
     void onSessionClose(const Common::BVEventPtr& e);
 
@@ -91,6 +91,8 @@ protected:
 
 private:
     int32_t userId() const;
+    // The run command's line for a session event; the session's own log says why it came.
+    void onSessionReport(const Common::BVEventPtr& e);
 
     std::shared_ptr<Services::Storage> m_storage;
     std::shared_ptr<Services::Contact> m_contact;
