@@ -597,7 +597,8 @@ void BVApplication::wake()
     logMsg("wake...");
     if (m_sleepDisable)
         return;
-    // The HTTP client keeps no response cache, so there is none to clear.
+    // Waking clears nothing: the HTTP client keeps no response cache that could hold answers
+    // from before the sleep.
     m_active = true;
     resume();
     onWake();
