@@ -321,8 +321,7 @@ private:
     void conditionReport(const char* condition, int64_t error);
     void conditionAtOnce(const char* condition);
 
-    // Device and edition facts are described once at start; the services are owned and
-    // destroyed in reverse order of creation.
+    // The device and edition facts are described once at start.
     bool m_sleepDisable = false;
     int64_t m_timeButtonHardBackPress = 0;
     int64_t m_timeButtonHardBackDoublePress = 0;
@@ -353,6 +352,8 @@ private:
     bool m_sound = true;
     bool m_option = true;
     bool m_isSocial = false;
+
+    // The services, owned and destroyed in reverse order of creation.
     std::shared_ptr<Common::BVStateMachine2> m_state;
     std::shared_ptr<BVApplicationUpdator> m_updator;
     std::shared_ptr<Common::BVEventManager> m_manager;
