@@ -17,6 +17,7 @@
 #include "core/BVObjectUpdate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,6 +255,12 @@ public:
     bool isLast() const { return m_last && m_last->isLast(); }
     bool isLast(int32_t uid) const { return m_last && m_last->isLast(uid); }
 
+    // ---- Run command
+    // Lines for the console of whoever runs the client (the host's run command): the
+    // session's life as the application hears it, so the runner needs no event names of its
+    // own. Called on the main thread; an empty function prints nowhere.
+    void runPrint(std::function<void(const std::string&)> print) { m_runPrint = std::move(print); }
+
     // ---- Data folder helpers (paths relative to the client's data folder)
     static std::optional<std::string> readString(const std::string& path);
     static bool writeString(const std::string& path, const std::string& data);
@@ -261,7 +268,60 @@ public:
     // The client's data folder (null when its platform has none).
     static std::shared_ptr<Platform::BVDataFolder> dataFolder();
 
-    // ---- State (fields of the Parts; the services are owned)
+protected:
+    // ---- Seams: how each platform-level service is made (tests replace one to fail it)
+    virtual std::shared_ptr<Common::BVEventManager> newEventManager();
+    virtual std::shared_ptr<BVApplicationUpdator> newUpdator();
+    virtual std::shared_ptr<Services::AssetStorage> newAssetStorage();
+    virtual std::shared_ptr<BVLocalizator> newLocalizator();
+    virtual std::shared_ptr<BVGameCenter> newGameCenter();
+    virtual std::shared_ptr<Services::Social> newSocial();
+    virtual std::shared_ptr<Services::Tracker> newTracker();
+
+    // ---- The per-user switches and the launch counter as held, for the edition layer
+    // that reads and saves them per user (sound() and option() read the user's files first).
+    bool soundHeld() const { return m_sound; }
+    void soundHeld(bool on) { m_sound = on; }
+    bool optionHeld() const { return m_option; }
+    void optionHeld(bool on) { m_option = on; }
+    void launchCount(int32_t count) { m_launchCount = count; }
+    // Hands a line to the run command's console, if one is installed.
+    void runLine(const std::string& line) const
+    {
+        if (m_runPrint)
+            m_runPrint(line);
+    }
+
+private:
+    void initMachine();
+    std::string stateLine(const std::string& handler, const Common::BVEventPtr& e) const;
+    void describeDevice();
+    // The edition and device facts, to the log once at start.
+    void logStartFacts(const std::string& target) const;
+    void loadPathParts() const;
+    void establishIdentity();
+
+    void onEventInitAssetStorage(const Common::BVEventPtr& e);
+    void onEventInitLocalizator(const Common::BVEventPtr& e);
+    void onEventInitWebBridge(const Common::BVEventPtr& e);
+    void onEventInitGameCenter(const Common::BVEventPtr& e);
+    void onEventInitGooglePlay(const Common::BVEventPtr& e);
+    void onEventInitSocial(const Common::BVEventPtr& e);
+    void onEventInitTracker(const Common::BVEventPtr& e);
+    void onEventShutdown(const Common::BVEventPtr& e);
+    void onEventAssetStorage(const Common::BVEventPtr& e);
+    void onEventLocalizator(const Common::BVEventPtr& e);
+    void onGameCenterAuth(const Common::BVEventPtr& e);
+    void onEventOpenBegin(const Common::BVEventPtr& e);
+    void onEventOpenEnd(const Common::BVEventPtr& e);
+    void onEventCloseBegin(const Common::BVEventPtr& e);
+    void onEventCloseEnd(const Common::BVEventPtr& e);
+    void onEventEscape(const Common::BVEventPtr& e) { escape(e); }
+    // Completes (or fails) a condition of the running path when it is in work.
+    void conditionReport(const char* condition, int64_t error);
+    void conditionAtOnce(const char* condition);
+
+    // The device and edition facts are described once at start.
     bool m_sleepDisable = false;
     int64_t m_timeButtonHardBackPress = 0;
     int64_t m_timeButtonHardBackDoublePress = 0;
@@ -293,43 +353,7 @@ public:
     bool m_option = true;
     bool m_isSocial = false;
 
-protected:
-    // ---- Seams: how each platform-level service is made (tests replace one to fail it)
-    virtual std::shared_ptr<Common::BVEventManager> newEventManager();
-    virtual std::shared_ptr<BVApplicationUpdator> newUpdator();
-    virtual std::shared_ptr<Services::AssetStorage> newAssetStorage();
-    virtual std::shared_ptr<BVLocalizator> newLocalizator();
-    virtual std::shared_ptr<BVGameCenter> newGameCenter();
-    virtual std::shared_ptr<Services::Social> newSocial();
-    virtual std::shared_ptr<Services::Tracker> newTracker();
-
-private:
-    void initMachine();
-    std::string stateLine(const std::string& handler, const Common::BVEventPtr& e) const;
-    void describeDevice();
-    void loadPathParts() const;
-    void establishIdentity();
-
-    void onEventInitAssetStorage(const Common::BVEventPtr& e);
-    void onEventInitLocalizator(const Common::BVEventPtr& e);
-    void onEventInitWebBridge(const Common::BVEventPtr& e);
-    void onEventInitGameCenter(const Common::BVEventPtr& e);
-    void onEventInitGooglePlay(const Common::BVEventPtr& e);
-    void onEventInitSocial(const Common::BVEventPtr& e);
-    void onEventInitTracker(const Common::BVEventPtr& e);
-    void onEventShutdown(const Common::BVEventPtr& e);
-    void onEventAssetStorage(const Common::BVEventPtr& e);
-    void onEventLocalizator(const Common::BVEventPtr& e);
-    void onGameCenterAuth(const Common::BVEventPtr& e);
-    void onEventOpenBegin(const Common::BVEventPtr& e);
-    void onEventOpenEnd(const Common::BVEventPtr& e);
-    void onEventCloseBegin(const Common::BVEventPtr& e);
-    void onEventCloseEnd(const Common::BVEventPtr& e);
-    void onEventEscape(const Common::BVEventPtr& e) { escape(e); }
-    // Completes (or fails) a condition of the running path when it is in work.
-    void conditionReport(const char* condition, int64_t error);
-    void conditionAtOnce(const char* condition);
-
+    // The services, owned and destroyed in reverse order of creation.
     std::shared_ptr<Common::BVStateMachine2> m_state;
     std::shared_ptr<BVApplicationUpdator> m_updator;
     std::shared_ptr<Common::BVEventManager> m_manager;
@@ -341,6 +365,7 @@ private:
     std::shared_ptr<Services::Tracker> m_tracker;
     std::shared_ptr<Services::Sounds> m_sounds;
     std::unique_ptr<BVLastAccount> m_last;
+    std::function<void(const std::string&)> m_runPrint;
     Common::BVRuntime* m_runtime = nullptr; // the client it belongs to
     bool m_single = false;   // this object is its client's application
     bool m_teardown = false; // a failed creation's services were destroyed

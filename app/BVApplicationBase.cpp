@@ -11,6 +11,7 @@
 #include "app/placeholders/BVVNavigator.h"
 
 #include "core/BVCommon.h"
+#include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "session/BVSession.h"
 
@@ -21,6 +22,20 @@ namespace BV::Modules {
 
 using Common::BVCommon;
 using Common::BVEventPtr;
+
+namespace {
+
+// The session events the run command shows besides open and close: what a person watching a
+// run wants to see of the connection's life (sign-in, loss and recovery, sleep, the server
+// ending it) and the location the server told.
+constexpr const char* kSessionReported[] = {
+    BVSession::eventLost,        BVSession::eventLogon,    BVSession::eventSleep,      BVSession::eventWake,
+    BVSession::eventExpire,      BVSession::eventRestore,  BVSession::eventDisconnect, BVSession::eventReconnect,
+    BVSession::eventUserTimeout, BVSession::eventUserBan,  BVSession::eventBlock,      BVSession::eventUserKill,
+    BVSession::eventUserDrop,    BVSession::eventLocation,
+};
+
+} // namespace
 
 BVApplicationBase::BVApplicationBase(const char* className) : BVApplication(className) {}
 
@@ -125,23 +140,25 @@ bool BVApplicationBase::onStart()
     }
     eventSign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
     eventSign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    for (const char* name : kSessionReported)
+        eventSign(name, &BVApplicationBase::onSessionReport);
     return true;
 }
 
 void BVApplicationBase::onUpdate(int64_t now)
 {
-    if (!m_active || !isCreate())
+    if (!isActive() || !isCreate())
         return;
     BVApplication::onUpdate(now);
     if (m_contact)
         m_contact->update();
-    if (now - prevTimeForStorage >= deltaTimeForStorage) {
-        prevTimeForStorage = now;
+    if (now - m_prevTimeForStorage >= m_deltaTimeForStorage) {
+        m_prevTimeForStorage = now;
         if (m_storage)
             m_storage->update();
     }
-    if (now - prevTimeForSession >= deltaTimeForSession) {
-        prevTimeForSession = now;
+    if (now - m_prevTimeForSession >= m_deltaTimeForSession) {
+        m_prevTimeForSession = now;
         if (m_session)
             m_session->update();
     }
@@ -159,6 +176,8 @@ void BVApplicationBase::onStop()
         m_session->stop();
     eventUnsign(eventSessionOpen, &BVApplicationBase::onSessionOpen);
     eventUnsign(eventSessionClose, &BVApplicationBase::onSessionClose);
+    for (const char* name : kSessionReported)
+        eventUnsign(name, &BVApplicationBase::onSessionReport);
     BVApplication::onStop();
 }
 
@@ -214,8 +233,21 @@ std::string BVApplicationBase::launchCountPath(int32_t userId) const
     return "userData" + version() + "/" + std::to_string(userId) + "/launchCount";
 }
 
+void BVApplicationBase::onSessionReport(const BVEventPtr& e)
+{
+    if (!e)
+        return;
+    if (e->m_name == BVSession::eventLocation) {
+        auto data = e->dataAs<Common::BVData>();
+        runLine(e->m_name + " " + (data ? data->data().value_or("") : std::string()));
+        return;
+    }
+    runLine(e->m_name + " (error " + std::to_string(e->m_error) + ")");
+}
+
 void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
 {
+    onSessionReport(e);
     if (!e || e->isError())
         return;
     int32_t uid = userId();
@@ -226,7 +258,7 @@ void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
         // A corrupt or huge counter must not overflow.
         count = kept < std::numeric_limits<int32_t>::max() ? kept + 1 : kept;
     }
-    m_launchCount = count;
+    launchCount(count);
     writeString(path, std::to_string(count));
     if (m_contact) {
         m_contact->reopen(uid, true);
@@ -236,6 +268,7 @@ void BVApplicationBase::onSessionOpen(const BVEventPtr& e)
 
 void BVApplicationBase::onSessionClose(const BVEventPtr& e)
 {
+    onSessionReport(e);
     if (m_contact)
         m_contact->close();
 }
@@ -250,26 +283,26 @@ int32_t BVApplicationBase::userId() const
 void BVApplicationBase::readUser()
 {
     std::string base = "userData/user" + std::to_string(userId());
-    m_sound = BVCommon::stringToInt(readString(base + "/sound")) != 1;
-    m_option = BVCommon::stringToInt(readString(base + "/option")) != 1;
+    soundHeld(BVCommon::stringToInt(readString(base + "/sound")) != 1);
+    optionHeld(BVCommon::stringToInt(readString(base + "/option")) != 1);
 }
 
 void BVApplicationBase::saveUser()
 {
     std::string base = "userData/user" + std::to_string(userId());
-    writeString(base + "/sound", m_sound ? "0" : "1");
-    writeString(base + "/option", m_option ? "0" : "1");
+    writeString(base + "/sound", soundHeld() ? "0" : "1");
+    writeString(base + "/option", optionHeld() ? "0" : "1");
 }
 
 bool BVApplicationBase::option()
 {
     readUser();
-    return m_option;
+    return optionHeld();
 }
 
 void BVApplicationBase::setOption(bool o)
 {
-    m_option = o;
+    optionHeld(o);
     saveUser();
 }
 

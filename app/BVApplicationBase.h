@@ -57,7 +57,7 @@ public:
     std::shared_ptr<Services::ModalManager> modalmanager() const override { return m_modalmanager; }
     virtual void onEvent(const Common::BVObjectPtr& o) {}
 
-    // ---- Session reactions
+    // ---- Session reactions (each also goes to the run command's console)
     void onSessionOpen(const Common::BVEventPtr& e);
     void onSessionClose(const Common::BVEventPtr& e);
 
@@ -79,11 +79,6 @@ public:
     // The launch-counter file of a user with this application version.
     std::string launchCountPath(int32_t userId) const;
 
-    int64_t prevTimeForStorage = 0;
-    int64_t prevTimeForSession = 0;
-    int64_t deltaTimeForStorage = 400;
-    int64_t deltaTimeForSession = 500;
-
 protected:
     // ---- Seams: how each module service is made (its subsystem replaces the placeholder)
     virtual std::shared_ptr<Services::Session> newSession();
@@ -96,6 +91,8 @@ protected:
 
 private:
     int32_t userId() const;
+    // The run command's line for a session event; the session's own log says why it came.
+    void onSessionReport(const Common::BVEventPtr& e);
 
     std::shared_ptr<Services::Storage> m_storage;
     std::shared_ptr<Services::Contact> m_contact;
@@ -104,6 +101,11 @@ private:
     std::shared_ptr<Services::News> m_news;
     std::shared_ptr<Services::Navigator> m_navigator;
     std::shared_ptr<Services::ModalManager> m_modalmanager;
+    // When the request cache and the session were last updated, and how often they are.
+    int64_t m_prevTimeForStorage = 0;
+    int64_t m_prevTimeForSession = 0;
+    int64_t m_deltaTimeForStorage = 400;
+    int64_t m_deltaTimeForSession = 500;
 };
 
 } // namespace BV::Modules

@@ -30,12 +30,14 @@ class BVWebBridge;
 class BVApplicationRegistry {
 public:
     struct Slot {
-        BVVRoot* root = nullptr;                         // BVVRoot.current
-        BVApplication* application = nullptr;            // BVApplication.s_application
+        BVVRoot* root = nullptr;                         // the started root view, for BVVRoot::current()
+        BVApplication* application = nullptr;            // the one application, for BVApplication::app()
         std::shared_ptr<BVApplication> applicationHold;  // keeps what appCreate made until appDestroy
-        BVVRoot* applicationRoot = nullptr;              // BVApplication.s_root
+        // The root the application was made under: its creation is refused under another, and
+        // the device queries read this one.
+        BVVRoot* applicationRoot = nullptr;
         bool applicationRootSet = false;
-        BVWebBridge* webBridge = nullptr;                // BVWebBridge.s_webBridge
+        BVWebBridge* webBridge = nullptr;                // the first web bridge started, if any
         // Application classes this client replaces, by full class name.
         std::map<std::string, std::function<std::shared_ptr<BVApplication>()>> editionMakers;
 

@@ -203,7 +203,8 @@ float BVVRoot::scaleFor(int32_t width, int32_t height, BVTType type, BVTScreen s
     int32_t minHeight = 1024;
     if (type != BVTTypeUnknown) {
         if (screen == BVTScreenWide) {
-            // Kept as the portrait-looking minimum although wide screens are landscape.
+            // Wide screens take the small portrait minimum, not the landscape one, so they
+            // reach the higher scales (and the sharper pictures) at smaller sizes.
             minWidth = 320;
             minHeight = 480;
         } else if (orientation == BVTOrientationLandscape) {

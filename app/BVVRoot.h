@@ -140,7 +140,8 @@ public:
     float heightReferenceDefault() const { return m_heightReferenceDefault; }
     const std::string& debugText() const { return m_debugText; }
 
-    // The start's classification of a W x H pixel screen (Part of start steps 4 to 8).
+    // The start's classification of a W x H pixel screen. A pure function of the screen's
+    // facts, so every device class can be checked without a scene or a device.
     static Classification classify(int32_t width, int32_t height, float dpi, bool mobile, bool editor);
     // The UI scale for a screen of that class.
     static float scaleFor(int32_t width, int32_t height, BVTType type, BVTScreen screen, BVTOrientation orientation);

@@ -43,11 +43,6 @@ BVEventManager* BVEventManager::manager()
     return BVRuntime::current().manager();
 }
 
-bool BVEventManager::onCreate()
-{
-    return BVObjectUpdate::onCreate();
-}
-
 void BVEventManager::onDestroy()
 {
     {

@@ -31,7 +31,6 @@ public:
     static BVEventManager* manager();
 
     // ---- Life cycle
-    bool onCreate() override;
     void onDestroy() override;
     void onUpdate(int64_t now) override;
 
@@ -68,9 +67,6 @@ public:
 
     // False when another bus was already registered for this client at construction.
     bool isSingle() const { return m_runtime != nullptr; }
-
-    void rootCreate() {}
-    void rootUpdate() {}
 
     // Introspection for tests and diagnostics.
     size_t delayedCount();

@@ -1,4 +1,5 @@
 #include "core/BVStateMachine2.h"
+#include "core/BVStateMachine2Script.h"
 
 #include "core/BVError.h"
 #include "core/BVEvent.h"
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <limits>
 
 namespace BV::Common {
@@ -18,100 +18,6 @@ std::atomic<int32_t> g_stateMachineId{0};
 
 // A condition timer or the path timer ran out.
 constexpr int64_t kErrorTimeout = BVError::errorStateMachineTimeout;
-
-int64_t clamp64(__int128 v)
-{
-    if (v > std::numeric_limits<int64_t>::max())
-        return std::numeric_limits<int64_t>::max();
-    if (v < std::numeric_limits<int64_t>::min())
-        return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(v);
-}
-
-std::vector<std::string> split(const std::string& text, char sep)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t pos = text.find(sep, start);
-        parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos)
-            return parts;
-        start = pos + 1;
-    }
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// One script entry: `name` followed by settings "+attempts", ":timeout", ".delay1",
-// "*delay2" in any order, each mark at most once.
-struct Entry {
-    std::string name;
-    int32_t attempts = 1;
-    std::optional<int32_t> timeout;
-    int32_t delay1 = 0;
-    int32_t delay2 = 0;
-};
-
-bool parseEntry(const std::string& text, Entry& entry)
-{
-    static constexpr char kMarks[] = {'+', ':', '.', '*'};
-    auto markIndex = [](char c) -> int {
-        for (int i = 0; i < 4; ++i)
-            if (kMarks[i] == c)
-                return i;
-        return -1;
-    };
-    size_t first = text.find_first_of("+:.*");
-    entry.name = text.substr(0, first);
-    if (first == std::string::npos)
-        return true;
-
-    bool seen[4] = {false, false, false, false};
-    int32_t values[4] = {1, 0, 0, 0};
-    // A setting's value is as many characters right after its mark as there are digits
-    // up to the next mark or the end, and they must read as a 32-bit number.
-    auto close = [&](int mark, size_t begin, size_t end) {
-        size_t digits = 0;
-        for (size_t i = begin; i < end; ++i)
-            digits += isDigit(text[i]) ? 1 : 0;
-        if (digits == 0)
-            return false;
-        const char* b = text.data() + begin;
-        const char* e = b + digits;
-        int32_t v = 0;
-        auto [ptr, ec] = std::from_chars(b, e, v);
-        if (ec != std::errc() || ptr != e)
-            return false;
-        values[mark] = v;
-        return true;
-    };
-    int open = -1;
-    size_t openBegin = 0;
-    for (size_t i = first; i < text.size(); ++i) {
-        int mark = markIndex(text[i]);
-        if (mark < 0)
-            continue;
-        if (seen[mark])
-            return false;
-        if (open >= 0 && !close(open, openBegin, i))
-            return false;
-        seen[mark] = true;
-        open = mark;
-        openBegin = i + 1;
-    }
-    if (open >= 0 && !close(open, openBegin, text.size()))
-        return false;
-    entry.attempts = values[0];
-    if (seen[1])
-        entry.timeout = values[1];
-    entry.delay1 = values[2];
-    entry.delay2 = values[3];
-    return true;
-}
 
 } // namespace
 
@@ -348,69 +254,6 @@ BVObjectPtr BVStateMachine2::conditionContext(const std::string& condition) cons
 }
 
 // ---- Paths
-
-bool BVStateMachine2::parseScript(const std::string& path, const std::string& script,
-                                  std::vector<std::vector<BVConditionPtr>>& steps, int64_t& sum)
-{
-    auto stepTexts = split(script, ';');
-    for (const auto& text : stepTexts)
-        if (text.empty()) {
-            logErr("path '" + path + "' has invalid (empty) conditions list '" + script + "'");
-            return false;
-        }
-
-    __int128 total = 0;
-    for (const auto& text : stepTexts) {
-        std::vector<BVConditionPtr> step;
-        int64_t longest = 0;
-        for (const auto& entryText : split(text, ',')) {
-            Entry entry;
-            if (!parseEntry(entryText, entry)) {
-                logErr("path '" + path + "' has at least invalid (no name) condition '" + script + "'");
-                return false;
-            }
-            auto lib = findCondition(entry.name);
-            if (!lib) {
-                logErr("path '" + path + "' has invalid (unknown) condition '" + entry.name + "'");
-                return false;
-            }
-            auto c = lib->copy();
-            c->m_attempts = entry.attempts;
-            if (entry.timeout) {
-                c->m_timeOut = *entry.timeout;
-                c->m_timeOutSource = BVConditionTimeoutSourcePathString;
-            }
-            c->m_delay1 = entry.delay1;
-            c->m_delay2 = entry.attempts > 1 ? entry.delay2 : 0;
-            // The timer covers the first wait, every attempt and every wait between them.
-            if (c->m_attempts >= 1) {
-                __int128 t = static_cast<__int128>(c->m_delay1) +
-                             static_cast<__int128>(c->m_attempts) * c->m_timeOut +
-                             static_cast<__int128>(c->m_attempts - 1) * c->m_delay2;
-                c->m_timeOut = clamp64(t);
-                c->m_timeOutSource = BVConditionTimeoutSourcePathString;
-            }
-            longest = step.empty() ? c->m_timeOut : std::max(longest, c->m_timeOut);
-            step.push_back(c);
-        }
-        for (size_t i = 0; i < step.size(); ++i) {
-            bool twice = std::any_of(step.begin(), step.begin() + static_cast<std::ptrdiff_t>(i),
-                                     [&](const BVConditionPtr& c) { return c->m_name == step[i]->m_name; });
-            bool before = std::any_of(steps.begin(), steps.end(), [&](const std::vector<BVConditionPtr>& s) {
-                return std::any_of(s.begin(), s.end(),
-                                   [&](const BVConditionPtr& c) { return c->m_name == step[i]->m_name; });
-            });
-            if (twice || before) {
-                logErr("path '" + path + "' can't add condition '" + text + "'");
-                return false;
-            }
-        }
-        total += longest;
-        steps.push_back(std::move(step));
-    }
-    sum = clamp64(total);
-    return true;
-}
 
 BVPathPtr BVStateMachine2::addPath(const std::string& path, const Name& conditions, const Name& eventBegin,
                                    const Name& eventEnd, std::optional<int64_t> timeout)
@@ -982,203 +825,6 @@ bool BVStateMachine2::pathFail(const std::string& path, int64_t error)
     return true;
 }
 
-// ---- Queries of the running path and the current state
-
-BVStateMachine2::Name BVStateMachine2::stateCurrent() const
-{
-    if (!m_stateDefault || !m_stateCurrent)
-        return std::nullopt;
-    return m_stateCurrent->m_name;
-}
-
-bool BVStateMachine2::stateIsCurrent(const std::string& state) const
-{
-    auto s = m_stateDefault ? findState(state) : nullptr;
-    return s && s == m_stateCurrent;
-}
-
-BVStateMachine2::Name BVStateMachine2::stateNext() const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return std::nullopt;
-    auto to = m_pathCurrent->stateTo(m_stateCurrent);
-    return to ? Name(to->m_name) : std::nullopt;
-}
-
-bool BVStateMachine2::stateIsNext(const std::string& state) const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return false;
-    auto s = findState(state);
-    return s && s == m_pathCurrent->stateTo(m_stateCurrent);
-}
-
-bool BVStateMachine2::stateIsDone(const std::string& state) const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return false;
-    auto s = findState(state);
-    return s && m_pathCurrent->stateTo(m_stateCurrent) == m_stateCurrent && s == m_stateCurrent;
-}
-
-BVStateMachine2::Name BVStateMachine2::pathCurrent() const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return std::nullopt;
-    return m_pathCurrent->m_name;
-}
-
-bool BVStateMachine2::pathIsRun() const
-{
-    return m_stateDefault && m_pathCurrent;
-}
-
-bool BVStateMachine2::pathIsRun(const std::string& path) const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return false;
-    auto p = findPath(path);
-    return p && p == m_pathCurrent;
-}
-
-bool BVStateMachine2::conditionIsRun(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c && c->m_status == BVConditionStatusRun;
-}
-
-bool BVStateMachine2::conditionIsWork(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c && c->m_status == BVConditionStatusWork;
-}
-
-bool BVStateMachine2::conditionIsDone(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c && c->m_status == BVConditionStatusDone;
-}
-
-bool BVStateMachine2::conditionIsTimeout(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c && c->m_status == BVConditionStatusTimeout;
-}
-
-int32_t BVStateMachine2::conditionAttemptsCurrent(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c ? c->m_attemptsCurrent : 0;
-}
-
-int32_t BVStateMachine2::conditionAttemptsLeft(const std::string& condition) const
-{
-    auto c = runCopy(condition);
-    return c ? c->m_attempts - c->m_attemptsCurrent : 0;
-}
-
-BVStateMachine2::Name BVStateMachine2::conditionCurrent() const
-{
-    if (!m_stateDefault || !m_pathCurrent)
-        return std::nullopt;
-    auto index = static_cast<size_t>(m_conditionIndexCurrent);
-    if (index >= m_conditionsPathCurrent.size())
-        return std::nullopt;
-    for (const auto& c : m_conditionsPathCurrent[index])
-        if (c->m_status == BVConditionStatusRun || c->m_status == BVConditionStatusWork)
-            return c->m_name;
-    return std::nullopt;
-}
-
-bool BVStateMachine2::conditionIsRun() const
-{
-    return conditionCurrent().has_value();
-}
-
-// ---- History
-
-namespace {
-// History reads answer nothing before the machine has a default state.
-BVStateMachine2::Name orNone(bool ready, const BVStateMachine2::Name& field)
-{
-    return ready ? field : std::nullopt;
-}
-} // namespace
-
-BVStateMachine2::Name BVStateMachine2::historyStateFrom() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyStateFrom);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyStateTo() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyStateTo);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyStatePrev() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyStatePrev);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyStateFailed() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyStateFailed);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyConditionFailed() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyConditionFailed);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyPathPrev() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyPathPrev);
-}
-
-BVStateMachine2::Name BVStateMachine2::historyPathFailed() const
-{
-    return orNone(m_stateDefault != nullptr, m_historyPathFailed);
-}
-
-int64_t BVStateMachine2::historyConditionError() const
-{
-    return m_stateDefault ? m_historyConditionError : 0;
-}
-
-int64_t BVStateMachine2::historyPathError() const
-{
-    return historyConditionError();
-}
-
-BVStateMachine2::Name BVStateMachine2::historyConditionTimeout() const
-{
-    if (!m_stateDefault || m_historyConditionError != kErrorTimeout)
-        return std::nullopt;
-    return m_historyConditionFailed;
-}
-
-bool BVStateMachine2::historyPathIsDone() const
-{
-    return m_stateDefault && !m_pathCurrent && !m_historyPathFailed;
-}
-
-bool BVStateMachine2::historyPathIsDone(const std::string& path) const
-{
-    if (!m_stateDefault || !findPath(path))
-        return false;
-    return m_historyPathFailed != path && m_historyPathPrev == path;
-}
-
-bool BVStateMachine2::historyPathIsFailed() const
-{
-    return m_stateDefault && m_historyPathFailed.has_value();
-}
-
-bool BVStateMachine2::historyPathIsTimeout() const
-{
-    return historyPathIsFailed() && m_historyConditionError == kErrorTimeout;
-}
-
 // ---- Direct control
 
 void BVStateMachine2::writeHistoryForced(const BVStatePtr& next)
@@ -1223,7 +869,7 @@ bool BVStateMachine2::current(const std::string& state, const std::string& path,
     std::vector<std::string> listed;
     int64_t stepIndex = -1;
     if (conditions && !conditions->empty()) {
-        listed = split(*conditions, ',');
+        listed = scriptSplit(*conditions, ',');
         for (const auto& name : listed) {
             int64_t at = findCondition(name) ? stepOf(name) : -1;
             if (at < 0 || (stepIndex >= 0 && at != stepIndex))

@@ -46,36 +46,6 @@ public:
     int64_t m_error = 0;
 };
 
-// Prints the session's life to the console: open, location, sleep and wake, loss and
-// recovery, close. The session's own log says why.
-class SessionWatch : public Common::BVObject {
-public:
-    explicit SessionWatch(std::function<void(const std::string&)> print)
-        : BVObject("BVHost"), m_print(std::move(print))
-    {
-    }
-    void listen()
-    {
-        using S = Modules::BVSession;
-        for (const char* name : {S::eventOpen, S::eventClose, S::eventLost, S::eventLogon, S::eventSleep, S::eventWake,
-                                 S::eventExpire, S::eventRestore, S::eventDisconnect, S::eventReconnect,
-                                 S::eventUserTimeout, S::eventUserBan, S::eventBlock, S::eventUserKill,
-                                 S::eventUserDrop})
-            eventSign(name, &SessionWatch::onSession);
-        eventSign(S::eventLocation, &SessionWatch::onLocation);
-    }
-    void onSession(const Common::BVEventPtr& e)
-    {
-        m_print("host: " + e->m_name + " (error " + std::to_string(e->m_error) + ")");
-    }
-    void onLocation(const Common::BVEventPtr& e)
-    {
-        auto data = e->dataAs<Common::BVData>();
-        m_print("host: " + e->m_name + " " + (data ? data->data().value_or("") : std::string()));
-    }
-    std::function<void(const std::string&)> m_print;
-};
-
 std::optional<double> parseSeconds(const std::string& text)
 {
     double value = 0;
@@ -265,7 +235,6 @@ int BVHost::run()
         platform->lifecycle().addListener(root);
 
         auto watch = std::make_shared<OpenWatch>(print);
-        auto sessionWatch = std::make_shared<SessionWatch>(print);
         bool signInAsked = false;
         bool watching = false;
         auto started = std::chrono::steady_clock::now();
@@ -283,10 +252,11 @@ int BVHost::run()
                 platform->lifecycle().resume();
             }
             scene.frame();
-            // The bus exists once the application is made; watch for the open event from then on.
-            if (!watching && Modules::BVApplication::app()) {
+            // The bus exists once the application is made; watch for the open event from then on,
+            // and let the application print the session's life.
+            if (auto app = watching ? nullptr : Modules::BVApplication::app()) {
                 watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
-                sessionWatch->listen();
+                app->runPrint([print](const std::string& line) { print("host: " + line); });
                 watching = true;
             }
             if (m_options.signIn && !signInAsked && watch->m_seen && watch->m_error == 0) {

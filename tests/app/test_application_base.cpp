@@ -3,15 +3,19 @@
 
 #include "app/BVApplicationBase.h"
 
+#include "core/BVData.h"
 #include "core/BVEventManager.h"
+#include "session/BVSession.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using BV::Modules::BVApplication;
 using BV::Modules::BVApplicationBase;
+using BV::Modules::BVSession;
 using BV::Test::ServiceJournal;
 using BV::Test::ShellClient;
 using BV::Test::TestApplication;
@@ -162,4 +166,34 @@ TEST(ApplicationThemes, UnlistedThemesFallBackToTheDefaultsAndAreAnnounced)
     EXPECT_EQ(b.client.dir().read("data/userData/themeArt"), "ui_theme_art_3");
     EXPECT_EQ(b.client.dir().read("data/userData/user7/themeColor"), "ui_theme_color_default");
     EXPECT_EQ(BVApplicationBase::themeColorSprite(), nullptr);
+}
+
+TEST(ApplicationRunPrint, TheSessionsLifeReachesTheRunCommandAndNothingElseDoes)
+{
+    BaseClient b;
+    std::vector<std::string> lines;
+    b.client.with([&] { b.app->runPrint([&](const std::string& line) { lines.push_back(line); }); });
+    b.send(BVSession::eventOpen, 0);
+    b.send(BVSession::eventLost, 10003);
+    b.send(BVSession::eventStatusUpdate, 0); // not part of the session's life
+    b.client.with([] {
+        auto text = BV::Common::BVData::bvData("location");
+        text->dataSet("RU/Moscow");
+        BV::Common::BVEventManager::manager()->eventSend(nullptr, BVSession::eventLocation, text, 0);
+        BV::Common::BVEventManager::manager()->eventSend(nullptr, BVSession::eventLocation, nullptr, 0);
+    });
+    b.send(BVSession::eventClose, 10006);
+    EXPECT_EQ(lines, (std::vector<std::string>{"/event/session/open (error 0)", "/event/session/lost (error 10003)",
+                                                "/event/session/location RU/Moscow", "/event/session/location ",
+                                                "/event/session/close (error 10006)"}));
+
+    // Without a printer nothing is printed; a stopped application reports nothing.
+    b.client.with([&] { b.app->runPrint(nullptr); });
+    b.send(BVSession::eventLost, 1);
+    EXPECT_EQ(lines.size(), 5u);
+    b.client.with([&] { b.app->runPrint([&](const std::string& line) { lines.push_back(line); }); });
+    b.client.with([&] { b.app->stop(); });
+    b.send(BVSession::eventLost, 1);
+    b.send(BVSession::eventOpen, 0);
+    EXPECT_EQ(lines.size(), 5u);
 }

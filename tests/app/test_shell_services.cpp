@@ -243,9 +243,9 @@ TEST(ApplicationQueries, ScreenSizesAreInUiUnitsAndTextsHaveTheirForms)
     EXPECT_EQ(app->getPathToAtlas(), "Skins/tablet/sd/atlas/common_sd_atlas_tab");
     EXPECT_EQ(app->getPathToBgAtlas(), "Skins/tablet/sd/atlas/common_sd_bg_atlas_tab");
     EXPECT_EQ(app->getPathToPrefab("x"), "Prefab/tablet/long/x");
-    EXPECT_EQ(app->m_display, "[2160x3840d420.5.Portrait]");
-    EXPECT_EQ(app->m_device.rfind("[Handheld].[", 0), 0u);
-    EXPECT_NE(app->m_device.find("].[420.5 DPP]"), std::string::npos);
+    EXPECT_EQ(app->display(), "[2160x3840d420.5.Portrait]");
+    EXPECT_EQ(app->device().rfind("[Handheld].[", 0), 0u);
+    EXPECT_NE(app->device().find("].[420.5 DPP]"), std::string::npos);
 
     std::string plain = app->system(false, false);
     EXPECT_EQ(plain.rfind("[durak_and,51].[durak," + app->version() + "].[" + app->code() + "].[].[and,", 0), 0u)
