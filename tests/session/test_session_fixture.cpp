@@ -8,12 +8,12 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <fstream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace BV::Test {
 
@@ -302,6 +302,23 @@ bool BVSessionClient::readThrough(BVPackPeer& peer)
     if (!peer.push(kMark, ""))
         return false;
     return pump([&] { return m_marks->count(kMark) > before; });
+}
+
+bool BVSessionClient::roundTrip(BVPackPeer& peer)
+{
+    static constexpr const char* kPath = "/test/round_trip";
+    auto counter = std::make_shared<BVAnswerCounter>();
+    {
+        Common::BVRuntime::Scope scope(m_rt.runtime());
+        counter->create();
+        if (!m_session->sendServer(kPath, Common::BVData::bvData("data"), counter,
+                                   Common::BVAction::of(&BVAnswerCounter::onAnswer)))
+            return false;
+    }
+    bool answered = pump([&] { return counter->m_calls > 0; });
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    counter->destroy();
+    return answered && counter->m_error == 0;
 }
 
 bool BVSessionClient::signInGuest()

@@ -154,6 +154,9 @@ public:
     // Pushes a command no handler takes after whatever the peer sent so far, and steps until
     // its event comes: every frame before it has then been read and handled.
     bool readThrough(BVPackPeer& peer);
+    // Sends a server request and waits for its answer: whatever the client queued for the
+    // socket before it has then reached the peer.
+    bool roundTrip(BVPackPeer& peer);
     // Signs in as a guest and waits for the session to be valid.
     bool signInGuest();
     // Waits until no request of either channel waits for its answer.

@@ -139,8 +139,8 @@ TEST(SessionPaths, TheCreateStepLinksTheDeviceOnceAndSendsThePushToken)
     ASSERT_TRUE(c.m_session->shutdown());
     ASSERT_TRUE(c.pump([&] { return !c.m_session->machine()->pathIsRun(); }));
     ASSERT_TRUE(c.signInGuest());
-    for (int i = 0; i < 20; ++i)
-        c.step();
+    ASSERT_TRUE(c.pump([&] { return !c.m_session->machine()->pathIsRun(); })); // the create step is over
+    ASSERT_TRUE(c.roundTrip(peer));
     EXPECT_EQ(peer.commands("/session/user/link").size(), 2u);
 }
 

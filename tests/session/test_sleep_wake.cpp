@@ -164,8 +164,8 @@ TEST(SleepWake, NothingToShutDownWhileAsleepOrClosed)
     ASSERT_TRUE(wakeNow(c));
     size_t wakes = peer.commands("/session/user/wake").size();
     c.appEvent(BVSession::eventApplicationWake);
-    for (int i = 0; i < 20; ++i)
-        c.step();
+    EXPECT_TRUE(idle(c)); // the wake is turned down at once
+    ASSERT_TRUE(c.roundTrip(peer));
     EXPECT_EQ(peer.commands("/session/user/wake").size(), wakes);
     EXPECT_TRUE(c.m_session->isValid());
 }
