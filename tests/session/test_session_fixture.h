@@ -5,7 +5,8 @@
 // session period and runs one bus and one session update; pump() steps until a condition
 // holds, waiting briefly for network I/O between steps (never for a timer).
 // A check that something did not happen first waits for a sign that the input was taken:
-// readThrough() for frames the peer sent, takeFrame() for a frame that cannot be followed.
+// readThrough() for frames the peer sent, takeFrame() for a frame nothing may follow, and
+// roundTrip() for what the client would have sent.
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
