@@ -187,14 +187,12 @@ TEST_P(LogonLocation, IsBuiltFromTheAnswer)
     EXPECT_EQ(std::dynamic_pointer_cast<BVData>(location->data)->data().value_or("?"), GetParam().location);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, LogonLocation,
-                         ::testing::Values(LocationCase{"HandleAndRoom", "<location handle=\"nardi\" room=\"3\"/>",
-                                                        "/nardi/3"},
-                                           LocationCase{"EmptyRoom", "<location handle=\"nardi\" room=\"\" table=\"8\"/>",
-                                                        "/nardi"},
-                                           LocationCase{"NoHandle", "<location room=\"3\"/>", ""},
-                                           LocationCase{"NoLocation", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LogonLocation,
+    ::testing::Values(LocationCase{"HandleAndRoom", "<location handle=\"nardi\" room=\"3\"/>", "/nardi/3"},
+                      LocationCase{"EmptyRoom", "<location handle=\"nardi\" room=\"\" table=\"8\"/>", "/nardi"},
+                      LocationCase{"NoHandle", "<location room=\"3\"/>", ""}, LocationCase{"NoLocation", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CodeCase {
     size_t variant;

@@ -126,7 +126,8 @@ TEST_F(Queues, CallbacksRunInSendOrderWhateverTheAnswerOrder)
 
 TEST_F(Queues, AnErrorAnswerReachesTheCallback)
 {
-    m_peer.respond("/test/e", [](const BVPackPeer::Command& c) { return BVPackPeer::error(c, BVError::errorTableJoin); });
+    m_peer.respond("/test/e",
+                   [](const BVPackPeer::Command& c) { return BVPackPeer::error(c, BVError::errorTableJoin); });
     ASSERT_TRUE(send("/test/e"));
     ASSERT_TRUE(m_client->pump([&] { return !m_receiver->m_paths.empty(); }));
     EXPECT_EQ(m_receiver->m_errors[0], BVError::errorTableJoin);
