@@ -6,6 +6,7 @@
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 #include "session/BVSessionRequest.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Common::BVCommon;
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
 
@@ -263,8 +265,8 @@ TEST(Account, ThePollingQueryCarriesTheWaitingRequestsAndPassesTheAnswersOn)
         ASSERT_TRUE(c.m_session->sessionQuery());
     }
     ASSERT_TRUE(c.pump([&] { return idleClosed(c); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventQuery)->error, 10006);
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventQuery)->error, BVError::errorSessionLost);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
 }
 
 TEST(Account, AccountSecretsStayOutOfTheLog)

@@ -5,15 +5,18 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace BV::Test {
 namespace {
 
 using Common::BVCommon;
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 
 std::string doc(const std::vector<std::string>& globals, const std::vector<std::string>& locators)
@@ -225,10 +228,16 @@ TEST(EndpointChain, FailedSignInAsksTheLocatorAgainButNotTheGlobalDocument)
 }
 
 struct LocatorCase {
+    const char* name;
     std::string body;
     int64_t code;           // the path's failure
     size_t locatorRequests; // asked how often
 };
+
+void PrintTo(const LocatorCase& k, std::ostream* os)
+{
+    *os << k.name;
+}
 
 class LocatorErrors : public ::testing::TestWithParam<LocatorCase> {};
 
@@ -247,14 +256,17 @@ TEST_P(LocatorErrors, EndTheSignInAsThePolicySays)
     EXPECT_EQ(c.m_session->locatorError(), k.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policy, LocatorErrors,
-                         ::testing::Values(LocatorCase{"<error code=\"10008\"/>", 10008, 1},
-                                           LocatorCase{"<error code=\"10007\"/>", 10007, 1},
-                                           LocatorCase{"<error/>", 10007, 1},
-                                           LocatorCase{"<error code=\"5\"/>", 5, 5},
-                                           LocatorCase{"<html/>", 10007, 5},
-                                           LocatorCase{"this is no xml", 1, 5},
-                                           LocatorCase{"<ok><client ip=\"1.2.3.4\"/></ok>", 10007, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Policy, LocatorErrors,
+    ::testing::Values(
+        LocatorCase{"Version", "<error code=\"10008\"/>", BVError::errorSessionVersion, 1},
+        LocatorCase{"Emergency", "<error code=\"10007\"/>", BVError::errorSessionEmergency, 1},
+        LocatorCase{"ErrorWithoutCode", "<error/>", BVError::errorSessionEmergency, 1},
+        LocatorCase{"OtherCode", "<error code=\"5\"/>", 5, 5},
+        LocatorCase{"OtherElement", "<html/>", BVError::errorSessionEmergency, 5},
+        LocatorCase{"NoXml", "this is no xml", BVError::errorUnknown, 5},
+        LocatorCase{"OkWithoutConfig", "<ok><client ip=\"1.2.3.4\"/></ok>", BVError::errorSessionEmergency, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndpointChain, GlobalFailuresRotateThenTheLastAttemptGoesOn)
 {

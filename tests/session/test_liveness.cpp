@@ -5,6 +5,7 @@
 
 #include "core/BVCallback.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 #include "session/BVSessionRequest.h"
 #include "session/BVSocketPack.h"
@@ -18,6 +19,7 @@ namespace BV::Test {
 namespace {
 
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
 
@@ -79,7 +81,7 @@ TEST(Liveness, AnUnansweredRequestEndsTheSessionAtItsLimitNotBefore)
             continue;
         }
         c.pump([&] { return !c.m_session->machine()->pathIsRun(); });
-        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
         EXPECT_FALSE(c.m_events->has(BVSession::eventUserTimeout));
         EXPECT_NE(c.log().find(k.line), std::string::npos);
         // The client can start over.
@@ -127,7 +129,7 @@ TEST(Liveness, ATimeOutDuringOrJustAfterAFreezeIsTheUsersNotALoss)
             EXPECT_NE(log.find("user is freezed"), std::string::npos);
         } else {
             EXPECT_FALSE(c.m_events->has(BVSession::eventUserTimeout));
-            EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+            EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
             EXPECT_EQ(log.find("user is freezed"), std::string::npos);
         }
         EXPECT_TRUE(c.m_events->has(BVSession::eventShutdown));
@@ -275,7 +277,7 @@ TEST(Liveness, AKickCommandCarryingAnErrorIsALostSession)
         ASSERT_TRUE(c.settle());
         ASSERT_TRUE(peer.send(std::string("<cmd_stc path=\"") + path + "\" error=\"7\"/>"));
         ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
-        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
         EXPECT_FALSE(c.m_events->has(BVSession::eventUserBan));
         EXPECT_FALSE(c.m_events->has(BVSession::eventUserKill));
         EXPECT_FALSE(c.m_events->has(BVSession::eventMessage));
@@ -295,9 +297,9 @@ TEST(Liveness, AKillWhileTheSessionWakesIsIgnored)
     ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/wake").empty(); }));
     ASSERT_TRUE(c.m_session->machine()->pathIsRun(BVSession::m_ptWake));
     ASSERT_TRUE(peer.push("/lobby/user_kill", ""));
-    for (int i = 0; i < 30; ++i)
-        c.pump([] { return false; }, 1);
+    ASSERT_TRUE(c.readThrough(peer));
     EXPECT_FALSE(c.m_events->has(BVSession::eventUserKill));
+    EXPECT_TRUE(c.m_session->machine()->pathIsRun(BVSession::m_ptWake));
     ASSERT_TRUE(peer.send(BVPackPeer::ok(peer.commands("/session/user/wake")[0])));
     ASSERT_TRUE(c.pump([&] { return c.m_session->isValid() && !c.m_session->machine()->pathIsRun(); }));
     EXPECT_FALSE(c.m_events->has(BVSession::eventUserKill));

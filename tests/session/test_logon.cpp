@@ -5,17 +5,20 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace BV::Test {
 namespace {
 
 using Common::BVCommon;
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 
 std::string attrOf(const BVPackPeer::Command& c, const std::string& name)
@@ -35,24 +38,34 @@ struct Variant {
     int64_t codes[3];      // what 1001, 1002 and 1003 become
 };
 
+void PrintTo(const Variant& v, std::ostream* os)
+{
+    *os << v.name;
+}
+
 const char* kGcid = "G:1234567890";
 
 std::vector<Variant> variants()
 {
+    using E = BVError;
     return {
         {"guest", "guest", "logon_guest", "login_guest", [](BVSessionClient& c) { return c.m_session->logonGuest(); },
-         {10012, 10012, 10012}},
+         {E::errorSessionLogonGuest, E::errorSessionLogonGuest, E::errorSessionLogonGuest}},
         {"quick", "quick", "logon_quick", "login_quick",
-         [](BVSessionClient& c) { return c.m_session->logonQuick(c.m_host->m_code); }, {10013, 10013, 11011}},
+         [](BVSessionClient& c) { return c.m_session->logonQuick(c.m_host->m_code); },
+         {E::errorSessionLogonQuick, E::errorSessionLogonQuick, E::errorUserBlock}},
         {"gamecenter", "gamecenter", "logon_gamecenter", "login_gamecenter",
          [](BVSessionClient& c) { return c.m_session->logonGameCenter(c.m_host->m_code, kGcid); },
-         {10014, 10014, 11011}},
+         {E::errorSessionLogonGamecenter, E::errorSessionLogonGamecenter, E::errorUserBlock}},
         {"brisvane", "brisvane", "logon_brisvane", "login_brisvane",
-         [](BVSessionClient& c) { return c.m_session->logonBrisvane("player", "Pa55 word&"); }, {10015, 10018, 11011}},
+         [](BVSessionClient& c) { return c.m_session->logonBrisvane("player", "Pa55 word&"); },
+         {E::errorSessionLogonBrisvane, E::errorSessionLoginPassword, E::errorUserBlock}},
         {"last", "last", "logon_last", "login_last",
-         [](BVSessionClient& c) { return c.m_session->logonLast("player", "Pa55 word&"); }, {10016, 10018, 11011}},
+         [](BVSessionClient& c) { return c.m_session->logonLast("player", "Pa55 word&"); },
+         {E::errorSessionLogonLast, E::errorSessionLoginPassword, E::errorUserBlock}},
         {"external", "external", "logon_external", "logon_external",
-         [](BVSessionClient& c) { return c.m_session->logonExternal("EXT-KEY-0042-secret"); }, {10017, 10017, 11011}},
+         [](BVSessionClient& c) { return c.m_session->logonExternal("EXT-KEY-0042-secret"); },
+         {E::errorSessionLogonExternal, E::errorSessionLogonExternal, E::errorUserBlock}},
     };
 }
 
@@ -147,9 +160,15 @@ TEST(Logon, AccountSignInIsRemembered)
 }
 
 struct LocationCase {
+    const char* name;
     std::string element;
     std::string location;
 };
+
+void PrintTo(const LocationCase& k, std::ostream* os)
+{
+    *os << k.name;
+}
 
 class LogonLocation : public ::testing::TestWithParam<LocationCase> {};
 
@@ -168,16 +187,29 @@ TEST_P(LogonLocation, IsBuiltFromTheAnswer)
     EXPECT_EQ(std::dynamic_pointer_cast<BVData>(location->data)->data().value_or("?"), GetParam().location);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, LogonLocation,
-                         ::testing::Values(LocationCase{"<location handle=\"nardi\" room=\"3\"/>", "/nardi/3"},
-                                           LocationCase{"<location handle=\"nardi\" room=\"\" table=\"8\"/>", "/nardi"},
-                                           LocationCase{"<location room=\"3\"/>", ""}, LocationCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LogonLocation,
+    ::testing::Values(LocationCase{"HandleAndRoom", "<location handle=\"nardi\" room=\"3\"/>", "/nardi/3"},
+                      LocationCase{"EmptyRoom", "<location handle=\"nardi\" room=\"\" table=\"8\"/>", "/nardi"},
+                      LocationCase{"NoHandle", "<location room=\"3\"/>", ""}, LocationCase{"NoLocation", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CodeCase {
     size_t variant;
     int32_t server;
     int64_t client;
 };
+
+// "quick_1002": the variant and the server's code.
+std::string nameOf(const CodeCase& k)
+{
+    return std::string(variants()[k.variant].name) + "_" + std::to_string(k.server);
+}
+
+void PrintTo(const CodeCase& k, std::ostream* os)
+{
+    *os << nameOf(k);
+}
 
 class LogonCodes : public ::testing::TestWithParam<CodeCase> {};
 
@@ -218,13 +250,19 @@ std::vector<CodeCase> codeCases()
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LogonCodes, ::testing::ValuesIn(codeCases()));
+INSTANTIATE_TEST_SUITE_P(Table, LogonCodes, ::testing::ValuesIn(codeCases()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 struct BadAnswer {
     const char* name;
     std::string inner; // inside the answer element
     const char* kind;  // answer element name
 };
+
+void PrintTo(const BadAnswer& k, std::ostream* os)
+{
+    *os << k.name;
+}
 
 class LogonBadAnswers : public ::testing::TestWithParam<BadAnswer> {};
 
@@ -241,8 +279,8 @@ TEST_P(LogonBadAnswers, FailTheSignInWithOne)
     });
     ASSERT_TRUE(c.m_session->logonGuest());
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 1);
-    EXPECT_EQ(c.m_events->last("/event/session/logon/guest")->error, 1);
+    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorUnknown);
+    EXPECT_EQ(c.m_events->last("/event/session/logon/guest")->error, BVError::errorUnknown);
     EXPECT_NE(std::find(c.m_host->m_tracks.begin(), c.m_host->m_tracks.end(), "auth/login_guest/1"),
               c.m_host->m_tracks.end());
     EXPECT_FALSE(c.m_session->isOpen());
@@ -306,7 +344,7 @@ TEST(Logon, SocialSecretRefusedFailsTheSignInWithOne)
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.m_session->logonSecret("vk", "vk-token-abcdef123456", "9001"));
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 1);
+    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorUnknown);
     EXPECT_TRUE(peer.commands("/session/user/logon").empty());
 }
 
@@ -337,7 +375,7 @@ TEST(Logon, ExistingSessionWithAProxyTheLocatorDoesNotListFails)
         ASSERT_TRUE(c.m_session->logonSession("http://127.0.0.1:2/other", "ws://127.0.0.1:2/other", 77,
                                               BVPackPeer::key(), BVPackPeer::kSid, BVPackPeer::kHsh, locator));
         ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
-        EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 10007);
+        EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorSessionEmergency);
         EXPECT_TRUE(peer.commands("/session/user/logon").empty());
     }
 }
@@ -360,8 +398,8 @@ TEST(Logon, RegistrationTakesTheAnswerAndMapsRefusals)
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.m_session->registrationBrisvane("newbie", "S3cret pass", ""));
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventRegister)->error, 10018);
-    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 10018);
+    EXPECT_EQ(c.m_events->last(BVSession::eventRegister)->error, BVError::errorSessionLoginPassword);
+    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorSessionLoginPassword);
 }
 
 TEST(Logon, SecretsStayOutOfTheLog)

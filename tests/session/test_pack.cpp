@@ -105,6 +105,38 @@ TEST_F(Pack, StampsUseIdentityAndConfiguredSignature)
     EXPECT_FALSE(BVPackConfig::set(BVPackConfig{nullptr, "short", "client", 1024}));
 }
 
+TEST_F(Pack, ANegativeSequenceIsNeverSigned)
+{
+    auto saved = BVPackConfig::get();
+    const std::string sid = "S1d2E3f4";
+    const std::string key(128, 'k');
+    // With the built-in routine a sound sequence signs; a negative one, as number or as text,
+    // gets the filler and never reaches the routine.
+    EXPECT_NE(BVSessionPack::signMake(108, 1, sid, key), "0000000000000000");
+    EXPECT_EQ(BVSessionPack::signMake(108, -1, sid, key), "0000000000000000");
+    EXPECT_EQ(BVSessionPack::signMake("00000108", "-0000001", sid, key), "0000000000000000");
+    EXPECT_TRUE(BVSessionPack::signCheck(108, -1, sid, key, "0000000000000000"));
+
+    BVPackConfig config = saved;
+    int calls = 0;
+    config.sign = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+        ++calls;
+        return std::string("ABCDEF0123456789");
+    };
+    ASSERT_TRUE(BVPackConfig::set(config));
+    m_owner->m_sid = sid;
+    m_owner->m_key = key;
+    m_owner->m_hsh = "H9a8B7c6";
+    m_owner->m_seq = -2; // the next pack takes -1
+    auto pack = BVSessionPack::bvPack(m_owner);
+    pack->requestAdd(BVSessionRequest::bvRequest("cmd_cts", "/a"));
+    std::string text = socketText(pack);
+    BVPackConfig::set(saved);
+    EXPECT_EQ(pack->id(), -1);
+    EXPECT_EQ(text.substr(0, 74), "<pack len=\"00000108\" seq=\"00000000\" hsh=\"H9a8B7c6\" sgn=\"0000000000000000\">");
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Pack, HttpFormCarriesStampsAsHeaders)
 {
     auto pack = BVSessionPack::bvPack(m_owner);

@@ -5,6 +5,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 
 using Common::BVCommon;
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 
 class Profile : public ::testing::Test {
@@ -122,7 +124,7 @@ TEST(ProfilePushes, APushCarryingAnErrorIsALostSession)
         ASSERT_TRUE(c.settle());
         ASSERT_TRUE(peer.send(std::string("<cmd_stc path=\"") + path + "\" error=\"9\"/>"));
         ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
-        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
         EXPECT_EQ(c.m_session->balance(), 0);
     }
 }
@@ -140,9 +142,9 @@ TEST(ProfilePushes, PushesWhileAPathRunsAreIgnored)
     c.m_events->clear();
     ASSERT_TRUE(peer.push("/lobby/status", "<status id=\"9\"/>"));
     ASSERT_TRUE(peer.send("<cmd_stc path=\"/lobby/status\" error=\"9\"/>"));
-    for (int i = 0; i < 30; ++i)
-        c.pump([] { return false; }, 1);
+    ASSERT_TRUE(c.readThrough(peer));
     EXPECT_FALSE(c.m_events->has(BVSession::eventStatusUpdate));
+    EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
     EXPECT_NE(c.m_session->m_status, 9);
     ASSERT_TRUE(peer.send(BVPackPeer::ok(peer.commands("/session/user/wake")[0])));
     ASSERT_TRUE(c.pump([&] { return c.m_session->isValid() && !c.m_session->machine()->pathIsRun(); }));
@@ -195,7 +197,7 @@ TEST_F(Profile, AProfileLoadRefusedOutsideAPathEndsTheSession)
     }
     ASSERT_TRUE(c().pump([&] { return !s().isOpen() && idle(); }));
     EXPECT_EQ(events().last(BVSession::eventProfileLoad)->error, 12);
-    EXPECT_EQ(events().last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(events().last(BVSession::eventLost)->error, BVError::errorSessionLost);
     Common::BVRuntime::Scope scope(c().m_rt.runtime());
     EXPECT_FALSE(s().profileLoad()); // nobody is logged on
 }
@@ -346,8 +348,8 @@ TEST(ProfileOutside, ABalanceErrorFailsAWakeButOutsideAPathEndsTheSession)
     c.appEvent(BVSession::eventApplicationWake);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
     EXPECT_EQ(c.m_events->last(BVSession::eventBalanceLoad)->error, 6);
-    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, 10011);
-    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, 10011);
+    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, BVError::errorSessionWake);
+    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, BVError::errorSessionWake);
     EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
 
     peer.respond("/bankerfun/balance_get", nullptr);
@@ -360,7 +362,7 @@ TEST(ProfileOutside, ABalanceErrorFailsAWakeButOutsideAPathEndsTheSession)
         c.m_session->balance(true);
     }
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
 }
 
 TEST(ProfileOutside, SetRatingGivesTheLevelAndTellsTheOwnUser)

@@ -5,6 +5,7 @@
 
 #include "core/BVCallback.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 #include "session/BVSessionRequest.h"
 
@@ -15,6 +16,7 @@ namespace BV::Test {
 namespace {
 
 using Common::BVData;
+using Common::BVError;
 using Common::BVEventPtr;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
@@ -109,8 +111,7 @@ TEST_F(Queues, CallbacksRunInSendOrderWhateverTheAnswerOrder)
     auto cmds = m_peer.commands("/test/o");
 
     ASSERT_TRUE(m_peer.send(BVPackPeer::ok(cmds[2], "<n v=\"3\"/>")));
-    for (int i = 0; i < 20; ++i)
-        m_client->pump([] { return false; }, 1);
+    ASSERT_TRUE(m_client->readThrough(m_peer));
     EXPECT_TRUE(m_receiver->m_paths.empty());
 
     // 1 and 2 in one frame, 2 first: all three leave in one pass, in send order.
@@ -125,10 +126,11 @@ TEST_F(Queues, CallbacksRunInSendOrderWhateverTheAnswerOrder)
 
 TEST_F(Queues, AnErrorAnswerReachesTheCallback)
 {
-    m_peer.respond("/test/e", [](const BVPackPeer::Command& c) { return BVPackPeer::error(c, 20002); });
+    m_peer.respond("/test/e",
+                   [](const BVPackPeer::Command& c) { return BVPackPeer::error(c, BVError::errorTableJoin); });
     ASSERT_TRUE(send("/test/e"));
     ASSERT_TRUE(m_client->pump([&] { return !m_receiver->m_paths.empty(); }));
-    EXPECT_EQ(m_receiver->m_errors[0], 20002);
+    EXPECT_EQ(m_receiver->m_errors[0], BVError::errorTableJoin);
     EXPECT_TRUE(m_receiver->m_requests[0]->isError());
     EXPECT_TRUE(s().isValid());
 }
@@ -154,9 +156,12 @@ TEST_F(Queues, ACommandCarryingAPendingRequestsIdLeavesThatRequestWaiting)
     ASSERT_TRUE(send("/test/p"));
     ASSERT_TRUE(m_client->pump([&] { return m_peer.commands("/test/p").size() == 1; }));
     auto cmd = m_peer.commands("/test/p")[0];
+    auto drops = std::make_shared<BVEventRecorder>();
+    drops->create();
+    drops->listen({"/lobby/table_drop"});
     ASSERT_TRUE(m_peer.push("/lobby/table_drop", "<table id=\"1\"/>", cmd.id));
-    for (int i = 0; i < 10; ++i)
-        m_client->pump([] { return false; }, 1);
+    ASSERT_TRUE(m_client->pump([&] { return drops->has("/lobby/table_drop"); }));
+    EXPECT_TRUE(m_receiver->m_paths.empty());
     ASSERT_TRUE(m_peer.send(BVPackPeer::ok(cmd)));
     ASSERT_TRUE(m_client->pump([&] { return !m_receiver->m_paths.empty(); }));
     EXPECT_EQ(m_receiver->m_errors[0], 0);
@@ -168,7 +173,7 @@ TEST_F(Queues, AnAnswerForNoRequestEndsTheSessionAsLost)
 {
     ASSERT_TRUE(m_peer.send("<msg_stc id=\"999\" path=\"/x\"/>"));
     ASSERT_TRUE(m_client->pump([&] { return !s().isOpen(); }));
-    EXPECT_EQ(m_client->m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(m_client->m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     EXPECT_TRUE(m_client->m_events->has(BVSession::eventShutdown));
     EXPECT_TRUE(m_client->m_events->has(BVSession::eventClose));
 }
@@ -181,14 +186,15 @@ TEST_F(Queues, AnAnswerThatNeverComesTimesOutAsLost)
     // A truncated frame leaves the reader waiting for the rest.
     std::string frame = BVPackPeer::frame(BVPackPeer::ok(m_peer.commands("/test/t")[0]));
     ASSERT_TRUE(m_peer.sendRaw(frame.substr(0, frame.size() / 2)));
-    for (int i = 0; i < 10; ++i)
-        m_client->pump([] { return false; }, 1);
+    // Nothing may follow the half frame, so the sign is the pass that takes it.
+    ASSERT_TRUE(m_client->takeFrame());
     EXPECT_TRUE(s().isValid());
+    EXPECT_FALSE(m_client->m_events->has(BVSession::eventDisconnectTry));
     int steps = 0;
     while (s().isOpen() && steps++ < 2000)
         m_client->step(20);
     EXPECT_FALSE(s().isOpen());
-    EXPECT_EQ(m_client->m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(m_client->m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     EXPECT_TRUE(m_receiver->m_paths.empty());
 }
 
@@ -228,6 +234,59 @@ TEST_F(Queues, TheProxyChannelPostsEachRequestWithThePackHeaders)
     EXPECT_EQ(post->header("x-tovkpackhsh").value_or(""), BVPackPeer::kHsh);
     EXPECT_NE(post->target.find("?rndwrd="), std::string::npos);
     EXPECT_EQ(m_receiver->m_requests[0]->msg()->name(), "ok");
+}
+
+TEST_F(Queues, ProxyAnswersThatArriveTheOtherWayRoundReachTheirOwnCallbacks)
+{
+    // Each answer carries its request's path; the first one's exchange is held, the second
+    // one's answered at once.
+    m_peer.peer().handle("/proxy", [](const BVPeer::Request& r) {
+        auto e = BVData::bvDataFromString(r.body);
+        BVPackPeer::Command c;
+        c.kind = e ? e->name() : "";
+        c.id = e ? e->attrInt("id") : 0;
+        c.path = e ? e->attrStr("path").value_or("") : "";
+        BVPeer::Answer a;
+        a.headers.emplace_back("Content-Type", "text/xml");
+        a.body = BVPackPeer::ok(c, "<n v=\"" + c.path + "\"/>");
+        a.hold = c.path == "/test/first";
+        return a;
+    });
+    auto second = std::make_shared<Receiver>();
+    second->create();
+    auto request = [&](const std::string& path, const std::shared_ptr<Receiver>& to) {
+        auto r = BVSessionRequest::bvRequest("cmd_ctp", path, BVData::bvData("data"));
+        r->cb(Common::BVCallback::bvCallback(m_client->m_session, to, Common::BVAction::of(&Receiver::onAnswer)));
+        return r;
+    };
+    auto a = request("/test/first", m_receiver);
+    auto b = request("/test/second", second);
+    {
+        Common::BVRuntime::Scope scope(m_client->m_rt.runtime());
+        ASSERT_TRUE(s().sendProxy(a, false));
+        ASSERT_TRUE(s().sendProxy(b, false));
+    }
+    ASSERT_TRUE(m_client->pump([&] { return b->complete(); }));
+    m_client->step(); // a pass that would hand it out
+    ASSERT_EQ(m_peer.peer().heldCount(), 1u);
+    EXPECT_FALSE(a->complete());
+    // The later answer waits for the earlier one: callbacks keep the send order.
+    EXPECT_TRUE(m_receiver->m_paths.empty());
+    EXPECT_TRUE(second->m_paths.empty());
+
+    m_peer.peer().release("/proxy");
+    ASSERT_TRUE(m_client->pump([&] { return !m_receiver->m_paths.empty() && !second->m_paths.empty(); }));
+    ASSERT_EQ(m_receiver->m_requests.size(), 1u);
+    ASSERT_EQ(second->m_requests.size(), 1u);
+    EXPECT_EQ(m_receiver->m_requests[0], a);
+    EXPECT_EQ(second->m_requests[0], b);
+    EXPECT_EQ(m_receiver->m_errors[0], 0);
+    EXPECT_EQ(second->m_errors[0], 0);
+    ASSERT_TRUE(a->msg());
+    ASSERT_TRUE(b->msg());
+    EXPECT_EQ(a->msg()->attrStr("n.v").value_or(""), "/test/first");
+    EXPECT_EQ(b->msg()->attrStr("n.v").value_or(""), "/test/second");
+    EXPECT_TRUE(s().isValid());
 }
 
 TEST(QueuesClosed, SendServerNeedsAConnectedSocket)

@@ -5,6 +5,7 @@
 
 #include "core/BVCallback.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 #include "session/BVSessionRequest.h"
 #include "tests/support/BVPeerNet.h"
@@ -15,6 +16,7 @@ namespace BV::Test {
 namespace {
 
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
 
@@ -68,7 +70,7 @@ TEST(Reconnect, ALostConnectionIsReconnectedAndTheSessionRestored)
                             {BVSession::eventDisconnectTry, BVSession::eventSocketDisconnect, BVSession::eventDisconnect,
                              BVSession::eventReconnectTry, BVSession::eventSocketReconnectTry,
                              BVSession::eventSocketReconnect, BVSession::eventRestore, BVSession::eventOpen}));
-        EXPECT_EQ(c.m_events->last(BVSession::eventSocketDisconnect)->error, 10001);
+        EXPECT_EQ(c.m_events->last(BVSession::eventSocketDisconnect)->error, BVError::errorSessionConnection);
         EXPECT_EQ(c.m_events->last(BVSession::eventDisconnect)->error, 0);
         EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 0);
         EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
@@ -108,7 +110,9 @@ TEST(Reconnect, APeerThatRefusesEndsTheSessionAsLostWithinTheLimit)
     peer.peer().wsRefuse(true);
     int64_t from = c.m_rt.now();
     ASSERT_TRUE(fault(peer.peer(), Fault::drop));
-    ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventLost); }, 3000));
+    // Each refusal is in before the clock moves on, so the attempts run out before the
+    // reconnect's own limit.
+    ASSERT_TRUE(c.pumpConnects([&] { return c.m_events->has(BVSession::eventLost); }, 3000));
     int64_t took = c.m_rt.now() - from;
     EXPECT_LE(took, 25000 + 200);
     // Six attempts, the first a second after the loss, each later one two and a half seconds
@@ -126,10 +130,9 @@ TEST(Reconnect, APeerThatRefusesEndsTheSessionAsLostWithinTheLimit)
         EXPECT_LE(tries[i] - fails[i - 1], 2500 + 100) << i;
     }
     EXPECT_EQ(c.m_events->count(BVSession::eventSocketReconnect), 6u);
-    EXPECT_EQ(c.m_events->last(BVSession::eventSocketReconnect)->error, 10001);
-    int64_t code = c.m_events->last(BVSession::eventReconnect)->error;
-    EXPECT_TRUE(code == 10001 || code == 30001) << code;
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventSocketReconnect)->error, BVError::errorSessionConnection);
+    EXPECT_EQ(c.m_events->last(BVSession::eventReconnect)->error, BVError::errorSessionConnection);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     EXPECT_TRUE(inOrder(c.m_events->names(), {BVSession::eventReconnect, BVSession::eventLost, BVSession::eventShutdown,
                                               BVSession::eventClose}));
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
@@ -167,8 +170,8 @@ TEST(Reconnect, AReconnectThatHangsIsGivenUpAfterTwentyFiveSeconds)
     EXPECT_GE(took, 25000);
     EXPECT_LE(took, 25000 + 100);
     EXPECT_EQ(c.m_events->count(BVSession::eventSocketReconnectTry), 1u);
-    EXPECT_EQ(c.m_events->last(BVSession::eventReconnect)->error, 30001);
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventReconnect)->error, BVError::errorStateMachineTimeout);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     EXPECT_FALSE(disconnect.empty());
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
 
@@ -187,8 +190,8 @@ TEST(Reconnect, ARestoreTheServerRefusesIsALostSession)
     c.m_events->clear();
     ASSERT_TRUE(fault(peer.peer(), Fault::drop));
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventLost); }, 2000));
-    EXPECT_EQ(c.m_events->last(BVSession::eventReconnect)->error, 10003);
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventReconnect)->error, BVError::errorSessionRestore);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
     EXPECT_FALSE(c.m_events->has(BVSession::eventRestore));
 }
@@ -205,7 +208,7 @@ TEST(Reconnect, ASocketLostDuringASignInEndsItAtOnce)
     ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/logon").empty(); }));
     ASSERT_TRUE(fault(peer.peer(), Fault::drop));
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 3);
     EXPECT_EQ(c.m_events->last(BVSession::eventCreate)->error, 3);
     EXPECT_FALSE(c.m_events->has(BVSession::eventDisconnectTry));

@@ -5,12 +5,15 @@
 #include "session/BVSocketPack.h"
 #include "tests/support/BVPeerNet.h"
 
+#include <arpa/inet.h>
 #include <atomic>
-#include <unistd.h>
 #include <chrono>
 #include <fstream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace BV::Test {
 
@@ -205,6 +208,8 @@ BVSessionClient::~BVSessionClient()
     m_session->destroy();
     m_session.reset();
     m_events->destroy();
+    if (m_marks)
+        m_marks->destroy();
     m_net->shutdown();
     Platform::BVNetService::release(m_rt.runtime());
 }
@@ -264,6 +269,58 @@ bool BVSessionClient::pump(const std::function<bool()>& pred, int maxSteps)
     return pred();
 }
 
+bool BVSessionClient::pumpConnects(const std::function<bool()>& pred, int maxSteps)
+{
+    auto connecting = [this] {
+        auto socket = m_session->socket();
+        return socket && socket->webSocket()->isConnecting();
+    };
+    for (int i = 0; i < maxSteps; ++i) {
+        if (pred())
+            return true;
+        // A refusal on loopback takes far less than this; the bound only keeps a hang finite.
+        for (int w = 0; w < 5000 && connecting(); ++w)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        step();
+    }
+    return pred();
+}
+
+bool BVSessionClient::readThrough(BVPackPeer& peer)
+{
+    static constexpr const char* kMark = "/test/read_through";
+    {
+        Common::BVRuntime::Scope scope(m_rt.runtime());
+        if (!m_marks) {
+            m_marks = std::make_shared<BVEventRecorder>();
+            m_marks->create();
+            m_marks->listen({kMark});
+        }
+    }
+    size_t before = m_marks->count(kMark);
+    if (!peer.push(kMark, ""))
+        return false;
+    return pump([&] { return m_marks->count(kMark) > before; });
+}
+
+bool BVSessionClient::roundTrip(BVPackPeer& peer)
+{
+    static constexpr const char* kPath = "/test/round_trip";
+    auto counter = std::make_shared<BVAnswerCounter>();
+    {
+        Common::BVRuntime::Scope scope(m_rt.runtime());
+        counter->create();
+        if (!m_session->sendServer(kPath, Common::BVData::bvData("data"), counter,
+                                   Common::BVAction::of(&BVAnswerCounter::onAnswer)))
+            return false;
+    }
+    bool answered = pump([&] { return counter->m_calls > 0; });
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    counter->destroy();
+    return answered && counter->m_error == 0;
+}
+
 bool BVSessionClient::signInGuest()
 {
     Common::BVRuntime::Scope scope(m_rt.runtime());
@@ -292,6 +349,30 @@ bool BVSessionClient::sendHeld(BVPackPeer& peer, const std::string& path,
             return false;
     }
     return pump([&] { return !peer.commands(path).empty(); });
+}
+
+// ---------------------------------------------------------------- refused port
+
+BVRefusedPort::BVRefusedPort()
+{
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_fd < 0)
+        return;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t size = sizeof addr;
+    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+        return;
+    m_port = ntohs(addr.sin_port);
+}
+
+BVRefusedPort::~BVRefusedPort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 } // namespace BV::Test

@@ -4,6 +4,9 @@
 // directory, the session, and a recorder of session events. step() moves time by one
 // session period and runs one bus and one session update; pump() steps until a condition
 // holds, waiting briefly for network I/O between steps (never for a timer).
+// A check that something did not happen first waits for a sign that the input was taken:
+// readThrough() for frames the peer sent, takeFrame() for a frame nothing may follow, and
+// roundTrip() for what the client would have sent.
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -146,6 +149,15 @@ public:
     std::string log();
     // Steps until pred holds; false after maxSteps.
     bool pump(const std::function<bool()>& pred, int maxSteps = 1000);
+    // As pump(), but the clock stands while the socket is connecting: every attempt's outcome
+    // (a refusal, a failed upgrade) is in before a time-out of the manual clock can come.
+    bool pumpConnects(const std::function<bool()>& pred, int maxSteps = 1000);
+    // Pushes a command no handler takes after whatever the peer sent so far, and steps until
+    // its event comes: every frame before it has then been read and handled.
+    bool readThrough(BVPackPeer& peer);
+    // Sends a server request and waits for its answer: whatever the client queued for the
+    // socket before it has then reached the peer.
+    bool roundTrip(BVPackPeer& peer);
     // Signs in as a guest and waits for the session to be valid.
     bool signInGuest();
     // Waits until no request of either channel waits for its answer.
@@ -159,6 +171,25 @@ public:
     std::shared_ptr<BVTestSessionHost> m_host;
     std::shared_ptr<Modules::BVSession> m_session;
     std::shared_ptr<BVEventRecorder> m_events;
+
+private:
+    std::shared_ptr<BVEventRecorder> m_marks; // the events of readThrough()
+};
+
+// A loopback port that surely refuses connections: bound, never listening, held for the
+// object's life so nobody else can take it.
+class BVRefusedPort {
+public:
+    BVRefusedPort();
+    ~BVRefusedPort();
+    BVRefusedPort(const BVRefusedPort&) = delete;
+    BVRefusedPort& operator=(const BVRefusedPort&) = delete;
+
+    uint16_t port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    uint16_t m_port = 0;
 };
 
 } // namespace BV::Test

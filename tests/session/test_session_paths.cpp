@@ -5,6 +5,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 namespace BV::Test {
 namespace {
 
+using Common::BVError;
 using Modules::BVSession;
 
 void appEvent(BVSessionClient& c, const char* name)
@@ -61,8 +63,8 @@ TEST(SessionPaths, AWakeAfterMoreThanTwoMinutesExpires)
     c.m_events->clear();
     appEvent(c, BVSession::eventApplicationWake);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen(); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, 10011);
-    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, 10011);
+    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, BVError::errorSessionWake);
+    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, BVError::errorSessionWake);
     EXPECT_TRUE(c.m_events->has(BVSession::eventShutdown));
     EXPECT_TRUE(c.m_events->has(BVSession::eventClose));
     EXPECT_TRUE(peer.commands("/session/user/wake").empty());
@@ -77,23 +79,26 @@ TEST(SessionPaths, ASleepDuringSignInEndsIt)
     ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/logon").empty(); }));
     appEvent(c, BVSession::eventApplicationSleep);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventSleep)->error, 10009);
-    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, 10009);
+    EXPECT_EQ(c.m_events->last(BVSession::eventSleep)->error, BVError::errorSessionSleep);
+    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorSessionSleep);
 }
 
 TEST(SessionPaths, ASocketThatNeverConnectsFailsTheSignInWithConnection)
 {
     BVPackPeer peer;
+    BVRefusedPort refused;
+    ASSERT_NE(refused.port(), 0);
     BVSessionClient c(&peer);
-    // The locator hands out a socket address nobody listens on.
+    // The locator hands out a socket address that refuses every connection.
     std::string body = peer.locatorOk();
     std::string good = peer.proxySock();
-    body.replace(body.find(good), good.size(), "ws://127.0.0.1:1/ws");
+    body.replace(body.find(good), good.size(), "ws://127.0.0.1:" + std::to_string(refused.port()) + "/ws");
     peer.locatorBody(body);
     ASSERT_TRUE(c.m_session->logonGuest());
-    ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventOpen); }, 2000));
-    int64_t code = c.m_events->last(BVSession::eventOpen)->error;
-    EXPECT_TRUE(code == 10001 || code == 30001) << code;
+    // Each refusal is in before the clock moves on: the attempts run out, not the time.
+    ASSERT_TRUE(c.pumpConnects([&] { return c.m_events->has(BVSession::eventOpen); }, 2000));
+    EXPECT_EQ(c.m_events->last(BVSession::eventOpen)->error, BVError::errorSessionConnection);
+    EXPECT_EQ(c.m_events->last(BVSession::eventSocketConnect)->error, BVError::errorSessionConnection);
     EXPECT_EQ(c.m_events->count(BVSession::eventSocketConnectTry), 5u);
     EXPECT_FALSE(c.m_session->isOpen());
 }
@@ -134,8 +139,8 @@ TEST(SessionPaths, TheCreateStepLinksTheDeviceOnceAndSendsThePushToken)
     ASSERT_TRUE(c.m_session->shutdown());
     ASSERT_TRUE(c.pump([&] { return !c.m_session->machine()->pathIsRun(); }));
     ASSERT_TRUE(c.signInGuest());
-    for (int i = 0; i < 20; ++i)
-        c.step();
+    ASSERT_TRUE(c.pump([&] { return !c.m_session->machine()->pathIsRun(); })); // the create step is over
+    ASSERT_TRUE(c.roundTrip(peer));
     EXPECT_EQ(peer.commands("/session/user/link").size(), 2u);
 }
 
@@ -196,7 +201,7 @@ TEST(SessionPaths, ASilentServerIsALostSession)
     while (c.m_session->isOpen() && steps++ < 10)
         c.step(20);
     EXPECT_FALSE(c.m_session->isOpen());
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/BVCallback.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVRuntime.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace BV::Test {
 namespace {
 
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 
 using Counter = BVAnswerCounter;
@@ -111,7 +113,7 @@ TEST(SleepWake, ASleepWhileWakingFailsTheWakeAndStaysAsleep)
     ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/wake").empty(); }));
     c.appEvent(BVSession::eventApplicationSleep);
     ASSERT_TRUE(c.pump([&] { return c.m_session->isSleep() && idle(c) && !c.m_session->socket(); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, 10010);
+    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, BVError::errorSessionSleepWhileWake);
     EXPECT_FALSE(c.m_events->has(BVSession::eventExpire));
     EXPECT_FALSE(c.m_events->has(BVSession::eventClose));
     EXPECT_EQ(c.m_events->last(BVSession::eventSleep)->error, 0);
@@ -133,8 +135,8 @@ TEST(SleepWake, AWakeTheServerRefusesExpiresTheSession)
     c.m_events->clear();
     c.appEvent(BVSession::eventApplicationWake);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && idle(c); }));
-    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, 10011);
-    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, 10011);
+    EXPECT_EQ(c.m_events->last(BVSession::eventWake)->error, BVError::errorSessionWake);
+    EXPECT_EQ(c.m_events->last(BVSession::eventExpire)->error, BVError::errorSessionWake);
     EXPECT_TRUE(c.m_events->has(BVSession::eventShutdown));
     EXPECT_TRUE(c.m_events->has(BVSession::eventClose));
     EXPECT_FALSE(c.m_session->socket());
@@ -162,8 +164,8 @@ TEST(SleepWake, NothingToShutDownWhileAsleepOrClosed)
     ASSERT_TRUE(wakeNow(c));
     size_t wakes = peer.commands("/session/user/wake").size();
     c.appEvent(BVSession::eventApplicationWake);
-    for (int i = 0; i < 20; ++i)
-        c.step();
+    EXPECT_TRUE(idle(c)); // the wake is turned down at once
+    ASSERT_TRUE(c.roundTrip(peer));
     EXPECT_EQ(peer.commands("/session/user/wake").size(), wakes);
     EXPECT_TRUE(c.m_session->isValid());
 }
@@ -192,8 +194,8 @@ TEST(SleepWake, ALogoutWithoutAnswerEndsAsLostAfterFifteenSeconds)
     for (const auto& item : c.m_events->m_items)
         if (item.name == BVSession::eventShutdown)
             shutdowns.push_back(item.error);
-    EXPECT_EQ(shutdowns, (std::vector<int64_t>{30001, 0}));
-    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+    EXPECT_EQ(shutdowns, (std::vector<int64_t>{BVError::errorStateMachineTimeout, 0}));
+    EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
     ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && idle(c); }));
     EXPECT_FALSE(c.m_session->socket());
     peer.peer().release("/proxy");

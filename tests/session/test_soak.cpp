@@ -4,6 +4,7 @@
 #include "tests/session/test_session_fixture.h"
 
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
 #include "session/BVSessionRequest.h"
@@ -27,6 +28,7 @@ namespace BV::Test {
 namespace {
 
 using Common::BVData;
+using Common::BVError;
 using Modules::BVSession;
 using Modules::BVSessionRequest;
 
@@ -198,7 +200,7 @@ TEST(Soak, AHundredLostConnectionsInARowLeaveNothingBehind)
         if (f == Fault::restoreRefused || f == Fault::connectRefused) {
             ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }));
             EXPECT_NE(c.m_events->last(BVSession::eventReconnect)->error, 0);
-            EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, 10006);
+            EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
             ++ended;
             peer.peer().wsRefuse(false);
             {

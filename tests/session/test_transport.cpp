@@ -186,8 +186,14 @@ TEST_F(Transport, ReconnectWhileConnectedClosesAndConnectsAgain)
     m_socket->disconnect();
     ASSERT_TRUE(pumpFor(BVSocketPack::eventDisconnect));
     m_events->events.clear();
-    // The WebSocket is idle now; make it busy again without the pack socket knowing.
+    // The WebSocket is idle now; make it busy again without the pack socket knowing. The peer
+    // holds the upgrade, so it is surely still connecting when the reconnect comes.
+    BVPeer::Answer held;
+    held.hold = true;
+    m_peer.answer("/ws", held);
     ASSERT_TRUE(m_socket->webSocket()->connect(m_peer.wsUrl("/ws")));
+    ASSERT_TRUE(m_peer.waitHeld(1, 5000));
+    m_peer.handle("/ws", nullptr);
     ASSERT_TRUE(m_socket->reconnect()); // logs "reconnect failed", disconnects, goes on
     ASSERT_TRUE(pumpFor(BVSocketPack::eventConnect));
     EXPECT_EQ(m_events->events.back().second, 0);
