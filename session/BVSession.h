@@ -304,7 +304,8 @@ public:
                   bool json);
 
     // ---- Receiving
-    void onServerRecv(const Common::BVEventPtr& event);
+    bool packReceive(const std::shared_ptr<BVSessionPack>& pack) override;
+    void onServerRecv(const BVSessionRequestPtr& request);
     void onServerMsg(const BVSessionRequestPtr& request);
     void onServerCmd(const BVSessionRequestPtr& request);
     void onProxyRecv(const Common::BVEventPtr& event);

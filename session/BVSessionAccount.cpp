@@ -520,7 +520,7 @@ void BVSession::onSessionQuery(const BVEventPtr& event)
     send(eventQuery, request->error());
     for (int32_t i = 0; i < answer->nodeCount(); ++i)
         if (auto received = BVSessionRequest::bvRequest(answer->node(i)))
-            onServerRecv(Common::BVEvent::bvEvent("", 0, self(), received));
+            onServerRecv(received);
 }
 
 } // namespace BV::Modules

@@ -239,9 +239,19 @@ bool BVSession::nextServerSend()
 
 // ---------------------------------------------------------------- receiving
 
-void BVSession::onServerRecv(const BVEventPtr& event)
+bool BVSession::packReceive(const std::shared_ptr<BVSessionPack>& pack)
 {
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    uint64_t serial = m_cleanSerial;
+    for (int32_t i = 0; i < pack->requestCount() && serial == m_cleanSerial; ++i) {
+        auto request = pack->request(i);
+        if (request && (request->isServer() || request->isProxy()))
+            onServerRecv(request);
+    }
+    return true;
+}
+
+void BVSession::onServerRecv(const BVSessionRequestPtr& request)
+{
     if (!request)
         return;
     int64_t now = BVCommon::now();
@@ -404,24 +414,15 @@ bool BVSession::checkQueryHead(RequestQueue& query, RequestQueue& ready, const c
 void BVSession::onUpdate(int64_t now)
 {
     uint64_t serial = m_cleanSerial;
-    auto socket = m_socket;
-    if (socket)
+    // The socket's one poll hands every pack it reads to packReceive; held here, as a pack
+    // may end the session and drop the socket.
+    if (auto socket = m_socket)
         socket->update();
 
     bool frozen = timeLastPeriod() > m_freezeTimeout;
     if (frozen)
         m_freezeTime = now;
 
-    while (m_socket && m_socket == socket && socket->isConnect() && socket->hasMessages() && serial == m_cleanSerial) {
-        auto pack = socket->receive();
-        if (!pack)
-            break;
-        for (int32_t i = 0; i < pack->requestCount() && serial == m_cleanSerial; ++i) {
-            auto request = pack->request(i);
-            if (request && (request->isServer() || request->isProxy()))
-                onServerRecv(BVEvent::bvEvent("", 0, self(), request));
-        }
-    }
     if (serial != m_cleanSerial)
         return;
 
