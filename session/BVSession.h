@@ -461,31 +461,38 @@ public:
     size_t proxyTableCount() const { return m_prxRequest.size(); }
     const std::shared_ptr<BVSocketPack>& socket() const { return m_socket; }
 
-    // ---- Own profile (read by other subsystems)
-    int32_t m_user = 0;
-    std::string m_key;
-    std::string m_sid;
-    std::string m_hsh;
-    int64_t m_balance = 0;
-    std::string m_urlUpdate;
-    std::string m_version;
-    std::string m_versionClient;
-    std::string m_versionUpdate;
-    bool m_guest = false;
-    std::string m_authdate, m_authtime, m_regdate, m_regtime;
-    std::string m_secret, m_quick, m_gcid, m_login, m_password, m_nick;
-    int32_t m_gender = 0;
-    std::string m_birthday;
-    int32_t m_language = 0;
-    int32_t m_country = 0;
-    int32_t m_avatar = 0;
-    std::string m_color;
-    int32_t m_status = 0;
-    int32_t m_rating = 0;
-    int32_t m_level = 0, m_levelNext = 0, m_levelNextProgress = 0;
-    std::string m_localIp = "0.0.0.0";
-    int32_t m_localCountry = 0, m_localCity = 0, m_localLanguage = 0;
-    std::string m_localGeo, m_localGui;
+    // ---- Own profile (read by other subsystems; filled by the logon and profile answers)
+    const std::string& version() const { return m_version; }
+    const std::string& versionClient() const { return m_versionClient; }
+    const std::string& versionUpdate() const { return m_versionUpdate; }
+    const std::string& authdate() const { return m_authdate; }
+    const std::string& authtime() const { return m_authtime; }
+    const std::string& regdate() const { return m_regdate; }
+    const std::string& regtime() const { return m_regtime; }
+    const std::string& quick() const { return m_quick; }
+    const std::string& gcid() const { return m_gcid; }
+    const std::string& login() const { return m_login; }
+    const std::string& password() const { return m_password; }
+    const std::string& nick() const { return m_nick; }
+    int32_t gender() const { return m_gender; }
+    const std::string& birthday() const { return m_birthday; }
+    int32_t language() const { return m_language; }
+    int32_t country() const { return m_country; }
+    int32_t avatar() const { return m_avatar; }
+    const std::string& color() const { return m_color; }
+    int32_t status() const { return m_status; }
+    int32_t rating() const { return m_rating; }
+    int32_t level() const { return m_level; }
+    int32_t levelNext() const { return m_levelNext; }
+    int32_t levelNextProgress() const { return m_levelNextProgress; }
+    const std::string& localIp() const { return m_localIp; }
+    int32_t localCountry() const { return m_localCountry; }
+    int32_t localCity() const { return m_localCity; }
+    int32_t localLanguage() const { return m_localLanguage; }
+    const std::string& localGeo() const { return m_localGeo; }
+    const std::string& localGui() const { return m_localGui; }
+    // Sets the signed-in user's id without a logon (tests and tools).
+    void idSet(int32_t user) { m_user = user; }
 
 private:
     using RequestQueue = std::deque<BVSessionRequestPtr>;
@@ -594,6 +601,33 @@ private:
     void onEventReconnectEnd(const Common::BVEventPtr& e);
     void onEventLostBegin(const Common::BVEventPtr& e);
     void onEventLostEnd(const Common::BVEventPtr& e);
+
+    // Own profile
+    int32_t m_user = 0;
+    std::string m_key;
+    std::string m_sid;
+    std::string m_hsh;
+    int64_t m_balance = 0;
+    std::string m_urlUpdate;
+    std::string m_version;
+    std::string m_versionClient;
+    std::string m_versionUpdate;
+    bool m_guest = false;
+    std::string m_authdate, m_authtime, m_regdate, m_regtime;
+    std::string m_secret, m_quick, m_gcid, m_login, m_password, m_nick;
+    int32_t m_gender = 0;
+    std::string m_birthday;
+    int32_t m_language = 0;
+    int32_t m_country = 0;
+    int32_t m_avatar = 0;
+    std::string m_color;
+    int32_t m_status = 0;
+    int32_t m_rating = 0;
+    int32_t m_level = 0, m_levelNext = 0, m_levelNextProgress = 0;
+    std::string m_localIp = "0.0.0.0";
+    int32_t m_localCountry = 0, m_localCity = 0, m_localLanguage = 0;
+    std::string m_localGeo, m_localGui;
+
 
     std::shared_ptr<BVSessionHost> m_host;
     Common::BVStateMachine2Ptr m_state;
