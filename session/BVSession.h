@@ -261,7 +261,10 @@ public:
     std::string proxyUrlHttp() const { return m_endpoints.proxyUrlHttp(); }
     std::string proxyUrlSock() const { return m_endpoints.proxyUrlSock(); }
     int32_t proxySelect() { return m_endpoints.proxySelect(); }
-    int32_t proxySelect(const std::string& http, const std::string& sock) { return m_endpoints.proxySelect(http, sock); }
+    int32_t proxySelect(const std::string& http, const std::string& sock)
+    {
+        return m_endpoints.proxySelect(http, sock);
+    }
     int32_t proxySelectNotCurrent() { return m_endpoints.proxySelectNotCurrent(); }
     const std::vector<std::string>& proxyListHttp() const { return m_endpoints.proxyListHttp(); }
     const std::vector<std::string>& proxyListSock() const { return m_endpoints.proxyListSock(); }
@@ -298,7 +301,10 @@ public:
     bool nextProxySend() { return m_queues.nextProxySend(); }
 
     // ---- Plain HTTP sends (BVSessionPools: pooled; the answer must be read inside the callback)
-    bool httpSend(const std::string& url, const Common::BVCallbackPtr& cb) { return m_pools.httpSend(url, nullptr, cb); }
+    bool httpSend(const std::string& url, const Common::BVCallbackPtr& cb)
+    {
+        return m_pools.httpSend(url, Common::BVDataPtr(), cb);
+    }
     bool httpSend(const std::string& url, const Common::BVDataPtr& data, const Common::BVCallbackPtr& cb)
     {
         return m_pools.httpSend(url, data, cb);

@@ -181,7 +181,8 @@ bool BVSession::remindQuery(const BVDataPtr& remind)
     logMsg("remind password query...");
     auto data = BVData::bvData("data");
     data->attrAddStr("email", BVCommon::urlEncode(email));
-    httpSend("https://" + m_endpoints.hostCgi() + "/passremind.php?RemindPasswd&email=" + BVCommon::urlEncode(email), data,
+    httpSend("https://" + m_endpoints.hostCgi() + "/passremind.php?RemindPasswd&email=" + BVCommon::urlEncode(email),
+             data,
              BVCallback::bvCallback(self(), BVAction::of(&BVSession::onRemindQuery)));
     return true;
 }

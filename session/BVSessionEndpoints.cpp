@@ -97,6 +97,16 @@ BVSessionEndpoints::BVSessionEndpoints(BVSession& session)
 {
 }
 
+Common::BVStateMachine2& BVSessionEndpoints::machine() const
+{
+    return *m_session.m_state;
+}
+
+Common::BVCallbackPtr BVSessionEndpoints::answerTo(const BVAction& action) const
+{
+    return BVCallback::bvCallback(m_session.weak_from_this().lock(), action);
+}
+
 // ---------------------------------------------------------------- address checks
 
 bool BVSessionEndpoints::addressAccepted(const std::string& url, bool socket) const
@@ -230,9 +240,9 @@ bool BVSessionEndpoints::locatorReconfig()
 
 bool BVSessionEndpoints::global()
 {
-    if (!m_session.m_state->stateIsCurrent(BVSession::m_stClose) || m_session.m_state->pathIsRun())
+    if (!machine().stateIsCurrent(BVSession::m_stClose) || machine().pathIsRun())
         return false;
-    return m_session.m_state->pathBegin(BVSession::m_ptGlobal);
+    return machine().pathBegin(BVSession::m_ptGlobal);
 }
 
 // ---------------------------------------------------------------- proxy choice
@@ -271,7 +281,8 @@ int32_t BVSessionEndpoints::proxySelect()
     if (!isProxySelect())
         m_proxyId = 0;
     std::string url = m_proxyUrlHttp[m_proxyId];
-    m_session.logMsg("proxy selected id = '" + std::to_string(m_proxyId) + "' name = " + (url.size() > 8 ? url.substr(8, 3) : ""));
+    m_session.logMsg("proxy selected id = '" + std::to_string(m_proxyId) +
+                     "' name = " + (url.size() > 8 ? url.substr(8, 3) : ""));
     return m_proxyId;
 }
 
@@ -321,7 +332,7 @@ std::string BVSessionEndpoints::proxyPostUrl() const
 bool BVSessionEndpoints::globalQuery()
 {
     m_session.logMsg("global query...");
-    if (!m_session.m_state->conditionWork(BVSession::m_ctGlobalQuery))
+    if (!machine().conditionWork(BVSession::m_ctGlobalQuery))
         return false;
     m_session.send(BVSession::eventGlobalTry, 0);
     auto url = globalCurrent();
@@ -329,7 +340,7 @@ bool BVSessionEndpoints::globalQuery()
     if (m_session.pathName() != BVSession::m_ptLogonSession && stale && url) {
         m_globalTime = 0;
         m_globalError = 0;
-        m_session.httpSend(*url, BVCallback::bvCallback(m_session.weak_from_this().lock(), BVAction::of(&BVSession::onGlobalQuery)));
+        m_session.httpSend(*url, answerTo(BVAction::of(&BVSession::onGlobalQuery)));
         return true;
     }
     if (stale) {
@@ -337,13 +348,13 @@ bool BVSessionEndpoints::globalQuery()
         m_globalError = 0;
     }
     m_session.send(BVSession::eventGlobal, 0);
-    m_session.m_state->conditionDone(BVSession::m_ctGlobalQuery);
+    machine().conditionDone(BVSession::m_ctGlobalQuery);
     return true;
 }
 
 void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
 {
-    if (!m_session.m_state->conditionIsWork(BVSession::m_ctGlobalQuery))
+    if (!machine().conditionIsWork(BVSession::m_ctGlobalQuery))
         return;
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
@@ -358,16 +369,16 @@ void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
         m_globalError = 0;
         m_session.track("app", "global", 0);
         m_session.send(BVSession::eventGlobal, 0);
-        m_session.m_state->conditionDone(BVSession::m_ctGlobalQuery);
+        machine().conditionDone(BVSession::m_ctGlobalQuery);
         return;
     }
-    if (globalCurrent() && locatorCurrent() && m_session.m_state->conditionAttemptsLeft(BVSession::m_ctGlobalQuery) < 1) {
+    if (globalCurrent() && locatorCurrent() && machine().conditionAttemptsLeft(BVSession::m_ctGlobalQuery) < 1) {
         // Last attempt: go on with the addresses already known; the next path fetches again.
         m_globalTime = 0;
         m_globalError = 0;
         m_session.track("app", "global", 0);
         m_session.send(BVSession::eventGlobal, 0);
-        m_session.m_state->conditionDone(BVSession::m_ctGlobalQuery);
+        machine().conditionDone(BVSession::m_ctGlobalQuery);
         return;
     }
     globalReconfig();
@@ -375,7 +386,7 @@ void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
     m_globalError = code;
     m_session.track("app", "global", code);
     m_session.send(BVSession::eventGlobal, code);
-    m_session.m_state->conditionFail(BVSession::m_ctGlobalQuery, static_cast<int32_t>(code));
+    machine().conditionFail(BVSession::m_ctGlobalQuery, static_cast<int32_t>(code));
 }
 
 // ---------------------------------------------------------------- locator step
@@ -419,17 +430,17 @@ void BVSessionEndpoints::locatorComplete()
             m_locatorError = 0;
         }
         m_session.send(BVSession::eventLocator, 0);
-        m_session.m_state->conditionDone(BVSession::m_ctLocatorQuery);
+        machine().conditionDone(BVSession::m_ctLocatorQuery);
         return;
     }
     m_session.send(BVSession::eventLocator, 10007);
-    m_session.m_state->conditionFail(BVSession::m_ctLocatorQuery, 10007);
+    machine().conditionFail(BVSession::m_ctLocatorQuery, 10007);
 }
 
 bool BVSessionEndpoints::locatorQuery()
 {
     m_session.logMsg("locator query...");
-    if (!m_session.m_state->conditionWork(BVSession::m_ctLocatorQuery))
+    if (!machine().conditionWork(BVSession::m_ctLocatorQuery))
         return false;
     m_session.send(BVSession::eventLocatorTry, 0);
 
@@ -442,7 +453,7 @@ bool BVSessionEndpoints::locatorQuery()
                   proxySelect(context->attrStr("http").value_or(""), context->attrStr("sock").value_or("")) >= 0;
         if (!ok) {
             m_session.send(BVSession::eventLocator, 10007);
-            m_session.m_state->conditionFail(BVSession::m_ctLocatorQuery, 10007);
+            machine().conditionFail(BVSession::m_ctLocatorQuery, 10007);
             return true;
         }
         m_locatorData = context->node("locator")->clone();
@@ -454,7 +465,7 @@ bool BVSessionEndpoints::locatorQuery()
     if (isLocatorExpire()) {
         locatorStaleReset();
         if (auto url = locatorCurrent()) {
-            m_session.httpSend(*url, locatorRequestTree(), BVCallback::bvCallback(m_session.weak_from_this().lock(), BVAction::of(&BVSession::onLocatorQuery)));
+            m_session.httpSend(*url, locatorRequestTree(), answerTo(BVAction::of(&BVSession::onLocatorQuery)));
             return true;
         }
     }
@@ -467,7 +478,7 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
     m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0"));
-    if (!m_session.m_state->conditionIsWork(BVSession::m_ctLocatorQuery))
+    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery))
         return;
 
     int64_t code = 0;
@@ -520,24 +531,24 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
         m_session.logMsg("locator data = \n" + m_locatorData->toString());
         m_session.track("app", "locator", 0);
         m_session.send(BVSession::eventLocator, 0);
-        m_session.m_state->conditionDone(BVSession::m_ctLocatorQuery);
+        machine().conditionDone(BVSession::m_ctLocatorQuery);
         return;
     }
 
     bool fatal = code == 10007 || code == 10008;
-    if (code == 10020 && m_session.m_state->conditionAttemptsLeft(BVSession::m_ctLocatorQuery) < 1)
+    if (code == 10020 && machine().conditionAttemptsLeft(BVSession::m_ctLocatorQuery) < 1)
         code = 10007;
     m_locatorTime = 0;
     m_locatorError = code;
     m_session.track("app", "locator", code);
     m_session.send(BVSession::eventLocator, code);
     if (fatal) {
-        m_session.m_state->pathFail(code);
+        machine().pathFail(code);
         return;
     }
     // A dead first locator must not block every logon: try the next address next time.
     locatorReconfig();
-    m_session.m_state->conditionFail(BVSession::m_ctLocatorQuery, static_cast<int32_t>(code));
+    machine().conditionFail(BVSession::m_ctLocatorQuery, static_cast<int32_t>(code));
 }
 
 bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
@@ -559,8 +570,9 @@ bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
     m_localGui = data->attrStr("client.gui").value_or("");
     if (m_localGui == "ru" || m_localGui == "en")
         m_session.m_host->interfaceLanguageSystemSet(m_localGui);
-    m_session.m_host->localFacts(m_localIp, BVCommon::countryById(m_session.m_localCountry), std::to_string(m_session.m_localCity),
-                       BVCommon::languageById(m_session.m_localLanguage));
+    m_session.m_host->localFacts(m_localIp, BVCommon::countryById(m_session.m_localCountry),
+                                 std::to_string(m_session.m_localCity),
+                                 BVCommon::languageById(m_session.m_localLanguage));
 
     auto config = data->node("config");
     auto cfg = config ? config : BVData::bvData("config");
@@ -602,7 +614,8 @@ bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
     }
 
     m_session.logMsg("locator ip=" + m_localIp + " country=" + std::to_string(m_session.m_localCountry) +
-           " city=" + std::to_string(m_session.m_localCity) + " language=" + std::to_string(m_session.m_localLanguage));
+                     " city=" + std::to_string(m_session.m_localCity) +
+                     " language=" + std::to_string(m_session.m_localLanguage));
 
     if (auto urls = cfg->node("urls")) {
         auto take = [&](const char* name, std::string& host) {

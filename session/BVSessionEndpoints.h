@@ -8,11 +8,19 @@
 // conditions of the session's machine; their HTTP answers come back through the session.
 
 #include "core/BVData.h"
+#include "core/BVHandler.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace BV::Common {
+class BVCallback;
+class BVStateMachine2;
+using BVCallbackPtr = std::shared_ptr<BVCallback>;
+}
 
 namespace BV::Modules {
 
@@ -95,6 +103,9 @@ public:
     const std::string& localGui() const { return m_localGui; }
 
 private:
+    Common::BVStateMachine2& machine() const;
+    // A callback of the session's answer handler.
+    Common::BVCallbackPtr answerTo(const Common::BVAction& action) const;
     bool addressAccepted(const std::string& url, bool socket) const;
     static bool hostAccepted(const std::string& host);
     void locatorStaleReset();
