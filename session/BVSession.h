@@ -342,6 +342,21 @@ public:
     void pong(int64_t value);
     void onPong(const Common::BVEventPtr& event);
 
+    // ---- Server commands (BVSessionCommands: one route each, run through one rule)
+    void onPing(const Common::BVEventPtr& event) { m_commands.run("/lobby/ping", event); }
+    void onBan(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_ban", event); }
+    void onBlock(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_block", event); }
+    void onKill(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_kill", event); }
+    void onDrop(const Common::BVEventPtr& event) { m_commands.run("/lobby/lobby_drop", event); }
+    void onTimeout(const Common::BVEventPtr& event) { m_commands.run("/lobby/lobby_timeout", event); }
+    void onMessage(const Common::BVEventPtr& event) { m_commands.run("/chat/global_message", event); }
+    void onLog(const Common::BVEventPtr& event) { m_commands.run("/lobby/tracklog", event); }
+    void onBalanceUpdate(const Common::BVEventPtr& event) { m_commands.run("/bankerfun/balance_update", event); }
+    void onStatusUpdate(const Common::BVEventPtr& event) { m_commands.run("/lobby/status", event); }
+    void onRatingUpdate(const Common::BVEventPtr& event) { m_commands.run("/gamer/stat_rating_update", event); }
+    void onTopUpdate(const Common::BVEventPtr& event) { m_commands.run("/gamer/top_update", event); }
+    void onAvatarRefresh(const Common::BVEventPtr& event) { m_commands.run("/lobby/avatar_refresh", event); }
+
     // ---- Balance, profile, top stars and user pushes (BVSessionUser.cpp)
     bool balanceQuery();
     int64_t balance() const { return m_balance; }

@@ -74,6 +74,12 @@ void BVSessionCommands::route(const BVSessionRequestPtr& command)
                                        BVAction::fn([this, route](const BVEventPtr& e) { run(*route, e); })));
 }
 
+void BVSessionCommands::run(const std::string& path, const BVEventPtr& event)
+{
+    if (const Route* route = routeOf(path))
+        run(*route, event);
+}
+
 void BVSessionCommands::run(const Route& route, const BVEventPtr& event)
 {
     auto& s = m_session;

@@ -23,6 +23,8 @@ public:
 
     // Gives a received command its route's callback (none for a path without a route).
     void route(const BVSessionRequestPtr& command);
+    // Runs the route of `path` for a command event (its data the command).
+    void run(const std::string& path, const Common::BVEventPtr& event);
 
 private:
     struct Route;
