@@ -510,6 +510,7 @@ public:
     void idSet(int32_t user) { m_user = user; }
 
 private:
+    // The parts are the session's own: they read and write its state directly.
     friend class BVSessionCommands;
     friend class BVSessionEndpoints;
     friend class BVSessionPaths;
