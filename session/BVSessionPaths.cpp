@@ -159,7 +159,8 @@ void BVSessionPaths::log(const BVEventPtr& event) const
 
 void BVSessionPaths::sign()
 {
-    static const Condition conditions[] = {
+    const Step logon = [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); };
+    const Condition conditions[] = {
         {S::m_ctSessionOpen, [](S& s, const BVEventPtr&) { s.sessionOpen(); }},
         {S::m_ctSessionCreate, [](S& s, const BVEventPtr&) { s.sessionCreate(); }},
         {S::m_ctSessionRestore, [](S& s, const BVEventPtr&) { s.sessionRestore(); }},
@@ -175,13 +176,13 @@ void BVSessionPaths::sign()
         {S::m_ctRemindQuery, [](S& s, const BVEventPtr& e) { s.remindQuery(e->dataAs<BVData>()); }},
         {S::m_ctSecretQuery, [](S& s, const BVEventPtr& e) { s.secretQuery(e->dataAs<BVData>()); }},
         {S::m_ctRegisterQuery, [](S& s, const BVEventPtr& e) { s.registrationQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonGuestQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonBrisvaneQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonQuickQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonGamecenterQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonExternalQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonSessionQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
-        {S::m_ctLogonLastQuery, [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); }},
+        {S::m_ctLogonGuestQuery, logon},
+        {S::m_ctLogonBrisvaneQuery, logon},
+        {S::m_ctLogonQuickQuery, logon},
+        {S::m_ctLogonGamecenterQuery, logon},
+        {S::m_ctLogonExternalQuery, logon},
+        {S::m_ctLogonSessionQuery, logon},
+        {S::m_ctLogonLastQuery, logon},
         {S::m_ctBalanceQuery, [](S& s, const BVEventPtr&) { s.balanceQuery(); }},
         {S::m_ctTopStarsQuery, [](S& s, const BVEventPtr&) { s.topStarsQuery(); }},
         {S::m_ctProfileQuery, [](S& s, const BVEventPtr&) { s.profileLoad(); }},
