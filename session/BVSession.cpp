@@ -1,9 +1,11 @@
 #include "session/BVSession.h"
 
 #include "core/BVCommon.h"
+#include "core/BVError.h"
 #include "core/BVEvent.h"
-
-#include <algorithm>
+#include "session/BVSessionPack.h"
+#include "session/BVSessionRequest.h"
+#include "session/BVSocketPack.h"
 
 namespace BV::Modules {
 
@@ -13,102 +15,8 @@ using Common::BVData;
 using Common::BVDataPtr;
 using Common::BVEventPtr;
 using Common::BVObjectPtr;
+using Common::BVError;
 using Common::BVStateMachine2;
-
-namespace {
-
-constexpr int64_t kMachineTimeout = 25000;
-
-struct PathDef {
-    const char* name;
-    std::string script;
-    int64_t timer;
-};
-
-std::string signInScript(const char* query)
-{
-    return std::string("ctSessionOpen;ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSocketOpen;"
-                       "ctSocketConnect+5:5000*500;") +
-           query + ";ctTopStarsQuery;ctSessionReady;ctSessionCreate";
-}
-
-std::string externalScript(const char* query)
-{
-    return std::string("ctSessionOpen;ctGlobalQuery+5:15000;ctLocatorQuery+5:15000;ctSocketOpen;"
-                       "ctSocketConnect+5:5000*500;") +
-           query + ";ctTopStarsQuery;ctSessionReady;ctSessionCreate";
-}
-
-std::vector<PathDef> pathDefs()
-{
-    return {
-        {BVSession::m_ptClose, "ctSocketClose;ctSessionClose", 15000},
-        {BVSession::m_ptLast, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctLastQuery+1:10000", 15000},
-        {BVSession::m_ptRemind, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctRemindQuery+1:10000", 15000},
-        {BVSession::m_ptSecret, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSecretQuery+1:10000", 15000},
-        {BVSession::m_ptRegister, signInScript("ctRegisterQuery"), 35000},
-        {BVSession::m_ptLogonGuest, signInScript("ctLogonGuestQuery"), 35000},
-        {BVSession::m_ptLogonBrisvane, signInScript("ctLogonBrisvaneQuery"), 35000},
-        {BVSession::m_ptLogonQuick, signInScript("ctLogonQuickQuery"), 35000},
-        {BVSession::m_ptLogonGamecenter, signInScript("ctLogonGamecenterQuery"), 35000},
-        {BVSession::m_ptLogonSecret,
-         "ctSessionOpen;ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSecretQuery+1:15000;ctSocketOpen;"
-         "ctSocketConnect+5:5000*500;ctLogonExternalQuery;ctTopStarsQuery;ctSessionReady;ctSessionCreate",
-         35000},
-        {BVSession::m_ptLogonExternal, externalScript("ctLogonExternalQuery"), 35000},
-        {BVSession::m_ptLogonSession, externalScript("ctLogonSessionQuery"), 35000},
-        {BVSession::m_ptLogonLast, externalScript("ctLogonLastQuery"), 35000},
-        {BVSession::m_ptShutdown, "ctLogoutQuery;ctSocketClose;ctSessionShutdown;ctSessionClose", 15000},
-        {BVSession::m_ptSleep, "ctSleepQuery;ctSocketClose;ctSessionSleep", 15000},
-        {BVSession::m_ptSleepContinue, "ctSocketClose;ctSessionSleep", 15000},
-        {BVSession::m_ptWake,
-         "ctSocketOpen;ctSocketConnect+5:5000*1000;ctWakeQuery;ctProfileQuery;ctBalanceQuery;ctSessionReady;"
-         "ctSessionWake",
-         15000},
-        {BVSession::m_ptDisconnect, "ctSocketDisconnect", 25000},
-        {BVSession::m_ptReconnect, "ctSocketReconnect+6:17000.1000*2500;ctRestoreQuery;ctSessionReady;ctSessionRestore",
-         25000},
-        {BVSession::m_ptLost, "ctSocketClose;ctSessionLost;ctSessionClose", 15000},
-    };
-}
-
-const char* const kConditions[] = {
-    BVSession::m_ctSessionOpen,        BVSession::m_ctSessionCreate,        BVSession::m_ctSessionRestore,
-    BVSession::m_ctSessionSleep,       BVSession::m_ctSessionWake,          BVSession::m_ctSessionReady,
-    BVSession::m_ctSessionShutdown,    BVSession::m_ctSessionLost,          BVSession::m_ctSessionClose,
-    BVSession::m_ctGlobalQuery,        BVSession::m_ctLocatorQuery,         BVSession::m_ctLastQuery,
-    BVSession::m_ctRemindQuery,        BVSession::m_ctSecretQuery,          BVSession::m_ctRegisterQuery,
-    BVSession::m_ctLogonGuestQuery,    BVSession::m_ctLogonBrisvaneQuery,   BVSession::m_ctLogonQuickQuery,
-    BVSession::m_ctLogonGamecenterQuery, BVSession::m_ctLogonExternalQuery, BVSession::m_ctLogonSessionQuery,
-    BVSession::m_ctLogonLastQuery,     BVSession::m_ctBalanceQuery,         BVSession::m_ctTopStarsQuery,
-    BVSession::m_ctProfileQuery,       BVSession::m_ctLogoutQuery,          BVSession::m_ctSleepQuery,
-    BVSession::m_ctWakeQuery,          BVSession::m_ctRestoreQuery,         BVSession::m_ctSocketOpen,
-    BVSession::m_ctSocketConnect,      BVSession::m_ctSocketDisconnect,     BVSession::m_ctSocketReconnect,
-    BVSession::m_ctSocketClose,
-};
-
-} // namespace
-
-// ---------------------------------------------------------------- deployment
-
-const BVSession::Deployment& BVSession::deployment()
-{
-    // The addresses are a setting of the deployment; this build has none.
-    static const Deployment s_deployment{};
-    return s_deployment;
-}
-
-std::string BVSession::globalConfigBuiltIn()
-{
-    std::string text = "<d><gs>";
-    for (const auto& g : deployment().globals)
-        text += "<g u=\"" + BVCommon::urlEncode(g) + "\"/>";
-    text += "</gs><ls>";
-    for (const auto& l : deployment().locators)
-        text += "<l u=\"" + BVCommon::urlEncode(l) + "\"/>";
-    text += "</ls></d>";
-    return text;
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -116,11 +24,9 @@ BVSession::BVSession() : BVSession(std::make_shared<BVSessionHost>()) {}
 
 BVSession::BVSession(std::shared_ptr<BVSessionHost> host)
     : BVObjectUpdate("BVSession"), m_host(host ? std::move(host) : std::make_shared<BVSessionHost>()),
-      m_state(std::make_shared<BVStateMachine2>("BVSession.machine")), m_locatorData(BVData::bvData("locator")),
-      m_globalConfig(globalConfigBuiltIn())
+      m_state(std::make_shared<BVStateMachine2>("BVSession.machine"))
 {
-    m_urlUpdate = deployment().urlUpdate;
-    defineMachine();
+    m_paths.define();
 }
 
 BVSession::~BVSession() = default;
@@ -129,122 +35,6 @@ void BVSession::hostSet(std::shared_ptr<BVSessionHost> host)
 {
     if (host)
         m_host = std::move(host);
-}
-
-void BVSession::defineMachine()
-{
-    auto& m = *m_state;
-    m.defaultTimeout(kMachineTimeout);
-    m.stateDefault(m_stClose);
-    m.stateNew(m_stOpen);
-    m.stateNew(m_stSleep);
-    m.stateNew(m_stDisconnect);
-    m.stateNew(m_stReconnect);
-    for (const char* c : kConditions)
-        m.conditionNew(c);
-    for (const auto& p : pathDefs())
-        m.pathNew(p.name, p.script, std::string(), std::string(), p.timer);
-
-    for (const char* s : {m_stClose, m_stOpen, m_stSleep, m_stDisconnect, m_stReconnect})
-        m.pathAdd(m_ptClose, s, m_stClose);
-    for (const char* s : {m_stOpen, m_stSleep, m_stDisconnect, m_stReconnect})
-        m.pathAdd(m_ptLost, s, m_stClose);
-    m.pathAdd(m_ptLast, m_stClose, m_stClose);
-    m.pathAdd(m_ptRemind, m_stClose, m_stClose);
-    m.pathAdd(m_ptSecret, m_stClose, m_stClose);
-    for (const char* p : {m_ptRegister, m_ptLogonGuest, m_ptLogonQuick, m_ptLogonSecret, m_ptLogonExternal,
-                          m_ptLogonSession, m_ptLogonBrisvane, m_ptLogonGamecenter, m_ptLogonLast})
-        m.pathAdd(p, m_stClose, m_stOpen);
-    m.pathAdd(m_ptShutdown, m_stOpen, m_stClose);
-    m.pathAdd(m_ptSleep, m_stOpen, m_stSleep);
-    m.pathAdd(m_ptSleepContinue, m_stSleep, m_stSleep);
-    m.pathAdd(m_ptWake, m_stSleep, m_stOpen);
-    m.pathAdd(m_ptDisconnect, m_stOpen, m_stDisconnect);
-    m.pathAdd(m_ptReconnect, m_stDisconnect, m_stOpen);
-}
-
-void BVSession::signMachine()
-{
-    struct CondSign {
-        const char* condition;
-        BVAction action;
-    };
-    const CondSign conds[] = {
-        {m_ctSessionOpen, BVAction::of(&BVSession::onEventSessionOpen)},
-        {m_ctSessionCreate, BVAction::of(&BVSession::onEventSessionCreate)},
-        {m_ctSessionRestore, BVAction::of(&BVSession::onEventSessionRestore)},
-        {m_ctSessionSleep, BVAction::of(&BVSession::onEventSessionSleep)},
-        {m_ctSessionWake, BVAction::of(&BVSession::onEventSessionWake)},
-        {m_ctSessionReady, BVAction::of(&BVSession::onEventSessionReady)},
-        {m_ctSessionShutdown, BVAction::of(&BVSession::onEventSessionShutdown)},
-        {m_ctSessionLost, BVAction::of(&BVSession::onEventSessionLost)},
-        {m_ctSessionClose, BVAction::of(&BVSession::onEventSessionClose)},
-        {m_ctGlobalQuery, BVAction::of(&BVSession::onEventGlobalQuery)},
-        {m_ctLocatorQuery, BVAction::of(&BVSession::onEventLocatorQuery)},
-        {m_ctLastQuery, BVAction::of(&BVSession::onEventLastQuery)},
-        {m_ctRemindQuery, BVAction::of(&BVSession::onEventRemindQuery)},
-        {m_ctSecretQuery, BVAction::of(&BVSession::onEventSecretQuery)},
-        {m_ctRegisterQuery, BVAction::of(&BVSession::onEventRegisterQuery)},
-        {m_ctLogonGuestQuery, BVAction::of(&BVSession::onEventLogonGuestQuery)},
-        {m_ctLogonBrisvaneQuery, BVAction::of(&BVSession::onEventLogonBrisvaneQuery)},
-        {m_ctLogonQuickQuery, BVAction::of(&BVSession::onEventLogonQuickQuery)},
-        {m_ctLogonGamecenterQuery, BVAction::of(&BVSession::onEventLogonGamecenterQuery)},
-        {m_ctLogonExternalQuery, BVAction::of(&BVSession::onEventLogonExternalQuery)},
-        {m_ctLogonSessionQuery, BVAction::of(&BVSession::onEventLogonSessionQuery)},
-        {m_ctLogonLastQuery, BVAction::of(&BVSession::onEventLogonLastQuery)},
-        {m_ctBalanceQuery, BVAction::of(&BVSession::onEventBalanceQuery)},
-        {m_ctTopStarsQuery, BVAction::of(&BVSession::onEventTopStarsQuery)},
-        {m_ctProfileQuery, BVAction::of(&BVSession::onEventProfileQuery)},
-        {m_ctLogoutQuery, BVAction::of(&BVSession::onEventLogoutQuery)},
-        {m_ctSleepQuery, BVAction::of(&BVSession::onEventSleepQuery)},
-        {m_ctWakeQuery, BVAction::of(&BVSession::onEventWakeQuery)},
-        {m_ctRestoreQuery, BVAction::of(&BVSession::onEventRestoreQuery)},
-        {m_ctSocketOpen, BVAction::of(&BVSession::onEventSocketOpen)},
-        {m_ctSocketConnect, BVAction::of(&BVSession::onEventSocketConnect)},
-        {m_ctSocketDisconnect, BVAction::of(&BVSession::onEventSocketDisconnect)},
-        {m_ctSocketReconnect, BVAction::of(&BVSession::onEventSocketReconnect)},
-        {m_ctSocketClose, BVAction::of(&BVSession::onEventSocketClose)},
-    };
-    for (const auto& c : conds)
-        if (auto name = m_state->conditionEvent(c.condition))
-            eventSign(*name, c.action);
-
-    struct PathSign {
-        const char* path;
-        BVAction begin;
-        BVAction end;
-    };
-    const BVAction signInBegin = BVAction::of(&BVSession::onEventSignInBegin);
-    const BVAction signInEnd = BVAction::of(&BVSession::onEventSignInEnd);
-    const PathSign paths[] = {
-        {m_ptClose, BVAction::of(&BVSession::onEventCloseBegin), BVAction::of(&BVSession::onEventCloseEnd)},
-        {m_ptLast, BVAction::of(&BVSession::onEventLastBegin), BVAction::of(&BVSession::onEventLastEnd)},
-        {m_ptRemind, BVAction::of(&BVSession::onEventRemindBegin), BVAction::of(&BVSession::onEventRemindEnd)},
-        {m_ptSecret, BVAction::of(&BVSession::onEventSecretBegin), BVAction::of(&BVSession::onEventSecretEnd)},
-        {m_ptRegister, signInBegin, signInEnd},
-        {m_ptLogonGuest, signInBegin, signInEnd},
-        {m_ptLogonBrisvane, signInBegin, signInEnd},
-        {m_ptLogonQuick, signInBegin, signInEnd},
-        {m_ptLogonGamecenter, signInBegin, signInEnd},
-        {m_ptLogonSecret, signInBegin, signInEnd},
-        {m_ptLogonExternal, signInBegin, signInEnd},
-        {m_ptLogonSession, signInBegin, signInEnd},
-        {m_ptLogonLast, signInBegin, signInEnd},
-        {m_ptShutdown, BVAction::of(&BVSession::onEventShutdownBegin), BVAction::of(&BVSession::onEventShutdownEnd)},
-        {m_ptSleep, BVAction::of(&BVSession::onEventSleepBegin), BVAction::of(&BVSession::onEventSleepEnd)},
-        {m_ptSleepContinue, BVAction::of(&BVSession::onEventSleepBegin), BVAction::of(&BVSession::onEventSleepEnd)},
-        {m_ptWake, BVAction::of(&BVSession::onEventWakeBegin), BVAction::of(&BVSession::onEventWakeEnd)},
-        {m_ptDisconnect, BVAction::of(&BVSession::onEventDisconnectBegin),
-         BVAction::of(&BVSession::onEventDisconnectEnd)},
-        {m_ptReconnect, BVAction::of(&BVSession::onEventReconnectBegin), BVAction::of(&BVSession::onEventReconnectEnd)},
-        {m_ptLost, BVAction::of(&BVSession::onEventLostBegin), BVAction::of(&BVSession::onEventLostEnd)},
-    };
-    for (const auto& p : paths) {
-        if (auto name = m_state->pathEventBegin(p.path))
-            eventSign(*name, p.begin);
-        if (auto name = m_state->pathEventEnd(p.path))
-            eventSign(*name, p.end);
-    }
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -256,15 +46,15 @@ bool BVSession::onCreate()
         logErr("create failed");
         return false;
     }
-    signMachine();
+    m_paths.sign();
     logMsg("event signing...");
     eventSign(eventApplicationWake, BVAction::of(&BVSession::onWake));
     eventSign(eventApplicationSleep, BVAction::of(&BVSession::onSleep));
     logMsg("event signed");
-    BVCommon::logSecret(m_host->deviceCode());
-    poolsCreate();
+    secretsRegister();
+    m_pools.create();
     logMsg("global loading...");
-    globalLoad();
+    m_endpoints.globalLoad();
     logMsg("global loaded");
     logMsg("create ok");
     m_host->pushStart();
@@ -277,7 +67,7 @@ void BVSession::onDestroy()
     close();
     eventUnsignAll();
     eventUnscheduleAll();
-    poolsDestroy();
+    m_pools.destroy();
     socketDrop();
     BVObjectUpdate::onDestroy();
     logMsg("destroy ok");
@@ -295,7 +85,7 @@ void BVSession::onStop()
 {
     logMsg("stop...");
     BVObjectUpdate::onStop();
-    m_locatorTime = 0;
+    m_endpoints.locatorExpire();
     logMsg("stop ok");
 }
 
@@ -374,15 +164,9 @@ bool BVSession::isExpire() const
     return BVCommon::now() - m_sleepTime > m_sleepTimeout;
 }
 
-bool BVSession::isProxySelect() const
-{
-    return m_proxyId >= 0 && m_proxyId < static_cast<int32_t>(m_proxyUrlHttp.size()) &&
-           m_proxyId < static_cast<int32_t>(m_proxyUrlSock.size());
-}
-
 bool BVSession::versionUpToDate() const
 {
-    return !(m_versionClient < m_versionUpdate);
+    return !(m_endpoints.versionClient() < m_endpoints.versionUpdate());
 }
 
 int32_t BVSession::seq(bool next)
@@ -392,116 +176,32 @@ int32_t BVSession::seq(bool next)
     return m_seq;
 }
 
-int32_t BVSession::cmdServer(bool next)
-{
-    if (next)
-        ++m_srvRequestCount;
-    return m_srvRequestCount;
-}
-
-int32_t BVSession::cmdProxy(bool next)
-{
-    if (next)
-        ++m_prxRequestCount;
-    return m_prxRequestCount;
-}
-
-// ---------------------------------------------------------------- proxy choice
-
-std::string BVSession::proxyUrlHttp() const
-{
-    if (m_proxyId < 0 || m_proxyId >= static_cast<int32_t>(m_proxyUrlHttp.size()))
-        return {};
-    return m_proxyUrlHttp[m_proxyId];
-}
-
-std::string BVSession::proxyUrlSock() const
-{
-    if (m_proxyId < 0 || m_proxyId >= static_cast<int32_t>(m_proxyUrlSock.size()))
-        return {};
-    return m_proxyUrlSock[m_proxyId];
-}
-
-int32_t BVSession::proxySelect()
-{
-    if (m_proxyUrlHttp.empty()) {
-        m_proxyId = -1;
-        logMsg("proxy selected id = '-1'");
-        return m_proxyId;
-    }
-    int32_t count = static_cast<int32_t>(m_proxyUrlHttp.size());
-    int32_t id = 0;
-    if (count >= 2 && m_proxyUrlHttp.size() == m_proxyUrlSock.size()) {
-        for (int i = 0; i < 20; ++i) {
-            id = BVCommon::getRnd(0, count);
-            if (id >= 0 && id < count && id != m_proxyId)
-                break;
-        }
-    }
-    m_proxyId = id;
-    if (!isProxySelect())
-        m_proxyId = 0;
-    std::string url = m_proxyUrlHttp[m_proxyId];
-    logMsg("proxy selected id = '" + std::to_string(m_proxyId) + "' name = " + (url.size() > 8 ? url.substr(8, 3) : ""));
-    return m_proxyId;
-}
-
-int32_t BVSession::proxySelect(const std::string& http, const std::string& sock)
-{
-    logMsg("proxy selecting '" + http + "' and '" + sock + "'");
-    size_t n = std::min(m_proxyUrlHttp.size(), m_proxyUrlSock.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (m_proxyUrlHttp[i] == http && m_proxyUrlSock[i] == sock) {
-            m_proxyId = static_cast<int32_t>(i);
-            logMsg("proxy selected id = '" + std::to_string(m_proxyId) + "'");
-            return m_proxyId;
-        }
-    }
-    m_proxyId = -1;
-    if (m_proxyUrlHttp.empty() && m_proxyUrlSock.empty())
-        logMsg("cant select proxy - no proxy urls in config");
-    else
-        logMsg("cant select proxy - no appropriate urls");
-    return -1;
-}
-
-int32_t BVSession::proxySelectNotCurrent()
-{
-    if (m_proxyUrlHttp.empty())
-        return proxySelect();
-    int32_t entry = m_proxyId;
-    int32_t id = entry;
-    for (int i = 0; i < 20 && id == entry; ++i)
-        id = proxySelect();
-    return id;
-}
-
 // ---------------------------------------------------------------- addresses
 
 std::string BVSession::urlAward(int32_t aid) const
 {
     std::string id = std::to_string(aid);
     if (m_host->isPhone())
-        return "https://" + m_hostImg + "/apple/award/iphone/award_" + id + "_120.png?";
-    return "https://" + m_hostImg + "/apple/award/ipad/award_" + id + "_240.png?";
+        return "https://" + m_endpoints.hostImg() + "/apple/award/iphone/award_" + id + "_120.png?";
+    return "https://" + m_endpoints.hostImg() + "/apple/award/ipad/award_" + id + "_240.png?";
 }
 
 std::string BVSession::urlGift(int32_t gid) const
 {
     std::string id = std::to_string(gid);
     if (m_host->isPhone())
-        return "https://" + m_hostImg + "/apple/gift/iphone/gift_" + id + "_120.png?";
-    return "https://" + m_hostImg + "/apple/gift/ipad/gift_" + id + "_240.png?";
+        return "https://" + m_endpoints.hostImg() + "/apple/gift/iphone/gift_" + id + "_120.png?";
+    return "https://" + m_endpoints.hostImg() + "/apple/gift/ipad/gift_" + id + "_240.png?";
 }
 
 std::string BVSession::getDefaultPhotoUrlUpload(const std::string& key) const
 {
-    return "https://" + m_hostImg + "/tools/adduserpic.php?AddUserpic&key=" + key + "&type=0";
+    return "https://" + m_endpoints.hostImg() + "/tools/adduserpic.php?AddUserpic&key=" + key + "&type=0";
 }
 
 std::string BVSession::getDefaultPhotoUrlDel(const std::string& key, const std::string& images) const
 {
-    return "https://" + m_hostImg + "/tools/adduserpic.php?DelUserpic&images=" + images + "&key=" + key;
+    return "https://" + m_endpoints.hostImg() + "/tools/adduserpic.php?DelUserpic&images=" + images + "&key=" + key;
 }
 
 std::optional<std::string> BVSession::photoUrlUpload() const
@@ -550,7 +250,8 @@ BVDataPtr BVSession::info() const
     session->attrAddStr("sid", m_sid);
     session->attrAddStr("hsh", m_hsh);
     root->nodeAdd(session);
-    root->nodeAdd(m_locatorData ? m_locatorData->clone() : BVData::bvData("locator"));
+    const auto& locator = m_endpoints.locatorData();
+    root->nodeAdd(locator ? locator->clone() : BVData::bvData("locator"));
     return root;
 }
 
@@ -571,7 +272,122 @@ std::optional<std::string> BVSession::infoUrlParam(const std::string& context) c
     return BVCommon::urlEncode(data->toString());
 }
 
+// ---------------------------------------------------------------- sending
+
+bool BVSession::sendServer(const std::string& path, const BVDataPtr& data, const BVObjectPtr& receiver,
+                           const BVAction& method)
+{
+    return sendServer("cmd_cts", path, data, receiver, method);
+}
+
+bool BVSession::sendServer(const std::string& type, const std::string& path, const BVDataPtr& data,
+                           const BVObjectPtr& receiver, const BVAction& method)
+{
+    return sendServer(makeRequest(type, path, data, receiver, method));
+}
+
+bool BVSession::sendServer(const BVSessionRequestPtr& request)
+{
+    if (!request || !m_socket || !m_socket->isConnect())
+        return false;
+    m_queues.sendServer(request);
+    return true;
+}
+
+bool BVSession::sendProxy(const std::string& path, const BVDataPtr& data, const BVObjectPtr& receiver,
+                          const BVAction& method, bool websocket)
+{
+    return sendProxy("cmd_ctp", path, data, receiver, method, websocket);
+}
+
+bool BVSession::sendProxy(const std::string& type, const std::string& path, const BVDataPtr& data,
+                          const BVObjectPtr& receiver, const BVAction& method, bool websocket)
+{
+    return sendProxy(makeRequest(type, path, data, receiver, method), websocket);
+}
+
+bool BVSession::sendProxy(const BVSessionRequestPtr& request, bool websocket)
+{
+    if (!request)
+        return false;
+    if (websocket)
+        m_queues.sendServer(request);
+    else
+        m_queues.sendProxy(request);
+    return true;
+}
+
+// ---------------------------------------------------------------- receiving
+
+bool BVSession::packReceive(const std::shared_ptr<BVSessionPack>& pack)
+{
+    uint64_t serial = m_cleanSerial;
+    for (int32_t i = 0; i < pack->requestCount() && serial == m_cleanSerial; ++i) {
+        auto request = pack->request(i);
+        if (request && (request->isServer() || request->isProxy()))
+            m_queues.receive(request);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- update loop
+
+void BVSession::onUpdate(int64_t now)
+{
+    uint64_t serial = m_cleanSerial;
+    // The socket's one poll hands every pack it reads to packReceive; held here, as a pack
+    // may end the session and drop the socket.
+    if (auto socket = m_socket)
+        socket->update();
+    bool frozen = m_queues.frozen(now, timeLastPeriod());
+    if (serial != m_cleanSerial)
+        return;
+    if (!m_queues.update(now, frozen, serial))
+        return;
+    if (m_state->stateIsCurrent(m_stOpen) && now - m_pingTime > m_pingTimeout) {
+        logErr("timeout ping " + std::to_string(now - m_pingTime));
+        if (frozen)
+            timeout(true);
+        else
+            lost(BVError::errorSessionLost);
+    }
+}
+
 // ---------------------------------------------------------------- helpers
+
+std::string BVSession::attr(const BVDataPtr& node, const char* path)
+{
+    return node ? node->attrStr(path).value_or("") : std::string();
+}
+
+BVSessionRequestPtr BVSession::requestOf(const BVEventPtr& event)
+{
+    return event ? event->dataAs<BVSessionRequest>() : nullptr;
+}
+
+BVDataPtr BVSession::identityNode() const
+{
+    auto session = BVData::bvData("session");
+    session->attrAddStr("hsh", m_hsh);
+    session->attrAddStr("sid", m_sid);
+    session->attrAddStr("key", m_key);
+    return session;
+}
+
+BVDataPtr BVSession::identityPayload() const
+{
+    auto data = BVData::bvData("data");
+    data->nodeAdd(identityNode());
+    auto user = BVData::bvData("user");
+    user->attrAddInt("id", m_user);
+    data->nodeAdd(user);
+    return data;
+}
+
+void BVSession::secretsRegister()
+{
+    BVCommon::logSecret(m_host->deviceCode());
+}
 
 void BVSession::send(const std::string& event, int64_t error, const BVObjectPtr& data)
 {
@@ -581,18 +397,6 @@ void BVSession::send(const std::string& event, int64_t error, const BVObjectPtr&
 void BVSession::track(const std::string& category, const std::string& action, int64_t error)
 {
     m_host->trackEvent(category, action, "", error);
-}
-
-void BVSession::logMachine(const BVEventPtr& event)
-{
-    logMsg("STATEMACHINE(" + m_state->stateCurrent().value_or("") + ")--(" + m_state->pathCurrent().value_or("") +
-           ")--(" + m_state->stateNext().value_or("") + ")-> " + (event ? event->m_name : std::string()));
-}
-
-bool BVSession::conditionRun(const BVEventPtr& event, const char* condition)
-{
-    logMachine(event);
-    return m_state->conditionIsRun(condition);
 }
 
 BVDataPtr BVSession::pathContextData() const
@@ -618,7 +422,6 @@ void BVSession::clear()
     stop();
     m_pingTime = 0;
     m_sleepTime = 0;
-    m_freezeTime = 0;
     m_user = 0;
     m_guest = false;
     m_location.reset();
@@ -653,6 +456,15 @@ void BVSession::clear()
     m_queryRecv = 0;
     clean();
     m_open = false;
+}
+
+void BVSession::clean()
+{
+    m_queues.clear();
+    m_pingTime = 0;
+    m_sleepTime = 0;
+    ++m_cleanSerial;
+    m_pools.clean();
 }
 
 } // namespace BV::Modules

@@ -2,34 +2,36 @@
 // BVSession: the client's one connection to the game service. It owns the session state
 // machine "BVSession.machine" that carries every session flow (logon, registration, account
 // queries, sleep, wake, disconnect, reconnect, logout, loss), the identity the logon answer
-// hands out, the service's host table, the proxy list, the server-channel WebSocket, the HTTP
-// pools and the request queues of both channels.
+// hands out and the server-channel socket, and the parts that do the rest: the machine's
+// table (BVSessionPaths), the endpoint chain with the proxy choice (BVSessionEndpoints), the
+// HTTP pools (BVSessionPools), the request queues of both channels (BVSessionQueues) and the
+// server-command routes (BVSessionCommands). The parts live exactly as long as the session.
 //
 // One session per client, held by std::shared_ptr and owned by the application, which creates
 // it, updates it (at most every 500 ms), stops and destroys it. Main thread only: networking
-// results reach it through the transport's locked queue and delayed bus events. Request
+// results reach it through the transport's locked queue and the client's mailbox. Request
 // callbacks hold their receivers weakly; pending callbacks are dropped, never called, when the
 // session is cleaned or destroyed. What the session needs from the application comes through
 // its BVSessionHost.
+//
+// Each heading below names the file that holds its operations; a forward names its part.
 
 #include "core/BVData.h"
 #include "core/BVObjectUpdate.h"
 #include "core/BVStateMachine2.h"
 #include "session/BVPackOwner.h"
+#include "session/BVSessionCommands.h"
+#include "session/BVSessionEndpoints.h"
 #include "session/BVSessionHost.h"
+#include "session/BVSessionPaths.h"
+#include "session/BVSessionPools.h"
+#include "session/BVSessionQueues.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
-
-namespace BV::Common::Http {
-class BVHttp;
-class BVHttpPack;
-}
 
 namespace BV::Modules {
 
@@ -192,17 +194,13 @@ public:
     static constexpr const char* eventApplicationWake = "/event/application/wake";
     static constexpr const char* eventApplicationSleep = "/event/application/sleep";
 
-    // Default addresses of a deployment; this build carries none (the cached global document
-    // in the data folder points the client at its servers).
-    struct Deployment {
-        std::vector<std::string> globals;  // global-document addresses, each ending in "/locator.xml"
-        std::vector<std::string> locators; // locator addresses, each ending in "/locator.php"
-        std::string urlUpdate;
-    };
-    static const Deployment& deployment();
-    // The built-in global document built from the deployment's addresses.
-    static std::string globalConfigBuiltIn();
+    // ---- Deployment (BVSessionEndpoints.cpp): the default addresses and the built-in global
+    // document made of them.
+    using Deployment = BVSessionEndpoints::Deployment;
+    static const Deployment& deployment() { return BVSessionEndpoints::deployment(); }
+    static std::string globalConfigBuiltIn() { return BVSessionEndpoints::globalConfigBuiltIn(); }
 
+    // ---- Construction and life cycle (BVSession.cpp)
     BVSession();
     explicit BVSession(std::shared_ptr<BVSessionHost> host);
     ~BVSession() override;
@@ -211,7 +209,6 @@ public:
     void hostSet(std::shared_ptr<BVSessionHost> host);
     const Common::BVStateMachine2Ptr& machine() const { return m_state; }
 
-    // ---- Life cycle
     bool onCreate() override;
     void onDestroy() override;
     bool onStart() override;
@@ -226,7 +223,7 @@ public:
     void wake(bool active, bool foreground);
     void close();
 
-    // ---- State queries
+    // ---- State queries (BVSession.cpp)
     bool isOpen() const { return m_open; }
     bool isGuest() const { return m_guest; }
     bool isLogon() const { return m_user > 0; }
@@ -235,41 +232,45 @@ public:
     bool isSleep() const;
     bool isExpire() const;
     bool isConnect() const;
-    bool isEmergency() const { return m_emergencyShow; }
-    bool isAnnounce() const { return m_announceShow; }
-    int64_t announcePeriod() const { return m_announcePeriod; }
-    bool isProxySelect() const;
+    bool isEmergency() const { return m_endpoints.isEmergency(); }
+    bool isAnnounce() const { return m_endpoints.isAnnounce(); }
+    int64_t announcePeriod() const { return m_endpoints.announcePeriod(); }
+    bool isProxySelect() const { return m_endpoints.isProxySelect(); }
     bool versionUpToDate() const;
 
-    // ---- Identity and counters
+    // ---- Identity and counters (BVSession.cpp)
     int32_t id() const { return m_user; }
     const std::string& sid() const override { return m_sid; }
     const std::string& key() const override { return m_key; }
     const std::string& hsh() const override { return m_hsh; }
     int32_t seq(bool next) override;
-    int32_t cmdServer(bool next) override;
-    int32_t cmdProxy(bool next) override;
+    int32_t cmdServer(bool next) override { return m_queues.cmdServer(next); }
+    int32_t cmdProxy(bool next) override { return m_queues.cmdProxy(next); }
     const std::optional<std::string>& location() const { return m_location; }
 
-    // ---- Host table (host names without scheme; empty until the locator answer fills them)
-    const std::string& getUrlAuth() const { return m_hostAuth; }
-    const std::string& getUrlCgi() const { return m_hostCgi; }
-    const std::string& getUrlImg() const { return m_hostImg; }
-    const std::string& getUrlPs() const { return m_hostPs; }
-    const std::string& getUrlSingle() const { return m_hostSingle; }
-    const std::string& getUrlNodejs() const { return m_hostNodejs; }
+    // ---- Host table (BVSessionEndpoints: host names without scheme, empty until the locator
+    // answer fills them)
+    const std::string& getUrlAuth() const { return m_endpoints.hostAuth(); }
+    const std::string& getUrlCgi() const { return m_endpoints.hostCgi(); }
+    const std::string& getUrlImg() const { return m_endpoints.hostImg(); }
+    const std::string& getUrlPs() const { return m_endpoints.hostPs(); }
+    const std::string& getUrlSingle() const { return m_endpoints.hostSingle(); }
+    const std::string& getUrlNodejs() const { return m_endpoints.hostNodejs(); }
 
-    // ---- Proxy choice
-    std::string proxyUrlHttp() const;
-    std::string proxyUrlSock() const;
-    int32_t proxySelect();
-    int32_t proxySelect(const std::string& proxyUrlHttp, const std::string& proxyUrlSock);
-    int32_t proxySelectNotCurrent();
-    const std::vector<std::string>& proxyListHttp() const { return m_proxyUrlHttp; }
-    const std::vector<std::string>& proxyListSock() const { return m_proxyUrlSock; }
-    int32_t proxyId() const { return m_proxyId; }
+    // ---- Proxy choice (BVSessionEndpoints)
+    std::string proxyUrlHttp() const { return m_endpoints.proxyUrlHttp(); }
+    std::string proxyUrlSock() const { return m_endpoints.proxyUrlSock(); }
+    int32_t proxySelect() { return m_endpoints.proxySelect(); }
+    int32_t proxySelect(const std::string& http, const std::string& sock)
+    {
+        return m_endpoints.proxySelect(http, sock);
+    }
+    int32_t proxySelectNotCurrent() { return m_endpoints.proxySelectNotCurrent(); }
+    const std::vector<std::string>& proxyListHttp() const { return m_endpoints.proxyListHttp(); }
+    const std::vector<std::string>& proxyListSock() const { return m_endpoints.proxyListSock(); }
+    int32_t proxyId() const { return m_endpoints.proxyId(); }
 
-    // ---- Addresses
+    // ---- Addresses (BVSession.cpp)
     std::string urlAward(int32_t aid) const;
     std::string urlGift(int32_t gid) const;
     std::string getDefaultPhotoUrlUpload(const std::string& key) const;
@@ -278,14 +279,14 @@ public:
     std::string photoUrlUpload(const std::string& key) const;
     std::optional<std::string> photoUrlDel(const std::string& images) const;
     std::string photoUrlDel(const std::string& key, const std::string& images) const;
-    const std::string& urlUpdate() const { return m_urlUpdate; }
+    const std::string& urlUpdate() const { return m_endpoints.urlUpdate(); }
 
-    // ---- Session description for a hosting page
+    // ---- Session description for a hosting page (BVSession.cpp)
     Common::BVDataPtr info() const;
     std::optional<std::string> infoUrlParam() const;
     std::optional<std::string> infoUrlParam(const std::string& context) const;
 
-    // ---- Sending (request queues)
+    // ---- Sending (BVSession.cpp; the queues are BVSessionQueues)
     bool sendServer(const std::string& path, const Common::BVDataPtr& data, const Common::BVObjectPtr& receiver,
                     const Common::BVAction& method);
     bool sendServer(const std::string& type, const std::string& path, const Common::BVDataPtr& data,
@@ -296,25 +297,37 @@ public:
     bool sendProxy(const std::string& type, const std::string& path, const Common::BVDataPtr& data,
                    const Common::BVObjectPtr& receiver, const Common::BVAction& method, bool websocket);
     bool sendProxy(const BVSessionRequestPtr& request, bool websocket);
+    bool nextServerSend() { return m_queues.nextServerSend(); }
+    bool nextProxySend() { return m_queues.nextProxySend(); }
 
-    // ---- Plain HTTP sends (pooled; the answer must be read inside the callback)
-    bool httpSend(const std::string& url, const Common::BVCallbackPtr& cb);
-    bool httpSend(const std::string& url, const Common::BVDataPtr& data, const Common::BVCallbackPtr& cb);
+    // ---- Plain HTTP sends (BVSessionPools: pooled; the answer must be read inside the callback)
+    bool httpSend(const std::string& url, const Common::BVCallbackPtr& cb)
+    {
+        return m_pools.httpSend(url, Common::BVDataPtr(), cb);
+    }
+    bool httpSend(const std::string& url, const Common::BVDataPtr& data, const Common::BVCallbackPtr& cb)
+    {
+        return m_pools.httpSend(url, data, cb);
+    }
     bool httpSend(const std::string& url, const std::optional<std::string>& text, const Common::BVCallbackPtr& cb,
-                  bool json);
+                  bool json)
+    {
+        return m_pools.httpSend(url, text, cb, json);
+    }
+    void onHttpRecv(const Common::BVEventPtr& event) { m_pools.httpAnswer(event); }
 
-    // ---- Receiving
-    void onServerRecv(const Common::BVEventPtr& event);
-    void onServerMsg(const BVSessionRequestPtr& request);
-    void onServerCmd(const BVSessionRequestPtr& request);
-    void onProxyRecv(const Common::BVEventPtr& event);
-    void onHttpRecv(const Common::BVEventPtr& event);
-    bool nextServerSend();
-    bool nextProxySend();
-    void onLog(const Common::BVEventPtr& event);
+    // ---- Receiving (BVSessionQueues, packReceive in BVSession.cpp; commands are routed by
+    // BVSessionCommands)
+    // Every request of a pack the socket has just read, as it is read.
+    bool packReceive(const std::shared_ptr<BVSessionPack>& pack) override;
+    void onServerRecv(const BVSessionRequestPtr& request) { m_queues.receive(request); }
+    void onServerMsg(const BVSessionRequestPtr& request) { m_queues.serverAnswer(request); }
+    void onServerCmd(const BVSessionRequestPtr& request) { m_queues.serverCommand(request); }
+    void onProxyRecv(const Common::BVEventPtr& event) { m_queues.proxyAnswer(event); }
 
-    // ---- Liveness
+    // ---- Liveness (BVSessionLiveness.cpp)
     bool lost();
+    // Ends the session as lost: the one place that reports eventLost.
     bool lost(int64_t error);
     bool timeout(bool freeze);
     bool interrupt();
@@ -327,16 +340,24 @@ public:
     bool drop();
     bool message(const Common::BVObjectPtr& data);
     void pong(int64_t value);
-    void onPing(const Common::BVEventPtr& event);
     void onPong(const Common::BVEventPtr& event);
-    void onBan(const Common::BVEventPtr& event);
-    void onBlock(const Common::BVEventPtr& event);
-    void onKill(const Common::BVEventPtr& event);
-    void onDrop(const Common::BVEventPtr& event);
-    void onTimeout(const Common::BVEventPtr& event);
-    void onMessage(const Common::BVEventPtr& event);
 
-    // ---- Balance, profile, top stars and user pushes
+    // ---- Server commands (BVSessionCommands: one route each, run through one rule)
+    void onPing(const Common::BVEventPtr& event) { m_commands.run("/lobby/ping", event); }
+    void onBan(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_ban", event); }
+    void onBlock(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_block", event); }
+    void onKill(const Common::BVEventPtr& event) { m_commands.run("/lobby/user_kill", event); }
+    void onDrop(const Common::BVEventPtr& event) { m_commands.run("/lobby/lobby_drop", event); }
+    void onTimeout(const Common::BVEventPtr& event) { m_commands.run("/lobby/lobby_timeout", event); }
+    void onMessage(const Common::BVEventPtr& event) { m_commands.run("/chat/global_message", event); }
+    void onLog(const Common::BVEventPtr& event) { m_commands.run("/lobby/tracklog", event); }
+    void onBalanceUpdate(const Common::BVEventPtr& event) { m_commands.run("/bankerfun/balance_update", event); }
+    void onStatusUpdate(const Common::BVEventPtr& event) { m_commands.run("/lobby/status", event); }
+    void onRatingUpdate(const Common::BVEventPtr& event) { m_commands.run("/gamer/stat_rating_update", event); }
+    void onTopUpdate(const Common::BVEventPtr& event) { m_commands.run("/gamer/top_update", event); }
+    void onAvatarRefresh(const Common::BVEventPtr& event) { m_commands.run("/lobby/avatar_refresh", event); }
+
+    // ---- Balance, profile, top stars and user pushes (BVSessionUser.cpp)
     bool balanceQuery();
     int64_t balance() const { return m_balance; }
     int64_t balance(bool query);
@@ -352,40 +373,35 @@ public:
     void onTopStarsQuery(const Common::BVEventPtr& event);
     void onProfileLoad(const Common::BVEventPtr& event);
     void onProfileSave(const Common::BVEventPtr& event);
-    void onBalanceUpdate(const Common::BVEventPtr& event);
-    void onStatusUpdate(const Common::BVEventPtr& event);
-    void onRatingUpdate(const Common::BVEventPtr& event);
-    void onTopUpdate(const Common::BVEventPtr& event);
-    void onAvatarRefresh(const Common::BVEventPtr& event);
 
-    // ---- Endpoint chain
-    bool globalConfigUpdate(const std::string& cfg, bool top);
-    bool globalConfigSave();
-    int32_t globalFind(const std::string& url) const;
-    int32_t locatorFind(const std::string& url) const;
-    std::optional<std::string> globalCurrent() const;
-    std::optional<std::string> locatorCurrent() const;
+    // ---- Endpoint chain (BVSessionEndpoints)
+    bool globalConfigUpdate(const std::string& cfg, bool top) { return m_endpoints.globalConfigUpdate(cfg, top); }
+    bool globalConfigSave() { return m_endpoints.globalConfigSave(); }
+    int32_t globalFind(const std::string& url) const { return m_endpoints.globalFind(url); }
+    int32_t locatorFind(const std::string& url) const { return m_endpoints.locatorFind(url); }
+    std::optional<std::string> globalCurrent() const { return m_endpoints.globalCurrent(); }
+    std::optional<std::string> locatorCurrent() const { return m_endpoints.locatorCurrent(); }
     std::optional<std::string> globalUrl() const { return globalCurrent(); }
     std::optional<std::string> locatorUrl() const { return locatorCurrent(); }
-    bool globalUrl(const std::string& url);
-    bool isGlobalExpire() const;
-    bool isLocatorExpire() const;
-    bool globalReconfig();
-    bool locatorReconfig();
-    bool globalQuery();
-    void onGlobalQuery(const Common::BVEventPtr& event);
-    bool locatorQuery();
-    void onLocatorQuery(const Common::BVEventPtr& event);
-    bool locatorConfig(const Common::BVDataPtr& data);
-    bool global();
-    bool locator();
-    const std::vector<std::string>& globalList() const { return m_globalUrl; }
-    const std::vector<std::string>& locatorList() const { return m_locatorUrl; }
-    const Common::BVDataPtr& locatorData() const { return m_locatorData; }
-    int64_t globalError() const { return m_globalError; }
-    int64_t locatorError() const { return m_locatorError; }
+    bool globalUrl(const std::string& url) { return m_endpoints.globalUrl(url); }
+    bool isGlobalExpire() const { return m_endpoints.isGlobalExpire(); }
+    bool isLocatorExpire() const { return m_endpoints.isLocatorExpire(); }
+    bool globalReconfig() { return m_endpoints.globalReconfig(); }
+    bool locatorReconfig() { return m_endpoints.locatorReconfig(); }
+    bool globalQuery() { return m_endpoints.globalQuery(); }
+    void onGlobalQuery(const Common::BVEventPtr& event) { m_endpoints.globalAnswer(event); }
+    bool locatorQuery() { return m_endpoints.locatorQuery(); }
+    void onLocatorQuery(const Common::BVEventPtr& event) { m_endpoints.locatorAnswer(event); }
+    bool locatorConfig(const Common::BVDataPtr& data) { return m_endpoints.locatorConfig(data); }
+    bool global() { return m_endpoints.global(); }
+    bool locator() { return locatorQuery(); }
+    const std::vector<std::string>& globalList() const { return m_endpoints.globalList(); }
+    const std::vector<std::string>& locatorList() const { return m_endpoints.locatorList(); }
+    const Common::BVDataPtr& locatorData() const { return m_endpoints.locatorData(); }
+    int64_t globalError() const { return m_endpoints.globalError(); }
+    int64_t locatorError() const { return m_endpoints.locatorError(); }
 
-    // ---- Logon
+    // ---- Logon (BVSessionLogon.cpp)
     bool logonGuest();
     bool logonQuick(const std::string& quick);
     bool logonGameCenter(const std::string& quick, const std::string& gcid);
@@ -398,7 +414,7 @@ public:
     bool logonQuery(const Common::BVDataPtr& logon);
     void onLogonQuery(const Common::BVEventPtr& event);
 
-    // ---- Account flows
+    // ---- Account flows (BVSessionAccount.cpp)
     bool lastQuick(const std::string& quick);
     bool lastGcid(const std::string& quick, const std::string& gcid);
     bool remind(const std::string& email);
@@ -423,7 +439,7 @@ public:
     bool sessionQuery();
     void onSessionQuery(const Common::BVEventPtr& event);
 
-    // ---- Session paths
+    // ---- Session and socket steps, the machine's conditions (BVSessionSteps.cpp)
     bool shutdown();
     bool sessionOpen();
     bool sessionCreate();
@@ -451,25 +467,114 @@ public:
     void onSocketDisconnect(const Common::BVEventPtr& event);
     void onSocketLost(const Common::BVEventPtr& event);
 
-    // ---- Queue introspection (diagnostics and tests)
-    size_t serverWaitCount() const { return m_srvRequestWait.size(); }
-    size_t serverQueryCount() const { return m_srvRequestQuery.size(); }
-    size_t serverTableCount() const { return m_srvRequest.size(); }
-    size_t proxyWaitCount() const { return m_prxRequestWait.size(); }
-    size_t proxyQueryCount() const { return m_prxRequestQuery.size(); }
-    size_t proxyTableCount() const { return m_prxRequest.size(); }
+    // ---- Queue introspection (BVSessionQueues; diagnostics and tests)
+    size_t serverWaitCount() const { return m_queues.serverWaitCount(); }
+    size_t serverQueryCount() const { return m_queues.serverQueryCount(); }
+    size_t serverTableCount() const { return m_queues.serverTableCount(); }
+    size_t proxyWaitCount() const { return m_queues.proxyWaitCount(); }
+    size_t proxyQueryCount() const { return m_queues.proxyQueryCount(); }
+    size_t proxyTableCount() const { return m_queues.proxyTableCount(); }
     const std::shared_ptr<BVSocketPack>& socket() const { return m_socket; }
 
-    // ---- Own profile (read by other subsystems)
+    // ---- Own profile (read by other subsystems; filled by the logon and profile answers)
+    const std::string& version() const { return m_version; }
+    const std::string& versionClient() const { return m_endpoints.versionClient(); }
+    const std::string& versionUpdate() const { return m_endpoints.versionUpdate(); }
+    const std::string& authdate() const { return m_authdate; }
+    const std::string& authtime() const { return m_authtime; }
+    const std::string& regdate() const { return m_regdate; }
+    const std::string& regtime() const { return m_regtime; }
+    const std::string& quick() const { return m_quick; }
+    const std::string& gcid() const { return m_gcid; }
+    const std::string& login() const { return m_login; }
+    const std::string& password() const { return m_password; }
+    const std::string& nick() const { return m_nick; }
+    int32_t gender() const { return m_gender; }
+    const std::string& birthday() const { return m_birthday; }
+    int32_t language() const { return m_language; }
+    int32_t country() const { return m_country; }
+    int32_t avatar() const { return m_avatar; }
+    const std::string& color() const { return m_color; }
+    int32_t status() const { return m_status; }
+    int32_t rating() const { return m_rating; }
+    int32_t level() const { return m_level; }
+    int32_t levelNext() const { return m_levelNext; }
+    int32_t levelNextProgress() const { return m_levelNextProgress; }
+    const std::string& localIp() const { return m_endpoints.localIp(); }
+    int32_t localCountry() const { return m_localCountry; }
+    int32_t localCity() const { return m_localCity; }
+    int32_t localLanguage() const { return m_localLanguage; }
+    const std::string& localGeo() const { return m_endpoints.localGeo(); }
+    const std::string& localGui() const { return m_endpoints.localGui(); }
+    // Sets the signed-in user's id without a logon (tests and tools).
+    void idSet(int32_t user) { m_user = user; }
+
+private:
+    // The parts are the session's own: they read and write its state directly.
+    friend class BVSessionCommands;
+    friend class BVSessionEndpoints;
+    friend class BVSessionPaths;
+    friend class BVSessionPools;
+    friend class BVSessionQueues;
+
+    // ---- Helpers (BVSession.cpp)
+    static std::string attr(const Common::BVDataPtr& node, const char* path);
+    static BVSessionRequestPtr requestOf(const Common::BVEventPtr& event);
+    // The session element of the identity (hsh, sid, key).
+    Common::BVDataPtr identityNode() const;
+    // The identity and the user id, as a request's data.
+    Common::BVDataPtr identityPayload() const;
+    // Keeps the device code, the quick-logon value, out of the log.
+    void secretsRegister();
+    Common::BVDataPtr pathContextData() const;
+    std::string pathName() const;
+    void clean();
+    void clear();
+    void send(const std::string& event, int64_t error = 0, const Common::BVObjectPtr& data = nullptr);
+    void track(const std::string& category, const std::string& action, int64_t error);
+    BVSessionRequestPtr makeRequest(const std::string& type, const std::string& path, const Common::BVDataPtr& data,
+                                    const Common::BVObjectPtr& receiver, const Common::BVAction& method)
+    {
+        return m_queues.makeRequest(type, path, data, receiver, method);
+    }
+
+    // ---- Socket (BVSessionSteps.cpp)
+    void socketDrop();
+
+    // ---- Logon (BVSessionLogon.cpp)
+    Common::BVDataPtr sessionNode() const;
+    bool logonTakeOver(const Common::BVDataPtr& ok, const BVSessionRequestPtr& request, bool registration);
+    std::string locationOf(const Common::BVDataPtr& ok) const;
+
+    // ---- Account flows (BVSessionAccount.cpp)
+    bool linkQuery(const std::string& file, const std::string& quick, const std::optional<std::string>& gcid,
+                   const Common::BVAction& answer);
+
+    // ---- Profile and pushes (BVSessionUser.cpp)
+    Common::BVDataPtr ownUserValues() const;
+    void balancePush(const Common::BVDataPtr& cmd);
+    void statusPush(const Common::BVDataPtr& cmd);
+    void avatarPush(const Common::BVDataPtr& cmd);
+
+    // ---- Liveness (BVSessionLiveness.cpp)
+    void ping(const Common::BVDataPtr& cmd);
+    void logRequest(const Common::BVDataPtr& cmd);
+
+    std::shared_ptr<BVSessionHost> m_host;
+    Common::BVStateMachine2Ptr m_state;
+    BVSessionPaths m_paths{*this};
+    BVSessionEndpoints m_endpoints{*this};
+    BVSessionPools m_pools{*this};
+    BVSessionQueues m_queues{*this};
+    BVSessionCommands m_commands{*this};
+
+    // Identity and own profile
     int32_t m_user = 0;
     std::string m_key;
     std::string m_sid;
     std::string m_hsh;
     int64_t m_balance = 0;
-    std::string m_urlUpdate;
     std::string m_version;
-    std::string m_versionClient;
-    std::string m_versionUpdate;
     bool m_guest = false;
     std::string m_authdate, m_authtime, m_regdate, m_regtime;
     std::string m_secret, m_quick, m_gcid, m_login, m_password, m_nick;
@@ -482,158 +587,14 @@ public:
     int32_t m_status = 0;
     int32_t m_rating = 0;
     int32_t m_level = 0, m_levelNext = 0, m_levelNextProgress = 0;
-    std::string m_localIp = "0.0.0.0";
+    // Written by the locator and the logon and profile answers alike.
     int32_t m_localCountry = 0, m_localCity = 0, m_localLanguage = 0;
-    std::string m_localGeo, m_localGui;
-
-private:
-    using RequestQueue = std::deque<BVSessionRequestPtr>;
-    using RequestTable = std::unordered_map<std::string, BVSessionRequestPtr>;
-    using HttpPtr = std::shared_ptr<Common::Http::BVHttp>;
-    using HttpPackPtr = std::shared_ptr<Common::Http::BVHttpPack>;
-
-    void defineMachine();
-    void signMachine();
-    void logMachine(const Common::BVEventPtr& event);
-    bool conditionRun(const Common::BVEventPtr& event, const char* condition);
-    Common::BVDataPtr pathContextData() const;
-    std::string pathName() const;
-    void clean();
-    void clear();
-    void send(const std::string& event, int64_t error = 0, const Common::BVObjectPtr& data = nullptr);
-    void track(const std::string& category, const std::string& action, int64_t error);
-    void poolsCreate();
-    void poolsDestroy();
-    void socketDrop();
-
-    // Queues
-    void tableRemove(RequestTable& table, const BVSessionRequestPtr& request);
-    static void releaseHeads(RequestQueue& query, RequestQueue& ready);
-    bool checkQueryHead(RequestQueue& query, RequestQueue& ready, const char* what, int64_t now, bool frozen);
-    void timeoutDecision(int64_t now, bool frozen);
-    void callReady(RequestQueue& ready, RequestTable& table, bool server);
-    BVSessionRequestPtr makeRequest(const std::string& type, const std::string& path, const Common::BVDataPtr& data,
-                                    const Common::BVObjectPtr& receiver, const Common::BVAction& method);
-
-    // Endpoint chain
-    bool addressAccepted(const std::string& url, bool socket) const;
-    static bool hostAccepted(const std::string& host);
-    void globalLoad();
-    void locatorStaleReset();
-    void locatorComplete();
-    void locatorApplyFail(int64_t code);
-    Common::BVDataPtr locatorRequestTree() const;
-    std::string proxyPostUrl() const;
-
-    // Logon
-    Common::BVDataPtr sessionNode() const;
-    bool logonTakeOver(const Common::BVDataPtr& ok, const BVSessionRequestPtr& request, bool registration);
-    std::string locationOf(const Common::BVDataPtr& ok) const;
-
-    // Account flows
-    bool linkQuery(const std::string& file, const std::string& quick, const std::optional<std::string>& gcid,
-                   const Common::BVAction& answer);
-    Common::BVDataPtr ownUserValues() const;
-
-    // Path handlers (begin and end of every path, one per condition)
-    void onEventSessionOpen(const Common::BVEventPtr& e);
-    void onEventSessionCreate(const Common::BVEventPtr& e);
-    void onEventSessionRestore(const Common::BVEventPtr& e);
-    void onEventSessionSleep(const Common::BVEventPtr& e);
-    void onEventSessionWake(const Common::BVEventPtr& e);
-    void onEventSessionReady(const Common::BVEventPtr& e);
-    void onEventSessionShutdown(const Common::BVEventPtr& e);
-    void onEventSessionLost(const Common::BVEventPtr& e);
-    void onEventSessionClose(const Common::BVEventPtr& e);
-    void onEventGlobalQuery(const Common::BVEventPtr& e);
-    void onEventLocatorQuery(const Common::BVEventPtr& e);
-    void onEventLastQuery(const Common::BVEventPtr& e);
-    void onEventRemindQuery(const Common::BVEventPtr& e);
-    void onEventSecretQuery(const Common::BVEventPtr& e);
-    void onEventRegisterQuery(const Common::BVEventPtr& e);
-    void onEventLogonGuestQuery(const Common::BVEventPtr& e);
-    void onEventLogonBrisvaneQuery(const Common::BVEventPtr& e);
-    void onEventLogonQuickQuery(const Common::BVEventPtr& e);
-    void onEventLogonGamecenterQuery(const Common::BVEventPtr& e);
-    void onEventLogonExternalQuery(const Common::BVEventPtr& e);
-    void onEventLogonSessionQuery(const Common::BVEventPtr& e);
-    void onEventLogonLastQuery(const Common::BVEventPtr& e);
-    void onEventBalanceQuery(const Common::BVEventPtr& e);
-    void onEventTopStarsQuery(const Common::BVEventPtr& e);
-    void onEventProfileQuery(const Common::BVEventPtr& e);
-    void onEventLogoutQuery(const Common::BVEventPtr& e);
-    void onEventSleepQuery(const Common::BVEventPtr& e);
-    void onEventWakeQuery(const Common::BVEventPtr& e);
-    void onEventRestoreQuery(const Common::BVEventPtr& e);
-    void onEventSocketOpen(const Common::BVEventPtr& e);
-    void onEventSocketConnect(const Common::BVEventPtr& e);
-    void onEventSocketDisconnect(const Common::BVEventPtr& e);
-    void onEventSocketReconnect(const Common::BVEventPtr& e);
-    void onEventSocketClose(const Common::BVEventPtr& e);
-
-    void onEventCloseBegin(const Common::BVEventPtr& e);
-    void onEventCloseEnd(const Common::BVEventPtr& e);
-    void onEventLastBegin(const Common::BVEventPtr& e);
-    void onEventLastEnd(const Common::BVEventPtr& e);
-    void onEventRemindBegin(const Common::BVEventPtr& e);
-    void onEventRemindEnd(const Common::BVEventPtr& e);
-    void onEventSecretBegin(const Common::BVEventPtr& e);
-    void onEventSecretEnd(const Common::BVEventPtr& e);
-    void onEventSignInBegin(const Common::BVEventPtr& e);
-    void onEventSignInEnd(const Common::BVEventPtr& e);
-    void onEventShutdownBegin(const Common::BVEventPtr& e);
-    void onEventShutdownEnd(const Common::BVEventPtr& e);
-    void onEventSleepBegin(const Common::BVEventPtr& e);
-    void onEventSleepEnd(const Common::BVEventPtr& e);
-    void onEventWakeBegin(const Common::BVEventPtr& e);
-    void onEventWakeEnd(const Common::BVEventPtr& e);
-    void onEventDisconnectBegin(const Common::BVEventPtr& e);
-    void onEventDisconnectEnd(const Common::BVEventPtr& e);
-    void onEventReconnectBegin(const Common::BVEventPtr& e);
-    void onEventReconnectEnd(const Common::BVEventPtr& e);
-    void onEventLostBegin(const Common::BVEventPtr& e);
-    void onEventLostEnd(const Common::BVEventPtr& e);
-
-    std::shared_ptr<BVSessionHost> m_host;
-    Common::BVStateMachine2Ptr m_state;
-
-    // HTTP pools
-    std::deque<HttpPtr> m_buzyHttp, m_freeHttp;
-    std::deque<HttpPackPtr> m_buzyProxy, m_freeProxy;
-    HttpPackPtr m_lastHttp; // the last-account lookup, outside the pools
-
-    // Request queues of both channels
-    RequestTable m_prxRequest;
-    RequestQueue m_prxRequestWait, m_prxRequestQuery, m_prxRequestReady;
-    int32_t m_prxRequestCount = 0;
-    RequestTable m_srvRequest;
-    RequestQueue m_srvRequestWait, m_srvRequestQuery, m_srvRequestReady;
-    int32_t m_srvRequestCount = 0;
-
-    // Proxies, endpoint lists and locator facts
-    int32_t m_proxyId = -1;
-    std::vector<std::string> m_proxyUrlHttp, m_proxyUrlSock;
-    std::vector<std::string> m_globalUrl;
-    int64_t m_globalTime = 0, m_globalTimeout = 30000, m_globalError = 0;
-    std::vector<std::string> m_locatorUrl;
-    int64_t m_locatorTime = 0, m_locatorTimeout = 30000, m_locatorError = 0;
-    Common::BVDataPtr m_locatorData;
-    bool m_announceShow = false;
-    int64_t m_announcePeriod = 0;
-    bool m_emergencyShow = false;
-    std::string m_globalConfig; // the built-in global document (replaced by globalUrl(url))
-
-    // The service's host table, one per client.
-    std::string m_hostAuth, m_hostCgi, m_hostImg, m_hostPs, m_hostSingle, m_hostNodejs;
 
     // Session state
     bool m_open = false;
     bool m_valid = false;
-    int64_t m_requestTimeout = 50000;
-    int64_t m_commandTimeout = 35000;
     int64_t m_pingTime = 0, m_pingTimeout = 120000;
     int64_t m_sleepTime = 0, m_sleepTimeout = 120000;
-    int64_t m_freezeTime = 0, m_freezeTimeout = 10000, m_freezePeriod = 2500;
     int64_t m_queryWait = 0, m_querySend = 0, m_queryRecv = 0, m_queryPeriod = 0;
     int32_t m_seq = 0;
     std::shared_ptr<BVSocketPack> m_socket;

@@ -8,7 +8,6 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "session/BVHttpData.h"
-#include "session/BVHttpPack.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 
@@ -22,23 +21,8 @@ using Common::BVDataPtr;
 using Common::BVError;
 using Common::BVEventPtr;
 using Common::Http::BVHttpData;
-using Common::Http::BVHttpPack;
 
 namespace {
-
-std::string attr(const BVDataPtr& node, const char* path)
-{
-    return node ? node->attrStr(path).value_or("") : std::string();
-}
-
-BVDataPtr identityNode(const BVSession& s)
-{
-    auto session = BVData::bvData("session");
-    session->attrAddStr("hsh", s.hsh());
-    session->attrAddStr("sid", s.sid());
-    session->attrAddStr("key", s.key());
-    return session;
-}
 
 std::string quickFile(const std::string& quick)
 {
@@ -139,25 +123,19 @@ bool BVSession::lastGcidQuery(const std::string& quick, const std::optional<std:
     auto request = BVSessionRequest::bvRequest("cmd_ctr", "/session/user/last", data);
     auto pack = BVSessionPack::bvPack(std::static_pointer_cast<BVSession>(self()));
     pack->requestAdd(request);
-    if (m_lastHttp)
-        m_lastHttp->destroy();
-    m_lastHttp = std::make_shared<BVHttpPack>();
-    m_lastHttp->create();
-    m_lastHttp->headerAddStandart();
-    m_lastHttp->queryPack(proxyPostUrl(), pack, BVCallback::bvCallback(self(), BVAction::of(&BVSession::onLastGcid)));
+    m_pools.lastSend(m_endpoints.proxyPostUrl(), pack, BVAction::of(&BVSession::onLastGcid));
     return true;
 }
 
 void BVSession::onLastGcid(const BVEventPtr& event)
 {
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     if (request) {
         request->m_timeMsg = BVCommon::now();
         request->complete(true);
     }
     // The lookup's pack refers to the session; let go of it once the answer is in.
-    if (m_lastHttp && event && event->senderAs<BVHttpPack>() == m_lastHttp)
-        m_lastHttp->clean();
+    m_pools.lastRelease(event);
     if (!m_state->conditionIsWork(m_ctLastQuery))
         return;
     int64_t error = request ? request->error() : errorUnknown;
@@ -203,7 +181,8 @@ bool BVSession::remindQuery(const BVDataPtr& remind)
     logMsg("remind password query...");
     auto data = BVData::bvData("data");
     data->attrAddStr("email", BVCommon::urlEncode(email));
-    httpSend("https://" + m_hostCgi + "/passremind.php?RemindPasswd&email=" + BVCommon::urlEncode(email), data,
+    httpSend("https://" + m_endpoints.hostCgi() + "/passremind.php?RemindPasswd&email=" + BVCommon::urlEncode(email),
+             data,
              BVCallback::bvCallback(self(), BVAction::of(&BVSession::onRemindQuery)));
     return true;
 }
@@ -250,7 +229,7 @@ bool BVSession::secretQuery(const BVDataPtr& secret)
     user->attrAddStr("socid", socid);
     user->attrAddStr("project", m_host->projectId());
     data->nodeAdd(user);
-    return httpSend("https://" + m_hostAuth + "/auth/index.php", data,
+    return httpSend("https://" + m_endpoints.hostAuth() + "/auth/index.php", data,
                     BVCallback::bvCallback(self(), BVAction::of(&BVSession::onSecretQuery)));
 }
 
@@ -323,7 +302,7 @@ bool BVSession::registrationQuery(const BVDataPtr& registration)
 
 void BVSession::onRegistrationQuery(const BVEventPtr& event)
 {
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     int64_t code = event ? event->m_error : errorUnknown;
     logMsg("registration error=" + std::to_string(code));
     if (!m_state->conditionIsWork(m_ctRegisterQuery))
@@ -364,7 +343,7 @@ bool BVSession::tokenQuery()
     BVCommon::logSecret(*token);
     logMsg("token query...");
     auto data = BVData::bvData("data");
-    data->nodeAdd(identityNode(*this));
+    data->nodeAdd(identityNode());
     auto user = BVData::bvData("user");
     user->attrAddInt("id", m_user);
     user->attrAddStr("guest", std::string("0"));
@@ -377,7 +356,7 @@ bool BVSession::tokenQuery()
     if (ref.size() > 1)
         user->attrAddStr("ref_url", BVCommon::urlEncode(ref));
     data->nodeAdd(user);
-    return httpSend("https://" + m_hostAuth + "/social/push.php", data,
+    return httpSend("https://" + m_endpoints.hostAuth() + "/social/push.php", data,
                     BVCallback::bvCallback(self(), BVAction::of(&BVSession::onTokenQuery)));
 }
 
@@ -411,7 +390,7 @@ bool BVSession::linkQuery(const std::string& file, const std::string& quick, con
         return false;
     }
     auto data = BVData::bvData("data");
-    data->nodeAdd(identityNode(*this));
+    data->nodeAdd(identityNode());
     auto user = BVData::bvData("user");
     user->attrAddInt("id", m_user);
     user->attrAddStr("quick", BVCommon::urlEncode(quick));
@@ -447,7 +426,7 @@ void linkAnswer(BVSessionHost& host, const std::string& file, int64_t error, con
 
 void BVSession::onLinkQuick(const BVEventPtr& event)
 {
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     auto cmd = request ? request->cmd() : nullptr;
     if (!cmd)
         return;
@@ -466,7 +445,7 @@ bool BVSession::linkGcidQuery(const std::string& quick, const std::string& gcid)
 
 void BVSession::onLinkGcid(const BVEventPtr& event)
 {
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     auto cmd = request ? request->cmd() : nullptr;
     if (!cmd)
         return;
@@ -486,21 +465,14 @@ bool BVSession::sessionQuery()
     if (m_querySend > 0 && m_queryRecv < 1)
         return true; // the last one is still out
     if (m_queryRecv > 0 && now - m_queryRecv < m_queryPeriod &&
-        (m_srvRequestWait.empty() || now - m_queryRecv < m_queryWait))
+        (!m_queues.serverWaiting() || now - m_queryRecv < m_queryWait))
         return true;
     send(eventQueryTry, 0);
     m_querySend = now;
     m_queryRecv = 0;
     auto query = BVData::bvData("query");
     query->attrAddLong("wait", m_queryWait);
-    while (!m_srvRequestWait.empty()) {
-        auto request = m_srvRequestWait.front();
-        m_srvRequestWait.pop_front();
-        request->m_timeCmd = now;
-        m_srvRequestQuery.push_back(request);
-        if (request->cmd())
-            query->nodeAdd(request->cmd());
-    }
+    m_queues.serverWaitsTake(now, query);
     auto data = BVData::bvData("data");
     data->nodeAdd(query);
     return sendProxy("cmd_ctp", "/session/query", data, self(), BVAction::of(&BVSession::onSessionQuery), false);
@@ -509,7 +481,7 @@ bool BVSession::sessionQuery()
 void BVSession::onSessionQuery(const BVEventPtr& event)
 {
     m_queryRecv = BVCommon::now();
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     auto answer = request && !request->isError() ? request->msg() : nullptr;
     if (!answer || !answer->isName("ok")) {
         logErr(!request || request->isError() ? "query failed - unknown error" : "query failed - answer error");
@@ -520,7 +492,7 @@ void BVSession::onSessionQuery(const BVEventPtr& event)
     send(eventQuery, request->error());
     for (int32_t i = 0; i < answer->nodeCount(); ++i)
         if (auto received = BVSessionRequest::bvRequest(answer->node(i)))
-            onServerRecv(Common::BVEvent::bvEvent("", 0, self(), received));
+            m_queues.receive(received);
 }
 
 } // namespace BV::Modules

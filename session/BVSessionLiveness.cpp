@@ -1,4 +1,4 @@
-// Liveness: the operations that end a session, and the server's ping and kick commands.
+// Liveness: the operations that end a session, the ping and the log request of the server.
 
 #include "session/BVSession.h"
 
@@ -16,15 +16,6 @@ using Common::BVDataPtr;
 using Common::BVError;
 using Common::BVEventPtr;
 using Common::BVObjectPtr;
-
-namespace {
-
-BVSessionRequestPtr commandOf(const BVEventPtr& event)
-{
-    return event ? event->dataAs<BVSessionRequest>() : nullptr;
-}
-
-} // namespace
 
 bool BVSession::lost()
 {
@@ -119,103 +110,25 @@ void BVSession::pong(int64_t value)
     sendServer("/lobby/pong", data, self(), BVAction::of(&BVSession::onPong));
 }
 
-void BVSession::onPing(const BVEventPtr& event)
+void BVSession::ping(const BVDataPtr& cmd)
 {
-    auto command = commandOf(event);
-    auto cmd = command ? command->cmd() : nullptr;
     pong(cmd ? cmd->attrLong("timer.value") : 0);
     m_pingTime = BVCommon::now();
 }
 
 void BVSession::onPong(const BVEventPtr& event)
 {
-    auto request = commandOf(event);
+    auto request = requestOf(event);
     auto msg = request ? request->msg() : nullptr;
     logMsg("ping latency=" + std::to_string(msg ? msg->attrLong("timer.late") : 0) + "ms");
 }
 
-namespace {
-
-// Kick commands act only in an open session with no path running.
-bool kickApplies(const BVSession& s)
+void BVSession::logRequest(const BVDataPtr& cmd)
 {
-    return s.isActive() && !s.machine()->pathIsRun();
-}
-
-} // namespace
-
-void BVSession::onBan(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("user ban/unban notification");
-    auto command = commandOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-    else
-        ban();
-}
-
-void BVSession::onBlock(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("user block/unblock notification");
-    auto command = commandOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-    else
-        block();
-}
-
-void BVSession::onKill(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("user kill notification");
-    auto command = commandOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-    else
-        kill();
-}
-
-void BVSession::onDrop(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("user drop notification");
-    auto command = commandOf(event);
-    if (command && command->isError()) {
-        lost(errorLost);
-        m_host->webBridgeSessionEnded();
-    } else {
-        drop();
-    }
-}
-
-void BVSession::onTimeout(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("user timeout notification");
-    auto command = commandOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-    else
-        timeout(false);
-}
-
-void BVSession::onMessage(const BVEventPtr& event)
-{
-    if (!kickApplies(*this))
-        return;
-    logMsg("global message notification");
-    auto command = commandOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-    else
-        message(command ? BVObjectPtr(command->cmd()) : BVObjectPtr());
+    logMsg("tracklog requested '" + (cmd ? cmd->attrStr("track.log.lines").value_or("") : std::string()) +
+           "' log lines");
+    m_host->trackEvent("log", "tracklog", "", 0);
+    m_host->supportLogUpload("all");
 }
 
 } // namespace BV::Modules

@@ -49,11 +49,6 @@ const Variant* variantOf(const std::string& context)
     return nullptr;
 }
 
-std::string attr(const BVDataPtr& node, const char* path)
-{
-    return node ? node->attrStr(path).value_or("") : std::string();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- starters
@@ -275,7 +270,7 @@ void BVSession::onLogonQuery(const BVEventPtr& event)
 {
     int64_t code = event ? event->m_error : errorUnknown;
     logMsg("logon error=" + std::to_string(code), "blue");
-    auto request = event ? event->dataAs<BVSessionRequest>() : nullptr;
+    auto request = requestOf(event);
     auto cmd = request ? request->cmd() : nullptr;
     const Variant* variant = cmd ? variantOf(attr(cmd, "user.action")) : nullptr;
     if (!variant || !m_state->conditionIsWork(variant->condition))

@@ -1,593 +1,329 @@
-// Session paths: the machine's condition and path handlers, the session and socket steps,
-// and the logout, sleep, wake and restore queries.
+#include "session/BVSessionPaths.h"
 
-#include "session/BVSession.h"
-
-#include "core/BVCallback.h"
-#include "core/BVCommon.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
-#include "session/BVSessionRequest.h"
-#include "session/BVSocketPack.h"
+#include "session/BVSession.h"
+
+#include <string>
+#include <vector>
 
 namespace BV::Modules {
 
 using Common::BVAction;
-using Common::BVCommon;
 using Common::BVData;
-using Common::BVDataPtr;
 using Common::BVError;
 using Common::BVEventPtr;
+using S = BVSession;
 
 namespace {
 
-const char* const kSignInPaths[] = {
-    BVSession::m_ptRegister,     BVSession::m_ptLogonGuest,    BVSession::m_ptLogonQuick,
-    BVSession::m_ptLogonSecret,  BVSession::m_ptLogonExternal, BVSession::m_ptLogonBrisvane,
-    BVSession::m_ptLogonGamecenter, BVSession::m_ptLogonLast,  BVSession::m_ptLogonSession,
+constexpr int64_t kMachineTimeout = 25000;
+
+struct PathDef {
+    const char* name;
+    std::string script;
+    int64_t timer;
 };
 
-// Paths whose connect step draws a proxy at every attempt.
-const char* const kDrawPaths[] = {
-    BVSession::m_ptRegister,      BVSession::m_ptLogonExternal, BVSession::m_ptLogonGamecenter,
-    BVSession::m_ptLogonGuest,    BVSession::m_ptLogonLast,     BVSession::m_ptLogonBrisvane,
-    BVSession::m_ptLogonQuick,    BVSession::m_ptLogonSecret,
-};
-
-template <size_t N>
-bool among(const std::string& path, const char* const (&list)[N])
+std::string signInScript(const char* query)
 {
-    for (const char* p : list)
+    return std::string("ctSessionOpen;ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSocketOpen;"
+                       "ctSocketConnect+5:5000*500;") +
+           query + ";ctTopStarsQuery;ctSessionReady;ctSessionCreate";
+}
+
+std::string externalScript(const char* query)
+{
+    return std::string("ctSessionOpen;ctGlobalQuery+5:15000;ctLocatorQuery+5:15000;ctSocketOpen;"
+                       "ctSocketConnect+5:5000*500;") +
+           query + ";ctTopStarsQuery;ctSessionReady;ctSessionCreate";
+}
+
+std::vector<PathDef> pathDefs()
+{
+    return {
+        {S::m_ptClose, "ctSocketClose;ctSessionClose", 15000},
+        {S::m_ptLast, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctLastQuery+1:10000", 15000},
+        {S::m_ptRemind, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctRemindQuery+1:10000", 15000},
+        {S::m_ptSecret, "ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSecretQuery+1:10000", 15000},
+        {S::m_ptRegister, signInScript("ctRegisterQuery"), 35000},
+        {S::m_ptLogonGuest, signInScript("ctLogonGuestQuery"), 35000},
+        {S::m_ptLogonBrisvane, signInScript("ctLogonBrisvaneQuery"), 35000},
+        {S::m_ptLogonQuick, signInScript("ctLogonQuickQuery"), 35000},
+        {S::m_ptLogonGamecenter, signInScript("ctLogonGamecenterQuery"), 35000},
+        {S::m_ptLogonSecret,
+         "ctSessionOpen;ctGlobalQuery+5:5000;ctLocatorQuery+5:5000;ctSecretQuery+1:15000;ctSocketOpen;"
+         "ctSocketConnect+5:5000*500;ctLogonExternalQuery;ctTopStarsQuery;ctSessionReady;ctSessionCreate",
+         35000},
+        {S::m_ptLogonExternal, externalScript("ctLogonExternalQuery"), 35000},
+        {S::m_ptLogonSession, externalScript("ctLogonSessionQuery"), 35000},
+        {S::m_ptLogonLast, externalScript("ctLogonLastQuery"), 35000},
+        {S::m_ptShutdown, "ctLogoutQuery;ctSocketClose;ctSessionShutdown;ctSessionClose", 15000},
+        {S::m_ptSleep, "ctSleepQuery;ctSocketClose;ctSessionSleep", 15000},
+        {S::m_ptSleepContinue, "ctSocketClose;ctSessionSleep", 15000},
+        {S::m_ptWake,
+         "ctSocketOpen;ctSocketConnect+5:5000*1000;ctWakeQuery;ctProfileQuery;ctBalanceQuery;ctSessionReady;"
+         "ctSessionWake",
+         15000},
+        {S::m_ptDisconnect, "ctSocketDisconnect", 25000},
+        {S::m_ptReconnect, "ctSocketReconnect+6:17000.1000*2500;ctRestoreQuery;ctSessionReady;ctSessionRestore",
+         25000},
+        {S::m_ptLost, "ctSocketClose;ctSessionLost;ctSessionClose", 15000},
+    };
+}
+
+const char* const kSignInPaths[] = {
+    S::m_ptRegister,     S::m_ptLogonGuest,    S::m_ptLogonQuick,
+    S::m_ptLogonSecret,  S::m_ptLogonExternal, S::m_ptLogonBrisvane,
+    S::m_ptLogonGamecenter, S::m_ptLogonLast,  S::m_ptLogonSession,
+};
+
+bool isSignIn(const std::string& path)
+{
+    for (const char* p : kSignInPaths)
         if (path == p)
             return true;
     return false;
 }
 
-BVDataPtr identityPayload(const BVSession& s)
-{
-    auto data = BVData::bvData("data");
-    auto session = BVData::bvData("session");
-    session->attrAddStr("hsh", s.hsh());
-    session->attrAddStr("sid", s.sid());
-    session->attrAddStr("key", s.key());
-    data->nodeAdd(session);
-    auto user = BVData::bvData("user");
-    user->attrAddInt("id", s.id());
-    data->nodeAdd(user);
-    return data;
-}
+using Step = void (*)(S& s, const BVEventPtr& e);
+using Report = void (*)(S& s, const BVEventPtr& e);
+
+// The step each condition starts; its event's data is the path's context.
+struct Condition {
+    const char* condition;
+    Step step;
+};
+
+// What the begin and the end of a path report (after the machine's log line).
+struct Path {
+    const char* path;
+    Report begin;
+    Report end;
+};
 
 } // namespace
 
-// ---------------------------------------------------------------- condition handlers
+// ---------------------------------------------------------------- definition
 
-void BVSession::onEventSessionOpen(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionOpen)) sessionOpen(); }
-void BVSession::onEventSessionCreate(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionCreate)) sessionCreate(); }
-void BVSession::onEventSessionRestore(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionRestore)) sessionRestore(); }
-void BVSession::onEventSessionSleep(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionSleep)) sessionSleep(); }
-void BVSession::onEventSessionWake(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionWake)) sessionWake(); }
-void BVSession::onEventSessionReady(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionReady)) sessionReady(); }
-void BVSession::onEventSessionShutdown(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionShutdown)) sessionShutdown(); }
-void BVSession::onEventSessionLost(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionLost)) sessionLost(); }
-void BVSession::onEventSessionClose(const BVEventPtr& e) { if (conditionRun(e, m_ctSessionClose)) sessionClose(); }
-void BVSession::onEventGlobalQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctGlobalQuery)) globalQuery(); }
-void BVSession::onEventLocatorQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLocatorQuery)) locatorQuery(); }
-void BVSession::onEventLastQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLastQuery)) lastQuery(e->dataAs<BVData>()); }
-void BVSession::onEventRemindQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctRemindQuery)) remindQuery(e->dataAs<BVData>()); }
-void BVSession::onEventSecretQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctSecretQuery)) secretQuery(e->dataAs<BVData>()); }
-void BVSession::onEventRegisterQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctRegisterQuery)) registrationQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonGuestQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonGuestQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonBrisvaneQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonBrisvaneQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonQuickQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonQuickQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonGamecenterQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonGamecenterQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonExternalQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonExternalQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonSessionQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonSessionQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventLogonLastQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogonLastQuery)) logonQuery(e->dataAs<BVData>()); }
-void BVSession::onEventBalanceQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctBalanceQuery)) balanceQuery(); }
-void BVSession::onEventTopStarsQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctTopStarsQuery)) topStarsQuery(); }
-void BVSession::onEventProfileQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctProfileQuery)) profileLoad(); }
-void BVSession::onEventLogoutQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctLogoutQuery)) logoutQuery(); }
-void BVSession::onEventSleepQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctSleepQuery)) sleepQuery(); }
-void BVSession::onEventWakeQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctWakeQuery)) wakeQuery(); }
-void BVSession::onEventRestoreQuery(const BVEventPtr& e) { if (conditionRun(e, m_ctRestoreQuery)) restoreQuery(); }
-void BVSession::onEventSocketOpen(const BVEventPtr& e) { if (conditionRun(e, m_ctSocketOpen)) socketOpen(); }
-void BVSession::onEventSocketConnect(const BVEventPtr& e) { if (conditionRun(e, m_ctSocketConnect)) socketConnect(); }
-void BVSession::onEventSocketDisconnect(const BVEventPtr& e) { if (conditionRun(e, m_ctSocketDisconnect)) socketDisconnect(); }
-void BVSession::onEventSocketReconnect(const BVEventPtr& e) { if (conditionRun(e, m_ctSocketReconnect)) socketReconnect(); }
-void BVSession::onEventSocketClose(const BVEventPtr& e) { if (conditionRun(e, m_ctSocketClose)) socketClose(); }
-
-// ---------------------------------------------------------------- path handlers
-
-void BVSession::onEventCloseBegin(const BVEventPtr& e) { logMachine(e); }
-void BVSession::onEventCloseEnd(const BVEventPtr& e) { logMachine(e); }
-
-void BVSession::onEventLastBegin(const BVEventPtr& e)
+void BVSessionPaths::define()
 {
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptLast))
-        send(eventLastTry, 0);
+    auto& m = *m_session.m_state;
+    m.defaultTimeout(kMachineTimeout);
+    m.stateDefault(S::m_stClose);
+    m.stateNew(S::m_stOpen);
+    m.stateNew(S::m_stSleep);
+    m.stateNew(S::m_stDisconnect);
+    m.stateNew(S::m_stReconnect);
+    for (const char* c : {S::m_ctSessionOpen,        S::m_ctSessionCreate,        S::m_ctSessionRestore,
+                          S::m_ctSessionSleep,       S::m_ctSessionWake,          S::m_ctSessionReady,
+                          S::m_ctSessionShutdown,    S::m_ctSessionLost,          S::m_ctSessionClose,
+                          S::m_ctGlobalQuery,        S::m_ctLocatorQuery,         S::m_ctLastQuery,
+                          S::m_ctRemindQuery,        S::m_ctSecretQuery,          S::m_ctRegisterQuery,
+                          S::m_ctLogonGuestQuery,    S::m_ctLogonBrisvaneQuery,   S::m_ctLogonQuickQuery,
+                          S::m_ctLogonGamecenterQuery, S::m_ctLogonExternalQuery, S::m_ctLogonSessionQuery,
+                          S::m_ctLogonLastQuery,     S::m_ctBalanceQuery,         S::m_ctTopStarsQuery,
+                          S::m_ctProfileQuery,       S::m_ctLogoutQuery,          S::m_ctSleepQuery,
+                          S::m_ctWakeQuery,          S::m_ctRestoreQuery,         S::m_ctSocketOpen,
+                          S::m_ctSocketConnect,      S::m_ctSocketDisconnect,     S::m_ctSocketReconnect,
+                          S::m_ctSocketClose})
+        m.conditionNew(c);
+    for (const auto& p : pathDefs())
+        m.pathNew(p.name, p.script, std::string(), std::string(), p.timer);
+
+    for (const char* s : {S::m_stClose, S::m_stOpen, S::m_stSleep, S::m_stDisconnect, S::m_stReconnect})
+        m.pathAdd(S::m_ptClose, s, S::m_stClose);
+    for (const char* s : {S::m_stOpen, S::m_stSleep, S::m_stDisconnect, S::m_stReconnect})
+        m.pathAdd(S::m_ptLost, s, S::m_stClose);
+    m.pathAdd(S::m_ptLast, S::m_stClose, S::m_stClose);
+    m.pathAdd(S::m_ptRemind, S::m_stClose, S::m_stClose);
+    m.pathAdd(S::m_ptSecret, S::m_stClose, S::m_stClose);
+    for (const char* p : kSignInPaths)
+        m.pathAdd(p, S::m_stClose, S::m_stOpen);
+    m.pathAdd(S::m_ptShutdown, S::m_stOpen, S::m_stClose);
+    m.pathAdd(S::m_ptSleep, S::m_stOpen, S::m_stSleep);
+    m.pathAdd(S::m_ptSleepContinue, S::m_stSleep, S::m_stSleep);
+    m.pathAdd(S::m_ptWake, S::m_stSleep, S::m_stOpen);
+    m.pathAdd(S::m_ptDisconnect, S::m_stOpen, S::m_stDisconnect);
+    m.pathAdd(S::m_ptReconnect, S::m_stDisconnect, S::m_stOpen);
 }
 
-void BVSession::onEventLastEnd(const BVEventPtr& e)
+// ---------------------------------------------------------------- handlers
+
+void BVSessionPaths::log(const BVEventPtr& event) const
 {
-    logMachine(e);
-    if (e->m_error != 0)
-        eventSend(eventLast, nullptr, e->m_error);
-    m_state->pathBegin(m_ptClose);
+    const auto& m = *m_session.m_state;
+    m_session.logMsg("STATEMACHINE(" + m.stateCurrent().value_or("") + ")--(" + m.pathCurrent().value_or("") +
+                     ")--(" + m.stateNext().value_or("") + ")-> " + (event ? event->m_name : std::string()));
 }
 
-void BVSession::onEventRemindBegin(const BVEventPtr& e)
+void BVSessionPaths::sign()
 {
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptRemind))
-        send(eventRemindTry, 0);
-}
-
-void BVSession::onEventRemindEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    send(eventRemind, e->m_error);
-    m_state->pathBegin(m_ptClose);
-}
-
-void BVSession::onEventSecretBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptSecret))
-        send(eventSecretTry, 0);
-}
-
-void BVSession::onEventSecretEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    send(eventSecret, e->m_error);
-    m_state->pathBegin(m_ptClose);
-}
-
-void BVSession::onEventSignInBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (among(pathName(), kSignInPaths))
-        send(eventCreateTry, 0);
-}
-
-void BVSession::onEventSignInEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (e->m_error != 0)
-        interrupt(e->m_error, eventCreate, eventOpen);
-}
-
-void BVSession::onEventShutdownBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptShutdown))
-        send(eventShutdownTry, 0);
-}
-
-void BVSession::onEventShutdownEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    send(eventShutdown, e->m_error);
-    if (e->m_error != 0)
-        lost(e->m_error);
-}
-
-void BVSession::onEventSleepBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptSleep) || m_state->pathIsRun(m_ptSleepContinue))
-        send(eventSleepTry, 0);
-}
-
-void BVSession::onEventSleepEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (e->m_error != 0)
-        interrupt(BVError::errorSessionSleep, eventSleep, eventExpire);
-}
-
-void BVSession::onEventWakeBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptWake))
-        send(eventWakeTry, 0);
-}
-
-void BVSession::onEventWakeEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (e->m_error == BVError::errorSessionSleepWhileWake)
-        send(eventWake, e->m_error);
-    else if (e->m_error != 0)
-        interrupt(BVError::errorSessionWake, eventWake, eventExpire);
-}
-
-void BVSession::onEventDisconnectBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptDisconnect))
-        send(eventDisconnectTry, 0);
-}
-
-void BVSession::onEventDisconnectEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    send(eventDisconnect, 0);
-    m_state->pathBegin(e->m_error != 0 ? m_ptClose : m_ptReconnect);
-}
-
-void BVSession::onEventReconnectBegin(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (m_state->pathIsRun(m_ptReconnect))
-        send(eventReconnectTry, 0);
-}
-
-void BVSession::onEventReconnectEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    send(eventReconnect, e->m_error);
-    if (e->m_error != 0)
-        lost(errorLost);
-}
-
-void BVSession::onEventLostBegin(const BVEventPtr& e) { logMachine(e); }
-
-void BVSession::onEventLostEnd(const BVEventPtr& e)
-{
-    logMachine(e);
-    if (e->m_error != 0)
-        m_state->pathBegin(m_ptClose);
-}
-
-// ---------------------------------------------------------------- public operations
-
-bool BVSession::shutdown()
-{
-    m_state->pathFail(errorUnknown);
-    return m_state->pathBegin(m_ptShutdown);
-}
-
-bool BVSession::isConnect() const
-{
-    return m_socket && m_socket->isConnect();
-}
-
-// ---------------------------------------------------------------- session steps
-
-bool BVSession::sessionOpen()
-{
-    if (!m_state->conditionWork(m_ctSessionOpen))
-        return false;
-    if (m_open) {
-        m_state->conditionDone(m_ctSessionOpen);
-        return true;
+    const Step logon = [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); };
+    const Condition conditions[] = {
+        {S::m_ctSessionOpen, [](S& s, const BVEventPtr&) { s.sessionOpen(); }},
+        {S::m_ctSessionCreate, [](S& s, const BVEventPtr&) { s.sessionCreate(); }},
+        {S::m_ctSessionRestore, [](S& s, const BVEventPtr&) { s.sessionRestore(); }},
+        {S::m_ctSessionSleep, [](S& s, const BVEventPtr&) { s.sessionSleep(); }},
+        {S::m_ctSessionWake, [](S& s, const BVEventPtr&) { s.sessionWake(); }},
+        {S::m_ctSessionReady, [](S& s, const BVEventPtr&) { s.sessionReady(); }},
+        {S::m_ctSessionShutdown, [](S& s, const BVEventPtr&) { s.sessionShutdown(); }},
+        {S::m_ctSessionLost, [](S& s, const BVEventPtr&) { s.sessionLost(); }},
+        {S::m_ctSessionClose, [](S& s, const BVEventPtr&) { s.sessionClose(); }},
+        {S::m_ctGlobalQuery, [](S& s, const BVEventPtr&) { s.globalQuery(); }},
+        {S::m_ctLocatorQuery, [](S& s, const BVEventPtr&) { s.locatorQuery(); }},
+        {S::m_ctLastQuery, [](S& s, const BVEventPtr& e) { s.lastQuery(e->dataAs<BVData>()); }},
+        {S::m_ctRemindQuery, [](S& s, const BVEventPtr& e) { s.remindQuery(e->dataAs<BVData>()); }},
+        {S::m_ctSecretQuery, [](S& s, const BVEventPtr& e) { s.secretQuery(e->dataAs<BVData>()); }},
+        {S::m_ctRegisterQuery, [](S& s, const BVEventPtr& e) { s.registrationQuery(e->dataAs<BVData>()); }},
+        {S::m_ctLogonGuestQuery, logon},
+        {S::m_ctLogonBrisvaneQuery, logon},
+        {S::m_ctLogonQuickQuery, logon},
+        {S::m_ctLogonGamecenterQuery, logon},
+        {S::m_ctLogonExternalQuery, logon},
+        {S::m_ctLogonSessionQuery, logon},
+        {S::m_ctLogonLastQuery, logon},
+        {S::m_ctBalanceQuery, [](S& s, const BVEventPtr&) { s.balanceQuery(); }},
+        {S::m_ctTopStarsQuery, [](S& s, const BVEventPtr&) { s.topStarsQuery(); }},
+        {S::m_ctProfileQuery, [](S& s, const BVEventPtr&) { s.profileLoad(); }},
+        {S::m_ctLogoutQuery, [](S& s, const BVEventPtr&) { s.logoutQuery(); }},
+        {S::m_ctSleepQuery, [](S& s, const BVEventPtr&) { s.sleepQuery(); }},
+        {S::m_ctWakeQuery, [](S& s, const BVEventPtr&) { s.wakeQuery(); }},
+        {S::m_ctRestoreQuery, [](S& s, const BVEventPtr&) { s.restoreQuery(); }},
+        {S::m_ctSocketOpen, [](S& s, const BVEventPtr&) { s.socketOpen(); }},
+        {S::m_ctSocketConnect, [](S& s, const BVEventPtr&) { s.socketConnect(); }},
+        {S::m_ctSocketDisconnect, [](S& s, const BVEventPtr&) { s.socketDisconnect(); }},
+        {S::m_ctSocketReconnect, [](S& s, const BVEventPtr&) { s.socketReconnect(); }},
+        {S::m_ctSocketClose, [](S& s, const BVEventPtr&) { s.socketClose(); }},
+    };
+    const Report signInBegin = [](S& s, const BVEventPtr&) {
+        if (isSignIn(s.pathName()))
+            s.send(S::eventCreateTry, 0);
+    };
+    const Report signInEnd = [](S& s, const BVEventPtr& e) {
+        if (e->m_error != 0)
+            s.interrupt(e->m_error, S::eventCreate, S::eventOpen);
+    };
+    const Report sleepBegin = [](S& s, const BVEventPtr&) {
+        if (s.m_state->pathIsRun(S::m_ptSleep) || s.m_state->pathIsRun(S::m_ptSleepContinue))
+            s.send(S::eventSleepTry, 0);
+    };
+    const Report sleepEnd = [](S& s, const BVEventPtr& e) {
+        if (e->m_error != 0)
+            s.interrupt(BVError::errorSessionSleep, S::eventSleep, S::eventExpire);
+    };
+    // A begin reports the path's "try" event while the path still runs.
+    const Path paths[] = {
+        {S::m_ptClose, nullptr, nullptr},
+        {S::m_ptLast,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptLast))
+                 s.send(S::eventLastTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             if (e->m_error != 0)
+                 s.eventSend(S::eventLast, nullptr, e->m_error);
+             s.m_state->pathBegin(S::m_ptClose);
+         }},
+        {S::m_ptRemind,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptRemind))
+                 s.send(S::eventRemindTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             s.send(S::eventRemind, e->m_error);
+             s.m_state->pathBegin(S::m_ptClose);
+         }},
+        {S::m_ptSecret,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptSecret))
+                 s.send(S::eventSecretTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             s.send(S::eventSecret, e->m_error);
+             s.m_state->pathBegin(S::m_ptClose);
+         }},
+        {S::m_ptRegister, signInBegin, signInEnd},
+        {S::m_ptLogonGuest, signInBegin, signInEnd},
+        {S::m_ptLogonBrisvane, signInBegin, signInEnd},
+        {S::m_ptLogonQuick, signInBegin, signInEnd},
+        {S::m_ptLogonGamecenter, signInBegin, signInEnd},
+        {S::m_ptLogonSecret, signInBegin, signInEnd},
+        {S::m_ptLogonExternal, signInBegin, signInEnd},
+        {S::m_ptLogonSession, signInBegin, signInEnd},
+        {S::m_ptLogonLast, signInBegin, signInEnd},
+        {S::m_ptShutdown,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptShutdown))
+                 s.send(S::eventShutdownTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             s.send(S::eventShutdown, e->m_error);
+             if (e->m_error != 0)
+                 s.lost(e->m_error);
+         }},
+        {S::m_ptSleep, sleepBegin, sleepEnd},
+        {S::m_ptSleepContinue, sleepBegin, sleepEnd},
+        {S::m_ptWake,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptWake))
+                 s.send(S::eventWakeTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             if (e->m_error == BVError::errorSessionSleepWhileWake)
+                 s.send(S::eventWake, e->m_error);
+             else if (e->m_error != 0)
+                 s.interrupt(BVError::errorSessionWake, S::eventWake, S::eventExpire);
+         }},
+        {S::m_ptDisconnect,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptDisconnect))
+                 s.send(S::eventDisconnectTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             s.send(S::eventDisconnect, 0);
+             s.m_state->pathBegin(e->m_error != 0 ? S::m_ptClose : S::m_ptReconnect);
+         }},
+        {S::m_ptReconnect,
+         [](S& s, const BVEventPtr&) {
+             if (s.m_state->pathIsRun(S::m_ptReconnect))
+                 s.send(S::eventReconnectTry, 0);
+         },
+         [](S& s, const BVEventPtr& e) {
+             s.send(S::eventReconnect, e->m_error);
+             if (e->m_error != 0)
+                 s.lost(S::errorLost);
+         }},
+        {S::m_ptLost, nullptr,
+         [](S& s, const BVEventPtr& e) {
+             if (e->m_error != 0)
+                 s.m_state->pathBegin(S::m_ptClose);
+         }},
+    };
+    auto& session = m_session;
+    const auto& machine = *session.m_state;
+    for (const auto& c : conditions) {
+        const char* condition = c.condition;
+        Step step = c.step;
+        if (auto name = machine.conditionEvent(condition))
+            session.eventSign(*name, BVAction::fn([this, condition, step](const BVEventPtr& e) {
+                                  log(e);
+                                  if (m_session.m_state->conditionIsRun(condition))
+                                      step(m_session, e);
+                              }));
     }
-    if (start(20, 0)) {
-        m_open = true;
-        m_valid = false;
-        m_state->conditionDone(m_ctSessionOpen);
-        return true;
+    auto signReport = [&](const std::optional<std::string>& name, Report report) {
+        if (name)
+            session.eventSign(*name, BVAction::fn([this, report](const BVEventPtr& e) {
+                                  log(e);
+                                  if (report)
+                                      report(m_session, e);
+                              }));
+    };
+    for (const auto& p : paths) {
+        signReport(machine.pathEventBegin(p.path), p.begin);
+        signReport(machine.pathEventEnd(p.path), p.end);
     }
-    logErr("start updates failed");
-    return false;
-}
-
-bool BVSession::sessionCreate()
-{
-    if (!m_state->conditionWork(m_ctSessionCreate))
-        return false;
-    logMsg("create ok for user " + std::to_string(m_user));
-    tokenQuery();
-    linkQuickQuery(m_host->deviceCode());
-    linkGcidQuery(m_host->deviceCode(), m_host->gcId());
-    send(eventCreate, 0);
-    m_state->conditionDone(m_ctSessionCreate);
-    return true;
-}
-
-bool BVSession::sessionReady()
-{
-    if (!m_state->conditionWork(m_ctSessionReady))
-        return false;
-    m_pingTime = BVCommon::now();
-    m_state->conditionDone(m_ctSessionReady);
-    // The last step ran inside that report and the path has ended; a path that failed there
-    // leaves nothing to mark ready.
-    if (!m_state->stateIsCurrent(m_stOpen) || !m_open)
-        return true;
-    m_valid = true;
-    logMsg("ready for user " + std::to_string(m_user));
-    auto location = m_location;
-    m_location.reset();
-    send(eventOpen, 0);
-    if (location) {
-        auto text = BVData::bvData("location");
-        text->dataSet(*location);
-        eventSend(eventLocation, text, 0);
-    }
-    track("app", "enter", 0);
-    return true;
-}
-
-bool BVSession::sessionRestore()
-{
-    if (!m_state->conditionWork(m_ctSessionRestore))
-        return false;
-    logMsg("restore ok for user " + std::to_string(m_user));
-    send(eventRestore, 0);
-    track("connection", "restore", 0);
-    m_state->conditionDone(m_ctSessionRestore);
-    return true;
-}
-
-bool BVSession::sessionSleep()
-{
-    if (!m_state->conditionWork(m_ctSessionSleep))
-        return false;
-    logMsg("sleep ok for user " + std::to_string(m_user));
-    stop();
-    clean();
-    m_sleepTime = BVCommon::now();
-    send(eventSleep, 0);
-    track("app", "sleep", 0);
-    m_state->conditionDone(m_ctSessionSleep);
-    return true;
-}
-
-bool BVSession::sessionWake()
-{
-    if (!m_state->conditionWork(m_ctSessionWake))
-        return false;
-    logMsg("wake ok for user " + std::to_string(m_user));
-    m_sleepTime = 0;
-    send(eventWake, 0);
-    m_state->conditionDone(m_ctSessionWake);
-    track("app", "wake", 0);
-    return true;
-}
-
-bool BVSession::sessionShutdown()
-{
-    return m_state->conditionWork(m_ctSessionShutdown) && m_state->conditionDone(m_ctSessionShutdown);
-}
-
-bool BVSession::sessionLost()
-{
-    return m_state->conditionWork(m_ctSessionLost) && m_state->conditionDone(m_ctSessionLost);
-}
-
-bool BVSession::sessionClose()
-{
-    if (!m_state->conditionWork(m_ctSessionClose))
-        return false;
-    if (m_open)
-        clear();
-    m_state->conditionDone(m_ctSessionClose);
-    return true;
-}
-
-// ---------------------------------------------------------------- socket steps
-
-bool BVSession::socketOpen()
-{
-    if (!m_state->conditionWork(m_ctSocketOpen))
-        return false;
-    if (!m_socket) {
-        auto socket = std::make_shared<BVSocketPack>(std::static_pointer_cast<BVSession>(self()));
-        if (socket->create()) {
-            m_socket = socket;
-            eventSign(eventSocketPackConnect, BVAction::of(&BVSession::onSocketConnect));
-            eventSign(eventSocketPackDisconnect, BVAction::of(&BVSession::onSocketDisconnect));
-            eventSign(eventSocketPackLost, BVAction::of(&BVSession::onSocketLost));
-            logMsg("socket open ok");
-            m_state->conditionDone(m_ctSocketOpen);
-            return true;
-        }
-    }
-    m_state->conditionFail(m_ctSocketOpen, static_cast<int32_t>(BVError::errorSessionConnection));
-    return false;
-}
-
-bool BVSession::socketConnect()
-{
-    if (!m_state->conditionWork(m_ctSocketConnect))
-        return false;
-    if (among(pathName(), kDrawPaths))
-        proxySelect();
-    std::string url = proxyUrlSock();
-    logMsg("socket connect to '" + url + "' try...", "green");
-    send(eventSocketConnectTry, 0);
-    if (!m_socket || url.empty() || !m_socket->connect(url)) {
-        send(eventSocketConnect, BVError::errorSessionConnection);
-        m_state->conditionFail(m_ctSocketConnect, static_cast<int32_t>(BVError::errorSessionConnection));
-        return false;
-    }
-    return true;
-}
-
-void BVSession::onSocketConnect(const BVEventPtr& event)
-{
-    if (event->senderAs<BVSocketPack>() != m_socket)
-        return;
-    bool reconnect = m_state->conditionIsWork(m_ctSocketReconnect);
-    if (!reconnect && !m_state->conditionIsWork(m_ctSocketConnect))
-        return;
-    const char* condition = reconnect ? m_ctSocketReconnect : m_ctSocketConnect;
-    const char* result = reconnect ? eventSocketReconnect : eventSocketConnect;
-    if (event->m_error != 0) {
-        logWrn(std::string(reconnect ? "socket reconnect failed, error=" : "socket connect failed, error=") +
-               std::to_string(event->m_error));
-        send(result, BVError::errorSessionConnection);
-        m_state->conditionFail(condition, static_cast<int32_t>(BVError::errorSessionConnection));
-        return;
-    }
-    logMsg(reconnect ? "socket reconnect ok" : "socket connect ok");
-    track("connection", reconnect ? "reconnect" : "connect", 0);
-    send(result, 0);
-    m_state->conditionDone(condition);
-}
-
-bool BVSession::socketDisconnect()
-{
-    if (!m_state->conditionWork(m_ctSocketDisconnect))
-        return false;
-    logMsg("socket disconnected");
-    send(eventSocketDisconnect, BVError::errorSessionConnection);
-    track("connection", "disconnect", 0);
-    m_state->conditionDone(m_ctSocketDisconnect);
-    return true;
-}
-
-bool BVSession::socketReconnect()
-{
-    if (!m_state->conditionWork(m_ctSocketReconnect))
-        return false;
-    logMsg("socket reconnect try...");
-    clean();
-    send(eventSocketReconnectTry, 0);
-    if (!m_socket || !m_socket->reconnect()) {
-        logWrn("socket reconnect failed");
-        send(eventSocketReconnect, BVError::errorSessionConnection);
-        m_state->conditionFail(m_ctSocketReconnect, static_cast<int32_t>(BVError::errorSessionConnection));
-        return false;
-    }
-    return true;
-}
-
-void BVSession::socketDrop()
-{
-    if (!m_socket)
-        return;
-    auto socket = m_socket;
-    m_socket.reset();
-    eventUnsign(eventSocketPackConnect, BVAction::of(&BVSession::onSocketConnect));
-    eventUnsign(eventSocketPackDisconnect, BVAction::of(&BVSession::onSocketDisconnect));
-    eventUnsign(eventSocketPackLost, BVAction::of(&BVSession::onSocketLost));
-    socket->destroy();
-}
-
-bool BVSession::socketClose()
-{
-    if (!m_state->conditionWork(m_ctSocketClose))
-        return false;
-    socketDrop();
-    logMsg("socket close ok");
-    send(eventSocketClose, 0);
-    m_state->conditionDone(m_ctSocketClose);
-    return true;
-}
-
-void BVSession::onSocketDisconnect(const BVEventPtr& event)
-{
-    if (event->senderAs<BVSocketPack>() != m_socket)
-        return;
-    logMsg("socket disconnect");
-}
-
-void BVSession::onSocketLost(const BVEventPtr& event)
-{
-    if (event->senderAs<BVSocketPack>() != m_socket)
-        return;
-    logWrn("socket connection lost");
-    if (m_state->stateIsCurrent(m_stOpen) && !m_state->pathIsRun())
-        m_state->pathBegin(m_ptDisconnect);
-    else
-        lost(errorLost);
-}
-
-// ---------------------------------------------------------------- queries
-
-bool BVSession::logoutQuery()
-{
-    if (!m_state->conditionWork(m_ctLogoutQuery))
-        return false;
-    logMsg("logout user = " + std::to_string(m_user) + "...");
-    send(eventLogoutTry, 0);
-    sendProxy("cmd_ctr", "/session/user/logout", identityPayload(*this), self(),
-              BVAction::of(&BVSession::onLogoutQuery), false);
-    return true;
-}
-
-void BVSession::onLogoutQuery(const BVEventPtr& event)
-{
-    if (!m_state->conditionIsWork(m_ctLogoutQuery))
-        return;
-    logMsg("logout error=" + std::to_string(event->m_error));
-    track("app", "leave", event->m_error);
-    m_state->conditionDone(m_ctLogoutQuery);
-    send(eventLogout, 0);
-}
-
-bool BVSession::sleepQuery()
-{
-    if (!m_state->conditionWork(m_ctSleepQuery))
-        return false;
-    logMsg("sleep query...");
-    identityPayload(*this); // built for the record; the server is not told
-    onSleepQuery(nullptr);
-    return true;
-}
-
-void BVSession::onSleepQuery(const BVEventPtr&)
-{
-    if (!m_state->conditionIsWork(m_ctSleepQuery))
-        return;
-    logMsg("sleep error=0");
-    m_state->conditionDone(m_ctSleepQuery);
-}
-
-bool BVSession::wakeQuery()
-{
-    if (!m_state->conditionWork(m_ctWakeQuery))
-        return false;
-    if (m_sleepTime > 0 && BVCommon::now() - m_sleepTime > m_sleepTimeout) {
-        m_state->conditionFail(m_ctWakeQuery, static_cast<int32_t>(BVError::errorSessionWake));
-        return false;
-    }
-    logMsg("wake query...");
-    clean();
-    if (!isRun() && !start(20, 0)) {
-        m_state->conditionFail(m_ctWakeQuery, static_cast<int32_t>(BVError::errorSessionWake));
-        return false;
-    }
-    sendProxy("cmd_ctr", "/session/user/wake", identityPayload(*this), self(), BVAction::of(&BVSession::onWakeQuery),
-              true);
-    return true;
-}
-
-void BVSession::onWakeQuery(const BVEventPtr& event)
-{
-    if (!m_state->conditionIsWork(m_ctWakeQuery))
-        return;
-    logMsg("wake error=" + std::to_string(event->m_error));
-    if (event->m_error != 0)
-        m_state->conditionFail(m_ctWakeQuery, static_cast<int32_t>(BVError::errorSessionWake));
-    else
-        m_state->conditionDone(m_ctWakeQuery);
-}
-
-bool BVSession::restoreQuery()
-{
-    if (!m_state->conditionWork(m_ctRestoreQuery))
-        return false;
-    logMsg("restore query...");
-    clean();
-    sendProxy("cmd_ctr", "/session/user/wake", identityPayload(*this), self(),
-              BVAction::of(&BVSession::onRestoreQuery), true);
-    return true;
-}
-
-void BVSession::onRestoreQuery(const BVEventPtr& event)
-{
-    if (!m_state->conditionIsWork(m_ctRestoreQuery))
-        return;
-    logMsg("restore error=" + std::to_string(event->m_error));
-    if (event->m_error != 0)
-        m_state->conditionFail(m_ctRestoreQuery, static_cast<int32_t>(BVError::errorSessionRestore));
-    else
-        m_state->conditionDone(m_ctRestoreQuery);
 }
 
 } // namespace BV::Modules

@@ -26,11 +26,6 @@ BVDataPtr userPayload(int32_t user)
     return data;
 }
 
-BVSessionRequestPtr requestOf(const BVEventPtr& event)
-{
-    return event ? event->dataAs<BVSessionRequest>() : nullptr;
-}
-
 // Level thresholds 0 to 30.
 int32_t levelThreshold(int32_t level)
 {
@@ -276,29 +271,10 @@ void BVSession::onProfileSave(const BVEventPtr& event)
     send(eventProfileUpdate, code);
 }
 
-// ---------------------------------------------------------------- pushes
+// ---------------------------------------------------------------- pushes (routed by BVSessionCommands)
 
-namespace {
-
-// Pushes act only in an open session with no path running.
-bool pushApplies(const BVSession& s)
+void BVSession::balancePush(const BVDataPtr& cmd)
 {
-    return s.isActive() && !s.machine()->pathIsRun();
-}
-
-} // namespace
-
-void BVSession::onBalanceUpdate(const BVEventPtr& event)
-{
-    if (!pushApplies(*this))
-        return;
-    logMsg("balance update notification");
-    auto command = requestOf(event);
-    if (!command || command->isError()) {
-        lost(errorLost);
-        return;
-    }
-    auto cmd = command->cmd();
     int64_t before = m_balance;
     m_balance = BVCommon::balanceDecode(cmd ? cmd->attrStr("user.balance") : std::nullopt, m_key);
     logMsg("balance = " + std::to_string(m_balance));
@@ -306,53 +282,15 @@ void BVSession::onBalanceUpdate(const BVEventPtr& event)
     eventSend(eventBalanceUpdate2, m_balance - before >= 1 ? self() : nullptr, 0);
 }
 
-void BVSession::onStatusUpdate(const BVEventPtr& event)
+void BVSession::statusPush(const BVDataPtr& cmd)
 {
-    if (!pushApplies(*this))
-        return;
-    logMsg("status update notification");
-    auto command = requestOf(event);
-    if (!command || command->isError()) {
-        lost(errorLost);
-        return;
-    }
-    auto cmd = command->cmd();
     m_status = cmd ? cmd->attrInt("status.id") : 0;
     m_host->ownUserStatus(m_status);
     send(eventStatusUpdate, 0);
 }
 
-void BVSession::onRatingUpdate(const BVEventPtr& event)
+void BVSession::avatarPush(const BVDataPtr& cmd)
 {
-    if (!pushApplies(*this))
-        return;
-    logMsg("rating update notification");
-    auto command = requestOf(event);
-    if (!command || command->isError()) {
-        lost(errorLost);
-        return;
-    }
-    send(eventRatingUpdate, 0);
-}
-
-void BVSession::onTopUpdate(const BVEventPtr& event)
-{
-    auto command = requestOf(event);
-    if (command && command->isError())
-        lost(errorLost);
-}
-
-void BVSession::onAvatarRefresh(const BVEventPtr& event)
-{
-    if (!pushApplies(*this))
-        return;
-    logMsg("avatar refresh notification", "blue");
-    auto command = requestOf(event);
-    if (!command || command->isError()) {
-        lost(errorLost);
-        return;
-    }
-    auto cmd = command->cmd();
     if (cmd && cmd->isAttr("ok.user.avatar")) {
         m_avatar = cmd->attrInt("ok.user.avatar");
         m_host->ownUserAvatar(m_avatar);

@@ -88,8 +88,6 @@ void BVSocketBasePack::connected(const Common::BVEventPtr& event, int64_t period
         m_state = stateConnect;
         logMsg("connect ok");
         start(period);
-        m_response.clear();
-        m_queue.clear();
     }
     eventSend(eventConnect, nullptr, event->isError() ? 1 : 0);
 }
@@ -139,16 +137,6 @@ void BVSocketBasePack::onUpdate(int64_t)
     }
 }
 
-void BVSocketBasePack::onReceive(const std::string& bytes)
-{
-    std::string text = bytes;
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
-    m_queue.push_back(text);
-    logMsg("Pack received:" + text);
-    eventSend(eventMessage, nullptr, m_error);
-}
-
 bool BVSocketBasePack::sendStr(const std::string& text)
 {
     if (!isConnect())
@@ -159,15 +147,6 @@ bool BVSocketBasePack::sendStr(const std::string& text)
     data->loadBytes(text);
     m_socket->write(data);
     return true;
-}
-
-std::string BVSocketBasePack::receiveStr()
-{
-    if (m_queue.empty())
-        return {};
-    std::string t = std::move(m_queue.front());
-    m_queue.pop_front();
-    return t;
 }
 
 void BVSocketBasePack::lost()
@@ -183,10 +162,8 @@ void BVSocketBasePack::clean()
 {
     m_error = errorNone;
     m_request.clear();
-    m_response.clear();
     m_state = stateNone;
     stop();
-    m_queue.clear();
 }
 
 } // namespace BV::Modules

@@ -1,14 +1,13 @@
 #pragma once
 // BVSocketBasePack: a timed owner of one BVWebSocket that keeps a connection state, turns the
-// socket's delayed events into its own ("/event/socketpack/connect", "/disconnect", "/lost",
-// "/message") and on every update moves received messages from the socket's locked queue
-// to onReceive. Main thread only. Only events of its own socket are taken.
+// socket's events into its own ("/event/socketpack/connect", "/disconnect", "/lost") and on
+// every update hands the messages of the socket's locked queue to onReceive. Main thread
+// only. Only events of its own socket are taken.
 
 #include "core/BVObjectUpdate.h"
 #include "session/BVWebSocket.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -28,7 +27,6 @@ public:
     static constexpr const char* eventConnect = "/event/socketpack/connect";
     static constexpr const char* eventDisconnect = "/event/socketpack/disconnect";
     static constexpr const char* eventLost = "/event/socketpack/lost";
-    static constexpr const char* eventMessage = "/event/socketpack/message";
 
     explicit BVSocketBasePack(const char* className = "BVSocketBasePack");
 
@@ -37,7 +35,8 @@ public:
     void onUpdate(int64_t now) override;
     virtual void onConnect(const Common::BVEventPtr& event);
     virtual void onDisconnect(const Common::BVEventPtr& event);
-    virtual void onReceive(const std::string& bytes);
+    // One received message, on the main thread.
+    virtual void onReceive(const std::string& bytes) = 0;
 
     bool connect(const std::string& url);
     bool reconnect();
@@ -46,12 +45,9 @@ public:
     void lost();
     void clean();
     bool sendStr(const std::string& text);
-    // The next queued text; empty when none.
-    std::string receiveStr();
 
     bool isConnect() const { return m_socket && m_socket->isConnect(); }
     bool isConnected() const { return m_state == stateConnect; }
-    virtual bool hasMessages() const { return !m_queue.empty(); }
     bool error() const { return m_error != errorNone; }
     int32_t state() const { return m_state; }
     const std::shared_ptr<BVWebSocket>& webSocket() const { return m_socket; }
@@ -61,9 +57,7 @@ protected:
     bool ours(const Common::BVEventPtr& event) const;
     void connected(const Common::BVEventPtr& event, int64_t period);
 
-    std::deque<std::string> m_queue;
     std::string m_request;
-    std::string m_response;
     int32_t m_state = stateNone;
     std::shared_ptr<BVWebSocket> m_socket;
     int32_t m_error = errorNone;

@@ -104,7 +104,8 @@ void BVSocketPack::onReceive(const std::string& bytes)
                 logErr("pack dropped: the socket has no session");
                 continue;
             }
-            if (auto pack = BVSessionPack::bvPack(owner, e))
+            auto pack = BVSessionPack::bvPack(owner, e);
+            if (pack && !owner->packReceive(pack))
                 m_packs.push_back(std::move(pack));
         }
     }

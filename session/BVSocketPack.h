@@ -1,7 +1,8 @@
 #pragma once
 // BVSocketPack: the session's server-channel socket. Sends BVSessionPacks in their socket
 // form (the pack text and one zero byte as one binary message) and reads the byte stream back
-// into packs; a broken stream counts as a lost connection. Main thread only.
+// into packs, each handed to its owner as soon as it is read (an owner that does not take it
+// finds it in receive()); a broken stream counts as a lost connection. Main thread only.
 
 #include "session/BVPackOwner.h"
 #include "session/BVPackReader.h"
@@ -21,9 +22,9 @@ public:
     void owner(std::weak_ptr<BVPackOwner> owner) { m_owner = std::move(owner); }
 
     bool send(const BVSessionPackPtr& pack);
-    // The next received pack, or null.
+    // The next received pack its owner left, or null.
     BVSessionPackPtr receive();
-    bool hasMessages() const override { return !m_packs.empty(); }
+    bool hasMessages() const { return !m_packs.empty(); }
     bool bind();
     void onBind();
 

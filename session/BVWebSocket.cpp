@@ -1,6 +1,6 @@
 #include "session/BVWebSocket.h"
 
-#include "core/BVEventManager.h"
+#include "core/BVMailbox.h"
 #include "core/BVRuntime.h"
 #include "core/BVText.h"
 #include "platform/net/BVNetService.h"
@@ -11,7 +11,7 @@
 
 namespace BV::Modules {
 
-using Common::BVEventManager;
+using Common::BVMailbox;
 using Platform::BVNetError;
 using Platform::BVNetService;
 using Platform::BVNetWebSocket;
@@ -64,13 +64,21 @@ void BVWebSocket::service(std::shared_ptr<BVNetService> service)
 
 void BVWebSocket::post(const Posts& posts)
 {
-    auto bus = m_bus.lock();
-    auto self = weak_from_this().lock();
-    if (!bus || !self)
+    if (posts.empty())
         return;
-    auto* manager = static_cast<BVEventManager*>(bus.get());
-    for (const auto& p : posts)
-        manager->eventDelay(self, p.name, nullptr, p.code);
+    std::shared_ptr<BVMailbox> mailbox;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        mailbox = m_mailbox;
+    }
+    if (!mailbox)
+        return;
+    std::weak_ptr<BVObject> weak = weak_from_this();
+    mailbox->post([weak, posts] {
+        if (auto self = weak.lock())
+            for (const auto& p : posts)
+                self->eventSend(p.name, nullptr, p.code);
+    });
 }
 
 bool BVWebSocket::connect(const std::optional<std::string>& host)
@@ -89,8 +97,8 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
             logMsg("connect failed: busy");
             return false;
         }
-        if (auto* bus = BVEventManager::manager())
-            m_bus = bus->weak_from_this();
+        if (!m_mailbox || !m_mailbox->isOpen())
+            m_mailbox = BVMailbox::make();
         m_host = *host;
         m_error = errorNone;
         m_state = stateConnecting;

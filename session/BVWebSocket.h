@@ -1,8 +1,8 @@
 #pragma once
 // BVWebSocket: the program's side of one platform WebSocket client. Its handlers run on the
 // client's io thread: they touch only this object's state and read queue (under its lock)
-// and reach the main thread through delayed events of the event bus ("/event/socket/connect"
-// with 0 or 1, "/event/socket/disconnect" with the error). Every other operation belongs to
+// and reach the main thread through the client's mailbox, which sends "/event/socket/connect"
+// (0 or 1) and "/event/socket/disconnect" (the error) there. Every other operation belongs to
 // the main thread. A server's close counts as a lost connection whatever its code.
 
 #include "core/BVObject.h"
@@ -16,6 +16,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace BV::Common {
+class BVMailbox;
+}
 
 namespace BV::Platform {
 class BVNetService;
@@ -76,6 +80,7 @@ private:
 
     void cleanLocked();
     void disconnectLocked(Posts& posts, const char* begin, const char* end);
+    // Sends the posts as events on the main thread; any thread, outside m_lock.
     void post(const Posts& posts);
     void handleOpen(uint64_t generation);
     void handleMessage(uint64_t generation, std::string bytes);
@@ -91,7 +96,7 @@ private:
     std::deque<std::shared_ptr<BVSocketData>> m_readQueue;
     std::string m_host;
     uint64_t m_generation = 0; // one per client; handlers of an older one are ignored
-    std::weak_ptr<Common::BVObject> m_bus;
+    std::shared_ptr<Common::BVMailbox> m_mailbox; // made on the main thread by connect()
     std::shared_ptr<Platform::BVNetService> m_service;
 };
 

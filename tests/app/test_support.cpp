@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         TrackerFixture::SetUp();
-        m_source->m_session->m_user = 1234;
+        m_source->m_session->idSet(1234);
         m_tracker->sessionKeyProvider([] { return kKey; });
         m_receiver->create();
         for (const char* path : {"/mail.php", "/problem.php", "/log.php", "/upload/log/SK-9f3a7c2e51d0"})

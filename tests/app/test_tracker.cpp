@@ -141,7 +141,7 @@ TEST_F(Tracker, SecondStartUsesTheFilesAndTheLocatorAnswerPostsOneLaunch)
     EXPECT_EQ(logCount("tracker init ok"), 1);
     EXPECT_EQ(settledCount(), 0u) << "no install post with an id on file";
 
-    m_source->m_session->m_user = 1234;
+    m_source->m_session->idSet(1234);
     answer(200, "<data><track id=\"T-7\"/></data>");
     for (int i = 0; i < 3; ++i) { // every locator answer, as the session runs them
         m_rt.tick(100);

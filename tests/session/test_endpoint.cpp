@@ -120,11 +120,11 @@ TEST(EndpointChain, LocatorAnswerIsApplied)
         " single=\"one.example.com\" nodejs=\"node.example.com\"/></config></ok>");
     ASSERT_TRUE(answer);
     EXPECT_TRUE(s.locatorConfig(answer));
-    EXPECT_EQ(s.m_versionClient, "3.2");
-    EXPECT_EQ(s.m_versionUpdate, "3.2"); // no version element: the client's version
-    EXPECT_EQ(s.m_localIp, "10.1.2.3");
-    EXPECT_EQ(s.m_localCountry, 7);
-    EXPECT_EQ(s.m_localCity, 44);
+    EXPECT_EQ(s.versionClient(), "3.2");
+    EXPECT_EQ(s.versionUpdate(), "3.2"); // no version element: the client's version
+    EXPECT_EQ(s.localIp(), "10.1.2.3");
+    EXPECT_EQ(s.localCountry(), 7);
+    EXPECT_EQ(s.localCity(), 44);
     EXPECT_TRUE(c.m_host->m_flagsOff);
     EXPECT_EQ(c.m_host->m_gui, "ru");
     EXPECT_TRUE(s.isAnnounce());   // the edition's override
@@ -162,7 +162,7 @@ TEST(EndpointChain, SignInFetchesGlobalThenLocatorAndChoosesTheProxy)
     auto& s = *c.m_session;
     EXPECT_EQ(s.proxyUrlHttp(), peer.proxyHttp());
     EXPECT_EQ(s.proxyUrlSock(), peer.proxySock());
-    EXPECT_EQ(s.m_localIp, "127.0.0.1");
+    EXPECT_EQ(s.localIp(), "127.0.0.1");
     EXPECT_EQ(s.getUrlImg(), "127.0.0.1:" + std::to_string(peer.peer().port()));
 
     // The locator request describes the client.

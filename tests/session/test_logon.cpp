@@ -113,9 +113,9 @@ TEST_P(LogonVariants, SignInSendsTheVariantsCredentialsAndTakesTheAnswer)
     EXPECT_EQ(s.sid(), BVPackPeer::kSid);
     EXPECT_EQ(s.hsh(), BVPackPeer::kHsh);
     EXPECT_EQ(s.balance(), BVPackPeer::kBalance);
-    EXPECT_EQ(s.m_version, "2.0");
-    EXPECT_EQ(s.m_regtime, "10:11:12");
-    EXPECT_EQ(s.m_localCity, 12);
+    EXPECT_EQ(s.version(), "2.0");
+    EXPECT_EQ(s.regtime(), "10:11:12");
+    EXPECT_EQ(s.localCity(), 12);
     EXPECT_EQ(s.isGuest(), name == "guest");
     EXPECT_EQ(c.m_events->last(std::string(BVSession::eventLogon) + "/" + v.word)->error, 0);
     EXPECT_NE(std::find(c.m_host->m_tracks.begin(), c.m_host->m_tracks.end(), "app/enter/0"), c.m_host->m_tracks.end());

@@ -87,7 +87,7 @@ TEST_F(Profile, ABalancePushTellsWhetherTheBalanceGrew)
 TEST_F(Profile, StatusRatingAndAvatarPushes)
 {
     push("/lobby/status", "<status id=\"5\" code=\"vip\"/>");
-    EXPECT_EQ(s().m_status, 5);
+    EXPECT_EQ(s().status(), 5);
     EXPECT_EQ(c().m_host->m_status, 5);
     EXPECT_TRUE(events().has(BVSession::eventStatusUpdate));
 
@@ -99,14 +99,14 @@ TEST_F(Profile, StatusRatingAndAvatarPushes)
         events().clear();
         int32_t avatar = std::string(path) == "/lobby/changeavatar" ? 21 : 12;
         push(path, "<ok><user avatar=\"" + std::to_string(avatar) + "\"/></ok>");
-        EXPECT_EQ(s().m_avatar, avatar);
+        EXPECT_EQ(s().avatar(), avatar);
         EXPECT_EQ(c().m_host->m_avatar, avatar);
         EXPECT_TRUE(events().has(BVSession::eventAvatarRefresh));
     }
     // Without an avatar the refresh is still announced, and nothing changes.
     events().clear();
     push("/lobby/avatar_refresh", "");
-    EXPECT_EQ(s().m_avatar, 21);
+    EXPECT_EQ(s().avatar(), 21);
     EXPECT_TRUE(events().has(BVSession::eventAvatarRefresh));
 
     push("/gamer/top_update", "<top game=\"1\"/>");
@@ -145,7 +145,7 @@ TEST(ProfilePushes, PushesWhileAPathRunsAreIgnored)
     ASSERT_TRUE(c.readThrough(peer));
     EXPECT_FALSE(c.m_events->has(BVSession::eventStatusUpdate));
     EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
-    EXPECT_NE(c.m_session->m_status, 9);
+    EXPECT_NE(c.m_session->status(), 9);
     ASSERT_TRUE(peer.send(BVPackPeer::ok(peer.commands("/session/user/wake")[0])));
     ASSERT_TRUE(c.pump([&] { return c.m_session->isValid() && !c.m_session->machine()->pathIsRun(); }));
     EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
@@ -167,16 +167,16 @@ TEST_F(Profile, AProfileLoadTakesTheAnswer)
     }
     ASSERT_TRUE(c().pump([&] { return events().has(BVSession::eventProfileUpdate); }));
     EXPECT_EQ(events().last(BVSession::eventProfileLoad)->error, 0);
-    EXPECT_EQ(s().m_regdate, "2019-05-06 07:08:09");
-    EXPECT_EQ(s().m_regtime, "07:08:09");
-    EXPECT_EQ(s().m_login, "игрок");
-    EXPECT_EQ(s().m_password, "Pr0file!");
-    EXPECT_EQ(s().m_nick, "Ник & Co");
-    EXPECT_EQ(s().m_gender, 2);
-    EXPECT_EQ(s().m_avatar, 4);
-    EXPECT_EQ(s().m_rating, 600);
-    EXPECT_EQ(s().m_localCity, 44);
-    EXPECT_EQ(s().m_localCountry, 6);
+    EXPECT_EQ(s().regdate(), "2019-05-06 07:08:09");
+    EXPECT_EQ(s().regtime(), "07:08:09");
+    EXPECT_EQ(s().login(), "игрок");
+    EXPECT_EQ(s().password(), "Pr0file!");
+    EXPECT_EQ(s().nick(), "Ник & Co");
+    EXPECT_EQ(s().gender(), 2);
+    EXPECT_EQ(s().avatar(), 4);
+    EXPECT_EQ(s().rating(), 600);
+    EXPECT_EQ(s().localCity(), 44);
+    EXPECT_EQ(s().localCountry(), 6);
     ASSERT_TRUE(c().m_host->m_profile);
     EXPECT_EQ(c().m_host->m_profile->attrStr("place_city_en").value_or(""), "Tver");
     auto sent = m_peer.commands("/session/user/profile/common/load");
@@ -290,7 +290,7 @@ TEST_F(Profile, AnAcceptedSaveKeepsWhatWasSentARefusedOneNothing)
     ASSERT_TRUE(c().pump([&] { return events().has(BVSession::eventProfileSave); }));
     EXPECT_EQ(events().last(BVSession::eventProfileSave)->error, 3);
     EXPECT_EQ(events().last(BVSession::eventProfileUpdate)->error, 3);
-    EXPECT_NE(s().m_login, "refused");
+    EXPECT_NE(s().login(), "refused");
     EXPECT_FALSE(c().m_host->m_saved);
     EXPECT_TRUE(s().isValid()); // a refused save does not end the session
 
@@ -303,9 +303,9 @@ TEST_F(Profile, AnAcceptedSaveKeepsWhatWasSentARefusedOneNothing)
     }
     ASSERT_TRUE(c().pump([&] { return events().has(BVSession::eventProfileSave); }));
     EXPECT_EQ(events().last(BVSession::eventProfileSave)->error, 0);
-    EXPECT_EQ(s().m_login, "saved & co");
-    EXPECT_EQ(s().m_password, "S4ved!");
-    EXPECT_EQ(s().m_nick, "Сохранён");
+    EXPECT_EQ(s().login(), "saved & co");
+    EXPECT_EQ(s().password(), "S4ved!");
+    EXPECT_EQ(s().nick(), "Сохранён");
     ASSERT_TRUE(c().m_host->m_saved);
     EXPECT_EQ(c().m_host->m_saved->attrStr("nick").value_or(""), "Сохранён");
     EXPECT_EQ(c().m_host->m_saved->attrInt("gender"), 3);
@@ -370,7 +370,7 @@ TEST(ProfileOutside, SetRatingGivesTheLevelAndTellsTheOwnUser)
     BVSessionClient c;
     Common::BVRuntime::Scope scope(c.m_rt.runtime());
     c.m_session->setRating(250);
-    EXPECT_EQ(c.m_session->m_level, 2);
+    EXPECT_EQ(c.m_session->level(), 2);
     EXPECT_EQ(c.m_host->m_rating, 250);
 }
 

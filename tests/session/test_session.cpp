@@ -81,15 +81,15 @@ TEST(Session, RatingLevels)
     BVSessionClient c(nullptr);
     auto& s = *c.m_session;
     s.setRating(250);
-    EXPECT_EQ(s.m_level, 2);
-    EXPECT_EQ(s.m_levelNext, 3);
-    EXPECT_EQ(s.m_levelNextProgress, 17);
+    EXPECT_EQ(s.level(), 2);
+    EXPECT_EQ(s.levelNext(), 3);
+    EXPECT_EQ(s.levelNextProgress(), 17);
     s.setRating(1150000);
-    EXPECT_EQ(s.m_level, 30);
-    EXPECT_EQ(s.m_levelNext, 30);
-    EXPECT_EQ(s.m_levelNextProgress, 0);
+    EXPECT_EQ(s.level(), 30);
+    EXPECT_EQ(s.levelNext(), 30);
+    EXPECT_EQ(s.levelNextProgress(), 0);
     s.setRating(200000);
-    EXPECT_EQ(s.m_level, 11);
+    EXPECT_EQ(s.level(), 11);
 }
 
 TEST(Session, ADescriptionExistsOnlyForAValidSession)

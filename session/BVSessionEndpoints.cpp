@@ -1,7 +1,4 @@
-// The endpoint chain: global-document and locator lists, the cached copy, the global and
-// locator steps and the locator answer.
-
-#include "session/BVSession.h"
+#include "session/BVSessionEndpoints.h"
 
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
@@ -9,6 +6,7 @@
 #include "core/BVText.h"
 #include "platform/net/BVUrl.h"
 #include "session/BVHttpData.h"
+#include "session/BVSession.h"
 
 #include <algorithm>
 
@@ -72,20 +70,57 @@ bool reconfig(std::vector<std::string>& urls)
 
 } // namespace
 
+// ---------------------------------------------------------------- deployment and the built-in document
+
+const BVSessionEndpoints::Deployment& BVSessionEndpoints::deployment()
+{
+    // The addresses are a setting of the deployment; this build has none.
+    static const Deployment s_deployment{};
+    return s_deployment;
+}
+
+std::string BVSessionEndpoints::globalConfigBuiltIn()
+{
+    std::string text = "<d><gs>";
+    for (const auto& g : deployment().globals)
+        text += "<g u=\"" + BVCommon::urlEncode(g) + "\"/>";
+    text += "</gs><ls>";
+    for (const auto& l : deployment().locators)
+        text += "<l u=\"" + BVCommon::urlEncode(l) + "\"/>";
+    text += "</ls></d>";
+    return text;
+}
+
+BVSessionEndpoints::BVSessionEndpoints(BVSession& session)
+    : m_session(session), m_locatorData(BVData::bvData("locator")), m_globalConfig(globalConfigBuiltIn()),
+      m_urlUpdate(deployment().urlUpdate)
+{
+}
+
+Common::BVStateMachine2& BVSessionEndpoints::machine() const
+{
+    return *m_session.m_state;
+}
+
+Common::BVCallbackPtr BVSessionEndpoints::answerTo(const BVAction& action) const
+{
+    return BVCallback::bvCallback(m_session.weak_from_this().lock(), action);
+}
+
 // ---------------------------------------------------------------- address checks
 
-bool BVSession::addressAccepted(const std::string& url, bool socket) const
+bool BVSessionEndpoints::addressAccepted(const std::string& url, bool socket) const
 {
     std::string why;
     auto parsed = BVUrl::checked(url, &why);
     if (!parsed || parsed->isWebSocket() != socket) {
-        logWrn("address refused: " + BVUrl::forLog(url) + (why.empty() ? "" : " (" + why + ")"));
+        m_session.logWrn("address refused: " + BVUrl::forLog(url) + (why.empty() ? "" : " (" + why + ")"));
         return false;
     }
     return true;
 }
 
-bool BVSession::hostAccepted(const std::string& host)
+bool BVSessionEndpoints::hostAccepted(const std::string& host)
 {
     if (host.empty() || host.size() > 255)
         return false;
@@ -101,7 +136,7 @@ bool BVSession::hostAccepted(const std::string& host)
 
 // ---------------------------------------------------------------- lists and the cached copy
 
-bool BVSession::globalConfigUpdate(const std::string& cfg, bool top)
+bool BVSessionEndpoints::globalConfigUpdate(const std::string& cfg, bool top)
 {
     auto doc = BVData::bvDataFromString(cfg);
     if (!doc || !doc->isName("d"))
@@ -115,7 +150,7 @@ bool BVSession::globalConfigUpdate(const std::string& cfg, bool top)
     return true;
 }
 
-bool BVSession::globalConfigSave()
+bool BVSessionEndpoints::globalConfigSave()
 {
     auto doc = BVData::bvData("d");
     auto gs = BVData::bvData("gs");
@@ -132,49 +167,49 @@ bool BVSession::globalConfigSave()
     }
     doc->nodeAdd(gs);
     doc->nodeAdd(ls);
-    return m_host->writeString(kGlobalFile, doc->toString());
+    return m_session.m_host->writeString(kGlobalFile, doc->toString());
 }
 
-void BVSession::globalLoad()
+void BVSessionEndpoints::globalLoad()
 {
-    auto saved = m_host->readString(kGlobalFile);
+    auto saved = m_session.m_host->readString(kGlobalFile);
     if (saved && !saved->empty() && globalConfigUpdate(*saved, false))
         return;
     if (saved && !saved->empty())
-        logWrn("global config in the data folder not accepted");
+        m_session.logWrn("global config in the data folder not accepted");
     globalConfigUpdate(m_globalConfig, false);
 }
 
-int32_t BVSession::globalFind(const std::string& url) const
+int32_t BVSessionEndpoints::globalFind(const std::string& url) const
 {
     auto it = std::find(m_globalUrl.begin(), m_globalUrl.end(), url);
     return it == m_globalUrl.end() ? -1 : static_cast<int32_t>(it - m_globalUrl.begin());
 }
 
-int32_t BVSession::locatorFind(const std::string& url) const
+int32_t BVSessionEndpoints::locatorFind(const std::string& url) const
 {
     auto it = std::find(m_locatorUrl.begin(), m_locatorUrl.end(), url);
     return it == m_locatorUrl.end() ? -1 : static_cast<int32_t>(it - m_locatorUrl.begin());
 }
 
-std::optional<std::string> BVSession::globalCurrent() const
+std::optional<std::string> BVSessionEndpoints::globalCurrent() const
 {
     if (m_globalUrl.empty())
         return std::nullopt;
     return m_globalUrl.front();
 }
 
-std::optional<std::string> BVSession::locatorCurrent() const
+std::optional<std::string> BVSessionEndpoints::locatorCurrent() const
 {
     if (m_locatorUrl.empty())
         return std::nullopt;
     return m_locatorUrl.front();
 }
 
-bool BVSession::globalUrl(const std::string& url)
+bool BVSessionEndpoints::globalUrl(const std::string& url)
 {
     m_globalConfig.clear();
-    m_host->writeString(kGlobalFile, "");
+    m_session.m_host->writeString(kGlobalFile, "");
     m_globalUrl.clear();
     m_locatorUrl.clear();
     if (url.empty())
@@ -183,125 +218,202 @@ bool BVSession::globalUrl(const std::string& url)
     return true;
 }
 
-bool BVSession::isGlobalExpire() const
+bool BVSessionEndpoints::isGlobalExpire() const
 {
     return BVCommon::now() - m_globalTime > m_globalTimeout;
 }
 
-bool BVSession::isLocatorExpire() const
+bool BVSessionEndpoints::isLocatorExpire() const
 {
     return BVCommon::now() - m_locatorTime > m_locatorTimeout;
 }
 
-bool BVSession::globalReconfig()
+bool BVSessionEndpoints::globalReconfig()
 {
     return reconfig(m_globalUrl);
 }
 
-bool BVSession::locatorReconfig()
+bool BVSessionEndpoints::locatorReconfig()
 {
     return reconfig(m_locatorUrl);
 }
 
-bool BVSession::global()
+bool BVSessionEndpoints::global()
 {
-    if (!m_state->stateIsCurrent(m_stClose) || m_state->pathIsRun())
+    if (!machine().stateIsCurrent(BVSession::m_stClose) || machine().pathIsRun())
         return false;
-    return m_state->pathBegin(m_ptGlobal);
+    return machine().pathBegin(BVSession::m_ptGlobal);
 }
 
-bool BVSession::locator()
+// ---------------------------------------------------------------- proxy choice
+
+std::string BVSessionEndpoints::proxyUrlHttp() const
 {
-    return locatorQuery();
+    if (m_proxyId < 0 || m_proxyId >= static_cast<int32_t>(m_proxyUrlHttp.size()))
+        return {};
+    return m_proxyUrlHttp[m_proxyId];
+}
+
+std::string BVSessionEndpoints::proxyUrlSock() const
+{
+    if (m_proxyId < 0 || m_proxyId >= static_cast<int32_t>(m_proxyUrlSock.size()))
+        return {};
+    return m_proxyUrlSock[m_proxyId];
+}
+
+int32_t BVSessionEndpoints::proxySelect()
+{
+    if (m_proxyUrlHttp.empty()) {
+        m_proxyId = -1;
+        m_session.logMsg("proxy selected id = '-1'");
+        return m_proxyId;
+    }
+    int32_t count = static_cast<int32_t>(m_proxyUrlHttp.size());
+    int32_t id = 0;
+    if (count >= 2 && m_proxyUrlHttp.size() == m_proxyUrlSock.size()) {
+        for (int i = 0; i < 20; ++i) {
+            id = BVCommon::getRnd(0, count);
+            if (id >= 0 && id < count && id != m_proxyId)
+                break;
+        }
+    }
+    m_proxyId = id;
+    if (!isProxySelect())
+        m_proxyId = 0;
+    std::string url = m_proxyUrlHttp[m_proxyId];
+    m_session.logMsg("proxy selected id = '" + std::to_string(m_proxyId) +
+                     "' name = " + (url.size() > 8 ? url.substr(8, 3) : ""));
+    return m_proxyId;
+}
+
+int32_t BVSessionEndpoints::proxySelect(const std::string& http, const std::string& sock)
+{
+    m_session.logMsg("proxy selecting '" + http + "' and '" + sock + "'");
+    size_t n = std::min(m_proxyUrlHttp.size(), m_proxyUrlSock.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (m_proxyUrlHttp[i] == http && m_proxyUrlSock[i] == sock) {
+            m_proxyId = static_cast<int32_t>(i);
+            m_session.logMsg("proxy selected id = '" + std::to_string(m_proxyId) + "'");
+            return m_proxyId;
+        }
+    }
+    m_proxyId = -1;
+    if (m_proxyUrlHttp.empty() && m_proxyUrlSock.empty())
+        m_session.logMsg("cant select proxy - no proxy urls in config");
+    else
+        m_session.logMsg("cant select proxy - no appropriate urls");
+    return -1;
+}
+
+int32_t BVSessionEndpoints::proxySelectNotCurrent()
+{
+    if (m_proxyUrlHttp.empty())
+        return proxySelect();
+    int32_t entry = m_proxyId;
+    int32_t id = entry;
+    for (int i = 0; i < 20 && id == entry; ++i)
+        id = proxySelect();
+    return id;
+}
+
+bool BVSessionEndpoints::isProxySelect() const
+{
+    return m_proxyId >= 0 && m_proxyId < static_cast<int32_t>(m_proxyUrlHttp.size()) &&
+           m_proxyId < static_cast<int32_t>(m_proxyUrlSock.size());
+}
+
+std::string BVSessionEndpoints::proxyPostUrl() const
+{
+    return proxyUrlHttp() + "?rndwrd=" + BVCommon::getRndWord(8) + "&";
 }
 
 // ---------------------------------------------------------------- global step
 
-bool BVSession::globalQuery()
+bool BVSessionEndpoints::globalQuery()
 {
-    logMsg("global query...");
-    if (!m_state->conditionWork(m_ctGlobalQuery))
+    m_session.logMsg("global query...");
+    if (!machine().conditionWork(BVSession::m_ctGlobalQuery))
         return false;
-    send(eventGlobalTry, 0);
+    m_session.send(BVSession::eventGlobalTry, 0);
     auto url = globalCurrent();
     bool stale = isGlobalExpire();
-    if (pathName() != m_ptLogonSession && stale && url) {
+    if (m_session.pathName() != BVSession::m_ptLogonSession && stale && url) {
         m_globalTime = 0;
         m_globalError = 0;
-        httpSend(*url, BVCallback::bvCallback(self(), BVAction::of(&BVSession::onGlobalQuery)));
+        m_session.httpSend(*url, answerTo(BVAction::of(&BVSession::onGlobalQuery)));
         return true;
     }
     if (stale) {
         m_globalTime = BVCommon::now();
         m_globalError = 0;
     }
-    send(eventGlobal, 0);
-    m_state->conditionDone(m_ctGlobalQuery);
+    m_session.send(BVSession::eventGlobal, 0);
+    machine().conditionDone(BVSession::m_ctGlobalQuery);
     return true;
 }
 
-void BVSession::onGlobalQuery(const BVEventPtr& event)
+void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
 {
-    if (!m_state->conditionIsWork(m_ctGlobalQuery))
+    if (!machine().conditionIsWork(BVSession::m_ctGlobalQuery))
         return;
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
-    logMsg(std::string("global query, error=") + (failed ? "1" : "0"));
+    m_session.logMsg(std::string("global query, error=") + (failed ? "1" : "0"));
     int64_t code = 0;
     if (failed)
-        code = errorUnknown;
+        code = BVSession::errorUnknown;
     else if (!globalConfigUpdate(http->responseString(), false) || !globalCurrent() || !locatorCurrent())
         code = 10007;
     if (code == 0) {
         m_globalTime = BVCommon::now();
         m_globalError = 0;
-        track("app", "global", 0);
-        send(eventGlobal, 0);
-        m_state->conditionDone(m_ctGlobalQuery);
+        m_session.track("app", "global", 0);
+        m_session.send(BVSession::eventGlobal, 0);
+        machine().conditionDone(BVSession::m_ctGlobalQuery);
         return;
     }
-    if (globalCurrent() && locatorCurrent() && m_state->conditionAttemptsLeft(m_ctGlobalQuery) < 1) {
+    if (globalCurrent() && locatorCurrent() && machine().conditionAttemptsLeft(BVSession::m_ctGlobalQuery) < 1) {
         // Last attempt: go on with the addresses already known; the next path fetches again.
         m_globalTime = 0;
         m_globalError = 0;
-        track("app", "global", 0);
-        send(eventGlobal, 0);
-        m_state->conditionDone(m_ctGlobalQuery);
+        m_session.track("app", "global", 0);
+        m_session.send(BVSession::eventGlobal, 0);
+        machine().conditionDone(BVSession::m_ctGlobalQuery);
         return;
     }
     globalReconfig();
     m_globalTime = 0;
     m_globalError = code;
-    track("app", "global", code);
-    send(eventGlobal, code);
-    m_state->conditionFail(m_ctGlobalQuery, static_cast<int32_t>(code));
+    m_session.track("app", "global", code);
+    m_session.send(BVSession::eventGlobal, code);
+    machine().conditionFail(BVSession::m_ctGlobalQuery, static_cast<int32_t>(code));
 }
 
 // ---------------------------------------------------------------- locator step
 
-BVDataPtr BVSession::locatorRequestTree() const
+BVDataPtr BVSessionEndpoints::locatorRequestTree() const
 {
     auto data = BVData::bvData("data");
     auto client = BVData::bvData("client");
     client->attrAddStr("url", std::string());
-    client->attrAddStr("device", BVCommon::urlEncode(m_host->deviceSummary()));
-    client->attrAddStr("code", m_host->deviceCode());
-    client->attrAddStr("partner", m_host->partner());
-    client->attrAddStr("project", m_host->projectId());
-    client->attrAddStr("version", m_host->version());
-    client->attrAddStr("interface", m_host->interfaceLanguage());
+    client->attrAddStr("device", BVCommon::urlEncode(m_session.m_host->deviceSummary()));
+    client->attrAddStr("code", m_session.m_host->deviceCode());
+    client->attrAddStr("partner", m_session.m_host->partner());
+    client->attrAddStr("project", m_session.m_host->projectId());
+    client->attrAddStr("version", m_session.m_host->version());
+    client->attrAddStr("interface", m_session.m_host->interfaceLanguage());
     data->nodeAdd(client);
     return data;
 }
 
-void BVSession::locatorStaleReset()
+void BVSessionEndpoints::locatorStaleReset()
 {
     m_locatorTime = 0;
     m_locatorError = 0;
     m_locatorData = BVData::bvData("locator");
-    m_localCountry = 0;
-    m_localCity = 0;
-    m_localLanguage = 0;
+    m_session.m_localCountry = 0;
+    m_session.m_localCity = 0;
+    m_session.m_localLanguage = 0;
     m_localIp = "0.0.0.0";
     m_announceShow = false;
     m_announcePeriod = 0;
@@ -310,42 +422,42 @@ void BVSession::locatorStaleReset()
     m_proxyUrlSock.clear();
 }
 
-void BVSession::locatorComplete()
+void BVSessionEndpoints::locatorComplete()
 {
     if (isProxySelect() || proxySelect() >= 0) {
         if (isLocatorExpire()) {
             m_locatorTime = BVCommon::now();
             m_locatorError = 0;
         }
-        send(eventLocator, 0);
-        m_state->conditionDone(m_ctLocatorQuery);
+        m_session.send(BVSession::eventLocator, 0);
+        machine().conditionDone(BVSession::m_ctLocatorQuery);
         return;
     }
-    send(eventLocator, 10007);
-    m_state->conditionFail(m_ctLocatorQuery, 10007);
+    m_session.send(BVSession::eventLocator, 10007);
+    machine().conditionFail(BVSession::m_ctLocatorQuery, 10007);
 }
 
-bool BVSession::locatorQuery()
+bool BVSessionEndpoints::locatorQuery()
 {
-    logMsg("locator query...");
-    if (!m_state->conditionWork(m_ctLocatorQuery))
+    m_session.logMsg("locator query...");
+    if (!machine().conditionWork(BVSession::m_ctLocatorQuery))
         return false;
-    send(eventLocatorTry, 0);
+    m_session.send(BVSession::eventLocatorTry, 0);
 
-    auto context = pathContextData();
-    if (pathName() == m_ptLogonSession && context && context->isName("logon_session") &&
+    auto context = m_session.pathContextData();
+    if (m_session.pathName() == BVSession::m_ptLogonSession && context && context->isName("logon_session") &&
         context->isNode("locator.resp.ok")) {
         // The context's text carries the session identity: it stays out of the log.
-        logMsg("session context is given");
+        m_session.logMsg("session context is given");
         bool ok = locatorConfig(context->node("locator.resp.ok")) &&
                   proxySelect(context->attrStr("http").value_or(""), context->attrStr("sock").value_or("")) >= 0;
         if (!ok) {
-            send(eventLocator, 10007);
-            m_state->conditionFail(m_ctLocatorQuery, 10007);
+            m_session.send(BVSession::eventLocator, 10007);
+            machine().conditionFail(BVSession::m_ctLocatorQuery, 10007);
             return true;
         }
         m_locatorData = context->node("locator")->clone();
-        logMsg("locator data = \n" + m_locatorData->toString());
+        m_session.logMsg("locator data = \n" + m_locatorData->toString());
         locatorComplete();
         return true;
     }
@@ -353,7 +465,7 @@ bool BVSession::locatorQuery()
     if (isLocatorExpire()) {
         locatorStaleReset();
         if (auto url = locatorCurrent()) {
-            httpSend(*url, locatorRequestTree(), BVCallback::bvCallback(self(), BVAction::of(&BVSession::onLocatorQuery)));
+            m_session.httpSend(*url, locatorRequestTree(), answerTo(BVAction::of(&BVSession::onLocatorQuery)));
             return true;
         }
     }
@@ -361,18 +473,18 @@ bool BVSession::locatorQuery()
     return true;
 }
 
-void BVSession::onLocatorQuery(const BVEventPtr& event)
+void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
 {
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
-    logMsg(std::string("locator query, error=") + (failed ? "1" : "0"));
-    if (!m_state->conditionIsWork(m_ctLocatorQuery))
+    m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0"));
+    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery))
         return;
 
     int64_t code = 0;
     BVDataPtr answer;
     if (failed) {
-        code = errorUnknown;
+        code = BVSession::errorUnknown;
     } else {
         answer = http->responseData();
         if (answer) {
@@ -380,17 +492,17 @@ void BVSession::onLocatorQuery(const BVEventPtr& event)
             if (update) {
                 std::string url = BVCommon::urlDecode(*update);
                 if (!url.empty())
-                    m_host->projectUpdateUrl(url);
+                    m_session.m_host->projectUpdateUrl(url);
             }
         }
         if (answer && answer->isName("ok")) {
             locatorConfig(answer);
             int32_t id = -1;
-            auto context = pathContextData();
-            if (pathName() != m_ptLogonSession) {
+            auto context = m_session.pathContextData();
+            if (m_session.pathName() != BVSession::m_ptLogonSession) {
                 id = proxySelect();
             } else if (context && context->isName("logon_session")) {
-                logMsg("session context is given");
+                m_session.logMsg("session context is given");
                 id = proxySelect(context->attrStr("http").value_or(""), context->attrStr("sock").value_or(""));
             }
             if (id < 0)
@@ -416,50 +528,51 @@ void BVSession::onLocatorQuery(const BVEventPtr& event)
         record->nodeAdd(reqv);
         record->nodeAdd(resp);
         m_locatorData = record;
-        logMsg("locator data = \n" + m_locatorData->toString());
-        track("app", "locator", 0);
-        send(eventLocator, 0);
-        m_state->conditionDone(m_ctLocatorQuery);
+        m_session.logMsg("locator data = \n" + m_locatorData->toString());
+        m_session.track("app", "locator", 0);
+        m_session.send(BVSession::eventLocator, 0);
+        machine().conditionDone(BVSession::m_ctLocatorQuery);
         return;
     }
 
     bool fatal = code == 10007 || code == 10008;
-    if (code == 10020 && m_state->conditionAttemptsLeft(m_ctLocatorQuery) < 1)
+    if (code == 10020 && machine().conditionAttemptsLeft(BVSession::m_ctLocatorQuery) < 1)
         code = 10007;
     m_locatorTime = 0;
     m_locatorError = code;
-    track("app", "locator", code);
-    send(eventLocator, code);
+    m_session.track("app", "locator", code);
+    m_session.send(BVSession::eventLocator, code);
     if (fatal) {
-        m_state->pathFail(code);
+        machine().pathFail(code);
         return;
     }
     // A dead first locator must not block every logon: try the next address next time.
     locatorReconfig();
-    m_state->conditionFail(m_ctLocatorQuery, static_cast<int32_t>(code));
+    machine().conditionFail(BVSession::m_ctLocatorQuery, static_cast<int32_t>(code));
 }
 
-bool BVSession::locatorConfig(const BVDataPtr& data)
+bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
 {
     if (!data || !data->isName("ok"))
         return false;
 
     if (auto apps = data->node("apps"))
-        m_host->navigatorApps(apps);
+        m_session.m_host->navigatorApps(apps);
 
     m_versionClient = data->attrStr("client.version").value_or("");
     m_localIp = data->attrStr("client.ip").value_or("0.0.0.0");
-    m_localCountry = data->attrInt("client.country");
-    m_localCity = data->attrInt("client.city");
-    m_localLanguage = data->attrInt("client.language");
+    m_session.m_localCountry = data->attrInt("client.country");
+    m_session.m_localCity = data->attrInt("client.city");
+    m_session.m_localLanguage = data->attrInt("client.language");
     m_localGeo = data->attrStr("client.geo").value_or("");
     if (m_localGeo == "no" || m_localGeo == "0")
-        m_host->flagsDisable();
+        m_session.m_host->flagsDisable();
     m_localGui = data->attrStr("client.gui").value_or("");
     if (m_localGui == "ru" || m_localGui == "en")
-        m_host->interfaceLanguageSystemSet(m_localGui);
-    m_host->localFacts(m_localIp, BVCommon::countryById(m_localCountry), std::to_string(m_localCity),
-                       BVCommon::languageById(m_localLanguage));
+        m_session.m_host->interfaceLanguageSystemSet(m_localGui);
+    m_session.m_host->localFacts(m_localIp, BVCommon::countryById(m_session.m_localCountry),
+                                 std::to_string(m_session.m_localCity),
+                                 BVCommon::languageById(m_session.m_localLanguage));
 
     auto config = data->node("config");
     auto cfg = config ? config : BVData::bvData("config");
@@ -470,7 +583,7 @@ bool BVSession::locatorConfig(const BVDataPtr& data)
         if (content.rfind("https://", 0) == 0 || content.rfind("market:", 0) == 0)
             m_urlUpdate = content;
         else if (!content.empty())
-            logWrn("update address refused: " + BVUrl::forLog(content));
+            m_session.logWrn("update address refused: " + BVUrl::forLog(content));
     } else {
         m_versionUpdate = m_versionClient;
     }
@@ -478,7 +591,7 @@ bool BVSession::locatorConfig(const BVDataPtr& data)
         m_announceShow = show->attrStr("announce").value_or("") == "yes";
         m_emergencyShow = show->attrStr("emergency").value_or("") == "yes";
         m_announcePeriod = show->attrLong("announce_period");
-        std::string project = m_host->projectId();
+        std::string project = m_session.m_host->projectId();
         if (auto v = show->attrStr("announce" + project); v && !v->empty())
             m_announceShow = *v == "yes";
         if (auto v = show->attrStr("announce_period" + project); v && !v->empty())
@@ -500,8 +613,9 @@ bool BVSession::locatorConfig(const BVDataPtr& data)
         }
     }
 
-    logMsg("locator ip=" + m_localIp + " country=" + std::to_string(m_localCountry) +
-           " city=" + std::to_string(m_localCity) + " language=" + std::to_string(m_localLanguage));
+    m_session.logMsg("locator ip=" + m_localIp + " country=" + std::to_string(m_session.m_localCountry) +
+                     " city=" + std::to_string(m_session.m_localCity) +
+                     " language=" + std::to_string(m_session.m_localLanguage));
 
     if (auto urls = cfg->node("urls")) {
         auto take = [&](const char* name, std::string& host) {
@@ -509,7 +623,7 @@ bool BVSession::locatorConfig(const BVDataPtr& data)
             if (!value || value->size() < 4)
                 return;
             if (!hostAccepted(*value)) {
-                logWrn(std::string("host refused for ") + name);
+                m_session.logWrn(std::string("host refused for ") + name);
                 return;
             }
             host = *value;
@@ -525,10 +639,10 @@ bool BVSession::locatorConfig(const BVDataPtr& data)
         take("nodejs", m_hostNodejs);
     }
 
-    m_host->trackConfigure(cfg->node("tracker"));
-    m_host->supportConfigure(cfg->node("support"));
-    m_host->trackInstall();
-    m_host->trackLaunch();
+    m_session.m_host->trackConfigure(cfg->node("tracker"));
+    m_session.m_host->supportConfigure(cfg->node("support"));
+    m_session.m_host->trackInstall();
+    m_session.m_host->trackLaunch();
     return true;
 }
 
