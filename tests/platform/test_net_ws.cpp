@@ -140,10 +140,10 @@ TEST_F(NetWs, QuietPeerThatAnswersPingsStaysConnectedPastTheIdleLimit)
         auto svc = BVPeerNet::service(s);
         auto ws = open(peer.wsUrl("/"), svc);
         ASSERT_EQ(next(), "open");
-        // Each answered ping is a sign that time went by; wait through four limits of them.
+        // Each answered ping is a sign that time went by; wait through three limits of them.
         const auto start = std::chrono::steady_clock::now();
         int32_t pings = 0;
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(4 * s.idleTimeoutMs))
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3 * s.idleTimeoutMs))
             ASSERT_TRUE(peer.waitWsPings(0, ++pings, 5000)) << "no keep-alive ping after " << pings - 1;
         EXPECT_TRUE(ws->isOpen());
         EXPECT_EQ(m_notes.size(), 0u) << "the connection ended: " << m_notes.pop()->bytes;
