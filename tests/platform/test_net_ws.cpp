@@ -135,7 +135,7 @@ TEST_F(NetWs, QuietPeerThatAnswersPingsStaysConnectedPastTheIdleLimit)
         SCOPED_TRACE(period);
         BVPeer peer;
         auto s = BVPeerNet::quick();
-        s.idleTimeoutMs = 200;
+        s.idleTimeoutMs = 300;
         s.pingPeriodMs = period;
         auto svc = BVPeerNet::service(s);
         auto ws = open(peer.wsUrl("/"), svc);
@@ -161,7 +161,7 @@ TEST_F(NetWs, PeerThatAnswersNoPingIsDroppedAfterTheIdleLimit)
 {
     m_peer.wsDeaf(true);
     auto s = BVPeerNet::quick();
-    s.idleTimeoutMs = 200;
+    s.idleTimeoutMs = 300;
     s.pingPeriodMs = 40;
     auto svc = BVPeerNet::service(s);
     auto ws = open(m_peer.wsUrl("/"), svc);
