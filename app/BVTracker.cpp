@@ -11,7 +11,6 @@
 #include "session/BVSession.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace BV::Modules {
@@ -37,13 +36,10 @@ std::string floatText(float value)
     return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
 }
 
+// The server writes these words exactly; another spelling ("True", "YES") leaves tracking off.
 bool isOn(const std::optional<std::string>& value)
 {
-    if (!value)
-        return false;
-    std::string v = *value;
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return v == "1" || v == "true" || v == "yes";
+    return value && (*value == "1" || *value == "true" || *value == "yes");
 }
 
 std::string versionWord(std::string version)

@@ -95,6 +95,9 @@ public:
     static bool checkEmail(const std::string& email);
 
     // ---- Log
+    // Longest text (name and data together) an entry keeps; the rest is cut with a marker,
+    // so a huge server command cannot flood the archive or the support upload.
+    static constexpr size_t kLogEntryMaxBytes = 8 * 1024;
     static void log(const std::optional<std::string>& name, const std::optional<std::string>& data,
                     const std::optional<std::string>& color);
     static void log(const std::optional<std::string>& name, const std::optional<std::string>& data);

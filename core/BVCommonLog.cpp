@@ -1,5 +1,6 @@
-// BVCommon: the log. Entries are masked (BVLogFilter) before any output sees them, then
-// written to the switched-on outputs and kept in the client's archive of the last entries.
+// BVCommon: the log. Entries are masked (BVLogFilter), made well-formed UTF-8 and bounded in
+// size before any output sees them, then written to the switched-on outputs and kept in the
+// client's archive of the last entries.
 
 #include "core/BVCommon.h"
 
@@ -66,6 +67,22 @@ std::vector<std::string> secretForms(const std::string& value)
     return forms;
 }
 
+// At most `limit` bytes of well-formed text, cut at a code point boundary, with a marker that
+// says how much was left out. Runs on masked text only: a secret is "***" by then, so a cut
+// through it cannot leave a prefix of it behind.
+std::string bounded(std::string text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    const size_t left = text.size() - cut;
+    text.resize(cut);
+    text += " [... entry cut, " + std::to_string(left) + " more bytes]";
+    return text;
+}
+
 // The first two lines of an entry, for a coloured console message.
 std::string colouredHead(const std::string& entry, const std::string& color)
 {
@@ -105,8 +122,11 @@ void BVCommon::logAdd(const std::optional<std::string>& name, const std::optiona
     auto& st = BVRuntime::current().log();
     if (!st.enabled)
         return;
-    const std::string head = masked(st, name.value_or(std::string()));
-    const std::string body = masked(st, data.value_or(std::string()));
+    // Outside text (server commands, file names) may hold any bytes: the archive holds UTF-8.
+    const std::string head =
+        bounded(BVText::sanitize(masked(st, name.value_or(std::string()))), kLogEntryMaxBytes);
+    const size_t room = head.size() < kLogEntryMaxBytes ? kLogEntryMaxBytes - head.size() : 0;
+    const std::string body = bounded(BVText::sanitize(masked(st, data.value_or(std::string()))), room);
     const std::string entry = "[" + nowUtcDateTime() + "]: " + head + "\n" + body + "\n\n";
 
     bool queued = false;

@@ -89,9 +89,23 @@ std::optional<std::vector<uint8_t>> BVDataFolder::read(std::string_view relative
     auto full = resolve(relative);
     if (!full)
         return std::nullopt;
+    // Only a missing file is plainly absent; anything else standing at the path is a fault
+    // worth naming. A fifo or device is never opened: reading one could block the main thread.
     std::error_code ec;
-    if (!fs::is_regular_file(*full, ec)) {
-        Common::BVCommon::log(kLogName, "file absent: " + std::string(relative));
+    auto st = fs::status(*full, ec);
+    if (st.type() == fs::file_type::not_found) {
+        std::error_code linkEc;
+        bool link = fs::is_symlink(fs::symlink_status(*full, linkEc));
+        Common::BVCommon::log(kLogName, "file absent: " + std::string(relative) + (link ? " (broken link)" : ""));
+        return std::nullopt;
+    }
+    if (ec) {
+        logError("file unreadable: " + std::string(relative) + " (" + ec.message() + ")");
+        return std::nullopt;
+    }
+    if (st.type() != fs::file_type::regular) {
+        logError("file unreadable: " + std::string(relative) +
+                 (st.type() == fs::file_type::directory ? " (is a directory)" : " (not a regular file)"));
         return std::nullopt;
     }
     int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
@@ -99,14 +113,19 @@ std::optional<std::vector<uint8_t>> BVDataFolder::read(std::string_view relative
         logError("file unreadable: " + std::string(relative) + " (" + errnoText() + ")");
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > kMaxReadBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        logError("file unreadable: " + std::string(relative) + " (" + errnoText() + ")");
         ::close(fd);
-        logError("file unreadable or too large: " + std::string(relative));
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(info.st_size) > kMaxReadBytes) {
+        ::close(fd);
+        logError("file too large: " + std::string(relative));
         return std::nullopt;
     }
     std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(st.st_size));
+    out.reserve(static_cast<size_t>(info.st_size));
     uint8_t buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

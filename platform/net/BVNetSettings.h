@@ -17,7 +17,9 @@ struct BVNetSettings {
     // Limits in ms. Connect covers resolve, TCP, proxy tunnel and TLS handshake.
     int64_t connectTimeoutMs = 15000;
     int64_t requestTimeoutMs = 60000; // HTTP: the whole exchange
-    int64_t idleTimeoutMs = 30000;    // WebSocket: silence of the peer (pongs count)
+    // WebSocket: longest silence of the peer; any frame, pongs too, restarts it. After half
+    // of it the socket pings, so a live peer always answers in time. 0: no limit.
+    int64_t idleTimeoutMs = 30000;
     int64_t pingPeriodMs = 2000;      // WebSocket keep-alive ping frames
 
     // Size limits in bytes.

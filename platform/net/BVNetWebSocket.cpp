@@ -101,9 +101,15 @@ protected:
         beast::get_lowest_layer(m_ws).expires_never();
         websocket::stream_base::timeout opt{};
         opt.handshake_timeout = msOr(s.connectTimeoutMs, 15000);
+        // The limit is on silence of the peer. Without the stream's keep-alive pings its
+        // timer restarts only when a read starts, so a peer that answers every ping but sends
+        // no message would be dropped after the limit. With them, any bytes received (a pong,
+        // a ping, a message) reset it; after half the limit of silence the stream pings, and
+        // only a peer that stays silent through the other half is dropped. The server may go
+        // minutes between its own frames: the pongs to these pings keep the link open.
         opt.idle_timeout = s.idleTimeoutMs > 0 ? std::chrono::milliseconds(s.idleTimeoutMs)
                                                : websocket::stream_base::none();
-        opt.keep_alive_pings = false;
+        opt.keep_alive_pings = s.idleTimeoutMs > 0;
         m_ws.set_option(opt);
         m_ws.read_message_max(s.maxFrameBytes);
         m_ws.auto_fragment(false);

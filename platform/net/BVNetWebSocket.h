@@ -1,6 +1,7 @@
 #pragma once
 // BVNetWebSocket: one WebSocket connection of the platform (ws:// to loopback, wss://
-// anywhere), binary messages, a keep-alive ping every pingPeriodMs, no retries.
+// anywhere), binary messages, a keep-alive ping every pingPeriodMs, no retries. A peer that
+// sends nothing at all, not even a pong, for idleTimeoutMs is dropped with a time-out.
 // The handlers run on the io thread, in order: onOpen once, then messages, then exactly one
 // of onClose (the peer closed with a code) or onError (connect failure, drop, time-out,
 // limit). After close() or abort() no handler starts any more; one already running may

@@ -176,11 +176,19 @@ bool BVUrl::isLoopbackHost(const std::string& host)
 
 std::string BVUrl::forLog(const std::string& text)
 {
-    auto url = parse(text);
-    if (!url)
+    // Parsing first keeps blanks and control characters (refused by parse) out of the log.
+    if (!parse(text))
         return "unknown url";
-    std::string h = url->host.find(':') != std::string::npos ? "[" + url->host + "]" : url->host;
-    return url->scheme + "://" + h + ":" + std::to_string(url->port) + url->path();
+    // The text as given, so a log line matches the address in the config; the query and the
+    // fragment can carry keys and the user info a password, so both stay out.
+    size_t begin = text.find("://") + 3;
+    size_t end = text.find_first_of("?#", begin);
+    std::string shown = text.substr(0, end);
+    size_t authorityEnd = shown.find('/', begin);
+    auto at = shown.rfind('@', authorityEnd == std::string::npos ? std::string::npos : authorityEnd);
+    if (at != std::string::npos && at >= begin)
+        shown.erase(begin, at + 1 - begin);
+    return shown;
 }
 
 } // namespace BV::Platform

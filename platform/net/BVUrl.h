@@ -34,7 +34,7 @@ public:
     static bool isLoopbackHost(const std::string& host);
     static bool isIpAddress(const std::string& host);
 
-    // The address as logs may show it: scheme, host, port and path; query, fragment and
+    // The address as logs may show it: the text as given, with its query, fragment and
     // user info left out. Text that does not parse gives "unknown url".
     static std::string forLog(const std::string& text);
 };

@@ -286,23 +286,16 @@ TEST(Config, ServiceIdsAreEmptyUntilTheBuildFillsThem)
 
 class ConfigServices : public ::testing::Test {
 protected:
+    // Every value is distinct, so each expectation names the one entry it must come from.
     void SetUp() override
     {
         BVConfigSettings s;
-        int32_t next = 1000001;
-        for (const char* w : {"test", "club", "bura", "debertz", "devatka", "domino", "durak", "joker", "nardi",
-                              "poker", "pool", "pref", "shahmati", "shashki", "slots", "snooker", "tysacha"}) {
-            s.vkIdApple[w] = next++;
-            s.vkIdOther[w] = next++;
-            s.yandexId[w] = std::to_string(next++);
-        }
-        for (const char* w : {"test", "club", "slots"})
-            s.vkIdOther[w] = s.vkIdApple[w];
-        for (const char* w : {"pool", "snooker"})
-            s.vkIdOther[w] = s.vkIdApple[w];
-        s.vkIdHuawei["pool"] = 51000001;
-        s.vkIdHuawei["snooker"] = 51000002;
-        s.vkIdApple["pyramid"] = 42; // registered or not, the pyramid edition signs in with none
+        s.vkIdApple = {{"test", 11}, {"club", 21}, {"durak", 71}, {"pool", 111}, {"slots", 161}, {"snooker", 181},
+                       {"pyramid", 42}}; // registered or not, the pyramid edition signs in with none
+        s.vkIdOther = {{"test", 12}, {"club", 22}, {"durak", 72}, {"pool", 112}, {"slots", 162}, {"snooker", 182}};
+        s.vkIdHuawei = {{"pool", 113}, {"slots", 163}};
+        for (const char* w : {"test", "club", "bura", "durak", "poker", "pool", "pyramid", "snooker", "yahtzee"})
+            s.yandexId[w] = std::string("y-") + w;
         s.bundleIdApple["durak"] = "apple.durak";
         s.bundleIdHuawei["durak"] = "other.durak.huawei";
         s.bundleIdOther["durak"] = "other.durak";
@@ -316,34 +309,52 @@ protected:
 
 TEST_F(ConfigServices, VkIdFollowsTheProjectNameAndPlatform)
 {
-    EXPECT_EQ(BVConfig::vkID("matchthree_hua", "hua"), 0);
-    EXPECT_EQ(BVConfig::vkID("matchthree_and", "and"), 0);
-    EXPECT_EQ(BVConfig::vkID("yahtzee_and", "and"), 0);
-    EXPECT_NE(BVConfig::vkID("pool_hua", "hua"), BVConfig::vkID("pool_and", "and"));
-    EXPECT_EQ(BVConfig::vkID("pool_hua", "hua"), 51000001);
-    EXPECT_EQ(BVConfig::vkID("pool_and", "ios"), BVConfig::vkID("pool_and", "and"));
-    EXPECT_EQ(BVConfig::vkID("club_and", "and"), BVConfig::vkID("club_hua", "hua"));
-    EXPECT_NE(BVConfig::vkID("durak_and", "and"), BVConfig::vkID("durak_hua", "hua"));
-    EXPECT_EQ(BVConfig::vkID("durak_hua", "hua"), BVConfig::vkID("durak_ios", "ios"));
-    EXPECT_EQ(BVConfig::vkID("pyramid_and", "ios"), 0);
-    EXPECT_EQ(BVConfig::vkID("", "and"), 0);
-    // The bare target "match3" matches the word only on the two mobile platforms, and
-    // then signs in as the slots edition.
-    EXPECT_EQ(BVConfig::vkID("match3", "ios"), BVConfig::vkID("slots_and", "ios"));
-    EXPECT_EQ(BVConfig::vkID("match3", "and"), 0);
-    // First word found wins: "test" comes before "durak".
-    EXPECT_EQ(BVConfig::vkID("test_durak", "and"), BVConfig::vkID("test", "and"));
-    EXPECT_EQ(BVConfig::vkID("Durak_and", "and"), 0);
+    struct Case {
+        const char* name;
+        const char* platform;
+        int32_t id;
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             // Android and every other platform read the "other" table; iOS the Apple one;
+             // Huawei its own entry, else the Apple one.
+             {"durak_and", "and", 72},
+             {"durak_and", "web", 72},
+             {"durak_ios", "ios", 71},
+             {"durak_hua", "hua", 71},
+             {"pool_and", "and", 112},
+             {"pool_and", "ios", 111},
+             {"pool_hua", "hua", 113},
+             {"pool_hua", "and", 112},
+             {"club_and", "and", 22},
+             {"club_hua", "hua", 21},
+             // No entry, or an edition that signs in with none.
+             {"matchthree_hua", "hua", 0},
+             {"matchthree_and", "and", 0},
+             {"yahtzee_and", "and", 0},
+             {"bura_and", "and", 0},
+             {"pyramid_and", "ios", 0},
+             {"", "and", 0},
+             {"Durak_and", "and", 0},
+             // The bare target "match3" matches the word only on the two mobile platforms, and
+             // then signs in as the slots edition.
+             {"match3", "ios", 161},
+             {"match3", "hua", 163},
+             {"match3", "and", 0},
+             // First word found wins: "test" comes before "durak".
+             {"test_durak", "and", 12},
+         })
+        EXPECT_EQ(BVConfig::vkID(c.name, c.platform), c.id) << c.name << " on " << c.platform;
 }
 
 TEST_F(ConfigServices, YandexIdLeavesSomeEditionsWithout)
 {
     for (const char* target : {"test", "bura", "match3", "pool", "pyramid", "yahtzee", "", "unknown"})
         EXPECT_EQ(BVConfig::yandexId(target), "") << target;
-    EXPECT_NE(BVConfig::yandexId("durak"), "");
-    EXPECT_NE(BVConfig::yandexId("durak"), BVConfig::yandexId("poker"));
-    EXPECT_EQ(BVConfig::yandexId("durak_and"), BVConfig::yandexId("durak"));
-    EXPECT_EQ(BVConfig::yandexId("snooker"), BVConfig::settings()->yandexId.at("snooker"));
+    EXPECT_EQ(BVConfig::yandexId("durak"), "y-durak");
+    EXPECT_EQ(BVConfig::yandexId("poker"), "y-poker");
+    EXPECT_EQ(BVConfig::yandexId("durak_and"), "y-durak");
+    EXPECT_EQ(BVConfig::yandexId("snooker"), "y-snooker");
+    EXPECT_EQ(BVConfig::yandexId("club"), "y-club");
 }
 
 TEST_F(ConfigServices, PerEditionValuesReadTheirSettings)
@@ -369,7 +380,6 @@ TEST(Config, EveryHandleRoundTrips)
     for (const auto& [id, handle] : games()) {
         EXPECT_EQ(BVConfig::gameId(handle), id) << handle;
         EXPECT_EQ(BVConfig::handle(id), handle) << id;
-        EXPECT_EQ(BVConfig::handle(BVConfig::gameId(handle)), handle);
         listed.insert(id);
     }
     for (int32_t id = -3; id <= 135; ++id) {
@@ -416,10 +426,9 @@ TEST(Config, SupportedGamesPerEditionMatchTheEditionTable)
     for (const auto& e : editions())
         EXPECT_EQ(supportedIds(e.target, false), idList(e.games)) << e.target;
     // The club edition adds the casino and slot games of the slots edition on the web.
-    std::set<int32_t> clubWeb = idList(editions()[1].games);
-    for (int32_t id : idList(editions()[15].games))
-        clubWeb.insert(id);
-    EXPECT_EQ(supportedIds("club", true), clubWeb);
+    EXPECT_EQ(supportedIds("club", true),
+              idList("1-9, 13, 16, 19, 22, 39, 48, 54, 67, 68, 70, 72, 73, 75, 76, 81, 89, 92, 93, 97-100, 103, 104, "
+                     "107, 110-117, 119, 122-129"));
     for (const auto& e : editions()) {
         if (e.target == "club")
             continue;
@@ -533,8 +542,14 @@ TEST(Config, GameKindsAndOffers)
             surrender.insert(h);
         EXPECT_FALSE(BVConfig::isOfflineGame(h)) << h;
     }
-    EXPECT_EQ(slot.size(), 24u);
-    EXPECT_EQ(tunnel, slot);
+    const std::set<std::string> slots{
+        "slots_m3goldbag", "slots_z3ivazuru",    "slots_maya",   "slots_m3goldbag2", "slots_m3dragon",
+        "slots_treasuryfind", "slots_aztecs",    "slots_alaska", "slots_pirates",    "slots_kingocean",
+        "slots_sphinx",    "slots_wd",           "slots_gnomes", "slots_mystery",    "slots_piracyattack",
+        "slots_gusar",     "slots_snowqueen",    "slots_paradise", "slots_m3modern", "slots_m3xmas",
+        "slots_m3elixir",  "slots_cleo",         "slots_m3forest", "slots_m3roridu"};
+    EXPECT_EQ(slot, slots);
+    EXPECT_EQ(tunnel, slots);
     EXPECT_EQ(casino, (std::set<std::string>{"pokers_texas", "roulette_europe", "blackjack_sixdeck"}));
     EXPECT_EQ(external, (std::set<std::string>{"yahtzee"}));
     EXPECT_EQ(draw, (std::set<std::string>{"shahmati", "shashki", "poddavki", "ugolki", "snooker", "yahtzee"}));

@@ -207,16 +207,23 @@ TEST_F(Tracker, SwitchedOffTrackingStillAsksForAnIdButCannotKeepIt)
     EXPECT_FALSE(m_dir.exists("data/device.tracker.id"));
 }
 
-TEST_F(Tracker, EnableWordsSwitchTrackingOn)
+TEST_F(Tracker, OnlyTheExactEnableWordsSwitchTrackingOn)
 {
     struct Case {
         const char* enable;
         bool on;
-    } cases[] = {{"1", true}, {"true", true}, {"yes", true}, {"0", false}, {"", false}, {"on", false}};
+    } cases[] = {{"1", true},     {"true", true},  {"yes", true},  {"0", false},   {"", false},
+                 {"on", false},   {"True", false}, {"TRUE", false}, {"YES", false}, {"Yes", false},
+                 {" 1", false},   {"1 ", false},   {"yes ", false}, {"truex", false}, {"11", false}};
     for (const auto& c : cases) {
+        m_tracker->trackConfigure(config("1", url()));
         m_tracker->trackConfigure(config(c.enable, url()));
-        EXPECT_EQ(m_tracker->trackerDisable, !c.on) << c.enable;
+        EXPECT_EQ(m_tracker->trackerDisable, !c.on) << "'" << c.enable << "'";
     }
+    auto withoutWord = BVData::bvData("tracker");
+    withoutWord->nodeAdd("bv")->attrAddStr("url", url());
+    m_tracker->trackConfigure(withoutWord);
+    EXPECT_TRUE(m_tracker->trackerDisable) << "no enable attribute";
 }
 
 TEST_F(Tracker, FailedAnswersDropTheIdUntilTheNextInstall)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 using namespace BV::Common;
 
@@ -179,16 +181,39 @@ TEST(Common, RandomWordsHoldLettersAToYAndDigitsOneToEight)
     EXPECT_EQ(BVCommon::getRndWord(-3), "");
 }
 
-TEST(Common, RandomSourceIsUsableFromSeveralThreads)
+TEST(Common, RandomWordsOnSeveralThreadsAreWellFormedAndFromSeparateSequences)
 {
+    constexpr int kThreads = 4;
+    constexpr int kWords = 500;
+    std::vector<std::vector<std::string>> words(kThreads);
+    std::atomic<int> ready{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([] {
-            for (int i = 0; i < 1000; ++i)
-                (void)BVCommon::getRndWord(8);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) // all draw at once
+                std::this_thread::yield();
+            for (int i = 0; i < kWords; ++i)
+                words[t].push_back(BVCommon::getRndWord(16));
         });
     for (auto& th : threads)
         th.join();
+
+    std::set<std::string> distinct;
+    for (const auto& list : words) {
+        for (const auto& w : list) {
+            ASSERT_EQ(w.size(), 16u) << w;
+            int letters = 0, digits = 0;
+            for (char c : w) {
+                ASSERT_TRUE((c >= 'A' && c <= 'Y') || (c >= '1' && c <= '8')) << w;
+                (c >= 'A' ? letters : digits)++;
+                ASSERT_LE(digits, letters) << w;
+            }
+            distinct.insert(w);
+        }
+    }
+    // Threads seeded alike, or sharing one engine state, would repeat each other's words.
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kWords));
 }
 
 TEST(Common, DiscreteDistribution)

@@ -331,3 +331,114 @@ TEST_F(LogTest, UrlDecodeComplaintDoesNotRepeatItsInput)
     ASSERT_TRUE(std::regex_search(a[0], m, kHead));
     EXPECT_EQ(a[0].substr(m.length()), "urlDecode\nout of range for '8'\n\n");
 }
+
+namespace {
+
+// The data part of an entry named "n".
+std::string bodyOf(const std::string& entry)
+{
+    std::smatch m;
+    if (!std::regex_search(entry, m, kHead) || entry.compare(m.length(), 2, "n\n") != 0 || entry.size() < 4)
+        return "<bad entry>";
+    return entry.substr(m.length() + 2, entry.size() - m.length() - 4);
+}
+
+} // namespace
+
+TEST_F(LogTest, LongEntryIsCutWithAMarker)
+{
+    captureConsole();
+    const size_t room = BVCommon::kLogEntryMaxBytes - 1; // after the name "n"
+    const std::string huge = "<cmd>" + std::string(1024 * 1024, 'x') + "</cmd>";
+    BVCommon::log("n", huge);
+    BVCommon::log("n", std::string(room, 'y'));
+    BVCommon::log("n", std::string(room + 1, 'z'));
+    const auto a = archive();
+    ASSERT_EQ(a.size(), 3u);
+
+    const std::string cut = bodyOf(a[0]);
+    const std::string marker = " [... entry cut, " + std::to_string(huge.size() - room) + " more bytes]";
+    EXPECT_EQ(cut, huge.substr(0, room) + marker);
+    EXPECT_LT(a[0].size(), BVCommon::kLogEntryMaxBytes + 100);
+    ASSERT_FALSE(console.empty());
+    EXPECT_LT(console[0].size(), BVCommon::kLogEntryMaxBytes + 100) << "the console sees the cut entry";
+
+    EXPECT_EQ(bodyOf(a[1]), std::string(room, 'y')) << "an entry at the bound stays whole";
+    EXPECT_EQ(bodyOf(a[2]), std::string(room, 'z') + " [... entry cut, 1 more bytes]");
+
+    // A name alone over the bound is cut too, and leaves no room for the data.
+    BVCommon::log(std::string(2 * BVCommon::kLogEntryMaxBytes, 'N'), std::string("data"));
+    const std::string last = archive().back();
+    EXPECT_NE(last.find(std::string(BVCommon::kLogEntryMaxBytes, 'N') + " [... entry cut, 8192 more bytes]\n"),
+              std::string::npos);
+    EXPECT_EQ(last.find("data"), std::string::npos);
+}
+
+TEST_F(LogTest, CutNeverSplitsACharacter)
+{
+    const size_t room = BVCommon::kLogEntryMaxBytes - 1;
+    for (const std::string ch : {"\xD0\xB6", "\xE2\x82\xAC", "\xF0\x9F\x83\x8F"}) {
+        for (size_t before = 1; before < ch.size(); ++before) {
+            // The character starts `before` bytes ahead of the bound, so the bound falls inside it.
+            runtime.log().archive.clear();
+            const std::string kept(room - before, 'a');
+            BVCommon::log("n", kept + ch + std::string(100, 'b'));
+            const std::string body = bodyOf(archive().at(0));
+            const std::string marker = " [... entry cut, " + std::to_string(ch.size() + 100) + " more bytes]";
+            EXPECT_EQ(body, kept + marker) << ch.size() << "-byte character, " << before << " bytes before the bound";
+            EXPECT_EQ(BVText::sanitize(body), body);
+        }
+        // A character that ends exactly at the bound stays.
+        runtime.log().archive.clear();
+        const std::string kept = std::string(room - ch.size(), 'a') + ch;
+        BVCommon::log("n", kept + "b");
+        EXPECT_EQ(bodyOf(archive().at(0)), kept + " [... entry cut, 1 more bytes]");
+    }
+}
+
+TEST_F(LogTest, InvalidUtf8BecomesReplacementCharacters)
+{
+    captureConsole();
+    struct Case {
+        std::string in;
+        std::string want;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (const auto& c : std::initializer_list<Case>{
+             {"a\xFF" "b", "a" + fffd + "b"},
+             {"end \xC3", "end " + fffd},
+             {"overlong \xC0\xAF", "overlong " + fffd + fffd},
+             {"surrogate \xED\xA0\x80!", "surrogate " + fffd + fffd + fffd + "!"},
+             {"lone \x80\x80", "lone " + fffd + fffd},
+             {"ok \xD0\xB6 \xF0\x9F\x83\x8F " + fffd, "ok \xD0\xB6 \xF0\x9F\x83\x8F " + fffd},
+         }) {
+        runtime.log().archive.clear();
+        console.clear();
+        BVCommon::log("n", c.in);
+        EXPECT_EQ(bodyOf(archive().at(0)), c.want) << c.in;
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find(c.want), std::string::npos) << c.in;
+    }
+    BVCommon::log("bad \xFE name", std::string("x"));
+    EXPECT_NE(archive().back().find("bad " + fffd + " name\nx\n"), std::string::npos);
+}
+
+TEST_F(LogTest, SecretAcrossTheCutIsMaskedWhole)
+{
+    const size_t room = BVCommon::kLogEntryMaxBytes - 1;
+    const std::string secret = "Q7kZ-SECRET-w9Vt";
+    BVCommon::logSecret(secret);
+    // A registered value and a named one (sid="…"), each beginning a few bytes before the
+    // bound, with the rest of the entry after it.
+    for (size_t before : {1, 4, 8, 15}) {
+        BVCommon::log("n", std::string(room - before, '.') + secret + std::string(50, '.'));
+        BVCommon::log("n", std::string(room - before - 5, '.') + "sid=\"" + "Xv3mPLw9Vt" + "\"" +
+                               std::string(50, '.'));
+    }
+    for (const auto& entry : archive()) {
+        for (size_t n = 3; n <= secret.size(); ++n)
+            EXPECT_EQ(entry.find(secret.substr(0, n)), std::string::npos) << n;
+        EXPECT_EQ(entry.find("Xv3"), std::string::npos);
+        EXPECT_NE(entry.find("[... entry cut"), std::string::npos);
+    }
+}

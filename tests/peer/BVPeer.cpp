@@ -96,6 +96,7 @@ struct BVPeer::Impl : std::enable_shared_from_this<BVPeer::Impl> {
     WsHandler wsHandler;
     bool echo = false;
     bool wsRefused = false;
+    bool wsDeaf = false;
     bool record = true;
     std::vector<WsConn> ws;
     std::vector<std::weak_ptr<PeerWs>> wsLinks;
@@ -366,7 +367,18 @@ public:
                 return;
             }
             self->m_accepted = true;
-            self->read();
+            bool deaf;
+            {
+                std::lock_guard<std::mutex> lock(self->m_peer->mutex);
+                deaf = self->m_peer->wsDeaf;
+            }
+            // Pings are answered by the read: a deaf connection never answers one. The wait
+            // only keeps the session (and its socket) alive until it is killed.
+            if (deaf)
+                beast::get_lowest_layer(self->m_ws).socket().async_wait(
+                    tcp::socket::wait_error, [self](const boost::system::error_code&) {});
+            else
+                self->read();
             self->writeNext();
             if (self->m_pendingClose)
                 self->doClose(*self->m_pendingClose);
@@ -678,6 +690,12 @@ void BVPeer::wsRefuse(bool refuse)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->wsRefused = refuse;
+}
+
+void BVPeer::wsDeaf(bool deaf)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->wsDeaf = deaf;
 }
 
 void BVPeer::wsEcho(bool echo)

@@ -97,6 +97,9 @@ public:
     void wsEcho(bool echo);
     // While set, upgrades are answered 503 and the connection stays plain HTTP.
     void wsRefuse(bool refuse);
+    // While set, new connections are accepted but never read: no message is recorded and no
+    // ping answered, as from a server that hung with its socket open.
+    void wsDeaf(bool deaf);
     size_t wsCount() const;
     bool waitWsCount(size_t count, int64_t timeoutMs) const;
     WsConn ws(size_t conn) const;

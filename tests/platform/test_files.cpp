@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace BV::Platform;
 using BV::Common::BVCommon;
@@ -93,6 +94,27 @@ TEST_F(FilesFixture, MissingFileReadsAsAbsentAndIsLogged)
     EXPECT_FALSE(folder.folderExists("device/unique"));
     EXPECT_TRUE(logged("file absent: device/unique"));
     EXPECT_TRUE(folder.folderExists("toplevel")) << "a name without a folder lives in the data folder";
+}
+
+TEST_F(FilesFixture, SomethingElseWhereAFileShouldBeIsNamedNotAbsent)
+{
+    std::filesystem::create_directories(tmp / "data" / "device" / "code");
+    ASSERT_EQ(::mkfifo((tmp / "data" / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(tmp / "data" / "gone", tmp / "data" / "dangling");
+    struct Case {
+        const char* path;
+        const char* logged;
+    } cases[] = {
+        {"device/code", "file unreadable: device/code (is a directory)"},
+        {"pipe", "file unreadable: pipe (not a regular file)"},
+        {"dangling", "file absent: dangling (broken link)"},
+    };
+    for (const auto& c : cases) {
+        runtime.log().archive.clear();
+        EXPECT_FALSE(folder.read(c.path)) << c.path;
+        EXPECT_TRUE(logged(c.logged)) << c.path << ": " << BVCommon::logHistory();
+        EXPECT_FALSE(logged(std::string("file absent: ") + c.path + "\n")) << c.path;
+    }
 }
 
 TEST_F(FilesFixture, FolderThatCannotBeUsedFailsEveryWriteWithALoggedError)

@@ -53,8 +53,25 @@ TEST(NetUrl, PlainSchemesOnlyForLoopbackHosts)
     }
 }
 
-TEST(NetUrl, LogFormDropsQueryAndUserInfo)
+TEST(NetUrl, LogFormIsTheAddressAsGivenWithoutQueryOrUserInfo)
 {
-    EXPECT_EQ(BVUrl::forLog("https://u:pw@h.example/p/a.php?key=SECRET&sid=1"), "https://h.example:443/p/a.php");
-    EXPECT_EQ(BVUrl::forLog("not a url?key=SECRET"), "unknown url");
+    struct Case {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {"https://h/p", "https://h/p"},
+        {"https://h.example", "https://h.example"},
+        {"HTTPS://H.Example:8443/A/b.php", "HTTPS://H.Example:8443/A/b.php"},
+        {"https://u:pw@h.example/p/a.php?key=SECRET&sid=1", "https://h.example/p/a.php"},
+        {"wss://user@h.example:444/sock#token=SECRET", "wss://h.example:444/sock"},
+        {"https://h.example?sid=SECRET", "https://h.example"},
+        {"https://a:b@c@h.example/p@q", "https://h.example/p@q"},
+        {"http://[::1]:9000/p?x=1", "http://[::1]:9000/p"},
+        {"http://127.0.0.1:80/", "http://127.0.0.1:80/"},
+        {"not a url?key=SECRET", "unknown url"},
+        {"https://u:pw@h x/?key=SECRET", "unknown url"},
+        {"ftp://u:pw@h/", "unknown url"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BVUrl::forLog(c.text), c.logged) << c.text;
 }

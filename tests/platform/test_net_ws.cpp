@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 
 using namespace BV::Platform;
@@ -124,6 +125,53 @@ TEST_F(NetWs, KeepAlivePingsReachThePeer)
     ASSERT_EQ(next(), "open");
     EXPECT_TRUE(m_peer.waitWsPings(0, 3, 5000));
     EXPECT_TRUE(ws->isOpen());
+}
+
+TEST_F(NetWs, QuietPeerThatAnswersPingsStaysConnectedPastTheIdleLimit)
+{
+    // With the stream's pings alone (period 0) and with ours more often than the limit: the
+    // peer sends no message, only pongs.
+    for (int64_t period : {int64_t{0}, int64_t{40}}) {
+        SCOPED_TRACE(period);
+        BVPeer peer;
+        auto s = BVPeerNet::quick();
+        s.idleTimeoutMs = 300;
+        s.pingPeriodMs = period;
+        auto svc = BVPeerNet::service(s);
+        auto ws = open(peer.wsUrl("/"), svc);
+        ASSERT_EQ(next(), "open");
+        // Each answered ping is a sign that time went by; wait through three limits of them.
+        const auto start = std::chrono::steady_clock::now();
+        int32_t pings = 0;
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3 * s.idleTimeoutMs))
+            ASSERT_TRUE(peer.waitWsPings(0, ++pings, 5000)) << "no keep-alive ping after " << pings - 1;
+        EXPECT_TRUE(ws->isOpen());
+        EXPECT_EQ(m_notes.size(), 0u) << "the connection ended: " << m_notes.pop()->bytes;
+        // And it still carries messages.
+        ASSERT_TRUE(peer.wsSend(0, "late"));
+        auto n = m_notes.pop();
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->kind, "message");
+        EXPECT_EQ(n->bytes, "late");
+        ws->abort();
+    }
+}
+
+TEST_F(NetWs, PeerThatAnswersNoPingIsDroppedAfterTheIdleLimit)
+{
+    m_peer.wsDeaf(true);
+    auto s = BVPeerNet::quick();
+    s.idleTimeoutMs = 300;
+    s.pingPeriodMs = 40;
+    auto svc = BVPeerNet::service(s);
+    auto ws = open(m_peer.wsUrl("/"), svc);
+    ASSERT_EQ(next(), "open");
+    auto n = m_notes.pop();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->kind, "error");
+    EXPECT_EQ(n->error, BVNetError::timeout) << n->bytes;
+    EXPECT_FALSE(ws->isOpen());
+    EXPECT_EQ(m_peer.ws(0).pings, 0) << "the peer really heard nothing";
 }
 
 TEST_F(NetWs, ClientCloseSendsItsCodeAndSilencesHandlers)

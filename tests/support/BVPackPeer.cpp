@@ -2,13 +2,20 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "session/BVSessionPack.h"
 #include "tests/support/BVPeerNet.h"
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <iostream>
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace BV::Test {
 
@@ -29,6 +36,47 @@ std::string attrText(const BVDataPtr& node, const char* name)
     return node ? node->attrStr(name).value_or("") : std::string();
 }
 
+bool eightDigits(const std::string& s)
+{
+    return s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The session identity a pack is stamped with: none before a logon, else what a logon
+// answer handed out.
+struct Identity {
+    std::string hsh, sid, key;
+    bool operator<(const Identity& o) const
+    {
+        return std::tie(hsh, sid, key) < std::tie(o.hsh, o.sid, o.key);
+    }
+    // The proxy takes an hsh of 8 letters or digits; anything else goes as eight zeros.
+    std::string hshStamp() const
+    {
+        bool plain = hsh.size() == 8;
+        for (char c : hsh)
+            plain = plain && std::isalnum(static_cast<unsigned char>(c));
+        return plain ? hsh : std::string("00000000");
+    }
+};
+
+// Value of attribute `name` inside one element's tag text, or "".
+std::string tagAttr(const std::string& tag, const std::string& name)
+{
+    for (size_t at = tag.find(name + "=\""); at != std::string::npos; at = tag.find(name + "=\"", at + 1)) {
+        if (at > 0 && tag[at - 1] != ' ')
+            continue;
+        size_t begin = at + name.size() + 2;
+        size_t end = tag.find('"', begin);
+        return end == std::string::npos ? std::string() : tag.substr(begin, end - begin);
+    }
+    return {};
+}
+
+std::string clipped(const std::string& text)
+{
+    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
+}
+
 } // namespace
 
 struct BVPackPeer::Impl {
@@ -46,6 +94,105 @@ struct BVPackPeer::Impl {
     std::string authHost; // "127.0.0.1:port" of the TLS peer, empty when none
     BVPeer* peer = nullptr;
 
+    // ---- Stamp check of what the client sends
+    // Identities a pack may be signed with: none, the default logon's (also what a test hands
+    // the client directly), and every one the peer's answers handed out since.
+    std::set<Identity> identities{Identity{}, Identity{kHsh, kSid, key()}};
+    std::map<size_t, int64_t> lastSeq; // per WebSocket connection
+    std::vector<std::string> violations;
+
+    void violation(const std::string& why, const std::string& text)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            violations.push_back(why + ": " + clipped(text));
+        }
+        cv.notify_all();
+    }
+
+    // Learns the identities in text the peer sends: each "session" element's hsh, sid and key.
+    void learn(const std::string& text)
+    {
+        for (size_t at = text.find("<session"); at != std::string::npos; at = text.find("<session", at + 1)) {
+            char next = at + 8 < text.size() ? text[at + 8] : '\0';
+            if (next != ' ' && next != '/' && next != '>')
+                continue;
+            std::string tag = text.substr(at, text.find('>', at) - at);
+            std::lock_guard<std::mutex> lock(mutex);
+            identities.insert(Identity{tagAttr(tag, "hsh"), tagAttr(tag, "sid"), tagAttr(tag, "key")});
+        }
+    }
+
+    // The length is counted here, from the bytes that came; the signature routine is the
+    // deployment's (the client's BVPackConfig), fed with that length.
+    std::optional<std::string> stampFault(const std::string& len, const std::string& seq, const std::string& hsh,
+                                          const std::string& sgn, size_t size)
+    {
+        if (!eightDigits(len))
+            return "len is not 8 digits";
+        if (std::stoll(len) != static_cast<int64_t>(size))
+            return "len " + len + " but the pack has " + std::to_string(size) + " bytes";
+        if (!eightDigits(seq))
+            return "seq is not 8 digits";
+        std::set<Identity> known;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            known = identities;
+        }
+        bool hshKnown = false;
+        for (const auto& id : known) {
+            if (hsh != id.hshStamp())
+                continue;
+            hshKnown = true;
+            if (sgn == Modules::BVSessionPack::signMake(static_cast<int64_t>(size), std::stoll(seq), id.sid, id.key))
+                return std::nullopt;
+        }
+        if (!hshKnown)
+            return "hsh " + hsh + " was never handed out";
+        return "sgn " + sgn + " does not sign len " + pad8(size) + " and seq " + seq;
+    }
+
+    // A WebSocket pack: the fixed head the proxy reads, the stamps, and a sequence that only
+    // grows on a connection (the bind pack that opens one is numbered 0).
+    void checkWs(size_t conn, const std::string& text, const BVDataPtr& doc)
+    {
+        if (text.compare(0, 11, "<pack len=\"") != 0) {
+            violation("pack does not open with <pack len=\"", text);
+            return;
+        }
+        const std::string seq = attrText(doc, "seq");
+        if (auto fault = stampFault(attrText(doc, "len"), seq, attrText(doc, "hsh"), attrText(doc, "sgn"), text.size())) {
+            violation(*fault, text);
+            return;
+        }
+        const int64_t n = std::stoll(seq);
+        const bool bind = doc->nodeCount() == 1 && attrText(doc->node(0), "path") == "/session/user/bind";
+        int64_t last;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto it = lastSeq.find(conn);
+            last = it == lastSeq.end() ? -1 : it->second;
+            if (n > last)
+                lastSeq[conn] = n;
+        }
+        if (n == 0 && !bind)
+            violation("seq 0 on a pack that is not the bind", text);
+        else if (n != 0 && n <= last)
+            violation("seq " + seq + " after seq " + pad8(static_cast<size_t>(last)) + " on the connection", text);
+    }
+
+    // An HTTP pack: the stamps travel as headers.
+    void checkHttp(const BVPeer::Request& request)
+    {
+        auto header = [&](const char* name) { return request.header(name).value_or(""); };
+        const std::string seq = header("x-tovkpackseq");
+        if (auto fault = stampFault(header("x-tovkpacklen"), seq, header("x-tovkpackhsh"), header("x-tovkpacksgn"),
+                                    request.body.size()))
+            violation("http " + *fault, request.body);
+        else if (std::stoll(seq) < 1)
+            violation("http seq 0", request.body);
+    }
+
     std::optional<std::string> answerOf(const Command& c)
     {
         Responder r;
@@ -62,9 +209,10 @@ struct BVPackPeer::Impl {
                 r = it->second;
         }
         cv.notify_all();
-        if (r)
-            return r(c);
-        return defaultAnswer(c);
+        auto answer = r ? r(c) : defaultAnswer(c);
+        if (answer)
+            learn(*answer);
+        return answer;
     }
 
     static std::optional<std::string> defaultAnswer(const Command& c)
@@ -98,14 +246,17 @@ struct BVPackPeer::Impl {
         return c;
     }
 
-    std::vector<std::string> onWs(const std::string& message)
+    std::vector<std::string> onWs(size_t conn, const std::string& message)
     {
         std::string text = message;
         while (!text.empty() && text.back() == '\0')
             text.pop_back();
         auto doc = BVData::bvDataFromString(text);
-        if (!doc || !doc->isName("pack"))
+        if (!doc || !doc->isName("pack")) {
+            violation("frame is not a pack", text);
             return {};
+        }
+        checkWs(conn, text, doc);
         size_t pack;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -127,10 +278,12 @@ struct BVPackPeer::Impl {
         auto e = BVData::bvDataFromString(request.body);
         BVPeer::Answer answer;
         if (!e) {
+            violation("http pack is not xml", request.body);
             answer.status = 400;
             answer.body = "bad request";
             return answer;
         }
+        checkHttp(request);
         size_t pack;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -188,9 +341,9 @@ BVPackPeer::BVPackPeer(uint16_t port) : m_peer(std::make_unique<BVPeer>(BVPeer::
         auto impl = weak.lock();
         return impl ? impl->onProxy(r) : BVPeer::Answer{};
     });
-    m_peer->wsHandler([weak](size_t, const std::string& message) {
+    m_peer->wsHandler([weak](size_t conn, const std::string& message) {
         auto impl = weak.lock();
-        return impl ? impl->onWs(message) : std::vector<std::string>{};
+        return impl ? impl->onWs(conn, message) : std::vector<std::string>{};
     });
 }
 
@@ -199,6 +352,37 @@ BVPackPeer::~BVPackPeer()
     if (m_auth)
         m_auth->stop();
     m_peer->stop();
+    // A client that stamps a pack wrongly fails the test that ran it, even when every answer
+    // it got was what the test wanted.
+    auto left = violations();
+    if (left.empty())
+        return;
+    std::string list;
+    for (const auto& v : left)
+        list += "\n  " + v;
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << "the game service peer received " << left.size() << " badly stamped pack(s):" << list;
+    else
+        std::cerr << "bv_service_peer: " << left.size() << " badly stamped pack(s):" << list << std::endl;
+}
+
+std::vector<std::string> BVPackPeer::violations() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->violations;
+}
+
+std::vector<std::string> BVPackPeer::takeViolations()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return std::exchange(m_impl->violations, {});
+}
+
+bool BVPackPeer::waitViolations(size_t count, int64_t timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_impl->mutex);
+    return m_impl->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [&] { return m_impl->violations.size() >= count; });
 }
 
 BVPeer& BVPackPeer::authPeer()
@@ -326,6 +510,7 @@ size_t BVPackPeer::packCount() const
 
 bool BVPackPeer::sendRaw(const std::string& bytes)
 {
+    m_impl->learn(bytes);
     size_t count = m_peer->wsCount();
     if (count == 0)
         return false;

@@ -5,6 +5,10 @@
 // are recorded pack by pack and answered by responders chosen by path; a responder may hold
 // its answer, which the test then sends (in any order) with answer(). The peer also pushes
 // server commands and raw frames. An optional TLS peer plays the authentication host.
+// Every pack the client sends has its stamps checked as the proxy would: len against the
+// bytes that came, seq growing on a connection, hsh and sgn against an identity the peer
+// handed out (or none). A bad pack is still answered, but recorded, and the peer fails the
+// running test when it is destroyed with violations left.
 // All operations are safe from any thread; responders run on the peer's io thread.
 
 #include "tests/peer/BVPeer.h"
@@ -84,6 +88,12 @@ public:
     bool sendRaw(const std::string& bytes);
     // A server command in a frame of its own.
     bool push(const std::string& path, const std::string& payload, std::optional<int32_t> id = std::nullopt);
+
+    // ---- Stamp check
+    std::vector<std::string> violations() const;
+    // Takes the recorded violations, for a test that sends bad packs on purpose.
+    std::vector<std::string> takeViolations();
+    bool waitViolations(size_t count, int64_t timeoutMs) const;
 
     // ---- Answer builders
     static std::string frame(const std::string& elements, int32_t seq = 1);
