@@ -3,12 +3,17 @@
 #include "core/BVEvent.h"
 #include "platform/net/BVNetHttpResponse.h"
 
-namespace BV::Common::Http {
+namespace BV::Modules {
 
-bool BVHttpPack::queryPack(const std::string& url, const Modules::BVSessionPackPtr& pack, const BVCallbackPtr& cb)
+using Common::BVCallbackPtr;
+using Common::BVData;
+using Common::BVEvent;
+using Common::Http::BVHttp;
+
+bool BVHttpPack::queryPack(const std::string& url, const BVSessionPackPtr& pack, const BVCallbackPtr& cb)
 {
     m_pack = pack;
-    Modules::BVSessionPack::Headers headers;
+    BVSessionPack::Headers headers;
     std::string body;
     if (!pack || !pack->toHttp(headers, body)) {
         logErr("pack has no http form, not sent");
@@ -80,4 +85,4 @@ void BVHttpPack::onResponseOk(const Platform::BVNetHttpRequest& request, const P
     complete();
 }
 
-} // namespace BV::Common::Http
+} // namespace BV::Modules

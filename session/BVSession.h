@@ -28,11 +28,11 @@
 
 namespace BV::Common::Http {
 class BVHttp;
-class BVHttpPack;
 }
 
 namespace BV::Modules {
 
+class BVHttpPack;
 class BVSessionRequest;
 class BVSessionPack;
 class BVSocketPack;
@@ -490,7 +490,7 @@ private:
     using RequestQueue = std::deque<BVSessionRequestPtr>;
     using RequestTable = std::unordered_map<std::string, BVSessionRequestPtr>;
     using HttpPtr = std::shared_ptr<Common::Http::BVHttp>;
-    using HttpPackPtr = std::shared_ptr<Common::Http::BVHttpPack>;
+    using HttpPackPtr = std::shared_ptr<BVHttpPack>;
 
     void defineMachine();
     void signMachine();

@@ -7,7 +7,7 @@
 #include "core/BVCommon.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVHttpPack.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
@@ -22,7 +22,6 @@ using Common::BVDataPtr;
 using Common::BVError;
 using Common::BVEventPtr;
 using Common::Http::BVHttpData;
-using Common::Http::BVHttpPack;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVHttpPack.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 #include "session/BVSocketPack.h"
@@ -31,7 +31,6 @@ using Common::BVEventPtr;
 using Common::BVObjectPtr;
 using Common::Http::BVHttp;
 using Common::Http::BVHttpData;
-using Common::Http::BVHttpPack;
 using Common::Http::BVHttpString;
 
 namespace {

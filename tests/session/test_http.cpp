@@ -1,8 +1,8 @@
 #include "core/BVCommon.h"
 #include "platform/net/BVNetService.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVHttpPack.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 #include "session/BVPackConfig.h"
 #include "session/BVPackOwner.h"
 #include "tests/support/BVPeerNet.h"
@@ -13,6 +13,7 @@
 
 using namespace BV::Common;
 using namespace BV::Common::Http;
+using BV::Modules::BVHttpPack;
 using BV::Modules::BVSessionPack;
 using BV::Modules::BVSessionRequest;
 using BV::Test::BVPeer;

@@ -21,13 +21,13 @@
 #include <utility>
 #include <vector>
 
-namespace BV::Common::Http {
-class BVHttpImage;
+namespace BV::Common {
+class BVRuntime;
 }
 
-namespace BV::Common {
+namespace BV::Common::Http {
 
-class BVRuntime;
+class BVHttpImage;
 
 class BVImage : public BVObject {
 public:
@@ -47,7 +47,7 @@ public:
     void imageSet(TexturePtr image) { m_image = std::move(image); }
     // 2 while an upload is under way, else 0.
     int32_t state() const { return m_state; }
-    const std::shared_ptr<Http::BVHttpImage>& http() const { return m_http; }
+    const std::shared_ptr<BVHttpImage>& http() const { return m_http; }
 
     // ---- Event names (built with the id as it is now)
     std::string eventImageUploaded() const { return "/event/image/uploaded/" + std::to_string(m_id); }
@@ -113,10 +113,10 @@ private:
     int32_t m_state = 0;
     int32_t m_id = 0;
     std::optional<std::string> m_url;
-    std::shared_ptr<Http::BVHttpImage> m_http;
+    std::shared_ptr<BVHttpImage> m_http;
     // The upload under way, shared with the network thread's completion.
     std::shared_ptr<Upload> m_upload;
     std::shared_ptr<Downscale> m_downscale;
 };
 
-} // namespace BV::Common
+} // namespace BV::Common::Http

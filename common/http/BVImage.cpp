@@ -1,4 +1,4 @@
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
@@ -11,13 +11,13 @@
 #include "platform/net/BVNetHttpClient.h"
 #include "platform/net/BVNetService.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVHttpImage.h"
+#include "common/http/BVHttpImage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
-namespace BV::Common {
+namespace BV::Common::Http {
 
 using Platform::BVImageCodec;
 using Platform::BVNetHttpClient;
@@ -85,7 +85,7 @@ struct BVImage::Upload {
     }
 };
 
-BVImage::BVImage() : BVObject("BVImage"), m_http(std::make_shared<Http::BVHttpImage>())
+BVImage::BVImage() : BVObject("BVImage"), m_http(std::make_shared<BVHttpImage>())
 {
     m_http->create();
 }
@@ -467,4 +467,4 @@ void BVImage::onDestroy()
     BVObject::onDestroy();
 }
 
-} // namespace BV::Common
+} // namespace BV::Common::Http

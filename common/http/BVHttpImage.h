@@ -3,17 +3,15 @@
 // BVImage (responseImage), which the request owns until clean() lets go of it; an ok
 // answer that does not decode as PNG or JPEG reaches the callback as an error.
 
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace BV::Common {
-class BVImage;
-}
-
 namespace BV::Common::Http {
+
+class BVImage;
 
 class BVHttpImage : public BVHttp {
 public:

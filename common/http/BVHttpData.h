@@ -3,7 +3,7 @@
 // empty or non-XML answer reaches the callback as an error.
 
 #include "core/BVData.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 
 namespace BV::Common::Http {
 

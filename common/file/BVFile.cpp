@@ -1,4 +1,4 @@
-#include "ui/BVFile.h"
+#include "common/file/BVFile.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"

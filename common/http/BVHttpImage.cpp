@@ -1,8 +1,8 @@
-#include "session/BVHttpImage.h"
+#include "common/http/BVHttpImage.h"
 
 #include "platform/image/BVImageCodec.h"
 #include "platform/net/BVNetHttpResponse.h"
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include <vector>
 

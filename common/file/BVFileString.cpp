@@ -1,4 +1,4 @@
-#include "ui/BVFileString.h"
+#include "common/file/BVFileString.h"
 
 #include "platform/files/BVDataFolder.h"
 

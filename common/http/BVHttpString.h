@@ -2,7 +2,7 @@
 // BVHttpString: a BVHttp whose body and answer are texts (UTF-8). The answer text is kept
 // for failed answers too (an error page).
 
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 namespace BV::Common::Http {
 

@@ -1,4 +1,4 @@
-#include "ui/BVFileImage.h"
+#include "common/file/BVFileImage.h"
 
 #include "platform/files/BVDataFolder.h"
 #include "platform/image/BVImageCodec.h"

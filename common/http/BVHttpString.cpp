@@ -1,4 +1,4 @@
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 
 #include "core/BVText.h"
 #include "platform/net/BVNetHttpResponse.h"

@@ -56,8 +56,13 @@ public:
     bool headerAdd(const Headers& headers);
     void headerDel(const std::string& name);
     void headerClear() { m_headers.clear(); }
+    // "X-Tovk" with the client identification value (and the JSON content type).
     bool headerAddStandart();
     bool headerAddJson();
+    // The client identification value: 6 characters, one for the whole process, set with the
+    // session's pack configuration.
+    static std::string clientId();
+    static void clientIdSet(std::string id);
 
     // ---- Queries
     void query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb,

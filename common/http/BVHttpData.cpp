@@ -1,4 +1,4 @@
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 
 namespace BV::Common::Http {
 

@@ -1,4 +1,4 @@
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
@@ -7,7 +7,6 @@
 #include "platform/net/BVNetHttpClient.h"
 #include "platform/net/BVNetService.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVPackConfig.h"
 
 namespace BV::Common::Http {
 
@@ -78,14 +77,39 @@ void BVHttp::headerDel(const std::string& name)
     m_headers.erase(name);
 }
 
+namespace {
+std::mutex& clientIdLock()
+{
+    static std::mutex m;
+    return m;
+}
+std::string& clientIdValue()
+{
+    static std::string id = "client";
+    return id;
+}
+} // namespace
+
+std::string BVHttp::clientId()
+{
+    std::lock_guard<std::mutex> l(clientIdLock());
+    return clientIdValue();
+}
+
+void BVHttp::clientIdSet(std::string id)
+{
+    std::lock_guard<std::mutex> l(clientIdLock());
+    clientIdValue() = std::move(id);
+}
+
 bool BVHttp::headerAddStandart()
 {
-    return headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+    return headerAdd("X-Tovk", clientId());
 }
 
 bool BVHttp::headerAddJson()
 {
-    bool a = headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+    bool a = headerAdd("X-Tovk", clientId());
     bool b = headerAdd("Content-Type", "application/json");
     return a && b;
 }
