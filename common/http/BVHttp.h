@@ -1,10 +1,10 @@
 #pragma once
 // BVHttp: one request of the platform HTTP client at a time: URL, header table, optional body
-// (POST with a body, GET without). The client's completion is handed to the main thread as a
-// delayed call of the event bus, sorted into ok, fail (another status) or very fail (no
-// response) and reported to one callback. Reused after clean(); a completion that belongs to
-// an earlier query (cancelled, cleaned) is never taken for the current one.
-// Main thread, except receive(), which the client calls on its io thread.
+// (POST with a body, GET without). The client's completion comes on its io thread and is
+// handed to the main thread through the client's mailbox, sorted into ok, fail (another
+// status) or very fail (no response) and reported to one callback. Reused after clean(); a
+// completion that belongs to an earlier query (cancelled, cleaned) is never taken for the
+// current one. Main thread only; a destroyed request reports nothing.
 
 #include "core/BVCallback.h"
 #include "core/BVObjectUpdate.h"
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -21,6 +20,10 @@ class BVNetHttpClient;
 class BVNetService;
 struct BVNetHttpRequest;
 struct BVNetHttpResponse;
+}
+
+namespace BV::Common {
+class BVMailbox;
 }
 
 namespace BV::Common::Http {
@@ -81,8 +84,6 @@ public:
     virtual void clean();
     void onDestroy() override;
 
-    struct Slot;
-
     // The network service to send through (default: the client's).
     void service(std::shared_ptr<Platform::BVNetService> service) { m_service = std::move(service); }
 
@@ -116,13 +117,13 @@ protected:
     Headers m_headers;
 
 private:
-    void onCallback(const BVEventPtr& event);
-    void forget();
+    // Main thread: the completion of the query with this serial (null: no response).
+    void onArrival(uint64_t serial, std::shared_ptr<Platform::BVNetHttpResponse> response);
 
     std::shared_ptr<Platform::BVNetHttpRequest> m_sent; // what the current query sent
     std::shared_ptr<Platform::BVNetService> m_service;
-    // Hand-over slot, shared with the io thread's completion.
-    std::shared_ptr<Slot> m_slot;
+    std::shared_ptr<BVMailbox> m_mailbox; // the completions' way to the main thread
+    uint64_t m_serial = 0;                // one per query; cancel and clean move it on
 };
 
 } // namespace BV::Common::Http
