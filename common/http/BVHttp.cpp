@@ -130,6 +130,7 @@ void BVHttp::query()
     m_code = 0;
     m_response.reset();
     m_httpResponse.reset();
+    m_failure.clear();
 
     auto req = std::make_shared<BVNetHttpRequest>();
     req->url = m_url;
@@ -141,7 +142,7 @@ void BVHttp::query()
         if (!m_headers.count("Content-Length"))
             req->headers.emplace_back("Content-Length", std::to_string(m_request->size()));
         if (!m_headers.count("Content-Type"))
-            req->headers.emplace_back("Content-Type", "text/xml");
+            req->headers.emplace_back("Content-Type", m_contentType);
     } else {
         req->method = "GET";
         if (!m_headers.count("Content-Type"))
@@ -160,23 +161,23 @@ void BVHttp::query()
         m_service = BVNetService::of(BVRuntime::current());
     // Any thread: the completion only carries the answer over, tagged with its query.
     auto arrive = [box = m_mailbox, weak = std::weak_ptr<BVHttp>(std::static_pointer_cast<BVHttp>(self())),
-                   serial](std::shared_ptr<BVNetHttpResponse> response) {
-        box->post([weak, serial, response = std::move(response)] {
+                   serial](std::shared_ptr<BVNetHttpResponse> response, const std::string& why) {
+        box->post([weak, serial, response = std::move(response), why] {
             if (auto me = weak.lock())
-                me->onArrival(serial, response);
+                me->onArrival(serial, response, why);
         });
     };
     std::string why;
     m_httpRequest = BVNetHttpClient::send(
         m_service, *req,
-        [arrive](std::shared_ptr<BVNetHttpResponse> response, BVNetError, const std::string&) {
-            arrive(std::move(response));
+        [arrive](std::shared_ptr<BVNetHttpResponse> response, BVNetError, const std::string& text) {
+            arrive(std::move(response), text);
         },
         &why);
     if (!m_httpRequest) {
         // Reported as a failure on the next bus update rather than left to a time-out.
         logErr("Request: '" + logUrl() + "' not sent: " + why);
-        arrive(nullptr);
+        arrive(nullptr, why);
     }
 }
 
@@ -216,6 +217,8 @@ void BVHttp::clean()
     m_sent.reset();
     m_request.reset();
     m_response.reset();
+    m_contentType = kDefaultContentType;
+    m_failure.clear();
     m_finished = false;
     m_timeSend = 0;
     m_timeRecv = 0;
@@ -233,11 +236,12 @@ void BVHttp::onDestroy()
     BVObjectUpdate::onDestroy();
 }
 
-void BVHttp::onArrival(uint64_t serial, std::shared_ptr<BVNetHttpResponse> response)
+void BVHttp::onArrival(uint64_t serial, std::shared_ptr<BVNetHttpResponse> response, const std::string& why)
 {
     if (serial != m_serial || isDestroy())
         return; // cancelled, cleaned or superseded since
     ++m_serial; // one answer per query
+    m_failure = response ? std::string() : why;
     m_timeRecv = BVCommon::now();
     m_httpResponse = response;
     auto sent = m_sent;

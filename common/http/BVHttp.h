@@ -34,6 +34,7 @@ public:
     static constexpr const char* eventReqvSend = "/event/http/reqvsend";
     static constexpr const char* eventAnswReceive = "/event/http/answreceive";
     static constexpr int64_t kDefaultTimeout = 60000;
+    static constexpr const char* kDefaultContentType = "text/xml";
 
     using Headers = std::map<std::string, std::string>;
 
@@ -53,6 +54,15 @@ public:
     int32_t code() const { return m_code; }
     int64_t timeout() const { return m_timeout; }
     const Headers& headers() const { return m_headers; }
+    // Why the last query got no response ("" when it got one).
+    const std::string& failure() const { return m_failure; }
+
+    // ---- Body and limits. The request (the body: text or bytes) makes a POST; it is sent as
+    // the "Content-Type" header when one is set, else as this type (text/xml until clean()).
+    void contentTypeSet(std::string type) { m_contentType = std::move(type); }
+    const std::string& contentType() const { return m_contentType; }
+    // The whole exchange in milliseconds; below 1 the network service's limit.
+    void timeoutSet(int64_t ms) { m_timeout = ms; }
 
     // ---- Headers (a name already in the table is refused and logged)
     bool headerAdd(const std::string& name, const std::string& value);
@@ -115,10 +125,12 @@ protected:
     int64_t m_timeRecv = 0;
     int64_t m_timeout = kDefaultTimeout;
     Headers m_headers;
+    std::string m_contentType = kDefaultContentType;
+    std::string m_failure;
 
 private:
-    // Main thread: the completion of the query with this serial (null: no response).
-    void onArrival(uint64_t serial, std::shared_ptr<Platform::BVNetHttpResponse> response);
+    // Main thread: the completion of the query with this serial (null: no response, and why).
+    void onArrival(uint64_t serial, std::shared_ptr<Platform::BVNetHttpResponse> response, const std::string& why);
 
     std::shared_ptr<Platform::BVNetHttpRequest> m_sent; // what the current query sent
     std::shared_ptr<Platform::BVNetService> m_service;
