@@ -26,20 +26,10 @@ bool BVHttpPack::queryPack(const std::string& url, const BVSessionPackPtr& pack,
     return true;
 }
 
-void BVHttpPack::cancel()
-{
-    BVHttp::cancel();
-}
-
 void BVHttpPack::clean()
 {
     BVHttp::clean();
     m_pack.reset();
-}
-
-void BVHttpPack::onRequest(const Platform::BVNetHttpRequest& request)
-{
-    BVHttp::onRequest(request);
 }
 
 void BVHttpPack::complete()

@@ -16,11 +16,9 @@ public:
     // Nothing is sent (and cb never runs) when the pack has no HTTP form.
     bool queryPack(const std::string& url, const BVSessionPackPtr& pack, const Common::BVCallbackPtr& cb);
 
-    void cancel() override;
     void clean() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
     void onResponseVeryFail() override;
     void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;

@@ -123,6 +123,7 @@ std::string BVHttp::logUrl() const
 
 void BVHttp::query()
 {
+    onQuery();
     m_finished = false;
     m_timeSend = BVCommon::now();
     m_timeRecv = 0;

@@ -47,6 +47,8 @@ public:
     const std::shared_ptr<Platform::BVNetHttpClient>& requester() const { return m_httpRequest; }
     const std::shared_ptr<Platform::BVNetHttpResponse>& responser() const { return m_httpResponse; }
     const std::optional<std::string>& request() const { return m_request; }
+    // The request as the text wrappers name it: the body of the last query.
+    const std::optional<std::string>& requestString() const { return m_request; }
     const std::optional<std::string>& response() const { return m_response; }
     bool isFinish() const { return m_finished; }
     bool isError() const { return m_error != 0; }
@@ -103,6 +105,8 @@ public:
     bool m_cache = false;
 
 protected:
+    // As a query starts: a typed wrapper drops its last answer here.
+    virtual void onQuery() {}
     virtual void onRequest(const Platform::BVNetHttpRequest& request);
     virtual void onResponseVeryFail();
     virtual void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response);

@@ -23,14 +23,9 @@ public:
     // without an answer text.
     BVDataPtr responseData();
 
-    void cancel() override;
     void clean() override;
-    void onDestroy() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
-    void onResponseVeryFail() override;
-    void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
 
     BVDataPtr m_requestXML;

@@ -23,21 +23,16 @@ public:
     void queryImage(const std::string& url, const std::string& request);
     void queryImage(const std::string& url, const BVCallbackPtr& cb);
 
-    const std::optional<std::string>& requestString() const { return m_requestStr; }
     // The downloaded picture of the last ok answer; null before one and after clean().
     const std::shared_ptr<BVImage>& responseImage() const { return m_responseImage; }
 
-    void cancel() override;
     void clean() override;
     void onDestroy() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
-    void onResponseVeryFail() override;
-    void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
+    void onQuery() override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
 
-    std::optional<std::string> m_requestStr;
     std::shared_ptr<BVImage> m_responseImage;
 };
 
