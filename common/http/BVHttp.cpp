@@ -8,6 +8,8 @@
 #include "platform/net/BVNetService.h"
 #include "platform/net/BVUrl.h"
 
+#include <mutex>
+
 namespace BV::Common::Http {
 
 using Platform::BVNetError;
