@@ -15,7 +15,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"
 #include "platform/net/BVNetService.h"
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
@@ -207,9 +207,9 @@ bool BVApplication::onCreate()
     }
     // Pictures scale to this client's device class.
     std::weak_ptr<BVApplication> weak = std::static_pointer_cast<BVApplication>(shared_from_this());
-    Common::BVImage::screenClassSet(*m_runtime, [weak] {
+    Common::Http::BVImage::screenClassSet(*m_runtime, [weak] {
         auto app = weak.lock();
-        return app ? Common::BVImage::ScreenClass{app->isPad(), app->scale()} : Common::BVImage::ScreenClass{};
+        return app ? Common::Http::BVImage::ScreenClass{app->isPad(), app->scale()} : Common::Http::BVImage::ScreenClass{};
     });
 
     m_manager = newEventManager();

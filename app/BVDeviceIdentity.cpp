@@ -1,7 +1,7 @@
 #include "app/BVDeviceIdentity.h"
 
 #include "platform/credentials/BVDigest.h"
-#include "ui/BVFileString.h"
+#include "common/file/BVFileString.h"
 
 #include "core/BVCommon.h"
 #include "core/BVText.h"

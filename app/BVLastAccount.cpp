@@ -2,9 +2,9 @@
 
 #include "platform/credentials/BVCredentialStore.h"
 #include "platform/device/BVPlatform.h"
-#include "ui/BVFile.h"
-#include "ui/BVFileImage.h"
-#include "ui/BVFileString.h"
+#include "common/file/BVFile.h"
+#include "common/file/BVFileImage.h"
+#include "common/file/BVFileString.h"
 
 #include "core/BVCommon.h"
 #include "core/BVText.h"

@@ -1,16 +1,13 @@
 #include "app/BVPush.h"
 
 #include "core/BVCommon.h"
-#include "core/BVEvent.h"
-#include "core/BVEventManager.h"
+#include "core/BVMailbox.h"
 #include "platform/device/BVPlatform.h"
 
 namespace BV::Modules {
 
-using Common::BVAction;
 using Common::BVCommon;
-using Common::BVEventManager;
-using Common::BVEventPtr;
+using Common::BVMailbox;
 using Platform::BVPushMessage;
 using Platform::BVPushTask;
 
@@ -32,53 +29,41 @@ std::shared_ptr<BVPush> BVPush::signPush(std::shared_ptr<Platform::BVPushSdk> sd
 
 void BVPush::onDestroy()
 {
-    std::lock_guard guard(m_inboxLock);
-    m_inbox.clear();
+    if (m_mailbox)
+        m_mailbox->close();
 }
 
-void BVPush::post(std::function<void(BVPush&)> work)
+std::function<void(BVPush::Work)> BVPush::handOver()
 {
-    auto bus = m_bus.lock();
-    {
-        std::lock_guard guard(m_inboxLock);
-        m_inbox.push_back(std::move(work));
-    }
-    if (bus)
-        static_cast<BVEventManager*>(bus.get())->callbackDelay(self(), BVAction::of(&BVPush::onInbox), nullptr);
-}
-
-void BVPush::onInbox(const BVEventPtr&)
-{
-    std::vector<std::function<void(BVPush&)>> work;
-    {
-        std::lock_guard guard(m_inboxLock);
-        work.swap(m_inbox);
-    }
-    for (auto& w : work)
-        if (!isDestroy())
-            w(*this);
+    if (!m_mailbox)
+        m_mailbox = BVMailbox::make();
+    std::weak_ptr<BVPush> weak = std::static_pointer_cast<BVPush>(self());
+    return [box = m_mailbox, weak](Work work) {
+        box->post([weak, work = std::move(work)] {
+            auto me = weak.lock();
+            if (me && !me->isDestroy())
+                work(*me);
+        });
+    };
 }
 
 void BVPush::start()
 {
     m_token.clear();
-    if (auto* manager = BVEventManager::manager())
-        m_bus = manager->weak_from_this();
+    m_mailbox = BVMailbox::make(); // the calling client's bus
     if (!m_sdk) {
         logErr("push service is missing, no push token");
         return;
     }
-    std::weak_ptr<BVObject> weak = weak_from_this();
-    m_sdk->start([weak](bool available, const std::string& state) {
-        if (auto me = std::static_pointer_cast<BVPush>(weak.lock()))
-            me->post([available, state](BVPush& push) {
-                push.m_dependencyStatus = state;
-                push.m_dependencyAvailable = available;
-                if (available)
-                    push.initializeMessaging();
-                else
-                    push.logErr("push service dependencies are not available: " + state);
-            });
+    m_sdk->start([handOver = handOver()](bool available, const std::string& state) {
+        handOver([available, state](BVPush& push) {
+            push.m_dependencyStatus = state;
+            push.m_dependencyAvailable = available;
+            if (available)
+                push.initializeMessaging();
+            else
+                push.logErr("push service dependencies are not available: " + state);
+        });
     });
 }
 
@@ -86,11 +71,7 @@ void BVPush::initializeMessaging()
 {
     if (!m_sdk)
         return;
-    std::weak_ptr<BVObject> weak = weak_from_this();
-    auto handOver = [weak](std::function<void(BVPush&)> work) {
-        if (auto me = std::static_pointer_cast<BVPush>(weak.lock()))
-            me->post(std::move(work));
-    };
+    auto handOver = this->handOver();
     m_sdk->setOnMessage([handOver](const BVPushMessage& message) {
         handOver([message](BVPush& push) { push.OnMessageReceived(message); });
     });

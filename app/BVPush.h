@@ -4,19 +4,21 @@
 // registration token the session sends to the game service; incoming messages are only
 // logged. One adapter per session creation (signPush), owned by whoever asked for it.
 //
-// The service answers on threads of its own. Its handlers only put the result into a locked
-// inbox and queue a delayed call on the client's bus; the adapter's state, its virtual
-// handlers and its log lines all run on the main thread at the bus's next update. The
-// handlers hold the adapter weakly: an answer after destruction is dropped.
+// The service answers on threads of its own. Its handlers only post the result to the
+// client's mailbox; the adapter's state, its virtual handlers and its log lines all run on
+// the main thread at the bus's next update. The handlers hold the adapter weakly: an answer
+// after destruction is dropped.
 
 #include "core/BVObject.h"
 #include "platform/sdk/BVPushSdk.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
+
+namespace BV::Common {
+class BVMailbox;
+}
 
 namespace BV::Modules {
 
@@ -49,20 +51,18 @@ public:
     void onDestroy() override;
 
 private:
-    // From any thread: runs `work` on the main thread at the bus's next update.
-    void post(std::function<void(BVPush&)> work);
-    void onInbox(const Common::BVEventPtr& e);
+    using Work = std::function<void(BVPush&)>;
+    // For the service's handlers: callable from any thread, runs the work on the main thread
+    // at the bus's next update unless the adapter is gone or destroyed by then.
+    std::function<void(Work)> handOver();
 
     std::shared_ptr<Platform::BVPushSdk> m_sdk;
-    std::weak_ptr<Common::BVObject> m_bus; // the client's bus, for queueing from other threads
+    std::shared_ptr<Common::BVMailbox> m_mailbox; // made by start() on the main thread
     std::string m_token;
     std::string m_refUrl;
     std::string m_dependencyStatus;
     bool m_dependencyAvailable = false;
     bool m_isMessagingInitialized = false;
-
-    std::mutex m_inboxLock;
-    std::vector<std::function<void(BVPush&)>> m_inbox;
 };
 
 } // namespace BV::Modules

@@ -83,14 +83,15 @@ bool BVSocial::initSocial()
     m_vkApi = m_setup.sdk;
     m_vkApi->setAppId(Config::BVConfig::vkID(projectName(), platformWord()));
 
-    std::weak_ptr<BVObject> weak = weak_from_this();
+    // The SDK notifies on the main thread, so no hand-over is needed; only the adapter's life.
+    std::weak_ptr<BVSocial> weak = std::static_pointer_cast<BVSocial>(self());
     m_vkApi->setOnLoggedIn([weak] {
-        auto me = std::static_pointer_cast<BVSocial>(weak.lock());
+        auto me = weak.lock();
         if (me && !me->isDestroy())
             me->vkSdkLoggedIn();
     });
     m_vkApi->setOnAccessDenied([weak] {
-        auto me = std::static_pointer_cast<BVSocial>(weak.lock());
+        auto me = weak.lock();
         if (me && !me->isDestroy())
             me->onAccessDenied();
     });

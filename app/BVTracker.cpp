@@ -7,7 +7,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/net/BVUrl.h"
 #include "platform/sdk/BVAnalyticsSdk.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVSession.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/BVCommon.h"
 #include "core/BVText.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 #include "session/BVSession.h"
 
 #include <algorithm>

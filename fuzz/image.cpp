@@ -2,7 +2,7 @@
 // that decodes stays within the size limit, and it survives a PNG round trip and four turns.
 #include "core/BVRuntime.h"
 #include "platform/image/BVImageCodec.h"
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace BV::Common;
+using BV::Common::Http::BVImage;
 using BV::Platform::BVImageCodec;
 using BV::Platform::BVTexture;
 

@@ -3,12 +3,17 @@
 #include "core/BVEvent.h"
 #include "platform/net/BVNetHttpResponse.h"
 
-namespace BV::Common::Http {
+namespace BV::Modules {
 
-bool BVHttpPack::queryPack(const std::string& url, const Modules::BVSessionPackPtr& pack, const BVCallbackPtr& cb)
+using Common::BVCallbackPtr;
+using Common::BVData;
+using Common::BVEvent;
+using Common::Http::BVHttp;
+
+bool BVHttpPack::queryPack(const std::string& url, const BVSessionPackPtr& pack, const BVCallbackPtr& cb)
 {
     m_pack = pack;
-    Modules::BVSessionPack::Headers headers;
+    BVSessionPack::Headers headers;
     std::string body;
     if (!pack || !pack->toHttp(headers, body)) {
         logErr("pack has no http form, not sent");
@@ -21,20 +26,10 @@ bool BVHttpPack::queryPack(const std::string& url, const Modules::BVSessionPackP
     return true;
 }
 
-void BVHttpPack::cancel()
-{
-    BVHttp::cancel();
-}
-
 void BVHttpPack::clean()
 {
     BVHttp::clean();
     m_pack.reset();
-}
-
-void BVHttpPack::onRequest(const Platform::BVNetHttpRequest& request)
-{
-    BVHttp::onRequest(request);
 }
 
 void BVHttpPack::complete()
@@ -80,4 +75,4 @@ void BVHttpPack::onResponseOk(const Platform::BVNetHttpRequest& request, const P
     complete();
 }
 
-} // namespace BV::Common::Http
+} // namespace BV::Modules

@@ -3,24 +3,22 @@
 // request element as the body of a POST, the pack stamps as headers; the answer element
 // (or the HTTP failure) becomes the request's answer and error.
 
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 #include "session/BVSessionPack.h"
 
-namespace BV::Common::Http {
+namespace BV::Modules {
 
-class BVHttpPack : public BVHttp {
+class BVHttpPack : public Common::Http::BVHttp {
 public:
-    BVHttpPack() : BVHttp("BVHttpPack") {}
+    BVHttpPack() : Common::Http::BVHttp("BVHttpPack") {}
 
-    const Modules::BVSessionPackPtr& pack() const { return m_pack; }
+    const BVSessionPackPtr& pack() const { return m_pack; }
     // Nothing is sent (and cb never runs) when the pack has no HTTP form.
-    bool queryPack(const std::string& url, const Modules::BVSessionPackPtr& pack, const BVCallbackPtr& cb);
+    bool queryPack(const std::string& url, const BVSessionPackPtr& pack, const Common::BVCallbackPtr& cb);
 
-    void cancel() override;
     void clean() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
     void onResponseVeryFail() override;
     void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
@@ -29,7 +27,7 @@ private:
     // Calls the completion once with the request as data and its error as code.
     void complete();
 
-    Modules::BVSessionPackPtr m_pack;
+    BVSessionPackPtr m_pack;
 };
 
-} // namespace BV::Common::Http
+} // namespace BV::Modules

@@ -1,5 +1,7 @@
 #include "session/BVPackConfig.h"
 
+#include "common/http/BVHttp.h"
+
 #include <mutex>
 
 namespace BV::Modules {
@@ -28,6 +30,7 @@ bool BVPackConfig::set(BVPackConfig config)
     if (config.signFiller.size() != 16 || config.clientId.size() != 6 || config.maxPackBytes < 64)
         return false;
     std::lock_guard<std::mutex> l(lock());
+    Common::Http::BVHttp::clientIdSet(config.clientId); // the HTTP wrappers send it too
     current() = std::move(config);
     return true;
 }

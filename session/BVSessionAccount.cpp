@@ -7,7 +7,7 @@
 #include "core/BVCommon.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 

@@ -5,7 +5,7 @@
 #include "core/BVEvent.h"
 #include "core/BVText.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVSession.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "core/BVCallback.h"
 #include "core/BVEvent.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVHttpPack.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 #include "session/BVSession.h"
 #include "session/BVSessionPack.h"
 
@@ -20,7 +20,6 @@ using Common::BVEvent;
 using Common::BVEventPtr;
 using Common::Http::BVHttp;
 using Common::Http::BVHttpData;
-using Common::Http::BVHttpPack;
 using Common::Http::BVHttpString;
 
 namespace {

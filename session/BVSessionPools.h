@@ -22,11 +22,11 @@ using BVCallbackPtr = std::shared_ptr<BVCallback>;
 
 namespace BV::Common::Http {
 class BVHttp;
-class BVHttpPack;
 }
 
 namespace BV::Modules {
 
+class BVHttpPack;
 class BVSession;
 class BVSessionPack;
 
@@ -59,7 +59,7 @@ public:
 
 private:
     using HttpPtr = std::shared_ptr<Common::Http::BVHttp>;
-    using HttpPackPtr = std::shared_ptr<Common::Http::BVHttpPack>;
+    using HttpPackPtr = std::shared_ptr<BVHttpPack>;
 
     Common::BVCallbackPtr answerTo(const Common::BVAction& action) const;
 

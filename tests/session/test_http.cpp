@@ -1,8 +1,8 @@
 #include "core/BVCommon.h"
 #include "platform/net/BVNetService.h"
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 #include "session/BVHttpPack.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 #include "session/BVPackConfig.h"
 #include "session/BVPackOwner.h"
 #include "tests/support/BVPeerNet.h"
@@ -13,6 +13,7 @@
 
 using namespace BV::Common;
 using namespace BV::Common::Http;
+using BV::Modules::BVHttpPack;
 using BV::Modules::BVSessionPack;
 using BV::Modules::BVSessionRequest;
 using BV::Test::BVPeer;
@@ -173,6 +174,31 @@ TEST_F(HttpWrapper, HeadersAndContentTypes)
     EXPECT_EQ(seen[2].method, "GET");
     EXPECT_EQ(seen[2].header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_FALSE(seen[2].header("X-Tovk"));
+}
+
+TEST_F(HttpWrapper, BytesGoWithTheirContentTypeAndTheConfiguredClientValue)
+{
+    m_peer.answer("/h", BVPeer::Answer::of(200, "<ok/>"));
+    const auto saved = BV::Modules::BVPackConfig::get();
+    auto config = saved;
+    config.clientId = "abc123";
+    ASSERT_TRUE(BV::Modules::BVPackConfig::set(config));
+    auto http = make<BVHttp>();
+    http->headerAddStandart();
+    http->contentTypeSet("application/octet-stream");
+    const std::string bytes("\0\x01\xff<", 4);
+    http->query(m_peer.httpUrl("/h"), bytes, cb());
+    ASSERT_TRUE(answered(1));
+    http->clean();
+    http->query(m_peer.httpUrl("/h"), std::string("<a/>"), cb());
+    ASSERT_TRUE(answered(2));
+    BV::Modules::BVPackConfig::set(saved);
+    auto seen = m_peer.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].header("X-Tovk"), "abc123");
+    EXPECT_EQ(seen[0].header("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(seen[0].body, bytes);
+    EXPECT_EQ(seen[1].header("Content-Type"), "text/xml") << "clean() brings the default back";
 }
 
 TEST_F(HttpWrapper, QueryThatCannotStartFailsAtOnce)

@@ -3,7 +3,7 @@
 // extension ("png" and "jpg" in lower case are the known formats; any other writes the raw
 // content). A file that does not decode loads as absent (logged).
 
-#include "ui/BVFile.h"
+#include "common/file/BVFile.h"
 
 #include "platform/image/BVTexture.h"
 

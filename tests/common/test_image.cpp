@@ -3,8 +3,8 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/image/BVImageCodec.h"
 #include "platform/net/BVNetService.h"
-#include "session/BVHttpImage.h"
-#include "session/BVImage.h"
+#include "common/http/BVHttpImage.h"
+#include "common/http/BVImage.h"
 #include "tests/peer/BVPeerMultipart.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/support/BVPeerPump.h"
@@ -17,6 +17,7 @@
 #include <thread>
 
 using namespace BV::Common;
+using namespace BV::Common::Http;
 using BV::Platform::BVImageCodec;
 using BV::Platform::BVPlatform;
 using BV::Platform::BVTexture;

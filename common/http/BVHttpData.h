@@ -3,7 +3,7 @@
 // empty or non-XML answer reaches the callback as an error.
 
 #include "core/BVData.h"
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 
 namespace BV::Common::Http {
 
@@ -23,14 +23,9 @@ public:
     // without an answer text.
     BVDataPtr responseData();
 
-    void cancel() override;
     void clean() override;
-    void onDestroy() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
-    void onResponseVeryFail() override;
-    void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
 
     BVDataPtr m_requestXML;

@@ -1,10 +1,10 @@
 #pragma once
 // BVHttp: one request of the platform HTTP client at a time: URL, header table, optional body
-// (POST with a body, GET without). The client's completion is handed to the main thread as a
-// delayed call of the event bus, sorted into ok, fail (another status) or very fail (no
-// response) and reported to one callback. Reused after clean(); a completion that belongs to
-// an earlier query (cancelled, cleaned) is never taken for the current one.
-// Main thread, except receive(), which the client calls on its io thread.
+// (POST with a body, GET without). The client's completion comes on its io thread and is
+// handed to the main thread through the client's mailbox, sorted into ok, fail (another
+// status) or very fail (no response) and reported to one callback. Reused after clean(); a
+// completion that belongs to an earlier query (cancelled, cleaned) is never taken for the
+// current one. Main thread only; a destroyed request reports nothing.
 
 #include "core/BVCallback.h"
 #include "core/BVObjectUpdate.h"
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -23,6 +22,10 @@ struct BVNetHttpRequest;
 struct BVNetHttpResponse;
 }
 
+namespace BV::Common {
+class BVMailbox;
+}
+
 namespace BV::Common::Http {
 
 class BVHttp : public BVObjectUpdate {
@@ -31,6 +34,7 @@ public:
     static constexpr const char* eventReqvSend = "/event/http/reqvsend";
     static constexpr const char* eventAnswReceive = "/event/http/answreceive";
     static constexpr int64_t kDefaultTimeout = 60000;
+    static constexpr const char* kDefaultContentType = "text/xml";
 
     using Headers = std::map<std::string, std::string>;
 
@@ -43,6 +47,8 @@ public:
     const std::shared_ptr<Platform::BVNetHttpClient>& requester() const { return m_httpRequest; }
     const std::shared_ptr<Platform::BVNetHttpResponse>& responser() const { return m_httpResponse; }
     const std::optional<std::string>& request() const { return m_request; }
+    // The request as the text wrappers name it: the body of the last query.
+    const std::optional<std::string>& requestString() const { return m_request; }
     const std::optional<std::string>& response() const { return m_response; }
     bool isFinish() const { return m_finished; }
     bool isError() const { return m_error != 0; }
@@ -50,14 +56,28 @@ public:
     int32_t code() const { return m_code; }
     int64_t timeout() const { return m_timeout; }
     const Headers& headers() const { return m_headers; }
+    // Why the last query got no response ("" when it got one).
+    const std::string& failure() const { return m_failure; }
+
+    // ---- Body and limits. The request (the body: text or bytes) makes a POST; it is sent as
+    // the "Content-Type" header when one is set, else as this type (text/xml until clean()).
+    void contentTypeSet(std::string type) { m_contentType = std::move(type); }
+    const std::string& contentType() const { return m_contentType; }
+    // The whole exchange in milliseconds; below 1 the network service's limit.
+    void timeoutSet(int64_t ms) { m_timeout = ms; }
 
     // ---- Headers (a name already in the table is refused and logged)
     bool headerAdd(const std::string& name, const std::string& value);
     bool headerAdd(const Headers& headers);
     void headerDel(const std::string& name);
     void headerClear() { m_headers.clear(); }
+    // "X-Tovk" with the client identification value (and the JSON content type).
     bool headerAddStandart();
     bool headerAddJson();
+    // The client identification value: 6 characters, one for the whole process, set with the
+    // session's pack configuration.
+    static std::string clientId();
+    static void clientIdSet(std::string id);
 
     // ---- Queries
     void query(const std::string& url, const std::optional<std::string>& request, const BVCallbackPtr& cb,
@@ -76,8 +96,6 @@ public:
     virtual void clean();
     void onDestroy() override;
 
-    struct Slot;
-
     // The network service to send through (default: the client's).
     void service(std::shared_ptr<Platform::BVNetService> service) { m_service = std::move(service); }
 
@@ -87,6 +105,8 @@ public:
     bool m_cache = false;
 
 protected:
+    // As a query starts: a typed wrapper drops its last answer here.
+    virtual void onQuery() {}
     virtual void onRequest(const Platform::BVNetHttpRequest& request);
     virtual void onResponseVeryFail();
     virtual void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response);
@@ -109,15 +129,17 @@ protected:
     int64_t m_timeRecv = 0;
     int64_t m_timeout = kDefaultTimeout;
     Headers m_headers;
+    std::string m_contentType = kDefaultContentType;
+    std::string m_failure;
 
 private:
-    void onCallback(const BVEventPtr& event);
-    void forget();
+    // Main thread: the completion of the query with this serial (null: no response, and why).
+    void onArrival(uint64_t serial, std::shared_ptr<Platform::BVNetHttpResponse> response, const std::string& why);
 
     std::shared_ptr<Platform::BVNetHttpRequest> m_sent; // what the current query sent
     std::shared_ptr<Platform::BVNetService> m_service;
-    // Hand-over slot, shared with the io thread's completion.
-    std::shared_ptr<Slot> m_slot;
+    std::shared_ptr<BVMailbox> m_mailbox; // the completions' way to the main thread
+    uint64_t m_serial = 0;                // one per query; cancel and clean move it on
 };
 
 } // namespace BV::Common::Http

@@ -1,13 +1,14 @@
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
-#include "core/BVEventManager.h"
+#include "core/BVMailbox.h"
 #include "core/BVRuntime.h"
 #include "platform/net/BVNetHttpClient.h"
 #include "platform/net/BVNetService.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVPackConfig.h"
+
+#include <mutex>
 
 namespace BV::Common::Http {
 
@@ -17,42 +18,12 @@ using Platform::BVNetHttpRequest;
 using Platform::BVNetHttpResponse;
 using Platform::BVNetService;
 
-// What the io thread's completion and the main thread share. The completion never touches
-// the wrapper itself: it stores the response for the current query and queues the
-// hand-over call, which was made on the main thread.
-struct BVHttp::Slot {
-    std::mutex lock;
-    uint64_t serial = 0; // one per query; cancel and clean move it on
-    bool arrived = false;
-    std::shared_ptr<BVNetHttpResponse> response;
-    std::weak_ptr<BVObject> bus;
-    BVCallbackPtr handover;
-
-    void deliver(uint64_t s, std::shared_ptr<BVNetHttpResponse> r)
-    {
-        std::shared_ptr<BVObject> b;
-        BVCallbackPtr h;
-        {
-            std::lock_guard<std::mutex> l(lock);
-            if (s != serial)
-                return;
-            arrived = true;
-            response = std::move(r);
-            b = bus.lock();
-            h = handover;
-        }
-        if (b && h)
-            static_cast<BVEventManager*>(b.get())->callbackDelay(h);
-    }
-};
-
-BVHttp::BVHttp(const char* className) : BVObjectUpdate(className), m_slot(std::make_shared<Slot>()) {}
+BVHttp::BVHttp(const char* className) : BVObjectUpdate(className) {}
 
 BVHttp::~BVHttp()
 {
-    std::lock_guard<std::mutex> l(m_slot->lock);
-    m_slot->serial++;
-    m_slot->handover.reset();
+    if (m_mailbox)
+        m_mailbox->close();
 }
 
 bool BVHttp::headerAdd(const std::string& name, const std::string& value)
@@ -78,14 +49,39 @@ void BVHttp::headerDel(const std::string& name)
     m_headers.erase(name);
 }
 
+namespace {
+std::mutex& clientIdLock()
+{
+    static std::mutex m;
+    return m;
+}
+std::string& clientIdValue()
+{
+    static std::string id = "client";
+    return id;
+}
+} // namespace
+
+std::string BVHttp::clientId()
+{
+    std::lock_guard<std::mutex> l(clientIdLock());
+    return clientIdValue();
+}
+
+void BVHttp::clientIdSet(std::string id)
+{
+    std::lock_guard<std::mutex> l(clientIdLock());
+    clientIdValue() = std::move(id);
+}
+
 bool BVHttp::headerAddStandart()
 {
-    return headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+    return headerAdd("X-Tovk", clientId());
 }
 
 bool BVHttp::headerAddJson()
 {
-    bool a = headerAdd("X-Tovk", Modules::BVPackConfig::get().clientId);
+    bool a = headerAdd("X-Tovk", clientId());
     bool b = headerAdd("Content-Type", "application/json");
     return a && b;
 }
@@ -129,6 +125,7 @@ std::string BVHttp::logUrl() const
 
 void BVHttp::query()
 {
+    onQuery();
     m_finished = false;
     m_timeSend = BVCommon::now();
     m_timeRecv = 0;
@@ -136,6 +133,7 @@ void BVHttp::query()
     m_code = 0;
     m_response.reset();
     m_httpResponse.reset();
+    m_failure.clear();
 
     auto req = std::make_shared<BVNetHttpRequest>();
     req->url = m_url;
@@ -147,7 +145,7 @@ void BVHttp::query()
         if (!m_headers.count("Content-Length"))
             req->headers.emplace_back("Content-Length", std::to_string(m_request->size()));
         if (!m_headers.count("Content-Type"))
-            req->headers.emplace_back("Content-Type", "text/xml");
+            req->headers.emplace_back("Content-Type", m_contentType);
     } else {
         req->method = "GET";
         if (!m_headers.count("Content-Type"))
@@ -159,34 +157,30 @@ void BVHttp::query()
     req->timeoutMs = m_timeout < 1 ? 0 : seconds * 1000;
     m_sent = req;
 
-    uint64_t serial;
-    {
-        std::lock_guard<std::mutex> l(m_slot->lock);
-        serial = ++m_slot->serial;
-        m_slot->arrived = false;
-        m_slot->response.reset();
-        if (auto* bus = BVEventManager::manager())
-            m_slot->bus = bus->weak_from_this();
-        if (!m_slot->handover) {
-            auto event = BVEvent::bvEvent(eventCallback, 0, self());
-            m_slot->handover = BVCallback::bvCallback(self(), self(), BVAction::of(&BVHttp::onCallback), event);
-        }
-    }
+    const uint64_t serial = ++m_serial;
+    if (!m_mailbox || !m_mailbox->isOpen())
+        m_mailbox = BVMailbox::make();
     if (!m_service)
         m_service = BVNetService::of(BVRuntime::current());
-    std::weak_ptr<Slot> slot = m_slot;
+    // Any thread: the completion only carries the answer over, tagged with its query.
+    auto arrive = [box = m_mailbox, weak = std::weak_ptr<BVHttp>(std::static_pointer_cast<BVHttp>(self())),
+                   serial](std::shared_ptr<BVNetHttpResponse> response, const std::string& why) {
+        box->post([weak, serial, response = std::move(response), why] {
+            if (auto me = weak.lock())
+                me->onArrival(serial, response, why);
+        });
+    };
     std::string why;
     m_httpRequest = BVNetHttpClient::send(
         m_service, *req,
-        [slot, serial](std::shared_ptr<BVNetHttpResponse> response, BVNetError, const std::string&) {
-            if (auto s = slot.lock())
-                s->deliver(serial, std::move(response));
+        [arrive](std::shared_ptr<BVNetHttpResponse> response, BVNetError, const std::string& text) {
+            arrive(std::move(response), text);
         },
         &why);
     if (!m_httpRequest) {
         // Reported as a failure on the next bus update rather than left to a time-out.
         logErr("Request: '" + logUrl() + "' not sent: " + why);
-        m_slot->deliver(serial, nullptr);
+        arrive(nullptr, why);
     }
 }
 
@@ -205,19 +199,11 @@ bool BVHttp::isTimeout() const
     return m_timeout >= 1 && isTimeout(m_timeout);
 }
 
-void BVHttp::forget()
-{
-    std::lock_guard<std::mutex> l(m_slot->lock);
-    m_slot->serial++;
-    m_slot->arrived = false;
-    m_slot->response.reset();
-}
-
 void BVHttp::cancel()
 {
     if (m_httpRequest && !m_httpRequest->isDone())
         m_httpRequest->abort();
-    forget();
+    ++m_serial; // a completion already on its way is not this query's any more
     m_httpResponse.reset();
     m_headers.clear();
     m_timeSend = 0;
@@ -234,6 +220,8 @@ void BVHttp::clean()
     m_sent.reset();
     m_request.reset();
     m_response.reset();
+    m_contentType = kDefaultContentType;
+    m_failure.clear();
     m_finished = false;
     m_timeSend = 0;
     m_timeRecv = 0;
@@ -246,23 +234,17 @@ void BVHttp::onDestroy()
 {
     cancel();
     clean();
-    {
-        std::lock_guard<std::mutex> l(m_slot->lock);
-        m_slot->handover.reset();
-    }
+    if (m_mailbox)
+        m_mailbox->close();
     BVObjectUpdate::onDestroy();
 }
 
-void BVHttp::onCallback(const BVEventPtr&)
+void BVHttp::onArrival(uint64_t serial, std::shared_ptr<BVNetHttpResponse> response, const std::string& why)
 {
-    std::shared_ptr<BVNetHttpResponse> response;
-    {
-        std::lock_guard<std::mutex> l(m_slot->lock);
-        if (!m_slot->arrived)
-            return; // cancelled or cleaned since
-        m_slot->arrived = false;
-        response = std::move(m_slot->response);
-    }
+    if (serial != m_serial || isDestroy())
+        return; // cancelled, cleaned or superseded since
+    ++m_serial; // one answer per query
+    m_failure = response ? std::string() : why;
     m_timeRecv = BVCommon::now();
     m_httpResponse = response;
     auto sent = m_sent;

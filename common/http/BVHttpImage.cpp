@@ -1,8 +1,8 @@
-#include "session/BVHttpImage.h"
+#include "common/http/BVHttpImage.h"
 
 #include "platform/image/BVImageCodec.h"
 #include "platform/net/BVNetHttpResponse.h"
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include <vector>
 
@@ -11,41 +11,27 @@ namespace BV::Common::Http {
 void BVHttpImage::queryImage(const std::string& url, const std::string& request, const BVCallbackPtr& cb,
                              const BVCallbackPtr& cbEvent)
 {
-    m_requestStr = request;
-    m_responseImage.reset();
-    query(url, std::optional<std::string>(request), cb, cbEvent);
+    query(url, request, cb, cbEvent);
 }
 
 void BVHttpImage::queryImage(const std::string& url, const std::string& request, const BVCallbackPtr& cb)
 {
-    m_requestStr = request;
-    m_responseImage.reset();
-    query(url, std::optional<std::string>(request), cb);
+    query(url, request, cb);
 }
 
 void BVHttpImage::queryImage(const std::string& url, const std::string& request)
 {
-    m_requestStr = request;
-    m_responseImage.reset();
-    query(url, std::optional<std::string>(request));
+    query(url, request);
 }
 
 void BVHttpImage::queryImage(const std::string& url, const BVCallbackPtr& cb)
 {
-    m_requestStr.reset();
-    m_responseImage.reset();
     query(url, cb);
-}
-
-void BVHttpImage::cancel()
-{
-    BVHttp::cancel();
 }
 
 void BVHttpImage::clean()
 {
     BVHttp::clean();
-    m_requestStr.reset();
     m_responseImage.reset(); // the caller may hold it on; it is not destroyed here
 }
 
@@ -54,23 +40,12 @@ void BVHttpImage::onDestroy()
     if (m_responseImage)
         m_responseImage->destroy();
     m_responseImage.reset();
-    m_requestStr.reset();
     BVHttp::onDestroy();
 }
 
-void BVHttpImage::onRequest(const Platform::BVNetHttpRequest& request)
+void BVHttpImage::onQuery()
 {
-    BVHttp::onRequest(request);
-}
-
-void BVHttpImage::onResponseVeryFail()
-{
-    BVHttp::onResponseVeryFail();
-}
-
-void BVHttpImage::onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response)
-{
-    BVHttp::onResponseFail(request, response);
+    m_responseImage.reset();
 }
 
 void BVHttpImage::onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response)

@@ -50,6 +50,9 @@ protected:
     // The calling client's data folder; logs when there is none.
     static std::shared_ptr<Platform::BVDataFolder> folder();
     static std::string fullPath(const std::string& path);
+    // The whole file; none without a data folder or such a file (both logged). Every load
+    // starts here.
+    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
     // Writes the whole file; true when it was written and exists afterwards.
     static bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

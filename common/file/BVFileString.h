@@ -2,7 +2,7 @@
 // BVFileString: a text file of the data folder. Texts are written as UTF-8 without a
 // byte-order mark and read as UTF-8 (a mark is skipped, ill-formed bytes read as U+FFFD).
 
-#include "ui/BVFile.h"
+#include "common/file/BVFile.h"
 
 namespace BV::Common::File {
 

@@ -1,4 +1,4 @@
-#include "session/BVHttpData.h"
+#include "common/http/BVHttpData.h"
 
 namespace BV::Common::Http {
 
@@ -24,16 +24,14 @@ void BVHttpData::queryData(const std::string& url, const BVDataPtr& request)
 
 void BVHttpData::queryData(const std::string& url, const BVCallbackPtr& cb)
 {
-    m_requestStr.reset();
-    m_responseStr.reset();
     m_requestXML.reset();
-    query(url, cb);
+    queryStr(url, cb);
 }
 
 BVDataPtr BVHttpData::requestData()
 {
-    if (!m_requestXML && m_requestStr) {
-        m_requestXML = BVData::bvDataFromString(*m_requestStr);
+    if (!m_requestXML && m_request) {
+        m_requestXML = BVData::bvDataFromString(*m_request);
         if (!m_requestXML)
             m_requestXML = BVData::bvData();
     }
@@ -50,38 +48,11 @@ BVDataPtr BVHttpData::responseData()
     return m_responseXML;
 }
 
-void BVHttpData::cancel()
-{
-    BVHttpString::cancel();
-}
-
 void BVHttpData::clean()
 {
     BVHttpString::clean();
     m_requestXML.reset();
     m_responseXML.reset();
-}
-
-void BVHttpData::onDestroy()
-{
-    m_requestXML.reset();
-    m_responseXML.reset();
-    BVHttpString::onDestroy();
-}
-
-void BVHttpData::onRequest(const Platform::BVNetHttpRequest& request)
-{
-    BVHttpString::onRequest(request);
-}
-
-void BVHttpData::onResponseVeryFail()
-{
-    BVHttpString::onResponseVeryFail();
-}
-
-void BVHttpData::onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response)
-{
-    BVHttpString::onResponseFail(request, response);
 }
 
 void BVHttpData::onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response)

@@ -1,6 +1,4 @@
-#include "ui/BVFileString.h"
-
-#include "platform/files/BVDataFolder.h"
+#include "common/file/BVFileString.h"
 
 #include "core/BVText.h"
 
@@ -10,10 +8,7 @@ bool BVFileString::load(const std::string& path)
 {
     m_path = fullPath(path);
     m_contentStr.reset();
-    auto f = folder();
-    if (!f)
-        return false;
-    auto bytes = f->read(path);
+    auto bytes = readBytes(path);
     if (!bytes)
         return false;
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

@@ -1,4 +1,4 @@
-#include "session/BVHttpString.h"
+#include "common/http/BVHttpString.h"
 
 #include "core/BVText.h"
 #include "platform/net/BVNetHttpResponse.h"
@@ -8,60 +8,39 @@ namespace BV::Common::Http {
 void BVHttpString::queryStr(const std::string& url, const std::string& request, const BVCallbackPtr& cb,
                             const BVCallbackPtr& cbEvent)
 {
-    m_requestStr = request;
-    m_responseStr.reset();
     query(url, request, cb, cbEvent);
 }
 
 void BVHttpString::queryStr(const std::string& url, const std::string& request, const BVCallbackPtr& cb)
 {
-    m_requestStr = request;
-    m_responseStr.reset();
-    query(url, std::optional<std::string>(request), cb);
+    query(url, request, cb);
 }
 
 void BVHttpString::queryStr(const std::string& url, const std::string& request)
 {
-    m_requestStr = request;
-    m_responseStr.reset();
-    query(url, std::optional<std::string>(request));
+    query(url, request);
 }
 
 void BVHttpString::queryStr(const std::string& url, const BVCallbackPtr& cb)
 {
-    m_requestStr.reset();
-    m_responseStr.reset();
     query(url, cb);
-}
-
-void BVHttpString::cancel()
-{
-    BVHttp::cancel();
 }
 
 void BVHttpString::clean()
 {
     BVHttp::clean();
-    m_requestStr.reset();
     m_responseStr.reset();
 }
 
-void BVHttpString::onDestroy()
+void BVHttpString::onQuery()
 {
-    m_requestStr.reset();
     m_responseStr.reset();
-    BVHttp::onDestroy();
 }
 
 void BVHttpString::onRequest(const Platform::BVNetHttpRequest&)
 {
-    size_t n = m_requestStr ? BVText::utf16Length(*m_requestStr) : 0;
+    size_t n = m_request ? BVText::utf16Length(*m_request) : 0;
     logMsg("Request: '" + logUrl() + "' " + std::to_string(n) + " bytes");
-}
-
-void BVHttpString::onResponseVeryFail()
-{
-    BVHttp::onResponseVeryFail();
 }
 
 void BVHttpString::onResponseFail(const Platform::BVNetHttpRequest&, const Platform::BVNetHttpResponse& response)

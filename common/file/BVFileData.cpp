@@ -1,4 +1,4 @@
-#include "ui/BVFileData.h"
+#include "common/file/BVFileData.h"
 
 #include "core/BVCommon.h"
 

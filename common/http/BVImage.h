@@ -3,8 +3,9 @@
 // with its id and URL on the image server. Loads from bytes, a packaged resource, a file of
 // the data folder or an HTTP URL; uploads itself as a multipart form; turns a quarter turn.
 //
-// It owns its download request (destroyed with it) and at most one upload. Main thread only:
-// both completions arrive through the event bus's delayed queue, never on the network thread.
+// It owns its download request (destroyed with it) and at most one upload; both are BVHttp
+// requests. Main thread only: both completions arrive through the client's mailbox, never on
+// the network thread.
 // Each completion goes to the callback given with its own operation, as an event named after
 // the picture's id, sender and data the image. A destroyed image ignores new work and
 // reports nothing; answers that still arrive only release their requests.
@@ -21,13 +22,14 @@
 #include <utility>
 #include <vector>
 
-namespace BV::Common::Http {
-class BVHttpImage;
+namespace BV::Common {
+class BVRuntime;
 }
 
-namespace BV::Common {
+namespace BV::Common::Http {
 
-class BVRuntime;
+class BVHttp;
+class BVHttpImage;
 
 class BVImage : public BVObject {
 public:
@@ -47,7 +49,7 @@ public:
     void imageSet(TexturePtr image) { m_image = std::move(image); }
     // 2 while an upload is under way, else 0.
     int32_t state() const { return m_state; }
-    const std::shared_ptr<Http::BVHttpImage>& http() const { return m_http; }
+    const std::shared_ptr<BVHttpImage>& http() const { return m_http; }
 
     // ---- Event names (built with the id as it is now)
     std::string eventImageUploaded() const { return "/event/image/uploaded/" + std::to_string(m_id); }
@@ -97,7 +99,6 @@ public:
 
     void onDestroy() override;
 
-    struct Upload;
     struct Downscale;
 
 private:
@@ -113,10 +114,11 @@ private:
     int32_t m_state = 0;
     int32_t m_id = 0;
     std::optional<std::string> m_url;
-    std::shared_ptr<Http::BVHttpImage> m_http;
-    // The upload under way, shared with the network thread's completion.
-    std::shared_ptr<Upload> m_upload;
+    std::shared_ptr<BVHttpImage> m_http;
+    // The upload under way and its caller's callback.
+    std::shared_ptr<BVHttp> m_upload;
+    BVCallbackPtr m_uploadCb;
     std::shared_ptr<Downscale> m_downscale;
 };
 
-} // namespace BV::Common
+} // namespace BV::Common::Http

@@ -3,17 +3,15 @@
 // BVImage (responseImage), which the request owns until clean() lets go of it; an ok
 // answer that does not decode as PNG or JPEG reaches the callback as an error.
 
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace BV::Common {
-class BVImage;
-}
-
 namespace BV::Common::Http {
+
+class BVImage;
 
 class BVHttpImage : public BVHttp {
 public:
@@ -25,21 +23,16 @@ public:
     void queryImage(const std::string& url, const std::string& request);
     void queryImage(const std::string& url, const BVCallbackPtr& cb);
 
-    const std::optional<std::string>& requestString() const { return m_requestStr; }
     // The downloaded picture of the last ok answer; null before one and after clean().
     const std::shared_ptr<BVImage>& responseImage() const { return m_responseImage; }
 
-    void cancel() override;
     void clean() override;
     void onDestroy() override;
 
 protected:
-    void onRequest(const Platform::BVNetHttpRequest& request) override;
-    void onResponseVeryFail() override;
-    void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
+    void onQuery() override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
 
-    std::optional<std::string> m_requestStr;
     std::shared_ptr<BVImage> m_responseImage;
 };
 

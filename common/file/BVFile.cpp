@@ -1,4 +1,4 @@
-#include "ui/BVFile.h"
+#include "common/file/BVFile.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"
@@ -55,6 +55,14 @@ bool BVFile::isSafeName(std::string_view name)
     return true;
 }
 
+std::optional<std::vector<uint8_t>> BVFile::readBytes(const std::string& path)
+{
+    auto f = folder();
+    if (!f)
+        return std::nullopt;
+    return f->read(path); // a missing file or folder reads as absent (logged)
+}
+
 bool BVFile::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     auto f = folder();
@@ -72,10 +80,7 @@ bool BVFile::load(const std::string& path)
 {
     m_content.reset();
     m_path = fullPath(path);
-    auto f = folder();
-    if (!f)
-        return false;
-    m_content = f->read(path); // a missing file or folder reads as absent (logged)
+    m_content = readBytes(path);
     return m_content.has_value();
 }
 

@@ -1,6 +1,5 @@
-#include "ui/BVFileImage.h"
+#include "common/file/BVFileImage.h"
 
-#include "platform/files/BVDataFolder.h"
 #include "platform/image/BVImageCodec.h"
 
 namespace BV::Common::File {
@@ -15,18 +14,13 @@ void BVFileImage::takePath(const std::string& path)
 void BVFileImage::remove(const std::string& path)
 {
     takePath(path);
-    auto f = folder();
-    if (f && f->fileExists(path))
-        f->remove(path);
+    BVFile::remove(path);
 }
 
 bool BVFileImage::load(const std::string& path)
 {
     takePath(path);
-    auto f = folder();
-    if (!f)
-        return false;
-    auto bytes = f->read(path);
+    auto bytes = readBytes(path);
     if (!bytes)
         return false;
     auto picture = Platform::BVImageCodec::decode(*bytes);

@@ -1,7 +1,7 @@
-#include "ui/BVFile.h"
-#include "ui/BVFileData.h"
-#include "ui/BVFileImage.h"
-#include "ui/BVFileString.h"
+#include "common/file/BVFile.h"
+#include "common/file/BVFileData.h"
+#include "common/file/BVFileImage.h"
+#include "common/file/BVFileString.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"

@@ -2,7 +2,7 @@
 // BVFileData: a data tree kept in the data folder as its XML text. A file whose text is not
 // a valid tree loads as absent (logged), like a missing one.
 
-#include "ui/BVFileString.h"
+#include "common/file/BVFileString.h"
 
 #include "core/BVData.h"
 

@@ -2,7 +2,7 @@
 // BVHttpString: a BVHttp whose body and answer are texts (UTF-8). The answer text is kept
 // for failed answers too (an error page).
 
-#include "session/BVHttp.h"
+#include "common/http/BVHttp.h"
 
 namespace BV::Common::Http {
 
@@ -16,21 +16,17 @@ public:
     void queryStr(const std::string& url, const std::string& request);
     void queryStr(const std::string& url, const BVCallbackPtr& cb);
 
-    const std::optional<std::string>& requestString() const { return m_requestStr; }
     // The answer text; empty when there is none.
     std::string responseString() const { return m_responseStr.value_or(""); }
 
-    void cancel() override;
     void clean() override;
-    void onDestroy() override;
 
 protected:
+    void onQuery() override;
     void onRequest(const Platform::BVNetHttpRequest& request) override;
-    void onResponseVeryFail() override;
     void onResponseFail(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
     void onResponseOk(const Platform::BVNetHttpRequest& request, const Platform::BVNetHttpResponse& response) override;
 
-    std::optional<std::string> m_requestStr;
     std::optional<std::string> m_responseStr;
 };
 

@@ -1,4 +1,4 @@
-#include "session/BVImage.h"
+#include "common/http/BVImage.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
@@ -8,19 +8,17 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"
 #include "platform/image/BVImageCodec.h"
-#include "platform/net/BVNetHttpClient.h"
-#include "platform/net/BVNetService.h"
+#include "platform/net/BVNetHttpResponse.h"
 #include "platform/net/BVUrl.h"
-#include "session/BVHttpImage.h"
+#include "common/http/BVHttp.h"
+#include "common/http/BVHttpImage.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
-namespace BV::Common {
+namespace BV::Common::Http {
 
 using Platform::BVImageCodec;
-using Platform::BVNetHttpClient;
 using Platform::BVNetHttpResponse;
 using Platform::BVTexture;
 
@@ -54,38 +52,7 @@ bool wellFormed(const BVTexture& t)
 
 } // namespace
 
-// What the network thread's completion and the main thread share for one upload.
-struct BVImage::Upload {
-    std::mutex lock;
-    bool arrived = false;
-    std::shared_ptr<BVNetHttpResponse> response;
-    std::string why;
-    std::weak_ptr<BVObject> bus;
-    BVCallbackPtr handover; // made on the main thread, queued by the completion
-    // Main thread only.
-    std::shared_ptr<BVNetHttpClient> request;
-    BVCallbackPtr cb;
-
-    void deliver(std::shared_ptr<BVNetHttpResponse> r, const std::string& text)
-    {
-        std::shared_ptr<BVObject> b;
-        BVCallbackPtr h;
-        {
-            std::lock_guard<std::mutex> l(lock);
-            if (arrived)
-                return;
-            arrived = true;
-            response = std::move(r);
-            why = text;
-            b = bus.lock();
-            h = handover;
-        }
-        if (b && h)
-            static_cast<BVEventManager*>(b.get())->callbackDelay(h);
-    }
-};
-
-BVImage::BVImage() : BVObject("BVImage"), m_http(std::make_shared<Http::BVHttpImage>())
+BVImage::BVImage() : BVObject("BVImage"), m_http(std::make_shared<BVHttpImage>())
 {
     m_http->create();
 }
@@ -201,11 +168,7 @@ bool BVImage::toHttp(const std::string& url, const BVCallbackPtr& cb, bool resiz
     logMsg("Sending: " + Platform::BVUrl::forLog(url));
 
     const std::string boundary = kBoundary;
-    Platform::BVNetHttpRequest req;
-    req.method = "POST";
-    req.url = url;
-    req.headers.emplace_back("Content-Type", "multipart/form-data; boundary=" + boundary);
-    std::string& body = req.body;
+    std::string body;
     body.reserve(png->size() + 256);
     body += "\r\n--" + boundary + "\r\n";
     body += "Content-Disposition: form-data; name=\"Filedata\"; filename=\"" + BVCommon::getRndWord(16) + ".png\"\r\n";
@@ -213,47 +176,29 @@ bool BVImage::toHttp(const std::string& url, const BVCallbackPtr& cb, bool resiz
     body.append(reinterpret_cast<const char*>(png->data()), png->size());
     body += "\r\n--" + boundary + "--\r\n";
 
-    auto upload = std::make_shared<Upload>();
-    upload->cb = cb;
-    if (auto* bus = BVEventManager::manager())
-        upload->bus = bus->weak_from_this();
-    else
+    if (!BVEventManager::manager())
         logErr("no event bus: the upload's answer cannot be handled");
-    upload->handover = BVCallback::bvCallback(self(), self(), BVAction::of(&BVImage::onUpload),
-                                              BVEvent::bvEvent("/event/image/upload", 0, self(), self()));
-    std::weak_ptr<Upload> weak = upload;
-    std::string why;
-    auto service = Platform::BVNetService::of(BVRuntime::current());
+    auto upload = std::make_shared<BVHttp>();
+    upload->create();
+    upload->contentTypeSet("multipart/form-data; boundary=" + boundary);
+    upload->timeoutSet(0); // the network service's limit
     m_upload = upload;
-    upload->request = BVNetHttpClient::send(
-        service, std::move(req),
-        [weak](std::shared_ptr<BVNetHttpResponse> response, Platform::BVNetError, const std::string& text) {
-            if (auto u = weak.lock())
-                u->deliver(std::move(response), text);
-        },
-        &why);
-    if (!upload->request) {
-        // Never started: reported as a failed upload on the next bus update.
-        upload->deliver(nullptr, why);
-    }
+    m_uploadCb = cb;
     m_state = 2;
+    // A refused address fails on the next bus update, as any other failure.
+    upload->query(url, std::optional<std::string>(std::move(body)),
+                  BVCallback::bvCallback(self(), BVAction::of(&BVImage::onUpload)));
     return true;
 }
 
-void BVImage::onUpload(const BVEventPtr&)
+void BVImage::onUpload(const BVEventPtr& event)
 {
     auto upload = m_upload;
-    std::shared_ptr<BVNetHttpResponse> response;
-    std::string why;
-    {
-        if (!upload)
-            return;
-        std::lock_guard<std::mutex> l(upload->lock);
-        if (!upload->arrived)
-            return;
-        response = std::move(upload->response);
-        why = upload->why;
-    }
+    if (!event || !upload || event->m_data.get() != upload.get())
+        return;
+    // The answer's body decides, whatever the status.
+    auto response = upload->responser();
+    const std::string why = upload->failure();
     m_state = 0;
     int64_t error = 0;
     if (!response) {
@@ -276,7 +221,7 @@ void BVImage::onUpload(const BVEventPtr&)
         logMsg("BVIMAGE ON UPLOAD 1");
         logMsg("BVIMAGE ON UPLOAD 2");
     }
-    auto cb = upload->cb;
+    auto cb = m_uploadCb;
     releaseUpload();
     report(cb, eventImageUploaded(), error);
 }
@@ -285,15 +230,9 @@ void BVImage::releaseUpload()
 {
     auto upload = std::move(m_upload);
     m_upload.reset();
-    if (!upload)
-        return;
-    if (upload->request && !upload->request->isDone())
-        upload->request->abort();
-    std::lock_guard<std::mutex> l(upload->lock);
-    upload->arrived = true; // a late completion queues nothing
-    upload->handover.reset();
-    upload->request.reset();
-    upload->cb.reset();
+    m_uploadCb.reset();
+    if (upload)
+        upload->destroy(); // aborts a running request; its late answer is dropped
 }
 
 void BVImage::report(BVCallbackPtr cb, const std::string& name, int64_t error)
@@ -467,4 +406,4 @@ void BVImage::onDestroy()
     BVObject::onDestroy();
 }
 
-} // namespace BV::Common
+} // namespace BV::Common::Http
