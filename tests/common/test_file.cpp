@@ -6,7 +6,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"
 
-#include "tests/support/BVTempDir.h"
+#include "tests/support/BVTestPlatform.h"
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
@@ -21,15 +21,9 @@ using BV::Test::BVTempDir;
 
 namespace {
 
-struct FileFixture : ::testing::Test {
-    BVRuntime runtime;
-    BVRuntime::Scope scope{runtime};
-    BVTempDir tmp;
-    std::shared_ptr<BVPlatform> platform = BVPlatform::makeForTests(tmp / "data");
-    BVPlatform::Install install{platform};
+struct FileFixture : ::testing::Test, BV::Test::BVTestPlatform {
     std::string root = platform->dataFolder()->rootText();
 
-    bool logged(const std::string& text) { return BVCommon::logHistory().find(text) != std::string::npos; }
     std::shared_ptr<BVTexture> picture()
     {
         auto t = std::make_shared<BVTexture>(4, 3, 0xFF336699);
