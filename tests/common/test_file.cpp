@@ -17,7 +17,6 @@ using namespace BV::Common;
 using namespace BV::Common::File;
 using BV::Platform::BVPlatform;
 using BV::Platform::BVTexture;
-using BV::Test::BVTempDir;
 
 namespace {
 
