@@ -4,6 +4,7 @@
 #include "app/BVApplication.h"
 #include "app/BVApplicationBase.h"
 
+#include "core/BVError.h"
 #include "core/BVEventManager.h"
 #include "core/BVEventSchedule.h"
 #include "core/BVStateMachine2.h"
@@ -214,7 +215,7 @@ TEST(ApplicationOpen, AStepThatNeverAnswersFailsThePathAfter15000Ms)
     EXPECT_EQ(probe->count(BVApplication::eventOpen), 0);
     t.client.frames(10, 10);
     ASSERT_EQ(probe->count(BVApplication::eventOpen), 1);
-    EXPECT_EQ(probe->last(BVApplication::eventOpen)->error, 30001);
+    EXPECT_EQ(probe->last(BVApplication::eventOpen)->error, BV::Common::BVError::errorStateMachineTimeout);
     EXPECT_GE(probe->last(BVApplication::eventOpen)->time - begun, 15000);
     EXPECT_TRUE(machine->stateIsCurrent(BVApplication::m_stClose));
     EXPECT_EQ(machine->historyConditionTimeout(), std::string(BVApplication::m_ctInitAssetStorage));

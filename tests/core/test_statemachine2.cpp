@@ -509,7 +509,7 @@ TEST_F(StateMachine2, SocketConnectRetriesEvery500MsAndFailsWithTheFifthFailure)
     conditions({"ctSocketConnect"});
     auto o = own("ctSocketConnect");
     o->answer = Owner::Answer::fail;
-    o->failCode = 10001;
+    o->failCode = BVError::errorSessionConnection;
     path("ptConnect", "ctSocketConnect+5:5000*500");
     int64_t begin = rt.now();
     ASSERT_TRUE(sm->pathBegin("ptConnect"));
@@ -525,9 +525,9 @@ TEST_F(StateMachine2, SocketConnectRetriesEvery500MsAndFailsWithTheFifthFailure)
         EXPECT_LT(o->times[i] - o->times[i - 1], 500 + BVTestRuntime::kBusPeriod) << i;
     }
     ASSERT_NE(endEvent(), nullptr);
-    EXPECT_EQ(endEvent()->error, 10001);
+    EXPECT_EQ(endEvent()->error, BVError::errorSessionConnection);
     EXPECT_EQ(sm->historyConditionFailed(), "ctSocketConnect");
-    EXPECT_EQ(sm->historyConditionError(), 10001);
+    EXPECT_EQ(sm->historyConditionError(), BVError::errorSessionConnection);
     EXPECT_EQ(sm->historyConditionTimeout(), std::nullopt);
     EXPECT_FALSE(sm->historyPathIsTimeout());
     EXPECT_EQ(sm->stateCurrent(), "stA");
