@@ -182,10 +182,9 @@ std::shared_ptr<IBVStorage> BVMUser::storage() const
     return m_storage.lock();
 }
 
-std::shared_ptr<IBVStorage> BVMUser::storageOrCurrent() const
+std::shared_ptr<IBVStorage> BVMUser::applicationStorage() const
 {
-    auto storage = m_storage.lock();
-    return storage ? storage : BVModelCache::current()->storage();
+    return BVModelCache::current()->storage();
 }
 
 int64_t BVMUser::life(int32_t dataType) const
@@ -272,7 +271,7 @@ void BVMUser::giftExpire()
 template <class Method>
 void BVMUser::query(Method method)
 {
-    if (auto storage = storageOrCurrent())
+    if (auto storage = applicationStorage())
         (storage.get()->*method)(id());
     else
         logErr("no request cache for user " + std::to_string(id()));

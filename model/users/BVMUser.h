@@ -299,7 +299,8 @@ private:
     template <class Method>
     void query(Method method);
 
-    std::shared_ptr<IBVStorage> storageOrCurrent() const;
+    // The queries go to the application's request cache of the moment.
+    std::shared_ptr<IBVStorage> applicationStorage() const;
 
     std::weak_ptr<IBVStorage> m_storage;
     std::array<int64_t, dataCount> m_life{};
