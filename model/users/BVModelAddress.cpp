@@ -1,6 +1,7 @@
 #include "model/users/BVModelAddress.h"
 
 #include "core/BVCommon.h"
+#include "core/BVText.h"
 #include "model/users/BVModelCache.h"
 #include "model/users/IBVModelHost.h"
 
@@ -118,15 +119,18 @@ std::string BVModelAddress::urlPhoto(std::string_view file)
         logRefused("photo file name refused");
         return {};
     }
+    // The folder is the two characters (UTF-16 units) before the first "_".
     const size_t cut = file.find('_');
-    if (cut == std::string_view::npos || cut < 2) {
+    const std::u16string before = cut == std::string_view::npos ? std::u16string() : Common::BVText::toUtf16(file.substr(0, cut));
+    if (before.size() < 2) {
         logRefused("photo file name without folder");
         return {};
     }
     const std::string host = imageHost();
     if (host.empty())
         return {};
-    return "https://" + host + "/userpic/" + percentEncode(file.substr(cut - 2, 2)) + "/" + percentEncode(file);
+    const std::string folder = Common::BVText::fromUtf16(std::u16string_view(before).substr(before.size() - 2));
+    return "https://" + host + "/userpic/" + percentEncode(folder) + "/" + percentEncode(file);
 }
 
 } // namespace BV::Models

@@ -18,6 +18,7 @@ TEST_F(ModelTest, PhotoAddressesFromServerFileNames)
         {"ab_1_2.jpg", "https://img.example.net/userpic/ab/ab_1_2.jpg"},
         {"my photo_1.jpg", "https://img.example.net/userpic/to/my%20photo_1.jpg"},
         {"%2e%2e_x.jpg", "https://img.example.net/userpic/2e/%252e%252e_x.jpg"},
+        {"фото_1.jpg", "https://img.example.net/userpic/%D1%82%D0%BE/%D1%84%D0%BE%D1%82%D0%BE_1.jpg"},
         {"../ab_1.jpg", ""},
         {"ab/_1.jpg", ""},
         {"ab_1.jpg?x=1", ""},
