@@ -187,7 +187,7 @@ public:
     void setPhotoCount(int32_t v);
     int32_t statCount() const { return m_statCount; }
     void setStatCount(int32_t v);
-    const std::optional<std::string>& fullName() const { return m_name; }
+    const std::optional<std::string>& name() const { return m_name; }
     void setName(std::optional<std::string> v);
     const std::optional<std::string>& city() const { return m_city; }
     void setCity(std::optional<std::string> v);

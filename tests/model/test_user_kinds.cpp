@@ -156,3 +156,16 @@ TEST_F(ModelTest, OneModelPerIdPerClient)
     }
     EXPECT_EQ(BVMUser::bvUser(5), a);
 }
+
+TEST_F(ModelTest, AvatarNumberStampsAndResetsThePicture)
+{
+    auto user = BVMUser::bvUser(7);
+    user->setAvatar(3);
+    EXPECT_TRUE(user->isValid(BVMUser::dataAvatar));
+    EXPECT_EQ(user->updated(BVMUser::dataAvatarImage), 0) << "no fresh picture: its stamp is dropped";
+    EXPECT_EQ(user->avatar(), 3);
+    EXPECT_TRUE(logged("avatar is changing user id=7"));
+    user->setIgnore(true);
+    EXPECT_TRUE(user->ignore());
+    EXPECT_TRUE(logged("ignore"));
+}
