@@ -3,8 +3,8 @@
 // client (users, catalogue awards and gifts, received awards and gifts, photos, searches,
 // tops), with the host and request cache the models talk to. It lives in a slot of the
 // client's runtime; the models' lookups (bvUser, bvAward, bvTop ...) find and register objects
-// here. It owns what it holds until clear(); nothing else is ever removed. Records point at
-// users weakly, so only this table keeps users alive. Main thread of its client.
+// here. It owns what it holds until clear(); nothing else is ever removed. Records point back
+// at their users weakly, so no user is kept in a cycle. Main thread of its client.
 
 #include "model/users/BVModelTypes.h"
 

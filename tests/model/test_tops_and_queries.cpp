@@ -96,3 +96,68 @@ TEST_F(ModelTest, GameHandleTable)
     games.erase(games.begin());
     EXPECT_EQ(BVGameHandles::games().size(), 103u) << "each call builds a new list";
 }
+
+TEST_F(ModelTest, GameIdsOfTheHandles)
+{
+    const std::pair<const char*, int32_t> ids[] = {
+        {"bkozel2", 103},
+        {"blackjack_sixdeck", 54},
+        {"bura", 104},
+        {"debertz", 1},
+        {"devatka", 3},
+        {"domino_classical", 119},
+        {"domino_kozel", 19},
+        {"domino_osel", 22},
+        {"durak2_dozavala", 100},
+        {"durak2_perevodnoy", 99},
+        {"durak2_podkidnoy", 98},
+        {"durak2_teams", 97},
+        {"durak2_teams_p", 107},
+        {"joker", 16},
+        {"nardid", 7},
+        {"nardik", 6},
+        {"piramida_amer", 60},
+        {"poddavki", 13},
+        {"pokers_texas", 67},
+        {"pool_8", 68},
+        {"pool_9", 69},
+        {"preference", 5},
+        {"roulette_europe", 48},
+        {"shahmati", 9},
+        {"shashki", 8},
+        {"slots_m3goldbag", 72},
+        {"slots_m3goldbag2", 76},
+        {"slots_m3dragon", 81},
+        {"slots_z3ivazuru", 73},
+        {"slots_alaska", 93},
+        {"slots_aztecs", 92},
+        {"slots_treasuryfind", 89},
+        {"slots_paradise", 123},
+        {"slots_kingocean", 111},
+        {"slots_sphinx", 112},
+        {"slots_wd", 113},
+        {"slots_snowqueen", 122},
+        {"slots_gnomes", 114},
+        {"slots_maya", 75},
+        {"slots_mystery", 115},
+        {"slots_gusar", 117},
+        {"slots_piracyattack", 116},
+        {"slots_pirates", 110},
+        {"slots_m3modern", 124},
+        {"slots_m3xmas", 125},
+        {"slots_m3elixir", 126},
+        {"slots_cleo", 127},
+        {"slots_m3forest", 128},
+        {"slots_m3roridu", 129},
+        {"snooker", 70},
+        {"thousand", 4},
+        {"ugolki", 39},
+        {"yahtzee", 2},
+    };
+    int32_t withId = 0;
+    for (const auto& h : BVGameHandles::games())
+        withId += BVGameHandles::gameId(h) != 0 ? 1 : 0;
+    EXPECT_EQ(withId, 53);
+    for (const auto& [handle, id] : ids)
+        EXPECT_EQ(BVGameHandles::gameId(handle), id) << handle;
+}
