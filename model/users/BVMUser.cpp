@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 namespace BV::Models {
 
@@ -64,20 +65,19 @@ bool isComposite(int32_t k)
 }
 
 using M = BVMUser;
-const std::initializer_list<int32_t> kShortMembers{M::dataNick,       M::dataGameCount, M::dataStatCount,
-                                                   M::dataPhotoCount, M::dataGiftCount, M::dataAwardCount};
-const std::initializer_list<int32_t> kMinimalMembers{
-    M::dataNick,    M::dataStatus,     M::dataAvatar,      M::dataGender,      M::dataOnline,
-    M::dataBirthday, M::dataColor,     M::dataCountry,     M::dataCountryGeo,  M::dataLanguage,
-    M::dataLanguageGeo, M::dataProjectAuth, M::dataRating};
+constexpr int32_t kShortMembers[] = {M::dataNick,      M::dataGameCount, M::dataStatCount,
+                                     M::dataPhotoCount, M::dataGiftCount, M::dataAwardCount};
+constexpr int32_t kMinimalMembers[] = {M::dataNick,     M::dataStatus,      M::dataAvatar,      M::dataGender,
+                                       M::dataOnline,   M::dataBirthday,    M::dataColor,       M::dataCountry,
+                                       M::dataCountryGeo, M::dataLanguage,  M::dataLanguageGeo, M::dataProjectAuth,
+                                       M::dataRating};
 // Relation is no member: the common reply never carries it (only the contact list sets it),
 // so with it every non-contact's common profile would stay stale for ever.
-const std::initializer_list<int32_t> kCommonMembers{
-    M::dataNick,     M::dataStatus,   M::dataAvatar,      M::dataGender,      M::dataOnline,
-    M::dataBirthday, M::dataCountry,  M::dataCountryGeo,  M::dataCityGeo,     M::dataLanguage,
-    M::dataLanguageGeo, M::dataProjectAuth, M::dataRating, M::dataEnterFirst, M::dataEnterLast};
-const std::initializer_list<int32_t> kPersonalMembers{M::dataName, M::dataCity, M::dataHobby, M::dataCredo,
-                                                      M::dataMeet};
+constexpr int32_t kCommonMembers[] = {M::dataNick,       M::dataStatus,      M::dataAvatar,      M::dataGender,
+                                      M::dataOnline,     M::dataBirthday,    M::dataCountry,     M::dataCountryGeo,
+                                      M::dataCityGeo,    M::dataLanguage,    M::dataLanguageGeo, M::dataProjectAuth,
+                                      M::dataRating,     M::dataEnterFirst,  M::dataEnterLast};
+constexpr int32_t kPersonalMembers[] = {M::dataName, M::dataCity, M::dataHobby, M::dataCredo, M::dataMeet};
 
 int32_t countOrZero(const BVMUser& user, int32_t v, const char* what)
 {
@@ -234,9 +234,8 @@ bool BVMUser::compositeValid(int32_t k, int64_t now) const
         return false;
     if (isSelf())
         return true;
-    const std::initializer_list<int32_t>* members[] = {&kShortMembers, &kMinimalMembers, &kCommonMembers,
-                                                      &kPersonalMembers};
-    for (int32_t m : *members[k - dataShort])
+    const std::span<const int32_t> members[] = {kShortMembers, kMinimalMembers, kCommonMembers, kPersonalMembers};
+    for (int32_t m : members[k - dataShort])
         if (m_update[m] + m_life[m] < now)
             return false;
     return true;
