@@ -1,0 +1,22 @@
+#pragma once
+// BVGameHandles: the fixed table of the service's game handles (the server's wire names, more
+// than any edition plays) with the numeric game id of each, 0 for the handles that have none.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BV::Models {
+
+class BVGameHandles {
+public:
+    static constexpr int32_t kCount = 103;
+
+    // A new list of the 103 handles in the table's order; callers may change their copy.
+    static std::vector<std::string> games();
+    // The game id of a handle; 0 for a handle without one, an empty or an unknown handle.
+    static int32_t gameId(std::string_view handle);
+};
+
+} // namespace BV::Models
