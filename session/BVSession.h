@@ -600,6 +600,7 @@ private:
     std::shared_ptr<BVSocketPack> m_socket;
     std::optional<std::string> m_location; // handed out once, by the ready step
     uint64_t m_cleanSerial = 0;            // advances with every clean(): a pass in progress stops
+    bool m_losing = false;                 // lost() is running: a nested loss is the same one
 };
 
 } // namespace BV::Modules
