@@ -628,14 +628,16 @@ bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
             }
             host = *value;
         };
+        // The four main hosts change only together, when the answer names all five; the
+        // single-request and node hosts are taken whenever they are given.
         if (urls->isAttr("auth") && urls->isAttr("cgi") && urls->isAttr("img") && urls->isAttr("ps") &&
             urls->isAttr("single")) {
             take("auth", m_hostAuth);
             take("cgi", m_hostCgi);
             take("img", m_hostImg);
             take("ps", m_hostPs);
-            take("single", m_hostSingle);
         }
+        take("single", m_hostSingle);
         take("nodejs", m_hostNodejs);
     }
 

@@ -8,6 +8,7 @@
 #include "core/BVError.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -150,6 +151,55 @@ TEST(EndpointChain, LocatorAnswerIsApplied)
     EXPECT_TRUE(s.locatorConfig(bad));
     EXPECT_EQ(s.getUrlNodejs(), "node2.example.com");
     EXPECT_FALSE(s.locatorConfig(BVData::bvDataFromString("<error code=\"1\"/>")));
+}
+
+TEST(EndpointChain, HostTableTakesTheFourTogetherAndTheOthersWheneverGiven)
+{
+    BVSessionClient c(nullptr);
+    auto& s = *c.m_session;
+    struct Case {
+        const char* name;
+        std::string urls; // attributes of the urls element; none: no such element
+        // Which of auth, cgi, img, ps, single, nodejs take the new value.
+        std::array<bool, 6> taken;
+    };
+    const std::string four = "auth=\"auth.new\" cgi=\"cgi.new\" img=\"img.new\" ps=\"ps.new\"";
+    const Case cases[] = {
+        {"all six", four + " single=\"single.new\" nodejs=\"nodejs.new\"", {1, 1, 1, 1, 1, 1}},
+        {"the five without node", four + " single=\"single.new\"", {1, 1, 1, 1, 1, 0}},
+        {"the four without single", four + " nodejs=\"nodejs.new\"", {0, 0, 0, 0, 0, 1}},
+        {"single alone", "single=\"single.new\"", {0, 0, 0, 0, 1, 0}},
+        {"single and node", "single=\"single.new\" nodejs=\"nodejs.new\"", {0, 0, 0, 0, 1, 1}},
+        {"single with three of the four",
+         "auth=\"auth.new\" cgi=\"cgi.new\" img=\"img.new\" single=\"single.new\"", {0, 0, 0, 0, 1, 0}},
+        {"a short value keeps its host", "auth=\"abc\" cgi=\"cgi.new\" img=\"img.new\" ps=\"ps.new\" single=\"s.n\"",
+         {0, 1, 1, 1, 0, 0}},
+        {"four characters are enough", "single=\"s.nw\" nodejs=\"n.nw\"", {0, 0, 0, 0, 1, 1}},
+        {"an empty element", "", {0, 0, 0, 0, 0, 0}},
+    };
+    const char* names[] = {"auth", "cgi", "img", "ps", "single", "nodejs"};
+    auto hosts = [&s] {
+        return std::array<std::string, 6>{s.getUrlAuth(), s.getUrlCgi(), s.getUrlImg(),
+                                          s.getUrlPs(),   s.getUrlSingle(), s.getUrlNodejs()};
+    };
+    auto apply = [&s](const std::string& urls) {
+        return s.locatorConfig(BVData::bvDataFromString("<ok><config><urls " + urls + "/></config></ok>"));
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(apply("auth=\"auth.old\" cgi=\"cgi.old\" img=\"img.old\" ps=\"ps.old\" single=\"single.old\""
+                          " nodejs=\"nodejs.old\""));
+        ASSERT_TRUE(apply(k.urls));
+        auto got = hosts();
+        for (size_t i = 0; i < 6; ++i) {
+            auto value = BVData::bvDataFromString("<urls " + k.urls + "/>")->attrStr(names[i]).value_or("");
+            std::string want = k.taken[i] ? value : std::string(names[i]) + ".old";
+            EXPECT_EQ(got[i], want) << names[i];
+        }
+    }
+    // No urls element at all changes nothing either.
+    ASSERT_TRUE(s.locatorConfig(BVData::bvDataFromString("<ok><config/></ok>")));
+    EXPECT_EQ(s.getUrlSingle(), "single.old");
 }
 
 TEST(EndpointChain, SignInFetchesGlobalThenLocatorAndChoosesTheProxy)
