@@ -477,9 +477,10 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
 {
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
-    m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0"));
-    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery))
+    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery)) {
+        m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0") + ", no step waits: ignored");
         return;
+    }
 
     int64_t code = 0;
     BVDataPtr answer;
@@ -515,6 +516,8 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
             code = 10020;
         }
     }
+    // The answer's own code, so a refusal shows in the log.
+    m_session.logMsg("locator query, error=" + std::to_string(code));
 
     if (code == 0) {
         m_locatorTime = BVCommon::now();

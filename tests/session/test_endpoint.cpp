@@ -282,6 +282,7 @@ struct LocatorCase {
     std::string body;
     int64_t code;           // the path's failure
     size_t locatorRequests; // asked how often
+    int64_t logged;         // the code the answer's log line names
 };
 
 void PrintTo(const LocatorCase& k, std::ostream* os)
@@ -304,18 +305,19 @@ TEST_P(LocatorErrors, EndTheSignInAsThePolicySays)
     EXPECT_EQ(peer.locatorCount(), k.locatorRequests);
     EXPECT_FALSE(c.m_session->isOpen());
     EXPECT_EQ(c.m_session->locatorError(), k.code);
+    EXPECT_NE(c.log().find("locator query, error=" + std::to_string(k.logged) + "\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Policy, LocatorErrors,
     ::testing::Values(
-        LocatorCase{"Version", "<error code=\"10008\"/>", BVError::errorSessionVersion, 1},
-        LocatorCase{"Emergency", "<error code=\"10007\"/>", BVError::errorSessionEmergency, 1},
-        LocatorCase{"ErrorWithoutCode", "<error/>", BVError::errorSessionEmergency, 1},
-        LocatorCase{"OtherCode", "<error code=\"5\"/>", 5, 5},
-        LocatorCase{"OtherElement", "<html/>", BVError::errorSessionEmergency, 5},
-        LocatorCase{"NoXml", "this is no xml", BVError::errorUnknown, 5},
-        LocatorCase{"OkWithoutConfig", "<ok><client ip=\"1.2.3.4\"/></ok>", BVError::errorSessionEmergency, 1}),
+        LocatorCase{"Version", "<error code=\"10008\"/>", BVError::errorSessionVersion, 1, 10008},
+        LocatorCase{"Emergency", "<error code=\"10007\"/>", BVError::errorSessionEmergency, 1, 10007},
+        LocatorCase{"ErrorWithoutCode", "<error/>", BVError::errorSessionEmergency, 1, 10007},
+        LocatorCase{"OtherCode", "<error code=\"5\"/>", 5, 5, 5},
+        LocatorCase{"OtherElement", "<html/>", BVError::errorSessionEmergency, 5, 10020},
+        LocatorCase{"NoXml", "this is no xml", BVError::errorUnknown, 5, 1},
+        LocatorCase{"OkWithoutConfig", "<ok><client ip=\"1.2.3.4\"/></ok>", BVError::errorSessionEmergency, 1, 10007}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndpointChain, GlobalFailuresRotateThenTheLastAttemptGoesOn)
