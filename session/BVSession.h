@@ -524,8 +524,12 @@ private:
     Common::BVDataPtr identityNode() const;
     // The identity and the user id, as a request's data.
     Common::BVDataPtr identityPayload() const;
-    // Keeps the device code, the quick-logon value, out of the log.
-    void secretsRegister();
+    // Keeps a device-bound value out of the log as it is, URL-encoded once and twice (the
+    // device summary, itself encoded, goes out encoded again).
+    static void secretRegister(const std::string& value);
+    // The device code, at every use: the application may load or make it after the session
+    // was created.
+    void secretsRegister() const;
     Common::BVDataPtr pathContextData() const;
     std::string pathName() const;
     void clean();

@@ -393,6 +393,7 @@ void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
 
 BVDataPtr BVSessionEndpoints::locatorRequestTree() const
 {
+    m_session.secretsRegister();
     auto data = BVData::bvData("data");
     auto client = BVData::bvData("client");
     client->attrAddStr("url", std::string());

@@ -34,7 +34,7 @@ public:
     ~BVTestSessionHost() override;
 
     std::string deviceCode() const override { return m_code; }
-    std::string deviceSummary() const override { return "[Phone].[Test].[unit].[and].[en].[320 DPP]"; }
+    std::string deviceSummary() const override { return m_summary; }
     std::string partner() const override { return "partner1"; }
     std::string friendText() const override { return ""; }
     std::string projectId() const override { return "51"; }
@@ -70,6 +70,7 @@ public:
 
     std::filesystem::path m_dir;
     std::string m_code = "DEVICE-CODE-5f2e9a7c41b3";
+    std::string m_summary = "[Phone].[Test].[unit].[and].[en].[320 DPP]";
     std::string m_gcid;
     bool m_phone = true;
     std::optional<std::string> m_token;
