@@ -52,6 +52,7 @@ bool BVSession::onCreate()
     eventSign(eventApplicationSleep, BVAction::of(&BVSession::onSleep));
     logMsg("event signed");
     m_pools.create();
+    m_endpoints.deploymentLoad();
     logMsg("global loading...");
     m_endpoints.globalLoad();
     logMsg("global loaded");

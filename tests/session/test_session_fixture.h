@@ -135,7 +135,9 @@ public:
     explicit BVSessionClient(BVPackPeer* peer = nullptr, bool writeGlobal = true);
     // With network settings of the test's own (keep-alive period, limits).
     BVSessionClient(BVPackPeer* peer, const Platform::BVNetSettings& settings);
-    BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings);
+    // `beforeCreate` runs before the session is made and created (resources, host settings).
+    BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings,
+                    const std::function<void(BVSessionClient&)>& beforeCreate = {});
     ~BVSessionClient();
 
     void step(int64_t ms = 20);
