@@ -27,7 +27,8 @@ constexpr const char* kMissingLine = "sign-in needs a cached global document (ap
 BVSessionClient firstStart(BVPackPeer* peer, const std::optional<std::string>& deployment)
 {
     return BVSessionClient(peer, false, BVPeerNet::quick(), [&](BVSessionClient& c) {
-        fs::path root = c.m_host->m_dir.parent_path() / (c.m_host->m_dir.filename().string() + "_resources");
+        // Inside the host's temporary folder, so it goes with it.
+        fs::path root = c.m_host->m_dir / "resources";
         fs::create_directories(root / "xml");
         if (deployment) {
             std::ofstream out(root / "xml" / "deployment.xml", std::ios::binary);
