@@ -551,6 +551,10 @@ void BVStateMachine2::onConditionTimeout(const BVEventPtr& e)
         return;
     disarmCondition(copy);
     copy->m_status = BVConditionStatusTimeout;
+    // The path's end carries only the code: this line tells which step it was.
+    logErr("timeout " + std::to_string(kErrorTimeout) + ": condition '" + copy->m_name + "' of path '" +
+           (m_pathCurrent ? m_pathCurrent->m_name : std::string()) + "' ran out of its " +
+           std::to_string(copy->m_timeOut) + " ms (attempt " + std::to_string(copy->m_attemptsCurrent) + ")");
     failPath(kErrorTimeout, copy->m_name);
 }
 
@@ -572,6 +576,9 @@ void BVStateMachine2::onPathTimeout(const BVEventPtr& e)
     spent(e);
     if (!m_pathCurrent || e->m_data != m_pathCurrent)
         return;
+    logErr("timeout " + std::to_string(kErrorTimeout) + ": path '" + m_pathCurrent->m_name + "' ran out of its " +
+           std::to_string(m_pathCurrent->m_timeOut) + " ms in condition '" + conditionCurrent().value_or("none") +
+           "'");
     failPath(kErrorTimeout, std::nullopt);
 }
 

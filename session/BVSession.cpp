@@ -51,8 +51,8 @@ bool BVSession::onCreate()
     eventSign(eventApplicationWake, BVAction::of(&BVSession::onWake));
     eventSign(eventApplicationSleep, BVAction::of(&BVSession::onSleep));
     logMsg("event signed");
-    secretsRegister();
     m_pools.create();
+    m_endpoints.deploymentLoad();
     logMsg("global loading...");
     m_endpoints.globalLoad();
     logMsg("global loaded");
@@ -242,6 +242,7 @@ BVDataPtr BVSession::info() const
     proxy->attrAddStr("http", http);
     proxy->attrAddStr("sock", sock);
     root->nodeAdd(proxy);
+    secretsRegister();
     auto session = BVData::bvData("session");
     session->attrAddStr("code", m_host->deviceCode());
     session->attrAddStr("device", m_host->deviceSummary());
@@ -384,9 +385,18 @@ BVDataPtr BVSession::identityPayload() const
     return data;
 }
 
-void BVSession::secretsRegister()
+void BVSession::secretRegister(const std::string& value)
 {
-    BVCommon::logSecret(m_host->deviceCode());
+    if (value.empty())
+        return;
+    // Each registration also covers the value's encoded forms.
+    BVCommon::logSecret(value);
+    BVCommon::logSecret(BVCommon::urlEncode(value));
+}
+
+void BVSession::secretsRegister() const
+{
+    secretRegister(m_host->deviceCode());
 }
 
 void BVSession::send(const std::string& event, int64_t error, const BVObjectPtr& data)

@@ -194,11 +194,11 @@ public:
     static constexpr const char* eventApplicationWake = "/event/application/wake";
     static constexpr const char* eventApplicationSleep = "/event/application/sleep";
 
-    // ---- Deployment (BVSessionEndpoints.cpp): the default addresses and the built-in global
-    // document made of them.
+    // ---- Deployment (BVSessionEndpoints.cpp): the default addresses and hosts read from the
+    // client's resources at creation, and the built-in global document made of them.
     using Deployment = BVSessionEndpoints::Deployment;
-    static const Deployment& deployment() { return BVSessionEndpoints::deployment(); }
-    static std::string globalConfigBuiltIn() { return BVSessionEndpoints::globalConfigBuiltIn(); }
+    const Deployment& deployment() const { return m_endpoints.deployment(); }
+    std::string globalConfigBuiltIn() const { return m_endpoints.globalConfigBuiltIn(); }
 
     // ---- Construction and life cycle (BVSession.cpp)
     BVSession();
@@ -248,8 +248,8 @@ public:
     int32_t cmdProxy(bool next) override { return m_queues.cmdProxy(next); }
     const std::optional<std::string>& location() const { return m_location; }
 
-    // ---- Host table (BVSessionEndpoints: host names without scheme, empty until the locator
-    // answer fills them)
+    // ---- Host table (BVSessionEndpoints: host names without scheme; the deployment's default
+    // hosts, if any, until the locator answer fills them)
     const std::string& getUrlAuth() const { return m_endpoints.hostAuth(); }
     const std::string& getUrlCgi() const { return m_endpoints.hostCgi(); }
     const std::string& getUrlImg() const { return m_endpoints.hostImg(); }
@@ -524,8 +524,12 @@ private:
     Common::BVDataPtr identityNode() const;
     // The identity and the user id, as a request's data.
     Common::BVDataPtr identityPayload() const;
-    // Keeps the device code, the quick-logon value, out of the log.
-    void secretsRegister();
+    // Keeps a device-bound value out of the log as it is, URL-encoded once and twice (the
+    // device summary, itself encoded, goes out encoded again).
+    static void secretRegister(const std::string& value);
+    // The device code, at every use: the application may load or make it after the session
+    // was created.
+    void secretsRegister() const;
     Common::BVDataPtr pathContextData() const;
     std::string pathName() const;
     void clean();
@@ -600,6 +604,7 @@ private:
     std::shared_ptr<BVSocketPack> m_socket;
     std::optional<std::string> m_location; // handed out once, by the ready step
     uint64_t m_cleanSerial = 0;            // advances with every clean(): a pass in progress stops
+    bool m_losing = false;                 // lost() is running: a nested loss is the same one
 };
 
 } // namespace BV::Modules

@@ -42,7 +42,7 @@ bool BVSession::lastQuick(const std::string& quick)
 {
     if (!m_state->stateIsCurrent(m_stClose) || m_state->pathIsRun())
         return false;
-    BVCommon::logSecret(quick);
+    secretRegister(quick);
     auto context = BVData::bvData("last_quick");
     context->attrAddStr("quick", quick);
     return m_state->pathBegin(m_ptLast, context);
@@ -52,7 +52,7 @@ bool BVSession::lastGcid(const std::string& quick, const std::string& gcid)
 {
     if (!m_state->stateIsCurrent(m_stClose) || m_state->pathIsRun())
         return false;
-    BVCommon::logSecret(quick);
+    secretRegister(quick);
     auto context = BVData::bvData("last_gcid");
     context->attrAddStr("quick", quick);
     context->attrAddStr("gcid", gcid);
@@ -111,6 +111,7 @@ bool BVSession::lastGcidQuery(const std::string& quick, const std::optional<std:
         m_state->conditionFail(m_ctLastQuery, static_cast<int32_t>(errorUnknown));
         return true;
     }
+    secretRegister(quick);
     m_quick = quick;
     m_gcid = gcid.value_or("");
     logMsg("last quick/gcid query");
@@ -342,6 +343,7 @@ bool BVSession::tokenQuery()
     }
     BVCommon::logSecret(*token);
     logMsg("token query...");
+    secretsRegister();
     auto data = BVData::bvData("data");
     data->nodeAdd(identityNode());
     auto user = BVData::bvData("user");
@@ -389,6 +391,7 @@ bool BVSession::linkQuery(const std::string& file, const std::string& quick, con
         m_host->writeString(file, std::to_string(n + 1));
         return false;
     }
+    secretRegister(quick);
     auto data = BVData::bvData("data");
     data->nodeAdd(identityNode());
     auto user = BVData::bvData("user");

@@ -3,6 +3,7 @@
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "core/BVRuntime.h"
 #include "core/BVText.h"
 #include "platform/net/BVUrl.h"
 #include "common/http/BVHttpData.h"
@@ -72,28 +73,104 @@ bool reconfig(std::vector<std::string>& urls)
 
 // ---------------------------------------------------------------- deployment and the built-in document
 
-const BVSessionEndpoints::Deployment& BVSessionEndpoints::deployment()
-{
-    // The addresses are a setting of the deployment; this build has none.
-    static const Deployment s_deployment{};
-    return s_deployment;
-}
-
-std::string BVSessionEndpoints::globalConfigBuiltIn()
+std::string BVSessionEndpoints::globalConfigBuiltIn() const
 {
     std::string text = "<d><gs>";
-    for (const auto& g : deployment().globals)
+    for (const auto& g : m_deployment.globals)
         text += "<g u=\"" + BVCommon::urlEncode(g) + "\"/>";
     text += "</gs><ls>";
-    for (const auto& l : deployment().locators)
+    for (const auto& l : m_deployment.locators)
         text += "<l u=\"" + BVCommon::urlEncode(l) + "\"/>";
     text += "</ls></d>";
     return text;
 }
 
+bool BVSessionEndpoints::deploymentEntry(const BVDataPtr& entry)
+{
+    // A web address of the given kind whose path ends as the document's path must.
+    auto address = [](const std::string& url, const char* ending) {
+        auto parsed = BVUrl::checked(url);
+        if (!parsed || parsed->isWebSocket())
+            return false;
+        std::string path = parsed->path();
+        std::string end = ending;
+        return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    std::string url = entry->attrStr("url").value_or("");
+    if (entry->isName("global")) {
+        if (!address(url, "/locator.xml"))
+            return false;
+        m_deployment.globals.push_back(url);
+        return true;
+    }
+    if (entry->isName("locator")) {
+        if (!address(url, "/locator.php"))
+            return false;
+        m_deployment.locators.push_back(url);
+        return true;
+    }
+    if (entry->isName("update")) {
+        // The update page opens in the system browser: only a secure or store address.
+        auto parsed = BVUrl::checked(url);
+        if (!(parsed && parsed->scheme == "https") && url.rfind("market:", 0) != 0)
+            return false;
+        m_deployment.urlUpdate = url;
+        return true;
+    }
+    if (entry->isName("hosts")) {
+        std::pair<const char*, std::string*> hosts[] = {{"auth", &m_deployment.hostAuth},
+                                                        {"cgi", &m_deployment.hostCgi},
+                                                        {"img", &m_deployment.hostImg},
+                                                        {"ps", &m_deployment.hostPs}};
+        // Each host stands on its own: a refused one leaves its place empty.
+        for (auto [name, host] : hosts) {
+            auto value = entry->attrStr(name);
+            if (!value)
+                continue;
+            if (hostAccepted(*value))
+                *host = *value;
+            else
+                m_session.logWrn(std::string("deployment entry refused: <hosts> ") + name);
+        }
+        return true;
+    }
+    return false;
+}
+
+void BVSessionEndpoints::deploymentLoad()
+{
+    m_deployment = {};
+    const auto& folder = Common::BVRuntime::current().resources();
+    auto text = folder ? folder->loadText(deploymentResource) : std::nullopt;
+    std::string missing;
+    if (!text) {
+        missing = std::string("no resource '") + deploymentResource + "'";
+    } else if (auto root = BVData::bvDataFromString(*text); !root || !root->isName("deployment")) {
+        missing = std::string("resource '") + deploymentResource + "' is not a deployment";
+    } else {
+        for (int32_t i = 0; i < root->nodeCount(); ++i) {
+            auto entry = root->node(i);
+            if (entry && !deploymentEntry(entry))
+                m_session.logWrn("deployment entry refused: <" + entry->name() + "> " +
+                                 BVUrl::forLog(entry->attrStr("url").value_or("")));
+        }
+        if (m_deployment.globals.empty() || m_deployment.locators.empty())
+            missing = std::string("resource '") + deploymentResource + "' gives no accepted " +
+                      (m_deployment.globals.empty() ? "global" : "locator") + " address";
+    }
+    if (!missing.empty())
+        m_session.logWrn("deployment: " + missing + "; sign-in needs a cached global document (" + kGlobalFile +
+                         ")");
+    m_globalConfig = globalConfigBuiltIn();
+    m_urlUpdate = m_deployment.urlUpdate;
+    m_hostAuth = m_deployment.hostAuth;
+    m_hostCgi = m_deployment.hostCgi;
+    m_hostImg = m_deployment.hostImg;
+    m_hostPs = m_deployment.hostPs;
+}
+
 BVSessionEndpoints::BVSessionEndpoints(BVSession& session)
-    : m_session(session), m_locatorData(BVData::bvData("locator")), m_globalConfig(globalConfigBuiltIn()),
-      m_urlUpdate(deployment().urlUpdate)
+    : m_session(session), m_locatorData(BVData::bvData("locator"))
 {
 }
 
@@ -393,6 +470,7 @@ void BVSessionEndpoints::globalAnswer(const BVEventPtr& event)
 
 BVDataPtr BVSessionEndpoints::locatorRequestTree() const
 {
+    m_session.secretsRegister();
     auto data = BVData::bvData("data");
     auto client = BVData::bvData("client");
     client->attrAddStr("url", std::string());
@@ -477,9 +555,10 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
 {
     auto http = event ? event->dataAs<BVHttpData>() : nullptr;
     bool failed = !http || http->isError();
-    m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0"));
-    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery))
+    if (!machine().conditionIsWork(BVSession::m_ctLocatorQuery)) {
+        m_session.logMsg(std::string("locator query, error=") + (failed ? "1" : "0") + ", no step waits: ignored");
         return;
+    }
 
     int64_t code = 0;
     BVDataPtr answer;
@@ -515,6 +594,8 @@ void BVSessionEndpoints::locatorAnswer(const BVEventPtr& event)
             code = 10020;
         }
     }
+    // The answer's own code, so a refusal shows in the log.
+    m_session.logMsg("locator query, error=" + std::to_string(code));
 
     if (code == 0) {
         m_locatorTime = BVCommon::now();
@@ -628,14 +709,16 @@ bool BVSessionEndpoints::locatorConfig(const BVDataPtr& data)
             }
             host = *value;
         };
+        // The four main hosts change only together, when the answer names all five; the
+        // single-request and node hosts are taken whenever they are given.
         if (urls->isAttr("auth") && urls->isAttr("cgi") && urls->isAttr("img") && urls->isAttr("ps") &&
             urls->isAttr("single")) {
             take("auth", m_hostAuth);
             take("cgi", m_hostCgi);
             take("img", m_hostImg);
             take("ps", m_hostPs);
-            take("single", m_hostSingle);
         }
+        take("single", m_hostSingle);
         take("nodejs", m_hostNodejs);
     }
 

@@ -28,16 +28,28 @@ class BVSession;
 
 class BVSessionEndpoints {
 public:
-    // Default addresses of a deployment; this build carries none (the cached global document
-    // in the data folder points the client at its servers).
+    // What a deployment gives the client: read from the shipped resource "xml/deployment",
+    //   <deployment>
+    //     <global url="https://cfg.example/locator.xml"/>   any number, in order
+    //     <locator url="https://loc.example/locator.php"/>  any number, in order
+    //     <update url="https://www.example/app"/>
+    //     <hosts auth="auth.example" cgi="cgi.example" img="img.example" ps="ps.example"/>
+    //   </deployment>
+    // Every entry is checked before use; a refused one is logged and skipped. This build ships
+    // none: without one, only a cached global document in the data folder points the client
+    // at its servers.
     struct Deployment {
         std::vector<std::string> globals;  // global-document addresses, each ending in "/locator.xml"
         std::vector<std::string> locators; // locator addresses, each ending in "/locator.php"
         std::string urlUpdate;
+        std::string hostAuth, hostCgi, hostImg, hostPs; // the host table until the locator answers
     };
-    static const Deployment& deployment();
+    static constexpr const char* deploymentResource = "xml/deployment";
+    // Reads the deployment from the client's resources; says in the log what is missing.
+    void deploymentLoad();
+    const Deployment& deployment() const { return m_deployment; }
     // The built-in global document built from the deployment's addresses.
-    static std::string globalConfigBuiltIn();
+    std::string globalConfigBuiltIn() const;
 
     explicit BVSessionEndpoints(BVSession& session);
 
@@ -85,7 +97,8 @@ public:
     const std::vector<std::string>& proxyListSock() const { return m_proxyUrlSock; }
     int32_t proxyId() const { return m_proxyId; }
 
-    // ---- What the locator answer told (host names without scheme; empty until then)
+    // ---- What the locator answer told (host names without scheme; the deployment's, or
+    // empty, until then)
     const std::string& hostAuth() const { return m_hostAuth; }
     const std::string& hostCgi() const { return m_hostCgi; }
     const std::string& hostImg() const { return m_hostImg; }
@@ -107,6 +120,8 @@ private:
     // A callback of the session's answer handler.
     Common::BVCallbackPtr answerTo(const Common::BVAction& action) const;
     bool addressAccepted(const std::string& url, bool socket) const;
+    // One entry of the deployment resource, checked; false when refused.
+    bool deploymentEntry(const Common::BVDataPtr& entry);
     static bool hostAccepted(const std::string& host);
     void locatorStaleReset();
     void locatorComplete();
@@ -123,6 +138,7 @@ private:
     bool m_announceShow = false;
     int64_t m_announcePeriod = 0;
     bool m_emergencyShow = false;
+    Deployment m_deployment;
     std::string m_globalConfig; // the built-in global document (replaced by globalUrl(url))
     std::string m_hostAuth, m_hostCgi, m_hostImg, m_hostPs, m_hostSingle, m_hostNodejs;
     std::string m_urlUpdate;

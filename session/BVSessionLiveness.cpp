@@ -24,10 +24,17 @@ bool BVSession::lost()
 
 bool BVSession::lost(int64_t error)
 {
+    // Failing the running path runs its end, and the end of a sign-out or a reconnect that
+    // failed reports a loss of its own: one loss is reported once, by the outermost call.
+    if (m_losing || m_state->pathIsRun(m_ptLost))
+        return false;
+    m_losing = true;
     logErr("session is lost");
     m_state->pathFail(error);
     send(eventLost, BVError::errorSessionLost);
-    return m_state->pathBegin(m_ptLost);
+    bool begun = m_state->pathBegin(m_ptLost);
+    m_losing = false;
+    return begun;
 }
 
 bool BVSession::timeout(bool freeze)

@@ -62,7 +62,7 @@ bool BVSession::logonGuest()
 
 bool BVSession::logonQuick(const std::string& quick)
 {
-    BVCommon::logSecret(quick);
+    secretRegister(quick);
     auto context = BVData::bvData("logon_quick");
     context->attrAddStr("quick", quick);
     return m_state->pathBegin(m_ptLogonQuick, context);
@@ -70,7 +70,7 @@ bool BVSession::logonQuick(const std::string& quick)
 
 bool BVSession::logonGameCenter(const std::string& quick, const std::string& gcid)
 {
-    BVCommon::logSecret(quick);
+    secretRegister(quick);
     auto context = BVData::bvData("logon_gamecenter");
     context->attrAddStr("quick", quick);
     context->attrAddStr("gcid", gcid);
@@ -139,6 +139,7 @@ bool BVSession::logonSession(const std::string& http, const std::string& sock, i
 
 BVDataPtr BVSession::sessionNode() const
 {
+    secretsRegister();
     auto session = BVData::bvData("session");
     session->attrAddStr("url", std::string());
     session->attrAddStr("code", m_host->deviceCode());

@@ -157,6 +157,19 @@ void BVSessionPaths::log(const BVEventPtr& event) const
                      ")--(" + m.stateNext().value_or("") + ")-> " + (event ? event->m_name : std::string()));
 }
 
+void BVSessionPaths::timedOut(const BVEventPtr& event) const
+{
+    // The machine's own line names the path and the step; what the step waited for is known
+    // here only, and the path's end may clean the queues.
+    if (!event || event->m_error != BVError::errorStateMachineTimeout)
+        return;
+    std::string waiting = m_session.m_queues.waitingPaths();
+    if (waiting.empty())
+        return;
+    m_session.logErr("path '" + m_session.m_state->historyPathFailed().value_or("") +
+                     "' timed out waiting for the answer to " + waiting);
+}
+
 void BVSessionPaths::sign()
 {
     const Step logon = [](S& s, const BVEventPtr& e) { s.logonQuery(e->dataAs<BVData>()); };
@@ -316,6 +329,7 @@ void BVSessionPaths::sign()
         if (name)
             session.eventSign(*name, BVAction::fn([this, report](const BVEventPtr& e) {
                                   log(e);
+                                  timedOut(e);
                                   if (report)
                                       report(m_session, e);
                               }));

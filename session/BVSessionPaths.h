@@ -22,6 +22,8 @@ public:
     void sign();
     // One line of the machine's log: state, path, next state and the event.
     void log(const Common::BVEventPtr& event) const;
+    // At the end of a path that timed out: the requests its step still waited for.
+    void timedOut(const Common::BVEventPtr& event) const;
 
 private:
     BVSession& m_session;

@@ -272,6 +272,21 @@ bool BVSessionQueues::update(int64_t now, bool frozen, uint64_t serial)
     return true;
 }
 
+std::string BVSessionQueues::waitingPaths() const
+{
+    std::string text;
+    auto add = [&text](const RequestQueue& query, const char* channel) {
+        for (const auto& request : query) {
+            if (request->complete())
+                continue;
+            text += (text.empty() ? "" : ", ") + std::string(channel) + request->path();
+        }
+    };
+    add(m_srvRequestQuery, "server ");
+    add(m_prxRequestQuery, "proxy ");
+    return text;
+}
+
 // ---------------------------------------------------------------- counters
 
 int32_t BVSessionQueues::cmdServer(bool next)

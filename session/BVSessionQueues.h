@@ -62,6 +62,10 @@ public:
     size_t proxyQueryCount() const { return m_prxRequestQuery.size(); }
     size_t proxyTableCount() const { return m_prxRequest.size(); }
 
+    // The paths of the sent requests still waiting for their answers ("server /a, proxy /b"),
+    // for the log line of a step that timed out.
+    std::string waitingPaths() const;
+
     // Forgets every request, counter and the freeze mark.
     void clear();
 

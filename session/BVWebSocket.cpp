@@ -73,12 +73,29 @@ void BVWebSocket::post(const Posts& posts)
     }
     if (!mailbox)
         return;
-    std::weak_ptr<BVObject> weak = weak_from_this();
+    std::weak_ptr<BVWebSocket> weak = std::static_pointer_cast<BVWebSocket>(weak_from_this().lock());
     mailbox->post([weak, posts] {
-        if (auto self = weak.lock())
-            for (const auto& p : posts)
+        for (const auto& p : posts) {
+            // Looked up for each event: a listener of the one before may have connected or
+            // closed again.
+            auto self = weak.lock();
+            if (!self)
+                return;
+            if (self->isCurrent(p.generation))
                 self->eventSend(p.name, nullptr, p.code);
+        }
     });
+}
+
+void BVWebSocket::queueLocked(Posts& posts, const char* name, int64_t code) const
+{
+    posts.push_back({name, code, m_generation});
+}
+
+bool BVWebSocket::isCurrent(uint64_t generation) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return generation == m_generation;
 }
 
 bool BVWebSocket::connect(const std::optional<std::string>& host)
@@ -133,7 +150,7 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
         } else {
             cleanLocked();
             m_error = errorUnknown;
-            posts.push_back({eventConnect, 1});
+            queueLocked(posts, eventConnect, 1);
             lock.unlock();
             logErr("connect failed " + why);
         }
@@ -158,7 +175,7 @@ void BVWebSocket::disconnectLocked(Posts& posts, const char* begin, const char* 
     cleanLocked();
     m_error = error;
     logMsg(end);
-    posts.push_back({eventDisconnect, error});
+    queueLocked(posts, eventDisconnect, error);
 }
 
 void BVWebSocket::disconnect()
@@ -294,7 +311,7 @@ void BVWebSocket::handleOpen(uint64_t generation)
         m_error = errorNone;
         m_state = stateConnected;
         logMsg("connect ok");
-        posts.push_back({eventConnect, 0});
+        queueLocked(posts, eventConnect, 0);
     }
     post(posts);
 }
@@ -341,7 +358,7 @@ void BVWebSocket::handleClose(uint64_t generation, int32_t code, const std::stri
             logErr("connect failed");
             cleanLocked();
             m_error = errorUnknown;
-            posts.push_back({eventConnect, 1});
+            queueLocked(posts, eventConnect, 1);
         }
     }
     post(posts);
@@ -362,7 +379,7 @@ void BVWebSocket::handleError(uint64_t generation, const std::string& reason)
             logErr("connect failed - '" + reason + "'");
             cleanLocked();
             m_error = errorUnknown;
-            posts.push_back({eventConnect, 1});
+            queueLocked(posts, eventConnect, 1);
         }
     }
     post(posts);

@@ -2,8 +2,11 @@
 // BVWebSocket: the program's side of one platform WebSocket client. Its handlers run on the
 // client's io thread: they touch only this object's state and read queue (under its lock)
 // and reach the main thread through the client's mailbox, which sends "/event/socket/connect"
-// (0 or 1) and "/event/socket/disconnect" (the error) there. Every other operation belongs to
-// the main thread. A server's close counts as a lost connection whatever its code.
+// (0 or 1) and "/event/socket/disconnect" (the error) there. Each event carries the
+// generation it was posted in and is dropped on the main thread once a later connect or close
+// has moved the generation on, so nothing a closed connection queued is taken for the current
+// one. Every other operation belongs to the main thread. A server's close counts as a lost
+// connection whatever its code.
 
 #include "core/BVObject.h"
 #include "session/BVSocketData.h"
@@ -75,13 +78,18 @@ private:
     struct Post {
         const char* name;
         int64_t code;
+        uint64_t generation; // m_generation right after the change the event reports
     };
     using Posts = std::vector<Post>;
 
     void cleanLocked();
     void disconnectLocked(Posts& posts, const char* begin, const char* end);
-    // Sends the posts as events on the main thread; any thread, outside m_lock.
+    // Queues an event of the current generation; under m_lock.
+    void queueLocked(Posts& posts, const char* name, int64_t code) const;
+    // Sends the posts as events on the main thread, each only while its generation is still
+    // the current one; any thread, outside m_lock.
     void post(const Posts& posts);
+    bool isCurrent(uint64_t generation) const;
     void handleOpen(uint64_t generation);
     void handleMessage(uint64_t generation, std::string bytes);
     void handleClose(uint64_t generation, int32_t code, const std::string& reason);

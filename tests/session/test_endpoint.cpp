@@ -8,6 +8,7 @@
 #include "core/BVError.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -152,6 +153,55 @@ TEST(EndpointChain, LocatorAnswerIsApplied)
     EXPECT_FALSE(s.locatorConfig(BVData::bvDataFromString("<error code=\"1\"/>")));
 }
 
+TEST(EndpointChain, HostTableTakesTheFourTogetherAndTheOthersWheneverGiven)
+{
+    BVSessionClient c(nullptr);
+    auto& s = *c.m_session;
+    struct Case {
+        const char* name;
+        std::string urls; // attributes of the urls element; none: no such element
+        // Which of auth, cgi, img, ps, single, nodejs take the new value.
+        std::array<bool, 6> taken;
+    };
+    const std::string four = "auth=\"auth.new\" cgi=\"cgi.new\" img=\"img.new\" ps=\"ps.new\"";
+    const Case cases[] = {
+        {"all six", four + " single=\"single.new\" nodejs=\"nodejs.new\"", {1, 1, 1, 1, 1, 1}},
+        {"the five without node", four + " single=\"single.new\"", {1, 1, 1, 1, 1, 0}},
+        {"the four without single", four + " nodejs=\"nodejs.new\"", {0, 0, 0, 0, 0, 1}},
+        {"single alone", "single=\"single.new\"", {0, 0, 0, 0, 1, 0}},
+        {"single and node", "single=\"single.new\" nodejs=\"nodejs.new\"", {0, 0, 0, 0, 1, 1}},
+        {"single with three of the four",
+         "auth=\"auth.new\" cgi=\"cgi.new\" img=\"img.new\" single=\"single.new\"", {0, 0, 0, 0, 1, 0}},
+        {"a short value keeps its host", "auth=\"abc\" cgi=\"cgi.new\" img=\"img.new\" ps=\"ps.new\" single=\"s.n\"",
+         {0, 1, 1, 1, 0, 0}},
+        {"four characters are enough", "single=\"s.nw\" nodejs=\"n.nw\"", {0, 0, 0, 0, 1, 1}},
+        {"an empty element", "", {0, 0, 0, 0, 0, 0}},
+    };
+    const char* names[] = {"auth", "cgi", "img", "ps", "single", "nodejs"};
+    auto hosts = [&s] {
+        return std::array<std::string, 6>{s.getUrlAuth(), s.getUrlCgi(), s.getUrlImg(),
+                                          s.getUrlPs(),   s.getUrlSingle(), s.getUrlNodejs()};
+    };
+    auto apply = [&s](const std::string& urls) {
+        return s.locatorConfig(BVData::bvDataFromString("<ok><config><urls " + urls + "/></config></ok>"));
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(apply("auth=\"auth.old\" cgi=\"cgi.old\" img=\"img.old\" ps=\"ps.old\" single=\"single.old\""
+                          " nodejs=\"nodejs.old\""));
+        ASSERT_TRUE(apply(k.urls));
+        auto got = hosts();
+        for (size_t i = 0; i < 6; ++i) {
+            auto value = BVData::bvDataFromString("<urls " + k.urls + "/>")->attrStr(names[i]).value_or("");
+            std::string want = k.taken[i] ? value : std::string(names[i]) + ".old";
+            EXPECT_EQ(got[i], want) << names[i];
+        }
+    }
+    // No urls element at all changes nothing either.
+    ASSERT_TRUE(s.locatorConfig(BVData::bvDataFromString("<ok><config/></ok>")));
+    EXPECT_EQ(s.getUrlSingle(), "single.old");
+}
+
 TEST(EndpointChain, SignInFetchesGlobalThenLocatorAndChoosesTheProxy)
 {
     BVPackPeer peer;
@@ -232,6 +282,7 @@ struct LocatorCase {
     std::string body;
     int64_t code;           // the path's failure
     size_t locatorRequests; // asked how often
+    int64_t logged;         // the code the answer's log line names
 };
 
 void PrintTo(const LocatorCase& k, std::ostream* os)
@@ -254,18 +305,19 @@ TEST_P(LocatorErrors, EndTheSignInAsThePolicySays)
     EXPECT_EQ(peer.locatorCount(), k.locatorRequests);
     EXPECT_FALSE(c.m_session->isOpen());
     EXPECT_EQ(c.m_session->locatorError(), k.code);
+    EXPECT_NE(c.log().find("locator query, error=" + std::to_string(k.logged) + "\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Policy, LocatorErrors,
     ::testing::Values(
-        LocatorCase{"Version", "<error code=\"10008\"/>", BVError::errorSessionVersion, 1},
-        LocatorCase{"Emergency", "<error code=\"10007\"/>", BVError::errorSessionEmergency, 1},
-        LocatorCase{"ErrorWithoutCode", "<error/>", BVError::errorSessionEmergency, 1},
-        LocatorCase{"OtherCode", "<error code=\"5\"/>", 5, 5},
-        LocatorCase{"OtherElement", "<html/>", BVError::errorSessionEmergency, 5},
-        LocatorCase{"NoXml", "this is no xml", BVError::errorUnknown, 5},
-        LocatorCase{"OkWithoutConfig", "<ok><client ip=\"1.2.3.4\"/></ok>", BVError::errorSessionEmergency, 1}),
+        LocatorCase{"Version", "<error code=\"10008\"/>", BVError::errorSessionVersion, 1, 10008},
+        LocatorCase{"Emergency", "<error code=\"10007\"/>", BVError::errorSessionEmergency, 1, 10007},
+        LocatorCase{"ErrorWithoutCode", "<error/>", BVError::errorSessionEmergency, 1, 10007},
+        LocatorCase{"OtherCode", "<error code=\"5\"/>", 5, 5, 5},
+        LocatorCase{"OtherElement", "<html/>", BVError::errorSessionEmergency, 5, 10020},
+        LocatorCase{"NoXml", "this is no xml", BVError::errorUnknown, 5, 1},
+        LocatorCase{"OkWithoutConfig", "<ok><client ip=\"1.2.3.4\"/></ok>", BVError::errorSessionEmergency, 1, 10007}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndpointChain, GlobalFailuresRotateThenTheLastAttemptGoesOn)

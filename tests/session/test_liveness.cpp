@@ -12,6 +12,7 @@
 #include "tests/support/BVPeerNet.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -189,6 +190,81 @@ TEST(Liveness, TwoMinutesWithoutAPingEndTheSession)
         EXPECT_NE(c.log().find("timeout ping " + std::to_string(k.at)), std::string::npos);
         EXPECT_EQ(c.m_events->has(BVSession::eventUserTimeout), k.userTimeout);
         EXPECT_EQ(c.m_events->has(BVSession::eventLost), !k.userTimeout);
+    }
+}
+
+// How one loss comes about; each leaves the session lost exactly once.
+struct LossCase {
+    const char* name;
+    std::function<void(BVSessionClient&, BVPackPeer&)> lose;
+};
+
+// Starts a sign-out whose logout the peer holds: the sign-out path runs when the loss comes.
+void signOutHeld(BVSessionClient& c, BVPackPeer& peer)
+{
+    peer.holdPath("/session/user/logout");
+    {
+        Common::BVRuntime::Scope scope(c.m_rt.runtime());
+        ASSERT_TRUE(c.m_session->shutdown());
+    }
+    ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/logout").empty(); }));
+}
+
+void dropSocket(BVPackPeer& peer)
+{
+    ASSERT_TRUE(peer.peer().wsDrop(peer.peer().wsCount() - 1));
+}
+
+TEST(Liveness, OneLossIsReportedOnce)
+{
+    const LossCase cases[] = {
+        {"ping time-out",
+         [](BVSessionClient& c, BVPackPeer&) { c.stepTo(c.m_rt.now() + 120020); }},
+        {"ping time-out during a sign-out",
+         [](BVSessionClient& c, BVPackPeer& peer) {
+             int64_t ready = c.m_rt.now();
+             c.stepTo(ready + 110000);
+             signOutHeld(c, peer);
+             c.stepTo(ready + 120020);
+         }},
+        {"socket lost during a sign-out",
+         [](BVSessionClient& c, BVPackPeer& peer) {
+             signOutHeld(c, peer);
+             dropSocket(peer);
+         }},
+        {"reconnect refused",
+         [](BVSessionClient& c, BVPackPeer& peer) {
+             peer.peer().wsRefuse(true);
+             dropSocket(peer);
+             ASSERT_TRUE(c.pumpConnects([&] { return c.m_events->has(BVSession::eventLost); }, 3000));
+         }},
+        {"restore refused with an error",
+         [](BVSessionClient&, BVPackPeer& peer) {
+             peer.respond("/session/user/wake",
+                          [](const BVPackPeer::Command& cmd) { return BVPackPeer::error(cmd, 5); });
+             dropSocket(peer);
+         }},
+        {"restore refused by closing the connection",
+         [](BVSessionClient& c, BVPackPeer& peer) {
+             peer.holdPath("/session/user/wake");
+             dropSocket(peer);
+             ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/wake").empty(); }, 2000));
+             dropSocket(peer);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BVPackPeer peer;
+        BVSessionClient c(&peer);
+        ASSERT_TRUE(c.signInGuest());
+        ASSERT_TRUE(c.settle());
+        c.m_events->clear();
+        k.lose(c, peer);
+        ASSERT_TRUE(c.pump([&] { return !c.m_session->isOpen() && !c.m_session->machine()->pathIsRun(); }, 2000));
+        EXPECT_EQ(c.m_events->count(BVSession::eventLost), 1u);
+        EXPECT_EQ(c.m_events->last(BVSession::eventLost)->error, BVError::errorSessionLost);
+        EXPECT_EQ(c.m_events->count(BVSession::eventClose), 1u);
+        EXPECT_FALSE(c.m_events->has(BVSession::eventRestore));
     }
 }
 

@@ -451,5 +451,44 @@ TEST(Logon, SecretsStayOutOfTheLog)
     check("existing session");
 }
 
+TEST(Logon, TheDeviceCodeStaysOutOfTheLogInEveryForm)
+{
+    BVPackPeer peer;
+    BVSessionClient c(&peer);
+    // The application loads or makes its code after the session exists, and its summary
+    // carries the code URL-encoded, so the device attribute holds it encoded twice.
+    const std::string code = "LATE-CODE-7d41/c0ffee+99";
+    c.m_host->m_code = code;
+    c.m_host->m_summary = BVCommon::urlEncode("[durak_and,51].[and,1.0].[" + code + "].[partner1]");
+    const std::string once = BVCommon::urlEncode(code);
+    const std::vector<std::string> forms = {code, once, BVCommon::urlEncode(once)};
+    ASSERT_NE(once, code);
+
+    auto check = [&](const char* phase) {
+        std::string history;
+        {
+            Common::BVRuntime::Scope scope(c.m_rt.runtime());
+            history = BVCommon::logHistory();
+        }
+        ASSERT_NE(history.find("logon ok"), std::string::npos) << phase;
+        for (const auto& form : forms)
+            EXPECT_EQ(history.find(form), std::string::npos) << phase << ": " << form;
+    };
+    auto signOut = [&] {
+        ASSERT_TRUE(c.m_session->shutdown());
+        ASSERT_TRUE(c.pump([&] { return !c.m_session->machine()->pathIsRun(); }));
+    };
+    // A guest sign-in sends the code to the locator and the logon, and links it afterwards.
+    ASSERT_TRUE(c.signInGuest());
+    ASSERT_TRUE(c.settle());
+    EXPECT_FALSE(peer.commands("/session/user/link").empty());
+    check("guest");
+    signOut();
+    ASSERT_TRUE(c.m_session->logonQuick(code));
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isValid(); }));
+    ASSERT_TRUE(c.settle());
+    check("quick");
+}
+
 } // namespace
 } // namespace BV::Test

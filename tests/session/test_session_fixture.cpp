@@ -188,7 +188,8 @@ BVSessionClient::BVSessionClient(BVPackPeer* peer, const Platform::BVNetSettings
 {
 }
 
-BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings)
+BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings,
+                                 const std::function<void(BVSessionClient&)>& beforeCreate)
 {
     m_net = BVPeerNet::service(settings);
     Platform::BVNetService::install(m_rt.runtime(), m_net);
@@ -198,6 +199,8 @@ BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platf
     m_events = std::make_shared<BVEventRecorder>();
     m_events->create();
     m_events->listen(sessionEvents());
+    if (beforeCreate)
+        beforeCreate(*this);
     m_session = std::make_shared<Modules::BVSession>(m_host);
     m_session->create();
 }

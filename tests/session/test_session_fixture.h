@@ -34,7 +34,7 @@ public:
     ~BVTestSessionHost() override;
 
     std::string deviceCode() const override { return m_code; }
-    std::string deviceSummary() const override { return "[Phone].[Test].[unit].[and].[en].[320 DPP]"; }
+    std::string deviceSummary() const override { return m_summary; }
     std::string partner() const override { return "partner1"; }
     std::string friendText() const override { return ""; }
     std::string projectId() const override { return "51"; }
@@ -70,6 +70,7 @@ public:
 
     std::filesystem::path m_dir;
     std::string m_code = "DEVICE-CODE-5f2e9a7c41b3";
+    std::string m_summary = "[Phone].[Test].[unit].[and].[en].[320 DPP]";
     std::string m_gcid;
     bool m_phone = true;
     std::optional<std::string> m_token;
@@ -134,7 +135,9 @@ public:
     explicit BVSessionClient(BVPackPeer* peer = nullptr, bool writeGlobal = true);
     // With network settings of the test's own (keep-alive period, limits).
     BVSessionClient(BVPackPeer* peer, const Platform::BVNetSettings& settings);
-    BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings);
+    // `beforeCreate` runs before the session is made and created (resources, host settings).
+    BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platform::BVNetSettings& settings,
+                    const std::function<void(BVSessionClient&)>& beforeCreate = {});
     ~BVSessionClient();
 
     void step(int64_t ms = 20);

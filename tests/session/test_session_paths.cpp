@@ -9,6 +9,7 @@
 #include "core/BVRuntime.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace BV::Test {
@@ -101,6 +102,52 @@ TEST(SessionPaths, ASocketThatNeverConnectsFailsTheSignInWithConnection)
     EXPECT_EQ(c.m_events->last(BVSession::eventSocketConnect)->error, BVError::errorSessionConnection);
     EXPECT_EQ(c.m_events->count(BVSession::eventSocketConnectTry), 5u);
     EXPECT_FALSE(c.m_session->isOpen());
+}
+
+struct TimedOutCase {
+    const char* name;
+    bool signedIn;
+    std::function<void(BVSessionClient&, BVPackPeer&)> start;
+    const char* held; // the request the step waits for
+    std::vector<std::string> lines;
+};
+
+TEST(SessionPaths, ATimeOutNamesThePathTheStepAndTheRequest)
+{
+    const TimedOutCase cases[] = {
+        {"a step runs out of its time", false,
+         [](BVSessionClient& c, BVPackPeer&) { ASSERT_TRUE(c.m_session->logonGuest()); },
+         "/session/user/logon",
+         {"timeout 30001: condition 'ctLogonGuestQuery' of path 'ptLogonGuest' ran out of its 25000 ms (attempt 1)",
+          "path 'ptLogonGuest' timed out waiting for the answer to server /session/user/logon"}},
+        {"a path runs out of its time", true,
+         [](BVSessionClient& c, BVPackPeer&) { ASSERT_TRUE(c.m_session->shutdown()); },
+         "/session/user/logout",
+         {"timeout 30001: path 'ptShutdown' ran out of its 15000 ms in condition 'ctLogoutQuery'",
+          "path 'ptShutdown' timed out waiting for the answer to proxy /session/user/logout"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BVPackPeer peer;
+        BVSessionClient c(&peer);
+        if (k.signedIn) {
+            ASSERT_TRUE(c.signInGuest());
+            ASSERT_TRUE(c.settle());
+        }
+        peer.holdPath(k.held);
+        {
+            Common::BVRuntime::Scope scope(c.m_rt.runtime());
+            k.start(c, peer);
+        }
+        ASSERT_TRUE(c.pump([&] { return !peer.commands(k.held).empty(); }));
+        // Only the machine's timers are left to wait for.
+        for (int i = 0; i < 2000 && (c.m_session->machine()->pathIsRun() || c.m_session->isOpen()); ++i)
+            c.step();
+        ASSERT_FALSE(c.m_session->isOpen());
+        std::string log = c.log();
+        for (const auto& line : k.lines)
+            EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "tests/support/BVTestPackOwner.h"
 #include "tests/support/BVTestRuntime.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace BV::Modules;
 using BV::Test::BVPeer;
@@ -218,4 +220,32 @@ TEST_F(Transport, WebSocketBusyAndEarlyMessages)
     EXPECT_EQ(ws->read(), nullptr);
     ws->destroy();
     EXPECT_TRUE(ws->isDisconnect());
+}
+
+TEST_F(Transport, AConnectQueuedByAClosedConnectionIsDropped)
+{
+    // The WebSocket opens on the io thread while the main thread has not yet taken the
+    // "connect" it queued; then the reconnect closes that connection.
+    auto ws = m_socket->webSocket();
+    ASSERT_TRUE(ws->connect(m_peer.wsUrl("/ws")));
+    ASSERT_TRUE(m_peer.waitWsCount(1, 5000));
+    // A message handled after the open: once it is read, the open's event is surely queued.
+    m_peer.wsSend(0, "after the open");
+    for (int i = 0; i < 5000 && !ws->isRead(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(ws->isRead());
+    ASSERT_TRUE(m_socket->reconnect());
+
+    // Only the new connection's open may count.
+    ASSERT_TRUE(pumpFor(BVSocketPack::eventConnect));
+    EXPECT_EQ(m_events->count(BVSocketPack::eventConnect), 1u);
+    EXPECT_EQ(m_events->events.back().second, 0);
+    EXPECT_EQ(m_events->count(BVSocketPack::eventDisconnect), 0u);
+    EXPECT_EQ(m_events->count(BVSocketPack::eventLost), 0u);
+    EXPECT_EQ(m_socket->state(), BVSocketPack::stateConnect);
+    EXPECT_TRUE(m_socket->isConnect());
+    EXPECT_EQ(m_peer.wsCount(), 2u);
+    EXPECT_TRUE(m_peer.waitWsEnded(0, 5000));
+    // The frame the closed connection left is not read on the new one.
+    EXPECT_FALSE(ws->isRead());
 }
