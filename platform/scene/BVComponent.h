@@ -3,10 +3,12 @@
 // phases: sceneAwake once when the node first becomes active in a scene, sceneEnable and
 // sceneDisable as the component becomes active and enabled or stops being so, sceneStart once
 // before its first update, then sceneUpdate and sceneLateUpdate every frame while active and
-// enabled, and sceneDestroy when its node is destroyed. The hooks carry a "scene" prefix so
+// enabled, then sceneTween, sceneLayout and sceneCull in the tween, layout and culling
+// phases, and sceneDestroy when its node is destroyed. The hooks carry a "scene" prefix so
 // that classes that are also life-cycle objects keep their own create/start/destroy names.
 // The node owns its components; a component refers to its node weakly. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,10 @@ public:
     virtual void sceneStart() {}
     virtual void sceneUpdate() {}
     virtual void sceneLateUpdate() {}
+    // now: this frame's time in ms of the client's clock; delta: ms since the previous frame.
+    virtual void sceneTween(int64_t /*now*/, int64_t /*delta*/) {}
+    virtual void sceneLayout() {}
+    virtual void sceneCull() {}
     virtual void sceneDestroy() {}
 
 private:
