@@ -236,6 +236,14 @@ void BVNode::attach(const std::shared_ptr<BVComponent>& component)
     component->refresh(m_live);
 }
 
+BVScene* BVNode::scene() const
+{
+    const BVNode* cur = this;
+    while (auto p = cur->parent())
+        cur = p.get();
+    return cur->m_sceneRoot ? cur->m_scene : nullptr;
+}
+
 BVNodePtr BVNode::top()
 {
     BVNodePtr cur = shared_from_this();

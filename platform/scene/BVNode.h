@@ -52,6 +52,8 @@ public:
     bool activeInHierarchy() const { return m_live; }
     void setActive(bool active);
     bool isSceneRoot() const { return m_sceneRoot; }
+    // The scene this node is in (through its top), or null outside any scene.
+    class BVScene* scene() const;
 
     // ---- Transform
     BVRectTransform& transform() { return m_transform; }
@@ -168,6 +170,7 @@ private:
     bool m_activeSelf = true;
     bool m_live = false;
     bool m_sceneRoot = false;
+    class BVScene* m_scene = nullptr; // on a scene root
     bool m_destroyPending = false;
     bool m_destroyRequested = false; // on a scene root: some node below waits for destruction
     bool m_destroyed = false;

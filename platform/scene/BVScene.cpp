@@ -12,6 +12,7 @@ namespace BV::Platform {
 BVScene::BVScene(std::string rootName) : m_root(BVNode::make(std::move(rootName)))
 {
     m_root->m_sceneRoot = true;
+    m_root->m_scene = this;
     m_root->refreshLive();
 }
 
@@ -19,6 +20,7 @@ BVScene::~BVScene()
 {
     // Every component gets its destroy hook; nothing is left running once the scene is gone.
     m_root->markDestroyed();
+    m_root->m_scene = nullptr;
 }
 
 void BVScene::setSize(float width, float height)
