@@ -149,12 +149,14 @@ public:
     }
 
     // ---- Child lookups (this node and its descendants; names compare in lower case)
+    // find(type) and find(type, withHidden): every T.
     template <class T>
-    std::vector<std::shared_ptr<T>> find(bool withHidden = false) const
+    std::vector<std::shared_ptr<T>> findAll(bool withHidden = false) const
     {
         auto n = node();
         return n ? n->componentsInChildren<T>(withHidden) : std::vector<std::shared_ptr<T>>{};
     }
+    // find<T>(): the first T, inactive nodes included.
     template <class T>
     std::shared_ptr<T> findFirst() const
     {
@@ -175,7 +177,7 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> finds() const
     {
-        return find<T>(false);
+        return findAll<T>(false);
     }
     template <class T>
     std::vector<std::shared_ptr<T>> finds(const std::string& s) const
