@@ -46,21 +46,38 @@ void BVRectMask::sceneCull()
     BVRect clip = clipRect();
     int32_t culled = 0;
     std::vector<std::shared_ptr<BVGraphic>> changed;
-    auto visitNode = [&](auto&& self, const BVNode& at) -> void {
+    // The world map is carried down the walk, so each node costs one step, not its depth.
+    auto visitNode = [&](auto&& self, const BVNode& at, const BVAffine& parentWorld, const BVRect& parentRect) -> void {
+        const auto& t = at.transform();
+        BVRect r = t.rectIn(parentRect);
+        BVVector2 pivot{r.x + r.width * t.pivot().x, r.y + r.height * t.pivot().y};
+        BVAffine world = parentWorld * BVAffine::about(pivot, t.rotation(), t.localScale());
+        bool any = false;
         for (auto& c : at.components())
-            if (auto g = std::dynamic_pointer_cast<BVGraphic>(c)) {
-                bool out = !at.worldRect().overlaps(clip);
-                culled += out ? 1 : 0;
-                if (out != g->culled())
-                    changed.push_back(g);
+            if (std::dynamic_pointer_cast<BVGraphic>(c)) {
+                any = true;
+                break;
             }
+        if (any) {
+            BVRect wr = boundsOf({world.apply({r.x, r.y}), world.apply({r.x, r.y + r.height}),
+                                  world.apply({r.x + r.width, r.y + r.height}), world.apply({r.x + r.width, r.y})});
+            bool out = !wr.overlaps(clip);
+            for (auto& c : at.components())
+                if (auto g = std::dynamic_pointer_cast<BVGraphic>(c)) {
+                    culled += out ? 1 : 0;
+                    if (out != g->culled())
+                        changed.push_back(g);
+                }
+        }
         for (auto& k : at.children())
             if (k->activeInHierarchy() && !k->component<BVRectMask>())
-                self(self, *k);
+                self(self, *k, world, r);
     };
+    BVAffine world = n->worldMatrix();
+    BVRect rect = n->localRect();
     for (auto& k : n->children())
         if (k->activeInHierarchy() && !k->component<BVRectMask>())
-            visitNode(visitNode, *k);
+            visitNode(visitNode, *k, world, rect);
     m_culledCount = culled;
     // Reports go out after the pass: a listener may change the tree.
     for (auto& g : changed)

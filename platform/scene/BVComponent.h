@@ -8,6 +8,7 @@
 // that classes that are also life-cycle objects keep their own create/start/destroy names.
 // The node owns its components; a component refers to its node weakly. Main thread only.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,12 +47,19 @@ public:
     virtual void sceneCull() {}
     virtual void sceneDestroy() {}
 
+    // Moves on whenever some component becomes live or stops being so, or sibling order
+    // changes; the scene keeps its per-frame component list until it moves. Only compared
+    // for equality, so sharing it between clients costs at most a rebuilt list.
+    static uint64_t treeGeneration() { return s_treeGeneration.load(std::memory_order_relaxed); }
+    static void treeChanged() { s_treeGeneration.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     friend class BVNode;
     friend class BVScene;
     // Brings the hooks in line with the node's activity and the enabled flag.
     void refresh(bool nodeActive);
 
+    static inline std::atomic<uint64_t> s_treeGeneration{0};
     std::weak_ptr<BVNode> m_node;
     std::string m_typeName;
     bool m_enabled = true;

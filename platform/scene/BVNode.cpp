@@ -40,6 +40,7 @@ bool BVNode::addChild(const BVNodePtr& node)
     node->detachFromParent();
     node->m_parent = weak_from_this();
     m_children.push_back(node);
+    BVComponent::treeChanged();
     if (node->m_destroyPending || node->m_destroyRequested)
         if (auto t = top())
             t->m_destroyRequested = true;
@@ -91,6 +92,7 @@ void BVNode::setSiblingIndex(int32_t index)
     v.erase(it);
     size_t at = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(v.size())));
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), self);
+    BVComponent::treeChanged();
 }
 
 BVNodePtr BVNode::find(std::string_view path) const
@@ -263,6 +265,7 @@ void BVNode::destroy()
 
 void BVNode::markDestroyed()
 {
+    BVComponent::treeChanged();
     m_destroyed = true;
     m_destroyPending = false;
     auto comps = m_components;

@@ -28,9 +28,14 @@ void BVScene::setSize(float width, float height)
     m_root->m_rootRect = BVRect{0.0f, 0.0f, width, height};
 }
 
-std::vector<std::shared_ptr<BVComponent>> BVScene::liveComponents() const
+const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
 {
-    std::vector<std::shared_ptr<BVComponent>> out;
+    uint64_t gen = BVComponent::treeGeneration();
+    if (gen == m_liveGeneration)
+        return m_live;
+    m_liveGeneration = gen;
+    auto& out = m_live;
+    out.clear();
     std::vector<BVNode*> stack{m_root.get()};
     while (!stack.empty()) {
         BVNode* n = stack.back();
@@ -129,6 +134,9 @@ void BVScene::runDestroy()
         n->markDestroyed();
         n->detachFromParent();
     }
+    // The frame's list must not keep what was just destroyed alive.
+    m_live.clear();
+    m_liveGeneration = ~uint64_t{0};
 }
 
 } // namespace BV::Platform

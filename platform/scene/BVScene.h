@@ -70,11 +70,14 @@ public:
     std::vector<DrawItem> drawList() const;
 
 private:
-    std::vector<std::shared_ptr<BVComponent>> liveComponents() const;
+    // The live components in tree order; rebuilt only when the tree changed.
+    const std::vector<std::shared_ptr<BVComponent>>& liveComponents();
     void runDestroy();
 
     BVNodePtr m_root;
     BVInput m_input;
+    std::vector<std::shared_ptr<BVComponent>> m_live;
+    uint64_t m_liveGeneration = ~uint64_t{0};
     std::vector<std::weak_ptr<BVTicker>> m_tickers;
     std::vector<std::function<void()>> m_endOfFrame;
     BVFramePhase m_phase = BVFramePhase::Idle;
