@@ -225,3 +225,25 @@ TEST_F(Groups, MultiGroupKeepsItsLastOptionOn)
     mg->setSelected(std::string("b,c,missing"));
     EXPECT_EQ(mg->selectedValues(), (std::vector<std::string>{"a", "b", "c"}));
 }
+
+TEST_F(Groups, PagesFollowTheSelectedOption)
+{
+    auto root = node("Tabs");
+    auto g = root->addComponent<BVVSelectableGroup>();
+    auto a = option(root, "A", 0, "", g, true);
+    auto b = option(root, "B", 1, "", g);
+    g->m_toggles = {a, b};
+    auto pages = node("Pages");
+    for (int i = 0; i < 2; ++i) {
+        auto p = node("Page" + std::to_string(i), pages);
+        p->addComponent<BV::Platform::BVRectMask>();
+        g->m_pages.push_back(p);
+    }
+    for (auto& s : g->m_toggles)
+        s->node()->setActive(true);
+    g->setSelected(1);
+    g->onPageSelect(true);
+    EXPECT_TRUE(g->m_pages[0]->component<BV::Platform::BVRectMask>()->isEnabled());
+    EXPECT_FALSE(g->m_pages[1]->component<BV::Platform::BVRectMask>()->isEnabled());
+    EXPECT_EQ(g->m_pages[0]->siblingIndex(), 0);
+}

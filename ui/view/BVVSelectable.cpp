@@ -139,11 +139,10 @@ void BVVSelectableGroup::onPageSelect(bool)
         if (!page)
             continue;
         bool selectedPage = std::to_string(i) == value;
-        // The page's mask: off shows the page.
-        page->setEnabled(!selectedPage);
+        if (auto mask = page->component<Platform::BVRectMask>())
+            mask->setEnabled(!selectedPage);
         if (!selectedPage)
-            if (auto n = page->node())
-                n->setSiblingIndex(0);
+            page->setSiblingIndex(0);
     }
 }
 

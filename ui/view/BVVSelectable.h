@@ -6,6 +6,7 @@
 
 #include "ui/view/BVVObject.h"
 
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
@@ -50,7 +51,7 @@ public:
     BVVSelectableGroup() : BVToggleGroup("BVVSelectableGroup") {}
     std::vector<BVVSelectionPtr> m_toggles;
     std::map<std::string, BVVSelectionPtr> m_toggleDictionary;
-    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_pages; // masked pages, one per option
+    std::vector<Platform::BVNodePtr> m_pages; // masked pages (a BVRectMask on each), one per option
 
     void registerSelection(const BVVSelectionPtr& s);
     BVVSelectionPtr getSelectable(int32_t i) const;

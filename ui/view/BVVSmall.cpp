@@ -32,9 +32,19 @@ void Pager::bind()
 {
     if (!m_scroll)
         return;
-    m_scroll->onBeginDragSignal.add([this](const Platform::BVPointerEvent&) { onBeginDrag(); });
-    m_scroll->onEndDragSignal.add([this](const Platform::BVPointerEvent&) { onEndDrag(); });
-    m_scroll->onValueChanged.add([this](Platform::BVVector2 v) { onValueChange(v); });
+    m_keys[0] = m_scroll->onBeginDragSignal.add([this](const Platform::BVPointerEvent&) { onBeginDrag(); });
+    m_keys[1] = m_scroll->onEndDragSignal.add([this](const Platform::BVPointerEvent&) { onEndDrag(); });
+    m_keys[2] = m_scroll->onValueChanged.add([this](Platform::BVVector2 v) { onValueChange(v); });
+}
+
+Pager::~Pager()
+{
+    // The scroll view may outlive the pager: it must not call a pager that is gone.
+    if (m_scroll) {
+        m_scroll->onBeginDragSignal.remove(m_keys[0]);
+        m_scroll->onEndDragSignal.remove(m_keys[1]);
+        m_scroll->onValueChanged.remove(m_keys[2]);
+    }
 }
 
 // ---- Progress

@@ -24,6 +24,10 @@ public:
     void onValueChange(Platform::BVVector2) {}
     // Binds the three handlers to the scroll view (the template's job).
     void bind();
+    ~Pager() override;
+
+private:
+    int64_t m_keys[3] = {0, 0, 0};
 };
 
 class BVVProgerss : public Platform::BVComponent {
