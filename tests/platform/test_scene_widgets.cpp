@@ -84,6 +84,20 @@ TEST_F(Widgets, ATweenRunsOnRealTimeAndCallsItsFinishedListOnce)
     EXPECT_EQ(t->finishedCount(), 1u); // persistent
 }
 
+TEST_F(Widgets, HeightAndAlphaTweensAddWhatTheyDrive)
+{
+    auto n = node("Row");
+    probe.step(1, 0);
+    float h[3] = {120, 0, 0};
+    BVTween::begin(n, BVTween::Kind::Height, 0.2f, h);
+    float a[3] = {0.5f, 0, 0};
+    BVTween::begin(n, BVTween::Kind::Alpha, 0.2f, a);
+    probe.step(20, 16);
+    ASSERT_TRUE(n->component<BVLayoutElement>());
+    EXPECT_FLOAT_EQ(n->component<BVLayoutElement>()->preferredHeight, 120.0f);
+    EXPECT_FLOAT_EQ(n->component<BVCanvasGroup>()->alpha(), 0.5f);
+}
+
 TEST_F(Widgets, AMaskReportsGraphicsEnteringAndLeaving)
 {
     auto view = node("View", nullptr, 200, 200);

@@ -270,3 +270,29 @@ TEST_F(Variants, CopyingAHolderCopiesTheChosenVariant)
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name(), "WindowTab");
 }
+
+TEST_F(Modules, ADownloadedModuleHandsOverACopyOfItsSubModule)
+{
+    setUpDefault();
+    auto modulesPlace = node("Modules");
+    auto subTemplate = BVTemplate::make("Cards", [] {
+        auto n = BVNode::make("Cards");
+        auto m = n->addComponent<BVModule>();
+        m->m_prefabStorage = n->addComponent<BVVPrefabStorage>();
+        m->m_prefabStorage->modals = {screen("BVWCardsMenu")};
+        return n;
+    });
+    auto bundle = moduleNode("Bundle");
+    auto original = subTemplate->build();
+    keep.push_back(original);
+    bundle->modules = {original->component<BVModule>()};
+    scene.root()->addChild(bundle->node());
+    bundle->load();
+    ASSERT_TRUE(bundle->m_modules && bundle->m_modules->count("cards"));
+    auto copy = bundle->m_modules->at("cards");
+    EXPECT_NE(copy, original->component<BVModule>());
+
+    bundle->unpackAsset("Cards", "Module");
+    EXPECT_EQ(copy->node()->parent(), modulesPlace);
+    EXPECT_TRUE(BVVPrefabStorage::getInstance()->modal("bvwcardsmenu"));
+}

@@ -143,6 +143,7 @@ void BVModule::load()
             logPack("sub-module " + subNode->name() + " has no template to copy");
             continue;
         }
+        m_moduleNodes.push_back(copy);
         (*m_modules)[lower(subNode->name())] = copyModule;
     }
 }

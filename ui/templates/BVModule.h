@@ -58,6 +58,8 @@ public:
     std::shared_ptr<BVVSpriteStorage> m_spriteStorage;
     std::vector<std::shared_ptr<BVModule>> modules;
     std::optional<std::map<std::string, std::shared_ptr<BVModule>>> m_modules;
+    // The copies' nodes: a node owns its components, so the module keeps them until placed.
+    std::vector<Platform::BVNodePtr> m_moduleNodes;
     std::optional<std::map<std::string, std::string>> m_availableGames, m_availableScenes, m_availableModals,
         m_availableSprites, m_availableModules;
 
