@@ -247,3 +247,16 @@ TEST_F(Groups, PagesFollowTheSelectedOption)
     EXPECT_FALSE(g->m_pages[1]->component<BV::Platform::BVRectMask>()->isEnabled());
     EXPECT_EQ(g->m_pages[0]->siblingIndex(), 0);
 }
+
+TEST_F(Controls, DoubleClickButtonKeepsTheReleaseClick)
+{
+    auto b = node("Tap")->addComponent<BVVButtonDoubleClick>();
+    b->clickOnPointerUp = true;
+    b->onClick.add([this] { ++clicks; });
+    probe.step(1, 0);
+    probe.press("Tap"); // the release over the button clicks, as on any button
+    EXPECT_EQ(clicks, 1);
+    probe.step(30, 16); // and the expired window adds none
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b->m_readyForDoubleTap);
+}
