@@ -25,6 +25,7 @@ void BVComponent::refresh(bool nodeActive)
     if (live == m_live)
         return;
     m_live = live;
+    treeChanged();
     if (live)
         sceneEnable();
     else

@@ -3,10 +3,13 @@
 // phases: sceneAwake once when the node first becomes active in a scene, sceneEnable and
 // sceneDisable as the component becomes active and enabled or stops being so, sceneStart once
 // before its first update, then sceneUpdate and sceneLateUpdate every frame while active and
-// enabled, and sceneDestroy when its node is destroyed. The hooks carry a "scene" prefix so
+// enabled, then sceneTween, sceneLayout and sceneCull in the tween, layout and culling
+// phases, and sceneDestroy when its node is destroyed. The hooks carry a "scene" prefix so
 // that classes that are also life-cycle objects keep their own create/start/destroy names.
 // The node owns its components; a component refers to its node weakly. Main thread only.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,17 @@ public:
     virtual void sceneStart() {}
     virtual void sceneUpdate() {}
     virtual void sceneLateUpdate() {}
+    // now: this frame's time in ms of the client's clock; delta: ms since the previous frame.
+    virtual void sceneTween(int64_t /*now*/, int64_t /*delta*/) {}
+    virtual void sceneLayout() {}
+    virtual void sceneCull() {}
     virtual void sceneDestroy() {}
+
+    // Moves on whenever some component becomes live or stops being so, or sibling order
+    // changes; the scene keeps its per-frame component list until it moves. Only compared
+    // for equality, so sharing it between clients costs at most a rebuilt list.
+    static uint64_t treeGeneration() { return s_treeGeneration.load(std::memory_order_relaxed); }
+    static void treeChanged() { s_treeGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     friend class BVNode;
@@ -46,6 +59,7 @@ private:
     // Brings the hooks in line with the node's activity and the enabled flag.
     void refresh(bool nodeActive);
 
+    static inline std::atomic<uint64_t> s_treeGeneration{0};
     std::weak_ptr<BVNode> m_node;
     std::string m_typeName;
     bool m_enabled = true;

@@ -40,6 +40,7 @@ bool BVNode::addChild(const BVNodePtr& node)
     node->detachFromParent();
     node->m_parent = weak_from_this();
     m_children.push_back(node);
+    BVComponent::treeChanged();
     if (node->m_destroyPending || node->m_destroyRequested)
         if (auto t = top())
             t->m_destroyRequested = true;
@@ -91,6 +92,7 @@ void BVNode::setSiblingIndex(int32_t index)
     v.erase(it);
     size_t at = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(v.size())));
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), self);
+    BVComponent::treeChanged();
 }
 
 BVNodePtr BVNode::find(std::string_view path) const
@@ -161,12 +163,72 @@ void BVNode::refreshLive()
             k->refreshLive();
 }
 
-BVRect BVNode::worldRect() const
+BVRect BVNode::localRect() const
 {
     auto p = parent();
     if (!p)
         return m_sceneRoot ? m_rootRect : m_transform.rectIn(BVRect{});
-    return m_transform.rectIn(p->worldRect());
+    return m_transform.rectIn(p->localRect());
+}
+
+BVAffine BVNode::worldMatrix() const
+{
+    if (m_sceneRoot)
+        return {};
+    BVRect r = localRect();
+    BVVector2 pivot{r.x + r.width * m_transform.pivot().x, r.y + r.height * m_transform.pivot().y};
+    BVAffine own = BVAffine::about(pivot, m_transform.rotation(), m_transform.localScale());
+    auto p = parent();
+    return p ? p->worldMatrix() * own : own;
+}
+
+BVCorners BVNode::worldCorners() const
+{
+    BVRect r = localRect();
+    BVAffine m = worldMatrix();
+    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height}),
+            m.apply({r.x + r.width, r.y})};
+}
+
+BVRect BVNode::worldRect() const
+{
+    return boundsOf(worldCorners());
+}
+
+float BVNode::worldRotation() const
+{
+    float sum = 0.0f;
+    for (auto n = std::const_pointer_cast<BVNode>(shared_from_this()); n; n = n->parent())
+        sum += n->m_transform.rotation();
+    return sum;
+}
+
+BVVector2 BVNode::lossyScale() const
+{
+    BVVector2 s{1.0f, 1.0f};
+    for (auto n = std::const_pointer_cast<BVNode>(shared_from_this()); n; n = n->parent()) {
+        s.x *= n->m_transform.localScale().x;
+        s.y *= n->m_transform.localScale().y;
+    }
+    return s;
+}
+
+bool BVNode::removeComponent(const std::shared_ptr<BVComponent>& component)
+{
+    auto it = std::find(m_components.begin(), m_components.end(), component);
+    if (it == m_components.end())
+        return false;
+    auto c = *it;
+    m_components.erase(it);
+    if (c->m_live) {
+        c->m_live = false;
+        c->sceneDisable();
+    }
+    bool awake = c->m_awake;
+    c->m_destroyed = true;
+    if (awake)
+        c->sceneDestroy();
+    return true;
 }
 
 void BVNode::attach(const std::shared_ptr<BVComponent>& component)
@@ -174,6 +236,14 @@ void BVNode::attach(const std::shared_ptr<BVComponent>& component)
     component->m_node = weak_from_this();
     m_components.push_back(component);
     component->refresh(m_live);
+}
+
+BVScene* BVNode::scene() const
+{
+    const BVNode* cur = this;
+    while (auto p = cur->parent())
+        cur = p.get();
+    return cur->m_sceneRoot ? cur->m_scene : nullptr;
 }
 
 BVNodePtr BVNode::top()
@@ -195,6 +265,7 @@ void BVNode::destroy()
 
 void BVNode::markDestroyed()
 {
+    BVComponent::treeChanged();
     m_destroyed = true;
     m_destroyPending = false;
     auto comps = m_components;

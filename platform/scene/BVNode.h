@@ -52,12 +52,24 @@ public:
     bool activeInHierarchy() const { return m_live; }
     void setActive(bool active);
     bool isSceneRoot() const { return m_sceneRoot; }
+    // The scene this node is in (through its top), or null outside any scene.
+    class BVScene* scene() const;
 
     // ---- Transform
     BVRectTransform& transform() { return m_transform; }
     const BVRectTransform& transform() const { return m_transform; }
-    // The node's rectangle in the coordinates of the scene root.
+    // The node's rectangle in the coordinates of the scene root: the bounds of its world
+    // corners (scale and rotation of the node and its parents applied).
     BVRect worldRect() const;
+    // The rectangle before this node's own scale and rotation, in its parent's space.
+    BVRect localRect() const;
+    // From this node's local space (that of localRect) to the scene root's.
+    BVAffine worldMatrix() const;
+    BVCorners worldCorners() const;
+    // The sum of the z rotations of this node and its parents, in degrees.
+    float worldRotation() const;
+    // The scale of this node and its parents, multiplied.
+    BVVector2 lossyScale() const;
 
     // ---- Components
     template <class T, class... Args>
@@ -76,6 +88,62 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<BVComponent>>& components() const { return m_components; }
+    // Components of type T on this node and its descendants, depth first in sibling order;
+    // nodes that are not active in the hierarchy are skipped unless `includeInactive`.
+    template <class T>
+    std::vector<std::shared_ptr<T>> componentsInChildren(bool includeInactive) const
+    {
+        std::vector<std::shared_ptr<T>> out;
+        visit(includeInactive, [&out](const BVNode& n) {
+            for (auto& c : n.m_components)
+                if (auto t = std::dynamic_pointer_cast<T>(c))
+                    out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    std::shared_ptr<T> componentInChildren(bool includeInactive) const
+    {
+        std::shared_ptr<T> found;
+        visit(includeInactive, [&found](const BVNode& n) {
+            for (auto& c : n.m_components)
+                if (auto t = std::dynamic_pointer_cast<T>(c)) {
+                    found = t;
+                    return false;
+                }
+            return true;
+        });
+        return found;
+    }
+    // The first T on this node or above it.
+    template <class T>
+    std::shared_ptr<T> componentInParent() const
+    {
+        for (auto n = std::const_pointer_cast<BVNode>(shared_from_this()); n; n = n->parent())
+            if (auto t = n->component<T>())
+                return t;
+        return nullptr;
+    }
+    // Depth first from this node; `fn` returns false to stop.
+    template <class Fn>
+    bool visit(bool includeInactive, Fn&& fn) const
+    {
+        if (!includeInactive && !m_live)
+            return true;
+        if (!fn(*this))
+            return false;
+        for (auto& c : m_children)
+            if (!c->visit(includeInactive, fn))
+                return false;
+        return true;
+    }
+    bool removeComponent(const std::shared_ptr<BVComponent>& component);
+
+    // ---- Templates
+    // The template this node was built from, or null.
+    std::shared_ptr<const class BVTemplate> sourceTemplate() const { return m_template.lock(); }
+    void setSourceTemplate(const std::shared_ptr<const class BVTemplate>& t) { m_template = t; }
 
     // ---- Destruction
     void destroy();
@@ -93,6 +161,7 @@ private:
     BVNodePtr top();
 
     std::string m_name;
+    std::weak_ptr<const class BVTemplate> m_template;
     std::weak_ptr<BVNode> m_parent;
     std::vector<BVNodePtr> m_children;
     std::vector<std::shared_ptr<BVComponent>> m_components;
@@ -101,6 +170,7 @@ private:
     bool m_activeSelf = true;
     bool m_live = false;
     bool m_sceneRoot = false;
+    class BVScene* m_scene = nullptr; // on a scene root
     bool m_destroyPending = false;
     bool m_destroyRequested = false; // on a scene root: some node below waits for destruction
     bool m_destroyed = false;

@@ -1,5 +1,8 @@
 #include "platform/scene/BVScene.h"
 
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVGraphics.h"
+
 #include "core/BVCommon.h"
 
 #include <algorithm>
@@ -9,6 +12,7 @@ namespace BV::Platform {
 BVScene::BVScene(std::string rootName) : m_root(BVNode::make(std::move(rootName)))
 {
     m_root->m_sceneRoot = true;
+    m_root->m_scene = this;
     m_root->refreshLive();
 }
 
@@ -16,6 +20,7 @@ BVScene::~BVScene()
 {
     // Every component gets its destroy hook; nothing is left running once the scene is gone.
     m_root->markDestroyed();
+    m_root->m_scene = nullptr;
 }
 
 void BVScene::setSize(float width, float height)
@@ -23,9 +28,14 @@ void BVScene::setSize(float width, float height)
     m_root->m_rootRect = BVRect{0.0f, 0.0f, width, height};
 }
 
-std::vector<std::shared_ptr<BVComponent>> BVScene::liveComponents() const
+const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
 {
-    std::vector<std::shared_ptr<BVComponent>> out;
+    uint64_t gen = BVComponent::treeGeneration();
+    if (gen == m_liveGeneration)
+        return m_live;
+    m_liveGeneration = gen;
+    auto& out = m_live;
+    out.clear();
     std::vector<BVNode*> stack{m_root.get()};
     while (!stack.empty()) {
         BVNode* n = stack.back();
@@ -69,11 +79,28 @@ void BVScene::frame()
             c->sceneLateUpdate();
 
     m_phase = BVFramePhase::Tweens;
+    for (auto& c : liveComponents())
+        if (c->m_live)
+            c->sceneTween(now, m_deltaTime);
     auto tickers = m_tickers;
     for (auto& w : tickers)
         if (auto t = w.lock())
             t->tick(now, m_deltaTime);
     std::erase_if(m_tickers, [](const std::weak_ptr<BVTicker>& w) { return w.expired(); });
+
+    m_phase = BVFramePhase::Layout;
+    {
+        // Children's layouts first, so a parent group stacks their final sizes.
+        auto comps = liveComponents();
+        for (auto it = comps.rbegin(); it != comps.rend(); ++it)
+            if ((*it)->m_live)
+                (*it)->sceneLayout();
+    }
+
+    m_phase = BVFramePhase::Cull;
+    for (auto& c : liveComponents())
+        if (c->m_live)
+            c->sceneCull();
 
     m_phase = BVFramePhase::EndOfFrame;
     auto work = std::move(m_endOfFrame);
@@ -107,6 +134,40 @@ void BVScene::runDestroy()
         n->markDestroyed();
         n->detachFromParent();
     }
+    // The frame's list must not keep what was just destroyed alive.
+    m_live.clear();
+    m_liveGeneration = ~uint64_t{0};
+}
+
+} // namespace BV::Platform
+
+namespace BV::Platform {
+
+std::vector<BVScene::DrawItem> BVScene::drawList() const
+{
+    std::vector<DrawItem> out;
+    m_root->visit(false, [&out](const BVNode& n) {
+        for (auto& c : n.components()) {
+            auto g = std::dynamic_pointer_cast<BVGraphic>(c);
+            if (!g || !g->isActiveAndEnabled() || g->culled())
+                continue;
+            DrawItem d;
+            d.node = std::const_pointer_cast<BVNode>(n.shared_from_this());
+            d.graphic = g;
+            d.corners = n.worldCorners();
+            d.color = g->color();
+            d.color.a = g->effectiveAlpha();
+            for (auto p = n.parent(); p; p = p->parent())
+                if (auto m = p->component<BVRectMask>()) {
+                    d.clipped = true;
+                    d.clip = m->clipRect();
+                    break;
+                }
+            out.push_back(std::move(d));
+        }
+        return true;
+    });
+    return out;
 }
 
 } // namespace BV::Platform

@@ -1,7 +1,7 @@
 #pragma once
 // BVScene: the headless scene of one client: a root node, the input state and the frame loop.
 // The host calls frame() once per frame; it runs the phases in order: input, start, update,
-// late update, tweens, end of frame, deferred destroy. Components added during a frame start
+// late update, tweens, layout, culling, end of frame, deferred destroy. Components added during a frame start
 // on the next one; end-of-frame work queued during that phase waits for the next frame.
 // Tickers are held weakly and dropped once gone. Frame times come from the client's clock
 // (BVCommon::now), so tests step frames on a manual clock. Main thread only.
@@ -26,6 +26,8 @@ enum class BVFramePhase : int32_t {
     Update,
     LateUpdate,
     Tweens,
+    Layout,
+    Cull,
     EndOfFrame,
     Destroy,
 };
@@ -56,12 +58,26 @@ public:
     // Runs `fn` in this frame's end-of-frame phase (or the next frame's when queued during it).
     void atEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
 
+    // What a renderer draws, in draw order (depth first: later siblings on top).
+    struct DrawItem {
+        BVNodePtr node;
+        std::shared_ptr<class BVGraphic> graphic;
+        BVCorners corners;  // world
+        BVColor color;      // alpha includes the canvas groups above
+        bool clipped = false;
+        BVRect clip;        // the masks' rectangle when clipped
+    };
+    std::vector<DrawItem> drawList() const;
+
 private:
-    std::vector<std::shared_ptr<BVComponent>> liveComponents() const;
+    // The live components in tree order; rebuilt only when the tree changed.
+    const std::vector<std::shared_ptr<BVComponent>>& liveComponents();
     void runDestroy();
 
     BVNodePtr m_root;
     BVInput m_input;
+    std::vector<std::shared_ptr<BVComponent>> m_live;
+    uint64_t m_liveGeneration = ~uint64_t{0};
     std::vector<std::weak_ptr<BVTicker>> m_tickers;
     std::vector<std::function<void()>> m_endOfFrame;
     BVFramePhase m_phase = BVFramePhase::Idle;

@@ -1,0 +1,189 @@
+#include "platform/scene/BVControls.h"
+
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVNode.h"
+
+#include <algorithm>
+
+namespace BV::Platform {
+
+bool BVSelectable::isInteractable() const
+{
+    if (!m_interactable || !isEnabled())
+        return false;
+    for (auto n = node(); n; n = n->parent())
+        if (auto g = n->component<BVCanvasGroup>())
+            if (!g->interactable)
+                return false;
+    return true;
+}
+
+void BVButton::onPointerClick(const BVPointerEvent& e)
+{
+    if (e.button == BVPointerEvent::Button::Left)
+        press();
+}
+
+void BVButton::press()
+{
+    if (isActiveAndEnabled() && isInteractable())
+        onClick();
+}
+
+void BVToggle::setIsOn(bool on)
+{
+    if (on == m_isOn)
+        return;
+    auto g = group();
+    // The group's last toggle that is on stays on unless the group allows none.
+    if (!on && g && !g->allowSwitchOff && g->isActiveAndEnabled()) {
+        bool another = false;
+        for (auto& t : g->activeToggles())
+            if (t.get() != this)
+                another = true;
+        if (!another)
+            return;
+    }
+    m_isOn = on;
+    if (on && g)
+        g->notifyToggleOn(this);
+    onValueChanged(m_isOn);
+}
+
+void BVToggle::setGroup(const std::shared_ptr<BVToggleGroup>& group)
+{
+    if (auto old = m_group.lock())
+        old->unregisterToggle(this);
+    m_group = group;
+    if (!group)
+        return;
+    auto n = node();
+    for (auto& c : n ? n->components() : std::vector<std::shared_ptr<BVComponent>>{})
+        if (c.get() == this)
+            group->registerToggle(std::static_pointer_cast<BVToggle>(c));
+    if (m_isOn)
+        group->notifyToggleOn(this);
+}
+
+void BVToggle::onPointerClick(const BVPointerEvent& e)
+{
+    if (e.button == BVPointerEvent::Button::Left && isActiveAndEnabled() && isInteractable())
+        setIsOn(!m_isOn);
+}
+
+void BVToggle::sceneDestroy()
+{
+    if (auto g = m_group.lock())
+        g->unregisterToggle(this);
+}
+
+void BVToggleGroup::registerToggle(const std::shared_ptr<BVToggle>& t)
+{
+    for (auto& w : m_toggles)
+        if (w.lock() == t)
+            return;
+    m_toggles.push_back(t);
+}
+
+void BVToggleGroup::unregisterToggle(const BVToggle* t)
+{
+    std::erase_if(m_toggles, [t](const std::weak_ptr<BVToggle>& w) {
+        auto s = w.lock();
+        return !s || s.get() == t;
+    });
+}
+
+void BVToggleGroup::notifyToggleOn(const BVToggle* t)
+{
+    for (auto& o : toggles())
+        if (o.get() != t && o->isOn()) {
+            o->setIsOnWithoutNotify(false);
+            o->onValueChanged(false);
+        }
+}
+
+bool BVToggleGroup::anyTogglesOn() const
+{
+    return !activeToggles().empty();
+}
+
+std::vector<std::shared_ptr<BVToggle>> BVToggleGroup::toggles() const
+{
+    std::vector<std::shared_ptr<BVToggle>> out;
+    for (auto& w : m_toggles)
+        if (auto t = w.lock())
+            out.push_back(t);
+    return out;
+}
+
+std::vector<std::shared_ptr<BVToggle>> BVToggleGroup::activeToggles() const
+{
+    std::vector<std::shared_ptr<BVToggle>> out;
+    for (auto& t : toggles())
+        if (t->isOn())
+            out.push_back(t);
+    return out;
+}
+
+void BVSlider::setValue(float v)
+{
+    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (v == m_value)
+        return;
+    m_value = v;
+    onValueChanged(v);
+}
+
+void BVSlider::onPointerDown(const BVPointerEvent& e)
+{
+    BVSelectable::onPointerDown(e);
+    onDown(e);
+}
+
+void BVSlider::onPointerUp(const BVPointerEvent& e)
+{
+    BVSelectable::onPointerUp(e);
+    onUp(e);
+}
+
+void BVSlider::onDrag(const BVPointerEvent& e)
+{
+    auto n = node();
+    if (!n || !isInteractable())
+        return;
+    float w = n->worldRect().width;
+    if (w <= 0.0f)
+        return;
+    setValue(m_value + e.delta.x / w * (maxValue - minValue));
+}
+
+void BVInputField::setText(std::string text)
+{
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    onValueChanged(m_text);
+}
+
+void BVInputField::type(const std::string& text)
+{
+    if (!isInteractable())
+        return;
+    std::string next = m_text;
+    auto points = [](const std::string& s) {
+        return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (size_t i = 0; i < text.size();) {
+        size_t len = 1;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
+            ++len;
+        if (characterLimit > 0 && points(next) >= characterLimit)
+            break;
+        next += text.substr(i, len);
+        i += len;
+    }
+    setText(next);
+    onEndEdit(m_text);
+}
+
+} // namespace BV::Platform

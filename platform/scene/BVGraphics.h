@@ -1,0 +1,119 @@
+#pragma once
+// Graphics: what a renderer draws for a node. BVGraphic holds the colour and the culling
+// state a mask reports; BVLabel draws text (with a fixed-pitch layout for measuring);
+// BVImageGraphic draws a sprite (simple, sliced, tiled or filled). Main thread only.
+
+#include "platform/scene/BVComponent.h"
+#include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVSignal.h"
+#include "platform/scene/BVSprite.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace BV::Platform {
+
+class BVGraphic : public BVComponent {
+public:
+    explicit BVGraphic(std::string typeName = "BVGraphic") : BVComponent(std::move(typeName)) {}
+
+    const BVColor& color() const { return m_color; }
+    void setColor(BVColor c) { m_color = c; }
+    float alpha() const { return m_color.a; }
+    void setAlpha(float a) { m_color.a = a; }
+    bool raycastTarget() const { return m_raycastTarget; }
+    void setRaycastTarget(bool on) { m_raycastTarget = on; }
+
+    // Set by the mask above (or by hand); a change fires onCullStateChanged with the new state.
+    bool culled() const { return m_culled; }
+    void setCulled(bool culled);
+    BVSignal<bool> onCullStateChanged;
+
+    // The colour's alpha times every canvas group's alpha from this node up.
+    float effectiveAlpha() const;
+    // Marks everything for redrawing; derived graphics hook their own work here.
+    virtual void setAllDirty() { ++m_dirtyCount; }
+    int32_t dirtyCount() const { return m_dirtyCount; }
+
+private:
+    BVColor m_color;
+    bool m_raycastTarget = true;
+    bool m_culled = false;
+    int32_t m_dirtyCount = 0;
+};
+
+// Fixed-pitch measure: each character (UTF-8 code point) is fontSize * 0.5 wide, a line
+// fontSize * 1.2 high; lines break at '\n' only.
+struct BVTextLayout {
+    struct Char {
+        float cursorX = 0.0f; // left edge, from the rectangle's left
+        float cursorY = 0.0f; // top of the line, from the rectangle's top (0, then negative)
+    };
+    std::vector<Char> characters;
+    std::vector<float> lineHeights;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class BVLabel : public BVGraphic {
+public:
+    BVLabel() : BVGraphic("BVLabel") {}
+    explicit BVLabel(std::string text) : BVGraphic("BVLabel"), m_text(std::move(text)) {}
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text);
+    float fontSize() const { return m_fontSize; }
+    void setFontSize(float size);
+    const BVTextLayout& textLayout() const;
+    float preferredWidth() const { return textLayout().width; }
+    float preferredHeight() const { return textLayout().height; }
+
+private:
+    std::string m_text;
+    float m_fontSize = 24.0f;
+    mutable BVTextLayout m_layout;
+    mutable bool m_layoutValid = false;
+};
+
+class BVImageGraphic : public BVGraphic {
+public:
+    enum class Type : int32_t { Simple = 0, Sliced, Tiled, Filled };
+
+    BVImageGraphic() : BVGraphic("BVImageGraphic") {}
+    explicit BVImageGraphic(std::string typeName) : BVGraphic(std::move(typeName)) {}
+
+    const BVSpritePtr& sprite() const { return m_sprite; }
+    void setSprite(BVSpritePtr sprite);
+    std::string spriteName() const { return m_sprite ? m_sprite->name : std::string(); }
+    Type type() const { return m_type; }
+    void setType(Type t) { m_type = t; }
+    float fillAmount() const { return m_fillAmount; }
+    void setFillAmount(float amount);
+    bool preserveAspect() const { return m_preserveAspect; }
+    void setPreserveAspect(bool on) { m_preserveAspect = on; }
+    // The material's named parameters, for graphics that feed a shader.
+    struct Param {
+        std::string name;
+        float v[4] = {0, 0, 0, 0};
+        std::string texture;
+    };
+    std::vector<Param>& material() { return m_material; }
+    const std::vector<Param>& material() const { return m_material; }
+    void setParam(const std::string& name, float a, float b, float c, float d);
+    void setTextureParam(const std::string& name, const std::string& texture);
+    const Param* param(const std::string& name) const;
+    int32_t materialCopies() const { return m_materialCopies; }
+    // Gives this image a material of its own (parameters kept).
+    void copyMaterial() { ++m_materialCopies; }
+
+private:
+    BVSpritePtr m_sprite;
+    Type m_type = Type::Simple;
+    float m_fillAmount = 1.0f;
+    bool m_preserveAspect = false;
+    std::vector<Param> m_material;
+    int32_t m_materialCopies = 0;
+};
+
+} // namespace BV::Platform

@@ -1,0 +1,32 @@
+#pragma once
+// Layout: a layout element's minimum and preferred sizes, and the groups that stack their
+// active children vertically or horizontally in the layout phase (after the tweens, before
+// culling), sizing their own node to fit when asked.
+
+#include "platform/scene/BVComponent.h"
+
+namespace BV::Platform {
+
+class BVLayoutElement : public BVComponent {
+public:
+    BVLayoutElement() : BVComponent("BVLayoutElement") {}
+    float minWidth = -1.0f;  // below 0: not set
+    float minHeight = -1.0f;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+};
+
+class BVLayoutGroup : public BVComponent {
+public:
+    enum class Axis : int32_t { Vertical = 0, Horizontal };
+    BVLayoutGroup() : BVComponent("BVLayoutGroup") {}
+    explicit BVLayoutGroup(Axis a) : BVComponent("BVLayoutGroup"), axis(a) {}
+    Axis axis = Axis::Vertical;
+    float spacing = 0.0f;
+    float padding[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // left, bottom, right, top
+    // The group's node takes the stacked size along the axis (a content size fitter).
+    bool fitContent = true;
+    void sceneLayout() override;
+};
+
+} // namespace BV::Platform

@@ -1,0 +1,107 @@
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include "ui/templates/BVVCurrent.h"
+#include "ui/view/BVVObject.h"
+
+#include "core/BVCommon.h"
+#include "core/BVRuntime.h"
+
+namespace BV::Views {
+
+
+namespace {
+
+Platform::BVTemplatePtr lookup(const std::optional<std::map<std::string, Platform::BVTemplatePtr>>& m,
+                               const std::string& name)
+{
+    if (!m)
+        return nullptr;
+    auto it = m->find(BVVObject::lower(name));
+    return it == m->end() ? nullptr : it->second;
+}
+
+} // namespace
+
+void BVVPrefabStorage::create()
+{
+    m_scenes.emplace();
+    m_modals.emplace();
+    for (auto& t : scenes)
+        if (t)
+            (*m_scenes)[BVVObject::lower(t->name())] = t;
+    for (auto& t : modals)
+        if (t)
+            (*m_modals)[BVVObject::lower(t->name())] = t;
+}
+
+Platform::BVTemplatePtr BVVPrefabStorage::scene(const std::string& name) const { return lookup(m_scenes, name); }
+Platform::BVTemplatePtr BVVPrefabStorage::modal(const std::string& name) const { return lookup(m_modals, name); }
+
+void BVVPrefabStorage::setInstance(const std::shared_ptr<BVVPrefabStorage>& s) { BVVCurrent::get().prefabs = s; }
+std::shared_ptr<BVVPrefabStorage> BVVPrefabStorage::getInstance() { return BVVCurrent::get().prefabs; }
+
+BVGameFactory& BVGameFactory::current()
+{
+    return *Common::BVRuntime::current().slotOr<BVGameFactory>([] { return std::make_shared<BVGameFactory>(); });
+}
+
+void BVGameFactory::add(const std::string& className, Make make, bool isController)
+{
+    m_entries[className] = Entry{std::move(make), isController};
+}
+
+Common::BVObjectPtr BVGameFactory::make(const std::string& className, bool* isController) const
+{
+    auto it = m_entries.find(className);
+    if (it == m_entries.end() || !it->second.make)
+        return nullptr;
+    if (isController)
+        *isController = it->second.isController;
+    return it->second.make();
+}
+
+Common::BVObjectPtr BVGame::getNewGameAdapter() const
+{
+    bool controller = false;
+    auto o = BVGameFactory::current().make(m_gameAdapterName, &controller);
+    if (o)
+        BVGameFactory::current().m_lastType = m_gameAdapterName;
+    return controller ? o : nullptr;
+}
+
+Common::BVObjectPtr BVGame::getNewAiAdapter() const
+{
+    bool controller = false;
+    auto o = BVGameFactory::current().make(m_aiAdapterName, &controller);
+    if (o)
+        BVGameFactory::current().m_lastType = m_aiAdapterName;
+    return controller ? o : nullptr;
+}
+
+void BVVGameStorage::create()
+{
+    m_games.emplace();
+    for (auto& g : games)
+        if (g)
+            (*m_games)[BVVObject::lower(g->gameName)] = g;
+}
+
+bool BVVGameStorage::isIncludedGame(const std::string& name)
+{
+    auto s = getInstance();
+    return s && s->m_games && s->m_games->count(name) > 0;
+}
+
+std::shared_ptr<BVGameDescription> BVVGameStorage::getGameDescription(const std::string& name)
+{
+    auto s = getInstance();
+    if (!s || !s->m_games)
+        return nullptr;
+    auto it = s->m_games->find(name);
+    return it == s->m_games->end() ? nullptr : it->second;
+}
+
+void BVVGameStorage::setInstance(const std::shared_ptr<BVVGameStorage>& s) { BVVCurrent::get().games = s; }
+std::shared_ptr<BVVGameStorage> BVVGameStorage::getInstance() { return BVVCurrent::get().games; }
+
+} // namespace BV::Views
