@@ -11,6 +11,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
 #include "platform/scene/BVScene.h"
+#include "ui/templates/BVVDevice.h"
 
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
@@ -307,8 +308,33 @@ std::optional<std::string> BVVRoot::onGUI() const
 
 // ---- Start and stop
 
+// The views choose their variants by the same facts the canvas follows.
+void BVVRoot::publishDevice() const
+{
+    Views::BVVDevice d;
+    switch (m_type) {
+    case BVTTypePhone: d.type = Views::BVVDevice::Type::Phone; break;
+    case BVTTypePad: d.type = Views::BVVDevice::Type::Pad; break;
+    case BVTTypePc: d.type = Views::BVVDevice::Type::Pc; break;
+    default: break;
+    }
+    switch (m_screen) {
+    case BVTScreenOrdinary: d.screen = Views::BVVDevice::Screen::Ordinary; break;
+    case BVTScreenWide: d.screen = Views::BVVDevice::Screen::Wide; break;
+    case BVTScreenLong: d.screen = Views::BVVDevice::Screen::Long; break;
+    default: break;
+    }
+    switch (m_orientation) {
+    case BVTOrientationPortrait: d.orientation = Views::BVVDevice::Orientation::Portrait; break;
+    case BVTOrientationLandscape: d.orientation = Views::BVVDevice::Orientation::Landscape; break;
+    default: break;
+    }
+    Views::BVVDevice::setCurrent(d);
+}
+
 void BVVRoot::applyCanvas()
 {
+    publishDevice();
     if (m_type != BVTTypeUnknown) {
         bool land = m_orientation == BVTOrientationLandscape;
         Config::BVConfig::Reference ref;
@@ -405,6 +431,7 @@ void BVVRoot::stop()
     m_type = BVTTypeUnknown;
     m_screen = BVTScreenUnknown;
     m_orientation = BVTOrientationUnknown;
+    publishDevice();
     m_scale = 1.0f;
     startPixelDragThreshold = 10;
     m_scalerTaken = false;

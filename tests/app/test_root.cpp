@@ -2,6 +2,7 @@
 
 #include "app/BVApplication.h"
 #include "app/BVVRoot.h"
+#include "ui/templates/BVVDevice.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVSoundPlayer.h"
 
@@ -138,6 +139,10 @@ TEST(RootStart, FirstFrameBuildsTheEditionAndOpensIt)
     EXPECT_EQ(client.root().type(), BVVRoot::BVTTypePhone);
     EXPECT_EQ(client.root().screen(), BVVRoot::BVTScreenLong);
     EXPECT_EQ(client.root().orientation(), BVVRoot::BVTOrientationPortrait);
+    // The views choose their variants by the same facts.
+    auto device = client.with([] { return BV::Views::BVVDevice::current(); });
+    EXPECT_TRUE(device.isPhone() && device.isLong() && device.isPortrait());
+    EXPECT_EQ(BV::Views::BVVDevice::current().type, BV::Views::BVVDevice::Type::Unknown) << "another client's facts";
     EXPECT_EQ(client.root().scaler().referenceWidth, 1152.0f);
     EXPECT_EQ(client.root().scaler().referenceHeight, 2048.0f);
     EXPECT_EQ(client.root().scaler().match, 1.0f);
@@ -225,6 +230,7 @@ TEST(RootStop, StopDestroysTheApplicationAndTheNextFrameBuildsANewOne)
     EXPECT_EQ(client.app(), nullptr);
     EXPECT_EQ(client.with([] { return BVVRoot::current(); }), nullptr);
     EXPECT_EQ(client.root().type(), BVVRoot::BVTTypeUnknown);
+    EXPECT_EQ(client.with([] { return BV::Views::BVVDevice::current(); }).type, BV::Views::BVVDevice::Type::Unknown);
     EXPECT_TRUE(client.logged("stoped ok"));
 
     client.frame();
