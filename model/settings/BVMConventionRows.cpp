@@ -400,7 +400,7 @@ const Row kYahtzee[] = {
 };
 
 struct Game {
-    std::initializer_list<std::string_view> handles;
+    std::vector<std::string_view> handles;
     std::span<const Row> rows;
 };
 

@@ -19,7 +19,7 @@ const std::vector<int32_t> kDefaultPrices{2500,   10000,   20000,    50000,    1
                                           500000, 2500000, 10000000, 25000000, 50000000};
 
 struct Options {
-    std::initializer_list<std::string_view> handles;
+    std::vector<std::string_view> handles;
     std::vector<int32_t> places;
     int32_t chips;
     std::vector<int32_t> prices; // empty: the default prices
