@@ -1,7 +1,6 @@
 #include "model/settings/BVMConvention.h"
 
 #include "core/BVCommon.h"
-#include "core/BVText.h"
 
 namespace BV::Models {
 

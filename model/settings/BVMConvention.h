@@ -60,6 +60,7 @@ public:
     BVMTable* table() const { return m_table; }
 
 private:
+    friend class BVMTable; // clears m_table when it goes, so a kept convention never reads a gone table
     BVMTable* m_table = nullptr;
     Common::BVDataPtr m_xml;
     std::map<std::string, std::string> m_data;

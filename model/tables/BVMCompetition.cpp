@@ -1,10 +1,11 @@
 #include "model/tables/BVMCompetition.h"
 
 #include "core/BVCommon.h"
-#include <algorithm>
 #include "model/cache/BVGameHandles.h"
 #include "model/tables/BVTableText.h"
 #include "model/users/BVMUser.h"
+
+#include <algorithm>
 
 namespace BV::Models {
 
@@ -90,7 +91,8 @@ void BVMCompetition::progressFrom(BVMCompetitionSide& side, const std::string& t
         const int32_t a = BVCommon::stringToInt(parts[0]);
         const int32_t b = BVCommon::stringToInt(parts[1]);
         side.m_progress = parts[0] + "/" + parts[1];
-        side.m_procent = b == 0 ? 0 : static_cast<int32_t>(int64_t(a) * 100 / b);
+        const int64_t percent = b == 0 ? 0 : int64_t(a) * 100 / b;
+        side.m_procent = static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
     } else {
         side.m_progress = text;
         side.m_procent = BVCommon::stringToInt(text);

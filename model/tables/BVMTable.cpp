@@ -45,6 +45,11 @@ BVMTable::BVMTable(const BVMTable& t)
     setId(t.id());
 }
 
+BVMTable::~BVMTable()
+{
+    m_convention->m_table = nullptr;
+}
+
 // ---- Identity
 
 void BVMTable::rebuildPath()
@@ -59,11 +64,8 @@ void BVMTable::rebuildPath()
 void BVMTable::setPath(const std::string& path)
 {
     auto parts = TableText::split(path, '/');
-    if (parts.size() != 4 || !parts[0].empty()) {
-        if (m_path.empty())
-            rebuildPath();
+    if (parts.size() != 4 || !parts[0].empty())
         return;
-    }
     m_handle = parts[1];
     m_room = BVCommon::stringToInt(parts[2]);
     setId(BVCommon::stringToInt(parts[3]));

@@ -31,6 +31,7 @@ public:
     // the copy gets a new empty convention.
     BVMTable(const BVMTable& t);
     BVMTable& operator=(const BVMTable&) = delete;
+    ~BVMTable() override;
 
     // ---- Identity
     const std::string& path() const { return m_path; }

@@ -85,6 +85,11 @@ TEST_F(Settings, NodeSetsThePairs)
     EXPECT_EQ(c.xml(), nullptr);
     EXPECT_TRUE(c.isCleaned());
     EXPECT_FALSE(BVMConvention().toDictionary("durak2_podkidnoy"));
+
+    // A convention kept past its table answers as one without a table.
+    auto kept = table("durak2_podkidnoy")->convention();
+    EXPECT_FALSE(kept->toDictionary("durak2_podkidnoy"));
+    EXPECT_EQ(kept->expandCustomFieldTableList(std::string("36")), "36");
 }
 
 TEST_F(Settings, StatusRow)
