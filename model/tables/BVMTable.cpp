@@ -257,6 +257,16 @@ BVMUserPtr BVMTable::playerAdd(int32_t uid, int32_t pid)
     return user;
 }
 
+void BVMTable::seatFromWire(int32_t uid, int32_t pid, const char* form)
+{
+    if (!placeById(pid)) {
+        logErr(std::string(form) + ": place " + std::to_string(pid) + " of user " + std::to_string(uid) +
+               " not at this table");
+        return;
+    }
+    playerAdd(uid, pid);
+}
+
 BVMUserPtr BVMTable::playerDelFromPlace(int32_t uid, const BVMPlacePtr& seat)
 {
     auto user = playerById(uid);

@@ -152,6 +152,8 @@ private:
     void ratesFrom(const std::string& field);
     bool descFields(const std::string& desc, std::vector<std::string>& fields, const char* form) const;
     void descCommon(const std::vector<std::string>& fields);
+    // playerAdd(uid, pid) for a seat that server text names; a place the table lacks is logged.
+    void seatFromWire(int32_t uid, int32_t pid, const char* form);
     void setTimesFrom(const BVMPlacePtr& place, const Common::BVDataPtr& timer);
 
     std::string m_path;

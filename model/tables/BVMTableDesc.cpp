@@ -139,7 +139,7 @@ void BVMTable::updateTableModelByStringData2(const std::string& desc2, const std
             for (const auto& pid : TableText::list(parts[0], ',')) {
                 const int32_t place = BVCommon::stringToInt(pid);
                 if (place >= 1)
-                    playerAdd(uid, place);
+                    seatFromWire(uid, place, "desc2");
             }
         } else {
             playerAdd(BVCommon::stringToInt(parts.size() == 2 ? parts[1] : parts[0]));

@@ -96,7 +96,7 @@ void BVMTable::updateTableModelByXmlData(const BVDataPtr& info)
                     seats.push_back(child->node(j)->attrInt("id"));
             }
             for (int32_t pid : seats)
-                playerAdd(uid, pid);
+                seatFromWire(uid, pid, "table node");
         }
     }
     for (const auto& place : m_places)

@@ -56,6 +56,7 @@ TEST_F(TableWire, FullNodeFillsTheTable)
     EXPECT_EQ(ids(t->m_players), (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(ids(t->m_watchers), (std::vector<int32_t>{8}));
     EXPECT_EQ(ids(t->m_exiters), (std::vector<int32_t>{9}));
+    EXPECT_TRUE(logged("table node: place 9 of user 7 not at this table"));
     EXPECT_EQ(t->m_placeFree, 1); // 4 - 2 players - 1 exiter
     EXPECT_EQ(t->m_placeOccupied, 3);
     EXPECT_EQ(t->m_bet, 2500);
