@@ -24,6 +24,8 @@ public:
     // The host that serves the news items ("" when none is configured).
     virtual std::string newsHost() const { return {}; }
     virtual bool isPhone() const { return true; }
+    // The application's version text ("" when unknown); it names the saved table terms files.
+    virtual std::string appVersion() const { return {}; }
 
     // A client-to-proxy command over the socket; the handler is called once on the receiver
     // with the answer event (its error code is the request's). False when nothing was queued.

@@ -1,0 +1,31 @@
+#pragma once
+// Splitting of the tables' wire texts. split() keeps empty pieces and gives one empty piece for
+// an empty text (a field count); list() gives no piece for an empty text (an id list).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BV::Models::TableText {
+
+inline std::vector<std::string> split(std::string_view text, char separator)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            out.emplace_back(text.substr(start));
+            return out;
+        }
+        out.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+inline std::vector<std::string> list(std::string_view text, char separator)
+{
+    return text.empty() ? std::vector<std::string>{} : split(text, separator);
+}
+
+} // namespace BV::Models::TableText
