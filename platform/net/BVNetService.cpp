@@ -6,6 +6,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include <chrono>
 #include <map>
 
 namespace BV::Platform {
@@ -139,6 +140,15 @@ void BVNetServiceImpl::shutdown()
     thread.join();
 }
 
+void BVNetServiceImpl::httpDelivered()
+{
+    {
+        std::lock_guard<std::mutex> lock(deliveredMutex);
+        ++delivered;
+    }
+    deliveredCv.notify_all();
+}
+
 } // namespace detail
 
 BVNetService::BVNetService(std::shared_ptr<detail::BVNetServiceImpl> impl) : m_impl(std::move(impl)) {}
@@ -173,6 +183,19 @@ const BVNetSettings& BVNetService::settings() const
 std::string BVNetService::trustError() const
 {
     return m_impl->trustError;
+}
+
+uint64_t BVNetService::httpDelivered() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->deliveredMutex);
+    return m_impl->delivered;
+}
+
+bool BVNetService::waitHttpDelivered(uint64_t count, int64_t timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_impl->deliveredMutex);
+    return m_impl->deliveredCv.wait_for(lock, std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0),
+                                        [&] { return m_impl->delivered >= count; });
 }
 
 std::shared_ptr<BVNetService> BVNetService::of(BV::Common::BVRuntime& runtime)

@@ -7,6 +7,7 @@
 
 #include "platform/net/BVNetSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,14 @@ public:
     static std::shared_ptr<BVNetService> of(BV::Common::BVRuntime& runtime);
     static void install(BV::Common::BVRuntime& runtime, std::shared_ptr<BVNetService> service);
     static void release(BV::Common::BVRuntime& runtime);
+
+    // ---- Diagnostics (tests)
+    // HTTP completions delivered so far, each counted once its handler has returned on the
+    // io thread: whatever the handler handed over is then on its way, so a test can tell
+    // "the late answer came and was dropped" from "it has not come yet".
+    uint64_t httpDelivered() const;
+    // Waits until httpDelivered() reaches count; false after timeoutMs of real time.
+    bool waitHttpDelivered(uint64_t count, int64_t timeoutMs) const;
 
     const std::shared_ptr<detail::BVNetServiceImpl>& impl() const { return m_impl; }
 

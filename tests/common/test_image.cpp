@@ -173,8 +173,16 @@ protected:
     {
         return pumpUntil(m_rt, [&] { return m_caller->count() >= n; }, {}, wallMs);
     }
-    // Frames for a while, to show that nothing (more) arrives.
-    void idle(int64_t wallMs = 200) { pumpUntil(m_rt, [] { return false; }, {}, wallMs); }
+    // To show that nothing (more) arrives: waits until the service has delivered the
+    // completions of all `exchanges` requests of the test, late ones included, then runs the
+    // frames that would report what they handed over.
+    void idle(uint64_t exchanges)
+    {
+        EXPECT_TRUE(m_service->waitHttpDelivered(exchanges, 5000))
+            << "delivered " << m_service->httpDelivered() << " of " << exchanges;
+        m_rt.tick();
+        m_rt.tick();
+    }
     std::optional<BVPeerMultipart> received(size_t i = 0, std::string* why = nullptr)
     {
         auto seen = m_peer.requests();
@@ -502,7 +510,7 @@ TEST_F(ImageDownload, NewDownloadSupersedesAHeldOne)
     m_image->fromHttp(m_peer.httpUrl("/fast.png"), cb());
     ASSERT_TRUE(answered(1));
     m_peer.release();
-    idle();
+    idle(2); // the superseded download (aborted) and the new one
     EXPECT_EQ(first->count(), 0u);
     ASSERT_EQ(m_caller->count(), 1u);
     EXPECT_EQ(m_caller->errors[0], 0);
@@ -518,11 +526,11 @@ TEST_F(ImageDownload, DestroyedImageReportsNothing)
     ASSERT_TRUE(m_peer.waitHeld(1, 5000));
     m_image->destroy();
     m_peer.release();
-    idle();
+    idle(1); // the held download, aborted by the destroy
     EXPECT_EQ(m_caller->count(), 0u);
     EXPECT_FALSE(m_image->image());
     m_image->fromHttp(m_peer.httpUrl("/slow.png"), cb());
-    idle(100);
+    idle(1); // a destroyed image sends nothing more
     EXPECT_EQ(m_caller->count(), 0u);
     EXPECT_EQ(m_peer.requests().size(), 1u);
 }
@@ -637,7 +645,7 @@ TEST_F(ImageUpload, SilentServerEndsInFailureAfterTheClientLimit)
     EXPECT_EQ(m_image->id(), 0);
     EXPECT_TRUE(logHas("Request Finished! Request failed!"));
     m_peer.release();
-    idle();
+    idle(1); // the upload that timed out
     EXPECT_EQ(m_caller->count(), 1u);
 }
 
@@ -663,7 +671,7 @@ TEST_F(ImageUpload, SecondUploadIsRefusedAndTheFirstKeepsItsCallback)
 
     m_peer.release();
     ASSERT_TRUE(answered(1));
-    idle();
+    idle(2); // one upload, one download
     EXPECT_EQ(m_caller->count(), 1u);
     EXPECT_EQ(m_caller->names[0], "/event/image/uploaded/8");
     EXPECT_EQ(second->count(), 0u);
@@ -726,7 +734,7 @@ TEST_F(ImageUpload, NothingToSendOrDestroyedIsRefused)
     m_image->imageSet(std::make_shared<BVTexture>(pattern(4, 4)));
     m_image->destroy();
     EXPECT_FALSE(m_image->toHttp(m_peer.httpUrl("/up"), cb(), false));
-    idle(100);
+    idle(0);
     EXPECT_TRUE(m_peer.requests().empty());
     EXPECT_EQ(m_caller->count(), 0u);
 }
@@ -752,7 +760,7 @@ TEST_F(ImageUpload, DestroyDuringUploadReportsNothing)
     ASSERT_TRUE(m_peer.waitHeld(1, 5000));
     m_image->destroy();
     m_peer.release();
-    idle();
+    idle(1); // the upload, aborted by the destroy
     EXPECT_EQ(m_caller->count(), 0u);
     EXPECT_EQ(m_image->id(), 0);
 }

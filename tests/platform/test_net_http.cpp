@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace BV::Platform;
 using BV::Test::BVPeer;
 using BV::Test::BVPeerMailbox;
@@ -254,6 +256,35 @@ TEST_F(NetHttp, ShutdownEndsCallsWithoutCompletion)
     svc->shutdown();
     EXPECT_EQ(m_results.size(), 0u);
     EXPECT_FALSE(send(req("GET", m_peer.httpUrl("/hold")), svc));
+    m_peer.release();
+}
+
+// Tests wait on this count to know that a late answer has been handed over (or dropped).
+TEST_F(NetHttp, DeliveredCountGrowsOnlyAfterTheCompletionReturned)
+{
+    m_peer.answer("/a", BVPeer::Answer::of(200, "a"));
+    std::atomic<int64_t> during{-1};
+    auto call = BVNetHttpClient::send(m_service, req("GET", m_peer.httpUrl("/a")),
+                                      [&](std::shared_ptr<BVNetHttpResponse>, BVNetError, const std::string&) {
+                                          during = static_cast<int64_t>(m_service->httpDelivered());
+                                      });
+    ASSERT_TRUE(call);
+    ASSERT_TRUE(m_service->waitHttpDelivered(1, 5000));
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(m_service->httpDelivered(), 1u);
+    EXPECT_FALSE(m_service->waitHttpDelivered(2, 0));
+
+    // A refused request delivers nothing; neither does a call that shutdown silences.
+    EXPECT_FALSE(send(req("GET", "http://example.com/x")));
+    BVPeer::Answer held;
+    held.hold = true;
+    m_peer.answer("/hold", held);
+    auto svc = BVPeerNet::service();
+    ASSERT_TRUE(send(req("GET", m_peer.httpUrl("/hold")), svc));
+    ASSERT_TRUE(m_peer.waitHeld(1, 5000));
+    svc->shutdown();
+    EXPECT_EQ(svc->httpDelivered(), 0u);
+    EXPECT_EQ(m_service->httpDelivered(), 1u);
     m_peer.release();
 }
 

@@ -227,8 +227,10 @@ TEST_F(HttpWrapper, LateCompletionNeverReachesReusedWrapper)
     http->queryStr(m_peer.httpUrl("/second"), cb());
     ASSERT_TRUE(answered(1));
     m_peer.release();
-    // Give the first exchange every chance to come back.
-    pumpUntil(m_rt, [] { return false; }, {}, 200);
+    // Both exchanges have come back (the first as aborted) and the frames after ran.
+    ASSERT_TRUE(m_service->waitHttpDelivered(2, 5000)) << m_service->httpDelivered();
+    m_rt.tick();
+    m_rt.tick();
     ASSERT_EQ(m_caller->answers.size(), 1u);
     EXPECT_EQ(m_caller->texts[0], "fresh");
     EXPECT_EQ(http->responseString(), "fresh");

@@ -9,6 +9,8 @@
 #include <boost/asio/ssl/context.hpp>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,8 @@ struct BVNetServiceImpl : std::enable_shared_from_this<BVNetServiceImpl> {
     bool post(std::function<void()> fn);
     void track(const std::shared_ptr<BVNetConn>& conn);
     void shutdown();
+    // Counts one delivered HTTP completion; called on the io thread after it returned.
+    void httpDelivered();
     bool onIoThread() const { return std::this_thread::get_id() == m_threadId; }
     // Logs under the service's name on the calling thread's runtime.
     static void log(const std::string& text, const char* color = nullptr);
@@ -50,6 +54,10 @@ struct BVNetServiceImpl : std::enable_shared_from_this<BVNetServiceImpl> {
 
     mutable std::mutex mutex;
     std::atomic<bool> stopped{false};
+
+    mutable std::mutex deliveredMutex;
+    mutable std::condition_variable deliveredCv;
+    uint64_t delivered = 0;
 
 private:
     void run();
