@@ -1,5 +1,5 @@
 # bv_heavy(<target>): compiles the target in the "heavy" job pool. For units that include
-# Boost.Beast over TLS (up to 3 GiB each), so that only a few of them build at once while the
+# Boost.Beast over TLS (up to 2 GiB each), so that only a few of them build at once while the
 # light units use every core.
 function(bv_heavy target)
   set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE heavy)
