@@ -59,6 +59,7 @@ public:
 
 protected:
     void unlinkViews();
+    SetPtr findAll(std::optional<std::string_view> list, int32_t (*read)(std::string_view)) const;
     PiecePtr faceDownFree(const std::vector<bool>& used, int32_t& index) const;
 
     std::weak_ptr<CollectionView> m_view;

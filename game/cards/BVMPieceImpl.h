@@ -287,16 +287,21 @@ typename BVMPieceCollection<K, Base>::PiecePtr BVMPieceCollection<K, Base>::piec
 }
 
 template <class K, class Base>
+typename BVMPieceCollection<K, Base>::SetPtr BVMPieceCollection<K, Base>::findAll(std::optional<std::string_view> list,
+                                                                                 int32_t (*read)(std::string_view)) const
+{
+    auto set = K::makeSet();
+    for (std::string_view entry : pieceListSplit(list))
+        if (PiecePtr p = pieceFind(read(entry)))
+            set->pieceAdd(p);
+    return set;
+}
+
+template <class K, class Base>
 typename BVMPieceCollection<K, Base>::SetPtr BVMPieceCollection<K, Base>::piecesAnyFind(
     std::optional<std::string_view> list) const
 {
-    if (!list)
-        return nullptr;
-    auto set = K::makeSet();
-    for (std::string_view entry : pieceListSplit(list))
-        if (PiecePtr p = pieceFind(K::findEntry(entry)))
-            set->pieceAdd(p);
-    return set;
+    return list ? findAll(list, &K::anyFindEntry) : nullptr;
 }
 
 template <class K, class Base>
@@ -305,7 +310,7 @@ typename BVMPieceCollection<K, Base>::SetPtr BVMPieceCollection<K, Base>::pieces
 {
     if (!list)
         return nullptr;
-    auto set = piecesAnyFind(list);
+    auto set = findAll(list, &K::findEntry);
     return set->pieceCount() == static_cast<int32_t>(pieceListSplit(list).size()) ? set : nullptr;
 }
 
