@@ -69,15 +69,16 @@ void BVMCardHand::sortPieces()
             weights[static_cast<size_t>(row[k])] = static_cast<int32_t>(k);
     }
     const BVCardOrders* orders = m_orders.get();
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (size_t i = 0; i + 1 < m_pieces.size(); ++i) {
-            if (compare(*m_pieces[i], *m_pieces[i + 1], weights, m_trump, orders)) {
-                std::swap(m_pieces[i], m_pieces[i + 1]);
-                m_change = true;
-                swapped = true;
-            }
+    // compare() orders face-up cards by (aces, suit weight, rank key, id), a strict weak order,
+    // and never moves a card past a face-down one. Neighbour swaps until none is left thus end
+    // in the stable order of every face-up run, which insertion reaches in one pass: the
+    // same list, in linear time for the usual case of one card added to a sorted hand.
+    for (size_t i = 1; i < m_pieces.size(); ++i) {
+        size_t j = i;
+        while (j > 0 && compare(*m_pieces[j - 1], *m_pieces[j], weights, m_trump, orders)) {
+            std::swap(m_pieces[j - 1], m_pieces[j]);
+            m_change = true;
+            --j;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "game/cards/BVMCardHand.h"
 
 #include <initializer_list>
+#include <random>
 
 using namespace BV::Game::Common::Card;
 
@@ -158,4 +159,63 @@ TEST_F(CardHandTest, CompareIsFalseForFaceDownAndEqualIds)
     EXPECT_FALSE(BVMCardHand::compare(*king, *faceDown, weights, 0));
     EXPECT_FALSE(BVMCardHand::compare(*king, *BVMCard::card(12), weights, 0));
     EXPECT_TRUE(BVMCardHand::compare(*king, *BVMCard::card(2), weights, 0));
+}
+
+// The neighbour-swap passes as the rules state them, for comparison with the hand's sort.
+static std::vector<int32_t> bubbleSorted(std::vector<BVMCardPtr> cards, int32_t trump, const BVCardOrders* orders)
+{
+    std::array<int32_t, 5> weights{};
+    if (orders)
+        orders->suitWeights(weights);
+    if (trump >= 1 && trump <= 4) {
+        const int32_t rows[4][4] = {{3, 2, 4, 1}, {4, 1, 3, 2}, {2, 4, 1, 3}, {1, 3, 2, 4}};
+        for (int32_t k = 0; k < 4; ++k)
+            weights[static_cast<size_t>(rows[trump - 1][k])] = k;
+    }
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 0; i + 1 < cards.size(); ++i)
+            if (BVMCardHand::compare(*cards[i], *cards[i + 1], weights, trump, orders)) {
+                std::swap(cards[i], cards[i + 1]);
+                swapped = true;
+            }
+    }
+    std::vector<int32_t> ids;
+    for (const auto& c : cards)
+        ids.push_back(c->id());
+    return ids;
+}
+
+TEST_F(CardHandTest, SortEndsWhereNeighbourSwapsEnd)
+{
+    std::mt19937 rng(5);
+    const std::vector<std::optional<std::string_view>> values{std::nullopt, "6,7,8,9,J,Q,K,10,A", "A,2,3,4,5,6,7,8,9,10,J,Q,K", "7,8,9,10"};
+    const std::vector<std::optional<std::string_view>> suits{std::nullopt, "3,2,4,1", "1,2,3"};
+    for (int round = 0; round < 300; ++round) {
+        auto o = orders(values[rng() % values.size()], suits[rng() % suits.size()]);
+        const auto trump = static_cast<int32_t>(rng() % 7);
+        auto h = handOf(trump, o);
+        const int n = static_cast<int>(rng() % 20);
+        for (int i = 0; i < n; ++i) {
+            // Some face-down cards and some repeated ids among them.
+            const auto id = static_cast<int32_t>(rng() % 6 == 0 ? 0 : rng() % 55);
+            auto card = BVMCard::card(id);
+            // The hand as it stood with the card appended, sorted the long way.
+            std::vector<BVMCardPtr> before(h->cards().begin(), h->cards().end());
+            before.push_back(card);
+            h->cardAdd(card);
+            std::vector<int32_t> got;
+            for (const auto& c : h->cards())
+                got.push_back(c->id());
+            EXPECT_EQ(got, bubbleSorted(before, trump, o.get())) << "round " << round;
+        }
+        // A new trump re-sorts a hand in any order.
+        std::vector<BVMCardPtr> before(h->cards().begin(), h->cards().end());
+        const auto next = static_cast<int32_t>(rng() % 7);
+        h->setTrump(next);
+        std::vector<int32_t> got;
+        for (const auto& c : h->cards())
+            got.push_back(c->id());
+        EXPECT_EQ(got, bubbleSorted(before, next, o.get())) << "round " << round;
+    }
 }
