@@ -139,7 +139,12 @@ BVMBonePtr BVMBone::gap()
 std::vector<BVMBonePtr> BVMBone::bones(std::optional<std::string_view> str)
 {
     std::vector<BVMBonePtr> out;
-    for (std::string_view entry : pieceListSplit(str)) {
+    const auto entries = pieceListSplit(str);
+    if (entries.size() > kMaxPieceList) {
+        BVCommon::log(std::string("BVMBone"), "!ERROR! bones: " + std::to_string(entries.size()) + " entries", std::string("red"));
+        return {};
+    }
+    for (std::string_view entry : entries) {
         BVMBonePtr b = BVBoneKind::readEntry(entry);
         if (!b) {
             BVCommon::log(std::string("BVMBone"), "!ERROR! bones: no bone \"" + std::string(entry) + "\"",

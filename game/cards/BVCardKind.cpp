@@ -98,7 +98,12 @@ BVMCardPtr BVMCard::gap()
 std::vector<BVMCardPtr> BVMCard::cards(std::optional<std::string_view> str)
 {
     std::vector<BVMCardPtr> out;
-    for (std::string_view entry : pieceListSplit(str)) {
+    const auto entries = pieceListSplit(str);
+    if (entries.size() > kMaxPieceList) {
+        BVCommon::log(std::string("BVMCard"), "!ERROR! cards: " + std::to_string(entries.size()) + " entries", std::string("red"));
+        return {};
+    }
+    for (std::string_view entry : entries) {
         BVMCardPtr c = BVCardKind::readEntry(entry);
         if (!c) {
             BVCommon::log(std::string("BVMCard"), "!ERROR! cards: no card \"" + std::string(entry) + "\"",

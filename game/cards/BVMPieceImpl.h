@@ -194,8 +194,13 @@ void BVMPieceContainer<K>::pieceSet(const PiecePtr& piece, int32_t pos)
 template <class K>
 bool BVMPieceContainer<K>::fromString(std::optional<std::string_view> list)
 {
+    const auto entries = pieceListSplit(list);
+    if (entries.size() > kMaxPieceList) {
+        this->logErr("!ERROR! fromString: " + std::to_string(entries.size()) + " entries");
+        return false;
+    }
     List read;
-    for (std::string_view entry : pieceListSplit(list)) {
+    for (std::string_view entry : entries) {
         PiecePtr piece = K::readEntry(entry);
         if (!piece) {
             this->logErr(std::string("!ERROR! fromString: no ") + K::kName + " \"" + std::string(entry) + "\"");
@@ -360,7 +365,12 @@ typename BVMPieceCollection<K, Base>::SetPtr BVMPieceCollection<K, Base>::pieces
 {
     auto set = K::makeSet();
     std::vector<int32_t> ids;
-    for (std::string_view entry : pieceListSplit(list)) {
+    const auto entries = pieceListSplit(list);
+    if (entries.size() > kMaxPieceList) {
+        this->logErr(std::string("!ERROR! ") + K::kName + "sUse: " + std::to_string(entries.size()) + " entries");
+        return set;
+    }
+    for (std::string_view entry : entries) {
         const std::optional<int32_t> cid = K::useEntry(entry);
         if (!cid) {
             this->logErr(std::string("!ERROR! ") + K::kName + "sUse: no " + K::kName + " \"" + std::string(entry) + "\"");

@@ -226,3 +226,23 @@ TEST_F(CardCollectionTest, CleanUnlinksViewsThenCleansTheCollectionView)
     EXPECT_EQ(view->immediateCleans, 1);
     EXPECT_EQ(c->save(), "");
 }
+
+TEST_F(CardCollectionTest, ListsLongerThanAnyStockAreRefused)
+{
+    auto list = [](size_t n) {
+        std::string s = "1";
+        for (size_t i = 1; i < n; ++i)
+            s += ",1";
+        return s;
+    };
+    auto hand = BVMCardHand::hand();
+    EXPECT_TRUE(hand->fromString(list(256)));
+    EXPECT_EQ(hand->cardCount(), 256);
+    EXPECT_FALSE(hand->fromString(list(257)));
+    EXPECT_EQ(hand->cardCount(), 256);
+    EXPECT_TRUE(BVMCard::cards(list(257)).empty());
+    auto faceDown = BVMCardCollection::collection("0");
+    EXPECT_EQ(faceDown->cardsUse(list(257))->cardCount(), 0);
+    EXPECT_EQ(faceDown->toString(), "0");
+    EXPECT_EQ(errors().size(), 3u);
+}
