@@ -188,10 +188,20 @@ TEST_F(CardDeckTest, FillsNotifyTheStockViewOnce)
     EXPECT_EQ(view->shuffles, 2);
     EXPECT_EQ(errors().size(), 1u);
 
-    BVMCardDeck::List given{BVMCard::card(7), BVMCard::card(8)};
-    deck->fillFromArray(given);
+    // A given card keeps its old listing; its view goes over to the stock view.
+    auto hand = BVMCardHand::hand("7");
+    const auto seven = hand->cardAt(0);
+    auto sevenView = std::make_shared<BV::Test::BVFakeCardView>();
+    seven->setView(sevenView);
+    deck->fillFromArray({seven, BVMCard::card(8)});
     EXPECT_EQ(deck->toString(), "7,8");
     EXPECT_EQ(view->shuffles, 3);
+    EXPECT_EQ(view->returns, 0);
+    EXPECT_EQ(hand->cardCount(), 1);
+    ASSERT_EQ(sevenView->moves.size(), 1u);
+    EXPECT_EQ(sevenView->moves[0].from, nullptr);
+    EXPECT_EQ(sevenView->moves[0].to, view);
+    EXPECT_EQ(sevenView->moves[0].position, 0);
 }
 
 TEST_F(CardDeckTest, FillFromNodeReadsIdsAndRefusesOutsideOnes)
