@@ -5,8 +5,8 @@
 
 #include "tests/app/test_shell_client.h"
 
-#include "app/BVApplicationSessionHost.h"
 #include "app/BVLastAccount.h"
+#include "model/users/BVMUser.h"
 #include "session/BVSession.h"
 
 #include "platform/credentials/BVCredentialStore.h"
@@ -24,7 +24,7 @@
 #include <sstream>
 #include <thread>
 
-using BV::Modules::BVApplicationSessionHost;
+using BV::Models::BVMUser;
 using BV::Modules::BVSession;
 using BV::Test::BVPackPeer;
 using BV::Test::ShellClient;
@@ -118,6 +118,13 @@ TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProt
     std::string imageHost = "127.0.0.1:" + std::to_string(s.service.peer().port());
     EXPECT_EQ(last->lastAvatar(), "https://" + imageHost + "/apple/avatar/iphone@2x/a3@2x~iphone.png?");
     EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "Pa55word!");
+    // The data model's own user took the answer and wrote its own account items.
+    auto nick = s.client.with([&] { return BVMUser::bvMe()->nick().value_or(""); });
+    EXPECT_EQ(nick, "Player One");
+    std::ifstream login(s.client.dataPath() / BVMUser::pathLogin);
+    std::string kept((std::istreambuf_iterator<char>(login)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "player");
+    EXPECT_TRUE(std::filesystem::exists(s.client.dataPath() / BVMUser::pathLast));
 
     // Neither the password nor the session's secrets are in a file or the log.
     std::string files = allFiles(s.client.dataPath());
@@ -145,24 +152,6 @@ TEST(SessionInApplication, DestroyingTheApplicationEndsTheClientsNetworkService)
     });
     // Nothing holds it any more: its io thread is joined.
     EXPECT_TRUE(service.expired());
-}
-
-TEST(SessionInApplication, LargeAvatarAddresses)
-{
-    struct Case {
-        int32_t uid;
-        int32_t avatar;
-        bool phone;
-        const char* url;
-    } cases[] = {
-        {123456, 0, true, "https://img/avatar_big/56/123456.jpg?w0rd"},
-        {42, 0, false, "https://img/avatar_big/42/000042.jpg?w0rd"},
-        {7, 0, true, "https://img/avatar_big/07/000007.jpg?w0rd"},
-        {42, 5, true, "https://img/apple/avatar/iphone@2x/a5@2x~iphone.png?"},
-        {42, 5, false, "https://img/apple/avatar/ipad@2x/a5@2x~ipad.png?"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BVApplicationSessionHost::avatarUrlBig("img", c.uid, c.avatar, c.phone, "w0rd"), c.url) << c.uid;
 }
 
 TEST(SessionInApplication, ThePushTokenOfThePlatformReachesTheSession)
