@@ -7,6 +7,8 @@
 
 #include "app/BVLastAccount.h"
 #include "model/users/BVMUser.h"
+#include "model/users/BVModelCache.h"
+#include "model/users/IBVModelHost.h"
 #include "session/BVSession.h"
 
 #include "platform/credentials/BVCredentialStore.h"
@@ -136,6 +138,53 @@ TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProt
         EXPECT_EQ(files.find(secret), std::string::npos) << secret;
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
+}
+
+// Counts the answers of a proxy command the model sent.
+struct Answers : BV::Common::BVObject {
+    Answers() : BVObject("Answers") {}
+    void onAnswer(const BV::Common::BVEventPtr& e) { errors.push_back(e ? e->m_error : -1); }
+    std::vector<int64_t> errors;
+};
+
+TEST(SessionInApplication, TheDataModelReachesTheSessionThroughTheApplication)
+{
+    Served s;
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonGuest(); }));
+    ASSERT_TRUE(s.signedIn());
+    auto host = s.client.with([] { return BV::Models::BVModelCache::current()->host(); });
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->userId(), BVPackPeer::kUser);
+    std::string imageHost = "127.0.0.1:" + std::to_string(s.service.peer().port());
+    EXPECT_EQ(host->imageHost(), imageHost);
+    EXPECT_EQ(host->newsHost(), imageHost);
+    EXPECT_EQ(host->isPhone(), s.client.app()->isPhone());
+
+    // A proxy command goes out on the socket and its answer comes back once.
+    auto answers = std::make_shared<Answers>();
+    auto data = BV::Common::BVData::bvData("data");
+    ASSERT_TRUE(s.client.with([&] {
+        return host->sendProxy("/session/user/info/short", data, answers, BV::Common::BVAction::of(&Answers::onAnswer));
+    }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return !answers->errors.empty(); }));
+    EXPECT_EQ(answers->errors, std::vector<int64_t>{0});
+    auto sent = s.service.commands("/session/user/info/short");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, "cmd_ctp");
+
+    // A plain GET: the body on success, an error text on failure, each reported once.
+    std::vector<std::pair<std::string, std::string>> got;
+    auto record = [&](const std::string& error, const std::string& body) { got.emplace_back(error, body); };
+    ASSERT_TRUE(s.client.with([&] { return host->httpGet(s.service.globalUrl(), record); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return got.size() == 1; }));
+    EXPECT_EQ(got[0].first, "");
+    EXPECT_EQ(got[0].second, s.service.globalDocument());
+    // Plain http to a host off the machine is refused before anything is sent.
+    ASSERT_TRUE(s.client.with([&] { return host->httpGet("http://198.51.100.7/news.xml", record); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return got.size() == 2; }));
+    EXPECT_NE(got[1].first, "");
+    EXPECT_EQ(got[1].second, "");
+    EXPECT_FALSE(s.client.with([&] { return host->httpGet("", record); }));
 }
 
 TEST(SessionInApplication, DestroyingTheApplicationEndsTheClientsNetworkService)
