@@ -140,6 +140,33 @@ TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProt
     }
 }
 
+TEST(SessionInApplication, TheDevicesLastAccountIsRememberedWithItsLargeAvatar)
+{
+    Served s;
+    s.service.respond("/session/user/last", [](const BVPackPeer::Command& cmd) {
+        return "<msg_rtc id=\"" + std::to_string(cmd.id) + "\" path=\"" + cmd.path +
+               "\"><user id=\"88\" login=\"former\" password=\"F0rmerPass\" nick=\"Former\" avatar=\"0\"/></msg_rtc>";
+    });
+    auto probe = s.client.probe({BVSession::eventLast});
+    ASSERT_TRUE(s.client.with([&] { return s.session()->lastQuick(s.client.app()->code()); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return probe->count(BVSession::eventLast) == 1; }));
+
+    auto app = s.client.app();
+    ASSERT_TRUE(app->isLast(88));
+    auto* last = app->lastAccount();
+    // Nobody is signed in: the remembered account writes the account's items itself.
+    std::ifstream login(s.client.dataPath() / BV::Modules::BVLastAccount::pathLogin);
+    std::string kept((std::istreambuf_iterator<char>(login)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "former");
+    EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "F0rmerPass");
+    // An uploaded photo: the address by id on the locator's image host, with a fresh word.
+    std::string base = "https://127.0.0.1:" + std::to_string(s.service.peer().port()) + "/avatar_big/88/000088.jpg?";
+    ASSERT_TRUE(last->lastAvatar());
+    EXPECT_EQ(last->lastAvatar()->substr(0, base.size()), base);
+    EXPECT_EQ(last->lastAvatar()->size(), base.size() + 8);
+    EXPECT_EQ(last->lastDate(), "");
+}
+
 // Counts the answers of a proxy command the model sent.
 struct Answers : BV::Common::BVObject {
     Answers() : BVObject("Answers") {}
