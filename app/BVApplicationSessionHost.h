@@ -2,7 +2,8 @@
 // BVApplicationSessionHost: what the session needs from the application it runs in, answered
 // by the client's application: device and edition facts, the data folder, the remembered
 // account, the protected credential store and the facts of the locator answer. Services
-// that have not landed yet (navigator, flag views) keep the session's harmless defaults. Holds the application weakly: the application owns the session that owns this.
+// that have not landed yet (navigator, flag views) keep the session's harmless defaults.
+// Holds the application weakly: the application owns the session that owns this.
 
 #include "session/BVSessionHost.h"
 
