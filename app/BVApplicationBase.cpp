@@ -1,4 +1,5 @@
 #include "app/BVApplicationBase.h"
+#include "app/BVApplicationModelHost.h"
 
 #include "app/BVApplicationRegistry.h"
 #include "app/BVApplicationSessionHost.h"
@@ -13,6 +14,8 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "core/BVMObject.h"
+#include "model/users/BVModelCache.h"
 #include "session/BVSession.h"
 
 #include <algorithm>
@@ -94,6 +97,8 @@ bool BVApplicationBase::onCreate()
         logMsg("create session failed");
         return false;
     }
+    m_modelHost = std::make_shared<BVApplicationModelHost>(std::static_pointer_cast<BVApplication>(shared_from_this()));
+    Models::BVModelCache::current()->hostSet(m_modelHost);
     m_storage = newStorage();
     if (!m_storage || !m_storage->create()) {
         logMsg("create storage failed");
@@ -195,6 +200,7 @@ void BVApplicationBase::onDestroy()
     destroyObject(m_contact);
     destroyObject(m_storage);
     destroyObject(m_session);
+    m_modelHost.reset();
     BVApplication::onDestroy();
 }
 
@@ -238,8 +244,8 @@ void BVApplicationBase::onSessionReport(const BVEventPtr& e)
     if (!e)
         return;
     if (e->m_name == BVSession::eventLocation) {
-        auto data = e->dataAs<Common::BVData>();
-        runLine(e->m_name + " " + (data ? data->data().value_or("") : std::string()));
+        auto location = e->dataAs<Common::BVMObject>();
+        runLine(e->m_name + " " + (location ? location->key() : std::string()));
         return;
     }
     runLine(e->m_name + " (error " + std::to_string(e->m_error) + ")");

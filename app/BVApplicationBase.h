@@ -7,8 +7,9 @@
 // option files and the launch counter, and offers the theme names.
 //
 // Services are created in that order and destroyed in reverse; each is reached only through
-// its getter, which is empty before creation and after destruction. Every edition class
-// derives from this one. Main thread only.
+// its getter, which is empty before creation and after destruction. Once the session exists
+// the data model's host (BVApplicationModelHost) is installed in the client's model cache;
+// it goes with the session. Every edition class derives from this one. Main thread only.
 
 #include "app/BVApplication.h"
 
@@ -18,6 +19,8 @@
 #include <string>
 
 namespace BV::Modules {
+
+class BVApplicationModelHost;
 
 class BVApplicationBase : public BVApplication {
 public:
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<Services::Storage> m_storage;
     std::shared_ptr<Services::Contact> m_contact;
     std::shared_ptr<Services::Session> m_session;
+    std::shared_ptr<BVApplicationModelHost> m_modelHost; // the model cache holds it weakly
     std::shared_ptr<Services::Bank> m_bank;
     std::shared_ptr<Services::News> m_news;
     std::shared_ptr<Services::Navigator> m_navigator;

@@ -10,9 +10,9 @@
 #include "platform/device/BVPlatform.h"
 
 #include "core/BVCommon.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVModelAddress.h"
 #include "session/BVSession.h"
-
-#include <cstdio>
 
 namespace BV::Modules {
 
@@ -169,45 +169,24 @@ std::string BVApplicationSessionHost::pushReferral() const
     return m_push ? m_push->refUrl() : std::string();
 }
 
-void BVApplicationSessionHost::ownUserLogon(const BVSession& session, const Common::BVDataPtr&)
-{
-    m_imageHost = session.getUrlImg();
-}
-
-std::string BVApplicationSessionHost::avatarUrlBig(const std::string& imageHost, int32_t uid, int32_t avatar,
-                                                   bool phone, const std::string& random)
-{
-    if (avatar != 0) {
-        std::string a = std::to_string(avatar);
-        return phone ? "https://" + imageHost + "/apple/avatar/iphone@2x/a" + a + "@2x~iphone.png?"
-                     : "https://" + imageHost + "/apple/avatar/ipad@2x/a" + a + "@2x~ipad.png?";
-    }
-    int32_t id = uid < 0 ? 0 : uid;
-    char d2[8];
-    char d6[16];
-    std::snprintf(d2, sizeof(d2), "%02d", id % 100);
-    std::snprintf(d6, sizeof(d6), "%06d", id);
-    return "https://" + imageHost + "/avatar_big/" + d2 + "/" + d6 + ".jpg?" + random;
-}
-
-void BVApplicationSessionHost::lastRemember(int32_t uid, const std::string& login, const std::string& password,
-                                            const std::string& nick, int32_t avatar, const std::string& date)
+void BVApplicationSessionHost::lastRemember(const Models::BVMUser& user)
 {
     auto a = app();
     BVLastAccount* last = a ? a->lastAccount() : nullptr;
     if (!last)
         return;
-    if (!last->isLast(uid))
-        last->lastClear();
-    last->lastId(uid);
-    last->lastLogin(login);
-    last->lastPassword(password);
-    last->lastNick(nick);
-    last->lastAvatar(m_imageHost.empty()
-                         ? std::string()
-                         : avatarUrlBig(m_imageHost, uid, avatar, a->isPhone(), BVCommon::getRndWord(8)));
-    last->lastDate(date);
-    last->lastSave();
+    // The own user's model keeps its login, nick and password items itself; only another
+    // account (the entry screen's lookup) has them written here.
+    const bool items = !user.isMe();
+    if (!last->isLast(user.id()))
+        last->lastClear(items);
+    last->lastId(user.id());
+    last->lastLogin(user.login());
+    last->lastPassword(user.password());
+    last->lastNick(user.nick());
+    last->lastAvatar(Models::BVModelAddress::urlAvatarBig(user.id(), user.avatar()));
+    last->lastDate(user.enterLast());
+    last->lastSave(items);
 }
 
 bool BVApplicationSessionHost::protectedWrite(const std::string& name, const std::string& value)

@@ -2,8 +2,8 @@
 // BVApplicationSessionHost: what the session needs from the application it runs in, answered
 // by the client's application: device and edition facts, the data folder, the remembered
 // account, the protected credential store and the facts of the locator answer. Services
-// that have not landed yet (user model, navigator, flag views) keep the session's harmless
-// defaults. Holds the application weakly: the application owns the session that owns this.
+// that have not landed yet (navigator, flag views) keep the session's harmless defaults.
+// Holds the application weakly: the application owns the session that owns this.
 
 #include "session/BVSessionHost.h"
 
@@ -39,8 +39,7 @@ public:
     void projectUpdateUrl(const std::string& url) override;
     void interfaceLanguageSystemSet(const std::string& language) override;
 
-    void lastRemember(int32_t uid, const std::string& login, const std::string& password, const std::string& nick,
-                      int32_t avatar, const std::string& date) override;
+    void lastRemember(const Models::BVMUser& user) override;
     bool protectedWrite(const std::string& name, const std::string& value) override;
 
     void trackConfigure(const Common::BVDataPtr& tracker) override;
@@ -56,13 +55,6 @@ public:
     std::optional<std::string> pushToken() const override;
     std::string pushReferral() const override;
 
-    void ownUserLogon(const BVSession& session, const Common::BVDataPtr& ok) override;
-
-    // The address of a user's large avatar picture on the image host, as the remembered
-    // account keeps it. `random` is the cache-breaking word of a user without an uploaded one.
-    static std::string avatarUrlBig(const std::string& imageHost, int32_t uid, int32_t avatar, bool phone,
-                                    const std::string& random);
-
 private:
     std::shared_ptr<BVApplication> app() const { return m_app.lock(); }
     // A text the application answers; empty once it is gone.
@@ -77,7 +69,6 @@ private:
 
     std::weak_ptr<BVApplication> m_app;
     std::shared_ptr<BVPush> m_push;
-    std::string m_imageHost; // the image host of the last logon, for the avatar address
 };
 
 } // namespace BV::Modules

@@ -97,17 +97,17 @@ bool BVLastAccount::lastLoad()
     return false;
 }
 
-bool BVLastAccount::lastSave()
+bool BVLastAccount::lastSave(bool accountItems)
 {
     if (!isLast()) {
-        lastClear();
+        lastClear(accountItems);
         return false;
     }
-    saveItems();
+    saveItems(accountItems);
     return true;
 }
 
-void BVLastAccount::lastClear()
+void BVLastAccount::lastClear(bool accountItems)
 {
     m_lastId = 0;
     m_lastImage.reset();
@@ -116,17 +116,19 @@ void BVLastAccount::lastClear()
     m_lastNick = "";
     m_lastAvatar = "";
     m_lastDate = "";
-    saveItems();
+    saveItems(accountItems);
     Common::File::BVFileImage picture;
     picture.remove(pathImage);
 }
 
-void BVLastAccount::saveItems()
+void BVLastAccount::saveItems(bool accountItems)
 {
     lastIdSave();
-    lastLoginSave();
-    lastPasswordSave();
-    lastNickSave();
+    if (accountItems) {
+        lastLoginSave();
+        lastPasswordSave();
+        lastNickSave();
+    }
     lastAvatarSave();
     lastDateSave();
 }

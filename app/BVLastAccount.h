@@ -37,9 +37,11 @@ public:
     // Reads all seven items; an incomplete result is wiped (lastClear). Returns completeness.
     bool lastLoad();
     // Complete: writes id, login, password, nick, avatar and date; otherwise lastClear().
-    bool lastSave();
+    // Without `accountItems` the login, password and nick items are left to their other
+    // writer, the own user's model, which has just written them.
+    bool lastSave(bool accountItems = true);
     // Empties the record, writes every item in that state and deletes the picture.
-    void lastClear();
+    void lastClear(bool accountItems = true);
 
     // ---- Items (a missing or unreadable item leaves its field unchanged)
     int32_t lastIdLoad();
@@ -86,7 +88,7 @@ private:
     std::optional<std::string> loadText(const char* path, std::optional<std::string>& field) const;
     bool saveText(const char* path, std::optional<std::string>& field) const;
     // Id, login, password, nick, avatar and date as the fields hold them.
-    void saveItems();
+    void saveItems(bool accountItems);
 
     std::string m_logName;
     int32_t m_lastId = 0;

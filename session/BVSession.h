@@ -19,6 +19,7 @@
 #include "core/BVData.h"
 #include "core/BVObjectUpdate.h"
 #include "core/BVStateMachine2.h"
+#include "model/users/BVModelTypes.h"
 #include "session/BVPackOwner.h"
 #include "session/BVSessionCommands.h"
 #include "session/BVSessionEndpoints.h"
@@ -139,6 +140,7 @@ public:
     static constexpr const char* eventUserKill = "/event/session/user/kill";
     static constexpr const char* eventUserDrop = "/event/session/user/drop";
     static constexpr const char* eventMessage = "/event/session/message";
+    // Data: a BVMObject whose key is the location text ("" or "/handle[/room[/table]]").
     static constexpr const char* eventLocation = "/event/session/location";
     static constexpr const char* eventSleep = "/event/session/sleep";
     static constexpr const char* eventSleepTry = "/event/session/sleep/try";
@@ -160,6 +162,7 @@ public:
     static constexpr const char* eventGlobalTry = "/event/session/global/try";
     static constexpr const char* eventLocator = "/event/session/locator";
     static constexpr const char* eventLocatorTry = "/event/session/locator/try";
+    // Data: the found account as a detached BVMUser (none on failure).
     static constexpr const char* eventLast = "/event/session/last";
     static constexpr const char* eventLastTry = "/event/session/last/try";
     static constexpr const char* eventRemind = "/event/session/remind";
@@ -555,7 +558,10 @@ private:
                    const Common::BVAction& answer);
 
     // ---- Profile and pushes (BVSessionUser.cpp)
-    Common::BVDataPtr ownUserValues() const;
+    // The data model's own user; none before logon.
+    Models::BVMUserPtr ownUser() const;
+    // The own user's profile values from a logon or profile answer's "user" element.
+    void ownUserFill(const Common::BVDataPtr& user);
     void balancePush(const Common::BVDataPtr& cmd);
     void statusPush(const Common::BVDataPtr& cmd);
     void avatarPush(const Common::BVDataPtr& cmd);

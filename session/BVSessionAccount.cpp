@@ -8,6 +8,7 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "common/http/BVHttpData.h"
+#include "model/users/BVMUser.h"
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 
@@ -151,14 +152,16 @@ void BVSession::onLastGcid(const BVEventPtr& event)
         BVCommon::logSecret(password);
         if (id > 0 && !login.empty() && !password.empty() && !nick.empty()) {
             logMsg("last uid=" + std::to_string(id) + " nick=" + nick);
-            m_host->lastRemember(id, login, password, nick, avatar, "");
+            // The account for the entry screen: a model of its own, not the cached user.
+            auto user = Models::BVMUser::bvUser();
+            user->setId(id);
+            user->setLogin(login);
+            user->setPassword(password);
+            user->setNick(nick);
+            user->setAvatar(avatar);
+            user->setEnterLast(std::string());
+            m_host->lastRemember(*user);
             m_state->conditionDone(m_ctLastQuery);
-            // The account for the entry screen; its password stays with the remembered account.
-            auto user = BVData::bvData("user");
-            user->attrAddInt("id", id);
-            user->attrAddStr("login", login);
-            user->attrAddStr("nick", nick);
-            user->attrAddInt("avatar", avatar);
             eventSend(eventLast, user, 0);
             return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // BVSessionHost: what the session needs from the application it runs in: device and edition
-// facts, the data folder, the remembered account, the protected storage, the own user model,
-// the tracker, support and push services. The application shell implements it and hands one
-// to the session it creates; every operation has a harmless default, so a host overrides only
-// the services it has. Called on the client's main thread only.
+// facts, the data folder, the remembered account, the protected storage, the tracker, support
+// and push services (the own user lives in the data model, which the session fills itself).
+// The application shell implements it and hands one to the session it creates; every
+// operation has a harmless default, so a host overrides only the services it has. Called on
+// the client's main thread only.
 
 #include "core/BVData.h"
 
@@ -11,9 +12,11 @@
 #include <optional>
 #include <string>
 
-namespace BV::Modules {
+namespace BV::Models {
+class BVMUser;
+}
 
-class BVSession;
+namespace BV::Modules {
 
 class BVSessionHost {
 public:
@@ -55,29 +58,14 @@ public:
                             int64_t error) {}
     virtual void supportLogUpload(const std::string& mode) {}
 
-    // ---- Remembered account: forget it unless it is `uid`'s, then keep this one (saved only
-    // when complete). `date` is the last-entry date (may be empty).
-    virtual void lastRemember(int32_t uid, const std::string& login, const std::string& password,
-                              const std::string& nick, int32_t avatar, const std::string& date) {}
+    // ---- Remembered account: forget it unless it is `user`'s, then keep this one (saved only
+    // when complete): id, login, password, nick, large avatar address and last-entry date of
+    // the model. For the own user (`isMe`) the model has already written its login, nick and
+    // password items itself.
+    virtual void lastRemember(const Models::BVMUser& user) {}
 
     // ---- Protected credential storage (never a plain file)
     virtual bool protectedWrite(const std::string& name, const std::string& value) { return false; }
-
-    // ---- The own user model: filled from a logon or registration answer's "ok" element
-    // after the session took it over; `stats` also hands on rates, awards and gifts.
-    virtual void ownUserLogon(const BVSession& session, const Common::BVDataPtr& ok) {}
-    virtual void ownUserStats(const Common::BVDataPtr& ok) {}
-    virtual void ownUserStars(const Common::BVDataPtr& games) {}
-    virtual void ownUserProfile(const BVSession& session, const Common::BVDataPtr& user) {}
-    virtual void ownUserStatus(int32_t status) {}
-    virtual void ownUserAvatar(int32_t avatar) {}
-    virtual void ownUserRating(int32_t rating) {}
-    // The own user's values as a "user" element (login, password, nick, gender, birthday,
-    // language, country, avatar, color; texts plain), or none when the host keeps no model:
-    // the session then uses its own profile fields.
-    virtual Common::BVDataPtr ownUserValues() const { return nullptr; }
-    // A profile save was accepted: the values it sent, in the same form.
-    virtual void ownUserSaved(const Common::BVDataPtr& user) {}
 
     // ---- Push messaging
     virtual void pushStart() {}

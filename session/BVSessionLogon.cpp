@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "model/users/BVMUser.h"
 #include "session/BVSessionRequest.h"
 
 namespace BV::Modules {
@@ -259,8 +260,9 @@ bool BVSession::logonTakeOver(const BVDataPtr& ok, const BVSessionRequestPtr& re
     m_localCountry = ok->attrInt("user.place_country");
     m_localCity = ok->attrInt("user.place_city");
 
-    m_host->ownUserLogon(*this, ok);
-    m_host->lastRemember(m_user, m_login, m_password, m_nick, m_avatar, BVCommon::nowDateTime());
+    ownUserFill(ok->node("user"));
+    if (auto own = ownUser())
+        m_host->lastRemember(*own);
     if (!registration && !m_secret.empty())
         m_host->protectedWrite("external.secret.user_" + std::to_string(m_user), m_secret);
     m_location = locationOf(ok);
@@ -294,7 +296,11 @@ void BVSession::onLogonQuery(const BVEventPtr& event)
         send(variantEvent, 0);
         send(eventLogon, 0);
         m_state->conditionDone(variant->condition);
-        m_host->ownUserStats(ok);
+        if (auto own = ownUser()) {
+            own->setStat(ok->node("rates"));
+            own->setAwards(ok->node("awards"));
+            own->setGifts(ok->node("gifts"));
+        }
         send(eventProfileLoad, 0);
         send(eventProfileUpdate, 0);
         send(eventBalanceLoad, 0);

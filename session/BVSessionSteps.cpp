@@ -7,6 +7,7 @@
 #include "core/BVCommon.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
+#include "core/BVMObject.h"
 #include "session/BVSessionRequest.h"
 #include "session/BVSocketPack.h"
 
@@ -100,11 +101,8 @@ bool BVSession::sessionReady()
     auto location = m_location;
     m_location.reset();
     send(eventOpen, 0);
-    if (location) {
-        auto text = BVData::bvData("location");
-        text->dataSet(*location);
-        eventSend(eventLocation, text, 0);
-    }
+    if (location)
+        eventSend(eventLocation, std::make_shared<Common::BVMObject>("BVMObject", *location), 0);
     track("app", "enter", 0);
     return true;
 }

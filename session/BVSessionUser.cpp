@@ -5,6 +5,7 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVText.h"
+#include "model/users/BVMUser.h"
 #include "session/BVSessionRequest.h"
 
 namespace BV::Modules {
@@ -14,6 +15,8 @@ using Common::BVCommon;
 using Common::BVData;
 using Common::BVDataPtr;
 using Common::BVEventPtr;
+using Models::BVMUser;
+using Models::BVMUserPtr;
 
 namespace {
 
@@ -82,23 +85,45 @@ bool BVSession::profileLoad()
     return true;
 }
 
-BVDataPtr BVSession::ownUserValues() const
+BVMUserPtr BVSession::ownUser() const
 {
-    if (auto user = m_host->ownUserValues())
-        return user;
-    // Without a model of its own the host leaves us our profile fields, which the logon and
-    // profile answers keep in step with the own user.
-    auto user = BVData::bvData("user");
-    user->attrAddStr("login", m_login);
-    user->attrAddStr("password", m_password);
-    user->attrAddStr("nick", m_nick);
-    user->attrAddInt("gender", m_gender);
-    user->attrAddStr("birthday", m_birthday);
-    user->attrAddInt("language", m_language);
-    user->attrAddInt("country", m_country);
-    user->attrAddInt("avatar", m_avatar);
-    user->attrAddStr("color", m_color);
-    return user;
+    // By the session's id, so the model answers even before its host names the user.
+    return m_user >= 1 ? BVMUser::bvUser(m_user) : nullptr;
+}
+
+void BVSession::ownUserFill(const BVDataPtr& user)
+{
+    auto own = ownUser();
+    if (!own || !user)
+        return;
+    auto text = [&user](const char* name) { return user->attrStr(name); };
+    auto decoded = [&user](const char* name) -> std::optional<std::string> {
+        auto value = user->attrStr(name);
+        return value ? std::optional<std::string>(BVCommon::urlDecode(value)) : std::nullopt;
+    };
+    own->setLogin(decoded("login"));
+    auto password = decoded("password");
+    if (password)
+        BVCommon::logSecret(*password);
+    own->setPassword(password);
+    own->setNick(decoded("nick"));
+    auto registered = text("register");
+    own->setEnterFirst(registered ? std::optional<std::string>(BVCommon::localDateTime(*registered)) : std::nullopt);
+    own->setEnterLast(BVCommon::nowDateTime());
+    own->setGender(user->attrInt("gender"));
+    own->setBirthday(text("birthday"));
+    own->setAvatar(user->attrInt("avatar"));
+    own->setColor(text("color"));
+    own->setStatus(user->attrInt("status"));
+    own->setRating(user->attrInt("rating"));
+    own->setLanguage(user->attrInt("language"));
+    own->setLanguageGeo(user->attrInt("place_language"));
+    own->setCountry(user->attrInt("country"));
+    own->setCountryGeo(user->attrInt("place_country"));
+    own->setCity(text("place_city"));
+    own->setCityGeo(user->attrInt("place_city"));
+    own->setCityGeoName(decoded(m_host->interfaceLanguage() == "ru" ? "place_city_ru" : "place_city_en"));
+    own->setOnline(true);
 }
 
 bool BVSession::profileSave(const std::optional<std::string>& login, const std::optional<std::string>& password,
@@ -114,20 +139,20 @@ bool BVSession::profileSave(const std::optional<std::string>& login, const std::
     if (password)
         BVCommon::logSecret(*password);
     logMsg("profile save...");
-    auto own = ownUserValues();
-    auto text = [&own](const std::optional<std::string>& given, const char* name) {
-        return given ? *given : own->attrStr(name).value_or("");
+    auto own = ownUser();
+    auto text = [](const std::optional<std::string>& given, const std::optional<std::string>& kept) {
+        return given ? *given : kept.value_or("");
     };
     auto user = BVData::bvData("user");
-    user->attrAddStr("login", BVCommon::urlEncode(text(login, "login")));
-    user->attrAddStr("password", BVCommon::urlEncode(text(password, "password")));
-    user->attrAddStr("nick", BVCommon::urlEncode(text(nick, "nick")));
-    user->attrAddInt("gender", gender >= 1 && gender <= 3 ? gender : own->attrInt("gender"));
-    user->attrAddStr("birthday", text(birthday, "birthday"));
-    user->attrAddInt("language", language >= 1 ? language : own->attrInt("language"));
-    user->attrAddInt("country", country >= 1 ? country : own->attrInt("country"));
-    user->attrAddInt("avatar", avatar >= 0 ? avatar : own->attrInt("avatar"));
-    std::string paint = text(color, "color");
+    user->attrAddStr("login", BVCommon::urlEncode(text(login, own->login())));
+    user->attrAddStr("password", BVCommon::urlEncode(text(password, own->password())));
+    user->attrAddStr("nick", BVCommon::urlEncode(text(nick, own->nick())));
+    user->attrAddInt("gender", gender >= 1 && gender <= 3 ? gender : own->gender());
+    user->attrAddStr("birthday", text(birthday, own->birthday()));
+    user->attrAddInt("language", language >= 1 ? language : own->language());
+    user->attrAddInt("country", country >= 1 ? country : own->country());
+    user->attrAddInt("avatar", avatar >= 0 ? avatar : own->avatar());
+    std::string paint = text(color, own->color());
     user->attrAddStr("color", paint.empty() ? std::string("FFFFFF") : paint);
     auto data = BVData::bvData("data");
     data->nodeAdd(user);
@@ -157,7 +182,8 @@ void BVSession::setRating(int32_t rating)
         int32_t base = levelThreshold(level);
         m_levelNextProgress = 100 - ((next - rating) * 100) / (next - base);
     }
-    m_host->ownUserRating(rating);
+    if (auto own = ownUser())
+        own->setRating(rating);
 }
 
 // ---------------------------------------------------------------- answers
@@ -194,7 +220,8 @@ void BVSession::onTopStarsQuery(const BVEventPtr& event)
     if (code == 0) {
         auto msg = request ? request->msg() : nullptr;
         auto games = msg ? msg->node("games") : nullptr;
-        m_host->ownUserStars(games);
+        if (auto own = ownUser())
+            own->setStars(games);
         logMsg("top stars query ok = " + std::to_string(games ? games->nodeCount() : 0) + " games loaded");
         if (claimed)
             m_state->conditionDone(m_ctTopStarsQuery);
@@ -235,7 +262,7 @@ void BVSession::onProfileLoad(const BVEventPtr& event)
             m_localLanguage = user->attrInt("place_language");
             m_localCountry = user->attrInt("place_country");
             m_localCity = user->attrInt("place_city");
-            m_host->ownUserProfile(*this, user);
+            ownUserFill(user);
         }
     }
     send(eventProfileLoad, code);
@@ -259,13 +286,20 @@ void BVSession::onProfileSave(const BVEventPtr& event)
     auto sent = cmd ? cmd->node("user") : nullptr;
     if (code == 0 && m_user > 0 && sent) {
         // What the server accepted is what we sent, not what it answers.
-        auto user = sent->clone();
-        for (const char* name : {"login", "password", "nick"})
-            user->attrSet(name, BVCommon::urlDecode(sent->attrStr(name)));
-        m_login = user->attrStr("login").value_or("");
-        m_password = user->attrStr("password").value_or("");
-        m_nick = user->attrStr("nick").value_or("");
-        m_host->ownUserSaved(user);
+        m_login = BVCommon::urlDecode(sent->attrStr("login"));
+        m_password = BVCommon::urlDecode(sent->attrStr("password"));
+        m_nick = BVCommon::urlDecode(sent->attrStr("nick"));
+        if (auto own = ownUser()) {
+            own->setLogin(m_login);
+            own->setPassword(m_password);
+            own->setNick(m_nick);
+            own->setGender(sent->attrInt("gender"));
+            own->setBirthday(sent->attrStr("birthday"));
+            own->setLanguage(sent->attrInt("language"));
+            own->setCountry(sent->attrInt("country"));
+            own->setAvatar(sent->attrInt("avatar"));
+            own->setColor(sent->attrStr("color"));
+        }
     }
     send(eventProfileSave, code);
     send(eventProfileUpdate, code);
@@ -285,7 +319,8 @@ void BVSession::balancePush(const BVDataPtr& cmd)
 void BVSession::statusPush(const BVDataPtr& cmd)
 {
     m_status = cmd ? cmd->attrInt("status.id") : 0;
-    m_host->ownUserStatus(m_status);
+    if (auto own = ownUser())
+        own->setStatus(m_status);
     send(eventStatusUpdate, 0);
 }
 
@@ -293,7 +328,8 @@ void BVSession::avatarPush(const BVDataPtr& cmd)
 {
     if (cmd && cmd->isAttr("ok.user.avatar")) {
         m_avatar = cmd->attrInt("ok.user.avatar");
-        m_host->ownUserAvatar(m_avatar);
+        if (auto own = ownUser())
+            own->setAvatar(m_avatar);
     }
     send(eventAvatarRefresh, 0);
 }

@@ -35,6 +35,33 @@ std::string picture(const char* kind, int32_t id)
 
 } // namespace
 
+std::string BVModelAddress::urlAvatarBig(int32_t uid, int32_t avatar)
+{
+    const std::string host = imageHost();
+    if (host.empty())
+        return {};
+    return urlAvatarBig(host, uid, avatar, isPhone(), BVCommon::getRndWord(8));
+}
+
+std::string BVModelAddress::urlAvatarBig(std::string_view host, int32_t uid, int32_t avatar, bool phone,
+                                         std::string_view random)
+{
+    const std::string base = "https://" + std::string(host);
+    if (avatar != 0) {
+        const std::string n = std::to_string(avatar);
+        return phone ? base + "/apple/avatar/iphone@2x/a" + n + "@2x~iphone.png?"
+                     : base + "/apple/avatar/ipad@2x/a" + n + "@2x~ipad.png?";
+    }
+    // Two digits of the id's last two, then the id with at least six digits.
+    const int32_t id = uid < 0 ? 0 : uid;
+    std::string d2 = std::to_string(id % 100);
+    std::string d6 = std::to_string(id);
+    d2.insert(0, 2 - d2.size(), '0');
+    if (d6.size() < 6)
+        d6.insert(0, 6 - d6.size(), '0');
+    return base + "/avatar_big/" + d2 + "/" + d6 + ".jpg?" + std::string(random);
+}
+
 bool BVModelAddress::isHostName(std::string_view host)
 {
     if (host.empty() || host.size() > 253)

@@ -18,6 +18,13 @@ public:
     // "https://" + image host + "/userpic/" + the two characters before the first "_" + "/" +
     // the file name; empty for a file name without two characters there.
     static std::string urlPhoto(std::string_view file);
+    // The large avatar picture of a user on the checked image host: the stock picture of
+    // number `avatar` for the device class, or (avatar 0) the uploaded photo by user id with
+    // a fresh 8-character cache-breaking word. Empty without a usable image host.
+    static std::string urlAvatarBig(int32_t uid, int32_t avatar);
+    // The same rule with its inputs given (no check of the host).
+    static std::string urlAvatarBig(std::string_view host, int32_t uid, int32_t avatar, bool phone,
+                                    std::string_view random);
     // True for letters, digits, "-" and "." with an optional ":port".
     static bool isHostName(std::string_view host);
     // A file name fit for one path segment: not empty, not "." or "..", no "/", "\", "?", "#"

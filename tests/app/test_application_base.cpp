@@ -5,6 +5,7 @@
 
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
+#include "core/BVMObject.h"
 #include "session/BVSession.h"
 
 #include <gtest/gtest.h>
@@ -177,8 +178,7 @@ TEST(ApplicationRunPrint, TheSessionsLifeReachesTheRunCommandAndNothingElseDoes)
     b.send(BVSession::eventLost, 10003);
     b.send(BVSession::eventStatusUpdate, 0); // not part of the session's life
     b.client.with([] {
-        auto text = BV::Common::BVData::bvData("location");
-        text->dataSet("RU/Moscow");
+        auto text = std::make_shared<BV::Common::BVMObject>("BVMObject", std::string("RU/Moscow"));
         BV::Common::BVEventManager::manager()->eventSend(nullptr, BVSession::eventLocation, text, 0);
         BV::Common::BVEventManager::manager()->eventSend(nullptr, BVSession::eventLocation, nullptr, 0);
     });

@@ -5,8 +5,10 @@
 
 #include "tests/app/test_shell_client.h"
 
-#include "app/BVApplicationSessionHost.h"
 #include "app/BVLastAccount.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVModelCache.h"
+#include "model/users/IBVModelHost.h"
 #include "session/BVSession.h"
 
 #include "platform/credentials/BVCredentialStore.h"
@@ -24,7 +26,7 @@
 #include <sstream>
 #include <thread>
 
-using BV::Modules::BVApplicationSessionHost;
+using BV::Models::BVMUser;
 using BV::Modules::BVSession;
 using BV::Test::BVPackPeer;
 using BV::Test::ShellClient;
@@ -118,6 +120,13 @@ TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProt
     std::string imageHost = "127.0.0.1:" + std::to_string(s.service.peer().port());
     EXPECT_EQ(last->lastAvatar(), "https://" + imageHost + "/apple/avatar/iphone@2x/a3@2x~iphone.png?");
     EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "Pa55word!");
+    // The data model's own user took the answer and wrote its own account items.
+    auto nick = s.client.with([&] { return BVMUser::bvMe()->nick().value_or(""); });
+    EXPECT_EQ(nick, "Player One");
+    std::ifstream login(s.client.dataPath() / BVMUser::pathLogin);
+    std::string kept((std::istreambuf_iterator<char>(login)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "player");
+    EXPECT_TRUE(std::filesystem::exists(s.client.dataPath() / BVMUser::pathLast));
 
     // Neither the password nor the session's secrets are in a file or the log.
     std::string files = allFiles(s.client.dataPath());
@@ -129,6 +138,81 @@ TEST(SessionInApplication, AccountSignInIsRememberedWithThePasswordOnlyInTheProt
         EXPECT_EQ(files.find(secret), std::string::npos) << secret;
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST(SessionInApplication, TheDevicesLastAccountIsRememberedWithItsLargeAvatar)
+{
+    Served s;
+    s.service.respond("/session/user/last", [](const BVPackPeer::Command& cmd) {
+        return "<msg_rtc id=\"" + std::to_string(cmd.id) + "\" path=\"" + cmd.path +
+               "\"><user id=\"88\" login=\"former\" password=\"F0rmerPass\" nick=\"Former\" avatar=\"0\"/></msg_rtc>";
+    });
+    auto probe = s.client.probe({BVSession::eventLast});
+    ASSERT_TRUE(s.client.with([&] { return s.session()->lastQuick(s.client.app()->code()); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return probe->count(BVSession::eventLast) == 1; }));
+
+    auto app = s.client.app();
+    ASSERT_TRUE(app->isLast(88));
+    auto* last = app->lastAccount();
+    // Nobody is signed in: the remembered account writes the account's items itself.
+    std::ifstream login(s.client.dataPath() / BV::Modules::BVLastAccount::pathLogin);
+    std::string kept((std::istreambuf_iterator<char>(login)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "former");
+    EXPECT_EQ(s.client.platform().credentials()->get(BV::Modules::BVLastAccount::pathPassword), "F0rmerPass");
+    // An uploaded photo: the address by id on the locator's image host, with a fresh word.
+    std::string base = "https://127.0.0.1:" + std::to_string(s.service.peer().port()) + "/avatar_big/88/000088.jpg?";
+    ASSERT_TRUE(last->lastAvatar());
+    EXPECT_EQ(last->lastAvatar()->substr(0, base.size()), base);
+    EXPECT_EQ(last->lastAvatar()->size(), base.size() + 8);
+    EXPECT_EQ(last->lastDate(), "");
+}
+
+// Counts the answers of a proxy command the model sent.
+struct Answers : BV::Common::BVObject {
+    Answers() : BVObject("Answers") {}
+    void onAnswer(const BV::Common::BVEventPtr& e) { errors.push_back(e ? e->m_error : -1); }
+    std::vector<int64_t> errors;
+};
+
+TEST(SessionInApplication, TheDataModelReachesTheSessionThroughTheApplication)
+{
+    Served s;
+    ASSERT_TRUE(s.client.with([&] { return s.session()->logonGuest(); }));
+    ASSERT_TRUE(s.signedIn());
+    auto host = s.client.with([] { return BV::Models::BVModelCache::current()->host(); });
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->userId(), BVPackPeer::kUser);
+    std::string imageHost = "127.0.0.1:" + std::to_string(s.service.peer().port());
+    EXPECT_EQ(host->imageHost(), imageHost);
+    EXPECT_EQ(host->newsHost(), imageHost);
+    EXPECT_EQ(host->isPhone(), s.client.app()->isPhone());
+    EXPECT_EQ(host->appVersion(), s.client.app()->version()) << "the saved table terms are named by it";
+
+    // A proxy command goes out on the socket and its answer comes back once.
+    auto answers = std::make_shared<Answers>();
+    auto data = BV::Common::BVData::bvData("data");
+    ASSERT_TRUE(s.client.with([&] {
+        return host->sendProxy("/session/user/info/short", data, answers, BV::Common::BVAction::of(&Answers::onAnswer));
+    }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return !answers->errors.empty(); }));
+    EXPECT_EQ(answers->errors, std::vector<int64_t>{0});
+    auto sent = s.service.commands("/session/user/info/short");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, "cmd_ctp");
+
+    // A plain GET: the body on success, an error text on failure, each reported once.
+    std::vector<std::pair<std::string, std::string>> got;
+    auto record = [&](const std::string& error, const std::string& body) { got.emplace_back(error, body); };
+    ASSERT_TRUE(s.client.with([&] { return host->httpGet(s.service.globalUrl(), record); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return got.size() == 1; }));
+    EXPECT_EQ(got[0].first, "");
+    EXPECT_EQ(got[0].second, s.service.globalDocument());
+    // Plain http to a host off the machine is refused before anything is sent.
+    ASSERT_TRUE(s.client.with([&] { return host->httpGet("http://198.51.100.7/news.xml", record); }));
+    ASSERT_TRUE(frameUntil(s.client, [&] { return got.size() == 2; }));
+    EXPECT_NE(got[1].first, "");
+    EXPECT_EQ(got[1].second, "");
+    EXPECT_FALSE(s.client.with([&] { return host->httpGet("", record); }));
 }
 
 TEST(SessionInApplication, DestroyingTheApplicationEndsTheClientsNetworkService)
@@ -145,24 +229,6 @@ TEST(SessionInApplication, DestroyingTheApplicationEndsTheClientsNetworkService)
     });
     // Nothing holds it any more: its io thread is joined.
     EXPECT_TRUE(service.expired());
-}
-
-TEST(SessionInApplication, LargeAvatarAddresses)
-{
-    struct Case {
-        int32_t uid;
-        int32_t avatar;
-        bool phone;
-        const char* url;
-    } cases[] = {
-        {123456, 0, true, "https://img/avatar_big/56/123456.jpg?w0rd"},
-        {42, 0, false, "https://img/avatar_big/42/000042.jpg?w0rd"},
-        {7, 0, true, "https://img/avatar_big/07/000007.jpg?w0rd"},
-        {42, 5, true, "https://img/apple/avatar/iphone@2x/a5@2x~iphone.png?"},
-        {42, 5, false, "https://img/apple/avatar/ipad@2x/a5@2x~ipad.png?"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BVApplicationSessionHost::avatarUrlBig("img", c.uid, c.avatar, c.phone, "w0rd"), c.url) << c.uid;
 }
 
 TEST(SessionInApplication, ThePushTokenOfThePlatformReachesTheSession)

@@ -1,6 +1,7 @@
 #include "core/BVCommon.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserStat.h"
+#include "model/users/BVModelAddress.h"
 #include "platform/credentials/BVCredentialStore.h"
 #include "tests/model/BVModelFixture.h"
 
@@ -178,6 +179,39 @@ TEST_F(ModelTest, PlaceholderBeforeLogonSavesNothing)
     placeholder->setNick("guest");
     EXPECT_FALSE(placeholder->isMe());
     EXPECT_TRUE(tmp.files().empty());
+}
+
+TEST_F(ModelTest, LargeAvatarAddresses)
+{
+    struct Case {
+        int32_t uid;
+        int32_t avatar;
+        bool phone;
+        const char* url;
+    } cases[] = {
+        {123456, 0, true, "https://img/avatar_big/56/123456.jpg?w0rd"},
+        {42, 0, false, "https://img/avatar_big/42/000042.jpg?w0rd"},
+        {7, 0, true, "https://img/avatar_big/07/000007.jpg?w0rd"},
+        {1234567, 0, true, "https://img/avatar_big/67/1234567.jpg?w0rd"},
+        {-5, 0, true, "https://img/avatar_big/00/000000.jpg?w0rd"},
+        {42, 5, true, "https://img/apple/avatar/iphone@2x/a5@2x~iphone.png?"},
+        {42, 5, false, "https://img/apple/avatar/ipad@2x/a5@2x~ipad.png?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BVModelAddress::urlAvatarBig("img", c.uid, c.avatar, c.phone, "w0rd"), c.url) << c.uid;
+
+    // From the host: its image host and device class, a fresh word for an uploaded photo.
+    host->phone = false;
+    EXPECT_EQ(BVModelAddress::urlAvatarBig(42, 5), "https://img.example.net/apple/avatar/ipad@2x/a5@2x~ipad.png?");
+    const std::string photo = BVModelAddress::urlAvatarBig(42, 0);
+    const std::string base = "https://img.example.net/avatar_big/42/000042.jpg?";
+    ASSERT_EQ(photo.substr(0, base.size()), base);
+    EXPECT_EQ(photo.size(), base.size() + 8);
+    // A host that is no plain host name gives no address.
+    for (const char* bad : {"", "evil.example/path", "a b"}) {
+        host->image = bad;
+        EXPECT_EQ(BVModelAddress::urlAvatarBig(42, 5), "") << bad;
+    }
 }
 
 TEST_F(ModelTest, NegativeCountsReadAsZero)

@@ -8,6 +8,8 @@
 #include "core/BVData.h"
 #include "core/BVError.h"
 #include "core/BVRuntime.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVModelCache.h"
 #include "session/BVSessionRequest.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +57,18 @@ TEST(Account, TheLastAccountOfTheDeviceIsFoundAndRemembered)
     ASSERT_TRUE(c.pump([&] { return c.m_events->has(BVSession::eventLast) && idleClosed(c); }));
     auto last = *c.m_events->last(BVSession::eventLast);
     EXPECT_EQ(last.error, 0);
-    auto user = std::dynamic_pointer_cast<BVData>(last.data);
+    auto user = std::dynamic_pointer_cast<Models::BVMUser>(last.data);
     ASSERT_TRUE(user);
-    EXPECT_EQ(user->attrInt("id"), 88);
-    EXPECT_EQ(user->attrStr("nick").value_or(""), "Former");
+    EXPECT_EQ(user->id(), 88);
+    EXPECT_EQ(user->nick(), "Former");
+    EXPECT_EQ(user->login(), "former");
+    EXPECT_EQ(user->avatar(), 6);
+    EXPECT_EQ(user->enterLast(), "");
+    {
+        // A model of its own: the lookup puts nobody in the client's user table.
+        Common::BVRuntime::Scope scope(c.m_rt.runtime());
+        EXPECT_FALSE(Models::BVModelCache::current()->userFind(88));
+    }
     ASSERT_TRUE(c.m_host->m_last);
     EXPECT_EQ(c.m_host->m_last->uid, 88);
     EXPECT_EQ(c.m_host->m_last->password, "F0rmerPass");

@@ -6,7 +6,10 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVError.h"
+#include "core/BVMObject.h"
 #include "core/BVRuntime.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVMUserStat.h"
 
 #include <algorithm>
 #include <functional>
@@ -139,9 +142,9 @@ TEST(Logon, GuestSignInReportsInOrder)
     EXPECT_EQ(c.m_events->names().front(), BVSession::eventCreateTry);
     auto location = c.m_events->last(BVSession::eventLocation);
     ASSERT_TRUE(location);
-    auto text = std::dynamic_pointer_cast<BVData>(location->data);
+    auto text = std::dynamic_pointer_cast<Common::BVMObject>(location->data);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->data().value_or(""), "/durak/5/9");
+    EXPECT_EQ(text->key(), "/durak/5/9");
     // A guest without login and password leaves no remembered account.
     EXPECT_FALSE(c.m_host->m_last);
     EXPECT_TRUE(c.m_session->isActive());
@@ -157,6 +160,39 @@ TEST(Logon, AccountSignInIsRemembered)
     EXPECT_EQ(c.m_host->m_last->uid, BVPackPeer::kUser);
     EXPECT_EQ(c.m_host->m_last->nick, "Player One");
     EXPECT_EQ(c.m_host->m_last->password, "Pa55word!");
+}
+
+TEST(Logon, AccountSignInFillsTheOwnUserOfTheDataModel)
+{
+    BVPackPeer peer;
+    peer.respond("/session/user/logon", [](const BVPackPeer::Command& cmd) {
+        std::string ok = BVPackPeer::logonOk();
+        ok.insert(ok.size() - 5, "<rates><game game=\"1\" fun=\"12.5\" win=\"3\"/></rates><awards/><gifts/>");
+        return "<msg_rtc id=\"" + std::to_string(cmd.id) + "\" path=\"" + cmd.path + "\">" + ok + "</msg_rtc>";
+    });
+    BVSessionClient c(&peer);
+    ASSERT_TRUE(c.m_session->logonBrisvane("player", "Pa55word!"));
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isValid(); }));
+    Common::BVRuntime::Scope scope(c.m_rt.runtime());
+    auto own = Models::BVMUser::bvMe();
+    ASSERT_EQ(own->id(), BVPackPeer::kUser);
+    EXPECT_EQ(own->login(), "player");
+    EXPECT_EQ(own->password(), "Pa55word!");
+    EXPECT_EQ(own->nick(), "Player One");
+    EXPECT_EQ(own->enterFirst(), BVCommon::localDateTime("2020-01-02 10:11:12"));
+    ASSERT_TRUE(own->enterLast());
+    EXPECT_FALSE(own->enterLast()->empty());
+    EXPECT_EQ(own->avatar(), 3);
+    EXPECT_EQ(own->color(), "FF0000");
+    EXPECT_EQ(own->rating(), 250);
+    EXPECT_EQ(own->countryGeo(), 7);
+    EXPECT_EQ(own->cityGeo(), 12);
+    EXPECT_TRUE(own->online());
+    // Statistics, awards and gifts come after the logon is reported.
+    EXPECT_EQ(own->stat(1)->m_rate, 12.5);
+    EXPECT_EQ(own->stat(1)->m_win, 3);
+    EXPECT_TRUE(own->awardList());
+    EXPECT_TRUE(own->giftList());
 }
 
 struct LocationCase {
@@ -184,7 +220,9 @@ TEST_P(LogonLocation, IsBuiltFromTheAnswer)
     ASSERT_TRUE(c.signInGuest());
     auto location = c.m_events->last(BVSession::eventLocation);
     ASSERT_TRUE(location);
-    EXPECT_EQ(std::dynamic_pointer_cast<BVData>(location->data)->data().value_or("?"), GetParam().location);
+    auto text = std::dynamic_pointer_cast<Common::BVMObject>(location->data);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->key(), GetParam().location);
 }
 
 INSTANTIATE_TEST_SUITE_P(

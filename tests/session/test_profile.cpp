@@ -7,6 +7,8 @@
 #include "core/BVData.h"
 #include "core/BVError.h"
 #include "core/BVRuntime.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVMUserStat.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,16 @@ namespace {
 using Common::BVCommon;
 using Common::BVData;
 using Common::BVError;
+using Models::BVMUser;
+using Models::BVMUserPtr;
 using Modules::BVSession;
+
+// The data model's own user of a client.
+BVMUserPtr ownUser(BVSessionClient& c)
+{
+    Common::BVRuntime::Scope scope(c.m_rt.runtime());
+    return BVMUser::bvUser(c.m_session->id());
+}
 
 class Profile : public ::testing::Test {
 protected:
@@ -29,6 +40,7 @@ protected:
     }
 
     BVSession& s() { return *m_client->m_session; }
+    BVMUserPtr own() { return ownUser(*m_client); }
     BVSessionClient& c() { return *m_client; }
     BVEventRecorder& events() { return *m_client->m_events; }
     bool idle() { return !s().machine()->pathIsRun(); }
@@ -88,7 +100,7 @@ TEST_F(Profile, StatusRatingAndAvatarPushes)
 {
     push("/lobby/status", "<status id=\"5\" code=\"vip\"/>");
     EXPECT_EQ(s().status(), 5);
-    EXPECT_EQ(c().m_host->m_status, 5);
+    EXPECT_EQ(own()->status(), 5);
     EXPECT_TRUE(events().has(BVSession::eventStatusUpdate));
 
     push("/gamer/stat_rating_update", "<user game_id=\"1\" result=\"1\" rating_user=\"300\"/>");
@@ -100,7 +112,7 @@ TEST_F(Profile, StatusRatingAndAvatarPushes)
         int32_t avatar = std::string(path) == "/lobby/changeavatar" ? 21 : 12;
         push(path, "<ok><user avatar=\"" + std::to_string(avatar) + "\"/></ok>");
         EXPECT_EQ(s().avatar(), avatar);
-        EXPECT_EQ(c().m_host->m_avatar, avatar);
+        EXPECT_EQ(own()->avatar(), avatar);
         EXPECT_TRUE(events().has(BVSession::eventAvatarRefresh));
     }
     // Without an avatar the refresh is still announced, and nothing changes.
@@ -177,8 +189,26 @@ TEST_F(Profile, AProfileLoadTakesTheAnswer)
     EXPECT_EQ(s().rating(), 600);
     EXPECT_EQ(s().localCity(), 44);
     EXPECT_EQ(s().localCountry(), 6);
-    ASSERT_TRUE(c().m_host->m_profile);
-    EXPECT_EQ(c().m_host->m_profile->attrStr("place_city_en").value_or(""), "Tver");
+    // The own user takes the same answer, with the place in its geo fields.
+    auto me = own();
+    EXPECT_EQ(me->login(), "игрок");
+    EXPECT_EQ(me->password(), "Pr0file!");
+    EXPECT_EQ(me->nick(), "Ник & Co");
+    EXPECT_EQ(me->enterFirst(), BVCommon::localDateTime("2019-05-06 07:08:09"));
+    EXPECT_EQ(me->gender(), 2);
+    EXPECT_EQ(me->birthday(), "1999-12-31");
+    EXPECT_EQ(me->avatar(), 4);
+    EXPECT_EQ(me->color(), "00FF00");
+    EXPECT_EQ(me->status(), 3);
+    EXPECT_EQ(me->rating(), 600);
+    EXPECT_EQ(me->language(), 1);
+    EXPECT_EQ(me->languageGeo(), 5);
+    EXPECT_EQ(me->country(), 8);
+    EXPECT_EQ(me->countryGeo(), 6);
+    EXPECT_EQ(me->city(), "44");
+    EXPECT_EQ(me->cityGeo(), 44);
+    EXPECT_EQ(me->cityGeoName(), "Tver"); // the interface language is not Russian
+    EXPECT_TRUE(me->online());
     auto sent = m_peer.commands("/session/user/profile/common/load");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].kind, "cmd_ctp");
@@ -204,17 +234,20 @@ TEST_F(Profile, AProfileLoadRefusedOutsideAPathEndsTheSession)
 
 TEST_F(Profile, AProfileSaveSendsTheGivenValuesAndTheOwnUsersForTheRest)
 {
-    auto own = BVData::bvData("user");
-    own->attrAddStr("login", std::string("owner"));
-    own->attrAddStr("password", std::string("0wnPass!"));
-    own->attrAddStr("nick", std::string("Owner"));
-    own->attrAddInt("gender", 2);
-    own->attrAddStr("birthday", std::string("1990-01-01"));
-    own->attrAddInt("language", 3);
-    own->attrAddInt("country", 4);
-    own->attrAddInt("avatar", 5);
-    own->attrAddStr("color", std::string(""));
-    c().m_host->m_ownUser = own;
+    // An accepted save changes the own user, so every case starts from the same one.
+    auto reset = [this] {
+        Common::BVRuntime::Scope scope(c().m_rt.runtime());
+        auto me = own();
+        me->setLogin(std::string("owner"));
+        me->setPassword(std::string("0wnPass!"));
+        me->setNick(std::string("Owner"));
+        me->setGender(2);
+        me->setBirthday(std::string("1990-01-01"));
+        me->setLanguage(3);
+        me->setCountry(4);
+        me->setAvatar(5);
+        me->setColor(std::string(""));
+    };
 
     using O = std::optional<std::string>;
     struct Case {
@@ -238,6 +271,7 @@ TEST_F(Profile, AProfileSaveSendsTheGivenValuesAndTheOwnUsersForTheRest)
     const char* names[] = {"login", "password", "nick", "gender", "birthday", "language", "country", "avatar", "color"};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
+        reset();
         size_t before = m_peer.commands("/session/user/profile/common/save").size();
         {
             Common::BVRuntime::Scope scope(c().m_rt.runtime());
@@ -291,7 +325,7 @@ TEST_F(Profile, AnAcceptedSaveKeepsWhatWasSentARefusedOneNothing)
     EXPECT_EQ(events().last(BVSession::eventProfileSave)->error, 3);
     EXPECT_EQ(events().last(BVSession::eventProfileUpdate)->error, 3);
     EXPECT_NE(s().login(), "refused");
-    EXPECT_FALSE(c().m_host->m_saved);
+    EXPECT_NE(own()->login(), "refused");
     EXPECT_TRUE(s().isValid()); // a refused save does not end the session
 
     events().clear();
@@ -306,10 +340,12 @@ TEST_F(Profile, AnAcceptedSaveKeepsWhatWasSentARefusedOneNothing)
     EXPECT_EQ(s().login(), "saved & co");
     EXPECT_EQ(s().password(), "S4ved!");
     EXPECT_EQ(s().nick(), "Сохранён");
-    ASSERT_TRUE(c().m_host->m_saved);
-    EXPECT_EQ(c().m_host->m_saved->attrStr("nick").value_or(""), "Сохранён");
-    EXPECT_EQ(c().m_host->m_saved->attrInt("gender"), 3);
-    EXPECT_EQ(c().m_host->m_saved->attrInt("avatar"), 9);
+    auto me = own();
+    EXPECT_EQ(me->login(), "saved & co");
+    EXPECT_EQ(me->password(), "S4ved!");
+    EXPECT_EQ(me->nick(), "Сохранён");
+    EXPECT_EQ(me->gender(), 3);
+    EXPECT_EQ(me->avatar(), 9);
     std::string log = c().log();
     EXPECT_EQ(log.find("S4ved!"), std::string::npos);
     EXPECT_EQ(log.find("R3fused!"), std::string::npos);
@@ -326,10 +362,17 @@ TEST(ProfileOutside, AProfileSaveNeedsASignedInUser)
 TEST(ProfileOutside, TheTopStarsOfASignInReachTheOwnUser)
 {
     BVPackPeer peer;
+    peer.respond("/gamer/top_stars", [](const BVPackPeer::Command& cmd) {
+        return BVPackPeer::ok(cmd, "<games><game id=\"1\" silver=\"1:10\" gold=\"1:20\" top=\"4\"/>"
+                                   "<game id=\"2\" silver=\"1:5\"/></games>");
+    });
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.signInGuest());
-    ASSERT_TRUE(c.m_host->m_stars);
-    EXPECT_EQ(c.m_host->m_stars->nodeCount(), 2);
+    auto me = ownUser(c);
+    EXPECT_EQ(me->stat(1)->m_silver.at(1), 10);
+    EXPECT_EQ(me->stat(1)->m_gold.at(1), 20);
+    EXPECT_EQ(me->stat(1)->m_top, "4");
+    EXPECT_EQ(me->stat(2)->m_silver.at(1), 5);
     auto sent = peer.commands("/gamer/top_stars");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].text.find("<top game=\"0\"/>"), std::string::npos);
@@ -369,9 +412,12 @@ TEST(ProfileOutside, SetRatingGivesTheLevelAndTellsTheOwnUser)
 {
     BVSessionClient c;
     Common::BVRuntime::Scope scope(c.m_rt.runtime());
+    c.m_session->setRating(250); // nobody signed in: no own user to tell
+    EXPECT_EQ(c.m_session->level(), 2);
+    c.m_session->idSet(77);
     c.m_session->setRating(250);
     EXPECT_EQ(c.m_session->level(), 2);
-    EXPECT_EQ(c.m_host->m_rating, 250);
+    EXPECT_EQ(BVMUser::bvUser(77)->rating(), 250);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVModelCache.h"
 #include "session/BVSocketPack.h"
 #include "tests/support/BVPeerNet.h"
 
@@ -89,14 +91,28 @@ void BVTestSessionHost::trackEvent(const std::string& category, const std::strin
     m_tracks.push_back(category + "/" + action + "/" + std::to_string(error));
 }
 
-void BVTestSessionHost::lastRemember(int32_t uid, const std::string& login, const std::string& password,
-                                     const std::string& nick, int32_t avatar, const std::string&)
+void BVTestSessionHost::lastRemember(const Models::BVMUser& user)
 {
-    if (uid < 1 || login.empty() || password.empty() || nick.empty()) {
+    const std::string login = user.login().value_or("");
+    const std::string password = user.password().value_or("");
+    const std::string nick = user.nick().value_or("");
+    if (user.id() < 1 || login.empty() || password.empty() || nick.empty()) {
         m_last.reset();
         return;
     }
-    m_last = Remembered{uid, login, password, nick, avatar};
+    m_last = Remembered{user.id(), login, password, nick, user.avatar()};
+}
+
+int32_t BVTestModelHost::userId() const
+{
+    auto s = m_session.lock();
+    return s ? s->id() : 0;
+}
+
+std::string BVTestModelHost::imageHost() const
+{
+    auto s = m_session.lock();
+    return s ? s->getUrlImg() : std::string();
 }
 
 bool BVTestSessionHost::protectedWrite(const std::string& name, const std::string& value)
@@ -203,6 +219,10 @@ BVSessionClient::BVSessionClient(BVPackPeer* peer, bool writeGlobal, const Platf
         beforeCreate(*this);
     m_session = std::make_shared<Modules::BVSession>(m_host);
     m_session->create();
+    m_modelHost = std::make_shared<BVTestModelHost>();
+    m_modelHost->m_session = m_session;
+    Common::BVRuntime::Scope scope(m_rt.runtime());
+    Models::BVModelCache::current()->hostSet(m_modelHost);
 }
 
 BVSessionClient::~BVSessionClient()

@@ -1,7 +1,7 @@
 #pragma once
 // A signed-in client as session tests need it: a runtime with a manual clock and bus, a
 // network service that trusts the test CA, a host with a data folder in a temporary
-// directory, the session, and a recorder of session events. step() moves time by one
+// directory, the session, the data model's host, and a recorder of session events. step() moves time by one
 // session period and runs one bus and one session update; pump() steps until a condition
 // holds, waiting briefly for network I/O between steps (never for a timer).
 // A check that something did not happen first waits for a sign that the input was taken:
@@ -12,6 +12,7 @@
 #include "core/BVEvent.h"
 #include "core/BVObject.h"
 #include "platform/net/BVNetService.h"
+#include "model/users/IBVModelHost.h"
 #include "session/BVSession.h"
 #include "session/BVSessionHost.h"
 #include "tests/support/BVPackPeer.h"
@@ -49,8 +50,7 @@ public:
 
     void trackEvent(const std::string& category, const std::string& action, const std::string& info,
                     int64_t error) override;
-    void lastRemember(int32_t uid, const std::string& login, const std::string& password, const std::string& nick,
-                      int32_t avatar, const std::string& date) override;
+    void lastRemember(const Models::BVMUser& user) override;
     bool protectedWrite(const std::string& name, const std::string& value) override;
     std::optional<std::string> pushToken() const override { return m_token; }
     void localFacts(const std::string& ip, const std::string& country, const std::string& city,
@@ -59,13 +59,6 @@ public:
         m_localIp = ip;
     }
     void flagsDisable() override { m_flagsOff = true; }
-    void ownUserStars(const Common::BVDataPtr& games) override { m_stars = games; }
-    void ownUserProfile(const Modules::BVSession&, const Common::BVDataPtr& user) override { m_profile = user; }
-    void ownUserStatus(int32_t status) override { m_status = status; }
-    void ownUserAvatar(int32_t avatar) override { m_avatar = avatar; }
-    void ownUserRating(int32_t rating) override { m_rating = rating; }
-    Common::BVDataPtr ownUserValues() const override { return m_ownUser; }
-    void ownUserSaved(const Common::BVDataPtr& user) override { m_saved = user; }
     void interfaceLanguageSystemSet(const std::string& language) override { m_gui = language; }
 
     std::filesystem::path m_dir;
@@ -85,10 +78,14 @@ public:
     std::string m_localIp;
     bool m_flagsOff = false;
     std::string m_gui;
-    // The own user as the data model would hold it (none: the session's own fields).
-    Common::BVDataPtr m_ownUser;
-    Common::BVDataPtr m_stars, m_profile, m_saved;
-    std::optional<int32_t> m_status, m_avatar, m_rating;
+};
+
+// The data model's host as an application gives it: the user and image host of the session.
+class BVTestModelHost : public Models::IBVModelHost {
+public:
+    int32_t userId() const override;
+    std::string imageHost() const override;
+    std::weak_ptr<Modules::BVSession> m_session;
 };
 
 // Records session events in order: name and code.
@@ -173,6 +170,7 @@ public:
     std::shared_ptr<Platform::BVNetService> m_net;
     std::shared_ptr<BVTestSessionHost> m_host;
     std::shared_ptr<Modules::BVSession> m_session;
+    std::shared_ptr<BVTestModelHost> m_modelHost;
     std::shared_ptr<BVEventRecorder> m_events;
 
 private:
