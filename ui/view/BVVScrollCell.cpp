@@ -75,7 +75,7 @@ std::shared_ptr<BVVScrollCell> BVVScrollCellHolder::createCell()
 bool BVVScrollCellHolder::isVisible()
 {
     auto n = node();
-    if (!m_scroll || !isAwake() || !n)
+    if (m_scroll.expired() || !isAwake() || !n)
         return false;
     auto c = n->worldCorners();
     for (size_t i = 0; i < 4; ++i) {

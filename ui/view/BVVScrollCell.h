@@ -43,7 +43,7 @@ public:
     std::shared_ptr<BVVScrollCell> m_cell;
     bool m_wasSet = false;
     std::weak_ptr<Platform::BVComponent> m_list;
-    Platform::BVNodePtr m_scroll;
+    std::weak_ptr<Platform::BVNode> m_scroll; // the list above the holder: not owned
     Platform::BVRect m_scrollRect;
     std::array<Platform::BVVector2, 4> m_holderRect{};
 
