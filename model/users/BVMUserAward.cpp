@@ -11,16 +11,6 @@ namespace BV::Models {
 using Common::BVAction;
 using Common::BVDataPtr;
 
-namespace {
-
-BVMUserPtr userOf(const BVDataPtr& node, const char* first, const char* second)
-{
-    const int32_t id = node->attrInt(node->isAttr(first) ? first : second);
-    return id < 1 ? nullptr : BVMUser::bvUser(id);
-}
-
-} // namespace
-
 BVMUserAward::BVMUserAward() : BVMUserReceived("BVMUserAward", 0) {}
 
 BVMUserAward::BVMUserAward(int32_t id, const BVMUserPtr& user) : BVMUserReceived("BVMUserAward", id)

@@ -64,6 +64,12 @@ bool BVMUserReceived::skipQuery() const
     return m_lastUpdate + kLife >= BVCommon::now() && userTo() && userFrom() && hasCatalogue();
 }
 
+BVMUserPtr BVMUserReceived::userOf(const Common::BVDataPtr& node, const char* first, const char* second)
+{
+    const int32_t id = node->attrInt(node->isAttr(first) ? first : second);
+    return id < 1 ? nullptr : BVMUser::bvUser(id);
+}
+
 void BVMUserReceived::fillCommon(const Common::BVDataPtr& node)
 {
     m_actionId = node->attrInt(node->isAttr("action_id") ? "action_id" : "action");

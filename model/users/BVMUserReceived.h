@@ -50,6 +50,9 @@ protected:
     void storeUserFrom(const BVMUserPtr& user) { m_userFrom = user; }
     // Fills the fields the two share from a record node (steps after the id and the users).
     void fillCommon(const Common::BVDataPtr& node);
+    // The user a record node names by its first attribute, else its second; none for an id
+    // below 1.
+    static BVMUserPtr userOf(const Common::BVDataPtr& node, const char* first, const char* second);
     // The drop request for this record on `path` with a child named `child`.
     void drop(const char* path, const char* child, const Common::BVAction& handler);
     // A drop answer: the local record goes only when the server accepted the drop.
