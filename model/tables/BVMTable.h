@@ -152,6 +152,7 @@ private:
     void ratesFrom(const std::string& field);
     bool descFields(const std::string& desc, std::vector<std::string>& fields, const char* form) const;
     void descCommon(const std::vector<std::string>& fields);
+    void descTerms(const std::vector<std::string>& fields, int32_t players);
     // playerAdd(uid, pid) for a seat that server text names; a place the table lacks is logged.
     void seatFromWire(int32_t uid, int32_t pid, const char* form);
     void setTimesFrom(const BVMPlacePtr& place, const Common::BVDataPtr& timer);

@@ -73,6 +73,25 @@ void BVMTable::ratesFrom(const std::string& field)
     }
 }
 
+// Fields 4 to 12, the same in both descriptions: who left and who watches, then the terms.
+void BVMTable::descTerms(const std::vector<std::string>& fields, int32_t players)
+{
+    m_exiters.clear();
+    for (const auto& uid : TableText::list(fields[4], ','))
+        m_exiters.push_back(BVMUser::bvUser(BVCommon::stringToInt(uid)));
+    m_watchers.clear();
+    for (const auto& uid : TableText::list(fields[5], ','))
+        watcherAdd(BVCommon::stringToInt(uid));
+    placeFreeFromPlayers(players);
+    m_bet = BVCommon::stringToInt(fields[6]);
+    m_chipPrice = BVCommon::stringToInt(fields[7]);
+    m_chipCount = BVCommon::stringToInt(fields[8]);
+    m_private = BVCommon::stringToBool(fields[9]);
+    m_observe = BVCommon::stringToBool(fields[10]);
+    m_turnTime = BVCommon::stringToInt(fields[11]);
+    m_gameTime = BVCommon::stringToInt(fields[12]);
+}
+
 void BVMTable::descCommon(const std::vector<std::string>& fields)
 {
     m_waiters.clear();
@@ -94,20 +113,7 @@ void BVMTable::updateTableModelByStringData(const std::string& desc, const std::
     m_players.clear();
     for (const auto& uid : TableText::list(fields[3], ','))
         playerAdd(BVCommon::stringToInt(uid));
-    m_exiters.clear();
-    for (const auto& uid : TableText::list(fields[4], ','))
-        m_exiters.push_back(BVMUser::bvUser(BVCommon::stringToInt(uid)));
-    m_watchers.clear();
-    for (const auto& uid : TableText::list(fields[5], ','))
-        watcherAdd(BVCommon::stringToInt(uid));
-    placeFreeFromPlayers(players);
-    m_bet = BVCommon::stringToInt(fields[6]);
-    m_chipPrice = BVCommon::stringToInt(fields[7]);
-    m_chipCount = BVCommon::stringToInt(fields[8]);
-    m_private = BVCommon::stringToBool(fields[9]);
-    m_observe = BVCommon::stringToBool(fields[10]);
-    m_turnTime = BVCommon::stringToInt(fields[11]);
-    m_gameTime = BVCommon::stringToInt(fields[12]);
+    descTerms(fields, players);
     ratingsFrom(fields[13], nullptr);
     ratesFrom(fields[15]);
     if (fields.size() == kDescFields)
@@ -145,20 +151,7 @@ void BVMTable::updateTableModelByStringData2(const std::string& desc2, const std
             playerAdd(BVCommon::stringToInt(parts.size() == 2 ? parts[1] : parts[0]));
         }
     }
-    m_exiters.clear();
-    for (const auto& uid : TableText::list(fields[4], ','))
-        m_exiters.push_back(BVMUser::bvUser(BVCommon::stringToInt(uid)));
-    m_watchers.clear();
-    for (const auto& uid : TableText::list(fields[5], ','))
-        watcherAdd(BVCommon::stringToInt(uid));
-    placeFreeFromPlayers(players);
-    m_bet = BVCommon::stringToInt(fields[6]);
-    m_chipPrice = BVCommon::stringToInt(fields[7]);
-    m_chipCount = BVCommon::stringToInt(fields[8]);
-    m_private = BVCommon::stringToBool(fields[9]);
-    m_observe = BVCommon::stringToBool(fields[10]);
-    m_turnTime = BVCommon::stringToInt(fields[11]);
-    m_gameTime = BVCommon::stringToInt(fields[12]);
+    descTerms(fields, players);
     ratingsFrom(fields[13], &statuses);
     ratesFrom(fields[15]);
     const std::string custom = fields.size() > kDescFields ? fields[16] : std::string();
