@@ -4,7 +4,10 @@
 #include "ui/view/BVVSmall.h"
 
 #include "common/http/BVImage.h"
+#include "platform/image/BVImageCodec.h"
+#include "platform/net/BVNetService.h"
 #include "platform/scene/BVCanvas.h"
+#include "tests/support/BVPeerNet.h"
 
 #include <string>
 #include <vector>
@@ -188,4 +191,48 @@ TEST_F(Small, MaskBordersWiderThanTheImageShrinkToFit)
     EXPECT_FLOAT_EQ(b->v[1], 10.0f / 100.0f);
     EXPECT_EQ(img->param("_MaskTex")->texture, "round_tex");
     EXPECT_EQ(mesh.vertices[2], (BV::Platform::BVVector2{60, 100}));
+}
+
+// A picture served on loopback, fetched by the view as a player's photo is.
+TEST_F(Small, DownloadedPictureReplacesTheSpinnerWithItsPixels)
+{
+    BV::Test::BVPeer peer;
+    auto service = BV::Test::BVPeerNet::service();
+    BV::Platform::BVNetService::install(runtime, service);
+    BVTexture served(12, 10);
+    for (int32_t y = 0; y < served.height; ++y)
+        for (int32_t x = 0; x < served.width; ++x)
+            served.setPixel(x, y, 0xff000000u | (uint32_t(x) << 8) | uint32_t(y));
+    auto bytes = BV::Platform::BVImageCodec::encodePng(served).value();
+    peer.answer("/photo.png", BV::Test::BVPeer::Answer::of(200, std::string(bytes.begin(), bytes.end())));
+    peer.answer("/broken.png", BV::Test::BVPeer::Answer::of(200, "not a picture"));
+
+    auto view = [&](const std::string& name) {
+        auto n = node(name);
+        auto img = n->addComponent<BVVSimpleImage>();
+        img->m_mainImage = node("Main", n)->addComponent<BVImageGraphic>();
+        img->m_loader = node("Spinner", n)->addComponent<BVVObject>();
+        return img;
+    };
+    auto photo = view("Photo");
+    auto broken = view("Broken");
+    probe.step(1, 16);
+    photo->DownloadImageFromHttp(peer.httpUrl("/photo.png"));
+    broken->DownloadImageFromHttp(peer.httpUrl("/broken.png"));
+    EXPECT_TRUE(photo->m_loader->node()->activeInHierarchy()) << "the spinner shows while the picture loads";
+
+    ASSERT_TRUE(service->waitHttpDelivered(2, 5000));
+    probe.step(2, 16); // the bus hands the answers over on the next frames
+    ASSERT_TRUE(photo->m_mainImage->node()->activeSelf());
+    auto sprite = photo->m_mainImage->sprite();
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_EQ(*sprite->texture, served);
+    EXPECT_FALSE(photo->m_loader->node()->activeInHierarchy());
+    EXPECT_FALSE(broken->m_mainImage->node()->activeSelf()) << "a body that does not decode shows nothing";
+    EXPECT_FALSE(broken->m_loader->node()->activeInHierarchy());
+
+    photo->retire(false);
+    broken->retire(false);
+    BV::Platform::BVNetService::release(runtime);
+    service->shutdown();
 }
