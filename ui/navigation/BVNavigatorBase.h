@@ -1,0 +1,113 @@
+#pragma once
+// BVNavigatorBase: the client's screen navigator: the stack of screen layouts, the sliding
+// transitions between them (stepped each frame by the scene's elapsed time) and the touch
+// block while one runs. One per client: it sits in a slot of the client's runtime. It is a
+// component on the screen place's node; subclasses resolve screen names to templates.
+// Main thread only.
+
+#include "ui/navigation/BVVAnim.h"
+#include "ui/view/BVVObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Views {
+
+class BVVLayout;
+class BVVSceneBase;
+
+class BVNavigatorBase : public BVVObject {
+public:
+    explicit BVNavigatorBase(const char* className = "BVNavigatorBase") : BVVObject(className) {}
+    ~BVNavigatorBase() override;
+
+    static constexpr const char* eventInitTry = "/event/navigator/init/try";
+    static constexpr const char* eventInit = "/event/navigator/init";
+    static constexpr const char* eventNavigation = "/event/navigator/navigation";
+    static constexpr const char* eventNavbar = "/event/navigator/navbar";
+
+    // Adds the navigator to `place` and makes it the client's navigator; null, with an error
+    // logged, when the client already has one.
+    template <class T = BVNavigatorBase>
+    static std::shared_ptr<T> install(const Platform::BVNodePtr& place)
+    {
+        if (!canInstall(place))
+            return nullptr;
+        auto nav = place->addComponent<T>();
+        nav->registerSelf();
+        return nav;
+    }
+    static BVNavigatorBase* navigator();
+    static bool canInstall(const Platform::BVNodePtr& place);
+
+    Platform::BVNodePtr scenePlace() const { return node(); }
+    float AnimDuration = 0.3f;
+    bool m_disableAnimations = false;
+
+    // Screen template for a name; `method` 1 animated push, 2 push without animation, 3 silent.
+    virtual Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr& context,
+                                                   int method);
+
+    // ---- Screen stack
+    std::shared_ptr<BVVLayout> gotoScene(const std::string& name, const Common::BVObjectPtr& context = nullptr);
+    std::shared_ptr<BVVLayout> gotoSceneNoAnim(const std::string& name, const Common::BVObjectPtr& context = nullptr);
+    std::shared_ptr<BVVLayout> sceneBack(bool noanim);
+    void UntBackSceneEvent() { sceneBack(false); }
+    void scenePopTo(const std::vector<std::string>& names);
+    void scenePopToAndPush(const std::vector<std::string>& names, const std::string& name,
+                           const Common::BVObjectPtr& context = nullptr);
+
+    BVVSceneBase* LastSceneInStack() const;
+    BVVSceneBase* PrevSceneInStack() const;
+    bool isLastScene() const;
+    bool isLastSceneInStack(const BVVSceneBase* scene) const;
+    int32_t sceneCount() const { return static_cast<int32_t>(m_layouts.size()); }
+    bool canDoBack() const { return !isLastScene(); }
+    bool canPressBack() const { return m_animations.empty(); }
+    bool noAnimPlaying() const { return m_animations.empty(); }
+    // Set by every update that finds a transition running; touches are refused meanwhile.
+    bool touchBlocked() const { return m_touchBlocked; }
+    const std::vector<std::shared_ptr<BVVLayout>>& layouts() const { return m_layouts; }
+    size_t animationCount() const { return m_animations.size(); }
+
+    // ---- Internal steps
+    BVVSceneBase* loadScene(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context);
+    std::shared_ptr<BVVLayout> gotoSceneInternal(const Platform::BVTemplatePtr& tmpl, BVVAnimKind showAnim,
+                                                 BVVAnimKind hideAnim, float length,
+                                                 const Common::BVObjectPtr& context);
+    std::shared_ptr<BVVLayout> gotoSceneNoAnimInternal(const Platform::BVTemplatePtr& tmpl,
+                                                       const Common::BVObjectPtr& context);
+    std::shared_ptr<BVVLayout> gotoSceneSilentInternal(const Platform::BVTemplatePtr& tmpl,
+                                                       const Common::BVObjectPtr& context);
+    std::shared_ptr<BVVLayout> backSceneInternal(BVVAnimKind showAnim, BVVAnimKind hideAnim, float length);
+    std::shared_ptr<BVVLayout> backSceneNoAnimInternal();
+    std::shared_ptr<BVVLayout> backSceneSilentInternal();
+    void clearSceneFromAnim(const std::shared_ptr<BVVLayout>& layout);
+    void onAnimShowEnd(int i);
+    void onAnimHideEnd(int i);
+    void onAnimHideAndDestroyEnd(int i);
+
+    // Steps the running transitions by `dt` seconds (the frame's elapsed time).
+    void onUpdate(float dt);
+    // Destroys every screen, top first, without hide or close.
+    void onStop();
+
+    void sceneUpdate() override;
+
+private:
+    enum class Fin { Show, Hide, HideAndDestroy };
+    void registerSelf();
+    void startAnim(const std::shared_ptr<BVVLayout>& layout, BVVAnimKind kind, float length, Fin fin);
+    // The transition at `i` and its layout, or nulls.
+    std::pair<std::shared_ptr<BVVAnimBase>, std::shared_ptr<BVVLayout>> animAt(int i) const;
+    void dropAnim(const std::shared_ptr<BVVAnimBase>& anim);
+    bool templateHasScene(const Platform::BVTemplatePtr& tmpl) const;
+    static void destroyView(const std::shared_ptr<BVVLayout>& layout);
+
+    std::vector<std::shared_ptr<BVVLayout>> m_layouts;
+    std::vector<std::shared_ptr<BVVAnimBase>> m_animations;
+    bool m_touchBlocked = false;
+};
+
+} // namespace BV::Views

@@ -1,0 +1,168 @@
+#include "ui/navigation/BVVSceneBase.h"
+
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+
+#include "platform/scene/BVScene.h"
+
+namespace BV::Views {
+
+bool BVVSceneBase::construct(BVNavigatorBase* navigator, const std::string& name, Common::BVObjectPtr context)
+{
+    if (m_navigator)
+        return false;
+    auto n = node();
+    auto spec = n ? n->component<BVVSceneLayout>() : nullptr;
+    auto layoutNode = spec && spec->m_layout ? spec->m_layout->build() : nullptr;
+    auto layout = layoutNode ? layoutNode->component<BVVLayout>() : nullptr;
+    auto place = layout ? layout->mainContentPlace() : nullptr;
+    if (!navigator || !place) {
+        logErr("construct '" + name + "': no layout with a main content place");
+        return false;
+    }
+    logMsg("construct '" + name + "' " + std::to_string(uniqueId()));
+    m_navigator = navigator;
+    m_created = false;
+    m_opened = false;
+    n->setName(name + " scene");
+    BVVObject::context(std::move(context));
+    m_layout = layout;
+    layout->construct(this);
+    layoutNode->setName(name);
+    m_constructing = true;
+    if (auto sp = navigator->scenePlace())
+        sp->addChild(layoutNode);
+    place->addChild(n);
+    m_constructing = false;
+    onConstruct();
+    return true;
+}
+
+void BVVSceneBase::onAwake(BVVObject*)
+{
+    if (!m_layout || m_created || m_constructing)
+        return;
+    if (m_layout->isAwake() && isAwake()) {
+        BVSceneCreate();
+        BVSceneOpen();
+    }
+}
+
+void BVVSceneBase::stepLog(const char* text)
+{
+    auto n = node();
+    logMsg(std::string(text) + (n ? n->name() : std::string()) + "'", "blue");
+}
+
+void BVVSceneBase::BVSceneCreate()
+{
+    if (m_created || !isAwake())
+        return;
+    eventSign(eventScreen, &BVVSceneBase::onScreenEvent);
+    m_created = true;
+    stepLog("scene create '");
+    OnBVSceneCreate();
+}
+
+void BVVSceneBase::BVSceneOpen()
+{
+    if (!m_created || m_opened)
+        return;
+    m_opened = true;
+    stepLog("scene open '");
+    m_help = "Help";
+    OnBVSceneOpen();
+    if (m_layout)
+        m_layout->sceneOpen();
+}
+
+void BVVSceneBase::BVSceneShowBegin()
+{
+    BVSceneCreate();
+    if (m_navigator && m_navigator->isLastSceneInStack(this)) {
+        BVSceneOpen();
+        m_showing = true;
+        stepLog("scene show begin '");
+        OnBVSceneShowBegin();
+    }
+}
+
+void BVVSceneBase::BVSceneShowEnd()
+{
+    BVSceneCreate();
+    if (!m_showing)
+        return;
+    if (m_navigator && m_navigator->isLastSceneInStack(this))
+        BVSceneOpen();
+    stepLog("scene show end '");
+    OnBVSceneShowEnd();
+    m_showing = false;
+}
+
+void BVVSceneBase::BVSceneHideBegin()
+{
+    if (m_hiding)
+        return;
+    m_hiding = true;
+    stepLog("scene hide begin '");
+    OnBVSceneHideBegin();
+}
+
+void BVVSceneBase::BVSceneHideEnd()
+{
+    stepLog("scene hide end '");
+    if (!m_hiding)
+        return;
+    OnBVSceneHideEnd();
+    m_hiding = false;
+    BVSceneClose();
+}
+
+void BVVSceneBase::BVSceneClose()
+{
+    if (!m_created || !m_opened)
+        return;
+    m_opened = false;
+    stepLog("scene close '");
+    if (m_layout)
+        m_layout->sceneClose();
+    OnBVSceneClose();
+}
+
+void BVVSceneBase::BVSceneDestroy()
+{
+    if (!m_created)
+        return;
+    m_created = m_opened = m_showing = m_hiding = false;
+    stepLog("scene destroy '");
+    OnBVSceneDestroy();
+    eventUnscheduleAll();
+    eventUnsignAll();
+    if (m_layout)
+        if (auto ln = m_layout->node())
+            ln->destroy();
+}
+
+BVVSceneBase* BVVSceneBase::prevScene() const { return m_navigator ? m_navigator->PrevSceneInStack() : nullptr; }
+
+void BVVSceneBase::onHardBackButtonPress()
+{
+    if (m_navigator)
+        m_navigator->sceneBack(false);
+}
+
+void BVVSceneBase::onNavbarBackButtonPress()
+{
+    if (m_navigator)
+        m_navigator->sceneBack(false);
+}
+
+void BVVSceneBase::onScreenEvent(const Common::BVEventPtr&)
+{
+    auto n = node();
+    auto s = n ? n->scene() : nullptr;
+    auto r = s ? s->rootRect() : Platform::BVRect{};
+    onScreen(r.width, r.height);
+}
+
+} // namespace BV::Views

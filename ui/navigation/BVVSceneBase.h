@@ -1,0 +1,88 @@
+#pragma once
+// BVVSceneBase: the base of every screen. The navigator builds a screen into its layout and
+// drives it through construct, create, open, show begin, show end, hide begin, hide end,
+// close and destroy; the base turns these steps into hooks and guards each step so that a
+// repeated or unmatched call does nothing. BVVSceneLayout names the layout template to build
+// around a screen's template.
+
+#include "ui/view/BVVObject.h"
+
+#include <memory>
+#include <string>
+
+namespace BV::Views {
+
+class BVNavigatorBase;
+class BVVLayout;
+
+// On a screen's template: the layout template built around it.
+class BVVSceneLayout : public Platform::BVComponent {
+public:
+    BVVSceneLayout() : BVComponent("BVVSceneLayout") {}
+    Platform::BVTemplatePtr m_layout;
+};
+
+class BVVSceneBase : public BVVObject {
+public:
+    explicit BVVSceneBase(const char* className = "BVVSceneBase") : BVVObject(className) {}
+
+    // Activation rule: created and opened once both views have been activated.
+    void onAwake(BVVObject* view) override;
+
+    virtual void onConstruct() {}
+    virtual void OnBVSceneCreate() {}
+    virtual void OnBVSceneOpen() {}
+    virtual void OnBVSceneClose() {}
+    virtual void OnBVSceneShowBegin() {}
+    virtual void OnBVSceneShowEnd() {}
+    virtual void OnBVSceneHideBegin() {}
+    virtual void OnBVSceneHideEnd() {}
+    virtual void OnBVSceneDestroy() {}
+    virtual void onScreen(float, float) {}
+    virtual void onHardBackButtonPress();
+    virtual void onNavbarBackButtonPress();
+    virtual void backButtonPress() { onNavbarBackButtonPress(); }
+    virtual void hardBackButtonPress() { onHardBackButtonPress(); }
+
+    // ---- Called by the navigator
+    // False, with nothing done, when already constructed or when the layout cannot be built.
+    bool construct(BVNavigatorBase* navigator, const std::string& name, Common::BVObjectPtr context);
+    void BVSceneCreate();
+    void BVSceneOpen();
+    void BVSceneShowBegin();
+    void BVSceneShowEnd();
+    void BVSceneHideBegin();
+    void BVSceneHideEnd();
+    void BVSceneClose();
+    void BVSceneDestroy();
+
+    bool isCreated() const { return m_created; }
+    bool isOpened() const { return m_opened; }
+    bool isShowing() const { return m_showing; }
+    bool isHiding() const { return m_hiding; }
+    bool isNeedsRemove() const { return m_needsRemove; }
+    void removeFromNavigator() { m_needsRemove = true; }
+    BVVSceneBase* prevScene() const;
+    BVNavigatorBase* navigator() const { return m_navigator; }
+    const std::shared_ptr<BVVLayout>& layout() const { return m_layout; }
+    const std::string& help() const { return m_help; }
+    void help(std::string h) { m_help = std::move(h); }
+
+    static constexpr const char* eventScreen = "/event/application/screen";
+
+private:
+    void onScreenEvent(const Common::BVEventPtr& e);
+    void stepLog(const char* text);
+
+    BVNavigatorBase* m_navigator = nullptr; // the navigator outlives its screens
+    std::shared_ptr<BVVLayout> m_layout;
+    bool m_created = false;
+    bool m_opened = false;
+    bool m_showing = false;
+    bool m_hiding = false;
+    std::string m_help;
+    bool m_needsRemove = false;
+    bool m_constructing = false; // placing the views wakes them; creation waits for the show
+};
+
+} // namespace BV::Views
