@@ -410,3 +410,99 @@ TEST_F(NavFixture, TransitionReplacesXWhateverItWasAndKeepsY)
     run(310);
     EXPECT_EQ(content->transform().anchoredPosition(), (Platform::BVVector2{0.0f, 7.0f}));
 }
+
+TEST_F(NavFixture, ScreenOnInactiveViewsIsCreatedWhenFirstActivated)
+{
+    stack({"A"});
+    place->setActive(false);
+    nav->gotoSceneNoAnim("B");
+    // Its show still runs the hooks it can; creation waits for the views.
+    EXPECT_EQ(trace, (Trace{"A:hideBegin", "A:hideEnd", "A:layoutClose", "A:close", "B:construct", "B:showBegin",
+                            "B:showEnd"}));
+    auto b = nav->layouts().back()->scene();
+    EXPECT_FALSE(b->isCreated());
+    trace.clear();
+    place->setActive(true);
+    EXPECT_EQ(trace, (Trace{"B:create", "B:open", "B:layoutOpen"}));
+    EXPECT_TRUE(b->isOpened());
+}
+
+TEST_F(NavFixture, StepsAreGuardedAndConstructRunsOnce)
+{
+    stack({"A"});
+    auto a = nav->layouts().back()->scene();
+    EXPECT_FALSE(a->construct(nav.get(), "A", nullptr));
+    EXPECT_EQ(a->prevScene(), nullptr);
+    a->BVSceneCreate();
+    a->BVSceneOpen();
+    a->BVSceneShowEnd(); // no show begin: only its create step
+    a->BVSceneHideEnd(); // no hide begin: only logs
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(logged("scene hide end 'A scene'"));
+    a->BVSceneHideBegin();
+    a->BVSceneHideBegin();
+    a->BVSceneHideEnd();
+    a->BVSceneClose();
+    EXPECT_EQ(trace, (Trace{"A:hideBegin", "A:hideEnd", "A:layoutClose", "A:close"}));
+}
+
+TEST_F(NavFixture, ScreenSizeReachesEveryCreatedScreen)
+{
+    struct SizeScreen : TraceScreen {
+        void onScreen(float w, float h) override
+        {
+            note(("screen " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))).c_str());
+        }
+    };
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.get("TestLayout");
+    for (const char* s : {"S1", "S2"})
+        lib.add(s, [layout] {
+            auto n = Platform::BVNode::make("Screen");
+            n->addComponent<SizeScreen>();
+            n->addComponent<BVVSceneLayout>()->m_layout = layout;
+            return n;
+        });
+    stack({"S1", "S2"});
+    bus->eventSend(nullptr, BVVSceneBase::eventScreen);
+    probe.step();
+    std::sort(trace.begin(), trace.end());
+    EXPECT_EQ(trace, (Trace{"S1:screen 1000x1000", "S2:screen 1000x1000"}));
+}
+
+TEST_F(NavFixture, BarBackAndNavbarPushesGoThroughTheNavigator)
+{
+    Platform::BVTemplateLibrary::current().add("BVSBank", [] {
+        auto n = Platform::BVNode::make("Screen");
+        n->addComponent<TraceScreen>();
+        n->addComponent<BVVSceneLayout>()->m_layout = Platform::BVTemplateLibrary::current().get("TestLayout");
+        return n;
+    });
+    stack({"A", "B"});
+    nav->layouts().back()->scene()->bankButtonPress();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "BVSBank"}));
+    run(310);
+    nav->layouts().back()->scene()->hardBackButtonPress();
+    run(310);
+    nav->layouts().back()->scene()->backButtonPress();
+    run(310);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+    // An unknown screen from a bar leaves the screen as it is.
+    trace.clear();
+    nav->layouts().back()->scene()->topButtonPress();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(NavFixture, StopDestroysEveryScreenTopFirst)
+{
+    stack({"A", "B"});
+    nav->gotoScene("C");
+    trace.clear();
+    nav->onStop();
+    EXPECT_EQ(trace, (Trace{"C:destroy", "B:destroy", "A:destroy"}));
+    EXPECT_EQ(nav->sceneCount(), 0);
+    EXPECT_EQ(nav->animationCount(), 0u);
+    probe.step();
+    EXPECT_TRUE(place->children().empty());
+}

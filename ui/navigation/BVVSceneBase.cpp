@@ -157,6 +157,18 @@ void BVVSceneBase::onNavbarBackButtonPress()
         m_navigator->sceneBack(false);
 }
 
+void BVVSceneBase::push(const char* name)
+{
+    if (m_navigator)
+        m_navigator->gotoScene(name);
+}
+
+void BVVSceneBase::setCaption(const std::string& text)
+{
+    if (m_layout)
+        m_layout->setCaption(text);
+}
+
 void BVVSceneBase::onScreenEvent(const Common::BVEventPtr&)
 {
     auto n = node();

@@ -30,6 +30,17 @@ public:
     void onAwake(BVVObject* view) override;
 
     virtual void onConstruct() {}
+    // Session and application hooks; the application's navigator calls them on the top screen.
+    virtual void onSleepTry() {}
+    virtual void onSleep() {}
+    virtual void onWakeTry() {}
+    virtual void onWake() {}
+    virtual void onDisconnectTry() {}
+    virtual void onDisconnect() {}
+    virtual void onReconnectTry() {}
+    virtual void onReconnect() {}
+    virtual void onAppWake() {}
+    virtual void onAppSleep() {}
     virtual void OnBVSceneCreate() {}
     virtual void OnBVSceneOpen() {}
     virtual void OnBVSceneClose() {}
@@ -40,9 +51,42 @@ public:
     virtual void OnBVSceneDestroy() {}
     virtual void onScreen(float, float) {}
     virtual void onHardBackButtonPress();
+    // Bar hooks: by default a step back or a push of the matching screen.
+    virtual void onNavbarProfileButtonPress() { push("BVSProfileMy"); }
+    virtual void onNavbarTopButtonPress() { push("BVSTop"); }
     virtual void onNavbarBackButtonPress();
+    virtual void onNavbarBankButtonPress() { push("BVSBank"); }
+    virtual void onNavbarMessageButtonPress() { push("BVSCommunication"); }
+    virtual void onNavbarInfoButtonPress() { push("BVSHelpTopic"); }
+    virtual void onNavbarOption1ButtonPress() {}
+    virtual void onToolbarBankButtonPress() { push("BVSBank"); }
+    virtual void onToolbarProfileButtonPress() { push("BVSMiniProfileMy"); }
+    virtual void onToolbarInfoButtonPress() { push("BVSHelpTopic"); }
     virtual void backButtonPress() { onNavbarBackButtonPress(); }
+    virtual void messageButtonPress() { onNavbarMessageButtonPress(); }
+    virtual void bankButtonPress() { onNavbarBankButtonPress(); }
+    virtual void topButtonPress() { onNavbarTopButtonPress(); }
+    virtual void profileButtonPress() { onNavbarProfileButtonPress(); }
+    virtual void infoButtonPress() { onNavbarInfoButtonPress(); }
     virtual void hardBackButtonPress() { onHardBackButtonPress(); }
+    virtual void turnOnAwardNotification() {}
+    virtual void turnOffAwardNotification() {}
+    virtual void turnOnGiftNotification() {}
+    virtual void turnOffGiftNotification() {}
+    virtual void turnOnMessageNotification() {}
+    virtual void turnOffMessageNotification() {}
+    virtual void setCaption(const std::string& text);
+
+    void sleepTry() { onSleepTry(); }
+    void sleep() { onSleep(); }
+    void wakeTry() { onWakeTry(); }
+    void wake() { onWake(); }
+    void disconnectTry() { onDisconnectTry(); }
+    void disconnect() { onDisconnect(); }
+    void reconnectTry() { onReconnectTry(); }
+    void reconnect() { onReconnect(); }
+    void appWake() { onAppWake(); }
+    void appSleep() { onAppSleep(); }
 
     // ---- Called by the navigator
     // False, with nothing done, when already constructed or when the layout cannot be built.
@@ -71,6 +115,7 @@ public:
     static constexpr const char* eventScreen = "/event/application/screen";
 
 private:
+    void push(const char* name);
     void onScreenEvent(const Common::BVEventPtr& e);
     void stepLog(const char* text);
 
