@@ -5,6 +5,7 @@
 #include "platform/scene/BVScene.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/navigation/BVWindowBase.h"
 
 #include <algorithm>
 #include <limits>
@@ -538,7 +539,124 @@ void BVNavigatorBase::onStop()
             n->removeComponent(a);
     m_animations.clear();
     m_touchBlocked = false;
+    closeCurrentWindow();
+    m_windows.clear();
+    m_windowContexts.clear();
     logMsg("navigator stop ok");
+}
+
+// ---- Windows
+
+Platform::BVTemplatePtr BVNavigatorBase::windowByName(const std::string&, const Common::BVObjectPtr&)
+{
+    return nullptr;
+}
+
+std::shared_ptr<BVWindowBase> BVNavigatorBase::loadWindow(const Platform::BVTemplatePtr& tmpl,
+                                                          const Common::BVObjectPtr& context)
+{
+    auto n = tmpl ? tmpl->build() : nullptr;
+    auto w = n ? n->component<BVWindowBase>() : nullptr;
+    if (!w || !w->construct(this, tmpl->name(), context))
+        return nullptr;
+    return w;
+}
+
+void BVNavigatorBase::closeCurrentWindow()
+{
+    auto w = std::move(m_currentWindow);
+    m_currentWindow = nullptr;
+    if (!w)
+        return;
+    w->hideBegin();
+    w->hideEnd();
+    w->destroy();
+    if (auto n = w->node())
+        n->destroy();
+}
+
+void BVNavigatorBase::showWindow(const Common::BVObjectPtr& context)
+{
+    m_currentWindow->create(context);
+    m_currentWindow->showBegin();
+    m_currentWindow->showEnd();
+}
+
+void BVNavigatorBase::windowPush(const std::string& name, const Common::BVObjectPtr& context)
+{
+    windowPush(windowByName(name, context), context);
+}
+
+void BVNavigatorBase::windowPush(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context)
+{
+    m_touchBlocked = true;
+    closeCurrentWindow();
+    auto w = loadWindow(tmpl, context);
+    if (!w) {
+        logErr(invalidStack); // the block is released by the next update
+        return;
+    }
+    m_windows.push_back(tmpl);
+    if (context)
+        m_windowContexts[tmpl->name()] = context;
+    m_currentWindow = w;
+    showWindow(context);
+    m_touchBlocked = false;
+}
+
+void BVNavigatorBase::windowPop()
+{
+    if (m_windows.size() < 2)
+        return;
+    m_touchBlocked = true;
+    closeCurrentWindow();
+    m_windowContexts.erase(m_windows.back()->name());
+    m_windows.pop_back();
+    auto tmpl = m_windows.back();
+    auto it = m_windowContexts.find(tmpl->name());
+    auto context = it != m_windowContexts.end() ? it->second : nullptr;
+    auto w = loadWindow(tmpl, context);
+    if (!w) {
+        logErr(invalidStack);
+        return;
+    }
+    m_currentWindow = w;
+    showWindow(context);
+    m_touchBlocked = false;
+}
+
+void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjectPtr& context)
+{
+    auto want = lower(name);
+    auto named = [&](const Platform::BVTemplatePtr& t) { return t && lower(t->name()) == want; };
+    if (m_windows.size() < 2 || std::none_of(m_windows.begin(), m_windows.end(), named))
+        return;
+    m_touchBlocked = true;
+    closeCurrentWindow();
+    m_windowContexts.erase(m_windows.back()->name());
+    m_windows.pop_back();
+    while (!m_windows.empty() && !named(m_windows.back())) {
+        m_windowContexts.erase(m_windows.back()->name());
+        m_windows.pop_back();
+    }
+    if (m_windows.empty()) {
+        logErr(invalidStack);
+        return;
+    }
+    auto tmpl = m_windows.back();
+    Common::BVObjectPtr ctx = context;
+    if (ctx)
+        m_windowContexts[tmpl->name()] = ctx;
+    else if (auto it = m_windowContexts.find(tmpl->name()); it != m_windowContexts.end())
+        ctx = it->second;
+    auto w = loadWindow(tmpl, ctx);
+    if (!w) {
+        logErr(invalidStack);
+        return;
+    }
+    m_currentWindow = w;
+    showWindow(ctx);
+    m_touchBlocked = false;
 }
 
 } // namespace BV::Views

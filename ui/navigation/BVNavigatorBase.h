@@ -8,6 +8,7 @@
 #include "ui/navigation/BVVAnim.h"
 #include "ui/view/BVVObject.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace BV::Views {
 
 class BVVLayout;
 class BVVSceneBase;
+class BVWindowBase;
 
 class BVNavigatorBase : public BVVObject {
 public:
@@ -48,6 +50,18 @@ public:
     // Screen template for a name; `method` 1 animated push, 2 push without animation, 3 silent.
     virtual Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr& context,
                                                    int method);
+
+    // Window template for a name; the base has none.
+    virtual Platform::BVTemplatePtr windowByName(const std::string& name, const Common::BVObjectPtr& context);
+
+    // ---- Window stack: one live window; the stack holds templates.
+    std::shared_ptr<BVWindowBase> loadWindow(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context);
+    void windowPush(const std::string& name, const Common::BVObjectPtr& context = nullptr);
+    void windowPush(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context);
+    void windowPop();
+    void windowPopTo(const std::string& name, const Common::BVObjectPtr& context = nullptr);
+    const std::shared_ptr<BVWindowBase>& lastWindow() const { return m_currentWindow; }
+    size_t windowCount() const { return m_windows.size(); }
 
     // ---- Screen stack
     std::shared_ptr<BVVLayout> gotoScene(const std::string& name, const Common::BVObjectPtr& context = nullptr);
@@ -108,6 +122,11 @@ private:
     std::vector<std::shared_ptr<BVVLayout>> m_layouts;
     std::vector<std::shared_ptr<BVVAnimBase>> m_animations;
     bool m_touchBlocked = false;
+    void closeCurrentWindow();
+    void showWindow(const Common::BVObjectPtr& context);
+    std::vector<Platform::BVTemplatePtr> m_windows;
+    std::map<std::string, Common::BVObjectPtr> m_windowContexts;
+    std::shared_ptr<BVWindowBase> m_currentWindow;
 };
 
 } // namespace BV::Views
