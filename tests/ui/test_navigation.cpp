@@ -8,6 +8,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -505,4 +506,19 @@ TEST_F(NavFixture, StopDestroysEveryScreenTopFirst)
     EXPECT_EQ(nav->animationCount(), 0u);
     probe.step();
     EXPECT_TRUE(place->children().empty());
+}
+
+TEST_F(NavFixture, DownloadingScreenComesFromTheTemplateStorage)
+{
+    stack({"A"});
+    EXPECT_EQ(nav->gotoSceneDownloading(), nullptr); // no storage yet
+    EXPECT_TRUE(trace.empty());
+    auto storage = std::make_shared<BVVPrefabStorage>();
+    storage->sceneDownloading = Platform::BVTemplateLibrary::current().get("D");
+    BVVPrefabStorage::setInstance(storage);
+    nav->m_disableAnimations = true;
+    ASSERT_TRUE(nav->gotoSceneDownloading());
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "D"}));
+    EXPECT_EQ(nav->animationCount(), 0u);
+    BVVPrefabStorage::setInstance(nullptr);
 }

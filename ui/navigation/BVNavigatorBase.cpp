@@ -6,6 +6,7 @@
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/navigation/BVWindowBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
 #include <limits>
@@ -261,6 +262,15 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoScene(const std::string& name, c
         return gotoSceneNoAnimInternal(SceneNomByName(name, context, 2), context);
     return gotoSceneInternal(SceneNomByName(name, context, 1), BVVAnimKind::FromRightToCenter, BVVAnimKind::NoAnim,
                              AnimDuration, context);
+}
+
+std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneDownloading()
+{
+    auto storage = BVVPrefabStorage::getInstance();
+    auto tmpl = storage ? storage->sceneDownloading : nullptr;
+    if (m_disableAnimations)
+        return gotoSceneNoAnimInternal(tmpl, nullptr);
+    return gotoSceneInternal(tmpl, BVVAnimKind::FromRightToCenter, BVVAnimKind::NoAnim, AnimDuration, nullptr);
 }
 
 std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneNoAnim(const std::string& name,

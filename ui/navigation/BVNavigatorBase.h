@@ -66,6 +66,8 @@ public:
     // ---- Screen stack
     std::shared_ptr<BVVLayout> gotoScene(const std::string& name, const Common::BVObjectPtr& context = nullptr);
     std::shared_ptr<BVVLayout> gotoSceneNoAnim(const std::string& name, const Common::BVObjectPtr& context = nullptr);
+    // The storage's downloading screen, without context.
+    std::shared_ptr<BVVLayout> gotoSceneDownloading();
     std::shared_ptr<BVVLayout> sceneBack(bool noanim);
     void UntBackSceneEvent() { sceneBack(false); }
     void scenePopTo(const std::vector<std::string>& names);
