@@ -175,6 +175,16 @@ TEST_F(Modals, AModalRetiredByItsOwnerLeavesTheListButNotTheLock)
     EXPECT_TRUE(mgr->isBackButtonLock());
     mgr->modalHide("TestModal"); // the next hide clears it
     EXPECT_FALSE(mgr->isBackButtonLock());
+
+    // One never shown: off the list at once, its node let go by the next load.
+    auto unshown = mgr->modalCreate<TestModal>();
+    std::weak_ptr<Platform::BVNode> n = unshown->node();
+    unshown->retire(true);
+    EXPECT_EQ(mgr->modalCount(), 0);
+    unshown.reset();
+    EXPECT_FALSE(n.expired());
+    mgr->modalCreate<SubModal>();
+    EXPECT_TRUE(n.expired());
 }
 
 TEST_F(Modals, BadInputIsLoggedAndChangesNothing)

@@ -99,6 +99,7 @@ std::shared_ptr<BVVModal> BVVModalManager::modalLoad(const Platform::BVTemplateP
     // Kept off-stage until shown: the node must live while the modal is listed.
     if (!m_offstage)
         m_offstage = Platform::BVNode::make("BVVModalManager offstage");
+    dropRetiredOffstage();
     m_offstage->addChild(n);
     modal->setModalManager(std::static_pointer_cast<BVVModalManager>(shared_from_this()));
     modal->create(context);
@@ -203,6 +204,7 @@ void BVVModalManager::retireModal(const std::shared_ptr<BVVModal>& modal)
     // A subclass that skipped the base's retire hook must not stay listed.
     std::erase(m_modals, keep);
     dropOffstage(keep);
+    dropRetiredOffstage();
 }
 
 void BVVModalManager::afterHide()
@@ -241,16 +243,27 @@ int32_t BVVModalManager::modalHideAll()
 void BVVModalManager::modalRetired(BVVModal* modal)
 {
     auto same = [modal](const std::shared_ptr<BVVModal>& m) { return m.get() == modal; };
+    // The node of a modal never shown stays off-stage until a later call of the manager drops
+    // it: the list may hold the retiring modal's last owner.
     if (auto it = std::find_if(m_modals.begin(), m_modals.end(), same); it != m_modals.end()) {
-        auto keep = *it;
         m_modals.erase(it);
-        dropOffstage(keep);
         return;
     }
-    if (auto it = std::find_if(m_modalsWait.begin(), m_modalsWait.end(), same); it != m_modalsWait.end()) {
-        auto keep = *it;
+    if (auto it = std::find_if(m_modalsWait.begin(), m_modalsWait.end(), same); it != m_modalsWait.end())
         m_modalsWait.erase(it);
-        dropOffstage(keep);
+}
+
+void BVVModalManager::dropRetiredOffstage()
+{
+    if (!m_offstage)
+        return;
+    auto children = m_offstage->children();
+    for (auto& c : children) {
+        auto m = c->component<BVVModal>();
+        if (!m)
+            m = c->componentInChildren<BVVModal>(true);
+        if (!m || m->isRetire())
+            c->setParent(nullptr);
     }
 }
 

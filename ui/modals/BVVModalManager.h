@@ -140,6 +140,7 @@ private:
     void afterHide();
     void setLock(bool on);
     void dropOffstage(const std::shared_ptr<BVVModal>& modal);
+    void dropRetiredOffstage();
     int32_t waitShow(const char* templateName, const Common::BVObjectPtr& context);
     void onSessionEvent(const Common::BVEventPtr& e);
 
