@@ -8,7 +8,11 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/modals/BVVModalManager.h"
-#include "ui/modals/BVVModals.h"
+#include "ui/modals/BVVExitGame.h"
+#include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalNews.h"
+#include "ui/modals/BVVModalWait.h"
+#include "ui/modals/BVVModalYesNo.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>

@@ -333,6 +333,14 @@ int32_t BVVModalManager::modalWaitHide(bool force)
     return 0;
 }
 
+void BVVModalManager::sessionShutdownByUser()
+{
+    if (onSessionShutdown)
+        onSessionShutdown();
+    if (onDisableBackButton)
+        onDisableBackButton();
+}
+
 // ---- Device back key
 
 BVVModalManager::BackKey BVVModalManager::hardBackButtonPress(bool doublePress)

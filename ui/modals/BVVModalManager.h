@@ -131,6 +131,8 @@ public:
     std::function<void()> onSessionShutdown;
     // What it calls to disable the back button of the top screen.
     std::function<void()> onDisableBackButton;
+    // The exit confirmations' yes: ends the session, then disables the top screen's back button.
+    void sessionShutdownByUser();
 
     const Platform::BVNodePtr& modalPlace() const { return m_modalPlace; }
 
