@@ -6,6 +6,9 @@
 #include "platform/scene/BVLayout.h"
 #include "ui/pickers/BVVDatePicker.h"
 #include "ui/pickers/BVVPickerBase.h"
+#include "ui/pickers/BVVPickerItems.h"
+#include "ui/pickers/BVVSinglePicker.h"
+#include "ui/view/BVVScrollCell.h"
 #include "ui/pickers/Picker.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +311,122 @@ TEST_F(PickerFixture, CloseHidesEveryPickerThroughTheModalManager)
     BVVPickerHost::current()->hideAllPickers = nullptr;
     a->close(); // no manager: logged, the picker goes alone
     EXPECT_TRUE(a->isRetire());
+}
+
+struct SingleFixture : PickerFixture {
+    Platform::BVNodePtr pickerNode;
+    std::shared_ptr<BVVSinglePicker> single;
+    std::vector<std::pair<std::string, std::string>> changed, stopped;
+    BVVSinglePicker::Items items{{"m", "Male"}, {"f", "Female"}, {"a", "Any"}};
+
+    SingleFixture()
+    {
+        pickerNode = node("Single", nullptr, 100.0f, kView);
+        pickerNode->setActive(false);
+        single = pickerNode->addComponent<BVVSinglePicker>();
+        single->picker = wheel("Wheel", pickerNode, 0, &single->place);
+        single->onSelectItem.add([this](auto& t, auto& k) { changed.emplace_back(t, k); });
+        single->onSelectStopItem.add([this](auto& t, auto& k) { stopped.emplace_back(t, k); });
+    }
+    void open()
+    {
+        pickerNode->setActive(true);
+        run(60);
+    }
+};
+
+TEST_F(SingleFixture, OpensOnTheStoredKeyOrOnTheFirstRow)
+{
+    struct Case { std::optional<std::string> key; int32_t row; };
+    for (auto& c : std::vector<Case>{{"a", 2}, {"zz", 0}, {std::nullopt, 0}}) {
+        auto n = node("Case", nullptr, 100.0f, kView);
+        n->setActive(false);
+        auto p = n->addComponent<BVVSinglePicker>();
+        p->picker = wheel("Wheel", n, 0, &p->place);
+        p->setItems(items);
+        p->selectedItem(c.key);
+        n->setActive(true);
+        run(60);
+        EXPECT_EQ(p->picker->current(), c.row) << c.key.value_or("<none>");
+        EXPECT_EQ(p->place->children().size(), 3u);
+        n->destroy();
+        probe.step();
+    }
+}
+
+TEST_F(SingleFixture, ItemsGivenAfterStartFillAtOnceAndOnlyTheFirstListCounts)
+{
+    open();
+    single->setItems(items);
+    single->setItems({{"x", "Other"}});
+    EXPECT_EQ(single->place->children().size(), 3u);
+    single->selectedItem("f");
+    run(60);
+    EXPECT_EQ(single->picker->current(), 1);
+    ASSERT_FALSE(stopped.empty());
+    EXPECT_EQ(stopped.back(), std::make_pair(std::string("Female"), std::string("f")));
+}
+
+TEST_F(SingleFixture, RowsOutOfRangeAndRepeatedKeysAreIgnored)
+{
+    single->setItems({{"m", "Male"}, {"m", "Again"}, {"f", "Female"}});
+    open();
+    changed.clear();
+    single->onPickerItemChanged(-1);
+    single->onPickerItemChanged(2);
+    single->onPickerItemChanged(1);
+    EXPECT_EQ(single->place->children().size(), 2u);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].second, "f");
+}
+
+struct FlagView : Platform::BVComponent, IBVVFlag {
+    FlagView() : BVComponent("FlagView") {}
+    int32_t number = -1;
+    void setFlag(int32_t n) override { number = n; }
+};
+
+TEST_F(SingleFixture, RowCellsShowTheirItemThroughTheCellHolders)
+{
+    single->CellHolderPrefab = Platform::BVTemplate::make("Holder", [] {
+        auto n = Platform::BVNode::make("Holder");
+        n->addComponent<BVVScrollCellHolder>();
+        return n;
+    });
+    single->CellPrefab = Platform::BVTemplate::make("Cell", [] {
+        auto n = Platform::BVNode::make("Cell");
+        auto c = n->addComponent<BVVPickerItemCountry>();
+        c->caption = n->addChild("Caption")->addComponent<Platform::BVLabel>();
+        c->flagPlace = n->addChild("FlagPlace");
+        c->flagPrefab = Platform::BVTemplate::make("Flag", [] {
+            auto f = Platform::BVNode::make("Flag");
+            f->addComponent<FlagView>();
+            return f;
+        });
+        return n;
+    });
+    single->setItems({{"7", "Russia"}, {"x", "Nowhere"}});
+    open();
+    auto holder = single->place->children()[0]->component<BVVScrollCellHolder>();
+    ASSERT_TRUE(holder);
+    auto cell = std::dynamic_pointer_cast<BVVPickerItemCountry>(holder->createCell());
+    ASSERT_TRUE(cell);
+    probe.step();
+    holder->setItem(holder->getItem());
+    EXPECT_EQ(cell->caption->text(), "Russia");
+    ASSERT_TRUE(cell->flag());
+    EXPECT_EQ(static_cast<FlagView*>(cell->flag())->number, 7);
+}
+
+TEST_F(PickerFixture, LabelLineShowsItsLabel)
+{
+    auto n = node("Line");
+    n->setActive(false);
+    auto l = n->addComponent<BVVPickerLineString>();
+    l->m_label = "Country";
+    l->LabelText = n->addChild("Text")->addComponent<Platform::BVLabel>();
+    n->setActive(true);
+    EXPECT_EQ(l->LabelText->text(), "Country");
 }
 
 } // namespace
