@@ -4,7 +4,10 @@
 #include "tests/ui/BVUiFixture.h"
 
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVTemplate.h"
+#include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
 #include "ui/navigation/BVVLayoutScaling.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,54 @@ TEST_F(LayoutFixture, AnUnusableReferenceSizeIsLoggedAndKeepsTheScaling)
     EXPECT_EQ(reference().x, 800.0f);
     EXPECT_EQ(reference().y, 600.0f);
     EXPECT_TRUE(logged("reference resolution"));
+}
+
+struct PlainNavigator : BVNavigatorBase {
+    Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr&, int) override
+    {
+        return Platform::BVTemplateLibrary::current().get(name);
+    }
+};
+
+TEST_F(LayoutFixture, GoingBackRestoresTheScalingAtTheStartOfTheTransition)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layoutOf = [&](const char* name, float w, float h) {
+        return lib.add(name, [w, h] {
+            auto n = Platform::BVNode::make("Layout");
+            auto l = n->addComponent<BVVLayout>();
+            l->m_widthReferenceDefault = w;
+            l->m_heightReferenceDefault = h;
+            n->addChild("mainContentPlace");
+            return n;
+        });
+    };
+    auto rootSized = layoutOf("ScaleRootLayout", 0, 0);
+    auto ownSized = layoutOf("ScaleOwnLayout", 1024, 768);
+    auto screenOf = [&](const char* name, Platform::BVTemplatePtr layout) {
+        lib.add(name, [layout] {
+            auto n = Platform::BVNode::make("Screen");
+            n->addComponent<BVVSceneBase>();
+            n->addComponent<BVVSceneLayout>()->m_layout = layout;
+            return n;
+        });
+    };
+    screenOf("ScaleA", rootSized);
+    screenOf("ScaleB", ownSized);
+    auto nav = BVNavigatorBase::install<PlainNavigator>(node("NavigatorPlace", nullptr, 1000.0f, 800.0f));
+    probe.step();
+    nav->gotoSceneNoAnim("ScaleA");
+    probe.step();
+    EXPECT_EQ(reference().x, 2048.0f);
+    nav->gotoScene("ScaleB", nullptr);
+    probe.step(50, 10);
+    EXPECT_EQ(reference().x, 1024.0f);
+    EXPECT_EQ(reference().y, 768.0f);
+    nav->sceneBack(false);
+    EXPECT_EQ(reference().x, 2048.0f); // before the first frame of the transition
+    EXPECT_EQ(reference().y, 1152.0f);
+    probe.step(50, 10);
+    EXPECT_EQ(nav->layouts().size(), 1u);
 }
 
 TEST(LayoutScaling, EachClientHasItsOwn)
