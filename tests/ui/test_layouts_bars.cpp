@@ -219,6 +219,24 @@ TEST_F(BarsFixture, InPlaceWaitCoversOnlyTheContent)
     EXPECT_TRUE(content->activeSelf());
 }
 
+TEST_F(BarsFixture, WaitViewRefreshesItsTextTwiceASecond)
+{
+    runtime.setLocalize([](const std::string& key, const std::optional<std::string>& empty) {
+        return key == "wait.A" ? std::string("Text A") : key == "wait.B" ? std::string("Text B") : empty.value_or("");
+    });
+    auto l = layout<BVVLayoutNavbar>(bare, true);
+    l->construct(nullptr);
+    l->waitShow("wait.A");
+    probe.step(1, 10);
+    auto& text = l->m_waitView->errorText;
+    EXPECT_EQ(text->text(), "Text A");
+    l->m_waitView->m_label = "wait.B";
+    probe.step(40, 10); // 400 ms: not yet
+    EXPECT_EQ(text->text(), "Text A");
+    probe.step(10, 10);
+    EXPECT_EQ(text->text(), "Text B");
+}
+
 TEST_F(BarsFixture, WithoutAWaitTemplateTheWaitChangesNothing)
 {
     auto l = layout<BVVLayoutNavbar>(bare);

@@ -133,6 +133,30 @@ TEST_F(PickerFixture, TapsMoveOneRowAndNeverPastTheEnds)
     EXPECT_EQ(w->target(), -1);
 }
 
+TEST_F(PickerFixture, ADragDropsTheTargetAndHoldsTheEventsUntilItEnds)
+{
+    auto w = wheel("W", nullptr, 10);
+    run(1);
+    WheelEvents ev;
+    ev.watch(*w);
+    w->SetElement(4);
+    Platform::BVPointerEvent e;
+    w->onBeginDrag(e);
+    EXPECT_EQ(w->target(), -1);
+    w->content->transform().setAnchoredPosition({0.0f, 3 * kPitch});
+    run(5);
+    EXPECT_TRUE(ev.changed.empty());
+    Platform::BVPointerEvent right;
+    right.button = Platform::BVPointerEvent::Button::Right;
+    w->onEndDrag(right); // not the primary button: still dragging
+    run(5);
+    EXPECT_TRUE(ev.changed.empty());
+    w->onEndDrag(e);
+    run(200);
+    EXPECT_EQ(w->current(), 3);
+    EXPECT_EQ(ev.stopped.back(), 3);
+}
+
 TEST_F(PickerFixture, AWheelWithoutRowsOrPitchDoesNothing)
 {
     auto w = wheel("Empty", nullptr, 0);
