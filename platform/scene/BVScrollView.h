@@ -34,6 +34,7 @@ public:
     void setHorizontalNormalizedPosition(float v) { setNormalized(0, v); }
     void setVerticalNormalizedPosition(float v) { setNormalized(1, v); }
     BVVector2 velocity() const { return m_velocity; }
+    void setVelocity(BVVector2 v) { m_velocity = v; }
     void stopMovement() { m_velocity = {}; }
     bool isDragging() const { return m_dragging; }
 

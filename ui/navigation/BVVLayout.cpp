@@ -1,5 +1,6 @@
 #include "ui/navigation/BVVLayout.h"
 
+#include "ui/navigation/BVVLayoutScaling.h"
 #include "ui/navigation/BVVSceneBase.h"
 
 namespace BV::Views {
@@ -19,8 +20,35 @@ Platform::BVNodePtr childNamed(const Platform::BVNodePtr& n, const std::string& 
 void BVVLayout::onAwake()
 {
     BVVObject::onAwake();
+    auto root = BVVLayoutScaling::current();
+    if (m_widthReferenceDefault == 0.0f)
+        m_widthReferenceDefault = root->m_widthReferenceDefault;
+    if (m_heightReferenceDefault == 0.0f)
+        m_heightReferenceDefault = root->m_heightReferenceDefault;
     if (m_scene)
         m_scene->onAwake(this);
+}
+
+void BVVLayout::sceneEnable()
+{
+    BVVObject::sceneEnable();
+    applyReference();
+}
+
+// The layout activated last wins: a pushed layout sets the scaling while the old one is still
+// visible, and the layout below sets it again when a back step reactivates it.
+void BVVLayout::applyReference() const
+{
+    auto scaler = BVVLayoutScaling::current()->m_scaler.lock();
+    if (!scaler)
+        return;
+    float w = widthReference(), h = heightReference();
+    if (!(w > 0.0f) || !(h > 0.0f)) {
+        // A zero size would make the scale factor infinite: keep the current scaling.
+        logErr("reference resolution " + std::to_string(w) + "x" + std::to_string(h) + " refused");
+        return;
+    }
+    scaler->referenceResolution = {w, h};
 }
 
 void BVVLayout::construct(BVVSceneBase* scene)

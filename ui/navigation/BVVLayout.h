@@ -2,6 +2,7 @@
 // BVVLayout: the frame built around a screen: the screen's view sits in the main content
 // place ("mainContentPlace"), the optional background ("BG") moves with it in transitions.
 // The concrete layouts add bars and the in-place wait; here the operations are empty.
+// Each activation of the layout's node scales the whole interface to its reference size.
 
 #include "ui/view/BVVObject.h"
 
@@ -16,6 +17,7 @@ public:
     explicit BVVLayout(const char* className = "BVVLayout") : BVVObject(className) {}
 
     void onAwake() override;
+    void sceneEnable() override;
 
     virtual float widthReference() const { return m_widthReferenceDefault; }
     virtual float heightReference() const { return m_heightReferenceDefault; }
@@ -26,6 +28,32 @@ public:
     virtual void waitHide() {}
     virtual bool isWait() const { return false; }
     virtual void setCaption(const std::string&) {}
+
+    // ---- Bar buttons (the screens forward theirs here)
+    virtual void hideBackButton() {}
+    virtual void enableBackButton() {}
+    virtual void disableBackButton() {}
+    virtual void enableRotateButton() {}
+    virtual void disableRotateButton() {}
+    virtual void hideRotateButton() {}
+    virtual void hideAwardButton() {}
+    virtual void hideGiftButton() {}
+    virtual void hideMessageButton() {}
+    virtual void hideOptionButton() {}
+    virtual void showBackButton() {}
+    virtual void showRotateButton() {}
+    virtual void showAwardButton() {}
+    virtual void showGiftButton() {}
+    virtual void showMessageButton() {}
+    virtual void showOptionButton() {}
+    virtual void disableBankButton() {}
+    virtual void disableInfoButton() {}
+    virtual void disableProfileButton() {}
+    virtual void disableContactsButton() {}
+    virtual void enableBankButton() {}
+    virtual void enableInfoButton() {}
+    virtual void enableProfileButton() {}
+    virtual void enableContactsButton() {}
 
     void construct(BVVSceneBase* scene);
     BVVSceneBase* scene() const { return m_scene; }
@@ -38,6 +66,8 @@ public:
     float m_heightReferenceDefault = 0.0f;
 
 private:
+    void applyReference() const;
+
     BVVSceneBase* m_scene = nullptr; // lives on a node under this layout's node
 };
 
