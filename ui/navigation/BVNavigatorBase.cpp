@@ -279,6 +279,19 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneNoAnim(const std::string& n
     return gotoSceneNoAnimInternal(SceneNomByName(name, context, 2), context);
 }
 
+// Builds the screen and puts its layout on top; none (logged) when the template gives no screen.
+BVVSceneBase* BVNavigatorBase::loadAndPush(const Platform::BVTemplatePtr& tmpl,
+                                         const Common::BVObjectPtr& context)
+{
+    auto s = loadScene(tmpl, context);
+    if (!s) {
+        logErr(invalidStack);
+        return nullptr;
+    }
+    m_layouts.push_back(s->layout());
+    return s;
+}
+
 std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneInternal(const Platform::BVTemplatePtr& tmpl,
                                                               BVVAnimKind showAnim, BVVAnimKind hideAnim,
                                                               float length, const Common::BVObjectPtr& context)
@@ -295,13 +308,10 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneInternal(const Platform::BV
         if (top->scene())
             top->scene()->BVSceneHideBegin();
     }
-    auto s = loadScene(tmpl, context);
-    if (!s) {
-        logErr(invalidStack);
+    auto s = loadAndPush(tmpl, context);
+    if (!s)
         return nullptr;
-    }
     auto layout = s->layout();
-    m_layouts.push_back(layout);
     startAnim(layout, showAnim, length, Fin::Show);
     if (m_layouts.back() == layout)
         s->BVSceneShowBegin();
@@ -325,13 +335,10 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneNoAnimInternal(const Platfo
         if (auto n = top->node())
             n->setActive(false);
     }
-    auto s = loadScene(tmpl, context);
-    if (!s) {
-        logErr(invalidStack);
+    auto s = loadAndPush(tmpl, context);
+    if (!s)
         return nullptr;
-    }
     auto layout = s->layout();
-    m_layouts.push_back(layout);
     if (m_layouts.back() == layout) {
         s->BVSceneShowBegin();
         s->BVSceneShowEnd();
@@ -563,7 +570,7 @@ Platform::BVTemplatePtr BVNavigatorBase::windowByName(const std::string&, const 
 }
 
 std::shared_ptr<BVWindowBase> BVNavigatorBase::loadWindow(const Platform::BVTemplatePtr& tmpl,
-                                                          const Common::BVObjectPtr& context)
+                                         const Common::BVObjectPtr& context)
 {
     auto n = tmpl ? tmpl->build() : nullptr;
     auto w = n ? n->component<BVWindowBase>() : nullptr;

@@ -89,6 +89,7 @@ public:
 
     // ---- Internal steps
     BVVSceneBase* loadScene(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context);
+    BVVSceneBase* loadAndPush(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context);
     std::shared_ptr<BVVLayout> gotoSceneInternal(const Platform::BVTemplatePtr& tmpl, BVVAnimKind showAnim,
                                                  BVVAnimKind hideAnim, float length,
                                                  const Common::BVObjectPtr& context);
