@@ -166,15 +166,7 @@ public:
 
     bool onCreate() override
     {
-        if (this->m_view) {
-            this->logMsg("onCreate% view is not null");
-            if (auto w = this->window())
-                w->destroyGameView();
-            this->m_view = nullptr;
-        }
-        this->m_model = std::make_shared<RecordingGame>(trace);
-        if (auto w = this->window())
-            this->m_view = w->LoadGameView();
+        this->buildModelAndView(std::make_shared<RecordingGame>(trace));
         return Base::onCreate();
     }
     Game::BVMGameConventionPtr onConventionReceive(const Game::BVDataPtr& data) override

@@ -44,6 +44,7 @@ TEST_F(CentralTest, SleepEndsContentAndDropsRequestsUntilTheNextCreate)
     EXPECT_EQ(joined(only(trace, {"view.", "win.", "adapter."})), "view.destroy | view.destroyObject");
     EXPECT_FALSE(game->m_model);
     EXPECT_EQ(model->m_adapterHelper, nullptr);
+    EXPECT_EQ(view->m_adapterHelper, nullptr);
     EXPECT_EQ(game->gameHandle(), "");
     EXPECT_EQ(game->gameId(), 0);
     game->gameDrop();
