@@ -94,6 +94,8 @@ public:
     static bool isSlotGame(std::string_view name);
     static bool isTunnelGame(std::string_view name);
     static bool isOfflineGame(std::string_view name);
+    // The build's game storage lists the handle (looked up unchanged); false without one.
+    static bool isIncludedGame(std::string_view name);
 };
 
 } // namespace BV::Config

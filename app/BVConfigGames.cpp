@@ -2,6 +2,8 @@
 
 #include "app/BVConfig.h"
 
+#include "game/framework/BVGames.h"
+
 #include <array>
 
 namespace BV::Config {
@@ -230,6 +232,11 @@ bool BVConfig::isTunnelGame(std::string_view name)
 bool BVConfig::isOfflineGame(std::string_view)
 {
     return false;
+}
+
+bool BVConfig::isIncludedGame(std::string_view name)
+{
+    return !name.empty() && ::BV::Game::BVGames::isIncludedGame(std::string(name));
 }
 
 } // namespace BV::Config

@@ -35,6 +35,9 @@ BVAGame::~BVAGame()
 {
     if (m_model && m_model->m_adapterHelper == this)
         m_model->m_adapterHelper = nullptr;
+    // The scene may keep the view a little longer; it must not reach a controller that is gone.
+    if (m_view)
+        m_view->setAdapterHelper(nullptr);
 }
 
 // ---- Life cycle
@@ -56,6 +59,26 @@ bool BVAGame::onCreate()
     return true;
 }
 
+void BVAGame::buildModelAndView(const BVMGamePtr& model)
+{
+    if (m_view) {
+        logMsg("onCreate% view is not null");
+        if (auto w = window())
+            w->destroyGameView();
+        m_view = nullptr;
+    }
+    if (auto old = std::move(m_model)) {
+        logMsg("onCreate% model is not null");
+        m_model = nullptr;
+        old->destroy();
+        if (old->m_adapterHelper == this)
+            old->m_adapterHelper = nullptr;
+    }
+    m_model = model;
+    if (auto w = window())
+        m_view = w->LoadGameView();
+}
+
 void BVAGame::onDestroy()
 {
     if (auto model = std::move(m_model)) {
@@ -73,6 +96,7 @@ void BVAGame::onDestroy()
         m_view = nullptr;
         view->destroy();
         view->destroyObject();
+        view->setAdapterHelper(nullptr);
     }
     BVObject::onDestroy();
 }

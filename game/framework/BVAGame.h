@@ -152,6 +152,9 @@ public:
     void goToBetterTable();
 
 protected:
+    // What a concrete game's onCreate does before the base's: ends a view or model left from
+    // before (logged), keeps the game's new model and takes the game view from the window.
+    void buildModelAndView(const BVMGamePtr& model);
     // The seat changes of other users, with the renumbering applied around them.
     void doPlayerAdd(const BVErrorPtr& error, const BVMPlacePtr& place, const BVPlaceOrder* order);
     void doPlayerDel(const BVErrorPtr& error, const BVMPlacePtr& place, const BVPlaceOrder* order);

@@ -212,3 +212,13 @@ TEST_F(GameModelTest, QueriesForwardToTheController)
     EXPECT_EQ(game->gameId(), 0);
     EXPECT_EQ(game->getWinForPlace(nullptr), 0);
 }
+
+TEST_F(GameModelTest, APendingClearDiesWithTheModel)
+{
+    enter(2, {{1, 5}});
+    game->clear(1.0);
+    game->placeById(1)->clear(1.0);
+    game->leaveAsPlayer();
+    rt.run(2000);
+    EXPECT_TRUE(only(trace, {"model.onClear", "seat1.onClear"}).empty()) << joined(trace);
+}

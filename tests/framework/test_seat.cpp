@@ -109,8 +109,9 @@ TEST_F(SeatTest, CreationStateFollowsTheUserAndWhetherICanJoin)
         s->create();
         EXPECT_EQ(s->m_state, c.want) << c.uid << " " << c.joinType << " " << c.waiter << " " << c.money;
         EXPECT_EQ(static_cast<bool>(s->m_user), c.uid != 0);
-        if (s->m_user)
+        if (s->m_user) {
             EXPECT_EQ(s->m_user->id(), c.uid);
+        }
     }
 }
 

@@ -1,0 +1,76 @@
+#include "tests/framework/BVControllerFixture.h"
+
+#include "game/framework/BVGames.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+using namespace BV;
+using namespace BV::Test;
+using namespace BV::Game;
+
+namespace {
+
+struct RegistryTest : FrameworkTest {
+    std::shared_ptr<Views::BVVGameStorage> storage = std::make_shared<Views::BVVGameStorage>();
+
+    RegistryTest()
+    {
+        add("durak2_podkidnoy", "BVADurakTest", "2.4", "2.7");
+        add("pool_8", "BVMNotAController", "1.1", "1.2");
+        add("bura", "BVAUnknown", "3.0", "3.1");
+        storage->create();
+        Views::BVVGameStorage::setInstance(storage);
+        BVGames::registerController("BVADurakTest", [this] { return std::make_shared<TestController<BVGameCentralizedBase>>(trace); });
+        Views::BVGameFactory::current().add(
+            "BVMNotAController", [] { return std::make_shared<BVMGameConvention>("pool_8"); }, true);
+    }
+    ~RegistryTest() override { Views::BVVGameStorage::setInstance(nullptr); }
+    void add(const char* handle, const char* controller, const char* server, const char* client)
+    {
+        auto g = std::make_shared<Views::BVGame>();
+        g->gameName = handle;
+        g->m_gameAdapterName = controller;
+        g->serverVersion = server;
+        g->clientVersion = client;
+        storage->games.push_back(g);
+    }
+};
+
+} // namespace
+
+TEST_F(RegistryTest, MakesTheControllerThatTheDescriptionNames)
+{
+    auto a = BVGames::createGame("durak2_podkidnoy");
+    auto b = BVGames::createGame("durak2_podkidnoy");
+    ASSERT_TRUE(a);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->className(), "TestController");
+    EXPECT_EQ(BVGames::versionForGameWithName("durak2_podkidnoy"), "2.4,0.0,2.7");
+    EXPECT_EQ(BVGames::serverVersionForGameWithName("durak2_podkidnoy"), "2.4");
+    EXPECT_EQ(BVGames::clientVersionForGameWithName("durak2_podkidnoy"), "2.7");
+}
+
+TEST_F(RegistryTest, NoControllerForUnknownGamesAndClasses)
+{
+    struct Case {
+        const char* handle;
+        const char* log;
+    };
+    for (auto c : {Case{"chess_960", "no game description for \"chess_960\""},
+                   Case{"pool_8", "\"BVMNotAController\" of \"pool_8\" is not a game controller"},
+                   Case{"bura", "\"BVAUnknown\" of \"bura\" is not a game controller"},
+                   Case{"", "no game description for \"\""}}) {
+        EXPECT_FALSE(BVGames::createGame(c.handle)) << c.handle;
+        EXPECT_TRUE(logged(c.log)) << c.handle;
+    }
+    EXPECT_EQ(BVGames::versionForGameWithName("chess_960"), "1.0,0.0,1.0");
+    EXPECT_FALSE(BVGames::isIncludedGame("chess_960"));
+    EXPECT_FALSE(BVGames::isIncludedGame("DURAK2_PODKIDNOY"));
+    EXPECT_TRUE(BVGames::isIncludedGame("pool_8"));
+}
+
+TEST_F(RegistryTest, EachClientHasItsOwnGamesAndClasses)
+{
+    BVTestRuntime other;
+    EXPECT_FALSE(BVGames::isIncludedGame("durak2_podkidnoy"));
+    EXPECT_FALSE(BVGames::createGame("durak2_podkidnoy"));
+}
