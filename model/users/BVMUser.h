@@ -318,6 +318,8 @@ private:
     // for the log.
     void avatarUrls();
     std::string avatarUploadLogged() const;
+    void settle(const Common::BVObjectPtr& image);
+    void retire(const Common::BVObjectPtr& image);
 
     std::weak_ptr<IBVStorage> m_storage;
     std::array<int64_t, dataCount> m_life{};
@@ -334,6 +336,9 @@ private:
     std::string m_avatarUrlDownloadSmall;
     std::string m_avatarUrlUpload;
     Common::BVObjectPtr m_avatarImage;
+    // Downloads and uploads under way: each keeps its own picture until its answer.
+    std::vector<Common::BVObjectPtr> m_avatarPending;
+    Common::BVObjectPtr m_avatarRetired;
     int32_t m_relation = 0;
     bool m_ignore = false;
     bool m_notify = false;

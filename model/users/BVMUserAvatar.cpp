@@ -61,13 +61,29 @@ void BVMUser::avatarDownload(bool force)
     }
     auto image = std::make_shared<BVImage>();
     image->create();
+    m_avatarPending.push_back(image);
     image->fromHttp(force ? m_avatarUrlDownloadBig : m_avatarUrlDownloadSmall,
                     BVCallback::bvCallback(self(), Common::BVAction::of(&BVMUser::onAvatarDownload)));
+}
+
+void BVMUser::settle(const BVObjectPtr& image)
+{
+    std::erase(m_avatarPending, image);
+}
+
+void BVMUser::retire(const BVObjectPtr& image)
+{
+    // The picture is still inside its own completion: it is let go at the next retirement,
+    // when that completion has surely returned.
+    if (m_avatarRetired && m_avatarRetired != image)
+        m_avatarRetired->destroy();
+    m_avatarRetired = image;
 }
 
 void BVMUser::onAvatarDownload(const BVEventPtr& event)
 {
     auto image = event ? event->dataAs<BVImage>() : nullptr;
+    settle(image);
     if (image && event->m_error == 0) {
         stamp(dataAvatarImage);
         if (m_avatarImage && m_avatarImage != image)
@@ -80,7 +96,7 @@ void BVMUser::onAvatarDownload(const BVEventPtr& event)
         return;
     }
     if (image && image != m_avatarImage)
-        image->destroy();
+        retire(image);
     eventSend(eventAvatarDownloaded(), selfUser(), event ? event->m_error : 1);
 }
 
@@ -94,9 +110,11 @@ void BVMUser::avatarUpload(const BVObjectPtr& picture)
         auto image = std::make_shared<BVImage>();
         image->create();
         image->imageSet(source->image());
+        m_avatarPending.push_back(image);
         if (image->toHttp(m_avatarUrlUpload, BVCallback::bvCallback(self(), Common::BVAction::of(&BVMUser::onAvatarUpload)),
                           false))
             return;
+        settle(image);
         image->destroy();
     }
     logMsg("avatar upload failed '" + avatarUploadLogged() + "' user id=" + std::to_string(id()));
@@ -105,9 +123,10 @@ void BVMUser::avatarUpload(const BVObjectPtr& picture)
 
 void BVMUser::onAvatarUpload(const BVEventPtr& event)
 {
+    auto image = event ? event->dataAs<BVImage>() : nullptr;
+    settle(image);
     if (!isMe())
         return;
-    auto image = event ? event->dataAs<BVImage>() : nullptr;
     if (image && event->m_error == 0) {
         stamp(dataAvatarImage);
         if (m_avatarImage && m_avatarImage != image)
@@ -120,7 +139,7 @@ void BVMUser::onAvatarUpload(const BVEventPtr& event)
         return;
     }
     if (image && image != m_avatarImage)
-        image->destroy();
+        retire(image);
     logMsg("avatar upload failed '" + avatarUploadLogged() + "' user id=" + std::to_string(id()));
     eventSend(eventAvatarUploaded(), selfUser(), event ? event->m_error : 1);
 }
