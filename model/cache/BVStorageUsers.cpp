@@ -70,6 +70,20 @@ void eachChild(const BVDataPtr& node, F&& f)
             f(child);
 }
 
+// The game ids of the handle table, in its order, without the handles that have none. Made
+// once: every statistics answer walks them for each of its users.
+const std::vector<int32_t>& handleGameIds()
+{
+    static const std::vector<int32_t> ids = [] {
+        std::vector<int32_t> out;
+        for (const auto& handle : BVGameHandles::games())
+            if (const int32_t g = BVGameHandles::gameId(handle); g != 0)
+                out.push_back(g);
+        return out;
+    }();
+    return ids;
+}
+
 } // namespace
 
 void BVStorage::userReply(Queue q, const BVEventPtr& e,
@@ -200,11 +214,8 @@ void BVStorage::onQueryUserStat(const BVEventPtr& e)
         const int32_t id = u->id();
         const bool me = u->isMe();
         std::map<int32_t, BVMUserStatPtr> list;
-        for (const auto& handle : BVGameHandles::games()) {
-            const int32_t g = BVGameHandles::gameId(handle);
-            if (g != 0)
-                list[g] = BVMUserStat::bvStat(id, g);
-        }
+        for (const int32_t g : handleGameIds())
+            list[g] = BVMUserStat::bvStat(id, g);
         eachChild(d->node("games"), [&](const BVDataPtr& game) {
             const int32_t g = game->attrInt("id");
             auto record = me ? u->stat(g) : BVMUserStat::bvStat(id, g);
