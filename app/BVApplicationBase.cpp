@@ -6,7 +6,8 @@
 #include "app/placeholders/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
-#include "app/placeholders/BVStorage.h"
+#include "app/BVApplicationStorageHost.h"
+#include "model/cache/BVStorage.h"
 #include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVNavigator.h"
@@ -54,7 +55,15 @@ std::shared_ptr<BVApplication::Services::Session> BVApplicationBase::newSession(
 
 std::shared_ptr<BVApplication::Services::Storage> BVApplicationBase::newStorage()
 {
-    return std::make_shared<Services::Storage>();
+    std::weak_ptr<BVApplication> app = std::static_pointer_cast<BVApplication>(shared_from_this());
+    auto host = std::make_shared<BVApplicationStorageHost>(m_session, [app] {
+        auto a = app.lock();
+        return a ? a->projectId() : std::string();
+    });
+    auto storage = std::make_shared<Services::Storage>(host);
+    // The models reach the request cache through their client's table from now on.
+    Models::BVModelCache::current()->storageSet(storage);
+    return storage;
 }
 
 std::shared_ptr<BVApplication::Services::Contact> BVApplicationBase::newContact()

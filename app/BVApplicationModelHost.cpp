@@ -3,6 +3,7 @@
 #include "app/BVApplication.h"
 
 #include "common/http/BVHttpString.h"
+#include "common/http/BVImage.h"
 #include "core/BVCallback.h"
 #include "core/BVEvent.h"
 #include "session/BVSession.h"
@@ -56,6 +57,20 @@ std::string BVApplicationModelHost::appVersion() const
 {
     auto app = m_app.lock();
     return app ? app->version() : std::string();
+}
+
+std::string BVApplicationModelHost::sessionKey() const
+{
+    auto s = session();
+    return s ? s->key() : std::string();
+}
+
+void BVApplicationModelHost::lastImageSave(const Common::BVObjectPtr& image)
+{
+    auto app = m_app.lock();
+    auto picture = std::dynamic_pointer_cast<Common::Http::BVImage>(image);
+    if (app && app->lastAccount() && picture)
+        app->lastAccount()->lastImageSave(picture->image());
 }
 
 bool BVApplicationModelHost::sendProxy(const std::string& path, const Common::BVDataPtr& data,

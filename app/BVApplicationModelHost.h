@@ -30,6 +30,8 @@ public:
     std::string newsHost() const override;
     bool isPhone() const override;
     std::string appVersion() const override;
+    std::string sessionKey() const override;
+    void lastImageSave(const Common::BVObjectPtr& image) override;
     bool sendProxy(const std::string& path, const Common::BVDataPtr& data, const Common::BVObjectPtr& receiver,
                    const Common::BVAction& handler) override;
     bool httpGet(const std::string& url, HttpDone done) override;

@@ -3,6 +3,10 @@
 // landed yet are placeholders (app/placeholders) that only take part in creation, update and
 // destruction; each alias moves to the real class when its subsystem arrives.
 
+namespace BV::Models {
+class BVStorage;
+}
+
 namespace BV::Modules {
 
 class BVSession;
@@ -10,7 +14,6 @@ class BVSocial;
 class BVTracker;
 
 namespace Placeholder {
-class BVStorage;
 class BVContact;
 class BVBank;
 class BVNews;
@@ -22,7 +25,7 @@ class ISounds;
 
 struct BVApplicationServices {
     using Session = BVSession;
-    using Storage = Placeholder::BVStorage;
+    using Storage = Models::BVStorage;
     using Contact = Placeholder::BVContact;
     using Bank = Placeholder::BVBank;
     using News = Placeholder::BVNews;

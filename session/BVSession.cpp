@@ -475,6 +475,9 @@ void BVSession::clean()
     m_sleepTime = 0;
     ++m_cleanSerial;
     m_pools.clean();
+    const auto listeners = m_requestsCleared;
+    for (const auto& cleared : listeners)
+        cleared();
 }
 
 } // namespace BV::Modules

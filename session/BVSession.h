@@ -29,6 +29,7 @@
 #include "session/BVSessionQueues.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -327,6 +328,9 @@ public:
     void onServerMsg(const BVSessionRequestPtr& request) { m_queues.serverAnswer(request); }
     void onServerCmd(const BVSessionRequestPtr& request) { m_queues.serverCommand(request); }
     void onProxyRecv(const Common::BVEventPtr& event) { m_queues.proxyAnswer(event); }
+    // `cleared` runs each time the session drops its requests unanswered (close, loss, a new
+    // logon), so whoever waits for answers can let go of them.
+    void requestsClearedListen(std::function<void()> cleared) { m_requestsCleared.push_back(std::move(cleared)); }
 
     // ---- Liveness (BVSessionLiveness.cpp)
     bool lost();
@@ -609,6 +613,7 @@ private:
     int32_t m_seq = 0;
     std::shared_ptr<BVSocketPack> m_socket;
     std::optional<std::string> m_location; // handed out once, by the ready step
+    std::vector<std::function<void()>> m_requestsCleared;
     uint64_t m_cleanSerial = 0;            // advances with every clean(): a pass in progress stops
     bool m_losing = false;                 // lost() is running: a nested loss is the same one
 };

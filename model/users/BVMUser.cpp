@@ -371,6 +371,7 @@ void BVMUser::setAvatar(int32_t v)
     }
     m_avatar = v;
     logMsg("avatar is changing user id=" + std::to_string(id()));
+    avatarUrls();
 }
 
 void BVMUser::setRelation(int32_t v)

@@ -140,6 +140,18 @@ public:
     // Stamps the avatar; a new number or a stale picture drops the cached picture.
     void setAvatar(int32_t v);
     const Common::BVObjectPtr& avatarImage() const { return m_avatarImage; }
+    const std::string& avatarUrlDownloadBig() const { return m_avatarUrlDownloadBig; }
+    const std::string& avatarUrlDownloadSmall() const { return m_avatarUrlDownloadSmall; }
+    const std::string& avatarUrlUpload() const { return m_avatarUrlUpload; }
+
+    // ---- Avatar pictures (BVMUserAvatar.cpp): the picture is kept for five minutes
+    // Sends eventAvatarDownloaded: at once for a fresh picture, else after a download of the
+    // small picture (the big one when forced).
+    void avatarDownload(bool force = false);
+    // Own user only: uploads the picture of `image` (a BVImage) and sends eventAvatarUploaded.
+    void avatarUpload(const Common::BVObjectPtr& image);
+    void onAvatarDownload(const Common::BVEventPtr& event);
+    void onAvatarUpload(const Common::BVEventPtr& event);
     int32_t relation() const { return m_relation; }
     void setRelation(int32_t v);
     int32_t relationWeighted() const;
@@ -302,6 +314,13 @@ private:
     // The queries go to the application's request cache of the moment.
     std::shared_ptr<IBVStorage> applicationStorage() const;
 
+    // The three avatar addresses from the number and the id; the upload one without its key
+    // for the log.
+    void avatarUrls();
+    std::string avatarUploadLogged() const;
+    void settle(const Common::BVObjectPtr& image);
+    void retire(const Common::BVObjectPtr& image);
+
     std::weak_ptr<IBVStorage> m_storage;
     std::array<int64_t, dataCount> m_life{};
     std::array<int64_t, dataCount> m_update{};
@@ -313,7 +332,13 @@ private:
     std::optional<std::string> m_nick;
     std::optional<std::string> m_color;
     int32_t m_avatar = 0;
+    std::string m_avatarUrlDownloadBig;
+    std::string m_avatarUrlDownloadSmall;
+    std::string m_avatarUrlUpload;
     Common::BVObjectPtr m_avatarImage;
+    // Downloads and uploads under way: each keeps its own picture until its answer.
+    std::vector<Common::BVObjectPtr> m_avatarPending;
+    Common::BVObjectPtr m_avatarRetired;
     int32_t m_relation = 0;
     bool m_ignore = false;
     bool m_notify = false;

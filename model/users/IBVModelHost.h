@@ -24,6 +24,10 @@ public:
     // The host that serves the news items ("" when none is configured).
     virtual std::string newsHost() const { return {}; }
     virtual bool isPhone() const { return true; }
+    // The session key; the image server wants it in the own user's upload address.
+    virtual std::string sessionKey() const { return {}; }
+    // Keeps the own user's new avatar picture (a BVImage) as the application's last image.
+    virtual void lastImageSave(const Common::BVObjectPtr& image) {}
     // The application's version text ("" when unknown); it names the saved table terms files.
     virtual std::string appVersion() const { return {}; }
 

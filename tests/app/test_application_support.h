@@ -14,7 +14,8 @@
 #include "app/BVApplicationSessionHost.h"
 #include "session/BVSession.h"
 #include "app/BVSocial.h"
-#include "app/placeholders/BVStorage.h"
+#include "app/BVApplicationStorageHost.h"
+#include "model/cache/BVStorage.h"
 #include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVNavigator.h"
@@ -72,7 +73,7 @@ public:
     }
 };
 
-class JournaledStorage : public Journaled<Modules::Placeholder::BVStorage> {
+class JournaledStorage : public Journaled<Models::BVStorage> {
 public:
     using Journaled::Journaled;
     void update() override
@@ -142,7 +143,11 @@ protected:
         auto self = std::static_pointer_cast<Modules::BVApplication>(shared_from_this());
         return made<JournaledSession>("session", std::make_shared<Modules::BVApplicationSessionHost>(self));
     }
-    std::shared_ptr<Services::Storage> newStorage() override { return made<JournaledStorage>("storage"); }
+    std::shared_ptr<Services::Storage> newStorage() override
+    {
+        auto host = std::make_shared<Modules::BVApplicationStorageHost>(session(), [] { return std::string("51"); });
+        return made<JournaledStorage>("storage", host);
+    }
     std::shared_ptr<Services::Contact> newContact() override { return made<Journaled<Services::Contact>>("contact"); }
     std::shared_ptr<Services::Bank> newBank() override { return made<Journaled<Services::Bank>>("bank"); }
     std::shared_ptr<Services::News> newNews() override { return made<Journaled<Services::News>>("news"); }

@@ -15,8 +15,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <thread>
+
+// A few users for the request cache's paths, so profiles, tops and searches have someone to show.
+static void servePopulation(BV::Test::BVPackPeer& service)
+{
+    const char* common = "gender=\"1\" status=\"1\" online=\"1\" country=\"1\" language=\"1\" color=\"blue\" "
+                         "award_count=\"2\" gift_count=\"1\" photo_count=\"0\" game_count=\"40\" stat_count=\"3\"";
+    std::map<int32_t, std::string> users;
+    const std::pair<int32_t, const char*> people[] = {{1001, "Anna"}, {1002, "Boris"}, {1003, "Vera"},
+                                                      {1004, "Gleb"}, {1005, "Dina"},  {1006, "Egor"}};
+    int32_t avatar = 0;
+    for (const auto& [id, nick] : people) {
+        ++avatar;
+        const std::string rating = std::to_string(1400 + 37 * avatar);
+        users[id] = std::string("nick=\"") + nick + "\" avatar=\"" + std::to_string(avatar) + "\" rating=\"" +
+                    rating + "\" rate_fun=\"" + rating + "\" " + common;
+    }
+    service.serveUsers(std::move(users));
+}
 
 int main(int argc, char** argv)
 {
@@ -40,6 +59,7 @@ int main(int argc, char** argv)
 
     try {
         BV::Test::BVPackPeer service(port);
+        servePopulation(service);
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -88,6 +89,14 @@ public:
     bool sendRaw(const std::string& bytes);
     // A server command in a frame of its own.
     bool push(const std::string& path, const std::string& payload, std::optional<int32_t> id = std::nullopt);
+
+    // ---- The request cache's paths (BVPackPeerUsers.cpp)
+    // Answers the user, location, award, gift, present, photo, top and search paths from a
+    // fixed population: user id -> the attributes of its user element (nick="..." ...). Each
+    // batched answer lists the asked ids the population knows, in the order asked.
+    void serveUsers(std::map<int32_t, std::string> users);
+    // The ids of a command's about list ("5,9,12"), read from its first child.
+    static std::vector<int32_t> aboutOf(const Command& c);
 
     // ---- Stamp check
     std::vector<std::string> violations() const;

@@ -1,0 +1,28 @@
+#pragma once
+// The request cache's queues, pending marks and presents table (BVStorage's own state).
+
+#include "model/cache/BVStorage.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace BV::Models {
+
+struct BVStorage::Pending {
+    // Users queued and marked per user queue (unused slots stay empty).
+    std::array<std::vector<BVMUserPtr>, queueCount> users;
+    std::array<std::map<int32_t, BVMUserPtr>, queueCount> marks;
+    // The id queues without marks (catalogue and received awards and gifts).
+    std::array<std::vector<int32_t>, queueCount> ids;
+    std::vector<BVMFindUserPtr> finds;
+    std::map<std::string, BVMFindUserPtr> findMarks;
+    std::vector<std::string> tops;
+    std::map<std::string, BVMTopPtr> topMarks;
+    // Presents: two key spaces that never meet (the list reply's texts, the info reply's ids).
+    std::map<std::string, BVMGiftPtr> presentsByText;
+    std::map<int32_t, BVMGiftPtr> presentsById;
+};
+
+} // namespace BV::Models

@@ -1,0 +1,358 @@
+// The request cache's replies for single records (received and catalogue awards and gifts,
+// photos), the presents offered to a user, user searches and tops.
+
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "model/cache/BVGameHandles.h"
+#include "model/cache/BVStorage.h"
+#include "model/cache/BVStoragePending.h"
+#include "model/users/BVMAward.h"
+#include "model/users/BVMFindUser.h"
+#include "model/users/BVMGift.h"
+#include "model/users/BVMTop.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVMUserAward.h"
+#include "model/users/BVMUserGift.h"
+#include "model/users/BVMUserPhoto.h"
+#include "model/users/BVMUserStat.h"
+
+#include <algorithm>
+
+namespace BV::Models {
+
+using Common::BVCommon;
+using Common::BVDataPtr;
+using Common::BVEventPtr;
+
+namespace {
+
+std::vector<std::string> askedOf(const BVDataPtr& cmd, const char* path)
+{
+    auto list = cmd ? cmd->attrStr(path) : std::nullopt;
+    if (!list || list->empty())
+        return {};
+    return BVCommon::stringToArray(*list, ",");
+}
+
+void dropFirst(std::vector<std::string>& asked, int32_t id)
+{
+    auto it = std::find(asked.begin(), asked.end(), std::to_string(id));
+    if (it != asked.end())
+        asked.erase(it);
+}
+
+template <class F>
+void eachChild(const BVDataPtr& node, F&& f)
+{
+    if (!node)
+        return;
+    for (int32_t i = 0; i < node->nodeCount(); ++i)
+        if (auto child = node->node(i))
+            f(i, child);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- received awards and gifts
+
+void BVStorage::onUserAwardInfoEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    auto asked = askedOf(h->requestData(e), "awards.about");
+    const int64_t error = e->m_error;
+    // An asked id without a cached record is still told, by name: its caller waits for it.
+    auto tell = [&](const std::string& text, int64_t code) {
+        const int32_t id = BVCommon::stringToInt(text);
+        if (auto a = userAwardFind(id))
+            eventSend(a->eventInfoName(), a, code);
+        else if (id >= 1)
+            eventSend("/user/info/award_info/" + std::to_string(id), nullptr, code);
+    };
+    if (error > 0) {
+        for (const auto& text : asked)
+            tell(text, error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    eachChild(answer ? answer->node("awards") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        auto a = BVMUserAward::awardFromData(child);
+        if (!a)
+            return;
+        dropFirst(asked, a->id());
+        eventSend(a->eventInfoName(), a, 0);
+    });
+    for (const auto& text : asked)
+        tell(text, error);
+}
+
+void BVStorage::onUserGiftInfoEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    auto asked = askedOf(h->requestData(e), "gifts.about");
+    const int64_t error = e->m_error;
+    auto tell = [&](const std::string& text, int64_t code) {
+        const int32_t id = BVCommon::stringToInt(text);
+        if (auto g = userGiftFind(id))
+            eventSend(g->eventInfoName(), g, code);
+        else if (id >= 1)
+            eventSend("/user/info/gift_info/" + std::to_string(id), nullptr, code);
+    };
+    if (error > 0) {
+        for (const auto& text : asked)
+            tell(text, error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        auto g = BVMUserGift::giftFromData(child);
+        if (!g)
+            return;
+        dropFirst(asked, g->id());
+        g->now();
+        eventSend(g->eventInfoName(), g, 0);
+    });
+    for (const auto& text : asked)
+        tell(text, error);
+}
+
+// ---------------------------------------------------------------- catalogue gifts and awards
+
+void BVStorage::onGiftInfoEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    auto asked = askedOf(h->requestData(e), "gifts.about");
+    const int64_t error = e->m_error;
+    if (error > 0) {
+        for (const auto& text : asked)
+            if (auto g = gift(BVCommon::stringToInt(text)))
+                eventSend(g->eventInfoName(), g, error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        const int32_t id = child->attrInt("id");
+        if (id < 1)
+            return;
+        dropFirst(asked, id);
+        auto g = giftFind(id);
+        if (!g) {
+            g = BVMGift::bvGift(id);
+            m_p->presentsById[id] = g;
+        }
+        g->m_avlFrom = child->attrInt("avl_from");
+        g->m_avlUser = child->attrInt("avl_user");
+        g->m_avlTill = child->attrInt("avl_till");
+        g->m_exsFrom = child->attrInt("exs_from");
+        g->m_exsTill = child->attrInt("exs_till");
+        g->m_unit = child->attrInt("unit");
+        g->m_unitDef = child->attrInt("unit_def");
+        g->m_unitMax = child->attrInt("unit_max");
+        g->m_unitMin = child->attrInt("unit_min");
+        g->m_unitPrice = child->attrInt("unit_price");
+        g->setUpdate();
+        eventSend(g->eventInfoName(), g, 0);
+    });
+    for (const auto& text : asked)
+        if (auto g = gift(BVCommon::stringToInt(text)))
+            eventSend(g->eventInfoName(), g, error);
+}
+
+void BVStorage::onAwardInfoEnd(const BVEventPtr& e)
+{
+    // The answer fills nothing, but every asked award is told, or its caller would wait for
+    // good; the award stays stale, so a later call asks again.
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    for (const auto& text : askedOf(h->requestData(e), "awards.about"))
+        if (auto a = award(BVCommon::stringToInt(text)))
+            eventSend(a->eventInfoName(), a, e->m_error);
+}
+
+// ---------------------------------------------------------------- presents
+
+void BVStorage::onPresentListEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    const BVDataPtr cmd = h->requestData(e);
+    const int32_t uid = cmd ? cmd->attrInt("gifts.user") : 0;
+    auto u = uid < 1 ? nullptr : BVMUser::bvUser(uid);
+    const int64_t error = e->m_error;
+    // Any code but 0 is a failure: a negative one must not store an empty list as fresh.
+    if (error != 0) {
+        logMsg("present list query failed, error = " + std::to_string(error));
+        if (u) {
+            unmark(queuePresentList, uid);
+            eventSend(u->eventPresentList(), u, error);
+        }
+        return;
+    }
+    std::vector<BVMGiftPtr> list;
+    const BVDataPtr answer = h->answerData(e);
+    eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t i, const BVDataPtr& child) {
+        const std::string text = child->attrStr("id").value_or("");
+        auto g = presentFind(text);
+        if (!g) {
+            g = gift(child->attrInt("id"));
+            if (!g)
+                return;
+            m_p->presentsByText[std::to_string(g->id())] = g;
+        }
+        g->m_order = i;
+        list.push_back(g);
+    });
+    if (!u)
+        return;
+    unmark(queuePresentList, uid);
+    u->setPresentList(std::move(list));
+    eventSend(u->eventPresentList(), u, 0);
+}
+
+// ---------------------------------------------------------------- photos
+
+void BVStorage::onUserPhotoInfoEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    const BVDataPtr cmd = h->requestData(e);
+    const int32_t id = cmd ? cmd->attrInt("photos.about") : 0;
+    auto asked = userPhoto(id);
+    auto tell = [&](int64_t code) {
+        if (asked)
+            eventSend(asked->eventInfoName(), asked, code);
+        else if (id >= 1)
+            eventSend("/user/info/photo_info/" + std::to_string(id), nullptr, code);
+    };
+    if (e->m_error > 0) {
+        tell(e->m_error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    auto photo = BVMUserPhoto::photoFromData(answer ? answer->node("photos.photo") : nullptr);
+    if (!photo) {
+        tell(e->m_error);
+        return;
+    }
+    if (auto owner = photo->user())
+        owner->photoAdd(photo, false);
+    eventSend(photo->eventInfoName(), photo, 0);
+}
+
+// ---------------------------------------------------------------- user search
+
+void BVStorage::onQueryFindUser(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    const BVDataPtr cmd = h->requestData(e);
+    auto search = find(cmd ? cmd->attrStr("user.fq").value_or("") : std::string());
+    if (!search)
+        return;
+    const int64_t error = e->m_error;
+    if (error != 0) {
+        logMsg("user list query failed, error = " + std::to_string(error));
+        m_p->findMarks.erase(search->key());
+        eventSend(search->eventFindUser(), search, error);
+        return;
+    }
+    std::vector<BVMUserPtr> users;
+    const BVDataPtr answer = h->answerData(e);
+    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        // Entries without a valid id name nobody; the list keeps only users.
+        const int32_t id = child->attrInt("id");
+        if (id >= 1)
+            users.push_back(BVMUser::bvUser(id));
+    });
+    m_p->findMarks.erase(search->key());
+    search->setUsers(std::move(users));
+    eventSend(search->eventFindUser(), search, 0);
+}
+
+// ---------------------------------------------------------------- tops
+
+void BVStorage::onTopInfoEnd(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    const BVDataPtr cmd = h->requestData(e);
+    const std::string name = cmd ? cmd->attrStr("top.name").value_or("") : std::string();
+    auto t = top(name);
+    if (!t)
+        return;
+    const bool rich = name == "top_rich";
+    const int64_t error = e->m_error;
+    if (error != 0) {
+        m_p->topMarks.erase(name);
+        eventSend(rich ? t->eventInfoWinName() : t->eventInfoName(), t, error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    logMsg("top '" + name + "':\n" + (answer ? answer->toString() : std::string()), "blue");
+    const int32_t g = BVGameHandles::gameId(name);
+    std::vector<BVMTopUserPtr> rows;
+    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        const int32_t id = child->attrInt("id");
+        auto u = id < 1 ? nullptr : BVMUser::bvUser(id);
+        const double rate = child->attrDouble("rate");
+        rows.push_back(BVMTopUser::bvTopUser(u, t, child->attrInt("top"), child->attrInt("move"), rate));
+        if (!u)
+            return;
+        if (name == "top_100") {
+            if (!u->isMe())
+                u->setRating(static_cast<int32_t>(std::clamp(rate, -2147483648.0, 2147483647.0)));
+        } else if (g > 0) {
+            if (auto record = u->stat(g))
+                record->m_rate = rate;
+        }
+    });
+    m_p->topMarks.erase(name);
+    if (rich) {
+        t->usersWinSet(std::move(rows));
+        eventDelay(t->eventInfoWinName(), t, 0);
+    } else {
+        t->usersSet(std::move(rows));
+        eventDelay(t->eventInfoName(), t, 0);
+    }
+}
+
+void BVStorage::onTopInfo2End(const BVEventPtr& e)
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return;
+    const BVDataPtr cmd = h->requestData(e);
+    const std::string name = cmd ? cmd->attrStr("top.name").value_or("") : std::string();
+    auto t = top(name);
+    if (!t)
+        return;
+    // The mark belongs to the rate answer of the same top.
+    if (e->m_error != 0) {
+        eventSend(t->eventInfoWinName(), t, e->m_error);
+        return;
+    }
+    const BVDataPtr answer = h->answerData(e);
+    logMsg("top '" + name + "':\n" + (answer ? answer->toString() : std::string()), "blue");
+    std::vector<BVMTopUserPtr> rows;
+    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        const int32_t id = child->attrInt("id");
+        auto u = id < 1 ? nullptr : BVMUser::bvUser(id);
+        rows.push_back(BVMTopUser::bvTopUser(u, t, child->attrInt("top"), child->attrInt("move"),
+                                             child->attrDouble("total_win")));
+    });
+    t->usersWinSet(std::move(rows));
+    eventDelay(t->eventInfoWinName(), t, 0);
+}
+
+} // namespace BV::Models
