@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +81,26 @@ struct Frame {
     float width() const { return std::hypot(ex.x, ex.y); }
     float height() const { return std::hypot(ey.x, ey.y); }
 };
+
+// True when SDL chose OpenGL but the GL draws on the CPU (a virtual display, a machine
+// without a GPU): SDL's own software drawing is several times faster there. An explicit
+// SDL_RENDER_DRIVER is left alone.
+bool onlySoftwareGl(SDL_Renderer* renderer)
+{
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    SDL_RendererInfo info{};
+    if ((asked && *asked) || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    std::string gl = reinterpret_cast<const char*>(name);
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos;
+}
 
 } // namespace
 
@@ -509,6 +530,10 @@ bool BVWindow::open(const std::string& title, std::string& error, bool hidden)
         return false;
     }
     d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
+    if (d.renderer && onlySoftwareGl(d.renderer)) {
+        SDL_DestroyRenderer(d.renderer);
+        d.renderer = nullptr;
+    }
     if (!d.renderer)
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) {
