@@ -1,12 +1,11 @@
 #include "host/BVHost.h"
+#include "host/BVScreenShots.h"
 
 #include "app/BVApplication.h"
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
 #include "session/BVSession.h"
-#include "ui/navigation/BVNavigatorBase.h"
-#include "ui/navigation/BVVSceneBase.h"
 
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/device/BVPlatform.h"
@@ -27,7 +26,6 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
 namespace BV::Host {
@@ -60,29 +58,6 @@ std::optional<double> parseSeconds(const std::string& text)
     if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !(value >= 0) || value > 1e7)
         return std::nullopt;
     return value;
-}
-
-// The name of the screen on top of the navigator, or empty.
-std::string topScreen()
-{
-    auto* nav = Views::BVNavigatorBase::navigator();
-    auto* screen = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
-    auto node = screen ? screen->node() : nullptr;
-    return node ? node->name() : std::string();
-}
-
-// A file name from a screen name: anything outside [A-Za-z0-9_.-] becomes '_'.
-std::string fileNameOf(const std::string& screen)
-{
-    std::string out;
-    for (char c : screen) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                     c == '-' || c == '.';
-        out += plain ? c : '_';
-    }
-    if (out.empty() || out[0] == '.')
-        out = "_" + out;
-    return out + ".png";
 }
 
 std::string ansi(const std::string& colour)
@@ -293,7 +268,7 @@ int BVHost::run()
         if (m_options.window)
             print("host: this build has no window (SDL2 was not found when it was configured); running without one");
 #endif
-        std::filesystem::path shots;
+        std::unique_ptr<BVScreenShots> shots;
         if (!m_options.screenshots.empty()) {
             std::error_code dirError;
             std::filesystem::create_directories(m_options.screenshots, dirError);
@@ -301,10 +276,8 @@ int BVHost::run()
                 print("host: no screenshots: the folder '" + m_options.screenshots.string() +
                       "' cannot be made (" + dirError.message() + ")");
             else
-                shots = m_options.screenshots;
+                shots = std::make_unique<BVScreenShots>(m_options.screenshots);
         }
-        std::set<std::string> shotScreens;
-        std::string lastScreen;
         bool paused = false;
 
         auto watch = std::make_shared<OpenWatch>(print);
@@ -341,13 +314,7 @@ int BVHost::run()
 #if BV_HAVE_WINDOW
             if (window) {
                 // A screen's first frame is the one drawn after it came on top.
-                std::filesystem::path shot;
-                std::string screen = topScreen();
-                if (screen != lastScreen) {
-                    lastScreen = screen;
-                    if (!shots.empty() && !screen.empty() && shotScreens.insert(screen).second)
-                        shot = shots / fileNameOf(screen);
-                }
+                auto shot = shots ? shots->next() : std::filesystem::path();
                 std::string error;
                 if (!window->draw(shot, &error))
                     print("host: " + error);
