@@ -335,10 +335,14 @@ struct BVWindow::Impl {
                 float chars = static_cast<float>(codePoints(sprite->name));
                 size = std::min(size, f.width() / std::max(chars * 0.5f, 1.0f));
                 if (size >= 6.0f) {
+                    // Centred on the patch.
                     float lineH = size * 1.2f;
+                    float textW = chars * size * 0.5f;
+                    if (const Text* t = text(sprite->name, static_cast<int>(std::lround(size))))
+                        textW = std::min(textW, static_cast<float>(t->w));
                     Frame inner = f;
-                    float off = (f.height() - lineH) / 2.0f / f.height();
-                    inner.origin = f.at(0.0f, std::max(off, 0.0f));
+                    inner.origin = f.at(std::max((f.width() - textW) / 2.0f / f.width(), 0.0f),
+                                        std::max((f.height() - lineH) / 2.0f / f.height(), 0.0f));
                     drawText(inner, sprite->name, size, 1.0f, 1.0f, SDL_Color{255, 255, 255, tint.a}, nullptr);
                 }
             }
