@@ -537,6 +537,8 @@ bool BVWindow::open(const std::string& title, std::string& error, bool hidden)
     if (d.renderer && onlySoftwareGl(d.renderer)) {
         SDL_DestroyRenderer(d.renderer);
         d.renderer = nullptr;
+        // Nor may the window's own pixels go through that GL on their way to the screen.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!d.renderer)
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
