@@ -592,7 +592,12 @@ BVWindow::Requests BVWindow::pump()
             break;
         case SDL_MOUSEWHEEL: {
             int mx = 0, my = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            mx = e.wheel.mouseX;
+            my = e.wheel.mouseY;
+#else
             SDL_GetMouseState(&mx, &my);
+#endif
             float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             BVVector2 delta{-static_cast<float>(e.wheel.x) * dir * kWheelPixels / d.sx,
                             -static_cast<float>(e.wheel.y) * dir * kWheelPixels / d.sy};

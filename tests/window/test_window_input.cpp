@@ -5,6 +5,7 @@
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVScrollView.h"
 
 #include <SDL.h>
 
@@ -129,6 +130,45 @@ TEST_F(WindowInput, APressThatDragsAwayIsNoClick)
     mouse(SDL_MOUSEBUTTONUP, {p.x + 50, p.y});
     frame();
     EXPECT_EQ(ok, 0);
+}
+
+TEST_F(WindowInput, DragAndWheelScrollAList)
+{
+    // A viewport of 400 x 400 over a list four times as tall, its top at the viewport's top.
+    auto view = place("List", 0.0f, 200.0f, 400.0f, 400.0f);
+    view->addComponent<Platform::BVImageGraphic>();
+    auto content = view->addChild("Content");
+    content->transform().setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content->transform().setPivot({0.5f, 1.0f});
+    content->transform().setSizeDelta({0.0f, 1600.0f});
+    auto scroll = view->addComponent<Platform::BVScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    frame();
+    float top = content->transform().anchoredPosition().y;
+
+    // The finger pushes the list up by 100 pixels.
+    auto p = middleOf("List");
+    mouse(SDL_MOUSEBUTTONDOWN, p);
+    for (int i = 1; i <= 4; ++i)
+        mouse(SDL_MOUSEMOTION, {p.x, p.y - 25 * i});
+    mouse(SDL_MOUSEBUTTONUP, {p.x, p.y - 100});
+    frame();
+    float dragged = content->transform().anchoredPosition().y;
+    EXPECT_NEAR(dragged - top, 100.0f, 1.0f);
+
+    // A wheel turned towards the user shows what is further down: the list moves up again.
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = m_window->windowId();
+    e.wheel.y = -1;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = p.x;
+    e.wheel.mouseY = p.y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    frame();
+    EXPECT_GT(content->transform().anchoredPosition().y, dragged);
 }
 
 TEST_F(WindowInput, TypingGoesIntoTheFocusedFieldAndEnterEndsTheEdit)
