@@ -266,9 +266,10 @@ struct BVWindow::Impl {
         return {ul, {ur.x - ul.x, ur.y - ul.y}, {ll.x - ul.x, ll.y - ul.y}};
     }
 
-    // Text lines from the frame's top-left, laid out as the label measures them.
+    // Text lines laid out as the label measures them, placed in the frame by `ax`, `ay` (0 left
+    // or top, 0.5 centre, 1 right or bottom).
     void drawText(const Frame& f, const std::string& textValue, float fontSize, float unitX, float unitY,
-                  SDL_Color c, const BVTextLayout* layout)
+                  SDL_Color c, const BVTextLayout* layout, float ax = 0.0f, float ay = 0.0f)
     {
         if (textValue.empty() || f.width() <= 0.0f || f.height() <= 0.0f)
             return;
@@ -276,6 +277,15 @@ struct BVWindow::Impl {
         if (px < 4)
             return;
         float top = 0.0f;
+        if (ay > 0.0f) {
+            float total = 0.0f;
+            if (layout && !layout->lineHeights.empty())
+                for (float h : layout->lineHeights)
+                    total += h;
+            else
+                total = static_cast<float>(std::count(textValue.begin(), textValue.end(), '\n') + 1) * fontSize * 1.2f;
+            top = (f.height() / unitY - total) * ay;
+        }
         size_t start = 0;
         size_t lineIndex = 0;
         while (start <= textValue.size()) {
@@ -292,8 +302,9 @@ struct BVWindow::Impl {
                     float h = std::min(static_cast<float>(t->h), lineHeight * unitY);
                     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(t->texture, c.a);
-                    float fx = w / f.width(), fy0 = top * unitY / f.height(), fy1 = fy0 + h / f.height();
-                    quad(f, 0.0f, fy0, fx, fy1, SDL_Color{255, 255, 255, 255}, t->texture, 0, 0, 1,
+                    float fx0 = (f.width() - w) * ax / f.width(), fx1 = fx0 + w / f.width();
+                    float fy0 = top * unitY / f.height(), fy1 = fy0 + h / f.height();
+                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, 255}, t->texture, 0, 0, 1,
                          h / static_cast<float>(t->h));
                 }
             top += lineHeight;
@@ -311,8 +322,9 @@ struct BVWindow::Impl {
         BVVector2 s = item.node->lossyScale();
         float unitX = local.width > 0.0f ? f.width() / local.width : sx * std::fabs(s.x);
         float unitY = local.height > 0.0f ? f.height() / local.height : sy * std::fabs(s.y);
+        int a = static_cast<int>(label.alignment());
         drawText(f, label.text(), label.fontSize(), unitX, unitY, toSdl(item.color, item.color.a),
-                 &label.textLayout());
+                 &label.textLayout(), static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
     }
 
     void drawImage(const BVScene::DrawItem& item, const BVImageGraphic& image)
@@ -335,15 +347,8 @@ struct BVWindow::Impl {
                 float chars = static_cast<float>(codePoints(sprite->name));
                 size = std::min(size, f.width() / std::max(chars * 0.5f, 1.0f));
                 if (size >= 6.0f) {
-                    // Centred on the patch.
-                    float lineH = size * 1.2f;
-                    float textW = chars * size * 0.5f;
-                    if (const Text* t = text(sprite->name, static_cast<int>(std::lround(size))))
-                        textW = std::min(textW, static_cast<float>(t->w));
-                    Frame inner = f;
-                    inner.origin = f.at(std::max((f.width() - textW) / 2.0f / f.width(), 0.0f),
-                                        std::max((f.height() - lineH) / 2.0f / f.height(), 0.0f));
-                    drawText(inner, sprite->name, size, 1.0f, 1.0f, SDL_Color{255, 255, 255, tint.a}, nullptr);
+                    drawText(f, sprite->name, size, 1.0f, 1.0f, SDL_Color{255, 255, 255, tint.a}, nullptr, 0.5f,
+                             0.5f);
                 }
             }
             return;

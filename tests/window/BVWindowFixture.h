@@ -1,6 +1,8 @@
 #pragma once
 // A window over a small scene, for the tests that need a display. Skips the test, with the
-// reason, where no display can be had (run them under xvfb-run).
+// reason, where no display can be had. Run them under
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/tests/tests_window
+// (-noreset: the server would otherwise reset each time a test closes the last window).
 
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/scene/BVScene.h"

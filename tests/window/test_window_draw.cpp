@@ -8,6 +8,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "tests/support/BVTempDir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,45 @@ TEST_F(WindowDraw, LabelPixelsLieInsideTheRectangleTheProbeReports)
         for (int x = b.x0; x < b.x1 && !white; ++x)
             white = (t.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
     EXPECT_TRUE(white);
+}
+
+TEST_F(WindowDraw, LabelsSitInTheirRectangleByTheirAlignment)
+{
+    using A = Platform::BVLabel::Alignment;
+    // Where the drawn pixels' box lies in the rectangle: its gaps to the left, right, top, bottom.
+    struct Case {
+        A alignment;
+        bool left, right, top, bottom; // true: the text touches (within 4 px) that side
+    };
+    auto n = place("Line", 40.0f, 300.0f, 320.0f, 200.0f);
+    auto label = n->addComponent<Platform::BVLabel>("Mid");
+    label->setFontSize(40.0f);
+    for (auto c : std::initializer_list<Case>{{A::UpperLeft, true, false, true, false},
+                                              {A::MiddleCenter, false, false, false, false},
+                                              {A::LowerRight, false, true, false, true}}) {
+        label->setAlignment(c.alignment);
+        auto t = shot();
+        auto b = boxOf(m_probe.read("Line").rect);
+        int x0 = b.x1, x1 = b.x0, y0 = b.y1, y1 = b.y0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x)
+                if ((t.pixel(x, y) | 0xFF000000u) != kBackground) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x + 1);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y + 1);
+                }
+        int alignment = static_cast<int>(c.alignment);
+        ASSERT_LT(x0, x1) << "nothing drawn, alignment " << alignment;
+        EXPECT_EQ(x0 - b.x0 <= 4, c.left) << alignment;
+        EXPECT_EQ(b.x1 - x1 <= 4, c.right) << alignment;
+        EXPECT_EQ(y0 - b.y0 <= 12, c.top) << alignment; // the line's own space above the capitals
+        EXPECT_EQ(b.y1 - y1 <= 16, c.bottom) << alignment; // and below the baseline
+        if (c.alignment == A::MiddleCenter) {
+            EXPECT_NEAR((x0 + x1) / 2.0, (b.x0 + b.x1) / 2.0, 4.0);
+            EXPECT_NEAR((y0 + y1) / 2.0, (b.y0 + b.y1) / 2.0, 8.0);
+        }
+    }
 }
 
 TEST_F(WindowDraw, SpriteTexturesKeepTheirTopRowOnTop)
