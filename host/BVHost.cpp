@@ -1,4 +1,5 @@
 #include "host/BVHost.h"
+#include "host/BVScreenShots.h"
 
 #include "app/BVApplication.h"
 #include "app/BVConfig.h"
@@ -9,6 +10,9 @@
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVScene.h"
+#if BV_HAVE_WINDOW
+#include "platform/window/BVWindow.h"
+#endif
 
 #include "core/BVClock.h"
 #include "core/BVEvent.h"
@@ -20,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -73,9 +78,13 @@ std::string ansi(const std::string& colour)
 std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
-           "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in]\n"
+           "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
+           "       [--screenshot DIR]\n"
            "  Once the application opened the host signs in as a guest, unless --no-sign-in.\n"
-           "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n";
+           "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n"
+           "  --window draws the client in a desktop window shaped like the device: the mouse is the\n"
+           "  finger, Escape the back key, F9 pauses and resumes, closing the window stops the client.\n"
+           "  --screenshot DIR (implies --window) writes the first frame of every screen as DIR/NAME.png.\n";
 }
 
 std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
@@ -122,6 +131,14 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             }
         } else if (arg == "--no-sign-in") {
             o.signIn = false;
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v)
+                return std::nullopt;
+            o.screenshots = *v;
+            o.window = true;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -234,6 +251,35 @@ int BVHost::run()
         root->m_platform.quit = [this] { requestStop(); };
         platform->lifecycle().addListener(root);
 
+#if BV_HAVE_WINDOW
+        std::unique_ptr<Platform::BVWindow> window;
+        if (m_options.window) {
+            window = std::make_unique<Platform::BVWindow>(scene, profile);
+            std::string error;
+            if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
+                print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +
+                      std::to_string(window->pixelHeight()) + " pixels (F9 pauses and resumes, Escape is back)");
+            } else {
+                print("host: " + error + "; running without a window");
+                window.reset();
+            }
+        }
+#else
+        if (m_options.window)
+            print("host: this build has no window (SDL2 was not found when it was configured); running without one");
+#endif
+        std::unique_ptr<BVScreenShots> shots;
+        if (!m_options.screenshots.empty()) {
+            std::error_code dirError;
+            std::filesystem::create_directories(m_options.screenshots, dirError);
+            if (dirError)
+                print("host: no screenshots: the folder '" + m_options.screenshots.string() +
+                      "' cannot be made (" + dirError.message() + ")");
+            else
+                shots = std::make_unique<BVScreenShots>(m_options.screenshots);
+        }
+        bool paused = false;
+
         auto watch = std::make_shared<OpenWatch>(print);
         bool signInAsked = false;
         bool watching = false;
@@ -243,15 +289,39 @@ int BVHost::run()
             auto now = std::chrono::steady_clock::now();
             if (m_options.seconds && now - started >= std::chrono::duration<double>(*m_options.seconds))
                 break;
+#if BV_HAVE_WINDOW
+            if (window) {
+                auto asked = window->pump();
+                if (asked.close) {
+                    print("host: the window was closed");
+                    requestStop();
+                }
+                if (asked.togglePause)
+                    (paused ? m_resume : m_pause) = true;
+            }
+#endif
             if (m_pause.exchange(false)) {
                 print("host: pause");
+                paused = true;
                 platform->lifecycle().pause();
             }
             if (m_resume.exchange(false)) {
                 print("host: resume");
+                paused = false;
                 platform->lifecycle().resume();
             }
             scene.frame();
+#if BV_HAVE_WINDOW
+            if (window) {
+                // A screen's first frame is the one drawn after it came on top.
+                auto shot = shots ? shots->next() : std::filesystem::path();
+                std::string error;
+                if (!window->draw(shot, &error))
+                    print("host: " + error);
+                else if (!shot.empty())
+                    print("host: screenshot " + shot.string());
+            }
+#endif
             // The bus exists once the application is made; watch for the open event from then on,
             // and let the application print the session's life.
             if (auto app = watching ? nullptr : Modules::BVApplication::app()) {

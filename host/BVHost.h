@@ -4,8 +4,10 @@
 // 60 per second on the real clock, turns pause and resume requests into the platform's
 // pause and resume, prints the log and the session's life the application reports to the
 // console as they come, and stops the application cleanly at the end of the run time or on
-// request. The run loop owns the client; requests (requestStop, requestPause,
-// requestResume) may come from a signal handler or any thread.
+// request. With a window it draws every frame there and takes the mouse and keys from it
+// (closing it stops the run); without a display it says so and runs headless. The run loop
+// owns the client; requests (requestStop, requestPause, requestResume) may come from a
+// signal handler or any thread.
 
 #include <atomic>
 #include <filesystem>
@@ -24,12 +26,14 @@ struct BVHostOptions {
     std::optional<double> seconds;    // run time; none: until stopped
     bool colour = false;              // render the log's colour markup as terminal colours
     bool signIn = true;               // sign in as a guest once the application opened
+    bool window = false;              // draw in a desktop window and take its input
+    std::filesystem::path screenshots; // with a window: the first frame of every screen as NAME.png
 };
 
 class BVHost {
 public:
     // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
-    // [--no-sign-in]".
+    // [--no-sign-in] [--window] [--screenshot DIR]" (--screenshot implies --window).
     // On an error `error` says why and none comes back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);

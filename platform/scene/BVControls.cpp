@@ -169,6 +169,14 @@ void BVInputField::type(const std::string& text)
 {
     if (!isInteractable())
         return;
+    append(text);
+    onEndEdit(m_text);
+}
+
+void BVInputField::append(const std::string& text)
+{
+    if (!isInteractable())
+        return;
     std::string next = m_text;
     auto points = [](const std::string& s) {
         return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
@@ -183,7 +191,6 @@ void BVInputField::type(const std::string& text)
         i += len;
     }
     setText(next);
-    onEndEdit(m_text);
 }
 
 } // namespace BV::Platform

@@ -134,6 +134,8 @@ public:
     BVSignal<const std::string&> onEndEdit;
     // What typing does: appends (within the limit), then ends the edit.
     void type(const std::string& text);
+    // Appends (within the limit) and leaves the edit open, as each key of a keyboard does.
+    void append(const std::string& text);
 
 private:
     std::string m_text;

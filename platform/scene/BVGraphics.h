@@ -58,6 +58,19 @@ struct BVTextLayout {
 
 class BVLabel : public BVGraphic {
 public:
+    // Where the lines sit in the rectangle when drawn; the text layout measures from the upper left.
+    enum class Alignment : int32_t {
+        UpperLeft = 0,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
+    };
+
     BVLabel() : BVGraphic("BVLabel") {}
     explicit BVLabel(std::string text) : BVGraphic("BVLabel"), m_text(std::move(text)) {}
 
@@ -68,10 +81,13 @@ public:
     const BVTextLayout& textLayout() const;
     float preferredWidth() const { return textLayout().width; }
     float preferredHeight() const { return textLayout().height; }
+    Alignment alignment() const { return m_alignment; }
+    void setAlignment(Alignment a) { m_alignment = a; }
 
 private:
     std::string m_text;
     float m_fontSize = 24.0f;
+    Alignment m_alignment = Alignment::UpperLeft;
     mutable BVTextLayout m_layout;
     mutable bool m_layoutValid = false;
 };

@@ -1,0 +1,61 @@
+#pragma once
+// BVWindow: the desktop form of the scene: a window shaped like the device profile (scaled
+// to fit the desktop) that draws the scene's draw list each frame and hands mouse, keys and
+// typing to the scene as a device's touches and keys would come. The host chooses it at
+// start-up; nothing above the platform knows it runs. SDL stays inside the .cpp file. It
+// holds the scene by reference (the scene outlives it). Main thread only; one at a time.
+
+#include "platform/device/BVDeviceProfile.h"
+#include "platform/scene/BVScene.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace BV::Platform {
+
+class BVWindow {
+public:
+    BVWindow(BVScene& scene, BVDeviceProfile profile);
+    ~BVWindow();
+    BVWindow(const BVWindow&) = delete;
+    BVWindow& operator=(const BVWindow&) = delete;
+
+    // Opens the window; false with the reason in `error` when no display can be had or SDL
+    // fails. `hidden`: draw without showing (benchmarks).
+    bool open(const std::string& title, std::string& error, bool hidden = false);
+    bool isOpen() const;
+
+    // What the host must act on after a pump.
+    struct Requests {
+        bool close = false;       // the window was closed
+        bool togglePause = false; // the pause key (F9) went down
+    };
+    // Hands the events queued since the last pump to the scene: mouse as touches, Escape as
+    // the back key, typing into the focused input field.
+    Requests pump();
+
+    // Draws the scene as it stands and shows it; with `screenshot`, also writes that frame
+    // there as PNG (false with `error` when that fails; the frame is shown anyway).
+    bool draw(const std::filesystem::path& screenshot = {}, std::string* error = nullptr);
+
+    // ---- Geometry: window pixels (origin top-left) and the scene's root coordinates.
+    int32_t pixelWidth() const;
+    int32_t pixelHeight() const;
+    BVVector2 toPixels(BVVector2 scenePoint) const;
+    BVVector2 toScene(float px, float py) const;
+    uint32_t windowId() const;
+    // The drawing back end SDL chose ("opengl", "software", ...), empty while closed.
+    std::string rendererName() const;
+
+    // The font the labels use: the first of the usual free fonts found, or the path in
+    // BV_WINDOW_FONT.
+    static std::filesystem::path defaultFont();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace BV::Platform
