@@ -7,7 +7,6 @@
 #include "core/BVRuntime.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStates.h"
-#include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameDistributed1.h"
 #include "model/settings/BVMConvention.h"
@@ -22,7 +21,7 @@
 
 namespace BV::Game {
 
-using namespace BVAdapterStates;
+namespace S = BVAdapterStates;
 using Common::BVData;
 using Common::BVDataPtr;
 using Common::BVEventPtr;
@@ -52,7 +51,7 @@ int32_t lastPlaceOf(const std::optional<std::string>& places)
     if (!places)
         return 0;
     auto cut = places->rfind(',');
-    return BVCommon::stringToInt(cut == std::string::npos ? std::string_view(*places)
+    return Common::BVCommon::stringToInt(cut == std::string::npos ? std::string_view(*places)
                                                           : std::string_view(*places).substr(cut + 1));
 }
 
@@ -98,7 +97,7 @@ int64_t BVAdapterCore::g_time()
 
 bool BVAdapterCore::dropped() const
 {
-    return !m_adapterMachine || m_adapterMachine->checkState(gameDrop);
+    return !m_adapterMachine || m_adapterMachine->checkState(S::gameDrop);
 }
 
 bool BVAdapterCore::has(const char* state) const
@@ -108,17 +107,17 @@ bool BVAdapterCore::has(const char* state) const
 
 bool BVAdapterCore::isPlayer() const
 {
-    return m_connectionMachine && m_connectionMachine->checkState(userPlayerEnter);
+    return m_connectionMachine && m_connectionMachine->checkState(S::userPlayerEnter);
 }
 
 bool BVAdapterCore::isWatcher() const
 {
-    return m_connectionMachine && m_connectionMachine->checkState(userWatcherEnter);
+    return m_connectionMachine && m_connectionMachine->checkState(S::userWatcherEnter);
 }
 
 bool BVAdapterCore::isWaiter() const
 {
-    return m_connectionMachine && m_connectionMachine->findState(userWaiter);
+    return m_connectionMachine && m_connectionMachine->findState(S::userWaiter);
 }
 
 void BVAdapterCore::addActionOf(const char* state, int32_t steps, const Common::BVMethod& action)
@@ -135,44 +134,44 @@ void BVAdapterCore::buildLibraries()
 {
     auto& m = *m_adapterMachine;
     m.clear();
-    auto sDefault = m.addStableStateToLibrary(adapterDefault);
-    auto sLoaded = m.addStableStateToLibrary(gameLoaded);
-    addAction(clientReady, 2, &BVAdapterCore::sendClientReady);
-    auto sReady = m.addStableStateToLibrary(clientReady);
-    auto sIntention = m.addStableStateToLibrary(intention, 2);
-    auto sNoConvention = m.addStableStateToLibrary(noConvention);
-    addAction(creator, 1, &BVAdapterCore::enterCreator);
-    m.addUnstableStateToLibrary({sDefault, sLoaded, sReady, sIntention, sNoConvention},
-                                m.addStableStateToLibrary(creator));
-    addAction(applyConvention, 2, &BVAdapterCore::sendApplyConvention);
-    auto sApplied = m.addStableStateToLibrary(conventionApplied);
-    addAction(nonCreator, 1, &BVAdapterCore::enterNonCreator);
-    m.addUnstableStateToLibrary({sDefault, sLoaded, sReady, sIntention, sApplied},
-                                m.addStableStateToLibrary(nonCreator));
-    addAction(context, 2, &BVAdapterCore::sendContext);
-    addAction(waiterToPlayer, 2, &BVAdapterCore::sendWaiterToPlayer);
-    addAction(waiterToWatcher, 2, &BVAdapterCore::sendWaiterToWatcher);
-    addAction(watcherToPlayer, 2, &BVAdapterCore::sendWatcherToPlayer);
-    addAction(playerToWatcher, 2, &BVAdapterCore::sendPlayerToWatcher);
-    addAction(gameReady, 2, &BVAdapterCore::sendGameReady);
-    addPlain(gameOffer);
-    addAction(gameAccept, 2, &BVAdapterCore::sendGameAccept);
-    addPlain(gameRun);
+    auto sDefault = m.addStableStateToLibrary(S::adapterDefault);
+    auto sLoaded = m.addStableStateToLibrary(S::gameLoaded);
+    addAction(S::clientReady, 2, &BVAdapterCore::sendClientReady);
+    auto sReady = m.addStableStateToLibrary(S::clientReady);
+    auto sIntention = m.addStableStateToLibrary(S::intention, 2);
+    auto sNoConvention = m.addStableStateToLibrary(S::noConvention);
+    addAction(S::creator, 1, &BVAdapterCore::enterCreator);
+    m.addUnstableStateToLibrary(std::vector<Common::BVStableStatePtr>{sDefault, sLoaded, sReady, sIntention, sNoConvention},
+                                m.addStableStateToLibrary(S::creator));
+    addAction(S::applyConvention, 2, &BVAdapterCore::sendApplyConvention);
+    auto sApplied = m.addStableStateToLibrary(S::conventionApplied);
+    addAction(S::nonCreator, 1, &BVAdapterCore::enterNonCreator);
+    m.addUnstableStateToLibrary(std::vector<Common::BVStableStatePtr>{sDefault, sLoaded, sReady, sIntention, sApplied},
+                                m.addStableStateToLibrary(S::nonCreator));
+    addAction(S::context, 2, &BVAdapterCore::sendContext);
+    addAction(S::waiterToPlayer, 2, &BVAdapterCore::sendWaiterToPlayer);
+    addAction(S::waiterToWatcher, 2, &BVAdapterCore::sendWaiterToWatcher);
+    addAction(S::watcherToPlayer, 2, &BVAdapterCore::sendWatcherToPlayer);
+    addAction(S::playerToWatcher, 2, &BVAdapterCore::sendPlayerToWatcher);
+    addAction(S::gameReady, 2, &BVAdapterCore::sendGameReady);
+    addPlain(S::gameOffer);
+    addAction(S::gameAccept, 2, &BVAdapterCore::sendGameAccept);
+    addPlain(S::gameRun);
     addKindStates();
-    addPlain(voting, 2);
-    addPlain(votingInProgress);
-    addPlain(gameEnd);
-    addPlain(gameDrop);
-    addPlain(error);
+    addPlain(S::voting, 2);
+    addPlain(S::votingInProgress);
+    addPlain(S::gameEnd);
+    addPlain(S::gameDrop);
+    addPlain(S::error);
 
     auto& c = *m_connectionMachine;
     c.clear();
-    for (const char* s : {userDefault, userWaiter, userCreatorEnter, userCreatorLeave, userNonCreatorEnter,
-                          userNonCreatorLeave, userChooserEnter, userChooserLeave, userPlayerEnter, userPlayerLeave,
-                          userWatcherEnter, userWatcherLeave})
+    for (const char* s : {S::userDefault, S::userWaiter, S::userCreatorEnter, S::userCreatorLeave, S::userNonCreatorEnter,
+                          S::userNonCreatorLeave, S::userChooserEnter, S::userChooserLeave, S::userPlayerEnter, S::userPlayerLeave,
+                          S::userWatcherEnter, S::userWatcherLeave})
         c.addStableStateToLibrary(s);
-    m.startState(adapterDefault);
-    c.startState(userDefault);
+    m.startState(S::adapterDefault);
+    c.startState(S::userDefault);
 }
 
 void BVAdapterCore::addKindStates()
@@ -180,11 +179,11 @@ void BVAdapterCore::addKindStates()
     // The distributed states; the centralized ones belong to the standard adapter.
     if (!m_distributed)
         return;
-    addPlain(saveRecoverData);
-    addPlain(loadRecoverData, 2);
-    addPlain(random, 2);
-    addPlain(shuffle, 2);
-    addPlain(gamePacket);
+    addPlain(S::saveRecoverData);
+    addPlain(S::loadRecoverData, 2);
+    addPlain(S::random, 2);
+    addPlain(S::shuffle, 2);
+    addPlain(S::gamePacket);
 }
 
 // ---- Sending
@@ -281,7 +280,7 @@ bool BVAdapterCore::prepare(const IBVAdapterTable& table, const IBVAdapterWindow
     eventUnscheduleAll();
     m_table = table;
     m_view = view;
-    m_distributed = dynamic_cast<IBVGameDistributed1*>(m_game.get()) != nullptr;
+    m_distributed = m_game->distributed() != nullptr;
     buildLibraries();
     clearAllClocks();
     return true;
@@ -302,7 +301,7 @@ bool BVAdapterCore::createGame(IBVAdapterTable table, IBVAdapterWindow view)
         return false;
     armClock();
     if (attach() && m_adapterMachine)
-        m_adapterMachine->addState(clientReady);
+        m_adapterMachine->addState(S::clientReady);
     return true;
 }
 
@@ -315,8 +314,8 @@ bool BVAdapterCore::emulateCreationGame(IBVAdapterTable table, IBVAdapterWindow 
     if (!attach() || !m_adapterMachine)
         return true;
     m_intention = playerPlaceDefaultSelectIntention;
-    m_connectionMachine->goToState(userWaiter);
-    m_adapterMachine->goToState(creator);
+    m_connectionMachine->goToState(S::userWaiter);
+    m_adapterMachine->goToState(S::creator);
     return true;
 }
 
@@ -349,9 +348,9 @@ void BVAdapterCore::sleepGame()
         return;
     }
     m_adapterMachine->restartMachine();
-    m_adapterMachine->startState(adapterDefault);
+    m_adapterMachine->startState(S::adapterDefault);
     m_connectionMachine->restartMachine();
-    m_connectionMachine->startState(userDefault);
+    m_connectionMachine->startState(S::userDefault);
     clearAllClocks();
     m_game->rootSleep();
 }
@@ -361,31 +360,31 @@ bool BVAdapterCore::wakeGame()
     if (!m_table || !m_game || !m_adapterMachine) {
         logMsg("Uncreated game!");
         if (m_adapterMachine)
-            m_adapterMachine->goToState(gameDrop);
+            m_adapterMachine->goToState(S::gameDrop);
         return false;
     }
     armClock();
     if (attach() && m_adapterMachine)
-        m_adapterMachine->addState(clientReady);
+        m_adapterMachine->addState(S::clientReady);
     return true;
 }
 
 void BVAdapterCore::destroy(bool down)
 {
-    if (!m_adapterMachine || m_adapterMachine->checkState(gameDrop))
+    if (!m_adapterMachine || m_adapterMachine->checkState(S::gameDrop))
         return;
     clearAllClocks();
     eventUnsignAll();
     eventUnscheduleAll();
-    m_adapterMachine->goToState(gameDrop);
+    m_adapterMachine->goToState(S::gameDrop);
     if (!m_game)
         return;
     auto game = m_game;
     auto& c = *m_connectionMachine;
-    if (c.findState(userWaiter)) {
-        if (c.delState(userCreatorEnter))
+    if (c.findState(S::userWaiter)) {
+        if (c.delState(S::userCreatorEnter))
             game->rootCreatorLeave(nullptr);
-        else if (!c.findState(userNonCreatorEnter) && c.findState(userChooserEnter))
+        else if (!c.findState(S::userNonCreatorEnter) && c.findState(S::userChooserEnter))
             game->rootWaiterLeave(nullptr);
     } else if (isPlayer()) {
         game->rootPlayerLeave(nullptr);
@@ -407,7 +406,7 @@ void BVAdapterCore::destroy(bool down)
 
 bool BVAdapterCore::isDestroyed() const
 {
-    return !m_adapterMachine || m_adapterMachine->checkState(gameDrop);
+    return !m_adapterMachine || m_adapterMachine->checkState(S::gameDrop);
 }
 
 // ---- IBVAdapterCommon queries
@@ -459,20 +458,20 @@ int32_t BVAdapterCore::placeFreeCount() const
 
 bool BVAdapterCore::isGameRun() const
 {
-    return !dropped() && has(gameRun);
+    return !dropped() && has(S::gameRun);
 }
 
 bool BVAdapterCore::isRoundRun() const
 {
-    return isGameRun() && has(roundRun);
+    return isGameRun() && has(S::roundRun);
 }
 
 // ---- The handshake
 
 void BVAdapterCore::gameLoaded()
 {
-    if (has(adapterDefault))
-        m_adapterMachine->addState(gameLoaded);
+    if (has(S::adapterDefault))
+        m_adapterMachine->addState(S::gameLoaded);
 }
 
 void BVAdapterCore::sendClientReady(const BVObjectPtr&)
@@ -486,7 +485,7 @@ void BVAdapterCore::onClientReady(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         m_game->rootError(err(r->error()));
         return;
     }
@@ -496,7 +495,7 @@ void BVAdapterCore::onClientReady(const BVEventPtr& e)
         logErr("/client_ready answer without user");
         return;
     }
-    m_adapterMachine->doStepForState(clientReady);
+    m_adapterMachine->doStepForState(S::clientReady);
     m_gameId = user->attrInt("game_id");
     m_isTheLatestServer = user->attrStr("game_version") == std::optional<std::string>("1.2");
     const auto& except = m_policy.renumberingExceptGameIds;
@@ -504,23 +503,23 @@ void BVAdapterCore::onClientReady(const BVEventPtr& e)
                           std::find(except.begin(), except.end(), m_gameId) == except.end();
     m_selfId = user->attrInt("id");
     m_intention = user->attrInt("intention");
-    m_connectionMachine->goToState(userWaiter);
-    m_adapterMachine->addState(intention);
+    m_connectionMachine->goToState(S::userWaiter);
+    m_adapterMachine->addState(S::intention);
     auto game = m_game;
     game->rootIntention(m_intention);
     if (!m_adapterMachine || !m_table)
         return;
     if (auto convention = msg->node("convention")) {
         m_table->convention()->setXml(convention);
-        m_adapterMachine->addState(conventionApplied);
+        m_adapterMachine->addState(S::conventionApplied);
     } else {
-        m_adapterMachine->addState(noConvention);
+        m_adapterMachine->addState(S::noConvention);
     }
 }
 
 void BVAdapterCore::gameIntention(int32_t choice)
 {
-    if (!has(intention) || !m_connectionMachine->findState(userWaiter))
+    if (!has(S::intention) || !m_connectionMachine->findState(S::userWaiter))
         return;
     if (m_intention == playerServerIntention && choice == playerPlaceDefaultSelectIntention)
         m_intention = playerPlaceDefaultSelectIntention;
@@ -532,21 +531,21 @@ void BVAdapterCore::gameIntention(int32_t choice)
         logErr("gameIntention invalid intention!");
         return;
     }
-    m_adapterMachine->doStepForState(intention);
+    m_adapterMachine->doStepForState(S::intention);
 }
 
 void BVAdapterCore::enterCreator(const BVObjectPtr&)
 {
-    m_connectionMachine->addState(userCreatorEnter);
+    m_connectionMachine->addState(S::userCreatorEnter);
     if (auto game = m_game)
         game->rootCreatorEnter(m_table);
 }
 
 void BVAdapterCore::gameApplyConvention(IBVAdapterData convention)
 {
-    if (!has(creator))
+    if (!has(S::creator))
         return;
-    m_adapterMachine->goToState(applyConvention, convention);
+    m_adapterMachine->goToState(S::applyConvention, convention);
 }
 
 void BVAdapterCore::sendApplyConvention(const BVObjectPtr& arg)
@@ -565,8 +564,8 @@ void BVAdapterCore::onApplyConvention(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToStateWithoutAction(creator);
-        m_adapterMachine->addState(error);
+        m_adapterMachine->goToStateWithoutAction(S::creator);
+        m_adapterMachine->addState(S::error);
         m_game->rootCreatorLeave(err(r->error()));
         return;
     }
@@ -578,14 +577,14 @@ void BVAdapterCore::onApplyConvention(const BVEventPtr& e)
         logErr("/apply_convention answer without convention");
         return;
     }
-    m_adapterMachine->doStepForState(applyConvention);
-    m_adapterMachine->goToState(context);
+    m_adapterMachine->doStepForState(S::applyConvention);
+    m_adapterMachine->goToState(S::context);
 }
 
 void BVAdapterCore::enterNonCreator(const BVObjectPtr&)
 {
-    m_connectionMachine->addState(userNonCreatorEnter);
-    m_adapterMachine->goToState(context);
+    m_connectionMachine->addState(S::userNonCreatorEnter);
+    m_adapterMachine->goToState(S::context);
 }
 
 void BVAdapterCore::sendContext(const BVObjectPtr&)
@@ -599,7 +598,7 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         m_game->rootError(err(r->error()));
         return;
     }
@@ -608,7 +607,7 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
         logErr("/context answer without table");
         return;
     }
-    m_adapterMachine->doStepForState(context);
+    m_adapterMachine->doStepForState(S::context);
     const std::string path = tablePath();
     auto subscribe = [&](const std::vector<std::string>& list) {
         for (const auto& suffix : list)
@@ -621,21 +620,21 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
     auto game = m_game;
     auto& c = *m_connectionMachine;
     if (parseTableData(msg)) {
-        if (!c.findState(userWaiter))
+        if (!c.findState(S::userWaiter))
             logErr("receiveMsgContext  We have to be a waiters!");
-        if (c.delState(userCreatorEnter)) {
-            c.addState(userCreatorLeave);
+        if (c.delState(S::userCreatorEnter)) {
+            c.addState(S::userCreatorLeave);
             game->rootCreatorLeave(nullptr);
-        } else if (c.delState(userNonCreatorEnter)) {
-            c.addState(userNonCreatorLeave);
+        } else if (c.delState(S::userNonCreatorEnter)) {
+            c.addState(S::userNonCreatorLeave);
         }
         if (!m_connectionMachine)
             return;
         switch (m_intention) {
         case playerPlaceDefaultSelectIntention:
-            c.delState(userCreatorLeave);
-            c.delState(userNonCreatorLeave);
-            c.addState(userChooserEnter);
+            c.delState(S::userCreatorLeave);
+            c.delState(S::userNonCreatorLeave);
+            c.addState(S::userChooserEnter);
             game->rootWaiterEnter(nullptr, m_table, tableData());
             break;
         case playerPlaceAutoSelectIntention:
@@ -689,22 +688,22 @@ bool BVAdapterCore::parseTableData(const BVDataPtr& reply)
         return true;
 
     if (m_table->playerById(m_selfId))
-        m_connectionMachine->goToState(userPlayerEnter);
+        m_connectionMachine->goToState(S::userPlayerEnter);
     else if (m_table->watcherById(m_selfId))
-        m_connectionMachine->goToState(userWatcherEnter);
+        m_connectionMachine->goToState(S::userWatcherEnter);
     const auto states = node->attrStr("game.state").value_or("");
     for (const auto& s : splitStates(states)) {
         if ((s == "user_wait" || s == "game_wait") && isPlayer())
-            m_adapterMachine->goToStateWithoutAction(gameReady);
+            m_adapterMachine->goToStateWithoutAction(S::gameReady);
         if (s == "round_wait" || s == "round_run") {
             if (isPlayer())
                 m_table->saveTableToFile();
-            m_adapterMachine->goToState(gameRun);
+            m_adapterMachine->goToState(S::gameRun);
         }
         if (s == "round_run" && !m_distributed)
-            m_adapterMachine->addState(roundRun);
+            m_adapterMachine->addState(S::roundRun);
         if (s == "voting" && m_distributed)
-            m_adapterMachine->addState(votingInProgress);
+            m_adapterMachine->addState(S::votingInProgress);
     }
     return false;
 }
@@ -718,7 +717,7 @@ BVDataPtr BVAdapterCore::tableData() const
         data->nodeAdd(convention);
     if (!m_distributed)
         data->nodeAdd(m_table->toXmlFull());
-    else if (m_table->m_data && has(gameRun))
+    else if (m_table->m_data && has(S::gameRun))
         data->nodeAdd(m_table->m_data);
     return data;
 }
@@ -735,9 +734,9 @@ void BVAdapterCore::gamePlayerEnterToPlace(int32_t pid)
         pid = -1;
     }
     if (isWaiter() && (m_intention == playerPlaceDefaultSelectIntention || m_intention == playerPlaceAutoSelectIntention))
-        m_adapterMachine->goToState(waiterToPlayer, placeArg("pid", pid));
+        m_adapterMachine->goToState(S::waiterToPlayer, placeArg("pid", pid));
     else if (isWatcher())
-        m_adapterMachine->goToState(watcherToPlayer, placeArg("id", pid));
+        m_adapterMachine->goToState(S::watcherToPlayer, placeArg("id", pid));
 }
 
 void BVAdapterCore::gameWatcherEnter()
@@ -745,9 +744,9 @@ void BVAdapterCore::gameWatcherEnter()
     if (dropped() || isWatcher())
         return;
     if (isWaiter() && m_intention == watcherIntention)
-        m_adapterMachine->goToState(waiterToWatcher);
+        m_adapterMachine->goToState(S::waiterToWatcher);
     else if (isPlayer())
-        m_adapterMachine->goToState(playerToWatcher);
+        m_adapterMachine->goToState(S::playerToWatcher);
 }
 
 void BVAdapterCore::gameTop()
@@ -791,19 +790,19 @@ void BVAdapterCore::onWaiterToPlayer(const BVEventPtr& e)
     auto mine = myPlace();
     auto& c = *m_connectionMachine;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
-        if (c.findState(userChooserEnter))
+        m_adapterMachine->goToState(S::error);
+        if (c.findState(S::userChooserEnter))
             game->rootWaiterLeave(err(r->error()));
         else
             game->rootPlayerEnter(err(r->error()), m_table, mine, nullptr);
         return;
     }
-    m_adapterMachine->doStepForState(waiterToPlayer);
-    if (c.delState(userChooserEnter))
+    m_adapterMachine->doStepForState(S::waiterToPlayer);
+    if (c.delState(S::userChooserEnter))
         game->rootWaiterLeave(nullptr);
     if (!m_connectionMachine)
         return;
-    c.goToState(userPlayerEnter);
+    c.goToState(S::userPlayerEnter);
     m_intention = 0;
     auto msg = r->msg();
     if (auto user = msg ? msg->node("user") : nullptr)
@@ -812,7 +811,7 @@ void BVAdapterCore::onWaiterToPlayer(const BVEventPtr& e)
         stopClock(mine);
     game->rootPlayerEnter(nullptr, m_table, mine, tableData());
     if (m_adapterMachine)
-        m_adapterMachine->goToState(gameReady);
+        m_adapterMachine->goToState(S::gameReady);
 }
 
 void BVAdapterCore::onWaiterToWatcher(const BVEventPtr& e)
@@ -823,19 +822,19 @@ void BVAdapterCore::onWaiterToWatcher(const BVEventPtr& e)
     auto game = m_game;
     auto& c = *m_connectionMachine;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
-        if (c.findState(userChooserEnter))
+        m_adapterMachine->goToState(S::error);
+        if (c.findState(S::userChooserEnter))
             game->rootWaiterLeave(err(r->error()));
         else
             game->rootWatcherEnter(err(r->error()), m_table, nullptr);
         return;
     }
-    m_adapterMachine->doStepForState(waiterToWatcher);
-    if (c.delState(userChooserEnter))
+    m_adapterMachine->doStepForState(S::waiterToWatcher);
+    if (c.delState(S::userChooserEnter))
         game->rootWaiterLeave(nullptr);
     if (!m_connectionMachine)
         return;
-    c.goToState(userWatcherEnter);
+    c.goToState(S::userWatcherEnter);
     m_intention = 0;
     parseTableData(r->msg());
     game->rootWatcherEnter(nullptr, m_table, tableData());
@@ -848,20 +847,20 @@ void BVAdapterCore::onWatcherToPlayer(const BVEventPtr& e)
         return;
     auto game = m_game;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         game->rootWatcherLeave(err(r->error()));
         return;
     }
-    m_adapterMachine->doStepForState(watcherToPlayer);
+    m_adapterMachine->doStepForState(S::watcherToPlayer);
     game->rootWatcherLeave(nullptr);
     if (!m_connectionMachine)
         return;
-    m_connectionMachine->goToState(userPlayerEnter);
+    m_connectionMachine->goToState(S::userPlayerEnter);
     m_intention = 0;
     parseTableData(r->msg());
     game->rootPlayerEnter(nullptr, m_table, myPlace(), tableData());
     if (m_adapterMachine)
-        m_adapterMachine->goToState(gameReady);
+        m_adapterMachine->goToState(S::gameReady);
 }
 
 void BVAdapterCore::onPlayerToWatcher(const BVEventPtr& e)
@@ -871,15 +870,15 @@ void BVAdapterCore::onPlayerToWatcher(const BVEventPtr& e)
         return;
     auto game = m_game;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         game->rootPlayerLeave(err(r->error()));
         return;
     }
-    m_adapterMachine->doStepForState(playerToWatcher);
+    m_adapterMachine->doStepForState(S::playerToWatcher);
     game->rootPlayerLeave(nullptr);
     if (!m_connectionMachine)
         return;
-    m_connectionMachine->goToState(userWatcherEnter);
+    m_connectionMachine->goToState(S::userWatcherEnter);
     m_intention = 0;
     parseTableData(r->msg());
     game->rootWatcherEnter(nullptr, m_table, tableData());
@@ -926,17 +925,17 @@ void BVAdapterCore::onGameReady(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         m_game->rootGameOffer(err(r->error()));
         return;
     }
-    m_adapterMachine->doStepForState(gameReady);
+    m_adapterMachine->doStepForState(S::gameReady);
 }
 
 void BVAdapterCore::gameAccept()
 {
-    if (has(gameOffer) && isPlayer())
-        m_adapterMachine->addState(BVAdapterStates::gameAccept);
+    if (has(S::gameOffer) && isPlayer())
+        m_adapterMachine->addState(S::gameAccept);
 }
 
 void BVAdapterCore::sendGameAccept(const BVObjectPtr&)
@@ -950,11 +949,11 @@ void BVAdapterCore::onGameAccept(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToStateWithoutAction(gameReady);
+        m_adapterMachine->goToStateWithoutAction(S::gameReady);
         m_game->rootGameAccept(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->doStepForState(BVAdapterStates::gameAccept);
+    m_adapterMachine->doStepForState(S::gameAccept);
 }
 
 // ---- Commands
@@ -995,7 +994,7 @@ void BVAdapterCore::cmdPlayerToWatcher(const BVDataPtr& cmd)
     game->rootPlayerLeave(nullptr);
     if (!m_connectionMachine)
         return;
-    m_connectionMachine->goToState(userWatcherEnter);
+    m_connectionMachine->goToState(S::userWatcherEnter);
     m_intention = 0;
     parseTableData(cmd);
     game->rootWatcherEnter(nullptr, m_table, tableData());
@@ -1005,7 +1004,7 @@ bool BVAdapterCore::notifies(int32_t uid) const
 {
     if (uid == m_selfId)
         return false;
-    if ((isWaiter() && m_connectionMachine->findState(userChooserEnter)) || isPlayer() || isWatcher())
+    if ((isWaiter() && m_connectionMachine->findState(S::userChooserEnter)) || isPlayer() || isWatcher())
         return true;
     logMsg("gameNotification We will not notify the game about this event!");
     return false;
@@ -1109,21 +1108,21 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
     m_table->playerDelFromPlace(uid, seat);
     if (!order.empty())
         m_table->changeOrder(&order);
-    if (has(gameOffer)) {
-        m_adapterMachine->goToStateWithoutAction(gameReady);
+    if (has(S::gameOffer)) {
+        m_adapterMachine->goToStateWithoutAction(S::gameReady);
         game->rootGameBegin(err(errorGameCantBeginGame), nullptr);
     }
-    if (!m_distributed && has(roundOffer)) {
-        m_adapterMachine->delState(roundOffer);
-        m_adapterMachine->delState(roundAccept);
-        if (auto c = dynamic_cast<IBVGameCentralized1*>(game.get()))
+    if (!m_distributed && has(S::roundOffer)) {
+        m_adapterMachine->delState(S::roundOffer);
+        m_adapterMachine->delState(S::roundAccept);
+        if (auto c = game->centralized())
             c->rootRoundBegin(err(errorGameCantBeginRound), nullptr);
     }
 }
 
 void BVAdapterCore::cmdGameOffer()
 {
-    m_adapterMachine->addState(gameOffer);
+    m_adapterMachine->addState(S::gameOffer);
     m_game->rootGameOffer(nullptr);
 }
 
@@ -1140,7 +1139,7 @@ void BVAdapterCore::cmdGameAccept(const BVDataPtr& cmd)
 void BVAdapterCore::cmdGameBegin()
 {
     m_table->saveTableToFile();
-    m_adapterMachine->goToState(gameRun);
+    m_adapterMachine->goToState(S::gameRun);
     m_game->rootGameBegin(nullptr, nullptr);
 }
 
@@ -1148,7 +1147,7 @@ void BVAdapterCore::cmdGameEnd(const BVDataPtr& cmd)
 {
     for (auto& p : m_table->m_places)
         p->clearCurrentTimers();
-    m_adapterMachine->goToState(gameEnd);
+    m_adapterMachine->goToState(S::gameEnd);
     auto users = cmd->node("users");
     if (users)
         m_table->updateUsersDataByXmlDataWithTimeUpdate(users, false);
@@ -1181,11 +1180,11 @@ void BVAdapterCore::timerTick()
     auto& clock = adapterClock();
     const int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(clock.time));
     clock.time = now;
-    if (dropped() || !has(gameRun) || !m_table)
+    if (dropped() || !has(S::gameRun) || !m_table)
         return;
     auto table = m_table;
     auto game = m_game;
-    auto distributed = m_distributed ? dynamic_cast<IBVGameDistributed1*>(game.get()) : nullptr;
+    auto distributed = m_distributed ? game->distributed() : nullptr;
     const auto places = table->m_places;
     for (const auto& p : places) {
         if (!p->m_running)
@@ -1239,7 +1238,7 @@ bool BVAdapterCore::gameSetUpCurrentTurnTimerAndGameTimer(int32_t turnTime, int3
 
 bool BVAdapterCore::gameStartTimerForPlace(IBVAdapterPlace place)
 {
-    if (dropped() || !has(gameRun) || !ownsPlace(place))
+    if (dropped() || !has(S::gameRun) || !ownsPlace(place))
         return false;
     place->setCurrentTurnTime(place->m_turnTime);
     place->m_running = true;

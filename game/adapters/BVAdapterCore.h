@@ -14,6 +14,7 @@
 #include "core/BVObject.h"
 #include "core/BVStateMachine.h"
 #include "game/adapters/BVAdapterPolicy.h"
+#include "game/adapters/IBVAdapterController.h"
 #include "game/framework/adapter/IBVAdapter.h"
 #include "model/tables/BVTableTypes.h"
 #include "model/users/BVModelTypes.h"
@@ -29,7 +30,6 @@ class BVSessionRequest;
 
 namespace BV::Game {
 
-class BVAGame;
 
 class BVAdapterCore : public Common::BVObject, public IBVAdapter, public IBVAdapterCommon {
 public:
@@ -93,7 +93,7 @@ public:
     int32_t gameCurrentGameTimeForPlace(IBVAdapterPlace place) const;
 
     // ---- Read access for owners and tests
-    const std::shared_ptr<BVAGame>& game() const { return m_game; }
+    const IBVAdapterControllerPtr& game() const { return m_game; }
     const Models::BVMTablePtr& table() const { return m_table; }
     const Common::BVStateMachinePtr& adapterMachine() const { return m_adapterMachine; }
     const Common::BVStateMachinePtr& connectionMachine() const { return m_connectionMachine; }
@@ -148,7 +148,7 @@ protected:
     void addActionOf(const char* state, int32_t steps, const Common::BVMethod& action);
     void addPlain(const char* state, int32_t steps = 1);
 
-    std::shared_ptr<BVAGame> m_game;
+    IBVAdapterControllerPtr m_game;
     int32_t m_gameId = 0;
     Models::BVMTablePtr m_table;
     std::weak_ptr<IBVVGameWindow> m_view;

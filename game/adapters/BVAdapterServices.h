@@ -4,6 +4,8 @@
 // edition's game table and the controller maker of the game registry. One per client
 // (a runtime slot); main thread only.
 
+#include "game/adapters/IBVAdapterController.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +17,6 @@ class BVSession;
 
 namespace BV::Game {
 
-class BVAGame;
 
 struct BVAdapterServices {
     using Check = std::function<bool(std::string_view handle)>;
@@ -27,7 +28,7 @@ struct BVAdapterServices {
     Check isCasinoGame;
     Check isSlotGame;
     // A new controller for the handle, or none.
-    std::function<std::shared_ptr<BVAGame>(const std::string& handle)> createGame;
+    std::function<IBVAdapterControllerPtr(const std::string& handle)> createGame;
 
     // This client's services (an empty record until installed).
     static std::shared_ptr<BVAdapterServices> current();

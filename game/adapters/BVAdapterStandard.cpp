@@ -3,15 +3,15 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "game/adapters/BVAdapterStates.h"
-#include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
 #include "session/BVSessionRequest.h"
 
 namespace BV::Game {
 
-using namespace BVAdapterStates;
+namespace S = BVAdapterStates;
 using Common::BVData;
 using Common::BVDataPtr;
 using Common::BVEventPtr;
@@ -30,12 +30,12 @@ BVAdapterStandard::BVAdapterStandard(std::string handle) : BVAdapterCore(std::mo
 
 IBVGameCentralized1* BVAdapterStandard::centralized() const
 {
-    return dynamic_cast<IBVGameCentralized1*>(m_game.get());
+    return m_game ? m_game->centralized() : nullptr;
 }
 
 bool BVAdapterStandard::playing() const
 {
-    return !dropped() && has(gameRun) && isPlayer();
+    return !dropped() && has(S::gameRun) && isPlayer();
 }
 
 void BVAdapterStandard::notCarried(const char* op) const
@@ -49,27 +49,27 @@ void BVAdapterStandard::addKindStates()
         BVAdapterCore::addKindStates();
         return;
     }
-    addPlain(roundOffer);
-    addAction(roundAccept, 2, &BVAdapterStandard::sendRoundAccept);
-    addAction(roundDecline, 2, &BVAdapterStandard::sendRoundDecline);
-    addPlain(roundRun);
-    addPlain(roundEnd);
-    addPlain(turnOffer);
-    addAction(turnMake, 1, &BVAdapterStandard::sendTurnMake);
+    addPlain(S::roundOffer);
+    addAction(S::roundAccept, 2, &BVAdapterStandard::sendRoundAccept);
+    addAction(S::roundDecline, 2, &BVAdapterStandard::sendRoundDecline);
+    addPlain(S::roundRun);
+    addPlain(S::roundEnd);
+    addPlain(S::turnOffer);
+    addAction(S::turnMake, 1, &BVAdapterStandard::sendTurnMake);
 }
 
 // ---- Rounds
 
 void BVAdapterStandard::gameRoundAccept()
 {
-    if (playing() && has(roundOffer))
-        m_adapterMachine->addState(roundAccept);
+    if (playing() && has(S::roundOffer))
+        m_adapterMachine->addState(S::roundAccept);
 }
 
 void BVAdapterStandard::gameRoundDecline()
 {
-    if (playing() && has(roundOffer))
-        m_adapterMachine->goToState(roundDecline);
+    if (playing() && has(S::roundOffer))
+        m_adapterMachine->goToState(S::roundDecline);
 }
 
 void BVAdapterStandard::sendRoundAccept(const BVObjectPtr&)
@@ -88,17 +88,17 @@ void BVAdapterStandard::onRoundAccept(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        if (!has(roundOffer)) {
+        if (!has(S::roundOffer)) {
             logErr("/round_accept failed after the round offer was gone");
             return;
         }
-        m_adapterMachine->delState(roundOffer);
-        m_adapterMachine->delState(roundAccept);
+        m_adapterMachine->delState(S::roundOffer);
+        m_adapterMachine->delState(S::roundAccept);
         if (auto c = centralized())
             c->rootRoundAccept(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->doStepForState(roundAccept);
+    m_adapterMachine->doStepForState(S::roundAccept);
 }
 
 void BVAdapterStandard::onRoundDecline(const BVEventPtr& e)
@@ -107,36 +107,36 @@ void BVAdapterStandard::onRoundDecline(const BVEventPtr& e)
     if (!m_game || !r || !m_adapterMachine)
         return;
     if (r->isError()) {
-        m_adapterMachine->goToState(error);
+        m_adapterMachine->goToState(S::error);
         if (auto c = centralized())
             c->rootRoundDecline(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->doStepForState(roundDecline);
+    m_adapterMachine->doStepForState(S::roundDecline);
 }
 
 // ---- Turns
 
 void BVAdapterStandard::gameTurnOfferCancel(IBVAdapterPlace place)
 {
-    if (!playing() || !has(roundRun) || !place)
+    if (!playing() || !has(S::roundRun) || !place)
         return;
     stopClock(place);
     if (place->m_user && place->m_user->id() == m_selfId)
-        m_adapterMachine->delState(turnOffer);
+        m_adapterMachine->delState(S::turnOffer);
     if (auto c = centralized())
         c->rootTurnOfferCancel(nullptr, place);
 }
 
 void BVAdapterStandard::gameTurnMake(IBVAdapterData data)
 {
-    if (!playing() || !has(roundRun) || !has(turnOffer) || !data)
+    if (!playing() || !has(S::roundRun) || !has(S::turnOffer) || !data)
         return;
     if (!data->isName("turn"))
         logErr("gameTurnMake only data with 'turn' name is allowed!");
-    m_adapterMachine->addState(turnMake, data);
+    m_adapterMachine->addState(S::turnMake, data);
     if (m_adapterMachine)
-        m_adapterMachine->delState(turnMake);
+        m_adapterMachine->delState(S::turnMake);
 }
 
 void BVAdapterStandard::sendTurnMake(const BVObjectPtr& arg)
@@ -157,7 +157,7 @@ void BVAdapterStandard::onTurnMake(const BVEventPtr& e)
             c->rootTurnMake(err(r->error()), nullptr, myPlace());
         return;
     }
-    m_adapterMachine->delState(turnOffer);
+    m_adapterMachine->delState(S::turnOffer);
 }
 
 // ---- Proposals
@@ -166,7 +166,7 @@ void BVAdapterStandard::gameVotingSurrender()
 {
     if (!playing())
         return;
-    m_adapterMachine->addState(voting);
+    m_adapterMachine->addState(S::voting);
     send("/surrender_request2", nullptr, &BVAdapterStandard::onSurrenderRequest);
 }
 
@@ -174,30 +174,30 @@ void BVAdapterStandard::gameVotingDraw()
 {
     if (!playing())
         return;
-    m_adapterMachine->addState(voting);
+    m_adapterMachine->addState(S::voting);
     send("/draw_request", nullptr, &BVAdapterStandard::onDrawRequest);
 }
 
 void BVAdapterStandard::gameVotingEnd()
 {
     if (playing())
-        m_adapterMachine->addState(voting);
+        m_adapterMachine->addState(S::voting);
 }
 
 void BVAdapterStandard::gameVotingAccept()
 {
-    if (!playing() || !has(votingInProgress))
+    if (!playing() || !has(S::votingInProgress))
         return;
-    m_adapterMachine->addState(voting);
+    m_adapterMachine->addState(S::voting);
     if (m_votingSubject == "draw")
         send("/draw_accept", nullptr, &BVAdapterStandard::onDrawAccept);
 }
 
 void BVAdapterStandard::gameVotingDecline()
 {
-    if (!playing() || !has(votingInProgress))
+    if (!playing() || !has(S::votingInProgress))
         return;
-    m_adapterMachine->addState(voting);
+    m_adapterMachine->addState(S::voting);
     if (m_votingSubject == "draw")
         send("/draw_decline", nullptr, &BVAdapterStandard::onDrawDecline);
 }
@@ -207,8 +207,8 @@ bool BVAdapterStandard::votingReply(const BVEventPtr& e, std::shared_ptr<Modules
     r = request(e);
     if (!m_game || !r || !m_adapterMachine)
         return false;
-    m_adapterMachine->doStepForState(voting);
-    m_adapterMachine->delState(voting);
+    m_adapterMachine->doStepForState(S::voting);
+    m_adapterMachine->delState(S::voting);
     return true;
 }
 
@@ -223,7 +223,7 @@ void BVAdapterStandard::onSurrenderRequest(const BVEventPtr& e)
             c->rootSurrenderOffer(err(r->error()));
         return;
     }
-    m_adapterMachine->addState(votingInProgress);
+    m_adapterMachine->addState(S::votingInProgress);
     m_votingSubject = "surrender";
     if (c)
         c->rootSurrenderOffer(nullptr);
@@ -240,7 +240,7 @@ void BVAdapterStandard::onDrawRequest(const BVEventPtr& e)
             c->rootDrawOffer(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->addState(votingInProgress);
+    m_adapterMachine->addState(S::votingInProgress);
     m_votingSubject = "draw";
     if (c)
         c->rootDrawOffer(nullptr, myPlace());
@@ -257,7 +257,7 @@ void BVAdapterStandard::onDrawAccept(const BVEventPtr& e)
             c->rootDrawAccept(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->addState(votingInProgress);
+    m_adapterMachine->addState(S::votingInProgress);
     if (c)
         c->rootDrawAccept(nullptr, myPlace());
 }
@@ -273,7 +273,7 @@ void BVAdapterStandard::onDrawDecline(const BVEventPtr& e)
             c->rootDrawDecline(err(r->error()), myPlace());
         return;
     }
-    m_adapterMachine->addState(votingInProgress);
+    m_adapterMachine->addState(S::votingInProgress);
     if (c)
         c->rootDrawDecline(nullptr, myPlace());
 }
@@ -286,8 +286,8 @@ void BVAdapterStandard::onKindCommand(const std::string& suffix, const BVDataPtr
         return; // the packet and voting commands of client-ruled games are not carried yet
     auto c = centralized();
     if (suffix == "/round_offer") {
-        m_adapterMachine->delState(roundEnd);
-        m_adapterMachine->addState(roundOffer);
+        m_adapterMachine->delState(S::roundEnd);
+        m_adapterMachine->addState(S::roundOffer);
         if (c)
             c->rootRoundOffer();
     } else if (suffix == "/round_accept") {
@@ -296,7 +296,7 @@ void BVAdapterStandard::onKindCommand(const std::string& suffix, const BVDataPtr
             c->rootRoundAccept(nullptr, seat);
     } else if (suffix == "/round_decline") {
         auto seat = userPlace(cmd->node("user"));
-        m_adapterMachine->goToStateWithoutAction(roundDecline);
+        m_adapterMachine->goToStateWithoutAction(S::roundDecline);
         if (c)
             c->rootRoundDecline(nullptr, seat);
     } else if (suffix == "/round_begin") {
@@ -313,7 +313,7 @@ void BVAdapterStandard::onKindCommand(const std::string& suffix, const BVDataPtr
             logErr(suffix + " of a user without a place");
             return;
         }
-        m_adapterMachine->addState(votingInProgress);
+        m_adapterMachine->addState(S::votingInProgress);
         if (suffix == "/draw_request")
             m_votingSubject = "draw";
         if (!c)
@@ -330,9 +330,9 @@ void BVAdapterStandard::onKindCommand(const std::string& suffix, const BVDataPtr
 
 void BVAdapterStandard::cmdRoundBegin(const BVDataPtr& cmd)
 {
-    m_adapterMachine->delState(roundOffer);
-    m_adapterMachine->delState(roundAccept);
-    m_adapterMachine->addState(roundRun);
+    m_adapterMachine->delState(S::roundOffer);
+    m_adapterMachine->delState(S::roundAccept);
+    m_adapterMachine->addState(S::roundRun);
     if (auto users = cmd->node("users"))
         m_table->updateUsersDataByXmlDataWithTimeUpdate(users, true);
     stopAllClocks();
@@ -343,8 +343,8 @@ void BVAdapterStandard::cmdRoundBegin(const BVDataPtr& cmd)
 
 void BVAdapterStandard::cmdRoundEnd(const BVDataPtr& cmd)
 {
-    m_adapterMachine->delState(roundRun);
-    m_adapterMachine->addState(roundEnd);
+    m_adapterMachine->delState(S::roundRun);
+    m_adapterMachine->addState(S::roundEnd);
     if (auto users = cmd->node("users"))
         m_table->updateUsersDataByXmlDataWithTimeUpdate(users, true);
     stopAllClocks();
@@ -364,7 +364,7 @@ Models::BVMPlacePtr BVAdapterStandard::prepareTurn(const BVDataPtr& user)
     }
     seat->m_running = true;
     if (user->attrInt("id") == m_selfId)
-        m_adapterMachine->addState(turnOffer);
+        m_adapterMachine->addState(S::turnOffer);
     return seat;
 }
 

@@ -5,6 +5,7 @@
 // cycle and seat clocks of the core; their packet and voting protocol is not carried yet.
 
 #include "game/adapters/BVAdapterCore.h"
+#include "game/framework/IBVGameCentralized1.h"
 
 namespace BV::Game {
 
