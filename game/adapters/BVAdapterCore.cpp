@@ -1108,11 +1108,15 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
     m_table->playerDelFromPlace(uid, seat);
     if (!order.empty())
         m_table->changeOrder(&order);
-    if (has(S::gameOffer)) {
+    // Both offers are read before either is cancelled: going back to game_ready drops the
+    // round offer's state, and the controller must hear of both.
+    const bool gameOffered = has(S::gameOffer);
+    const bool roundOffered = !m_distributed && has(S::roundOffer);
+    if (gameOffered) {
         m_adapterMachine->goToStateWithoutAction(S::gameReady);
         game->rootGameBegin(err(errorGameCantBeginGame), nullptr);
     }
-    if (!m_distributed && has(S::roundOffer)) {
+    if (roundOffered && m_adapterMachine) {
         m_adapterMachine->delState(S::roundOffer);
         m_adapterMachine->delState(S::roundAccept);
         if (auto c = game->centralized())
