@@ -212,3 +212,29 @@ TEST_F(Seats, SeatErrorsKeepTheRoleAndReachTheController)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// Context nodes the server should never send: the adapter logs, keeps its table consistent
+// and keeps its role.
+TEST_F(SeatsFull, BadContextNodesLeaveAConsistentTable)
+{
+    ASSERT_TRUE(seat());
+    const int32_t places = m_model->placeCount();
+    for (const char* text : {"<msg_stc/>", "<msg_stc><table/></msg_stc>",
+                             "<msg_stc><table places=\"-3\"><users><user id=\"40\" places=\"9,x\"/>"
+                             "<user places=\"\"/></users></table></msg_stc>",
+                             "<msg_stc><table places=\"100000\" replace=\"1\"><game state=\";;round_run;\"/></table></msg_stc>"}) {
+        m_adapter->parseTableData(Common::BVData::bvDataFromString(text));
+        EXPECT_EQ(m_model->placeCount(), places) << text;
+        EXPECT_EQ(m_model->m_placeOccupied, m_model->placeCount() - m_model->m_placeFree) << text;
+        for (const auto& p : m_model->m_places)
+            EXPECT_TRUE(!p->m_user || m_model->playerById(p->m_user->id())) << text;
+        EXPECT_FALSE(m_adapter->adapterMachine()->currentStates().empty()) << text;
+    }
+    EXPECT_NE(log().find("parseTableData without a table"), std::string::npos);
+}
+
+} // namespace
+} // namespace BV::Test
