@@ -149,8 +149,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
         if (auto code = impl->takeFailure("/lobby/table_status"))
             return BVPackPeer::error(c, *code);
         std::lock_guard lock(impl->mutex);
-        return BVPackPeer::ok(c, "<table id=\"" + std::to_string(impl->config.id) + "\" status=\"" +
-                                     impl->config.status + "\"/>");
+        const int32_t id = attrOf(element(c.text, "table"), "id");
+        return BVPackPeer::ok(c, "<table id=\"" + std::to_string(id) + "\" status=\"" + impl->config.status + "\"/>");
     });
 }
 
