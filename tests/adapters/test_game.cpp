@@ -163,11 +163,15 @@ TEST_F(Game, TheGameEndCountsResultsForPlayersOnly)
     auto stat = [](int32_t uid) { return Models::BVMUser::bvUser(uid)->stat(3); };
     const int32_t wins = stat(11)->m_win, draws = stat(12)->m_draw;
     const int32_t watcherLosses = stat(55)->m_lose;
-    ASSERT_TRUE(m_table->gameEnd({{11, "win"}, {12, "leave"}, {13, "finish"}, {55, "lose"}}, 1612.25));
+    const int32_t finishDraws = stat(13)->m_draw, noneDraws = stat(BVPackPeer::kUser)->m_draw;
+    ASSERT_TRUE(m_table->gameEnd({{11, "win"}, {12, "leave"}, {13, "finish"}, {BVPackPeer::kUser, "none"}, {55, "lose"}},
+                                 1612.25));
     ASSERT_TRUE(waitCall("rootGameEnd"));
     EXPECT_EQ(stat(11)->m_win, wins + 1);
     EXPECT_DOUBLE_EQ(stat(11)->m_rate, 1612.25);
     EXPECT_EQ(stat(12)->m_draw, draws + 1);
+    EXPECT_EQ(stat(13)->m_draw, finishDraws + 1);
+    EXPECT_EQ(stat(BVPackPeer::kUser)->m_draw, noneDraws + 1);
     EXPECT_EQ(stat(55)->m_lose, watcherLosses);
     EXPECT_TRUE(m_adapter->adapterMachine()->checkState(S::gameEnd));
     EXPECT_FALSE(m_adapter->isGameRun());

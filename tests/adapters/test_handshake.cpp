@@ -88,6 +88,38 @@ TEST_F(Handshake, PassesOnlyWhenTheViewHasLoadedLast)
     EXPECT_TRUE(m_adapter->isTheLatestServer());
 }
 
+// The view may report its loading inside rootCreate (before /client_ready is even queued) or
+// any time before the answer; either way the passing comes once, with the convention marker.
+TEST_F(Handshake, ViewLoadedBeforeTheAnswerPassesOnce)
+{
+    m_game->m_loadOnCreate = false;
+    m_game->m_intentionAnswer = 1;
+    m_game->m_applyOnCreatorEnter = false;
+    ASSERT_TRUE(create());
+    m_adapter->gameLoaded(); // the answer cannot have come yet: the bus has not run
+    m_adapter->gameLoaded(); // a second report changes nothing
+    EXPECT_TRUE(state(S::gameLoaded));
+    ASSERT_TRUE(waitCall("rootCreatorEnter"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_game->count("rootCreatorEnter"), 1u);
+    EXPECT_TRUE(m_adapter->adapterMachine()->checkState(S::creator));
+    EXPECT_TRUE(connection(S::userCreatorEnter));
+}
+
+TEST_F(Handshake, AnAppliedConventionAnswerWithoutConventionWaits)
+{
+    m_game->m_intentionAnswer = 1;
+    m_game->m_applyOnCreatorEnter = false;
+    ASSERT_TRUE(create());
+    ASSERT_TRUE(waitCall("rootCreatorEnter"));
+    m_adapter->gameApplyConvention(Common::BVData::bvDataFromString("<settings bet=\"1\"/>"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(readThrough());
+    EXPECT_EQ(sent("/context"), 0u);
+    EXPECT_FALSE(m_model->convention()->xml());
+    EXPECT_NE(log().find("/apply_convention answer without convention"), std::string::npos);
+}
+
 TEST_F(Handshake, PassesOnlyWhenTheIntentionIsAnsweredLast)
 {
     m_game->m_intentionAnswer = 7; // refused: the handshake waits
