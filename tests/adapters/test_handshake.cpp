@@ -42,6 +42,25 @@ TEST(AdapterCreator, PicksTheClassByHandleInOrder)
 
 class Handshake : public AdapterTest {};
 
+TEST_F(Handshake, EmulatedCreationMakesTheCreatorWithoutTheServer)
+{
+    ASSERT_TRUE(m_signedIn);
+    m_game->m_applyOnCreatorEnter = false;
+    ASSERT_TRUE(m_adapter->emulateCreationGame(m_model, nullptr));
+    EXPECT_EQ(m_game->m_calls, (std::vector<std::string>{"rootCreate", "rootCreatorEnter"}));
+    EXPECT_TRUE(m_adapter->adapterMachine()->checkState(S::creator));
+    EXPECT_TRUE(connection(S::userWaiter));
+    EXPECT_EQ(m_adapter->intention(), 1);
+    ASSERT_TRUE(m_client.roundTrip(m_peer));
+    EXPECT_EQ(sent("/client_ready"), 0u);
+    m_adapter->showGame();
+    m_adapter->hideGame();
+    m_adapter->hardButtonPress();
+    m_adapter->gameTop();
+    EXPECT_EQ(m_game->m_calls.back(), "rootHardButton");
+    EXPECT_NE(log().find("gameTop not implemented!"), std::string::npos);
+}
+
 TEST_F(Handshake, GameWithoutControllerIsRefused)
 {
     ASSERT_TRUE(m_signedIn);
