@@ -21,8 +21,10 @@ public:
     virtual void hideGame() = 0;
     // The back key: the view decides how to leave.
     virtual void exit() = 0;
-    // Ends the view and its scene object at once.
+    // The view's life-cycle end (the model calls it each time it ends).
     virtual void destroy() = 0;
+    // Removes the view's scene object at once (the controller, when it ends).
+    virtual void destroyObject() = 0;
 
     // ---- Roles
     virtual void enterAsCreator() = 0;
