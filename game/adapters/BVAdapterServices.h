@@ -30,6 +30,9 @@ struct BVAdapterServices {
     // A new controller for the handle, or none.
     std::function<IBVAdapterControllerPtr(const std::string& handle)> createGame;
 
+    // A record whose controllers come from the game registry (BVGames) through the bridge to
+    // the controller base; the session and the kind checks are the caller's to fill in.
+    static std::shared_ptr<BVAdapterServices> withRegistry();
     // This client's services (an empty record until installed).
     static std::shared_ptr<BVAdapterServices> current();
     static void install(std::shared_ptr<BVAdapterServices> services);

@@ -48,5 +48,19 @@ TEST_F(RealController, HandshakeSeatsTheControllerAndItsRequestsGoOut)
     EXPECT_FALSE(m_real->rootAdapter());
 }
 
+// With the registry's services, a handle the game storage does not list makes no controller:
+// the window's createGame fails and nothing is sent.
+TEST_F(RealController, TheRegistryMakesNoControllerForAnUnlistedGame)
+{
+    auto services = Game::BVAdapterServices::withRegistry();
+    services->session = m_client.m_session;
+    Game::BVAdapterServices::install(services);
+    ASSERT_TRUE(m_signedIn);
+    EXPECT_FALSE(m_adapter->createGame(m_model, nullptr));
+    EXPECT_FALSE(m_adapter->isCreated());
+    ASSERT_TRUE(m_client.roundTrip(m_peer));
+    EXPECT_EQ(sent("/client_ready"), 0u);
+}
+
 } // namespace
 } // namespace BV::Test
