@@ -8,7 +8,7 @@
 #include "core/BVEvent.h"
 #include "core/BVObject.h"
 #include "core/BVRuntime.h"
-#include "game/adapters/BVAdapterKinds.h"
+#include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
 #include "model/tables/BVMTable.h"

@@ -95,6 +95,11 @@ int64_t BVAdapterCore::g_time()
 
 // ---- State helpers
 
+void BVAdapterCore::notCarried(const char* op) const
+{
+    logMsg(std::string(op) + " is not carried by this adapter");
+}
+
 bool BVAdapterCore::dropped() const
 {
     return !m_adapterMachine || m_adapterMachine->checkState(S::gameDrop);

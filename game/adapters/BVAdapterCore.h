@@ -121,6 +121,8 @@ protected:
     virtual void onKindCommand(const std::string& suffix, const Common::BVDataPtr& cmd) {}
 
     // ---- Helpers for the kinds
+    // A request of a protocol this adapter does not carry yet: logged, nothing sent.
+    void notCarried(const char* op) const;
     bool dropped() const;
     bool has(const char* state) const;
     template <class T>

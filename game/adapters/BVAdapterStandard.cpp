@@ -38,11 +38,6 @@ bool BVAdapterStandard::playing() const
     return !dropped() && has(S::gameRun) && isPlayer();
 }
 
-void BVAdapterStandard::notCarried(const char* op) const
-{
-    logMsg(std::string(op) + " is not carried by this adapter");
-}
-
 void BVAdapterStandard::addKindStates()
 {
     if (m_distributed) {

@@ -78,7 +78,6 @@ protected:
 private:
     IBVGameCentralized1* centralized() const;
     bool playing() const;
-    void notCarried(const char* op) const;
     // ---- Entry actions and replies
     void sendRoundAccept(const Common::BVObjectPtr& arg);
     void sendRoundDecline(const Common::BVObjectPtr& arg);

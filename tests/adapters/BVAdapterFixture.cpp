@@ -2,7 +2,7 @@
 
 #include "core/BVData.h"
 #include "core/BVError.h"
-#include "game/adapters/BVAdapterKinds.h"
+#include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"

@@ -3,7 +3,8 @@
 // sleep, wake and destroy.
 #include "tests/adapters/BVAdapterFixture.h"
 
-#include "game/adapters/BVAdapterKinds.h"
+#include "game/adapters/BVAdapterCore.h"
+#include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStates.h"
 #include "model/settings/BVMConvention.h"
