@@ -4,11 +4,15 @@
 // default answers of the test peer (a guest or account logon succeeds). With --data it writes
 // the cached global document "app.global.config" into the client's data folder, so the client
 // finds this server the way a deployment's client finds its own. With --ping it sends the
-// keep-alive command to the signed-in client every N seconds. Prints "listening PORT" once
+// keep-alive command to the signed-in client every N seconds. Every game handle has a table
+// (room 1, table 1; and the logon's default table) that answers the table handshake and seats
+// the client. Prints "listening PORT" once
 // ready and serves until SIGINT or SIGTERM.
 
 #include "tests/peer/BVStopSignals.h"
+#include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -16,8 +20,10 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 // A few users for the request cache's paths, so profiles, tops and searches have someone to show.
 static void servePopulation(BV::Test::BVPackPeer& service)
@@ -60,6 +66,18 @@ int main(int argc, char** argv)
     try {
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
+        std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
+        auto table = [&](const std::string& handle, int32_t room, int32_t id) {
+            BV::Test::BVPackPeerTable::Config k;
+            k.handle = handle;
+            k.room = room;
+            k.id = id;
+            k.gameId = BV::Models::BVGameHandles::gameId(handle);
+            tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
+        };
+        for (const auto& handle : BV::Models::BVGameHandles::games())
+            table(handle, 1, 1);
+        table("durak", 5, 9);
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);

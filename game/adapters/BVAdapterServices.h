@@ -1,0 +1,42 @@
+#pragma once
+// BVAdapterServices: what the adapters need of the layers above them, installed once per
+// client by the application (or a test): the server session, the game kind checks of the
+// edition's game table and the controller maker of the game registry. One per client
+// (a runtime slot); main thread only.
+
+#include "game/adapters/IBVAdapterController.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace BV::Modules {
+class BVSession;
+}
+
+namespace BV::Game {
+
+
+struct BVAdapterServices {
+    using Check = std::function<bool(std::string_view handle)>;
+
+    std::weak_ptr<Modules::BVSession> session;
+    Check isIncludedGame;
+    Check isOfflineGame;
+    Check isExternalGame;
+    Check isCasinoGame;
+    Check isSlotGame;
+    // A new controller for the handle, or none.
+    std::function<IBVAdapterControllerPtr(const std::string& handle)> createGame;
+
+    // A record whose controllers come from the game registry (BVGames) through the bridge to
+    // the controller base; the session and the kind checks are the caller's to fill in.
+    static std::shared_ptr<BVAdapterServices> withRegistry();
+    // This client's services (an empty record until installed).
+    static std::shared_ptr<BVAdapterServices> current();
+    static void install(std::shared_ptr<BVAdapterServices> services);
+    static bool check(const Check& c, std::string_view handle) { return c && c(handle); }
+};
+
+} // namespace BV::Game

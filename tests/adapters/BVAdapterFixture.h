@@ -1,0 +1,173 @@
+#pragma once
+// The adapter tests' client: a signed-in session against the scripted pack peer with one
+// scripted table, the adapter services installed with a recording controller, the table model
+// and the adapter for it. The recording controller writes every root* call it receives as a
+// line ("rootPlayerEnter 0 2": error code, seat id) and answers as a controller would: it
+// reports the view loaded, answers the intention, confirms the create-table screen and picks
+// a seat, each as its knobs say. Everything runs on the test's thread under the client's
+// runtime.
+
+#include "core/BVRuntime.h"
+#include "game/adapters/BVAdapterStandard.h"
+#include "game/adapters/IBVAdapterController.h"
+#include "game/framework/IBVGameCentralized1.h"
+#include "game/framework/IBVGameDistributed1.h"
+#include "model/tables/BVMTable.h"
+#include "tests/session/test_session_fixture.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVRecordingController : public Game::IBVAdapterController, public Game::IBVGameCentralized1 {
+public:
+    // ---- Knobs
+    bool m_loadOnCreate = true;                  // gameLoaded inside rootCreate
+    std::optional<int32_t> m_intentionAnswer;    // none: the base controller's answer (3 for 1, else 2)
+    bool m_applyOnCreatorEnter = true;           // confirm the create-table screen at once
+    std::optional<int32_t> m_seatOnWaiterEnter;  // pick this seat when asked to choose one
+    std::function<void(const std::string&)> m_onCall;
+
+    std::vector<std::string> m_calls;
+    std::weak_ptr<Game::IBVAdapterCommon> m_adapter;
+    Game::BVDataPtr m_lastData;
+    Game::BVPlaceOrder m_lastOrder;
+    Game::BVMPlaces m_lastPlaces;
+
+    bool has(const std::string& prefix) const;
+    size_t count(const std::string& prefix) const;
+    std::vector<std::string> named(const std::string& prefix) const;
+    void clear() { m_calls.clear(); }
+
+    void rootView(const Game::IBVVGameWindowPtr&) override {}
+    void rootCreate(const std::shared_ptr<Game::IBVAdapterCommon>& adapter) override;
+    void rootSleep() override { add("rootSleep"); }
+    void rootDestroy(bool down) override { add("rootDestroy", down ? "1" : "0"); }
+    void rootShow() override { add("rootShow"); }
+    void rootHide() override { add("rootHide"); }
+    void rootHardButton() override { add("rootHardButton"); }
+    void rootIntention(int32_t intention) override;
+    void rootCreatorEnter(const Game::BVMTablePtr& table) override;
+    void rootCreatorLeave(const Game::BVErrorPtr& error) override { add("rootCreatorLeave", code(error)); }
+    void rootWaiterEnter(const Game::BVErrorPtr& error, const Game::BVMTablePtr& table,
+                         const Game::BVDataPtr& data) override;
+    void rootWaiterLeave(const Game::BVErrorPtr& error) override { add("rootWaiterLeave", code(error)); }
+    void rootPlayerEnter(const Game::BVErrorPtr& error, const Game::BVMTablePtr& table, const Game::BVMPlacePtr& place,
+                         const Game::BVDataPtr& data) override;
+    void rootPlayerLeave(const Game::BVErrorPtr& error) override { add("rootPlayerLeave", code(error)); }
+    void rootWatcherEnter(const Game::BVErrorPtr& error, const Game::BVMTablePtr& table,
+                          const Game::BVDataPtr& data) override;
+    void rootWatcherLeave(const Game::BVErrorPtr& error) override { add("rootWatcherLeave", code(error)); }
+    void rootWaiterAdd(const Game::BVMUserPtr& user) override;
+    void rootWaiterDel(const Game::BVMUserPtr& user) override;
+    void rootWatcherAdd(const Game::BVMUserPtr& user) override;
+    void rootWatcherDel(const Game::BVMUserPtr& user) override;
+    void rootPlayerAddToPlace(const Game::BVMPlacePtr& place, const Game::BVPlaceOrder* order) override;
+    void rootPlayerDelFromPlace(const Game::BVMPlacePtr& place, const Game::BVPlaceOrder* order) override;
+    void rootGameOffer(const Game::BVErrorPtr& error) override { add("rootGameOffer", code(error)); }
+    void rootGameAccept(const Game::BVErrorPtr& error, const Game::BVMPlacePtr& place) override;
+    void rootGameBegin(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override;
+    void rootGameEnd(const Game::BVDataPtr& data) override;
+    void rootError(const Game::BVErrorPtr& error) override { add("rootError", code(error)); }
+    Game::IBVGameCentralized1* centralized() override { return this; }
+    Game::IBVGameDistributed1* distributed() override { return nullptr; }
+
+    // ---- Server-ruled games
+    void rootRoundOffer() override { add("rootRoundOffer"); }
+    void rootRoundAccept(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootRoundAccept", e, p); }
+    void rootRoundDecline(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootRoundDecline", e, p); }
+    void rootRoundBegin(const Game::BVErrorPtr& e, const Game::BVDataPtr& d) override;
+    void rootRoundEnd(const Game::BVDataPtr& d) override;
+    void rootTurnOffer(const Game::BVDataPtr& d, const Game::BVMPlacePtr& p) override;
+    void rootTurnOffers(const Game::BVDataPtr& d, const Game::BVMPlaces& places) override;
+    void rootTurnOfferCancel(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootTurnOfferCancel", e, p); }
+    void rootTurnMake(const Game::BVErrorPtr& e, const Game::BVDataPtr& d, const Game::BVMPlacePtr& p) override;
+    void rootTurnMake(const Game::BVDataPtr& d) override;
+    void rootSurrenderOffer(const Game::BVErrorPtr& e) override { add("rootSurrenderOffer", code(e)); }
+    void rootDrawOffer(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootDrawOffer", e, p); }
+    void rootDrawAccept(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootDrawAccept", e, p); }
+    void rootDrawDecline(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootDrawDecline", e, p); }
+    void rootFinishOffer(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootFinishOffer", e, p); }
+    void rootFinishAccept(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootFinishAccept", e, p); }
+    void rootFinishDecline(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootFinishDecline", e, p); }
+
+    static std::string code(const Game::BVErrorPtr& error);
+    static std::string place(const Game::BVMPlacePtr& p);
+
+protected:
+    void add(const std::string& name, const std::string& args = {});
+    void seat(const char* name, const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p);
+};
+
+// A client-ruled controller: the clock's time-up calls are recorded, the rest of its
+// protocol is not reached by these tests.
+class BVRecordingDistributed : public BVRecordingController, public Game::IBVGameDistributed1 {
+public:
+    Game::IBVGameCentralized1* centralized() override { return nullptr; }
+    Game::IBVGameDistributed1* distributed() override { return this; }
+    void rootReceive(const Game::BVErrorPtr&, const Game::BVDataPtr&) override { add("rootReceive"); }
+    void rootTurnTimeIsUpForPlace(const Game::BVMPlacePtr& p) override { add("rootTurnTimeIsUpForPlace", place(p)); }
+    void rootGameTimeIsUpForPlace(const Game::BVMPlacePtr& p) override { add("rootGameTimeIsUpForPlace", place(p)); }
+    void rootVotingRequestApproved(const Game::BVErrorPtr&) override {}
+    void rootVotingMiss(const Game::BVDataPtr&) override {}
+    void rootVotingPlayerDrop(const Game::BVDataPtr&) override {}
+    void rootVotingPlaceDrop(const Game::BVMPlacePtr&) override {}
+    void rootVotingDraw(const Game::BVDataPtr&) override {}
+    void rootVotingSurrender(const Game::BVDataPtr&) override {}
+    void rootVotingFinish(const Game::BVDataPtr&) override {}
+    void rootVotingRoundEnd(const Game::BVDataPtr&) override {}
+    void rootVotingRoundBegin() override {}
+    void rootVotingCustom(const Game::BVDataPtr&) override {}
+    void rootVotingAccept(const Game::BVErrorPtr&, const Game::BVMPlacePtr&) override {}
+    void rootVotingDecline(const Game::BVErrorPtr&, const Game::BVMPlacePtr&) override {}
+    void rootVotingClose(int32_t) override {}
+    void rootVotingDrop(const Game::BVErrorPtr&) override {}
+    void rootSaveRecoverData(const Game::BVErrorPtr&, int32_t) override {}
+    void rootLoadRecoverData(const Game::BVErrorPtr&, const Game::BVDataPtr&) override {}
+    void rootRandom(const Game::BVErrorPtr&, const std::string&) override {}
+    void rootShuffle(const Game::BVErrorPtr&, const std::string&) override {}
+};
+
+class AdapterTest : public ::testing::Test {
+protected:
+    explicit AdapterTest(BVPackPeerTable::Config config = {}, bool distributed = false);
+    ~AdapterTest() override;
+
+    // Creates the game (the handshake starts).
+    bool create();
+    // Steps the client until the condition holds.
+    bool pump(const std::function<bool()>& pred, int maxSteps = 2000);
+    // Waits until the controller has had a call beginning with the prefix.
+    bool waitCall(const std::string& prefix, size_t count = 1);
+    // Waits until every request of the client has been answered.
+    bool settle() { return m_client.settle(); }
+    // The handshake up to a seat, with /game_ready answered.
+    bool seat();
+    // Seated, then the game offered, accepted and begun.
+    bool begin();
+    // Pushes a command no handler takes and waits for it: whatever came before it is handled.
+    bool readThrough() { return m_client.readThrough(m_peer); }
+    size_t sent(const std::string& suffix) const { return m_peer.commands(m_table->path() + suffix).size(); }
+    std::string lastSent(const std::string& suffix) const;
+    bool state(const char* name) const;
+    bool connection(const char* name) const;
+    std::string log() { return m_client.log(); }
+
+    BVPackPeer m_peer;
+    BVSessionClient m_client{&m_peer};
+    Common::BVRuntime::Scope m_scope{m_client.m_rt.runtime()};
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::shared_ptr<BVRecordingController> m_game;
+    Models::BVMTablePtr m_model;
+    std::shared_ptr<Game::BVAdapterStandard> m_adapter;
+    bool m_signedIn = false;
+};
+
+} // namespace BV::Test

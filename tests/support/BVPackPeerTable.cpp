@@ -1,0 +1,281 @@
+#include "tests/support/BVPackPeerTable.h"
+
+#include <mutex>
+#include <set>
+
+namespace BV::Test {
+
+struct BVPackPeerTable::Impl {
+    mutable std::mutex mutex;
+    Config config;
+    std::map<std::string, int32_t> failures;
+
+    std::string path() const
+    {
+        return "/" + config.handle + "/" + std::to_string(config.room) + "/" + std::to_string(config.id);
+    }
+
+    std::optional<int32_t> takeFailure(const std::string& suffix)
+    {
+        std::lock_guard lock(mutex);
+        auto it = failures.find(suffix);
+        if (it == failures.end())
+            return std::nullopt;
+        int32_t code = it->second;
+        failures.erase(it);
+        return code;
+    }
+
+    std::string usersNode() const
+    {
+        std::string out = "<users>";
+        for (auto [uid, pid] : config.players)
+            out += "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) +
+                   "\"><timer turntime=\"" + std::to_string(config.turnTime) + "\" roundtime=\"" +
+                   std::to_string(config.gameTime) + "\"/></user>";
+        return out + "</users>";
+    }
+
+    std::string table() const
+    {
+        std::string out = "<table id=\"" + std::to_string(config.id) + "\" room=\"" + std::to_string(config.room) +
+                          "\" handle=\"" + config.handle + "\" places=\"" + std::to_string(config.places) +
+                          "\" players=\"" + std::to_string(config.players.size()) + "\" ttm=\"" +
+                          std::to_string(config.turnTime) + "\" rtm=\"" + std::to_string(config.gameTime) + "\"";
+        if (config.replaceState)
+            out += " replace=\"1\"";
+        out += ">" + usersNode() + "<watchers>";
+        for (int32_t w : config.watchers)
+            out += "<user id=\"" + std::to_string(w) + "\"/>";
+        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\"/></table>";
+        return out;
+    }
+};
+
+namespace {
+// The first element of that name in a request's text, as sent.
+std::string element(const std::string& text, const std::string& name)
+{
+    auto at = text.find("<" + name);
+    if (at == std::string::npos)
+        return {};
+    auto close = text.find("</" + name + ">", at);
+    if (close != std::string::npos)
+        return text.substr(at, close + name.size() + 3 - at);
+    auto end = text.find("/>", at);
+    return end == std::string::npos ? std::string() : text.substr(at, end + 2 - at);
+}
+
+int32_t attrOf(const std::string& text, const std::string& name)
+{
+    auto at = text.find(" " + name + "=\"");
+    if (at == std::string::npos)
+        return 0;
+    return std::stoi(text.substr(at + name.size() + 3));
+}
+} // namespace
+
+BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer), m_impl(std::make_shared<Impl>())
+{
+    m_impl->config = std::move(config);
+    const std::string base = m_impl->path();
+    std::weak_ptr<Impl> weak = m_impl;
+    auto answer = [weak](const std::string& suffix, auto body) {
+        return [weak, suffix, body](const BVPackPeer::Command& c) -> std::optional<std::string> {
+            auto impl = weak.lock();
+            if (!impl)
+                return BVPackPeer::ok(c);
+            if (auto code = impl->takeFailure(suffix))
+                return BVPackPeer::error(c, *code);
+            return body(*impl, c);
+        };
+    };
+    m_peer.respond(base + "/client_ready", answer("/client_ready", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       const auto& k = impl.config;
+                       std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
+                                          std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
+                                          "\"";
+                       if (k.version)
+                           user += " game_version=\"" + *k.version + "\"";
+                       return std::optional<std::string>(BVPackPeer::ok(c, user + "/>" + k.convention.value_or("")));
+                   }));
+    m_peer.respond(base + "/apply_convention",
+                   answer("/apply_convention", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::string conv = element(c.text, "convention");
+                       std::lock_guard lock(impl.mutex);
+                       impl.config.convention = conv;
+                       return std::optional<std::string>(BVPackPeer::ok(c, conv));
+                   }));
+    m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                   }));
+    m_peer.respond(base + "/waiter_to_player",
+                   answer("/waiter_to_player", [base](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       auto& k = impl.config;
+                       int32_t pid = attrOf(element(c.text, "place"), "pid");
+                       if (pid < 1) {
+                           std::set<int32_t> taken;
+                           for (auto [u, p] : k.players)
+                               taken.insert(p);
+                           for (pid = 1; taken.count(pid) && pid <= k.places; ++pid) {
+                           }
+                       }
+                       k.players[k.self] = pid;
+                       const std::string self = BVPackPeerTable::user(k.self) ;
+                       std::string seat = "<user id=\"" + std::to_string(k.self) + "\" places=\"" +
+                                          std::to_string(pid) + "\"/>";
+                       return std::optional<std::string>("<cmd_stc path=\"" + base + "/table_update\"><player_add>" +
+                                                         seat + "</player_add></cmd_stc>" + BVPackPeer::ok(c, seat));
+                   }));
+    m_peer.respond(base + "/waiter_to_watcher",
+                   answer("/waiter_to_watcher", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       impl.config.watchers.push_back(impl.config.self);
+                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                   }));
+    for (const char* s : {"/game_ready", "/game_accept", "/round_accept", "/round_decline", "/turn_make",
+                          "/surrender_request2", "/draw_request", "/draw_accept", "/draw_decline",
+                          "/player_to_watcher", "/watcher_to_player"})
+        m_peer.respond(base + s, answer(s, [](Impl& impl, const BVPackPeer::Command& c) {
+                           return std::optional<std::string>(BVPackPeer::ok(c));
+                       }));
+    m_peer.respond("/lobby/table_status", [weak](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        auto impl = weak.lock();
+        if (!impl)
+            return BVPackPeer::ok(c);
+        if (auto code = impl->takeFailure("/lobby/table_status"))
+            return BVPackPeer::error(c, *code);
+        std::lock_guard lock(impl->mutex);
+        const int32_t id = attrOf(element(c.text, "table"), "id");
+        return BVPackPeer::ok(c, "<table id=\"" + std::to_string(id) + "\" status=\"" + impl->config.status + "\"/>");
+    });
+}
+
+BVPackPeerTable::~BVPackPeerTable() = default;
+
+std::string BVPackPeerTable::path() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->path();
+}
+
+BVPackPeerTable::Config BVPackPeerTable::config() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->config;
+}
+
+void BVPackPeerTable::setConfig(const Config& config)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->config = config;
+}
+
+void BVPackPeerTable::failNext(const std::string& suffix, int32_t code)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->failures[suffix] = code;
+}
+
+void BVPackPeerTable::hold(const std::string& suffix)
+{
+    m_peer.holdPath(path() + suffix);
+}
+
+void BVPackPeerTable::release(const std::string& suffix)
+{
+    m_peer.answerPath(path() + suffix);
+}
+
+std::string BVPackPeerTable::tableNode() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->table();
+}
+
+bool BVPackPeerTable::push(const std::string& suffix, const std::string& payload)
+{
+    return m_peer.push(path() + suffix, payload);
+}
+
+std::string BVPackPeerTable::user(int32_t uid, const std::string& inner)
+{
+    return "<user id=\"" + std::to_string(uid) + "\"" + (inner.empty() ? "/>" : ">" + inner + "</user>");
+}
+
+bool BVPackPeerTable::roundBegin()
+{
+    std::string users;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        users = m_impl->usersNode();
+    }
+    return push("/round_begin", users + "<game state=\"round_run\"/>");
+}
+
+bool BVPackPeerTable::roundEnd()
+{
+    std::string users;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        users = m_impl->usersNode();
+    }
+    return push("/round_end", users);
+}
+
+bool BVPackPeerTable::turnOffer(const std::vector<int32_t>& uids)
+{
+    const auto k = config();
+    auto node = [&](int32_t uid) {
+        return user(uid, "<timer turntime=\"" + std::to_string(k.turnTime) + "\" roundtime=\"" +
+                             std::to_string(k.gameTime) + "\"/>");
+    };
+    if (uids.size() == 1)
+        return push("/turn_offer", node(uids[0]));
+    std::string users = "<users>";
+    for (int32_t uid : uids)
+        users += node(uid);
+    return push("/turn_offer", users + "</users>");
+}
+
+bool BVPackPeerTable::turnMade(int32_t uid)
+{
+    const auto k = config();
+    std::string payload;
+    for (auto [u, p] : k.players)
+        payload += user(u, "<timer turntime=\"" + std::to_string(k.turnTime) + "\" roundtime=\"" +
+                               std::to_string(k.gameTime) + "\"/>" + (u == uid ? "<turn card=\"11\"/>" : ""));
+    return push("/turn_make", payload);
+}
+
+bool BVPackPeerTable::playerAdd(int32_t uid, int32_t pid)
+{
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->config.players[uid] = pid;
+    }
+    return push("/table_update", "<player_add><user id=\"" + std::to_string(uid) + "\" places=\"" +
+                                     std::to_string(pid) + "\"/></player_add>");
+}
+
+bool BVPackPeerTable::playerDel(int32_t uid)
+{
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->config.players.erase(uid);
+    }
+    return push("/table_update", "<player_del>" + user(uid) + "</player_del>");
+}
+
+bool BVPackPeerTable::gameEnd(const std::vector<std::pair<int32_t, std::string>>& results, double rate)
+{
+    std::string users = "<users>";
+    for (const auto& [uid, word] : results)
+        users += user(uid, "<result result=\"" + word + "\" rate_after=\"" + std::to_string(rate) + "\"/>");
+    return push("/game_end", users + "</users>");
+}
+
+} // namespace BV::Test

@@ -1,0 +1,85 @@
+#pragma once
+// BVPackPeerTable: one game table of the scripted pack peer. It answers a table's handshake
+// ("/client_ready", "/apply_convention", "/context"), seats the user on "/waiter_to_player"
+// (announcing the seat with a "/table_update" in the same frame, before the answer), answers
+// the game requests, and pushes the server's game commands on request: offers, begin, rounds,
+// turns, table updates and the game end with its results. What the client sent is recorded by
+// the peer (commands(path)). Safe from any thread; the responders run on the peer's io thread.
+
+#include "tests/support/BVPackPeer.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVPackPeerTable {
+public:
+    struct Config {
+        std::string handle = "durak";
+        int32_t room = 5;
+        int32_t id = 9;
+        int32_t self = BVPackPeer::kUser;
+        int32_t gameId = 3;
+        int32_t intention = 1;
+        std::optional<std::string> version = "1.2";
+        int32_t places = 4;
+        int32_t turnTime = 30;
+        int32_t gameTime = 300;
+        // A convention element for the /client_ready answer (a table that has its settings).
+        std::optional<std::string> convention;
+        // Players already seated: user id -> seat id.
+        std::map<int32_t, int32_t> players;
+        std::vector<int32_t> watchers;
+        // Set on the context: the table is taken over again ("replace") with this game state.
+        std::optional<std::string> replaceState;
+        std::string status = "wait";
+    };
+
+    BVPackPeerTable(BVPackPeer& peer, Config config);
+    ~BVPackPeerTable();
+    BVPackPeerTable(const BVPackPeerTable&) = delete;
+    BVPackPeerTable& operator=(const BVPackPeerTable&) = delete;
+
+    std::string path() const;
+    Config config() const;
+    void setConfig(const Config& config);
+    // The next request on the table's suffix fails with the code (once).
+    void failNext(const std::string& suffix, int32_t code);
+    // Requests on the suffix are held unanswered (so a test can order arrivals).
+    void hold(const std::string& suffix);
+    void release(const std::string& suffix);
+
+    // ---- The table node as the server writes it
+    std::string tableNode() const;
+
+    // ---- Server commands
+    bool push(const std::string& suffix, const std::string& payload);
+    bool gameOffer() { return push("/game_offer", ""); }
+    bool gameAccept(int32_t uid) { return push("/game_accept", user(uid)); }
+    bool gameBegin() { return push("/game_begin", ""); }
+    bool roundOffer() { return push("/round_offer", ""); }
+    bool roundBegin();
+    bool roundEnd();
+    // A turn offered to one seat (a "user" node) or, for several users, a "users" node.
+    bool turnOffer(const std::vector<int32_t>& uids);
+    // The move of uid (with a turn node), the others' times alongside.
+    bool turnMade(int32_t uid);
+    bool playerAdd(int32_t uid, int32_t pid);
+    bool playerDel(int32_t uid);
+    // Results: user id -> result word ("win", "lose", "draw", "leave" ...), rate after.
+    bool gameEnd(const std::vector<std::pair<int32_t, std::string>>& results, double rate = 1500.5);
+
+    static std::string user(int32_t uid, const std::string& inner = {});
+    struct Impl;
+
+private:
+    BVPackPeer& m_peer;
+    std::shared_ptr<Impl> m_impl;
+};
+
+} // namespace BV::Test
