@@ -41,7 +41,7 @@ bool BVAdapterStandard::playing() const
 void BVAdapterStandard::addKindStates()
 {
     if (m_distributed) {
-        BVAdapterCore::addKindStates();
+        addDistributedStates();
         return;
     }
     addPlain(S::roundOffer);
@@ -181,6 +181,10 @@ void BVAdapterStandard::gameVotingEnd()
 
 void BVAdapterStandard::gameVotingAccept()
 {
+    if (m_distributed) {
+        voteAnswer("/voting_accept", &BVAdapterStandard::onVotingAccept);
+        return;
+    }
     if (!playing() || !has(S::votingInProgress))
         return;
     m_adapterMachine->addState(S::voting);
@@ -190,6 +194,10 @@ void BVAdapterStandard::gameVotingAccept()
 
 void BVAdapterStandard::gameVotingDecline()
 {
+    if (m_distributed) {
+        voteAnswer("/voting_decline", &BVAdapterStandard::onVotingDecline);
+        return;
+    }
     if (!playing() || !has(S::votingInProgress))
         return;
     m_adapterMachine->addState(S::voting);
@@ -277,8 +285,10 @@ void BVAdapterStandard::onDrawDecline(const BVEventPtr& e)
 
 void BVAdapterStandard::onKindCommand(const std::string& suffix, const BVDataPtr& cmd)
 {
-    if (m_distributed)
-        return; // the packet and voting commands of client-ruled games are not carried yet
+    if (m_distributed) {
+        onDistributedCommand(suffix, cmd);
+        return;
+    }
     auto c = centralized();
     if (suffix == "/round_offer") {
         m_adapterMachine->delState(S::roundEnd);
@@ -408,23 +418,5 @@ void BVAdapterStandard::cmdTurnMake(const BVDataPtr& cmd)
     else
         c->rootTurnMake(data);
 }
-
-// ---- Client-ruled protocol: not carried yet
-
-void BVAdapterStandard::gameSend(IBVAdapterData, IBVAdapterUser) { notCarried("gameSend"); }
-void BVAdapterStandard::gameSendAll(IBVAdapterData) { notCarried("gameSendAll"); }
-void BVAdapterStandard::gameVotingMiss(IBVAdapterData) { notCarried("gameVotingMiss"); }
-void BVAdapterStandard::gameVotingPlayerDrop(IBVAdapterData) { notCarried("gameVotingPlayerDrop"); }
-void BVAdapterStandard::gameVotingPlaceDrop(IBVAdapterPlace) { notCarried("gameVotingPlaceDrop"); }
-void BVAdapterStandard::gameVotingDraw(IBVAdapterData) { notCarried("gameVotingDraw"); }
-void BVAdapterStandard::gameVotingSurrender(IBVAdapterData) { notCarried("gameVotingSurrender"); }
-void BVAdapterStandard::gameVotingRoundEnd(IBVAdapterData) { notCarried("gameVotingRoundEnd"); }
-void BVAdapterStandard::gameVotingEnd(IBVAdapterData) { notCarried("gameVotingEnd"); }
-void BVAdapterStandard::gameVotingCustom(IBVAdapterData, std::string) { notCarried("gameVotingCustom"); }
-void BVAdapterStandard::gameVotingDrop() { notCarried("gameVotingDrop"); }
-void BVAdapterStandard::gameSaveRecoverData(IBVAdapterData) { notCarried("gameSaveRecoverData"); }
-void BVAdapterStandard::gameLoadRecoverData() { notCarried("gameLoadRecoverData"); }
-void BVAdapterStandard::gameRandom(int32_t, int32_t) { notCarried("gameRandom"); }
-void BVAdapterStandard::gameShuffle(int32_t) { notCarried("gameShuffle"); }
 
 } // namespace BV::Game

@@ -1,8 +1,8 @@
 #pragma once
 // BVAdapterStandard: the adapter of every table game that is neither casino, slot nor
 // external: the shared core plus the round, turn and proposal protocol of server-ruled
-// games. Client-ruled games (controllers that implement IBVGameDistributed1) use the game
-// cycle and seat clocks of the core; their packet and voting protocol is not carried yet.
+// games, and for client-ruled games (controllers that implement IBVGameDistributed1) the game
+// packets, recovery snapshots, random numbers, shuffles and votes that the server relays.
 
 #include "game/adapters/BVAdapterCore.h"
 #include "game/framework/IBVGameCentralized1.h"
@@ -96,6 +96,30 @@ private:
     void cmdTurnOffer(const Common::BVDataPtr& cmd);
     void cmdTurnMake(const Common::BVDataPtr& cmd);
     Models::BVMPlacePtr prepareTurn(const Common::BVDataPtr& user);
+
+    // ---- Client-ruled protocol
+    IBVGameDistributed1* distributed() const;
+    void addDistributedStates();
+    void onDistributedCommand(const std::string& suffix, const Common::BVDataPtr& cmd);
+    void cmdVotingRequest(const Common::BVDataPtr& cmd);
+    // /voting_request with the subject and the results node; false when not allowed now.
+    bool voteRequest(const char* subject, const Common::BVDataPtr& child);
+    void voteAnswer(const char* suffix, void (BVAdapterStandard::*reply)(const Common::BVEventPtr&));
+    bool twoStepReply(const char* state, const Common::BVEventPtr& e, std::shared_ptr<Modules::BVSessionRequest>& r);
+    void sendGamePacket(const Common::BVObjectPtr& arg);
+    void sendSave(const Common::BVObjectPtr& arg);
+    void sendLoad(const Common::BVObjectPtr& arg);
+    void sendRandom(const Common::BVObjectPtr& arg);
+    void sendShuffle(const Common::BVObjectPtr& arg);
+    void onGamePacket(const Common::BVEventPtr& e);
+    void onSave(const Common::BVEventPtr& e);
+    void onLoad(const Common::BVEventPtr& e);
+    void onRandom(const Common::BVEventPtr& e);
+    void onShuffle(const Common::BVEventPtr& e);
+    void onVotingRequest(const Common::BVEventPtr& e);
+    void onVotingAccept(const Common::BVEventPtr& e);
+    void onVotingDecline(const Common::BVEventPtr& e);
+    void onVotingDrop(const Common::BVEventPtr& e);
 };
 
 } // namespace BV::Game

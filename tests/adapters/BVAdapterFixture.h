@@ -106,33 +106,42 @@ protected:
     void seat(const char* name, const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p);
 };
 
-// A client-ruled controller: the clock's time-up calls are recorded, the rest of its
-// protocol is not reached by these tests.
+// A client-ruled controller: every call of the distributed contract is recorded
+// ("rootReceive 0 <Turn/>", "rootVotingDraw <result/>", "rootVotingAccept 0 2").
 class BVRecordingDistributed : public BVRecordingController, public Game::IBVGameDistributed1 {
 public:
     Game::IBVGameCentralized1* centralized() override { return nullptr; }
     Game::IBVGameDistributed1* distributed() override { return this; }
-    void rootReceive(const Game::BVErrorPtr&, const Game::BVDataPtr&) override { add("rootReceive"); }
+    void rootReceive(const Game::BVErrorPtr& e, const Game::BVDataPtr& d) override { add("rootReceive", code(e) + " " + text(d)); }
     void rootTurnTimeIsUpForPlace(const Game::BVMPlacePtr& p) override { add("rootTurnTimeIsUpForPlace", place(p)); }
     void rootGameTimeIsUpForPlace(const Game::BVMPlacePtr& p) override { add("rootGameTimeIsUpForPlace", place(p)); }
-    void rootVotingRequestApproved(const Game::BVErrorPtr&) override {}
-    void rootVotingMiss(const Game::BVDataPtr&) override {}
-    void rootVotingPlayerDrop(const Game::BVDataPtr&) override {}
-    void rootVotingPlaceDrop(const Game::BVMPlacePtr&) override {}
-    void rootVotingDraw(const Game::BVDataPtr&) override {}
-    void rootVotingSurrender(const Game::BVDataPtr&) override {}
-    void rootVotingFinish(const Game::BVDataPtr&) override {}
-    void rootVotingRoundEnd(const Game::BVDataPtr&) override {}
-    void rootVotingRoundBegin() override {}
-    void rootVotingCustom(const Game::BVDataPtr&) override {}
-    void rootVotingAccept(const Game::BVErrorPtr&, const Game::BVMPlacePtr&) override {}
-    void rootVotingDecline(const Game::BVErrorPtr&, const Game::BVMPlacePtr&) override {}
-    void rootVotingClose(int32_t) override {}
-    void rootVotingDrop(const Game::BVErrorPtr&) override {}
-    void rootSaveRecoverData(const Game::BVErrorPtr&, int32_t) override {}
-    void rootLoadRecoverData(const Game::BVErrorPtr&, const Game::BVDataPtr&) override {}
-    void rootRandom(const Game::BVErrorPtr&, const std::string&) override {}
-    void rootShuffle(const Game::BVErrorPtr&, const std::string&) override {}
+    void rootVotingRequestApproved(const Game::BVErrorPtr& e) override { add("rootVotingRequestApproved", code(e)); }
+    void rootVotingMiss(const Game::BVDataPtr& d) override { add("rootVotingMiss", text(d)); }
+    void rootVotingPlayerDrop(const Game::BVDataPtr& d) override { add("rootVotingPlayerDrop", text(d)); }
+    void rootVotingPlaceDrop(const Game::BVMPlacePtr& p) override { add("rootVotingPlaceDrop", place(p)); }
+    void rootVotingDraw(const Game::BVDataPtr& d) override { add("rootVotingDraw", text(d)); }
+    void rootVotingSurrender(const Game::BVDataPtr& d) override { add("rootVotingSurrender", text(d)); }
+    void rootVotingFinish(const Game::BVDataPtr& d) override { add("rootVotingFinish", text(d)); }
+    void rootVotingRoundEnd(const Game::BVDataPtr& d) override { add("rootVotingRoundEnd", text(d)); }
+    void rootVotingRoundBegin() override { add("rootVotingRoundBegin"); }
+    void rootVotingCustom(const Game::BVDataPtr& d) override { add("rootVotingCustom", text(d)); }
+    void rootVotingAccept(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootVotingAccept", e, p); }
+    void rootVotingDecline(const Game::BVErrorPtr& e, const Game::BVMPlacePtr& p) override { seat("rootVotingDecline", e, p); }
+    void rootVotingClose(int32_t result) override { add("rootVotingClose", std::to_string(result)); }
+    void rootVotingDrop(const Game::BVErrorPtr& e) override { add("rootVotingDrop", code(e)); }
+    void rootSaveRecoverData(const Game::BVErrorPtr& e, int32_t sid) override
+    {
+        add("rootSaveRecoverData", code(e) + " " + std::to_string(sid));
+    }
+    void rootLoadRecoverData(const Game::BVErrorPtr& e, const Game::BVDataPtr& d) override
+    {
+        add("rootLoadRecoverData", code(e) + " " + text(d));
+    }
+    void rootRandom(const Game::BVErrorPtr& e, const std::string& d) override { add("rootRandom", code(e) + " " + d); }
+    void rootShuffle(const Game::BVErrorPtr& e, const std::string& d) override { add("rootShuffle", code(e) + " " + d); }
+
+private:
+    static std::string text(const Game::BVDataPtr& d) { return d ? d->toString() : "none"; }
 };
 
 class AdapterTest : public ::testing::Test {
