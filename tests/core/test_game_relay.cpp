@@ -69,7 +69,7 @@ TEST_F(Relay, SnapshotsAreNumberedAnnouncedAndLoaded)
     EXPECT_EQ(r.pushes[0].payload, "<data id=\"1\"/>");
     send(12, "/save", "<data><RecoverData v=\"2\"/></data>");
     EXPECT_EQ(relay.snapshotId(), 2);
-    EXPECT_EQ(send(13, "/load").inner, "<RecoverData v=\"2\"/>");
+    EXPECT_EQ(send(13, "/load").inner, "<data id=\"2\"><RecoverData v=\"2\"/></data>");
     EXPECT_EQ(send(99, "/save", "<data><RecoverData/></data>").error, BVGameRelay::kNotSeated);
 }
 

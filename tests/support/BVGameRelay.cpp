@@ -110,8 +110,10 @@ BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, c
     if (suffix == "/save")
         return save(childrenText(data));
     if (suffix == "/load") {
+        // The stored state as a table's context carries it: inside "data" with its id.
         Reply r;
-        r.inner = m_snapshot;
+        if (!m_snapshot.empty())
+            r.inner = "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
         return r;
     }
     if (suffix == "/random" || suffix == "/shuffle")
