@@ -1,4 +1,5 @@
 #include "app/BVApplicationBase.h"
+#include "app/BVApplicationGameHost.h"
 #include "app/BVApplicationModelHost.h"
 
 #include "app/BVApplicationRegistry.h"
@@ -108,6 +109,7 @@ bool BVApplicationBase::onCreate()
     }
     m_modelHost = std::make_shared<BVApplicationModelHost>(std::static_pointer_cast<BVApplication>(shared_from_this()));
     Models::BVModelCache::current()->hostSet(m_modelHost);
+    installGameServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
     m_storage = newStorage();
     if (!m_storage || !m_storage->create()) {
         logMsg("create storage failed");
@@ -202,6 +204,7 @@ void BVApplicationBase::onDestroy()
             service->destroy();
         service.reset();
     };
+    uninstallGameServices();
     destroyObject(m_navigator);
     destroyObject(m_modalmanager);
     destroyObject(m_bank);

@@ -2,6 +2,7 @@
 #include "tests/app/test_shell_client.h"
 
 #include "app/BVApplicationBase.h"
+#include "game/adapters/BVAdapterServices.h"
 
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
@@ -196,4 +197,17 @@ TEST(ApplicationRunPrint, TheSessionsLifeReachesTheRunCommandAndNothingElseDoes)
     b.send(BVSession::eventLost, 1);
     b.send(BVSession::eventOpen, 0);
     EXPECT_EQ(lines.size(), 5u);
+}
+
+TEST(ApplicationGameServices, TheTablesAdaptersReachThisClientsSessionAndKindChecks)
+{
+    BaseClient c;
+    c.client.with([&] {
+        auto services = BV::Game::BVAdapterServices::current();
+        EXPECT_EQ(services->session.lock(), c.app->session());
+        EXPECT_TRUE(BV::Game::BVAdapterServices::check(services->isExternalGame, "yahtzee"));
+        EXPECT_TRUE(BV::Game::BVAdapterServices::check(services->isCasinoGame, "pokers_texas"));
+        EXPECT_FALSE(BV::Game::BVAdapterServices::check(services->isCasinoGame, "durak2_podkidnoy"));
+        EXPECT_TRUE(services->createGame != nullptr);
+    });
 }

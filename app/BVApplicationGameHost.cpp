@@ -1,0 +1,69 @@
+#include "app/BVApplicationGameHost.h"
+
+#include "app/BVApplication.h"
+#include "app/BVConfig.h"
+#include "app/BVTracker.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/framework/IBVGameHost.h"
+#include "session/BVSession.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+
+namespace BV::Modules {
+
+namespace {
+
+class BVApplicationGameHost : public Game::IBVGameHost {
+public:
+    explicit BVApplicationGameHost(std::weak_ptr<BVApplication> app) : m_app(std::move(app)) {}
+
+    int64_t balance() const override
+    {
+        auto app = m_app.lock();
+        auto session = app ? app->session() : nullptr;
+        return session ? session->balance() : 0;
+    }
+    void modalWaitHide(bool all) override
+    {
+        if (auto manager = Views::BVVModalManager::manager())
+            manager->modalWaitHide(all);
+    }
+    void sceneBack(bool animated) override
+    {
+        if (auto* nav = Views::BVNavigatorBase::navigator())
+            nav->sceneBack(!animated);
+    }
+    void trackEvent(const std::string& category, const std::string& action, const std::string& info,
+                    int64_t error) override
+    {
+        auto app = m_app.lock();
+        if (app && app->tracker())
+            app->tracker()->trackEvent(category, action, info, error);
+    }
+
+private:
+    std::weak_ptr<BVApplication> m_app;
+};
+
+} // namespace
+
+void installGameServices(const std::shared_ptr<BVApplication>& app)
+{
+    Game::IBVGameHost::install(std::make_shared<BVApplicationGameHost>(app));
+    auto services = Game::BVAdapterServices::withRegistry();
+    services->session = app ? app->session() : nullptr;
+    services->isIncludedGame = [](std::string_view h) { return Config::BVConfig::isIncludedGame(h); };
+    services->isOfflineGame = [](std::string_view h) { return Config::BVConfig::isOfflineGame(h); };
+    services->isExternalGame = [](std::string_view h) { return Config::BVConfig::isExternalGame(h); };
+    services->isCasinoGame = [](std::string_view h) { return Config::BVConfig::isCasinoGame(h); };
+    services->isSlotGame = [](std::string_view h) { return Config::BVConfig::isSlotGame(h); };
+    Game::BVAdapterServices::install(std::move(services));
+}
+
+void uninstallGameServices()
+{
+    Game::BVAdapterServices::install(nullptr);
+    Game::IBVGameHost::install(nullptr);
+}
+
+} // namespace BV::Modules
