@@ -3,6 +3,11 @@
 // landed yet are placeholders (app/placeholders) that only take part in creation, update and
 // destruction; each alias moves to the real class when its subsystem arrives.
 
+namespace BV::Views {
+class BVAssetStorage;
+class ISounds;
+} // namespace BV::Views
+
 namespace BV::Modules {
 
 class BVSession;
@@ -16,8 +21,6 @@ class BVBank;
 class BVNews;
 class BVVModalManager;
 class BVVNavigator;
-class BVAssetStorage;
-class ISounds;
 } // namespace Placeholder
 
 struct BVApplicationServices {
@@ -28,10 +31,10 @@ struct BVApplicationServices {
     using News = Placeholder::BVNews;
     using ModalManager = Placeholder::BVVModalManager;
     using Navigator = Placeholder::BVVNavigator;
-    using AssetStorage = Placeholder::BVAssetStorage;
+    using AssetStorage = Views::BVAssetStorage;
     using Social = BVSocial;
     using Tracker = BVTracker;
-    using Sounds = Placeholder::ISounds;
+    using Sounds = Views::ISounds;
 };
 
 } // namespace BV::Modules

@@ -3,14 +3,14 @@
 #include "app/BVApplication.h"
 #include "app/BVApplicationRegistry.h"
 #include "app/BVConfig.h"
-#include "app/placeholders/BVAbstractSoundPlayer.h"
 #include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
-#include "app/placeholders/BVVSoundPlayer.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
 #include "platform/scene/BVScene.h"
+#include "ui/media/sound/BVAbstractSoundPlayer.h"
+#include "ui/media/sound/BVVSoundPlayer.h"
 #include "ui/templates/BVVDevice.h"
 
 #include "core/BVCallback.h"
@@ -412,12 +412,12 @@ void BVVRoot::start()
     app->wake();
     app->open();
 
-    std::shared_ptr<Placeholder::BVVSoundPlayer> player = Sounds ? Sounds->component<Placeholder::BVVSoundPlayer>() : nullptr;
+    std::shared_ptr<Views::BVVSoundPlayer> player = Sounds ? Sounds->component<Views::BVVSoundPlayer>() : nullptr;
     if (player) {
-        player->create(m_targetName);
+        player->createFor(m_targetName);
         m_sounds = player;
     } else {
-        m_sounds = std::make_shared<Placeholder::BVAbstractSoundPlayer>();
+        m_sounds = std::make_shared<Views::BVAbstractSoundPlayer>();
     }
     app->setSounds(m_sounds);
 }

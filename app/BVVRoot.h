@@ -32,11 +32,12 @@ class BVScreen;
 class BVPlatform;
 } // namespace BV::Platform
 
-namespace BV::Modules {
-
-namespace Placeholder {
+namespace BV::Views {
 class ISounds;
 }
+
+namespace BV::Modules {
+
 
 // What the engine offers the root beyond the scene tree and the client's platform
 // (Platform::BVPlatform::current(): device, screen, folders, secrets).
@@ -176,7 +177,7 @@ public:
     int32_t startPixelDragThreshold = 10;
     float verticalCutout = 0.0f;
     float horizontalCutout = 0.0f;
-    std::shared_ptr<Placeholder::ISounds> m_sounds;
+    std::shared_ptr<Views::ISounds> m_sounds;
 
 private:
     void applyCanvas();

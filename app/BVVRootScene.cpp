@@ -1,7 +1,8 @@
 #include "app/BVVRootScene.h"
 
 #include "app/BVVRoot.h"
-#include "app/placeholders/BVVSoundPlayer.h"
+#include "ui/media/sound/BVSoundScene.h"
+#include "ui/media/sound/BVVSoundPlayer.h"
 
 namespace BV::Modules {
 
@@ -23,7 +24,7 @@ std::shared_ptr<BVVRoot> BVVRootScene::build(Platform::BVScene& scene, const std
     cutouts->setActive(false);
     auto debugText = canvas->addChild("DebugTextField");
     auto sounds = canvas->addChild("Sounds");
-    sounds->addComponent<Placeholder::BVVSoundPlayer>();
+    Views::BVSoundScene::equip(*sounds->addComponent<Views::BVVSoundPlayer>());
 
     auto root = canvas->addComponent<BVVRoot>();
     root->m_targetName = targetName;
