@@ -17,7 +17,7 @@ namespace BV::Test {
 
 struct BVMediaFixture : BVUiFixture {
     BVTempDir tmp;
-    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(tmp / "data");
+    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"));
     Platform::BVPlatform::Install install{platform};
 
     Platform::BVDataFolder& data() { return *platform->dataFolder(); }

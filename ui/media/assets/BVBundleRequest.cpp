@@ -13,6 +13,7 @@
 #include "core/BVEvent.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace BV::Views {
 
@@ -110,6 +111,22 @@ void BVBundleRequest::onRange(const Common::BVEventPtr& e)
         return;
     }
     std::string part = m_http->responseString();
+    if (m_http->code() == 206 && m_size) {
+        // The file's whole length comes with each range; a file of another size than the
+        // list gives is refused before more of it is fetched.
+        auto range = m_http->responser() ? m_http->responser()->header("Content-Range") : std::nullopt;
+        size_t slash = range ? range->rfind('/') : std::string::npos;
+        int64_t total = -1;
+        if (slash != std::string::npos) {
+            const char* b = range->data() + slash + 1;
+            std::from_chars(b, range->data() + range->size(), total);
+        }
+        if (total >= 0 && total != *m_size) {
+            m_body.clear();
+            retryOrFail("size " + std::to_string(total) + " is not the listed " + std::to_string(*m_size));
+            return;
+        }
+    }
     if (m_http->code() == 206)
         m_body += part;
     else
