@@ -37,37 +37,6 @@ using BV::Test::BVPeerNet;
 
 namespace {
 
-class Listener : public BV::Common::BVObject {
-public:
-    Listener() : BVObject("AssetListener") {}
-    struct Got {
-        std::string name;
-        int64_t error;
-        std::string text;
-    };
-    void listen(const std::string& name) { eventSign(name, &Listener::on); }
-    void on(const BVEventPtr& e)
-    {
-        auto t = std::dynamic_pointer_cast<BVVModalText>(e->m_data);
-        got.push_back({e->m_name, e->m_error, t ? t->text : std::string()});
-    }
-    size_t count(const std::string& name) const
-    {
-        size_t n = 0;
-        for (auto& g : got)
-            n += g.name == name;
-        return n;
-    }
-    const Got* last(const std::string& name) const
-    {
-        for (auto it = got.rbegin(); it != got.rend(); ++it)
-            if (it->name == name)
-                return &*it;
-        return nullptr;
-    }
-    std::vector<Got> got;
-};
-
 // A module template the client carries; a bundle only unlocks it.
 void registerModule(const std::string& name, const std::string& sceneName)
 {
@@ -87,7 +56,7 @@ void registerModule(const std::string& name, const std::string& sceneName)
 struct Assets : BV::Test::BVMediaFixture {
     std::unique_ptr<BVPeer> peer = BVPeerNet::tlsPeer();
     std::shared_ptr<BV::Platform::BVNetService> service = BVPeerNet::service();
-    std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+    std::shared_ptr<BV::Test::BVMediaListener> listener = std::make_shared<BV::Test::BVMediaListener>();
     std::shared_ptr<BVAssetStorage> storage;
 
     Assets()
