@@ -389,6 +389,7 @@ void BVVRoot::start()
         sc->input().setMultiTouch(false);
         startPixelDragThreshold = sc->input().dragThreshold();
     }
+    cameraStart();
 
     Classification c = classify(w, h, dpi(), isMobilePlatform(), m_platform.editor);
     m_type = c.type;
@@ -436,6 +437,7 @@ void BVVRoot::stop()
     startPixelDragThreshold = 10;
     m_scalerTaken = false;
     m_sounds.reset();
+    cameraStop();
     if (auto* slot = BVApplicationRegistry::find(m_runtime); slot && slot->root == this)
         slot->root = nullptr;
     log("stoped ok");

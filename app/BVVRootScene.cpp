@@ -1,6 +1,7 @@
 #include "app/BVVRootScene.h"
 
 #include "app/BVVRoot.h"
+#include "platform/media/BVMediaViews.h"
 #include "ui/media/sound/BVSoundScene.h"
 #include "ui/media/sound/BVVSoundPlayer.h"
 
@@ -26,6 +27,11 @@ std::shared_ptr<BVVRoot> BVVRootScene::build(Platform::BVScene& scene, const std
     auto sounds = canvas->addChild("Sounds");
     Views::BVSoundScene::equip(*sounds->addComponent<Views::BVVSoundPlayer>());
 
+    auto cameraRenderer = canvas->addChild("CameraRenderer");
+    cameraRenderer->addComponent<Platform::BVSceneCamera>();
+    cameraRenderer->addChild("Place");
+    auto mainCamera = scene.root()->addChild("MainCamera")->addComponent<Platform::BVSceneCamera>();
+
     auto root = canvas->addComponent<BVVRoot>();
     root->m_targetName = targetName;
     root->NavigatorPlace = navigatorPlace;
@@ -35,6 +41,8 @@ std::shared_ptr<BVVRoot> BVVRootScene::build(Platform::BVScene& scene, const std
     root->Cutouts = cutouts;
     root->DebugTextField = debugText;
     root->Sounds = sounds;
+    root->CameraRenderer = cameraRenderer;
+    root->m_camera = mainCamera;
     root->m_platform.scene = &scene;
     return root;
 }
