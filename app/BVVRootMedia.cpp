@@ -1,10 +1,12 @@
-// The root's camera: enabled at start, disabled at stop, and the rendering of a view into a
-// picture; the photo flow's hooks into the application (sleep switch, console).
+// The root's media parts: the camera, enabled at start and disabled at stop, the rendering
+// of a view into a picture, the photo flow's hooks into the application (sleep switch,
+// console) and the on-screen log's hand-over to the debug text.
 
 #include "app/BVVRoot.h"
 
 #include "app/BVApplication.h"
 #include "ui/media/camera/BVMedia.h"
+#include "ui/media/debug/BVVDebug.h"
 
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -28,6 +30,8 @@ void BVVRoot::cameraStart()
         if (console)
             console(text);
     };
+    Views::BVVDebug::install();
+    Views::BVVDebug::shared().rootWrite = [this](const std::string& text) { WriteDebug(text); };
 }
 
 void BVVRoot::cameraStop()
@@ -38,6 +42,7 @@ void BVVRoot::cameraStop()
     auto& host = Views::BVMediaHost::current();
     host.sleepEnabled = nullptr;
     host.console = nullptr;
+    Views::BVVDebug::shared().rootWrite = nullptr;
 }
 
 void BVVRoot::texturizeObject(const Platform::BVNodePtr& obj, int32_t sizeX, int32_t sizeY,
