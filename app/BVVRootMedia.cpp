@@ -1,10 +1,13 @@
 // The root's media parts: the camera, enabled at start and disabled at stop, the rendering
 // of a view into a picture, the photo flow's hooks into the application (sleep switch,
-// console) and the on-screen log's hand-over to the debug text.
+// console), the on-screen log's hand-over to the debug text and what the frame views ask
+// of the root (project icons, the build-target name).
 
 #include "app/BVVRoot.h"
 
 #include "app/BVApplication.h"
+#include "app/BVConfig.h"
+#include "ui/media/frame/BVVFrameViews.h"
 #include "ui/media/camera/BVMedia.h"
 #include "ui/media/debug/BVVDebug.h"
 
@@ -32,6 +35,9 @@ void BVVRoot::cameraStart()
     };
     Views::BVVDebug::install();
     Views::BVVDebug::shared().rootWrite = [this](const std::string& text) { WriteDebug(text); };
+    auto& frames = Views::BVVFrameHost::current();
+    frames.projectIcon = [](int32_t pid) { return Config::BVConfig::projectIconByProjectId(pid); };
+    frames.targetName = [this]() -> std::optional<std::string> { return m_targetName; };
 }
 
 void BVVRoot::cameraStop()
@@ -43,6 +49,7 @@ void BVVRoot::cameraStop()
     host.sleepEnabled = nullptr;
     host.console = nullptr;
     Views::BVVDebug::shared().rootWrite = nullptr;
+    Views::BVVFrameHost::current().targetName = nullptr;
 }
 
 void BVVRoot::texturizeObject(const Platform::BVNodePtr& obj, int32_t sizeX, int32_t sizeY,
