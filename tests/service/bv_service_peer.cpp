@@ -4,9 +4,11 @@
 // default answers of the test peer (a guest or account logon succeeds). With --data it writes
 // the cached global document "app.global.config" into the client's data folder, so the client
 // finds this server the way a deployment's client finds its own. With --ping it sends the
-// keep-alive command to the signed-in client every N seconds. Prints "listening PORT" once
-// ready and serves until SIGINT or SIGTERM.
+// keep-alive command to the signed-in client every N seconds. It also serves a few small
+// generated asset bundles: the bundle list at "/bundles.xml" and the files below
+// "/content/android/". Prints "listening PORT" once ready and serves until SIGINT or SIGTERM.
 
+#include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "tests/support/BVPackPeer.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
 
     try {
         BV::Test::BVPackPeer service(port);
+        BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
+                                       {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);
