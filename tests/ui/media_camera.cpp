@@ -52,16 +52,7 @@ struct Camera : BV::Test::BVModalsFixture {
         host.sleepEnabled = [this](bool on) { sleepSwitches.push_back(on); };
         for (auto* e : {BVMedia::eventCameraOpen, BVMedia::eventCameraTake, BVMedia::eventCameraClose})
             listener->listen(e);
-        add<BVVModalCamera>("BVVModalCamera", [](BVVModalCamera& m, const BV::Platform::BVNodePtr& n) {
-            m.cameraImage = n->addChild("Live")->addComponent<BV::Platform::BVRawImage>();
-            m.cameraFitter = m.cameraImage->node()->addComponent<BV::Platform::BVAspectRatioFitter>();
-            m.capturedImage = n->addChild("Photo")->addComponent<BV::Platform::BVImageGraphic>();
-            m.takePhotoButton = button<BVVModalCamera>(n, "Take", m, &BVVModalCamera::onTakePhotoPress);
-            m.againButton = button<BVVModalCamera>(n, "Again", m, &BVVModalCamera::ButtonAgain);
-            m.closeButton = button<BVVModalCamera>(n, "Close", m, &BVVModalCamera::onCloseButtonPress);
-            m.acceptButton = button<BVVModalCamera>(n, "Accept", m, &BVVModalCamera::onAcceptButtonPress);
-            m.changeCameraButton = button<BVVModalCamera>(n, "Change", m, &BVVModalCamera::onChangeCameraPress);
-        });
+        storage->modals.push_back(BVVModalCamera::makeTemplate());
         storage->create();
     }
     void cameras(int n, int32_t rotation = 0)

@@ -78,7 +78,7 @@ void BVAssetStorage::onDestroy()
     for (auto& r : m_running)
         r->cancel();
     m_running.clear();
-    m_sizeQueries.clear();
+    m_queries.clear();
     m_request.reset();
     logMsg("destroy");
 }
@@ -192,7 +192,7 @@ void BVAssetStorage::loadBundles()
 {
     auto http = std::make_shared<Common::Http::BVHttpData>();
     http->create();
-    m_sizeQueries.push_back(http);
+    m_queries.push_back(http);
     std::string url = *m_bundlesXMLUrl + "?" + Common::BVCommon::getRndWord(8);
     http->headerAddStandart();
     http->query(url, Common::BVCallback::bvCallback(self(), Common::BVAction::of(&BVAssetStorage::onLoadBundles)));
@@ -216,7 +216,7 @@ void BVAssetStorage::onLoadBundles(const BVEventPtr& e)
             logErr("load bundles.xml failed");
         }
     }
-    std::erase(m_sizeQueries, std::static_pointer_cast<Common::BVObject>(http));
+    std::erase(m_queries, std::static_pointer_cast<Common::BVObject>(http));
     sendInit(error);
 }
 
@@ -478,7 +478,7 @@ void BVAssetStorage::getSize(const std::string& bundle)
     }
     auto http = std::make_shared<Common::Http::BVHttpString>();
     http->create();
-    m_sizeQueries.push_back(http);
+    m_queries.push_back(http);
     http->query(bundleLocation(bundle, v),
                 Common::BVCallback::bvCallback(self(), Common::BVAction::of(&BVAssetStorage::onSize)));
 }
@@ -491,7 +491,7 @@ void BVAssetStorage::onSize(const BVEventPtr& e)
     std::string size;
     if (!e->isError() && http && http->responser())
         size = http->responser()->header("Content-Length").value_or("");
-    std::erase(m_sizeQueries, std::static_pointer_cast<Common::BVObject>(http));
+    std::erase(m_queries, std::static_pointer_cast<Common::BVObject>(http));
     sendText(eventSize, size, 0, true);
 }
 

@@ -131,7 +131,8 @@ private:
     void sendText(const char* name, const std::string& text, int64_t error, bool delayed);
 
     std::vector<std::shared_ptr<BVBundleRequest>> m_running;
-    std::vector<std::shared_ptr<Common::BVObject>> m_sizeQueries;
+    // The bundle list and size queries in flight.
+    std::vector<std::shared_ptr<Common::BVObject>> m_queries;
 };
 
 } // namespace BV::Views

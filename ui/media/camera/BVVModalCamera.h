@@ -6,6 +6,8 @@
 #include "ui/media/camera/BVVCameraView.h"
 #include "ui/modals/BVVModal.h"
 
+#include "platform/scene/BVTemplate.h"
+
 namespace BV::Views {
 
 class BVVModalCamera : public BVVModal, public BVVCameraView {
@@ -19,6 +21,10 @@ public:
 
     void onCloseButtonPress();
     void onAcceptButtonPress();
+
+    // The window's template: live picture with its fitter, photo, and the five buttons bound
+    // to their operations ("Take", "Again", "Close", "Accept", "Change").
+    static Platform::BVTemplatePtr makeTemplate();
 
 protected:
     void atEndOfFrame(std::function<void()> fn) override;
