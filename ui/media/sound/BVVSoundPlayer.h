@@ -66,6 +66,18 @@ public:
     void setSlotProject();
     void instantiateSoundStorage(Family family);
     void unloadSoundStorage(Family family);
+#define BV_SOUNDS_FAMILY_OPS(name)                                                                                    \
+    void instantiateSound##name##Storage() { instantiateSoundStorage(Family::name); }                                 \
+    void unloadSound##name##Storage() { unloadSoundStorage(Family::name); }
+    BV_SOUNDS_FAMILY_OPS(Lobby)
+    BV_SOUNDS_FAMILY_OPS(GameBase)
+    BV_SOUNDS_FAMILY_OPS(Card)
+    BV_SOUNDS_FAMILY_OPS(Billiards)
+    BV_SOUNDS_FAMILY_OPS(Poker)
+    BV_SOUNDS_FAMILY_OPS(Nardi)
+    BV_SOUNDS_FAMILY_OPS(Domino)
+    BV_SOUNDS_FAMILY_OPS(Yahtzee)
+#undef BV_SOUNDS_FAMILY_OPS
     // The family's storage; null when it was not created.
     std::shared_ptr<BVVSoundStorage> storage(Family family) const;
 
