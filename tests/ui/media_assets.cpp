@@ -272,6 +272,7 @@ TEST_F(Assets, BundleThatDoesNotMatchItsListIsRefusedAfterBoundedRetries)
         EXPECT_EQ(bundleRequests("/content/android/lobby_7") - before, 1u + BVAssetStorage::kRetries) << c.why;
         EXPECT_EQ(storage->getAsset("lobbyModule"), nullptr) << c.why;
         EXPECT_FALSE(storage->hasCachedScene("BVSLobby2")) << c.why;
+        EXPECT_EQ(storage->m_request, nullptr) << c.why;
     }
 }
 

@@ -315,12 +315,14 @@ void BVAssetStorage::onBundle(const std::shared_ptr<BVBundleRequest>& request, c
     std::erase(m_running, request);
     if (!isCreate())
         return;
+    // A failed transfer has ended too: left as the running request, its progress would be
+    // logged at every update for the rest of the run.
+    if (m_request == request)
+        m_request.reset();
     if (!doc) {
         sendText(eventLoad, error, 1, false);
         return;
     }
-    if (m_request == request)
-        m_request.reset();
     bool ok = request->m_module ? loadModule(request->m_bundle, *doc, request->m_pairs)
                                 : loadSingles(*doc, request->m_pairs);
     if (!ok) {
