@@ -76,6 +76,24 @@ TEST_F(SoundPlayer, SlotsEditionHasNoCardSound)
     EXPECT_EQ(oneShots(), (std::vector<std::string>{"oneshot message 1"}));
 }
 
+TEST_F(SoundPlayer, NamedSoundsPlayTheirClips)
+{
+    make("club");
+    player->playBalancePlus(1.0f);
+    player->playBilliardKeyKick(0.0f);
+    player->playCardMaryazhOpponent(0.0f);
+    player->playDominoDobor(0.0f);
+    player->playNardiBlotToBar(0.0f);
+    player->playPokerClearBets(0.0f);
+    player->playBetter(0.0f, 1.0f);
+    player->playYahtzeeCombX2(0.0f, 0.25f);
+    probe.step(1, 1000);
+    EXPECT_EQ(oneShots(), (std::vector<std::string>{"oneshot billiard_keykick 1", "oneshot maryazh_opponent 1",
+                                                    "oneshot domino_dobor 1", "oneshot nardi_blot_to_bar 1",
+                                                    "oneshot poker_clear_bets 1", "oneshot better 1",
+                                                    "oneshot yahtzee_comb_x2 0.25", "oneshot balance_plus 1"}));
+}
+
 TEST_F(SoundPlayer, SwitchFileOnlyOneIsOn)
 {
     struct Case {

@@ -4,6 +4,8 @@
 #include "app/BVVRoot.h"
 #include "ui/media/camera/BVMedia.h"
 
+#include "core/BVCommon.h"
+
 #include "platform/media/BVCamera.h"
 #include "platform/media/BVMediaServices.h"
 #include "platform/media/BVMediaViews.h"
@@ -69,4 +71,16 @@ TEST(RootCamera, GalleryKeepsTheApplicationAwakeUntilItAnswers)
     client.with([&] { gallery->answer(std::nullopt); });
     client.with([&] { client.platform().lifecycle().pause(); });
     EXPECT_EQ(probe->count(BV::Modules::BVApplication::eventSleep), 1);
+}
+
+TEST(RootDebugLog, OnScreenLogEntriesReachTheDebugText)
+{
+    ShellClient client("durak");
+    client.frame();
+    client.runtime().log().screen = true;
+    client.with([] { BV::Common::BVCommon::log(std::string("Probe"), std::string("visible entry")); });
+    EXPECT_NE(client.root().debugText().find("visible entry"), std::string::npos);
+    client.runtime().log().screen = false;
+    client.with([] { BV::Common::BVCommon::log(std::string("Probe"), std::string("hidden entry")); });
+    EXPECT_EQ(client.root().debugText().find("hidden entry"), std::string::npos);
 }
