@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace BV::Views;
 
 namespace {
@@ -31,6 +33,11 @@ TEST_F(Debug, KeepsTheNewest201LinesOfTheOnScreenLog)
     ASSERT_EQ(lines.size(), 201u);
     EXPECT_NE(lines.front().find("entry 49"), std::string::npos);
     EXPECT_NE(lines.back().find("entry 249"), std::string::npos);
+    EXPECT_EQ(handed.size(), 250u);
+    // An entry from another thread is kept but not handed to the root's text.
+    auto sink = runtime.log().screenSink;
+    std::thread([sink] { sink("from io"); }).join();
+    EXPECT_EQ(BVVDebug::lines().back(), "from io");
     EXPECT_EQ(handed.size(), 250u);
 }
 

@@ -20,7 +20,8 @@ void keep(BVVDebug::Shared& s, const std::string& text)
         if (s.mLines.size() > BVVDebug::kMaxLines)
             s.mLines.pop_front();
         s.mLines.push_back(text);
-        root = s.rootWrite;
+        if (std::this_thread::get_id() == s.mainThread)
+            root = s.rootWrite;
     }
     if (root)
         root(text);
@@ -36,6 +37,10 @@ BVVDebug::Shared& BVVDebug::shared()
 void BVVDebug::install()
 {
     auto* s = &shared();
+    {
+        std::lock_guard l(s->lock);
+        s->mainThread = std::this_thread::get_id();
+    }
     Common::BVRuntime::current().log().screenSink = [s](const std::string& entry) { keep(*s, entry); };
 }
 

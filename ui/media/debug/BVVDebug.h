@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace BV::Views {
@@ -27,8 +28,10 @@ public:
         std::deque<std::string> mLines;
         float scrollPosition = 0.0f;
         bool dolog = false;
-        // The root view's debug text; set while a root runs.
+        // The root view's debug text; set while a root runs. Only entries logged on the
+        // thread that installed the output reach it (the root is not thread-safe).
         std::function<void(const std::string&)> rootWrite;
+        std::thread::id mainThread = std::this_thread::get_id();
     };
     static Shared& shared();
 
