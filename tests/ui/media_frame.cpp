@@ -147,3 +147,17 @@ TEST_F(Frames, SeatMarkerContextInCapitals)
     EXPECT_EQ(marker->upperContext(), "LEFT");
     EXPECT_EQ(BVVTemplate::place(root, 3), nullptr);
 }
+
+TEST_F(Frames, WindowChangeCallsOnResizeOnly)
+{
+    auto n = node("Window", nullptr, 300.0f, 200.0f);
+    auto w = n->addComponent<BVVWindowChange>();
+    int calls = 0;
+    w->windowResizeEvent = [&] { ++calls; };
+    probe.step(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(BVVWindowChange::instance(), w);
+    n->transform().setSizeDelta({300.0f, 250.0f});
+    probe.step(2);
+    EXPECT_EQ(calls, 1);
+}

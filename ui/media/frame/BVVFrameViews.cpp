@@ -168,9 +168,27 @@ void BVVBanner::onAwake()
 
 // ---- Window change
 
+namespace {
+struct WindowChangeSlot {
+    std::weak_ptr<BVVWindowChange> instance;
+};
+WindowChangeSlot& windowChangeSlot()
+{
+    return *Common::BVRuntime::current().slotOr<WindowChangeSlot>([] { return std::make_shared<WindowChangeSlot>(); });
+}
+} // namespace
+
+std::shared_ptr<BVVWindowChange> BVVWindowChange::instance()
+{
+    return windowChangeSlot().instance.lock();
+}
+
 void BVVWindowChange::sceneAwake()
 {
     if (auto n = node()) {
+        for (auto& c : n->components())
+            if (c.get() == this)
+                windowChangeSlot().instance = std::static_pointer_cast<BVVWindowChange>(c);
         auto r = n->localRect();
         m_size = {r.width, r.height};
     }

@@ -91,6 +91,8 @@ class BVVWindowChange : public Platform::BVComponent {
 public:
     BVVWindowChange() : BVComponent("BVVWindowChange") {}
     OnWindowResize windowResizeEvent;
+    // The client's last woken notifier, if it still lives.
+    static std::shared_ptr<BVVWindowChange> instance();
     void sceneAwake() override;
     // The rectangle's size is compared each layout pass.
     void sceneLayout() override;
