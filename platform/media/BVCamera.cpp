@@ -10,29 +10,46 @@ namespace {
 
 class RecordingStream final : public BVCameraStream {
 public:
-    RecordingStream(const BVRecordingCamera& owner, std::string device) : m_owner(owner), m_device(std::move(device)) {}
+    RecordingStream(std::weak_ptr<const BVRecordingCamera> owner, std::string device)
+        : m_owner(std::move(owner)), m_device(std::move(device))
+    {
+    }
 
     void setDevice(const std::string& name) override { m_device = name; }
     const std::string& device() const override { return m_device; }
-    void play() override { m_playing = m_owner.find(m_device) != nullptr; }
+    void play() override { m_playing = find() != nullptr; }
     void stop() override { m_playing = false; }
     bool isPlaying() const override { return m_playing; }
-    int32_t width() const override { return frame().width; }
-    int32_t height() const override { return frame().height; }
+    int32_t width() const override
+    {
+        auto f = frame();
+        return f ? f->width : 0;
+    }
+    int32_t height() const override
+    {
+        auto f = frame();
+        return f ? f->height : 0;
+    }
     int32_t rotationAngle() const override
     {
-        auto* d = m_owner.find(m_device);
+        auto* d = find();
         return d ? d->rotation : 0;
     }
-    const BVTexture& frame() const override
+    std::shared_ptr<const BVTexture> frame() const override
     {
-        static const BVTexture none;
-        auto* d = m_owner.find(m_device);
-        return d ? d->frame : none;
+        auto* d = find();
+        return d ? d->frame : nullptr;
     }
 
 private:
-    const BVRecordingCamera& m_owner;
+    // The device while its service lives.
+    const BVRecordingCameraDevice* find() const
+    {
+        auto owner = m_owner.lock();
+        return owner ? owner->find(m_device) : nullptr;
+    }
+
+    std::weak_ptr<const BVRecordingCamera> m_owner;
     std::string m_device;
     bool m_playing = false;
 };
@@ -76,7 +93,7 @@ std::shared_ptr<BVCameraStream> BVRecordingCamera::open(const std::string& devic
     auto* d = find(device);
     if (!d || d->refuses)
         return nullptr;
-    auto s = std::make_shared<RecordingStream>(*this, device);
+    auto s = std::make_shared<RecordingStream>(weak_from_this(), device);
     streams.push_back(s);
     return s;
 }

@@ -31,8 +31,8 @@ public:
     virtual int32_t height() const = 0;
     // Degrees the picture must turn to stand upright: 0, 90, 180 or 270.
     virtual int32_t rotationAngle() const = 0;
-    // The current frame, rows from the bottom up.
-    virtual const BVTexture& frame() const = 0;
+    // The current frame, rows from the bottom up; null while there is none.
+    virtual std::shared_ptr<const BVTexture> frame() const = 0;
 };
 
 class BVCameraService {
@@ -60,12 +60,12 @@ public:
 
 struct BVRecordingCameraDevice {
     std::string name;
-    BVTexture frame;
+    std::shared_ptr<const BVTexture> frame;
     int32_t rotation = 0;
     bool refuses = false; // open() answers null
 };
 
-class BVRecordingCamera final : public BVCameraService {
+class BVRecordingCamera final : public BVCameraService, public std::enable_shared_from_this<BVRecordingCamera> {
 public:
     std::vector<BVRecordingCameraDevice> cameras;
 
@@ -73,7 +73,8 @@ public:
     std::shared_ptr<BVCameraStream> open(const std::string& device, int32_t width, int32_t height,
                                          int32_t fps) override;
 
-    // Every stream opened so far, oldest first.
+    // Every stream opened so far, oldest first. A stream holds its camera service weakly: once
+    // the service is gone it plays nothing.
     std::vector<std::shared_ptr<BVCameraStream>> streams;
     const BVRecordingCameraDevice* find(const std::string& name) const;
 };

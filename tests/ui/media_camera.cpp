@@ -58,7 +58,7 @@ struct Camera : BV::Test::BVModalsFixture {
     void cameras(int n, int32_t rotation = 0)
     {
         for (int i = 0; i < n; ++i)
-            camera->cameras.push_back({"cam" + std::to_string(i), pattern(640, 480), rotation});
+            camera->cameras.push_back({"cam" + std::to_string(i), std::make_shared<BVTexture>(pattern(640, 480)), rotation});
     }
     std::shared_ptr<BVVModalCamera> open()
     {
@@ -159,7 +159,7 @@ TEST_F(Camera, MissingOrRefusingCameraLeavesOnlyClose)
     for (bool refuses : {false, true}) {
         camera->cameras.clear();
         if (refuses)
-            camera->cameras.push_back({"cam0", pattern(4, 4), 0, true});
+            camera->cameras.push_back({"cam0", std::make_shared<BVTexture>(pattern(4, 4)), 0, true});
         listener->got.clear();
         auto modal = open();
         ASSERT_NE(modal, nullptr);

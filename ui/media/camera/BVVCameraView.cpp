@@ -72,7 +72,7 @@ void BVVCameraView::cameraStart()
     }
     webcamTexture->play();
     if (cameraImage)
-        cameraImage->texture = std::shared_ptr<const Platform::BVTexture>(webcamTexture, &webcamTexture->frame());
+        cameraImage->texture = webcamTexture->frame();
     fitRatio();
 }
 
@@ -87,6 +87,7 @@ void BVVCameraView::cameraFrame()
 {
     if (!webcamTexture || !cameraImage || !cameraImage->node())
         return;
+    cameraImage->texture = webcamTexture->frame();
     cameraImage->node()->transform().setRotation(
         static_cast<float>(BVCameraCapture::turnOf(webcamTexture->rotationAngle())));
 }
@@ -124,10 +125,10 @@ void BVVCameraView::onTakePhotoPress()
 
 void BVVCameraView::capture()
 {
-    if (!webcamTexture)
+    auto frame = webcamTexture ? webcamTexture->frame() : nullptr;
+    if (!frame)
         return;
-    auto texture = std::make_shared<Platform::BVTexture>(
-        BVCameraCapture::capture(webcamTexture->frame(), webcamTexture->rotationAngle()));
+    auto texture = std::make_shared<Platform::BVTexture>(BVCameraCapture::capture(*frame, webcamTexture->rotationAngle()));
     auto sprite = std::make_shared<Platform::BVSprite>();
     sprite->name = "captured";
     sprite->texture = texture;
