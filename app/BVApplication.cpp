@@ -8,9 +8,10 @@
 #include "app/BVLocalizator.h"
 #include "app/BVWebBridge.h"
 #include "app/editions/BVApplicationEditions.h"
-#include "app/placeholders/BVAssetStorage.h"
+#include "ui/media/assets/BVAssetStorage.h"
 #include "app/BVSocial.h"
 #include "app/BVTracker.h"
+#include "app/BVVRoot.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/files/BVDataFolder.h"
@@ -545,6 +546,9 @@ bool BVApplication::onStart()
     m_lockBackButton = false;
     m_manager->start(15);
     m_updator->start(500, 500);
+    m_assets->m_appVersion = m_version;
+    if (auto* root = BVVRoot::current())
+        m_assets->m_packRoot = root->node();
     m_assets->start(50, 500);
     m_active = true;
 

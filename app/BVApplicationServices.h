@@ -6,6 +6,10 @@
 namespace BV::Models {
 class BVStorage;
 }
+namespace BV::Views {
+class BVAssetStorage;
+class ISounds;
+} // namespace BV::Views
 
 namespace BV::Modules {
 
@@ -19,8 +23,6 @@ class BVBank;
 class BVNews;
 class BVVModalManager;
 class BVVNavigator;
-class BVAssetStorage;
-class ISounds;
 } // namespace Placeholder
 
 struct BVApplicationServices {
@@ -31,10 +33,10 @@ struct BVApplicationServices {
     using News = Placeholder::BVNews;
     using ModalManager = Placeholder::BVVModalManager;
     using Navigator = Placeholder::BVVNavigator;
-    using AssetStorage = Placeholder::BVAssetStorage;
+    using AssetStorage = Views::BVAssetStorage;
     using Social = BVSocial;
     using Tracker = BVTracker;
-    using Sounds = Placeholder::ISounds;
+    using Sounds = Views::ISounds;
 };
 
 } // namespace BV::Modules

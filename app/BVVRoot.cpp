@@ -3,14 +3,14 @@
 #include "app/BVApplication.h"
 #include "app/BVApplicationRegistry.h"
 #include "app/BVConfig.h"
-#include "app/placeholders/BVAbstractSoundPlayer.h"
 #include "app/BVTracker.h"
 #include "app/placeholders/BVVModalManager.h"
-#include "app/placeholders/BVVSoundPlayer.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
 #include "platform/scene/BVScene.h"
+#include "ui/media/sound/BVAbstractSoundPlayer.h"
+#include "ui/media/sound/BVVSoundPlayer.h"
 #include "ui/templates/BVVDevice.h"
 
 #include "core/BVCallback.h"
@@ -389,6 +389,7 @@ void BVVRoot::start()
         sc->input().setMultiTouch(false);
         startPixelDragThreshold = sc->input().dragThreshold();
     }
+    cameraStart();
 
     Classification c = classify(w, h, dpi(), isMobilePlatform(), m_platform.editor);
     m_type = c.type;
@@ -412,12 +413,12 @@ void BVVRoot::start()
     app->wake();
     app->open();
 
-    std::shared_ptr<Placeholder::BVVSoundPlayer> player = Sounds ? Sounds->component<Placeholder::BVVSoundPlayer>() : nullptr;
+    std::shared_ptr<Views::BVVSoundPlayer> player = Sounds ? Sounds->component<Views::BVVSoundPlayer>() : nullptr;
     if (player) {
-        player->create(m_targetName);
+        player->createFor(m_targetName);
         m_sounds = player;
     } else {
-        m_sounds = std::make_shared<Placeholder::BVAbstractSoundPlayer>();
+        m_sounds = std::make_shared<Views::BVAbstractSoundPlayer>();
     }
     app->setSounds(m_sounds);
 }
@@ -436,6 +437,7 @@ void BVVRoot::stop()
     startPixelDragThreshold = 10;
     m_scalerTaken = false;
     m_sounds.reset();
+    cameraStop();
     if (auto* slot = BVApplicationRegistry::find(m_runtime); slot && slot->root == this)
         slot->root = nullptr;
     log("stoped ok");

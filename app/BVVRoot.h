@@ -11,6 +11,7 @@
 // them alive while the scene lives. Main thread only.
 
 #include "platform/device/BVLifecycle.h"
+#include "platform/media/BVMediaViews.h"
 #include "platform/scene/BVComponent.h"
 #include "platform/scene/BVNode.h"
 
@@ -27,16 +28,18 @@ class BVRuntime;
 }
 
 namespace BV::Platform {
+class BVImageGraphic;
 class BVScene;
 class BVScreen;
 class BVPlatform;
 } // namespace BV::Platform
 
-namespace BV::Modules {
-
-namespace Placeholder {
+namespace BV::Views {
 class ISounds;
 }
+
+namespace BV::Modules {
+
 
 // What the engine offers the root beyond the scene tree and the client's platform
 // (Platform::BVPlatform::current(): device, screen, folders, secrets).
@@ -111,6 +114,11 @@ public:
     static void showCutouts();
     static void hideCutouts();
     void WriteDebug(const std::string& logm);
+    // Renders a copy of `obj` into a sizeX x sizeY picture through CameraRenderer's camera;
+    // after the frame `destination` shows it as a sprite and `destination2` as it is.
+    void texturizeObject(const Platform::BVNodePtr& obj, int32_t sizeX, int32_t sizeY,
+                         const std::shared_ptr<Platform::BVImageGraphic>& destination,
+                         const std::shared_ptr<Platform::BVRawImage>& destination2);
     void onSentLog(const Common::BVEventPtr& e);
 
     // ---- Queries
@@ -162,6 +170,8 @@ public:
     Platform::BVNodePtr BlockInterface;
     Platform::BVNodePtr Cutouts;
     Platform::BVNodePtr DebugTextField;
+    Platform::BVNodePtr CameraRenderer;                 // its first child takes the copies
+    std::shared_ptr<Platform::BVSceneCamera> m_camera; // the camera views attach to
     BVVRootPlatform m_platform;
 
     // ---- Computed by the root
@@ -176,10 +186,14 @@ public:
     int32_t startPixelDragThreshold = 10;
     float verticalCutout = 0.0f;
     float horizontalCutout = 0.0f;
-    std::shared_ptr<Placeholder::ISounds> m_sounds;
+    std::shared_ptr<Views::ISounds> m_sounds;
+    Platform::BVVector3 cameralastposition;
 
 private:
     void applyCanvas();
+    // The camera and media parts of start and stop.
+    void cameraStart();
+    void cameraStop();
     void publishDevice() const;
     void rotateBegin();
     void rotateEnd();

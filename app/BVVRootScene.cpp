@@ -1,7 +1,9 @@
 #include "app/BVVRootScene.h"
 
 #include "app/BVVRoot.h"
-#include "app/placeholders/BVVSoundPlayer.h"
+#include "platform/media/BVMediaViews.h"
+#include "ui/media/sound/BVSoundScene.h"
+#include "ui/media/sound/BVVSoundPlayer.h"
 
 namespace BV::Modules {
 
@@ -23,7 +25,12 @@ std::shared_ptr<BVVRoot> BVVRootScene::build(Platform::BVScene& scene, const std
     cutouts->setActive(false);
     auto debugText = canvas->addChild("DebugTextField");
     auto sounds = canvas->addChild("Sounds");
-    sounds->addComponent<Placeholder::BVVSoundPlayer>();
+    Views::BVSoundScene::equip(*sounds->addComponent<Views::BVVSoundPlayer>());
+
+    auto cameraRenderer = canvas->addChild("CameraRenderer");
+    cameraRenderer->addComponent<Platform::BVSceneCamera>();
+    cameraRenderer->addChild("Place");
+    auto mainCamera = scene.root()->addChild("MainCamera")->addComponent<Platform::BVSceneCamera>();
 
     auto root = canvas->addComponent<BVVRoot>();
     root->m_targetName = targetName;
@@ -34,6 +41,8 @@ std::shared_ptr<BVVRoot> BVVRootScene::build(Platform::BVScene& scene, const std
     root->Cutouts = cutouts;
     root->DebugTextField = debugText;
     root->Sounds = sounds;
+    root->CameraRenderer = cameraRenderer;
+    root->m_camera = mainCamera;
     root->m_platform.scene = &scene;
     return root;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // BVVRootScene: builds the start scene the engine would load: a canvas node carrying the root
 // view, and under it the places and objects the root refers to (navigator place, modal place,
-// main window, touch blocker, cutout overlay, debug text, sound object with its player).
+// main window, touch blocker, cutout overlay, debug text, sound object with its player, the
+// camera renderer and the main camera).
 
 #include "platform/scene/BVScene.h"
 

@@ -7,7 +7,7 @@
 #include "app/BVApplicationUpdator.h"
 #include "app/BVGameCenter.h"
 #include "app/BVLocalizator.h"
-#include "app/placeholders/BVAssetStorage.h"
+#include "ui/media/assets/BVAssetStorage.h"
 #include "app/placeholders/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
@@ -83,7 +83,7 @@ public:
     }
 };
 
-class JournaledAssets : public Journaled<Modules::Placeholder::BVAssetStorage> {
+class JournaledAssets : public Journaled<Views::BVAssetStorage> {
 public:
     using Journaled::Journaled;
     bool init() override

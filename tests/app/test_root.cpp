@@ -4,7 +4,7 @@
 #include "app/BVVRoot.h"
 #include "ui/templates/BVVDevice.h"
 #include "app/placeholders/BVVModalManager.h"
-#include "app/placeholders/BVVSoundPlayer.h"
+#include "ui/media/sound/BVVSoundPlayer.h"
 
 #include "platform/device/BVScreen.h"
 
@@ -173,11 +173,15 @@ TEST(RootStart, SoundPlayerIsCreatedWithTheTargetName)
 {
     ShellClient client("nardi");
     client.frame();
-    auto player = client.root().Sounds->component<BV::Modules::Placeholder::BVVSoundPlayer>();
+    using Family = BV::Views::BVVSoundPlayer::Family;
+    auto player = client.root().Sounds->component<BV::Views::BVVSoundPlayer>();
     ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(player->isCreated());
-    EXPECT_EQ(player->context(), "nardi");
-    EXPECT_EQ(client.app()->sounds().get(), static_cast<BV::Modules::Placeholder::ISounds*>(player.get()));
+    EXPECT_TRUE(player->isCreate());
+    // The edition's families only: backgammon has no card sounds.
+    EXPECT_NE(player->storage(Family::Nardi), nullptr);
+    EXPECT_NE(player->storage(Family::Lobby), nullptr);
+    EXPECT_EQ(player->storage(Family::Card), nullptr);
+    EXPECT_EQ(client.app()->sounds().get(), static_cast<BV::Views::ISounds*>(player.get()));
 }
 
 TEST(RootStart, WithoutSoundObjectASilentPlayerIsMade)

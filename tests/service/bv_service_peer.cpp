@@ -6,9 +6,11 @@
 // finds this server the way a deployment's client finds its own. With --ping it sends the
 // keep-alive command to the signed-in client every N seconds. Every game handle has a table
 // (room 1, table 1; and the logon's default table) that answers the table handshake and seats
-// the client. Prints "listening PORT" once
-// ready and serves until SIGINT or SIGTERM.
+// the client. It also serves a few small generated asset bundles: the bundle list at
+// "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
+// and serves until SIGINT or SIGTERM.
 
+#include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
@@ -78,6 +80,8 @@ int main(int argc, char** argv)
         for (const auto& handle : BV::Models::BVGameHandles::games())
             table(handle, 1, 1);
         table("durak", 5, 9);
+        BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
+                                       {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);

@@ -1,0 +1,70 @@
+#pragma once
+// Audio clips and sources: the engine's part of sound. A clip is named audio data that can be
+// made resident or released; a source plays one clip at a time (looped or not) and any
+// number of overlapping one-shots. BVRecordingAudioSource is the headless source: it plays
+// nothing and records what it was asked to play, so tests read what a user would hear.
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Platform {
+
+class BVAudioClip {
+public:
+    explicit BVAudioClip(std::string name) : m_name(std::move(name)) {}
+    static std::shared_ptr<BVAudioClip> make(std::string name) { return std::make_shared<BVAudioClip>(std::move(name)); }
+
+    const std::string& name() const { return m_name; }
+    bool isLoaded() const { return m_loaded; }
+    void loadAudioData() { m_loaded = true; }
+    void unloadAudioData() { m_loaded = false; }
+
+private:
+    std::string m_name;
+    bool m_loaded = false;
+};
+
+using BVAudioClipPtr = std::shared_ptr<BVAudioClip>;
+
+class BVAudioSource {
+public:
+    virtual ~BVAudioSource() = default;
+
+    // Plays the clip once over whatever the source plays; volume scales the source's own.
+    virtual void playOneShot(const BVAudioClipPtr& clip, float volume) = 0;
+    virtual void setClip(BVAudioClipPtr clip) = 0;
+    virtual const BVAudioClipPtr& clip() const = 0;
+    virtual void setLoop(bool loop) = 0;
+    virtual bool loop() const = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+};
+
+using BVAudioSourcePtr = std::shared_ptr<BVAudioSource>;
+
+class BVRecordingAudioSource final : public BVAudioSource {
+public:
+    // One line per call: "oneshot NAME VOLUME", "play NAME" (with " loop" when looped), "stop".
+    const std::vector<std::string>& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+    void playOneShot(const BVAudioClipPtr& clip, float volume) override;
+    void setClip(BVAudioClipPtr clip) override { m_clip = std::move(clip); }
+    const BVAudioClipPtr& clip() const override { return m_clip; }
+    void setLoop(bool loop) override { m_loop = loop; }
+    bool loop() const override { return m_loop; }
+    void play() override;
+    void stop() override;
+    bool isPlaying() const override { return m_playing; }
+
+private:
+    std::vector<std::string> m_calls;
+    BVAudioClipPtr m_clip;
+    bool m_loop = false;
+    bool m_playing = false;
+};
+
+} // namespace BV::Platform
