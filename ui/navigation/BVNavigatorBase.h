@@ -126,7 +126,7 @@ public:
     void update();
     bool isRun() const { return m_timeStart > 0; }
     // Stops, destroys the screens, drops subscriptions and schedules, frees the slot.
-    void destroy();
+    virtual void destroy();
     bool isDestroy() const { return m_destroyed; }
     // The subclass's start work after the timer is armed; false fails the start.
     virtual bool onNavigatorStart() { return true; }

@@ -57,7 +57,8 @@ public:
     } host;
 
     // ---- Life cycle
-    bool createNavigator();
+    // Subscribes the routing handlers; true (the subscriptions cannot fail).
+    virtual bool createNavigator();
     bool onNavigatorStart() override;
     bool init();
     void loadData(const Common::BVDataPtr& data);
