@@ -11,6 +11,10 @@
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/placeholders/BVAssetStorage.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "ui/bars/BVVBarsHost.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -136,6 +140,41 @@ void BVApplicationBase::wireNavigator()
     host.showExitConfirmation = [self] {
         if (auto app = self.lock(); app && app->m_modalmanager)
             app->m_modalmanager->modalShow<Views::BVVModalExit>(nullptr, true);
+    };
+    host.contextHandle = [](const Common::BVObjectPtr& context) -> std::optional<std::string> {
+        if (auto table = std::dynamic_pointer_cast<Models::BVMTable>(context))
+            return table->handle();
+        return std::nullopt;
+    };
+    host.newRoom = [](const std::string& handle, int32_t room) -> Common::BVObjectPtr {
+        return std::make_shared<Models::BVMRoom>(handle + "." + std::to_string(room));
+    };
+    host.newTable = [](const std::string& handle, int32_t room, int32_t table) -> Common::BVObjectPtr {
+        return std::make_shared<Models::BVMTable>(handle, room, table);
+    };
+    host.ownUser = [] { return std::static_pointer_cast<Common::BVObject>(Models::BVMUser::bvMe()); };
+    host.ownHasAwards = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me && me->awardList() && !me->awardList()->empty();
+    };
+    host.ownHasGifts = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me && me->giftList() && !me->giftList()->empty();
+    };
+
+    // What the bars read: the session's sign-in and balance, the root's rotation switch.
+    auto bars = Views::BVVBarsHost::current();
+    bars->signedIn = [self] {
+        auto app = self.lock();
+        return app && app->m_session && app->m_session->isLogon();
+    };
+    bars->balance = [self] {
+        auto app = self.lock();
+        return app && app->m_session ? app->m_session->balance() : int64_t(0);
+    };
+    bars->rotationAllowed = [] {
+        auto* r = root();
+        return r && r->m_rotation;
     };
 }
 
