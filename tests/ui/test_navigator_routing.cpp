@@ -270,7 +270,7 @@ TEST_F(RoutingFixture, ScreenDownloadShowsTheDownloadingScreenAndResumesTheLates
     settle();
     EXPECT_EQ(names().back(), "BVSDownloading");
     EXPECT_EQ(downloads, (std::vector<std::string>{"scene BVSShop"}));
-    EXPECT_EQ(nav->pendingScene(), "BVSShop");
+    EXPECT_EQ(nav->pendingScene, "BVSShop");
     // The download registers the screen; its completion replaces the downloading screen.
     storage->scenes.push_back(screen("BVSShop"));
     storage->create();
@@ -285,7 +285,29 @@ TEST_F(RoutingFixture, GameOfAHandleNotInstalledIsDownloadedFirst)
     ASSERT_TRUE(nav->init());
     EXPECT_EQ(nav->SceneNomByName("BVSGame", navigatorText("/durak2_teams/1/2"), 1), storage->sceneDownloading);
     EXPECT_EQ(downloads, (std::vector<std::string>{"game durak2_teams"}));
-    EXPECT_EQ(nav->pendingScene(), "BVSGame");
+    EXPECT_EQ(nav->pendingScene, "BVSGame");
     EXPECT_EQ(nav->SceneNomByName("BVSGame", navigatorText("/durak2_podkidnoy/1/2"), 1), storage->scene("bvsgame"));
     EXPECT_EQ(nav->SceneNomByName("Nothing", nullptr, 1), storage->sceneNotFound);
+}
+
+TEST_F(RoutingFixture, OnlyTheLatestDownloadRequestIsResumedAndALookupResumesNothing)
+{
+    ASSERT_TRUE(nav->init());
+    nav->host.hasAsset = [](const std::string& kind, const std::string&) { return kind == "scene"; };
+    nav->gotoSceneNoAnim("BVSLobby");
+    nav->gotoScene("BVSShop");
+    nav->gotoScene("BVSCards"); // replaces the first request
+    settle();
+    EXPECT_EQ(nav->pendingScene, "BVSCards");
+    storage->scenes.push_back(screen("BVSShop"));
+    storage->scenes.push_back(screen("BVSCards"));
+    storage->create();
+    send("event/assetstorage/load");
+    EXPECT_EQ(names(), (Names{"BVSAppLoad", "BVSLobby", "BVSDownloading", "BVSCards"}));
+
+    // A plain lookup that needs a download becomes the pending request; its end opens nothing.
+    EXPECT_EQ(nav->SceneNomByName("BVSAlbum", nullptr, 0), storage->sceneDownloading);
+    send("event/assetstorage/load");
+    EXPECT_EQ(names().back(), "BVSCards");
+    EXPECT_EQ(nav->sceneCount(), 4);
 }

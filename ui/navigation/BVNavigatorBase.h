@@ -54,6 +54,11 @@ public:
     Platform::BVNodePtr scenePlace() const { return node(); }
     float AnimDuration = 0.3f;
     bool m_disableAnimations = false;
+    // The screen asked for while its download runs, with its context and resolution mode; one
+    // request at a time, a later one replaces it.
+    std::string pendingScene;
+    Common::BVObjectPtr pendingContext;
+    int pendingMethod = 0;
 
     // Screen template for a name; `method` 1 animated push, 2 push without animation, 3 silent.
     virtual Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr& context,

@@ -235,9 +235,9 @@ void BVVNavigator::startDownload(const std::string& kind, const std::string& ass
         m_waitingForAsset = true;
     }
     // One request at a time: a later one replaces it.
-    m_pendingScene = name;
-    m_pendingContext = context;
-    m_pendingMethod = method;
+    pendingScene = name;
+    pendingContext = context;
+    pendingMethod = method;
     if (host.download)
         host.download(kind, asset);
 }
@@ -285,12 +285,12 @@ void BVVNavigator::onSceneAssetLoad(const Common::BVEventPtr&)
 {
     eventUnsign(kAssetLoad, &BVVNavigator::onSceneAssetLoad);
     m_waitingForAsset = false;
-    auto name = m_pendingScene;
-    auto context = m_pendingContext;
-    if (m_pendingMethod == 2) {
+    auto name = pendingScene;
+    auto context = pendingContext;
+    if (pendingMethod == 2) {
         backSceneSilentInternal();
         gotoSceneNoAnimInternal(SceneNomByName(name, context, 2), context);
-    } else if (m_pendingMethod == 1) {
+    } else if (pendingMethod == 1) {
         backSceneSilentInternal();
         gotoScene(name, context);
     }

@@ -81,8 +81,6 @@ public:
     Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr& context,
                                            int method) override;
     void onSceneAssetLoad(const Common::BVEventPtr& e);
-    const std::string& pendingScene() const { return m_pendingScene; }
-    int pendingMethod() const { return m_pendingMethod; }
 
     // ---- Routing
     void location(const std::string& path);
@@ -121,9 +119,6 @@ private:
     std::map<std::string, std::string> m_targetLocations;
     std::set<std::string> m_routable; // lower-cased
 
-    std::string m_pendingScene;
-    Common::BVObjectPtr m_pendingContext;
-    int m_pendingMethod = 0;
     bool m_waitingForAsset = false;
 };
 
