@@ -6,6 +6,8 @@
 #include "tests/app/test_application_support.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
+#include "platform/scene/BVCanvas.h"
+#include "ui/navigation/BVVLayoutScaling.h"
 #include "app/placeholders/BVVSoundPlayer.h"
 
 #include "platform/device/BVScreen.h"
@@ -357,4 +359,22 @@ TEST(RootKeys, TheSupportUploadResultIsShownInAOneButtonMessage)
     client.with([&] { client.root().onSentLog(BV::Common::BVEvent::bvEvent("/event/tracker/log/sent", 1)); });
     EXPECT_EQ(manager->modalCount(), 1);
     EXPECT_EQ(modal->descrLabel->text(), "fail");
+}
+
+TEST(RootScaling, TheLayoutsReadTheRootsReferenceSizeScalerAndCutouts)
+{
+    ShellClient client("durak"); // portrait phone with a camera cutout of 120 x 114 px
+    client.frame();
+    client.with([&] { client.root().onDetectSafeArea(); });
+    auto scaling = client.with([] { return BV::Views::BVVLayoutScaling::current(); });
+    EXPECT_EQ(scaling->m_widthReferenceDefault, client.root().widthReferenceDefault());
+    EXPECT_EQ(scaling->m_heightReferenceDefault, client.root().heightReferenceDefault());
+    EXPECT_GT(scaling->m_widthReferenceDefault, 0.0f);
+    EXPECT_EQ(scaling->m_cutoutVertical, 114.0f);
+    EXPECT_EQ(scaling->m_cutoutHorizontal, 0.0f);
+    auto scaler = scaling->m_scaler.lock();
+    ASSERT_TRUE(scaler);
+    EXPECT_EQ(scaler->node(), client.root().node());
+    EXPECT_EQ(scaler->referenceResolution.x, client.root().widthReferenceDefault());
+    EXPECT_EQ(scaler->referenceResolution.y, client.root().heightReferenceDefault());
 }
