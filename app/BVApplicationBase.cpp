@@ -172,6 +172,35 @@ void BVApplicationBase::wireNavigator()
         auto app = self.lock();
         return app && app->m_session ? app->m_session->balance() : int64_t(0);
     };
+    bars->nickname = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->nick().value_or("") : std::string();
+    };
+    bars->level = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->level() : 0;
+    };
+    bars->statusName = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->statusName() : std::string();
+    };
+    bars->status = [] {
+        using S = Views::BVVBarsHost::Status;
+        auto me = Models::BVMUser::bvMe();
+        if (!me)
+            return S::None;
+        if (me->isStatusOrdinary())
+            return S::Ordinary;
+        if (me->isStatusClub())
+            return S::Club;
+        if (me->isStatusVip())
+            return S::Vip;
+        if (me->isStatusPriveledge())
+            return S::Privilege;
+        if (me->isStatusGold())
+            return S::Gold;
+        return me->isStatusPlatinum() ? S::Platinum : S::None;
+    };
     bars->rotationAllowed = [] {
         auto* r = root();
         return r && r->m_rotation;

@@ -11,6 +11,7 @@
 #include "ui/bars/BVVToolBars.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVNavigator.h"
+#include "ui/templates/BVVSpriteStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +216,46 @@ TEST_F(ShellBars, DisabledBankSilencesBankRichAndStatusButOnlyThem)
     tool->enableBankButton();
     tool->onStatusButtonPress();
     EXPECT_EQ(listener->words.back(), "/event/navigator/navigation status");
+}
+
+TEST_F(ShellBars, StatusBadgeAndFrameFollowTheStatusAndTheFramesPrefix)
+{
+    using Status = BVVBarsHost::Status;
+    auto storage = std::make_shared<BVVSpriteStorage>();
+    auto collection = [&](const std::string& name, std::initializer_list<const char*> sprites) {
+        auto c = std::make_shared<BVVSpriteCollection>();
+        c->m_name = name;
+        for (auto s : sprites) {
+            auto sp = std::make_shared<Platform::BVSprite>();
+            sp->name = s;
+            c->m_sprites.push_back(sp);
+        }
+        storage->m_collections.push_back(c);
+    };
+    collection("statusTable", {"table_icon_status_vip", "table_icon_status_vip_gold"});
+    collection("statusFrames", {"ui_navbar_icon_status_vip", "ui_navbar_icon_status_vip_gold"});
+    collection("status_gd", {"gd_vip", "gd_vip_gold"});
+    storage->create();
+    BVVSpriteStorage::setInstance(storage);
+
+    auto n = node("Tool");
+    auto tool = n->addComponent<BVVToolBarLobby>();
+    tool->statusImage = n->addChild("Badge")->addComponent<Platform::BVImageGraphic>();
+    tool->statusFrame = n->addChild("Frame")->addComponent<Platform::BVImageGraphic>();
+    Status status = Status::None;
+    host->status = [&] { return status; };
+    struct Case { Status status; const char* prefix; const char* badge; const char* frame; float alpha; };
+    for (auto c : std::initializer_list<Case>{{Status::Vip, "", "table_icon_status_vip", "ui_navbar_icon_status_vip", 1},
+                                              {Status::Gold, "g", "table_icon_status_vip_gold",
+                                               "ui_navbar_icon_status_vip_gold", 1},
+                                              {Status::Gold, "gd", "table_icon_status_vip_gold", "gd_vip_gold", 1},
+                                              {Status::None, "gd", "", "", 0}}) {
+        status = c.status;
+        tool->m_statusPrefix = c.prefix;
+        tool->SetStatus();
+        EXPECT_EQ(tool->statusImage->spriteName(), c.badge) << c.prefix;
+        EXPECT_EQ(tool->statusFrame->spriteName(), c.frame) << c.prefix;
+        EXPECT_EQ(tool->statusFrame->alpha(), c.alpha) << c.prefix;
+    }
+    BVVSpriteStorage::setInstance(nullptr);
 }

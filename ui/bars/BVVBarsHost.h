@@ -22,6 +22,9 @@ struct BVVBarsHost {
     std::function<int64_t()> balance;
     std::function<std::string()> nickname;
     std::function<std::string()> statusName; // empty without a status
+    // The own user's status in the order the bars test it; None when none holds.
+    enum class Status { None, Ordinary, Club, Vip, Privilege, Gold, Platinum };
+    std::function<Status()> status;
     std::function<int32_t()> level;
     std::function<int32_t()> currentGameId;
 

@@ -4,6 +4,7 @@
 #include "ui/bars/BVVNavBars.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVNavigator.h"
+#include "ui/templates/BVVSpriteStorage.h"
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
@@ -168,7 +169,29 @@ void BVVToolBarLobby::SetRating(const std::string& r, const std::string& a)
 
 void BVVToolBarLobby::SetStatus()
 {
-    setText(statusText, BVVBarsHost::ask(BVVBarsHost::current()->statusName));
+    using Status = BVVBarsHost::Status;
+    auto host = BVVBarsHost::current();
+    setText(statusText, BVVBarsHost::ask(host->statusName));
+    auto status = BVVBarsHost::ask(host->status, Status::None);
+    static const char* const kSuffix[] = {"", "_ordinary", "_club", "_vip", "_priviledge", "_vip_gold",
+                                          "_vip_platinum"};
+    const std::string suffix = kSuffix[static_cast<int>(status)];
+    // No status: no sprite and fully transparent.
+    auto show = [&](const std::shared_ptr<Platform::BVImageGraphic>& image, const std::string& collection,
+                    const std::string& name) {
+        if (!image)
+            return;
+        bool none = status == Status::None;
+        image->setSprite(none ? nullptr : BVVSpriteStorage::sprite(collection, name));
+        image->setAlpha(none ? 0.0f : 1.0f);
+    };
+    show(statusImage, "statusTable", "table_icon_status" + suffix);
+    if (!statusFrame)
+        return;
+    if (m_statusPrefix.size() > 1)
+        show(statusFrame, "status_" + m_statusPrefix, m_statusPrefix + suffix);
+    else
+        show(statusFrame, "statusFrames", "ui_navbar_icon_status" + suffix);
 }
 
 } // namespace BV::Views

@@ -4,7 +4,8 @@
 // user's nickname, level, status and money and the buttons to the profile, bank, help, rating
 // and status screens. While active it follows the session's balance, rating, status and
 // profile events; the money it shows is mirrored to its lobby navigation bar. The avatar,
-// flag, rating-star views and status sprites belong to the profile area and are not made here. Main thread
+// flag and rating-star views belong to the profile area and are not made here, nor the
+// profile button's state sprites. Main thread
 // only.
 
 #include "ui/navigation/BVVLayoutBars.h"
@@ -47,7 +48,9 @@ public:
         statusButton;
     bool m_bankDisabled = false;
     bool m_balanceFromGame = false;
+    std::shared_ptr<Platform::BVImageGraphic> statusImage, statusFrame;
     std::string m_screenProfile;
+    std::string m_statusPrefix; // selects the status frame's sprite family
     IBVVNavBarLobby* m_myNavbar = nullptr; // set by the layout; the layout owns both bars
 
     void onAwake() override;
