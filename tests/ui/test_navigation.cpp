@@ -568,6 +568,7 @@ TEST_F(NavFixture, DestroyStopsDropsTheScreensAndFreesTheClientsSlot)
     EXPECT_EQ(nav->sceneCount(), 0);
     EXPECT_FALSE(nav->isRun());
     EXPECT_EQ(BVNavigatorBase::navigator(), nullptr);
+    EXPECT_EQ(place->component<TestNavigator>(), nullptr); // a new one can take the place
     EXPECT_FALSE(nav->start(5, 0));
     nav->destroy(); // twice: nothing more
     EXPECT_EQ(trace.size(), 2u);

@@ -268,6 +268,16 @@ void BVNavigatorBase::destroy()
     if (s && s->navigator == this)
         s->navigator = nullptr;
     logMsg("navigator destroy ok");
+    // Off its place, so a restarted application's navigator is the only one there. The caller
+    // still holds this navigator, so it lives through the removal.
+    if (auto n = node()) {
+        auto all = n->components();
+        for (auto& c : all)
+            if (c.get() == this) {
+                n->removeComponent(c);
+                break;
+            }
+    }
 }
 
 void BVNavigatorBase::sceneUpdate()
