@@ -9,6 +9,8 @@ class BVStorage;
 namespace BV::Views {
 class BVAssetStorage;
 class ISounds;
+class BVVModalManager;
+class BVVNavigator;
 } // namespace BV::Views
 
 namespace BV::Modules {
@@ -21,8 +23,6 @@ namespace Placeholder {
 class BVContact;
 class BVBank;
 class BVNews;
-class BVVModalManager;
-class BVVNavigator;
 } // namespace Placeholder
 
 struct BVApplicationServices {
@@ -31,8 +31,8 @@ struct BVApplicationServices {
     using Contact = Placeholder::BVContact;
     using Bank = Placeholder::BVBank;
     using News = Placeholder::BVNews;
-    using ModalManager = Placeholder::BVVModalManager;
-    using Navigator = Placeholder::BVVNavigator;
+    using ModalManager = Views::BVVModalManager;
+    using Navigator = Views::BVVNavigator;
     using AssetStorage = Views::BVAssetStorage;
     using Social = BVSocial;
     using Tracker = BVTracker;

@@ -194,6 +194,7 @@ private:
     // The camera and media parts of start and stop.
     void cameraStart();
     void cameraStop();
+    void publishScaling();
     void publishDevice() const;
     void rotateBegin();
     void rotateEnd();
