@@ -40,11 +40,6 @@ AdapterClock& adapterClock()
     return *Common::BVRuntime::current().slotOr<AdapterClock>([] { return std::make_shared<AdapterClock>(); });
 }
 
-BVErrorPtr err(int64_t code)
-{
-    return std::make_shared<Common::BVError>(code);
-}
-
 // The last entry of a comma list of seat ids.
 int32_t lastPlaceOf(const std::optional<std::string>& places)
 {
@@ -77,6 +72,11 @@ BVDataPtr placeArg(const char* attr, int32_t pid)
 }
 
 } // namespace
+
+BVErrorPtr BVAdapterCore::err(int64_t code)
+{
+    return std::make_shared<Common::BVError>(code);
+}
 
 BVAdapterCore::BVAdapterCore(std::string handle, BVAdapterPolicy policy)
     : BVObject(policy.className), m_handle(std::move(handle)), m_policy(std::move(policy))
@@ -845,48 +845,48 @@ void BVAdapterCore::onWaiterToWatcher(const BVEventPtr& e)
     game->rootWatcherEnter(nullptr, m_table, tableData());
 }
 
-void BVAdapterCore::onWatcherToPlayer(const BVEventPtr& e)
+// The answer to a switch between watching and playing: the old role ends, the table is read
+// again and the new role begins. False when it did not come through.
+bool BVAdapterCore::switchRole(const BVEventPtr& e, const char* state, bool toPlayer)
 {
     auto r = request(e);
     if (!m_game || !r || !m_adapterMachine)
-        return;
+        return false;
     auto game = m_game;
+    auto leave = [&](const BVErrorPtr& error) {
+        if (toPlayer)
+            game->rootWatcherLeave(error);
+        else
+            game->rootPlayerLeave(error);
+    };
     if (r->isError()) {
         m_adapterMachine->goToState(S::error);
-        game->rootWatcherLeave(err(r->error()));
-        return;
+        leave(err(r->error()));
+        return false;
     }
-    m_adapterMachine->doStepForState(S::watcherToPlayer);
-    game->rootWatcherLeave(nullptr);
+    m_adapterMachine->doStepForState(state);
+    leave(nullptr);
     if (!m_connectionMachine)
-        return;
-    m_connectionMachine->goToState(S::userPlayerEnter);
+        return false;
+    m_connectionMachine->goToState(toPlayer ? S::userPlayerEnter : S::userWatcherEnter);
     m_intention = 0;
     parseTableData(r->msg());
-    game->rootPlayerEnter(nullptr, m_table, myPlace(), tableData());
-    if (m_adapterMachine)
+    if (toPlayer)
+        game->rootPlayerEnter(nullptr, m_table, myPlace(), tableData());
+    else
+        game->rootWatcherEnter(nullptr, m_table, tableData());
+    return true;
+}
+
+void BVAdapterCore::onWatcherToPlayer(const BVEventPtr& e)
+{
+    if (switchRole(e, S::watcherToPlayer, true) && m_adapterMachine)
         m_adapterMachine->goToState(S::gameReady);
 }
 
 void BVAdapterCore::onPlayerToWatcher(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    auto game = m_game;
-    if (r->isError()) {
-        m_adapterMachine->goToState(S::error);
-        game->rootPlayerLeave(err(r->error()));
-        return;
-    }
-    m_adapterMachine->doStepForState(S::playerToWatcher);
-    game->rootPlayerLeave(nullptr);
-    if (!m_connectionMachine)
-        return;
-    m_connectionMachine->goToState(S::userWatcherEnter);
-    m_intention = 0;
-    parseTableData(r->msg());
-    game->rootWatcherEnter(nullptr, m_table, tableData());
+    switchRole(e, S::playerToWatcher, false);
 }
 
 void BVAdapterCore::tableStatus()

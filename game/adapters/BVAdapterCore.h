@@ -121,6 +121,8 @@ protected:
     virtual void onKindCommand(const std::string& suffix, const Common::BVDataPtr& cmd) {}
 
     // ---- Helpers for the kinds
+    // An error argument for a root* call.
+    static BVErrorPtr err(int64_t code);
     // A request of a protocol this adapter does not carry yet: logged, nothing sent.
     void notCarried(const char* op) const;
     bool dropped() const;
@@ -189,6 +191,7 @@ private:
     void onWaiterToWatcher(const Common::BVEventPtr& e);
     void onWatcherToPlayer(const Common::BVEventPtr& e);
     void onPlayerToWatcher(const Common::BVEventPtr& e);
+    bool switchRole(const Common::BVEventPtr& e, const char* state, bool toPlayer);
     void onGameReady(const Common::BVEventPtr& e);
     void onGameAccept(const Common::BVEventPtr& e);
     void onTableStatus(const Common::BVEventPtr& e);

@@ -17,13 +17,6 @@ using Common::BVDataPtr;
 using Common::BVEventPtr;
 using Common::BVObjectPtr;
 
-namespace {
-BVErrorPtr err(int64_t code)
-{
-    return std::make_shared<Common::BVError>(code);
-}
-} // namespace
-
 BVAdapterStandard::BVAdapterStandard(std::string handle) : BVAdapterCore(std::move(handle), BVAdapterPolicy::standard())
 {
 }
@@ -207,12 +200,7 @@ void BVAdapterStandard::gameVotingDecline()
 
 bool BVAdapterStandard::votingReply(const BVEventPtr& e, std::shared_ptr<Modules::BVSessionRequest>& r)
 {
-    r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return false;
-    m_adapterMachine->doStepForState(S::voting);
-    m_adapterMachine->delState(S::voting);
-    return true;
+    return twoStepReply(S::voting, e, r);
 }
 
 void BVAdapterStandard::onSurrenderRequest(const BVEventPtr& e)
@@ -232,7 +220,9 @@ void BVAdapterStandard::onSurrenderRequest(const BVEventPtr& e)
         c->rootSurrenderOffer(nullptr);
 }
 
-void BVAdapterStandard::onDrawRequest(const BVEventPtr& e)
+// The answer to my draw request or to my vote on one: the vote runs at the table, and the
+// controller hears of the answer for my seat.
+void BVAdapterStandard::drawReply(const BVEventPtr& e, DrawCall call, bool opens)
 {
     std::shared_ptr<Modules::BVSessionRequest> r;
     if (!votingReply(e, r))
@@ -240,45 +230,29 @@ void BVAdapterStandard::onDrawRequest(const BVEventPtr& e)
     auto c = centralized();
     if (r->isError()) {
         if (c)
-            c->rootDrawOffer(err(r->error()), myPlace());
+            (c->*call)(err(r->error()), myPlace());
         return;
     }
     m_adapterMachine->addState(S::votingInProgress);
-    m_votingSubject = "draw";
+    if (opens)
+        m_votingSubject = "draw";
     if (c)
-        c->rootDrawOffer(nullptr, myPlace());
+        (c->*call)(nullptr, myPlace());
+}
+
+void BVAdapterStandard::onDrawRequest(const BVEventPtr& e)
+{
+    drawReply(e, &IBVGameCentralized1::rootDrawOffer, true);
 }
 
 void BVAdapterStandard::onDrawAccept(const BVEventPtr& e)
 {
-    std::shared_ptr<Modules::BVSessionRequest> r;
-    if (!votingReply(e, r))
-        return;
-    auto c = centralized();
-    if (r->isError()) {
-        if (c)
-            c->rootDrawAccept(err(r->error()), myPlace());
-        return;
-    }
-    m_adapterMachine->addState(S::votingInProgress);
-    if (c)
-        c->rootDrawAccept(nullptr, myPlace());
+    drawReply(e, &IBVGameCentralized1::rootDrawAccept, false);
 }
 
 void BVAdapterStandard::onDrawDecline(const BVEventPtr& e)
 {
-    std::shared_ptr<Modules::BVSessionRequest> r;
-    if (!votingReply(e, r))
-        return;
-    auto c = centralized();
-    if (r->isError()) {
-        if (c)
-            c->rootDrawDecline(err(r->error()), myPlace());
-        return;
-    }
-    m_adapterMachine->addState(S::votingInProgress);
-    if (c)
-        c->rootDrawDecline(nullptr, myPlace());
+    drawReply(e, &IBVGameCentralized1::rootDrawDecline, false);
 }
 
 // ---- Commands of server-ruled games

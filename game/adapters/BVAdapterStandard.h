@@ -90,6 +90,8 @@ private:
     void onDrawAccept(const Common::BVEventPtr& e);
     void onDrawDecline(const Common::BVEventPtr& e);
     bool votingReply(const Common::BVEventPtr& e, std::shared_ptr<Modules::BVSessionRequest>& r);
+    using DrawCall = void (IBVGameCentralized1::*)(const BVErrorPtr&, const BVMPlacePtr&);
+    void drawReply(const Common::BVEventPtr& e, DrawCall call, bool opens);
     // ---- Commands
     void cmdRoundBegin(const Common::BVDataPtr& cmd);
     void cmdRoundEnd(const Common::BVDataPtr& cmd);

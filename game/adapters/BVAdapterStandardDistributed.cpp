@@ -25,11 +25,6 @@ using Common::BVObjectPtr;
 
 namespace {
 
-BVErrorPtr err(int64_t code)
-{
-    return std::make_shared<Common::BVError>(code);
-}
-
 std::string lower(std::string s)
 {
     for (auto& c : s)
