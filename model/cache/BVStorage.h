@@ -135,6 +135,8 @@ public:
     size_t pending(Queue q) const;
 
 private:
+    template <class Find, class Make>
+    void detailReply(const Common::BVEventPtr& e, const char* kind, const char* eventPrefix, Find find, Make make);
     struct Pending;
     void userEntry(Queue q, int32_t userId);
     void serve(Queue q);

@@ -54,22 +54,23 @@ void eachChild(const BVDataPtr& node, F&& f)
 
 } // namespace
 
-// ---------------------------------------------------------------- received awards and gifts
-
-void BVStorage::onUserAwardInfoEnd(const BVEventPtr& e)
+// A detail reply of received awards or gifts: every record the answer holds is announced, and
+// every asked id it leaves out hears the code, by its cached record or else by name (its
+// caller waits for that event).
+template <class Find, class Make>
+void BVStorage::detailReply(const BVEventPtr& e, const char* kind, const char* eventPrefix, Find find, Make make)
 {
     auto h = host();
     if (!m_p || !e || !h)
         return;
-    auto asked = askedOf(h->requestData(e), "awards.about");
+    auto asked = askedOf(h->requestData(e), (std::string(kind) + ".about").c_str());
     const int64_t error = e->m_error;
-    // An asked id without a cached record is still told, by name: its caller waits for it.
     auto tell = [&](const std::string& text, int64_t code) {
         const int32_t id = BVCommon::stringToInt(text);
-        if (auto a = userAwardFind(id))
-            eventSend(a->eventInfoName(), a, code);
+        if (auto record = find(id))
+            eventSend(record->eventInfoName(), record, code);
         else if (id >= 1)
-            eventSend("/user/info/award_info/" + std::to_string(id), nullptr, code);
+            eventSend(eventPrefix + std::to_string(id), nullptr, code);
     };
     if (error > 0) {
         for (const auto& text : asked)
@@ -77,47 +78,34 @@ void BVStorage::onUserAwardInfoEnd(const BVEventPtr& e)
         return;
     }
     const BVDataPtr answer = h->answerData(e);
-    eachChild(answer ? answer->node("awards") : nullptr, [&](int32_t, const BVDataPtr& child) {
-        auto a = BVMUserAward::awardFromData(child);
-        if (!a)
+    eachChild(answer ? answer->node(kind) : nullptr, [&](int32_t, const BVDataPtr& child) {
+        auto record = make(child);
+        if (!record)
             return;
-        dropFirst(asked, a->id());
-        eventSend(a->eventInfoName(), a, 0);
+        dropFirst(asked, record->id());
+        eventSend(record->eventInfoName(), record, 0);
     });
     for (const auto& text : asked)
         tell(text, error);
 }
 
+// ---------------------------------------------------------------- received awards and gifts
+
+void BVStorage::onUserAwardInfoEnd(const BVEventPtr& e)
+{
+    detailReply(e, "awards", "/user/info/award_info/", [this](int32_t id) { return userAwardFind(id); },
+                [](const BVDataPtr& child) { return BVMUserAward::awardFromData(child); });
+}
+
 void BVStorage::onUserGiftInfoEnd(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
-        return;
-    auto asked = askedOf(h->requestData(e), "gifts.about");
-    const int64_t error = e->m_error;
-    auto tell = [&](const std::string& text, int64_t code) {
-        const int32_t id = BVCommon::stringToInt(text);
-        if (auto g = userGiftFind(id))
-            eventSend(g->eventInfoName(), g, code);
-        else if (id >= 1)
-            eventSend("/user/info/gift_info/" + std::to_string(id), nullptr, code);
-    };
-    if (error > 0) {
-        for (const auto& text : asked)
-            tell(text, error);
-        return;
-    }
-    const BVDataPtr answer = h->answerData(e);
-    eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t, const BVDataPtr& child) {
-        auto g = BVMUserGift::giftFromData(child);
-        if (!g)
-            return;
-        dropFirst(asked, g->id());
-        g->now();
-        eventSend(g->eventInfoName(), g, 0);
-    });
-    for (const auto& text : asked)
-        tell(text, error);
+    detailReply(e, "gifts", "/user/info/gift_info/", [this](int32_t id) { return userGiftFind(id); },
+                [](const BVDataPtr& child) {
+                    auto g = BVMUserGift::giftFromData(child);
+                    if (g)
+                        g->now();
+                    return g;
+                });
 }
 
 // ---------------------------------------------------------------- catalogue gifts and awards
