@@ -21,7 +21,7 @@ void endOfFrame(const Platform::BVNodePtr& n, std::function<void()> fn)
 
 // A button child whose click calls `press` on the window's camera view (held weakly).
 std::shared_ptr<Platform::BVButton> button(const Platform::BVNodePtr& n, const char* name,
-                                           void (BVVModalCamera::*press)())
+                                           void (*press)(BVVModalCamera&))
 {
     auto child = n->addChild(name);
     child->transform().setSizeDelta({120.0f, 60.0f});
@@ -30,7 +30,7 @@ std::shared_ptr<Platform::BVButton> button(const Platform::BVNodePtr& n, const c
     b->onClick.add([w, press] {
         if (auto at = w.lock())
             if (auto m = at->component<BVVModalCamera>())
-                (m.get()->*press)();
+                press(*m);
     });
     return b;
 }
@@ -50,11 +50,11 @@ Platform::BVTemplatePtr BVVModalCamera::makeTemplate()
         auto photo = n->addChild("Photo");
         photo->transform().setSizeDelta({512.0f, 512.0f});
         m->capturedImage = photo->addComponent<Platform::BVImageGraphic>();
-        m->takePhotoButton = button(n, "Take", &BVVModalCamera::onTakePhotoPress);
-        m->againButton = button(n, "Again", &BVVModalCamera::ButtonAgain);
-        m->closeButton = button(n, "Close", &BVVModalCamera::onCloseButtonPress);
-        m->acceptButton = button(n, "Accept", &BVVModalCamera::onAcceptButtonPress);
-        m->changeCameraButton = button(n, "Change", &BVVModalCamera::onChangeCameraPress);
+        m->takePhotoButton = button(n, "Take", [](BVVModalCamera& c) { c.onTakePhotoPress(); });
+        m->againButton = button(n, "Again", [](BVVModalCamera& c) { c.ButtonAgain(); });
+        m->closeButton = button(n, "Close", [](BVVModalCamera& c) { c.onCloseButtonPress(); });
+        m->acceptButton = button(n, "Accept", [](BVVModalCamera& c) { c.onAcceptButtonPress(); });
+        m->changeCameraButton = button(n, "Change", [](BVVModalCamera& c) { c.onChangeCameraPress(); });
         return n;
     });
 }

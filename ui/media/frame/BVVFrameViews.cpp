@@ -211,17 +211,19 @@ void BVVWindowChange::sceneLayout()
 
 void BasePopupLayout::sceneStart()
 {
-    notification = node();
+    // Without a node of its own to size, the popup sizes its own node (held through node():
+    // keeping it here would make the node own itself).
 }
 
 void BasePopupLayout::sceneUpdate()
 {
     auto p = Platform::BVPlatform::current();
-    if (!notification || !p || !p->screen())
+    auto target = notification ? notification : node();
+    if (!target || !p || !p->screen())
         return;
     float maxW = static_cast<float>(p->screen()->width()) + 2.0f * xMargins;
     float maxH = static_cast<float>(p->screen()->height()) + 2.0f * yMargins;
-    auto& t = notification->transform();
+    auto& t = target->transform();
     t.setSizeDelta({desiredWithd < maxW ? desiredWithd : maxW, desiredHeight < maxH ? desiredHeight : maxH});
     t.setAnchoredPosition({0.0f, yMargins});
 }

@@ -63,9 +63,10 @@ std::vector<std::shared_ptr<BVVSafeArea>> BVVSafeArea::live()
 BVVector2 BVVSafeArea::GetCanvasSize()
 {
     auto all = live();
-    if (all.empty() || !all.front()->rectTransform)
+    auto rect = all.empty() ? nullptr : all.front()->rectTransform.lock();
+    if (!rect)
         return {};
-    auto r = all.front()->rectTransform->localRect();
+    auto r = rect->localRect();
     return {r.width, r.height};
 }
 
@@ -89,7 +90,7 @@ void BVVSafeArea::sceneAwake()
     if (!listed)
         s.helpers.push_back(me);
     rectTransform = node();
-    safeAreaTransform = rectTransform ? rectTransform->find("SafeArea") : nullptr;
+    safeAreaTransform = node() ? node()->find("SafeArea") : nullptr;
     auto p = platform();
     if (!s.screenChangeVarsInitialized && p && p->screen()) {
         s.lastOrientation = p->screen()->currentOrientation();

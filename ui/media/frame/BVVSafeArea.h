@@ -40,7 +40,8 @@ public:
     void sceneUpdate() override;
     void sceneDestroy() override;
 
-    Platform::BVNodePtr rectTransform;
+    // Its own node, held weakly (the node owns this view).
+    std::weak_ptr<Platform::BVNode> rectTransform;
     Platform::BVNodePtr safeAreaTransform;
 
 private:
