@@ -259,3 +259,13 @@ TEST_F(ShellBars, StatusBadgeAndFrameFollowTheStatusAndTheFramesPrefix)
     }
     BVVSpriteStorage::setInstance(nullptr);
 }
+
+TEST_F(ShellBars, TheInfoButtonHidesAndShowsAgain)
+{
+    auto bar = lobbyBar<BVVNavBarLobby>("Bar");
+    bar->infoButton = button(bar->node(), "Info");
+    bar->hideInfoButton();
+    EXPECT_FALSE(bar->infoButton->node()->activeSelf());
+    bar->showInfoButton();
+    EXPECT_TRUE(bar->infoButton->node()->activeSelf());
+}

@@ -111,8 +111,7 @@ public:
     void disableBankButton() override;
     void enableBankButton() override;
     void hideInfoButton() { setActive(infoButton, false); }
-    // No caller shows it: it hides the button as hideInfoButton does.
-    void showInfoButton() { setActive(infoButton, false); }
+    void showInfoButton() { setActive(infoButton, true); }
     void disableInfoButton() override { setInteractable(infoButton, false); }
     void enableInfoButton() override { setInteractable(infoButton, true); }
     void turnOnAwardNotification() { m_needAwardNotify = true; }
