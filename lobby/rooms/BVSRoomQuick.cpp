@@ -1,0 +1,633 @@
+#include "lobby/rooms/BVSRoomQuick.h"
+
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVPMFilter.h"
+#include "lobby/rooms/BVPMRoom.h"
+#include "lobby/rooms/BVPMTablesQuick.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "session/BVSession.h"
+#include "session/BVSessionRequest.h"
+#include "ui/navigation/BVNavigatorBase.h"
+
+namespace BV::Lobby {
+
+using Common::BVData;
+using Common::BVDataPtr;
+using Common::BVEventPtr;
+using Models::BVMRoom;
+using Models::BVMTable;
+using Models::BVMTablePtr;
+
+namespace {
+
+constexpr const char* kApplyQuick = "/game/quick/apply_quick_convention";
+
+// The time of the last low-balance detour, one per client.
+struct DetourSlot {
+    int64_t at = 0;
+};
+
+const char* const kButtons[] = {"WatchButton", "WatchPassButton", "WatchLockButton",
+                                "JoinButton",  "JoinPassButton",  "JoinLockButton"};
+
+} // namespace
+
+BVSRoomQuick::~BVSRoomQuick()
+{
+    if (m_answers)
+        m_answers->destroy();
+}
+
+Common::BVAction BVSRoomQuick::answer(void (BVSRoomQuick::*handler)(const BVEventPtr&))
+{
+    // m_answers lives no longer than this screen, and the session skips a receiver that is gone.
+    return Common::BVAction::fn([this, handler](const BVEventPtr& e) { (this->*handler)(e); });
+}
+
+int64_t BVSRoomQuick::wasInRoom()
+{
+    auto s = Common::BVRuntime::current().slot<DetourSlot>();
+    return s ? s->at : 0;
+}
+
+void BVSRoomQuick::wasInRoom(int64_t at)
+{
+    Common::BVRuntime::current().slotOr<DetourSlot>([] { return std::make_shared<DetourSlot>(); })->at = at;
+}
+
+int64_t BVSRoomQuick::balance() const
+{
+    auto server = BVLobbyServer::current();
+    return server ? server->balance() : 0;
+}
+
+// ---- Template parts (each may be missing)
+
+void BVSRoomQuick::showPart(const std::string& name, bool on)
+{
+    if (auto part = find<Platform::BVComponent>(name))
+        if (auto n = part->node())
+            n->setActive(on);
+}
+
+void BVSRoomQuick::setLabel(const std::string& name, const std::string& text)
+{
+    if (auto label = find<Platform::BVLabel>(name))
+        label->setText(text);
+}
+
+void BVSRoomQuick::setAlpha(const std::string& name, float alpha)
+{
+    if (auto g = find<Platform::BVGraphic>(name))
+        g->setAlpha(alpha);
+}
+
+// ---- Life cycle
+
+void BVSRoomQuick::OnBVSceneCreate()
+{
+    if (!m_answers) {
+        m_answers = std::make_shared<Common::BVObject>("BVSRoomAnswers");
+        m_answers->create();
+    }
+    setCaption("");
+    setLabel("Filter1ButtonLabel", localizable("filters.FilterPlacesAll", "any places"));
+    setLabel("Filter2ButtonLabel", localizable("filters.FilterNardidMarsAll", "all types"));
+    setLabel("Filter3ButtonLabel", localizable("filters.FilterBetsAll", "any bet"));
+    setLabel("CreateButtonLabel", localizable("quick.CreateButtonLabel", "create"));
+    setLabel("OrdersButtonLabel", localizable("quick.OrdersButtonLabel", "orders"));
+    setLabel("PlayQuickButtonLabel", localizable("quick.PlayQuickButtonLabel", "play"));
+    for (const char* k : {"WatchButtonLabel", "WatchPassButtonLabel", "WatchLockButtonLabel"})
+        setLabel(k, localizable("quick.WatchButtonLabel", "watch"));
+    for (const char* k : {"JoinButtonLabel", "JoinPassButtonLabel", "JoinLockButtonLabel"})
+        setLabel(k, localizable("quick.JoinButtonLabel", "join"));
+    setLabel("CollectionInvitationLabel",
+             localizable("quick.CollectionTextInvitation", "There are no suitable tables here, please cteate your own"));
+    setLabel("CollectionInvitationCreateButtonLabel", localizable("quick.CollectionTableCreateButton", "Create table"));
+    showPart("CollectionInvitationLabel", false);
+    showPart("CollectionInvitationCreateButton", false);
+    updateButtonsStatus(nullptr);
+    if (!m_room)
+        m_room = std::make_shared<BVMRoom>();
+    if (!m_proom)
+        m_proom = std::make_shared<BVPMRoom>(m_sortByColumns ? threeColumns : oneColumn);
+    if (m_segueWithServerNotification == 0)
+        m_segueWithServerNotification = 1;
+    m_isInRoom = false;
+    m_isInRoomYet = false;
+}
+
+void BVSRoomQuick::OnBVSceneOpen()
+{
+    if (auto room = std::dynamic_pointer_cast<BVMRoom>(context()))
+        m_room = room;
+    else if (auto path = std::dynamic_pointer_cast<BVData>(context()); path && path->data())
+        m_room = std::make_shared<BVMRoom>(*path->data());
+    else
+        m_room = std::make_shared<BVMRoom>();
+    auto server = BVLobbyServer::current();
+    m_proom->setRoom(m_room, server ? server->userId() : 0);
+
+    const int64_t now = Common::BVCommon::now();
+    if (balance() < kLowBalance && now - wasInRoom() > kBalanceDetourMs) {
+        wasInRoom(now);
+        pushLater("BVSBalance", nullptr);
+        return;
+    }
+
+    m_isInRoom = false;
+    if (m_segueWithServerNotification == 1) {
+        m_room->clean();
+        m_proom->clean();
+    }
+    setCaption(localizable("games." + m_room->m_handle, ""));
+    Common::BVCommon::log("BVSRoom", m_room->m_path);
+    if (m_segueWithServerNotification == 1)
+        update(false);
+    updateButtonsStatus(nullptr);
+    if (m_segueWithServerNotification == 1)
+        sendRoomEnter();
+    else
+        sendRoomInfo();
+    m_segueWithServerNotification = 1;
+    subscribe();
+
+    if (m_room->m_quicks && m_room->m_quicks->size() == 3)
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string& key = (*m_room->m_quicks)[i];
+            const std::string label = "PlayQuick" + std::to_string(i + 1) + "ButtonLabel";
+            if (key.size() <= 1)
+                if (auto l = find<Platform::BVLabel>(label))
+                    if (auto n = l->node(); n && n->parent())
+                        if (auto b = n->parent()->component<Platform::BVButton>())
+                            b->setInteractable(false);
+            setLabel(label, localizable("games." + m_room->m_handle + "_" + key, ""));
+        }
+}
+
+void BVSRoomQuick::subscribe()
+{
+    eventSign(roomUpdateEvent(), &BVSRoomQuick::onRoomUpdate);
+}
+
+std::string BVSRoomQuick::roomUpdateEvent() const
+{
+    return (m_room ? m_room->m_path : std::string()) + "/room_update";
+}
+
+void BVSRoomQuick::OnBVSceneHideBegin()
+{
+    m_isInRoom = false;
+    if (m_segueWithServerNotification == 1)
+        sendRoomLeave();
+    eventUnsignAll();
+}
+
+void BVSRoomQuick::OnBVSceneDestroy()
+{
+    sendRoomLeave();
+    if (m_room)
+        m_room->clean();
+    if (m_proom)
+        m_proom->clean();
+    m_isInRoom = false;
+    m_isInRoomYet = false;
+    m_segueWithServerNotification = 0;
+    hideTableInfo();
+    eventUnsignAll();
+    if (m_answers)
+        m_answers->destroy();
+    m_answers = nullptr;
+}
+
+void BVSRoomQuick::onSleep()
+{
+    m_isInRoom = false;
+    eventUnsignAll();
+}
+
+void BVSRoomQuick::onWake()
+{
+    m_isInRoom = false;
+    subscribe();
+    sendRoomInfo();
+}
+
+void BVSRoomQuick::onNavbarBackButtonPress()
+{
+    if (m_inDeathProcess)
+        return;
+    if (navigator() && !navigator()->isLastScene()) {
+        BVVSceneBase::onNavbarBackButtonPress();
+        return;
+    }
+    m_inDeathProcess = true;
+    sendRoomLeaveAndWait();
+}
+
+// ---- Requests
+
+BVDataPtr BVSRoomQuick::roomPayload(bool enter, bool leave) const
+{
+    auto data = BVData::bvData("data");
+    auto room = data->nodeAdd("room");
+    room->attrAdd("id", m_room->id());
+    room->attrAdd("handle", m_room->m_handle);
+    if (enter) {
+        room->attrAdd("update", "on");
+        // The edition's game descriptions are the application's; without one the server
+        // takes the first version.
+        room->attrAdd("version", "1.0");
+    }
+    if (leave)
+        room->attrAdd("return", "1");
+    return data;
+}
+
+void BVSRoomQuick::sendRoomEnter()
+{
+    m_isInRoomYet = true;
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/room_enter", roomPayload(true, false), m_answers, answer(&BVSRoomQuick::onRoomEnter));
+}
+
+void BVSRoomQuick::sendRoomInfo()
+{
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/room_info2", roomPayload(false, false), m_answers, answer(&BVSRoomQuick::onRoomInfo));
+}
+
+void BVSRoomQuick::sendRoomLeave()
+{
+    if (!m_isInRoomYet || !m_room)
+        return;
+    m_isInRoomYet = false;
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/room_leave", roomPayload(false, true), nullptr, {});
+}
+
+void BVSRoomQuick::sendRoomLeaveAndWait()
+{
+    m_isInRoomYet = false;
+    auto server = BVLobbyServer::current();
+    if (server && m_room)
+        server->sendServer("/lobby/room_leave", roomPayload(false, true), m_answers, answer(&BVSRoomQuick::onRoomLeave));
+}
+
+BVDataPtr BVSRoomQuick::answerOf(const BVEventPtr& e, int64_t& error)
+{
+    error = e ? e->m_error : -1;
+    auto request = (e ? e->dataAs<Modules::BVSessionRequest>() : nullptr);
+    if (request && request->isError() && error == 0)
+        error = request->error();
+    auto msg = request ? request->msg() : nullptr;
+    if (error == 0 && msg && msg->isNode("error"))
+        error = msg->attrInt("error.code");
+    return error == 0 ? msg : nullptr;
+}
+
+void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
+{
+    int64_t error = 0;
+    auto msg = answerOf(e, error);
+    if (!msg) {
+        logErr("onRoomEnter " + std::to_string(error));
+        if (navigator()) {
+            navigator()->sceneBack(true);
+            auto code = BVData::bvData("error");
+            code->attrAdd("code", kErrorRoomEnter);
+            navigator()->gotoScene("BVSError", code);
+        }
+        return;
+    }
+    m_room->updateTableModelsByData(msg->node("tables"));
+    m_isInRoom = true;
+    m_isInRoomYet = true;
+    update(true);
+}
+
+void BVSRoomQuick::onRoomInfo(const BVEventPtr& e)
+{
+    int64_t error = 0;
+    auto msg = answerOf(e, error);
+    if (!msg) {
+        logErr("onRoomInfo " + std::to_string(error));
+        update(false);
+        return;
+    }
+    m_room->updateTableModelsByData(msg->node("room.tables"));
+    m_isInRoom = true;
+    update(true);
+}
+
+void BVSRoomQuick::onRoomLeave(const BVEventPtr&)
+{
+    logMsg("We left and can go back!");
+    m_inDeathProcess = false;
+    if (navigator())
+        navigator()->sceneBack(false);
+}
+
+// ---- The list
+
+void BVSRoomQuick::logTable(const char* what, const BVMTable& table, int32_t position) const
+{
+    Common::BVCommon::log("BVSRoom", std::string(what) + " table " + std::to_string(table.id()) + " at " +
+                                         std::to_string(position) + " bet " + std::to_string(table.m_bet) + " free " +
+                                         std::to_string(table.m_placeFree));
+}
+
+void BVSRoomQuick::update(bool force)
+{
+    if (!m_proom)
+        return;
+    // The suitable-tables switch goes back to all when the balance cannot pay any bet.
+    if (m_room->m_bets && !m_room->m_bets->empty() && m_proom->m_filters.size() > 1 &&
+        balance() < m_room->m_bets->front())
+        m_proom->m_filters[1]->m_currentStateOfTheContent = 0;
+    auto tables = m_proom->filter(*m_room);
+    m_proom->fill(tables);
+    for (const auto& [pos, t] : m_proom->m_presentationTables ? m_proom->m_presentationTables->m_presentedTables
+                                                               : decltype(m_proom->m_presentationTables->m_presentedTables){})
+        if (t)
+            logTable("shows", *t, pos);
+    updateFiltersNames();
+    if (m_proom->isAnySelect()) {
+        if (auto t = m_proom->tableSelect())
+            showTableInfo(t, force);
+        else
+            hideTableInfo();
+    }
+    if (force)
+        updateTextInvintations();
+    else {
+        showPart("CollectionInvitationLabel", false);
+        showPart("CollectionInvitationCreateButton", false);
+    }
+}
+
+void BVSRoomQuick::onRoomUpdate(const BVEventPtr& e)
+{
+    if (!m_isInRoom)
+        return;
+    auto request = (e ? e->dataAs<Modules::BVSessionRequest>() : nullptr);
+    auto cmd = request ? request->cmd() : std::dynamic_pointer_cast<BVData>(e ? e->m_data : nullptr);
+    auto change = cmd ? cmd->node(0) : nullptr;
+    if (!change || change->isName("table_add"))
+        return;
+    auto node = change->node(0);
+    if (!node) {
+        logErr("room update without a table");
+        return;
+    }
+    const int32_t id = node->attrInt("id");
+    if (change->isName("table_del")) {
+        auto table = m_room->table(id);
+        if (!table)
+            return;
+        m_room->m_tables.erase(id);
+        int32_t pos = m_proom->removeFromPresentationModel(table);
+        if (pos >= 0)
+            logTable("drops", *table, pos);
+        if (m_proom->isSelect(table)) {
+            m_proom->dropSelection();
+            hideTableInfo();
+        }
+    } else {
+        const bool known = m_room->table(id) != nullptr;
+        bool freeChanged = false;
+        auto table = m_room->updateTableModelByData(node, freeChanged);
+        if (!table)
+            return;
+        const bool listed = m_proom->isSatisfyFilteringCriteriaWithTable(*table);
+        const bool shown = m_proom->containsTableInPresentationModel(table);
+        if (known && shown && listed) {
+            logTable("updates", *table, m_proom->updateInPresentationModel(table));
+        } else if (shown && !listed) {
+            logTable("drops", *table, m_proom->removeFromPresentationModel(table));
+        } else if (!shown && listed) {
+            logTable("adds", *table, m_proom->addToPresentationModel(table));
+        }
+        if (m_proom->isSelect(table))
+            updateButtonsStatus(table);
+    }
+    updateTextInvintations();
+}
+
+void BVSRoomQuick::updateTextInvintations()
+{
+    showPart("CollectionInvitationLabel", false);
+    showPart("CollectionInvitationCreateButton", false);
+    if (m_proom && m_proom->m_presentationTables && m_proom->m_presentationTables->count() > 0)
+        return;
+    const int64_t b = balance();
+    const char* text = b < 2500    ? "quick.CollectionTextInvitationBalance"
+                       : b < 10000 ? "quick.CollectionTextInvitationBalance2"
+                                   : "quick.CollectionTextInvitation";
+    setLabel("CollectionInvitationLabel", localizable(text, ""));
+    showPart("CollectionInvitationLabel", true);
+    setLabel("CollectionInvitationCreateButtonLabel",
+             localizable(b < 2500 ? "quick.CollectionTableCreateButtonBalance" : "quick.CollectionTableCreateButton",
+                         "Create table"));
+    showPart("CollectionInvitationCreateButton", true);
+}
+
+void BVSRoomQuick::updateFiltersNames()
+{
+    if (!m_proom)
+        return;
+    for (size_t i = 0; i < 3 && i < m_proom->m_filters.size(); ++i) {
+        auto& f = m_proom->m_filters[i];
+        const std::string n = std::to_string(i + 1);
+        setAlpha("Filter" + n + "Shine", f->isFilter() ? 1.0f : 0.0f);
+        setLabel("Filter" + n + "ButtonLabel", f->getName());
+    }
+}
+
+void BVSRoomQuick::onFilterButtonTouch(int32_t index, bool isLong)
+{
+    if (!m_proom || index < 0 || index >= static_cast<int32_t>(m_proom->m_filters.size()))
+        return;
+    auto f = m_proom->m_filters[static_cast<size_t>(index)];
+    if (isLong)
+        m_proom->dropFilter(f);
+    else
+        m_proom->changeFilter(f);
+    m_proom->saveFilter();
+    auto tables = m_proom->filter(*m_room);
+    m_proom->fill(tables);
+    updateFiltersNames();
+    updateTextInvintations();
+}
+
+// ---- Selection, panel and buttons
+
+void BVSRoomQuick::select(const BVMTablePtr& table)
+{
+    if (m_proom && m_proom->rememberSelection(table))
+        showTableInfo(table, false);
+}
+
+void BVSRoomQuick::showTableInfo(const BVMTablePtr& table, bool force)
+{
+    if (!force && m_infoTable && table && m_infoTable->id() == table->id())
+        return;
+    m_infoTable = table;
+    updateButtonsStatus(table);
+}
+
+void BVSRoomQuick::hideTableInfo()
+{
+    m_infoTable = nullptr;
+    updateButtonsStatus(nullptr);
+}
+
+void BVSRoomQuick::updateButtonsStatus(const BVMTablePtr& table)
+{
+    for (const char* suffix : {"", "2"})
+        for (const char* b : kButtons)
+            showPart(std::string(b) + suffix, false);
+    if (!table)
+        return;
+    const bool lock = table->m_placeFree == 0 || balance() < table->m_bet;
+    for (const std::string suffix : {"", "2"}) {
+        const std::string pass = table->m_private ? "Pass" : "";
+        showPart(table->m_observe ? "Watch" + pass + "Button" + suffix : "WatchLockButton" + suffix, true);
+        showPart(lock ? "JoinLockButton" + suffix : "Join" + pass + "Button" + suffix, true);
+    }
+}
+
+// ---- Opening tables
+
+void BVSRoomQuick::updateLocationInfo()
+{
+    m_segueWithServerNotification = -1;
+    if (auto me = Models::BVMUser::bvMe())
+        me->setLocation("showTableInfo");
+}
+
+void BVSRoomQuick::open(const BVMTablePtr& table)
+{
+    if (!table)
+        return;
+    if (!table->m_private) {
+        doOpen(table);
+        return;
+    }
+    // The password modal is a view of its own; until a template offers it the private table
+    // goes on with the password the table model already holds.
+    doOpen(table);
+}
+
+void BVSRoomQuick::doOpen(const BVMTablePtr& table)
+{
+    if (!table || !navigator())
+        return;
+    if (balance() >= table->m_bet || table->m_wantToWatch)
+        navigator()->gotoScene("BVSGame", table);
+    else
+        navigator()->gotoScene("BVSBalance");
+}
+
+void BVSRoomQuick::onWatch()
+{
+    auto table = m_proom ? m_proom->tableSelect() : nullptr;
+    if (!table || !table->m_observe)
+        return;
+    if (table->m_private)
+        m_segueWithServerNotification = -1;
+    table->m_wantToWatch = true;
+    open(table);
+}
+
+void BVSRoomQuick::onJoin()
+{
+    auto table = m_proom ? m_proom->tableSelect() : nullptr;
+    if (!table)
+        return;
+    if (table->m_private)
+        m_segueWithServerNotification = -1;
+    table->m_wantToWatch = false;
+    open(table);
+}
+
+void BVSRoomQuick::onTableInfo()
+{
+    if (!m_infoTable || !navigator())
+        return;
+    updateLocationInfo();
+    navigator()->gotoScene("BVSTableInfo", m_infoTable);
+}
+
+void BVSRoomQuick::onCreateTouch()
+{
+    if (!navigator())
+        return;
+    if (balance() < kLowBalance) {
+        navigator()->gotoScene("BVSBalance");
+        return;
+    }
+    auto table = std::make_shared<BVMTable>(m_room->m_handle, m_room->id(), 0);
+    table->m_wantToQuickPlay = false;
+    navigator()->gotoScene("BVSGame", table);
+}
+
+void BVSRoomQuick::onCreateTouch2()
+{
+    if (navigator() && balance() < kLowBalance) {
+        navigator()->gotoScene("BVSBank");
+        return;
+    }
+    onCreateTouch();
+}
+
+void BVSRoomQuick::onOrdersTouch()
+{
+    if (navigator())
+        navigator()->gotoScene("BVSNotAvailable");
+}
+
+void BVSRoomQuick::onQuickPlay()
+{
+    if (!navigator())
+        return;
+    if (balance() < kLowBalance) {
+        navigator()->gotoScene("BVSBalance");
+        return;
+    }
+    auto table = std::make_shared<BVMTable>(m_room->m_handle, m_room->id(), 0);
+    table->readTableFromFile();
+    table->m_wantToQuickPlay = true;
+    navigator()->gotoScene("BVSGame", table);
+}
+
+void BVSRoomQuick::showTops()
+{
+    if (navigator())
+        navigator()->gotoScene("BVSTop");
+}
+
+// ---- Deferred pushes
+
+void BVSRoomQuick::pushLater(const std::string& name, const Common::BVObjectPtr& context)
+{
+    if (!m_answers)
+        return;
+    // m_answers ends with the screen: a push still waiting then finds it gone and does nothing.
+    std::weak_ptr<Common::BVObject> guard = m_answers;
+    m_answers->callbackDelay(Common::BVAction::fn([this, guard, name, context](const BVEventPtr&) {
+                                 auto alive = guard.lock();
+                                 if (alive && !alive->isDestroy() && navigator())
+                                     navigator()->gotoScene(name, context);
+                             }),
+                             nullptr);
+}
+
+} // namespace BV::Lobby
