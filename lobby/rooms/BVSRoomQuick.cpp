@@ -7,6 +7,7 @@
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
+#include "lobby/rooms/BVVModalTablePassword.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "session/BVSession.h"
 #include "session/BVSessionRequest.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 
 namespace BV::Lobby {
@@ -521,9 +523,19 @@ void BVSRoomQuick::open(const BVMTablePtr& table)
         doOpen(table);
         return;
     }
-    // The password modal is a view of its own; until a template offers it the private table
-    // goes on with the password the table model already holds.
-    doOpen(table);
+    auto manager = Views::BVVModalManager::manager();
+    auto modal = manager ? manager->modalShow<BVVModalTablePassword>(nullptr, true) : nullptr;
+    if (!modal) {
+        logErr("open: no table password window");
+        return;
+    }
+    modal->m_table = table;
+    std::weak_ptr<Common::BVObject> guard = m_answers;
+    modal->onJoinPressDelegate = [this, guard](const BVMTablePtr& t) {
+        auto alive = guard.lock();
+        if (alive && !alive->isDestroy())
+            doOpen(t);
+    };
 }
 
 void BVSRoomQuick::doOpen(const BVMTablePtr& table)

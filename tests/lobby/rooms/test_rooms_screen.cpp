@@ -6,6 +6,10 @@
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
+#include "lobby/rooms/BVTablePassword.h"
+#include "lobby/rooms/BVVModalTablePassword.h"
+#include "platform/credentials/BVMemoryCredentialStore.h"
+#include "platform/device/BVPlatform.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVControls.h"
@@ -15,7 +19,9 @@
 #include "platform/scene/BVTemplate.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerLobby.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
 
@@ -56,6 +62,10 @@ protected:
     Platform::BVScene scene;
     Platform::BVSceneProbe probe{scene};
     std::shared_ptr<TestNavigator> nav;
+    std::shared_ptr<Views::BVVPrefabStorage> storage = std::make_shared<Views::BVVPrefabStorage>();
+    std::shared_ptr<Views::BVVModalManager> modals;
+    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(client.m_host->m_dir);
+    Platform::BVPlatform::Install installed{platform};
 
     RoomScreenTest()
     {
@@ -92,6 +102,18 @@ protected:
         place->transform().setSizeDelta({1000.0f, 1000.0f});
         nav = Views::BVNavigatorBase::install<TestNavigator>(place);
         nav->m_disableAnimations = true;
+        storage->modals.push_back(Platform::BVTemplate::make("BVVModalTablePassword", [] {
+            auto n = Platform::BVNode::make("BVVModalTablePassword");
+            auto m = n->addComponent<Lobby::BVVModalTablePassword>();
+            m->PasswordInputField = n->addChild("PasswordInputField")->addComponent<Platform::BVInputField>();
+            m->joinButtonLabel = n->addChild("joinButtonLabel")->addComponent<Platform::BVLabel>();
+            return n;
+        }));
+        storage->create();
+        Views::BVVPrefabStorage::setInstance(storage);
+        auto modalPlace = scene.root()->addChild("ModalPlace");
+        modals = std::make_shared<Views::BVVModalManager>(modalPlace);
+        modals->create();
         probe.step();
         EXPECT_TRUE(client.signInGuest());
         nav->gotoSceneNoAnim("Lobby");
@@ -100,6 +122,8 @@ protected:
     ~RoomScreenTest() override
     {
         nav->onStop();
+        modals->destroy();
+        Views::BVVPrefabStorage::setInstance(nullptr);
         client.step();
     }
 
@@ -215,13 +239,57 @@ TEST_F(RoomScreenTest, PrivateRoadStaysInTheRoom)
     EXPECT_TRUE(active("WatchPassButton"));
     r->onJoin();
     frame();
+    auto modal = modals->modalGet<Lobby::BVVModalTablePassword>();
+    ASSERT_TRUE(modal);
+    EXPECT_EQ(modal->m_table, secret);
+    EXPECT_EQ(top(), "BVSRoom scene");
+    modal->PasswordInputField->setText("open sesame");
+    modal->onPasswordEditChange();
+    modal->onJoinPress();
+    frame();
     EXPECT_EQ(top(), "BVSGame scene");
+    EXPECT_FALSE(modals->isModal<Lobby::BVVModalTablePassword>());
+    EXPECT_EQ(secret->m_password, "open%20sesame");
+    EXPECT_EQ(platform->credentials()->get(Lobby::BVTablePassword::storeName(*secret)), "open%20sesame");
+    EXPECT_FALSE(logged("sesame"));
     nav->sceneBack(true);
     frame();
     ASSERT_TRUE(until([&] { return sent("/lobby/room_info2") == 1 && room() && room()->m_isInRoom; }));
     EXPECT_EQ(sent("/lobby/room_leave"), 0u);
     EXPECT_EQ(sent("/lobby/room_enter"), 1u);
     EXPECT_EQ(listed(*room()).size(), 2u);
+}
+
+TEST_F(RoomScreenTest, PasswordWindowForWatchingAndCancel)
+{
+    client.m_rt.runtime().setLocalize([](const std::string& key, const std::optional<std::string>&) {
+        return key == "quick.Password_watch" ? std::string("watch it") : std::string();
+    });
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    auto secret = r->m_room->table(12);
+    r->select(secret);
+    r->onWatch();
+    frame();
+    auto modal = modals->modalGet<Lobby::BVVModalTablePassword>();
+    ASSERT_TRUE(modal);
+    EXPECT_EQ(modal->joinButtonLabel->text(), "watch it");
+    EXPECT_TRUE(secret->m_wantToWatch);
+    modal->PasswordInputField->setText("пароль 1");
+    modal->onPasswordEditEnd();
+    // A second private table reuses the open window; its entry keeps the text.
+    auto other = std::make_shared<Models::BVMTable>("durak2_podkidnoy", 1, 40);
+    other->m_private = true;
+    r->open(other);
+    EXPECT_EQ(modals->modalGet<Lobby::BVVModalTablePassword>(), modal);
+    EXPECT_EQ(modal->m_table, other);
+    EXPECT_EQ(modal->PasswordInputField->text(), "пароль 1");
+    EXPECT_TRUE(other->m_password.empty());
+    modal->onCancelPress();
+    frame();
+    EXPECT_FALSE(modals->isModal<Lobby::BVVModalTablePassword>());
+    EXPECT_EQ(top(), "BVSRoom scene");
+    EXPECT_EQ(secret->m_password, "%D0%BF%D0%B0%D1%80%D0%BE%D0%BB%D1%8C%201");
 }
 
 TEST_F(RoomScreenTest, JoinButtonsByPlacesAndBalance)
