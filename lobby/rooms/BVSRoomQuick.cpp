@@ -4,18 +4,15 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
-#include "lobby/rooms/BVVModalTablePassword.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
-#include "session/BVSession.h"
-#include "session/BVSessionRequest.h"
-#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 
 namespace BV::Lobby {
@@ -238,19 +235,7 @@ void BVSRoomQuick::onNavbarBackButtonPress()
 
 BVDataPtr BVSRoomQuick::roomPayload(bool enter, bool leave) const
 {
-    auto data = BVData::bvData("data");
-    auto room = data->nodeAdd("room");
-    room->attrAdd("id", m_room->id());
-    room->attrAdd("handle", m_room->m_handle);
-    if (enter) {
-        room->attrAdd("update", "on");
-        // The edition's game descriptions are the application's; without one the server
-        // takes the first version.
-        room->attrAdd("version", "1.0");
-    }
-    if (leave)
-        room->attrAdd("return", "1");
-    return data;
+    return BVLobbyWire::roomPayload(m_room->id(), m_room->m_handle, enter, leave);
 }
 
 void BVSRoomQuick::sendRoomEnter()
@@ -283,22 +268,10 @@ void BVSRoomQuick::sendRoomLeaveAndWait()
         server->sendServer("/lobby/room_leave", roomPayload(false, true), m_answers, answer(&BVSRoomQuick::onRoomLeave));
 }
 
-BVDataPtr BVSRoomQuick::answerOf(const BVEventPtr& e, int64_t& error)
-{
-    error = e ? e->m_error : -1;
-    auto request = (e ? e->dataAs<Modules::BVSessionRequest>() : nullptr);
-    if (request && request->isError() && error == 0)
-        error = request->error();
-    auto msg = request ? request->msg() : nullptr;
-    if (error == 0 && msg && msg->isNode("error"))
-        error = msg->attrInt("error.code");
-    return error == 0 ? msg : nullptr;
-}
-
 void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
 {
     int64_t error = 0;
-    auto msg = answerOf(e, error);
+    auto msg = BVLobbyWire::answerOf(e, error);
     if (!msg) {
         logErr("onRoomEnter " + std::to_string(error));
         if (navigator()) {
@@ -318,7 +291,7 @@ void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
 void BVSRoomQuick::onRoomInfo(const BVEventPtr& e)
 {
     int64_t error = 0;
-    auto msg = answerOf(e, error);
+    auto msg = BVLobbyWire::answerOf(e, error);
     if (!msg) {
         logErr("onRoomInfo " + std::to_string(error));
         update(false);
@@ -379,8 +352,7 @@ void BVSRoomQuick::onRoomUpdate(const BVEventPtr& e)
 {
     if (!m_isInRoom)
         return;
-    auto request = (e ? e->dataAs<Modules::BVSessionRequest>() : nullptr);
-    auto cmd = request ? request->cmd() : std::dynamic_pointer_cast<BVData>(e ? e->m_data : nullptr);
+    auto cmd = BVLobbyWire::commandOf(e);
     auto change = cmd ? cmd->node(0) : nullptr;
     if (!change || change->isName("table_add"))
         return;
@@ -523,19 +495,8 @@ void BVSRoomQuick::open(const BVMTablePtr& table)
         doOpen(table);
         return;
     }
-    auto manager = Views::BVVModalManager::manager();
-    auto modal = manager ? manager->modalShow<BVVModalTablePassword>(nullptr, true) : nullptr;
-    if (!modal) {
+    if (!BVLobbyWire::askPassword(table, m_answers, [this](const BVMTablePtr& t) { doOpen(t); }))
         logErr("open: no table password window");
-        return;
-    }
-    modal->m_table = table;
-    std::weak_ptr<Common::BVObject> guard = m_answers;
-    modal->onJoinPressDelegate = [this, guard](const BVMTablePtr& t) {
-        auto alive = guard.lock();
-        if (alive && !alive->isDestroy())
-            doOpen(t);
-    };
 }
 
 void BVSRoomQuick::doOpen(const BVMTablePtr& table)

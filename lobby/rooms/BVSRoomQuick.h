@@ -121,8 +121,6 @@ private:
     // bus hold it weakly, so nothing reaches the screen once it is destroyed.
     Common::BVAction answer(void (BVSRoomQuick::*handler)(const Common::BVEventPtr&));
     Common::BVObjectPtr m_answers;
-    // "/lobby/room_enter" answers and failures: the answer node, or none with the error.
-    static Common::BVDataPtr answerOf(const Common::BVEventPtr& e, int64_t& error);
 };
 
 } // namespace BV::Lobby
