@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <vector>
 
 namespace BV::Test {
 
@@ -32,15 +33,18 @@ BVPackPeerLobby::BVPackPeerLobby(BVPackPeer& peer) : m_peer(peer)
     m_peer.respond("/lobby/point_info", [this](const BVPackPeer::Command& c) {
         return BVPackPeer::ok(c, "<point info=\"" + pointInfo() + "\"/>");
     });
-    m_peer.respond("/lobby/table_info2", [this](const BVPackPeer::Command& c) {
-        const std::string path = "/" + attrOf(c.text, "handle") + "/" + attrOf(c.text, "room");
-        const int32_t id = std::atoi(attrOf(c.text, "id").c_str());
-        std::lock_guard lock(m_lock);
-        auto room = m_rooms.find(path);
-        if (room == m_rooms.end() || !room->second.count(id))
-            return BVPackPeer::error(c, 3);
-        return BVPackPeer::ok(c, tableXml(id, room->second.at(id)));
-    });
+    m_peer.respond("/lobby/table_info2", [this](const BVPackPeer::Command& c) { return tableInfoAnswer(c); });
+}
+
+std::string BVPackPeerLobby::tableInfoAnswer(const BVPackPeer::Command& c) const
+{
+    const std::string path = "/" + attrOf(c.text, "handle") + "/" + attrOf(c.text, "room");
+    const int32_t id = std::atoi(attrOf(c.text, "id").c_str());
+    std::lock_guard lock(m_lock);
+    auto room = m_rooms.find(path);
+    if (room == m_rooms.end() || !room->second.count(id))
+        return BVPackPeer::error(c, 3);
+    return BVPackPeer::ok(c, fullTableXml(id, room->second.at(id)));
 }
 
 std::string BVPackPeerLobby::roomPathOf(const BVPackPeer::Command& c)
@@ -79,6 +83,23 @@ void BVPackPeerLobby::setUsers(const std::string& dottedPath, int32_t users)
 std::string BVPackPeerLobby::tableXml(int32_t id, const Table& t) const
 {
     return "<table id=\"" + std::to_string(id) + "\" desc=\"" + t.desc + "\" status=\"" + t.status + "\"/>";
+}
+
+std::string BVPackPeerLobby::fullTableXml(int32_t id, const Table& t) const
+{
+    // The full node carries the description's fields as attributes of their own.
+    std::vector<std::string> f;
+    for (size_t start = 0;;) {
+        size_t at = t.desc.find(';', start);
+        f.push_back(t.desc.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 1;
+    }
+    f.resize(17);
+    return "<table id=\"" + std::to_string(id) + "\" places=\"" + f[1] + "\" players=\"" + f[2] + "\" bet=\"" + f[6] +
+           "\" private=\"" + f[9] + "\" observe=\"" + f[10] + "\" rtm=\"" + f[12] + "\" custom=\"\" status=\"" +
+           t.status + "\"/>";
 }
 
 std::string BVPackPeerLobby::tablesXml(const std::string& roomPath) const

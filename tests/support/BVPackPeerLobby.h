@@ -37,6 +37,9 @@ public:
     static std::string desc(int32_t places, const std::string& players, int32_t bet, bool isPrivate = false,
                             bool observe = true, int32_t gameTime = 0);
 
+    // The answer to a "/lobby/table_info2" command (for a test that held it).
+    std::string tableInfoAnswer(const BVPackPeer::Command& c) const;
+
     // ---- Pushes (false without a connected client)
     bool pushSet(const std::string& roomPath, int32_t id);
     bool pushDel(const std::string& roomPath, int32_t id);
@@ -45,6 +48,7 @@ public:
 
 private:
     std::string tableXml(int32_t id, const Table& t) const;
+    std::string fullTableXml(int32_t id, const Table& t) const;
     std::string pointInfo() const;
     static std::string roomPathOf(const BVPackPeer::Command& c);
 

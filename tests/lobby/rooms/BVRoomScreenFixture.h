@@ -1,0 +1,197 @@
+#pragma once
+// The room screens' client: the scripted service with its lobby side on loopback, a signed-in
+// session, a test platform (in-memory credential store), a scene with a navigator whose
+// screens are plain templates ("Lobby", "BVSGame", "BVSBalance", ...), the room screen's
+// template with its buttons, and the modal manager with the table password window.
+// frame() runs one session pass and one scene frame; until() frames until a sign holds.
+
+#include "core/BVCommon.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVPMRoom.h"
+#include "lobby/rooms/BVPMTablesQuick.h"
+#include "lobby/rooms/BVSRoomQuick.h"
+#include "lobby/rooms/BVSTableInfo.h"
+#include "lobby/rooms/BVTablePassword.h"
+#include "lobby/rooms/BVVModalTablePassword.h"
+#include "platform/credentials/BVMemoryCredentialStore.h"
+#include "platform/device/BVPlatform.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVScene.h"
+#include "platform/scene/BVSceneProbe.h"
+#include "platform/scene/BVTemplate.h"
+#include "tests/session/test_session_fixture.h"
+#include "tests/support/BVPackPeerLobby.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace BV::Test {
+
+using Lobby::BVSRoomQuick;
+using Models::BVMRoom;
+
+constexpr const char* kRoom = "/durak2_podkidnoy/1";
+
+struct PlainScreen : Views::BVVSceneBase {
+    PlainScreen() : BVVSceneBase("PlainScreen") {}
+};
+
+struct TestNavigator : Views::BVNavigatorBase {
+    Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr&, int) override
+    {
+        return Platform::BVTemplateLibrary::current().get(name);
+    }
+};
+
+// The session's server with a balance the test sets.
+struct BalanceServer : Lobby::BVLobbySessionServer {
+    using BVLobbySessionServer::BVLobbySessionServer;
+    int64_t balance() const override { return m_balance; }
+    int64_t m_balance = 100000;
+};
+
+class RoomScreenTest : public ::testing::Test {
+protected:
+    BVPackPeer peer;
+    BVPackPeerLobby lobby{peer};
+    BVSessionClient client{&peer};
+    std::shared_ptr<BalanceServer> server = std::make_shared<BalanceServer>(client.m_session);
+    Platform::BVScene scene;
+    Platform::BVSceneProbe probe{scene};
+    std::shared_ptr<TestNavigator> nav;
+    std::shared_ptr<Views::BVVPrefabStorage> storage = std::make_shared<Views::BVVPrefabStorage>();
+    std::shared_ptr<Views::BVVModalManager> modals;
+    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(client.m_host->m_dir);
+    Platform::BVPlatform::Install installed{platform};
+
+    RoomScreenTest()
+    {
+        lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6", 10000)});
+        lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "", 20000, true)});
+        Lobby::BVLobbyServer::install(server);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        auto layout = lib.add("Layout", [] {
+            auto n = Platform::BVNode::make("Layout");
+            n->addComponent<Views::BVVLayout>();
+            n->addChild("mainContentPlace");
+            return n;
+        });
+        for (const char* s : {"Lobby", "BVSGame", "BVSBalance", "BVSError", "BVSBank"})
+            lib.add(s, [layout] {
+                auto n = Platform::BVNode::make("Screen");
+                n->addComponent<PlainScreen>();
+                n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+                return n;
+            });
+        lib.add("BVSRoom", [layout] {
+            auto n = Platform::BVNode::make("Room");
+            n->addComponent<BVSRoomQuick>();
+            n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+            for (const char* b : {"WatchButton", "WatchPassButton", "WatchLockButton", "JoinButton", "JoinPassButton",
+                                  "JoinLockButton"})
+                n->addChild(b)->addComponent<Platform::BVButton>();
+            n->addChild("Filter1ButtonLabel")->addComponent<Platform::BVLabel>();
+            n->addChild("CollectionInvitationLabel")->addComponent<Platform::BVLabel>();
+            return n;
+        });
+        lib.add("BVSTableInfo", [layout] {
+            auto n = Platform::BVNode::make("TableInfo");
+            n->addComponent<Lobby::BVSTableInfo>();
+            n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+            for (const char* b : {"WatchButton", "WatchPassButton", "WatchLockButton", "JoinButton", "JoinPassButton",
+                                  "JoinLockButton"})
+                n->addChild(b)->addComponent<Platform::BVButton>();
+            n->addChild("Caption")->addComponent<Platform::BVLabel>();
+            return n;
+        });
+        scene.setSize(1000.0f, 1000.0f);
+        auto place = scene.root()->addChild("NavigatorPlace");
+        place->transform().setSizeDelta({1000.0f, 1000.0f});
+        nav = Views::BVNavigatorBase::install<TestNavigator>(place);
+        nav->m_disableAnimations = true;
+        storage->modals.push_back(Platform::BVTemplate::make("BVVModalTablePassword", [] {
+            auto n = Platform::BVNode::make("BVVModalTablePassword");
+            auto m = n->addComponent<Lobby::BVVModalTablePassword>();
+            m->PasswordInputField = n->addChild("PasswordInputField")->addComponent<Platform::BVInputField>();
+            m->joinButtonLabel = n->addChild("joinButtonLabel")->addComponent<Platform::BVLabel>();
+            return n;
+        }));
+        storage->create();
+        Views::BVVPrefabStorage::setInstance(storage);
+        auto modalPlace = scene.root()->addChild("ModalPlace");
+        modals = std::make_shared<Views::BVVModalManager>(modalPlace);
+        modals->create();
+        probe.step();
+        EXPECT_TRUE(client.signInGuest());
+        nav->gotoSceneNoAnim("Lobby");
+        frame();
+    }
+    ~RoomScreenTest() override
+    {
+        nav->onStop();
+        modals->destroy();
+        Views::BVVPrefabStorage::setInstance(nullptr);
+        client.step();
+    }
+
+    // One session pass and one scene frame.
+    void frame()
+    {
+        client.step();
+        probe.step();
+    }
+    bool until(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 1000; ++i) {
+            if (pred())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            frame();
+        }
+        return pred();
+    }
+    BVSRoomQuick* room() const { return dynamic_cast<BVSRoomQuick*>(nav->LastSceneInStack()); }
+    std::string top() const
+    {
+        auto* s = nav->LastSceneInStack();
+        return s && s->node() ? s->node()->name() : "";
+    }
+    BVSRoomQuick* openRoom()
+    {
+        nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+        frame();
+        auto* r = room();
+        EXPECT_TRUE(r);
+        return r;
+    }
+    // Ids by list position (0 for an empty slot).
+    static std::vector<int32_t> listed(const BVSRoomQuick& r)
+    {
+        std::vector<int32_t> out;
+        for (const auto& [pos, t] : r.m_proom->m_presentationTables->m_presentedTables)
+            out.push_back(t ? t->id() : 0);
+        return out;
+    }
+    // A part of the top screen is shown.
+    bool active(const std::string& part) const
+    {
+        auto* s = nav->LastSceneInStack();
+        auto n = s && s->node() ? s->node()->find(part) : nullptr;
+        return n && n->activeSelf();
+    }
+    size_t sent(const std::string& path) const { return peer.commands(path).size(); }
+    bool logged(const std::string& text) { return client.log().find(text) != std::string::npos; }
+};
+
+} // namespace BV::Test
