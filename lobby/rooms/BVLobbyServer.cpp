@@ -1,6 +1,8 @@
 #include "lobby/rooms/BVLobbyServer.h"
 
+#include "core/BVCommon.h"
 #include "core/BVRuntime.h"
+#include "platform/net/BVUrl.h"
 #include "session/BVSession.h"
 
 namespace BV::Lobby {
@@ -24,6 +26,11 @@ void BVLobbyServer::install(std::shared_ptr<BVLobbyServer> server)
     auto slot = std::make_shared<ServerSlot>();
     slot->server = std::move(server);
     Common::BVRuntime::current().slotSet<ServerSlot>(slot);
+}
+
+void BVLobbyServer::openUrl(const std::string& url)
+{
+    Common::BVCommon::log("BVLobbyServer", "no browser for " + Platform::BVUrl::forLog(url));
 }
 
 bool BVLobbySessionServer::sendServer(const std::string& path, const Common::BVDataPtr& data,

@@ -25,6 +25,9 @@ public:
                             const Common::BVObjectPtr& receiver, const Common::BVAction& method) = 0;
     virtual int64_t balance() const = 0;
     virtual int32_t userId() const = 0;
+    // Opens a checked outside address in the platform's browser; the product's platform does
+    // it, the base only logs.
+    virtual void openUrl(const std::string& url);
 
     // The calling client's server, or none.
     static std::shared_ptr<BVLobbyServer> current();
