@@ -121,6 +121,9 @@ void BVSRoomQuick::OnBVSceneCreate()
         m_segueWithServerNotification = 1;
     m_isInRoom = false;
     m_isInRoomYet = false;
+    m_correctAspectRatio = true;
+    m_applying = false;
+    OnBVSceneResize();
 }
 
 void BVSRoomQuick::OnBVSceneOpen()
@@ -217,6 +220,33 @@ void BVSRoomQuick::onWake()
     m_isInRoom = false;
     subscribe();
     sendRoomInfo();
+}
+
+void BVSRoomQuick::OnBVSceneResize()
+{
+    auto holder = find<Platform::BVComponent>("WrapperPlace");
+    auto wrapper = holder ? holder->node() : nullptr;
+    auto parent = wrapper ? wrapper->parent() : nullptr;
+    if (m_applying || !parent)
+        return;
+    const auto rect = parent->worldRect();
+    if (rect.height == 0.0f)
+        return;
+    const float ratio = rect.width / rect.height;
+    auto& t = wrapper->transform();
+    m_applying = true;
+    if (ratio < 1.777777f && !m_correctAspectRatio) {
+        t.setAnchors({0.0f, t.anchorMin().y}, {1.0f, t.anchorMax().y});
+        t.setPivot({0.5f, t.pivot().y});
+        t.setSizeDelta({0.0f, 0.0f});
+        m_correctAspectRatio = true;
+    } else if (ratio >= 1.777777f && m_correctAspectRatio) {
+        t.setAnchors({0.5f, t.anchorMin().y}, {0.5f, t.anchorMax().y});
+        t.setPivot({0.5f, t.pivot().y});
+        t.setSizeDelta({2048.0f, 0.0f});
+        m_correctAspectRatio = false;
+    }
+    m_applying = false;
 }
 
 void BVSRoomQuick::onNavbarBackButtonPress()

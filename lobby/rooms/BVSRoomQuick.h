@@ -56,6 +56,9 @@ public:
     void onReconnect() override { onWake(); }
     void onNavbarBackButtonPress() override;
     void onNavbarOption1ButtonPress() override { onCreateTouch(); }
+    // The content wrapper stretches over narrow windows and is a centred column 2048 units
+    // wide on wide ones (width / height of 16:9 and above). The host calls it on every resize.
+    void OnBVSceneResize();
 
     // ---- Operations
     void update(bool force);
@@ -99,6 +102,8 @@ public:
     int32_t m_segueWithServerNotification = 0;
     bool m_inDeathProcess = false;
     bool m_sortByColumns = false;
+    bool m_correctAspectRatio = true;
+    bool m_applying = false;
     // The table the information panel shows, or none.
     Models::BVMTablePtr m_infoTable;
 

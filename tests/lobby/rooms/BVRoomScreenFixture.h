@@ -103,6 +103,9 @@ protected:
                 n->addChild(b)->addComponent<Platform::BVButton>();
             n->addChild("Filter1ButtonLabel")->addComponent<Platform::BVLabel>();
             n->addChild("CollectionInvitationLabel")->addComponent<Platform::BVLabel>();
+            auto frame = n->addChild("Frame");
+            frame->transform().setSizeDelta({1920.0f, 1440.0f});
+            frame->addChild("WrapperPlace")->addComponent<Platform::BVImageGraphic>();
             return n;
         });
         lib.add("BVSTableInfo", [layout] {

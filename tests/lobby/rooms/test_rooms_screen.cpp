@@ -170,6 +170,28 @@ TEST_F(RoomScreenTest, LowBalanceDetourOncePerTenMinutes)
     EXPECT_EQ(sent("/lobby/room_enter"), 2u);
 }
 
+TEST_F(RoomScreenTest, WrapperFollowsTheWindowShape)
+{
+    auto* r = openRoom();
+    auto frameNode = r->node()->find("Frame");
+    auto& wrapper = frameNode->find("WrapperPlace")->transform();
+    struct Case {
+        float width, height;
+        float anchorMinX, anchorMaxX, sizeX;
+    };
+    for (const auto& c : std::initializer_list<Case>{{2400, 1080, 0.5f, 0.5f, 2048},
+                                                    {1920, 1440, 0, 1, 0},
+                                                    {1920, 1080, 0.5f, 0.5f, 2048}, // 16:9 counts as wide
+                                                    {1920, 0, 0.5f, 0.5f, 2048}}) { // the last: no height, nothing changes
+        frameNode->transform().setSizeDelta({c.width, c.height});
+        probe.step(); // the frame lays the rectangles out, then the window change arrives
+        r->OnBVSceneResize();
+        EXPECT_EQ(wrapper.anchorMin().x, c.anchorMinX) << c.width << "x" << c.height;
+        EXPECT_EQ(wrapper.anchorMax().x, c.anchorMaxX) << c.width << "x" << c.height;
+        EXPECT_EQ(wrapper.sizeDelta().x, c.sizeX) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(RoomScreenTest, RefusedEnterShowsTheErrorScreen)
 {
     peer.respond("/lobby/room_enter", [](const BVPackPeer::Command& c) { return BVPackPeer::error(c, 4); });
