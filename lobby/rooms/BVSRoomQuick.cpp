@@ -8,6 +8,7 @@
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
+#include "lobby/rooms/BVVQuickCollection.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -117,6 +118,7 @@ void BVSRoomQuick::OnBVSceneCreate()
         m_room = std::make_shared<BVMRoom>();
     if (!m_proom)
         m_proom = std::make_shared<BVPMRoom>(m_sortByColumns ? threeColumns : oneColumn);
+    makeCollection();
     if (m_segueWithServerNotification == 0)
         m_segueWithServerNotification = 1;
     m_isInRoom = false;
@@ -174,6 +176,26 @@ void BVSRoomQuick::OnBVSceneOpen()
         }
 }
 
+void BVSRoomQuick::makeCollection()
+{
+    if (m_collection || !node())
+        return;
+    auto placeHolder = find<Platform::BVComponent>("CellCollectionPlace");
+    auto place = placeHolder ? placeHolder->node() : nullptr;
+    if (m_collectionTemplate && place)
+        if (auto n = m_collectionTemplate->build()) {
+            place->addChild(n);
+            m_collection = n->component<BVVQuickCollection>();
+        }
+    if (!m_collection) {
+        if (m_collectionTemplate)
+            logErr("room list: no list view under CellCollectionPlace");
+        m_collection = node()->addChild("QuickCollection")->addComponent<BVVQuickCollection>();
+    }
+    m_collection->m_scene = this;
+    m_collection->m_cellCollectionPlace = place;
+}
+
 void BVSRoomQuick::subscribe()
 {
     eventSign(roomUpdateEvent(), &BVSRoomQuick::onRoomUpdate);
@@ -199,6 +221,11 @@ void BVSRoomQuick::OnBVSceneDestroy()
         m_room->clean();
     if (m_proom)
         m_proom->clean();
+    if (m_collection) {
+        m_collection->destroyList();
+        m_collection->m_scene = nullptr;
+    }
+    m_collection = nullptr;
     m_isInRoom = false;
     m_isInRoomYet = false;
     m_segueWithServerNotification = 0;
@@ -342,27 +369,13 @@ void BVSRoomQuick::onRoomLeave(const BVEventPtr&)
 
 // ---- The list
 
-void BVSRoomQuick::logTable(const char* what, const BVMTable& table, int32_t position) const
-{
-    Common::BVCommon::log("BVSRoom", std::string(what) + " table " + std::to_string(table.id()) + " at " +
-                                         std::to_string(position) + " bet " + std::to_string(table.m_bet) + " free " +
-                                         std::to_string(table.m_placeFree));
-}
-
 void BVSRoomQuick::update(bool force)
 {
-    if (!m_proom)
+    if (!m_proom || !m_collection)
         return;
-    // The suitable-tables switch goes back to all when the balance cannot pay any bet.
-    if (m_room->m_bets && !m_room->m_bets->empty() && m_proom->m_filters.size() > 1 &&
-        balance() < m_room->m_bets->front())
-        m_proom->m_filters[1]->m_currentStateOfTheContent = 0;
-    auto tables = m_proom->filter(*m_room);
-    m_proom->fill(tables);
-    for (const auto& [pos, t] : m_proom->m_presentationTables ? m_proom->m_presentationTables->m_presentedTables
-                                                               : decltype(m_proom->m_presentationTables->m_presentedTables){})
-        if (t)
-            logTable("shows", *t, pos);
+    m_collection->resetFilters();
+    updateFiltersNames();
+    m_collection->update();
     updateFiltersNames();
     if (m_proom->isAnySelect()) {
         if (auto t = m_proom->tableSelect())
@@ -392,32 +405,24 @@ void BVSRoomQuick::onRoomUpdate(const BVEventPtr& e)
         return;
     }
     const int32_t id = node->attrInt("id");
+    auto table = m_room->table(id);
     if (change->isName("table_del")) {
-        auto table = m_room->table(id);
         if (!table)
             return;
         m_room->m_tables.erase(id);
-        int32_t pos = m_proom->removeFromPresentationModel(table);
-        if (pos >= 0)
-            logTable("drops", *table, pos);
-        if (m_proom->isSelect(table)) {
-            m_proom->dropSelection();
-            hideTableInfo();
-        }
+        if (m_collection)
+            m_collection->deleteTable(table);
     } else {
-        const bool known = m_room->table(id) != nullptr;
+        const bool known = table != nullptr;
         bool freeChanged = false;
-        auto table = m_room->updateTableModelByData(node, freeChanged);
+        table = m_room->updateTableModelByData(node, freeChanged);
         if (!table)
             return;
-        const bool listed = m_proom->isSatisfyFilteringCriteriaWithTable(*table);
-        const bool shown = m_proom->containsTableInPresentationModel(table);
-        if (known && shown && listed) {
-            logTable("updates", *table, m_proom->updateInPresentationModel(table));
-        } else if (shown && !listed) {
-            logTable("drops", *table, m_proom->removeFromPresentationModel(table));
-        } else if (!shown && listed) {
-            logTable("adds", *table, m_proom->addToPresentationModel(table));
+        if (m_collection) {
+            if (known)
+                m_collection->updateTable(table, freeChanged);
+            else
+                m_collection->addTable(table);
         }
         if (m_proom->isSelect(table))
             updateButtonsStatus(table);
@@ -465,8 +470,8 @@ void BVSRoomQuick::onFilterButtonTouch(int32_t index, bool isLong)
     else
         m_proom->changeFilter(f);
     m_proom->saveFilter();
-    auto tables = m_proom->filter(*m_room);
-    m_proom->fill(tables);
+    if (m_collection)
+        m_collection->update();
     updateFiltersNames();
     updateTextInvintations();
 }

@@ -11,6 +11,7 @@
 #include "core/BVData.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
 #include "model/tables/BVTableTypes.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/navigation/BVVSceneBase.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 namespace BV::Lobby {
 
 class BVPMRoom;
+class BVVQuickCollection;
 
 class BVSRoomQuick : public Views::BVVSceneBase, public IBVNavbarSegue {
 public:
@@ -97,6 +99,10 @@ public:
 
     Models::BVMRoomPtr m_room;
     std::shared_ptr<BVPMRoom> m_proom;
+    // The list view, made once from m_collectionTemplate under "CellCollectionPlace" (a bare
+    // list without cells when the template has neither).
+    std::shared_ptr<BVVQuickCollection> m_collection;
+    Platform::BVTemplatePtr m_collectionTemplate;
     bool m_isInRoom = false;
     bool m_isInRoomYet = false;
     int32_t m_segueWithServerNotification = 0;
@@ -115,7 +121,7 @@ private:
     void subscribe();
     Common::BVDataPtr roomPayload(bool enter, bool leave) const;
     int64_t balance() const;
-    void logTable(const char* what, const Models::BVMTable& table, int32_t position) const;
+    void makeCollection();
     // A push from a hook that runs inside a push waits for the bus's next update.
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
     void showPart(const std::string& name, bool on);
