@@ -9,6 +9,7 @@
 #include "lobby/rooms/BVVQuickTableCell.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
+#include "platform/scene/BVScene.h"
 #include "ui/view/BVVScrollCell.h"
 
 namespace BV::Lobby {
@@ -51,6 +52,36 @@ std::shared_ptr<BVVScrollCellHolder> BVVQuickCollection::createCellHolder(const 
     return holder;
 }
 
+void BVVQuickCollection::fillVisibleLater(int32_t position)
+{
+    auto self = node();
+    auto* scene = self ? self->scene() : nullptr;
+    if (!scene)
+        return;
+    // The node ends with the list: a fill still waiting then finds it gone and does nothing.
+    std::weak_ptr<Platform::BVNode> guard = self;
+    scene->atEndOfFrame([this, guard, position] {
+        auto alive = guard.lock();
+        if (!alive || !m_scene || !m_scene->m_proom || !m_scene->m_proom->m_presentationTables)
+            return;
+        const auto& presented = m_scene->m_proom->m_presentationTables->m_presentedTables;
+        auto list = alive->component<BVVQuickCollection>();
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (position >= 0 && static_cast<size_t>(position) != i)
+                continue;
+            auto& h = places[i];
+            if (!h || !h->isVisible())
+                continue;
+            auto it = presented.find(static_cast<int32_t>(i));
+            BVMTablePtr table = it == presented.end() ? nullptr : it->second;
+            if (auto cell = h->getCell() ? h->getCell() : h->createCell()) {
+                cell->setList(list);
+                h->setItem(table);
+            }
+        }
+    });
+}
+
 void BVVQuickCollection::update()
 {
     clearHolders();
@@ -66,6 +97,7 @@ void BVVQuickCollection::update()
             logTable("shows", *t, pos);
         places.push_back(createCellHolder(t));
     }
+    fillVisibleLater();
 }
 
 void BVVQuickCollection::addTable(const BVMTablePtr& table)
@@ -86,19 +118,25 @@ void BVVQuickCollection::doAddTable(const BVMTablePtr& table, int32_t position)
             if (places[i] && places[i]->node())
                 places[i]->node()->setActive(true);
         if (places[at])
-            places[at]->setItem(table);
-        return;
+            places[at]->doSetItem(table);
+    } else {
+        while (places.size() < at)
+            places.push_back(createCellHolder(nullptr));
+        places.push_back(createCellHolder(table));
     }
-    while (places.size() < at)
-        places.push_back(createCellHolder(nullptr));
-    places.push_back(createCellHolder(table));
+    fillVisibleLater(position);
 }
 
 void BVVQuickCollection::emptyHolder(int32_t position)
 {
     const auto at = static_cast<size_t>(position);
-    if (at < places.size() && places[at])
+    if (at >= places.size() || !places[at])
+        return;
+    // A visible cell hides at once; one out of view hides when it next shows.
+    if (places[at]->isVisible())
         places[at]->setItem(nullptr);
+    else
+        places[at]->doSetItem(nullptr);
 }
 
 void BVVQuickCollection::deleteTable(const BVMTablePtr& table)

@@ -56,6 +56,9 @@ private:
     std::shared_ptr<Views::BVVScrollCellHolder> createCellHolder(const Models::BVMTablePtr& table);
     void doAddTable(const Models::BVMTablePtr& table, int32_t position);
     void emptyHolder(int32_t position);
+    // At the end of this frame, once the grid has placed the holders: the visible holders of
+    // the positions (all, or one) make their cells and show their tables.
+    void fillVisibleLater(int32_t position = -1);
     void clearHolders();
     void logTable(const char* what, const Models::BVMTable& table, int32_t position) const;
 };

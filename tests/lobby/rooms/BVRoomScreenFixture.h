@@ -12,6 +12,9 @@
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVSTableInfo.h"
 #include "lobby/rooms/BVTablePassword.h"
+#include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/BVVQuickTableCell.h"
+#include "ui/view/BVVScrollCell.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "platform/credentials/BVMemoryCredentialStore.h"
 #include "platform/device/BVPlatform.h"
@@ -94,9 +97,38 @@ protected:
                 n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
                 return n;
             });
-        lib.add("BVSRoom", [layout] {
+        // The list: holders of 100 units, cells with the texts and buttons a table shows.
+        auto cell = lib.add("QuickTableCell", [] {
+            auto n = Platform::BVNode::make("Cell");
+            n->addComponent<Lobby::BVVQuickTableCell>();
+            for (const char* l : {"m_betLabel", "m_timeLabel", "m_customLabel", "m_watchersLabel"})
+                n->addChild(l)->addComponent<Platform::BVLabel>();
+            for (const char* b : {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWatch", "m_ButtonWatchPass", "m_ButtonLock",
+                                  "Key", "m_watchersImage", "m_watchersImage2"})
+                n->addChild(b)->addComponent<Platform::BVButton>();
+            n->addChild("BackShine")->addComponent<Platform::BVImageGraphic>();
+            return n;
+        });
+        auto holder = lib.add("QuickHolder", [] {
+            auto n = Platform::BVNode::make("Holder");
+            n->transform().setSizeDelta({300.0f, 100.0f});
+            auto h = n->addComponent<Views::BVVScrollCellHolder>();
+            h->CullListner = n->addComponent<Platform::BVImageGraphic>();
+            return n;
+        });
+        auto list = lib.add("QuickCollection", [cell, holder] {
+            auto n = Platform::BVNode::make("List");
+            auto c = n->addComponent<Lobby::BVVQuickCollection>();
+            c->m_cellTemplate = cell;
+            c->m_holderTemplate = holder;
+            return n;
+        });
+        lib.add("BVSRoom", [layout, list] {
             auto n = Platform::BVNode::make("Room");
-            n->addComponent<BVSRoomQuick>();
+            n->addComponent<BVSRoomQuick>()->m_collectionTemplate = list;
+            auto viewport = n->addChild("CellCollectionPlace");
+            viewport->transform().setSizeDelta({1000.0f, 1000.0f});
+            viewport->addComponent<Platform::BVImageGraphic>();
             n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
             for (const char* b : {"WatchButton", "WatchPassButton", "WatchLockButton", "JoinButton", "JoinPassButton",
                                   "JoinLockButton"})
@@ -191,6 +223,25 @@ protected:
     {
         auto* s = nav->LastSceneInStack();
         auto n = s && s->node() ? s->node()->find(part) : nullptr;
+        return n && n->activeSelf();
+    }
+    // The cell of list position `pos`, once its holder made it.
+    std::shared_ptr<Lobby::BVVQuickTableCell> cellAt(size_t pos) const
+    {
+        auto* r = room();
+        if (!r || !r->m_collection || pos >= r->m_collection->places.size() || !r->m_collection->places[pos])
+            return nullptr;
+        return std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(r->m_collection->places[pos]->getCell());
+    }
+    static std::string text(const std::shared_ptr<Lobby::BVVQuickTableCell>& cell, const char* part)
+    {
+        auto n = cell->node()->find(part);
+        auto l = n ? n->component<Platform::BVLabel>() : nullptr;
+        return l ? l->text() : "";
+    }
+    static bool shown(const std::shared_ptr<Lobby::BVVQuickTableCell>& cell, const char* part)
+    {
+        auto n = cell->node()->find(part);
         return n && n->activeSelf();
     }
     size_t sent(const std::string& path) const { return peer.commands(path).size(); }

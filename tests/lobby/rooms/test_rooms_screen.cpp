@@ -40,6 +40,41 @@ TEST_F(RoomScreenTest, EntersAndFollowsTheRoomOneTableAtATime)
     EXPECT_FALSE(active("CollectionInvitationLabel"));
 }
 
+TEST_F(RoomScreenTest, ListCellsShowTheirTables)
+{
+    lobby.setTable(kRoom, 14, {BVPackPeerLobby::desc(2, "5,6", 250000), "1"});
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom && cellAt(2); }));
+    EXPECT_EQ(listed(*r), (std::vector<int32_t>{11, 12, 14}));
+    auto open = cellAt(0), secret = cellAt(1), full = cellAt(2);
+    EXPECT_EQ(text(open, "m_betLabel"), "100");
+    EXPECT_TRUE(shown(open, "m_ButtonPlay"));
+    EXPECT_FALSE(shown(open, "Key"));
+    EXPECT_TRUE(shown(secret, "m_ButtonPlayPass"));
+    EXPECT_TRUE(shown(secret, "Key"));
+    // A full ordinary table that allows watchers shows no button, only its watchers.
+    for (const char* b : {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWatch", "m_ButtonWatchPass", "m_ButtonLock"})
+        EXPECT_FALSE(shown(full, b)) << b;
+    EXPECT_TRUE(shown(full, "m_watchersLabel"));
+    EXPECT_EQ(text(full, "m_betLabel"), "2K5");
+
+    // A touch selects the table for the panel and the screen's buttons.
+    open->onCellTouch();
+    EXPECT_TRUE(r->m_proom->isSelect(r->m_room->table(11)));
+    EXPECT_TRUE(active("JoinButton"));
+    // A drop empties its slot and hides that cell; the selection goes with it.
+    ASSERT_TRUE(lobby.pushDel(kRoom, 11));
+    ASSERT_TRUE(until([&] { return !r->m_room->table(11); }));
+    EXPECT_FALSE(open->node()->activeSelf());
+    EXPECT_FALSE(r->m_proom->isAnySelect());
+    EXPECT_FALSE(active("JoinButton"));
+    // The next table takes the emptied slot.
+    lobby.setTable(kRoom, 15, {BVPackPeerLobby::desc(4, "", 2500)});
+    ASSERT_TRUE(lobby.pushSet(kRoom, 15));
+    ASSERT_TRUE(until([&] { return cellAt(0) && cellAt(0)->m_table && cellAt(0)->m_table->id() == 15; }));
+    EXPECT_EQ(text(cellAt(0), "m_betLabel"), "25");
+}
+
 TEST_F(RoomScreenTest, PublicRoadLeavesAndEntersAgain)
 {
     auto* r = openRoom();
