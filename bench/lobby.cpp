@@ -1,7 +1,8 @@
 // A room screen showing 1,000 tables while the server changes 100 tables a second, against
 // the 16.7 ms frame budget: at 60 frames a second that is 5 pushes every 3 frames, each parsed
 // from its text (as the session does), sent on the bus and applied to the room model and the
-// table list. The same frames without pushes are the baseline of the run.
+// table list with its holders and the cells in view. The same frames without pushes are the
+// baseline of the run.
 #include "core/BVClock.h"
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
@@ -10,6 +11,11 @@
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
+#include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/BVVQuickTableCell.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVLayout.h"
+#include "ui/view/BVVScrollCell.h"
 #include "model/tables/BVMRoom.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -91,9 +97,42 @@ struct RoomScreen {
             n->addChild("mainContentPlace");
             return n;
         });
-        lib.add("BVSRoom", [layout] {
+        // The list: holders of 80 units stacked in a 1000 x 1200 viewport; a cell for each
+        // holder in view, with the texts and buttons of a table.
+        auto cell = lib.add("Cell", [] {
+            auto n = Platform::BVNode::make("Cell");
+            n->addComponent<Lobby::BVVQuickTableCell>();
+            for (const char* l : {"m_betLabel", "m_timeLabel", "m_customLabel", "m_watchersLabel"})
+                n->addChild(l)->addComponent<Platform::BVLabel>();
+            for (const char* b : {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWatch", "m_ButtonWatchPass", "m_ButtonLock"})
+                n->addChild(b)->addComponent<Platform::BVButton>();
+            n->addChild("BackShine")->addComponent<Platform::BVImageGraphic>();
+            return n;
+        });
+        auto holder = lib.add("Holder", [] {
+            auto n = Platform::BVNode::make("Holder");
+            n->transform().setSizeDelta({1000, 80});
+            auto h = n->addComponent<Views::BVVScrollCellHolder>();
+            h->CullListner = n->addComponent<Platform::BVImageGraphic>();
+            return n;
+        });
+        auto list = lib.add("List", [cell, holder] {
+            auto n = Platform::BVNode::make("List");
+            n->transform().setAnchors({0, 1}, {1, 1});
+            n->transform().setPivot({0.5f, 1});
+            n->addComponent<Platform::BVLayoutGroup>();
+            auto c = n->addComponent<Lobby::BVVQuickCollection>();
+            c->m_cellTemplate = cell;
+            c->m_holderTemplate = holder;
+            return n;
+        });
+        lib.add("BVSRoom", [layout, list] {
             auto n = Platform::BVNode::make("Room");
-            n->addComponent<Lobby::BVSRoomQuick>();
+            n->addComponent<Lobby::BVSRoomQuick>()->m_collectionTemplate = list;
+            auto viewport = n->addChild("CellCollectionPlace");
+            viewport->transform().setSizeDelta({1000, 1200});
+            viewport->addComponent<Platform::BVImageGraphic>();
+            viewport->addComponent<Platform::BVRectMask>(); // reports the holders that come into view
             n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
             for (const char* b : {"WatchButton", "JoinButton", "JoinLockButton", "WatchLockButton"})
                 n->addChild(b)->addComponent<Platform::BVButton>();
@@ -114,6 +153,8 @@ struct RoomScreen {
         room->m_room->updateTableModelsByData(Common::BVData::bvDataFromString(tables + "</tables>"));
         room->m_isInRoom = true;
         room->update(true);
+        step();
+        step();
     }
     ~RoomScreen()
     {
@@ -168,6 +209,10 @@ void frames(benchmark::State& state, int32_t updates)
     }
     state.counters["tables"] = static_cast<double>(screen.room->m_room->m_tables.size());
     state.counters["listed"] = screen.room->m_proom->m_presentationTables->count();
+    int32_t cells = 0;
+    for (auto& h : screen.room->m_collection->places)
+        cells += h && h->getCell() ? 1 : 0;
+    state.counters["cells"] = cells;
     state.counters["frame_us"] = count ? total / static_cast<double>(count) / 1000.0 : 0.0;
     state.counters["budget_pct"] = count ? total / static_cast<double>(count) / kFrameBudgetNs * 100.0 : 0.0;
 }

@@ -115,8 +115,8 @@ void BVVQuickCollection::doAddTable(const BVMTablePtr& table, int32_t position)
     const auto at = static_cast<size_t>(position);
     if (at < places.size()) {
         for (size_t i = 0; i <= at; ++i)
-            if (places[i] && places[i]->node())
-                places[i]->node()->setActive(true);
+            if (auto n = places[i] ? places[i]->node() : nullptr; n && !n->activeSelf())
+                n->setActive(true);
         if (places[at])
             places[at]->doSetItem(table);
     } else {
