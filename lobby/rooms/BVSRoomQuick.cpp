@@ -331,11 +331,12 @@ void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
     auto msg = BVLobbyWire::answerOf(e, error);
     if (!msg) {
         logErr("onRoomEnter " + std::to_string(error));
-        if (navigator()) {
-            navigator()->sceneBack(true);
+        // Going back ends this screen: nothing of it is touched afterwards.
+        if (auto* nav = navigator()) {
             auto code = BVData::bvData("error");
             code->attrAdd("code", kErrorRoomEnter);
-            navigator()->gotoScene("BVSError", code);
+            nav->sceneBack(true);
+            nav->gotoScene("BVSError", code);
         }
         return;
     }

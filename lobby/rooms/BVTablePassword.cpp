@@ -16,10 +16,13 @@ std::string BVTablePassword::storeName(const Models::BVMTable& table)
 
 void BVTablePassword::set(Models::BVMTable& table, const std::string& entryText)
 {
+    // Only the current entry stays registered: the earlier ones are its own prefixes, which
+    // would blank ordinary words in the log.
+    if (!table.m_password.empty())
+        BVCommon::logSecretForget(BVCommon::urlDecode(table.m_password));
     // Registered before anything else can log the table with its new key.
     BVCommon::logSecret(entryText);
     table.m_password = BVCommon::urlEncode(entryText);
-    BVCommon::logSecret(table.m_password);
 
     auto platform = Platform::BVPlatform::current();
     auto store = platform ? platform->credentials() : nullptr;

@@ -38,5 +38,15 @@ TEST_F(RoomsTest, PasswordKeptOnlyInTheProtectedStore)
     EXPECT_FALSE(store->get(BVTablePassword::storeName(*t)));
 }
 
+TEST_F(RoomsTest, OnlyTheCurrentEntryIsMasked)
+{
+    auto t = makeTable({.id = 9});
+    for (const char* typed : {"ope", "open", "opens", "opensesame"})
+        BVTablePassword::set(*t, typed);
+    Common::BVCommon::log("table", "the door opens with opensesame");
+    EXPECT_TRUE(logged("the door opens with"));
+    EXPECT_FALSE(logged("opensesame"));
+}
+
 } // namespace
 } // namespace BV::Test
