@@ -75,6 +75,23 @@ TEST_F(RoomScreenTest, ListCellsShowTheirTables)
     EXPECT_EQ(text(cellAt(0), "m_betLabel"), "25");
 }
 
+TEST_F(RoomScreenTest, AsleepIgnoresPushesAndRereadsOnWaking)
+{
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    r->onSleep();
+    lobby.setTable(kRoom, 13, {BVPackPeerLobby::desc(3, "7", 5000)});
+    ASSERT_TRUE(lobby.pushSet(kRoom, 13));
+    ASSERT_TRUE(client.readThrough(peer));
+    EXPECT_FALSE(r->m_room->table(13));
+    r->onWake();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_info2"), 1u);
+    EXPECT_TRUE(r->m_room->table(13)); // the re-read brings what the pushes missed
+    ASSERT_TRUE(lobby.pushDel(kRoom, 13));
+    ASSERT_TRUE(until([&] { return !r->m_room->table(13); }));
+}
+
 TEST_F(RoomScreenTest, PublicRoadLeavesAndEntersAgain)
 {
     auto* r = openRoom();
