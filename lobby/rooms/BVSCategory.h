@@ -24,6 +24,8 @@ public:
         std::string quickKey;
         int32_t counter = 0;
         bool counterShown = false;
+        // Drawn from the quick lobby's template of the settings, bank and bug report cells.
+        bool special = false;
     };
 
     explicit BVSCategory(const char* className = "BVSCategory") : BVVSceneBase(className) {}

@@ -4,6 +4,7 @@
 #include "lobby/rooms/BVLobbyCellAction.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "model/tables/BVMCategory.h"
+#include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
@@ -93,6 +94,44 @@ void BVSLobby::OnBVSceneOpen()
         }
     }
     BVSCategory::OnBVSceneOpen();
+}
+
+void BVSQuick::updateCells()
+{
+    m_menuElems.clear();
+    m_gridKeys.clear();
+    auto category = current();
+    if (!category)
+        return;
+    auto row = [this](const std::string& key, Cell cell) {
+        m_menuElems[key] = std::move(cell);
+        m_gridKeys.push_back(key);
+        m_gridKeys.insert(m_gridKeys.end(), 2, "");
+    };
+    for (const auto& key : category->m_order) {
+        if (category->m_rooms.find(key))
+            continue;
+        if (auto room = category->m_quicks.find(key)) {
+            row(room->path(".") + key, {Cell::Kind::quick, nullptr, room, key});
+            continue;
+        }
+        auto sub = category->m_subcategories.find(key);
+        if (!sub || sub->m_title == "main")
+            continue;
+        const std::string& n = sub->m_name;
+        if (n == "settings" || n == "bank" || n == "bank1" || n == "bank2" || n == "bugreport") {
+            Cell special{Cell::Kind::category, sub};
+            special.special = true;
+            m_menuElems[sub->m_path] = special;
+            m_gridKeys.push_back(sub->m_path);
+        } else {
+            row(sub->m_path, {Cell::Kind::category, sub});
+        }
+    }
+    const size_t keys = category->m_order.size();
+    for (size_t added = 0; static_cast<size_t>(m_columns * m_rows) > keys + added; ++added)
+        m_gridKeys.push_back("");
+    drawCells();
 }
 
 } // namespace BV::Lobby

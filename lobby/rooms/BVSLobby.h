@@ -33,6 +33,7 @@ public:
     static constexpr const char* sceneName = "BVSLobby";
 
     BVSLobby() : BVSCategory("BVSLobby") {}
+    explicit BVSLobby(const char* className) : BVSCategory(className) {}
 
     // The root of the client's lobby tree, or none.
     static Models::BVMCategoryPtr lobby();
@@ -45,6 +46,16 @@ public:
 
 private:
     bool m_started = false;
+};
+
+// BVSQuick: the lobby laid out as rows: each quick-play entry and each ordinary category
+// takes a row of its own (the cell and two empty ones); rooms have no cell; the settings,
+// bank and bug report categories get one special cell.
+class BVSQuick : public BVSLobby {
+public:
+    static constexpr const char* sceneName = "BVSQuick";
+    BVSQuick() : BVSLobby("BVSQuick") {}
+    void updateCells() override;
 };
 
 } // namespace BV::Lobby

@@ -112,6 +112,36 @@ TEST_F(LobbyScreenTest, TreeCellsAndCounts)
     EXPECT_TRUE(room());
 }
 
+TEST_F(LobbyScreenTest, QuickLobbyLaysOutRows)
+{
+    source->navigator = Common::BVData::bvDataFromString(R"(<navigator><phone><durak>
+        <space virt="lobby" absl="lobby" type="house" title="main"/>
+        <space virt="lobby.r" absl="bura.1" type="room"/>
+        <space virt="lobby.q+p2" absl="durak2_podkidnoy.1" type="quick"/>
+        <space virt="lobby.cards" absl="cards" type="point"/>
+        <space virt="lobby.home" absl="home" type="point" title="main"/>
+        <space virt="lobby.bank" absl="bank" type="bank"/>
+    </durak></phone></navigator>)");
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.get("Layout");
+    lib.add("BVSQuick", [layout] {
+        auto n = Platform::BVNode::make("Quick");
+        n->addComponent<Lobby::BVSQuick>();
+        n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+        return n;
+    });
+    nav->gotoSceneNoAnim("BVSQuick");
+    frame();
+    auto* q = category();
+    ASSERT_TRUE(q);
+    // Five keys visited, seven empty cells to fill the 3 x 4 grid.
+    std::vector<std::string> want{"durak2_podkidnoy.1p2", "", "", "cards", "", "", "bank"};
+    want.resize(want.size() + 7);
+    EXPECT_EQ(q->m_gridKeys, want);
+    EXPECT_TRUE(q->m_menuElems["bank"].special);
+    EXPECT_FALSE(q->m_menuElems.count("bura.1"));
+}
+
 TEST_F(LobbyScreenTest, OutsideAddressesAreChecked)
 {
     openLobby();
