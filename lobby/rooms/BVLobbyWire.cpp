@@ -3,11 +3,18 @@
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "session/BVSessionRequest.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Lobby::BVLobbyWire {
 
 using Common::BVData;
 using Common::BVDataPtr;
+
+std::string serverVersion(const std::string& handle)
+{
+    auto game = Views::BVVGameStorage::getGameDescription(handle);
+    return game && !game->serverVersion.empty() ? game->serverVersion : "1.0";
+}
 
 BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool leave)
 {
@@ -17,9 +24,7 @@ BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool le
     room->attrAdd("handle", handle);
     if (enter) {
         room->attrAdd("update", "on");
-        // The edition's game descriptions are the application's; without one the server
-        // takes the first version.
-        room->attrAdd("version", "1.0");
+        room->attrAdd("version", serverVersion(handle));
     }
     if (leave)
         room->attrAdd("return", "1");

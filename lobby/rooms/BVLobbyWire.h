@@ -13,6 +13,8 @@
 
 namespace BV::Lobby::BVLobbyWire {
 
+// The game's server version from this edition's game description, "1.0" without one.
+std::string serverVersion(const std::string& handle);
 // A "data" payload with one "room" element: id and handle, then for an enter update = "on"
 // and the game's version, for a leave return = "1".
 Common::BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool leave);

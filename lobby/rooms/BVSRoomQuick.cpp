@@ -14,7 +14,10 @@
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
+#include "model/settings/BVMConvention.h"
 
 namespace BV::Lobby {
 
@@ -199,6 +202,7 @@ void BVSRoomQuick::makeCollection()
 void BVSRoomQuick::subscribe()
 {
     eventSign(roomUpdateEvent(), &BVSRoomQuick::onRoomUpdate);
+    eventSign("/game/quick/apply_quick_convention", &BVSRoomQuick::onApplyQuickConvention);
 }
 
 std::string BVSRoomQuick::roomUpdateEvent() const
@@ -615,6 +619,62 @@ void BVSRoomQuick::onQuickPlay()
     table->readTableFromFile();
     table->m_wantToQuickPlay = true;
     navigator()->gotoScene("BVSGame", table);
+}
+
+void BVSRoomQuick::onQuickPlay(int32_t index)
+{
+    if (!m_room || !m_room->m_quicks || index < 0 || index >= static_cast<int32_t>(m_room->m_quicks->size()) ||
+        !navigator())
+        return;
+    if (balance() < kLowBalance) {
+        navigator()->gotoScene("BVSBalance");
+        return;
+    }
+    auto table = std::make_shared<BVMTable>(m_room->m_handle, m_room->id(), 0);
+    table->convention()->setXml(BVData::bvData((*m_room->m_quicks)[static_cast<size_t>(index)]));
+    auto game = Views::BVVGameStorage::getGameDescription(m_room->m_handle);
+    auto manager = Views::BVVModalManager::manager();
+    auto place = manager ? manager->modalPlace() : nullptr;
+    if (!game || !game->GameQuickConventionView || !place) {
+        logErr("onQuickPlay: no quick-play settings for " + m_room->m_handle);
+        return;
+    }
+    closeQuickView();
+    m_quickView = game->GameQuickConventionView->build();
+    if (!m_quickView)
+        return;
+    place->addChild(m_quickView);
+    if (auto view = m_quickView->component<Views::BVVObject>())
+        view->create(table);
+}
+
+void BVSRoomQuick::closeQuickView()
+{
+    if (!m_quickView)
+        return;
+    if (auto view = m_quickView->component<Views::BVVObject>())
+        view->retire(true);
+    else
+        m_quickView->setParent(nullptr);
+    m_quickView = nullptr;
+}
+
+void BVSRoomQuick::onApplyQuickConvention(const BVEventPtr& e)
+{
+    if (!e || e->m_error != 0)
+        return;
+    closeQuickView();
+    if (navigator())
+        navigator()->gotoScene("BVSGame", e->m_data);
+}
+
+void BVSRoomQuick::onHardBackButtonPress()
+{
+    if (m_quickView) {
+        closeQuickView();
+        return;
+    }
+    BVVSceneBase::onHardBackButtonPress();
 }
 
 void BVSRoomQuick::showTops()

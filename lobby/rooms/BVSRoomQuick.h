@@ -85,6 +85,10 @@ public:
     void onCreateTouch2();
     void onOrdersTouch();
     void onQuickPlay();
+    // The quick play of the room's quick-play key `index`: the game's settings view for it.
+    void onQuickPlay(int32_t index);
+    void onApplyQuickConvention(const Common::BVEventPtr& e);
+    void onHardBackButtonPress() override;
     void showTops();
 
     // ---- Answers and pushes
@@ -103,6 +107,8 @@ public:
     // list without cells when the template has neither).
     std::shared_ptr<BVVQuickCollection> m_collection;
     Platform::BVTemplatePtr m_collectionTemplate;
+    // The open quick-play settings view, or none.
+    Platform::BVNodePtr m_quickView;
     bool m_isInRoom = false;
     bool m_isInRoomYet = false;
     int32_t m_segueWithServerNotification = 0;
@@ -122,6 +128,7 @@ private:
     Common::BVDataPtr roomPayload(bool enter, bool leave) const;
     int64_t balance() const;
     void makeCollection();
+    void closeQuickView();
     // A push from a hook that runs inside a push waits for the bus's next update.
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
     void showPart(const std::string& name, bool on);

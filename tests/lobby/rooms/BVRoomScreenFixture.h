@@ -135,6 +135,11 @@ protected:
                 n->addChild(b)->addComponent<Platform::BVButton>();
             n->addChild("Filter1ButtonLabel")->addComponent<Platform::BVLabel>();
             n->addChild("CollectionInvitationLabel")->addComponent<Platform::BVLabel>();
+            for (const char* q : {"PlayQuick1", "PlayQuick2", "PlayQuick3"}) {
+                auto b = n->addChild(std::string(q) + "Button");
+                b->addComponent<Platform::BVButton>();
+                b->addChild(std::string(q) + "ButtonLabel")->addComponent<Platform::BVLabel>();
+            }
             auto frame = n->addChild("Frame");
             frame->transform().setSizeDelta({1920.0f, 1440.0f});
             frame->addChild("WrapperPlace")->addComponent<Platform::BVImageGraphic>();

@@ -1,6 +1,7 @@
 // The room screen against the scripted service over loopback: enter, the list and one-table
 // pushes, leave on the public road, stay in on the private road, the low-balance detour and
 // a refused enter.
+#include "model/settings/BVMConvention.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
 namespace BV::Test {
@@ -90,6 +91,56 @@ TEST_F(RoomScreenTest, AsleepIgnoresPushesAndRereadsOnWaking)
     EXPECT_TRUE(r->m_room->table(13)); // the re-read brings what the pushes missed
     ASSERT_TRUE(lobby.pushDel(kRoom, 13));
     ASSERT_TRUE(until([&] { return !r->m_room->table(13); }));
+}
+
+TEST_F(RoomScreenTest, QuickPlayByKeyThroughTheGamesSettingsView)
+{
+    auto games = std::make_shared<Views::BVVGameStorage>();
+    auto game = std::make_shared<Views::BVGameDescription>();
+    game->gameName = "durak2_podkidnoy";
+    game->serverVersion = "2.3";
+    game->GameQuickConventionView = Platform::BVTemplate::make("Quick", [] {
+        auto n = Platform::BVNode::make("QuickSettings");
+        n->addComponent<Views::BVVObject>();
+        return n;
+    });
+    games->games.push_back(game);
+    games->create();
+    Views::BVVGameStorage::setInstance(games);
+    auto model = std::make_shared<BVMRoom>(kRoom);
+    model->m_quicks = std::vector<std::string>{"p2", "x", "p4"};
+    nav->gotoSceneNoAnim("BVSRoom", model);
+    frame();
+    auto* r = room();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    EXPECT_NE(peer.commands("/lobby/room_enter").at(0).text.find(R"(version="2.3")"), std::string::npos);
+    // A one-letter key leaves its button without action.
+    auto second = r->node()->find("PlayQuick2Button")->component<Platform::BVButton>();
+    EXPECT_FALSE(second->isInteractable());
+    EXPECT_TRUE(r->node()->find("PlayQuick1Button")->component<Platform::BVButton>()->isInteractable());
+
+    r->onQuickPlay(3); // one past the keys: nothing
+    EXPECT_FALSE(r->m_quickView);
+    r->onQuickPlay(2);
+    ASSERT_TRUE(r->m_quickView);
+    auto view = r->m_quickView->component<Views::BVVObject>();
+    auto table = std::dynamic_pointer_cast<Models::BVMTable>(view->context());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->convention()->xml()->name(), "p4");
+    r->onHardBackButtonPress(); // closes the view, stays in the room
+    EXPECT_FALSE(r->m_quickView);
+    EXPECT_EQ(top(), "BVSRoom scene");
+
+    r->onQuickPlay(0);
+    table = std::dynamic_pointer_cast<Models::BVMTable>(r->m_quickView->component<Views::BVVObject>()->context());
+    table->m_wantToQuickPlay = true;
+    auto sender = std::make_shared<Common::BVObject>("QuickView");
+    sender->eventSend("/game/quick/apply_quick_convention", table);
+    frame();
+    EXPECT_FALSE(r->m_quickView);
+    EXPECT_EQ(top(), "BVSGame scene");
+    EXPECT_EQ(nav->LastSceneInStack()->context(), table); // the very table the view sent
+    Views::BVVGameStorage::setInstance(nullptr);
 }
 
 TEST_F(RoomScreenTest, PublicRoadLeavesAndEntersAgain)
