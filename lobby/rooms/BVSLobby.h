@@ -10,6 +10,7 @@
 #include "lobby/rooms/BVLobbyTree.h"
 #include "lobby/rooms/BVSCategory.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ struct BVLobbySource {
     int32_t launchCount = 0;
     bool versionUpToDate = true;
     std::string updateUrl;
+    // One of the service's games that some edition plays (the application's game table).
+    std::function<bool(const std::string& handle)> isImplementedGame;
+    // The asset storage can fetch this game's bundle.
+    std::function<bool(const std::string& handle)> canDownloadGame;
 
     static std::shared_ptr<BVLobbySource> current();
     static void install(std::shared_ptr<BVLobbySource> source);

@@ -5,6 +5,7 @@
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyWire.h"
+#include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
@@ -148,6 +149,8 @@ void BVSRoomQuick::OnBVSceneOpen()
         pushLater("BVSBalance", nullptr);
         return;
     }
+    if (leaveUnsupportedGame())
+        return;
 
     m_isInRoom = false;
     if (m_segueWithServerNotification == 1) {
@@ -685,18 +688,49 @@ void BVSRoomQuick::showTops()
 
 // ---- Deferred pushes
 
-void BVSRoomQuick::pushLater(const std::string& name, const Common::BVObjectPtr& context)
+void BVSRoomQuick::later(std::function<void()> step)
 {
     if (!m_answers)
         return;
-    // m_answers ends with the screen: a push still waiting then finds it gone and does nothing.
+    // m_answers ends with the screen: a step still waiting then finds it gone and does nothing.
     std::weak_ptr<Common::BVObject> guard = m_answers;
-    m_answers->callbackDelay(Common::BVAction::fn([this, guard, name, context](const BVEventPtr&) {
+    m_answers->callbackDelay(Common::BVAction::fn([guard, step = std::move(step)](const BVEventPtr&) {
                                  auto alive = guard.lock();
-                                 if (alive && !alive->isDestroy() && navigator())
-                                     navigator()->gotoScene(name, context);
+                                 if (alive && !alive->isDestroy())
+                                     step();
                              }),
                              nullptr);
+}
+
+void BVSRoomQuick::pushLater(const std::string& name, const Common::BVObjectPtr& context)
+{
+    later([this, name, context] {
+        if (navigator())
+            navigator()->gotoScene(name, context);
+    });
+}
+
+bool BVSRoomQuick::leaveUnsupportedGame()
+{
+    auto source = BVLobbySource::current();
+    const std::string& handle = m_room->m_handle;
+    if (!source || !source->isImplementedGame || Views::BVVGameStorage::isIncludedGame(handle) ||
+        !source->isImplementedGame(handle) || (source->canDownloadGame && source->canDownloadGame(handle)))
+        return false;
+    logErr("game is not supported: " + handle);
+    m_isInRoom = true;
+    m_isInRoomYet = true;
+    auto data = BVData::bvData("data");
+    auto room = data->nodeAdd("room");
+    room->attrAdd("currency", "all");
+    room->attrAdd("type", "all");
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/lobby_return", data, nullptr, {});
+    later([this] {
+        if (navigator())
+            navigator()->scenePopTo({"BVSLobby", "BVSQuick"});
+    });
+    return true;
 }
 
 } // namespace BV::Lobby

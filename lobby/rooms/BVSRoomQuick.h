@@ -15,6 +15,7 @@
 #include "ui/navigation/BVVSceneBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -131,6 +132,9 @@ private:
     void closeQuickView();
     // A push from a hook that runs inside a push waits for the bus's next update.
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
+    void later(std::function<void()> step);
+    // This edition lacks the game and cannot fetch it: back to the lobby.
+    bool leaveUnsupportedGame();
     void showPart(const std::string& name, bool on);
     void setLabel(const std::string& name, const std::string& text);
     void setAlpha(const std::string& name, float alpha);

@@ -1,6 +1,7 @@
 // The room screen against the scripted service over loopback: enter, the list and one-table
 // pushes, leave on the public road, stay in on the private road, the low-balance detour and
 // a refused enter.
+#include "lobby/rooms/BVSLobby.h"
 #include "model/settings/BVMConvention.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
@@ -293,6 +294,38 @@ TEST_F(RoomScreenTest, WrapperFollowsTheWindowShape)
         EXPECT_EQ(wrapper.anchorMax().x, c.anchorMaxX) << c.width << "x" << c.height;
         EXPECT_EQ(wrapper.sizeDelta().x, c.sizeX) << c.width << "x" << c.height;
     }
+}
+
+TEST_F(RoomScreenTest, GameOutsideThisEditionGoesBackToTheLobby)
+{
+    auto source = std::make_shared<Lobby::BVLobbySource>();
+    source->isImplementedGame = [](const std::string& handle) { return handle == "durak2_podkidnoy"; };
+    bool downloadable = false;
+    source->canDownloadGame = [&downloadable](const std::string&) { return downloadable; };
+    Lobby::BVLobbySource::install(source);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    lib.add("BVSQuick", [layout = lib.get("Layout")] {
+        auto n = Platform::BVNode::make("Quick");
+        n->addComponent<PlainScreen>();
+        n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+        return n;
+    });
+    nav->gotoSceneNoAnim("BVSQuick");
+    frame();
+    nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+    EXPECT_EQ(top(), "BVSRoom scene"); // the way back waits for the next update
+    ASSERT_TRUE(until([&] { return top() == "BVSQuick scene"; }));
+    ASSERT_TRUE(until([&] { return sent("/lobby/room_leave") == 1; }));
+    auto back = peer.commands("/lobby/lobby_return");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NE(back[0].text.find(R"(<room currency="all" type="all"/>)"), std::string::npos);
+    EXPECT_EQ(sent("/lobby/room_enter"), 0u);
+
+    downloadable = true; // a game the storage can fetch is entered as usual
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_enter"), 1u);
+    Lobby::BVLobbySource::install(nullptr);
 }
 
 TEST_F(RoomScreenTest, RefusedEnterShowsTheErrorScreen)
