@@ -7,11 +7,17 @@
 #include "model/tables/BVTableTypes.h"
 
 #include <string>
+#include <utility>
 
 namespace BV::Lobby {
 
 struct BVLobbyCellAction {
     enum class Kind { nothing, screen, category, pointsModal, openUrl, webTarget, startGame, openRoom, navigation };
+    BVLobbyCellAction() = default;
+    BVLobbyCellAction(Kind k, std::string n = {}, std::string c = {}, bool r = false)
+        : kind(k), name(std::move(n)), context(std::move(c)), remember(r)
+    {
+    }
     Kind kind = Kind::nothing;
     std::string name;    // screen name, URL, web target or game handle
     std::string context; // screen context text, web target context, navigation data
