@@ -10,6 +10,7 @@
 #include "ui/navigation/BVVSceneBase.h"
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,13 @@ namespace BV::Lobby {
 class BVSCategory : public Views::BVVSceneBase {
 public:
     struct Cell {
-        enum class Kind { category, room, quick } kind = Kind::category;
+        enum class Kind { category, room, quick };
+        Cell() = default;
+        Cell(Kind k, Models::BVMCategoryPtr c, Models::BVMRoomPtr r = nullptr, std::string key = {})
+            : kind(k), category(std::move(c)), room(std::move(r)), quickKey(std::move(key))
+        {
+        }
+        Kind kind = Kind::category;
         Models::BVMCategoryPtr category;
         Models::BVMRoomPtr room;
         std::string quickKey;
