@@ -10,6 +10,7 @@
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/BVVTableInfo.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -123,6 +124,7 @@ void BVSRoomQuick::OnBVSceneCreate()
     if (!m_proom)
         m_proom = std::make_shared<BVPMRoom>(m_sortByColumns ? threeColumns : oneColumn);
     makeCollection();
+    m_tableInfo = find<BVVTableInfo>("TableInfo");
     if (m_segueWithServerNotification == 0)
         m_segueWithServerNotification = 1;
     m_isInRoom = false;
@@ -158,6 +160,8 @@ void BVSRoomQuick::OnBVSceneOpen()
         m_proom->clean();
     }
     setCaption(localizable("games." + m_room->m_handle, ""));
+    if (m_tableInfo)
+        m_tableInfo->m_gameName = m_room->m_handle;
     Common::BVCommon::log("BVSRoom", m_room->m_path);
     if (m_segueWithServerNotification == 1)
         update(false);
@@ -218,6 +222,8 @@ void BVSRoomQuick::OnBVSceneHideBegin()
     m_isInRoom = false;
     if (m_segueWithServerNotification == 1)
         sendRoomLeave();
+    if (m_tableInfo)
+        m_tableInfo->unsignUpdate();
     eventUnsignAll();
 }
 
@@ -497,12 +503,16 @@ void BVSRoomQuick::showTableInfo(const BVMTablePtr& table, bool force)
     if (!force && m_infoTable && table && m_infoTable->id() == table->id())
         return;
     m_infoTable = table;
+    if (m_tableInfo)
+        m_tableInfo->createTableInfo(table, this);
     updateButtonsStatus(table);
 }
 
 void BVSRoomQuick::hideTableInfo()
 {
     m_infoTable = nullptr;
+    if (m_tableInfo)
+        m_tableInfo->clearTableInfo();
     updateButtonsStatus(nullptr);
 }
 

@@ -23,6 +23,7 @@ namespace BV::Lobby {
 
 class BVPMRoom;
 class BVVQuickCollection;
+class BVVTableInfo;
 
 class BVSRoomQuick : public Views::BVVSceneBase, public IBVNavbarSegue {
 public:
@@ -119,6 +120,8 @@ public:
     bool m_applying = false;
     // The table the information panel shows, or none.
     Models::BVMTablePtr m_infoTable;
+    // The information panel of the template ("TableInfo"), or none.
+    std::shared_ptr<BVVTableInfo> m_tableInfo;
 
 private:
     void sendRoomEnter();

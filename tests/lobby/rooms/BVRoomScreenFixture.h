@@ -14,6 +14,7 @@
 #include "lobby/rooms/BVTablePassword.h"
 #include "lobby/rooms/BVVQuickCollection.h"
 #include "lobby/rooms/BVVQuickTableCell.h"
+#include "lobby/rooms/BVVTableInfo.h"
 #include "ui/view/BVVScrollCell.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "platform/credentials/BVMemoryCredentialStore.h"
@@ -135,6 +136,31 @@ protected:
                 n->addChild(b)->addComponent<Platform::BVButton>();
             n->addChild("Filter1ButtonLabel")->addComponent<Platform::BVLabel>();
             n->addChild("CollectionInvitationLabel")->addComponent<Platform::BVLabel>();
+            // The information panel: both views, the three sections, a badge and a row template.
+            auto info = n->addChild("TableInfo");
+            auto panel = info->addComponent<Lobby::BVVTableInfo>();
+            info->addChild("tableInfoView")->addComponent<Platform::BVImageGraphic>();
+            info->addChild("roomInfoView")->addComponent<Platform::BVImageGraphic>();
+            info->addChild("roomInfoLabel")->addComponent<Platform::BVLabel>();
+            info->addChild("m_statusText")->addComponent<Platform::BVLabel>();
+            for (const char* section : {"playersCell", "watcherCell", "conventionCell"}) {
+                auto cell = info->addChild(section);
+                cell->addComponent<Platform::BVImageGraphic>();
+                cell->addChild("Caption")->addComponent<Platform::BVLabel>();
+                cell->addChild("Button")->addComponent<Platform::BVButton>();
+                cell->addChild("CellPlace");
+            }
+            panel->m_userTemplate = Platform::BVTemplate::make("Badge", [] {
+                auto b = Platform::BVNode::make("Badge");
+                b->addComponent<Views::BVVObject>();
+                return b;
+            });
+            panel->m_rowTemplate = Platform::BVTemplate::make("Row", [] {
+                auto r = Platform::BVNode::make("Row");
+                r->addChild("Caption")->addComponent<Platform::BVLabel>();
+                r->addChild("Value")->addComponent<Platform::BVLabel>();
+                return r;
+            });
             for (const char* q : {"PlayQuick1", "PlayQuick2", "PlayQuick3"}) {
                 auto b = n->addChild(std::string(q) + "Button");
                 b->addComponent<Platform::BVButton>();

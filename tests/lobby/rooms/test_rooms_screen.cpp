@@ -144,6 +144,37 @@ TEST_F(RoomScreenTest, QuickPlayByKeyThroughTheGamesSettingsView)
     Views::BVVGameStorage::setInstance(nullptr);
 }
 
+TEST_F(RoomScreenTest, PanelDescribesTheSelectedTable)
+{
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    auto panel = r->m_tableInfo;
+    ASSERT_TRUE(panel);
+    auto info = r->node()->find("TableInfo");
+    auto section = [&](const char* name) { return info->find(name); };
+    auto label = [&](const Platform::BVNodePtr& n, const char* part) {
+        return n->find(part)->component<Platform::BVLabel>()->text();
+    };
+    EXPECT_FALSE(info->find("tableInfoView")->activeSelf());
+    r->select(r->m_room->table(11));
+    EXPECT_TRUE(info->find("tableInfoView")->activeSelf());
+    EXPECT_EQ(section("playersCell")->find("CellPlace")->children().size(), 2u);
+    EXPECT_EQ(label(section("playersCell"), "Caption"), "Convention11");
+    EXPECT_TRUE(section("playersCell")->find("Button")->component<Platform::BVButton>()->isInteractable());
+    EXPECT_EQ(label(info, "m_statusText"), "+0/0%");
+    // The settings are not known yet: one request, and the rows when it answers.
+    ASSERT_TRUE(until([&] { return sent("/lobby/table_info2") == 1; }));
+    ASSERT_TRUE(until([&] { return !section("conventionCell")->find("CellPlace")->children().empty(); }));
+
+    // A push for another table leaves the panel; the drop of this one returns to the summary.
+    ASSERT_TRUE(lobby.pushSet(kRoom, 12));
+    ASSERT_TRUE(lobby.pushDel(kRoom, 11));
+    ASSERT_TRUE(until([&] { return !panel->m_table; }));
+    EXPECT_FALSE(info->find("tableInfoView")->activeSelf());
+    EXPECT_TRUE(section("playersCell")->find("CellPlace")->children().empty());
+    EXPECT_EQ(sent("/lobby/table_info2"), 1u);
+}
+
 TEST_F(RoomScreenTest, PublicRoadLeavesAndEntersAgain)
 {
     auto* r = openRoom();
