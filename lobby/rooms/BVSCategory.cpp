@@ -12,6 +12,8 @@
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 
 namespace BV::Lobby {
@@ -113,6 +115,12 @@ void BVSCategory::OnBVSceneDestroy()
     if (m_answers)
         m_answers->destroy();
     m_answers = nullptr;
+}
+
+void BVSCategory::onHardBackButtonPress()
+{
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalShow<Views::BVVModalExit>(nullptr, true);
 }
 
 // ---- Cells

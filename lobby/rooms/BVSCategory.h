@@ -45,6 +45,8 @@ public:
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;
     void OnBVSceneDestroy() override;
+    // The device back key asks whether to leave instead of going back.
+    void onHardBackButtonPress() override;
 
     virtual void updateCells();
     virtual void updateInfo(const std::vector<std::string>& rooms);

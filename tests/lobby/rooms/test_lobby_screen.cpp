@@ -2,6 +2,7 @@
 // resource, the first-start detours pushed after the lobby's own push, the user counts asked
 // and pushed, and cell presses.
 #include "lobby/rooms/BVSLobby.h"
+#include "ui/modals/BVVModalExit.h"
 #include "model/tables/BVMCategory.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
@@ -140,6 +141,25 @@ TEST_F(LobbyScreenTest, QuickLobbyLaysOutRows)
     EXPECT_EQ(q->m_gridKeys, want);
     EXPECT_TRUE(q->m_menuElems["bank"].special);
     EXPECT_FALSE(q->m_menuElems.count("bura.1"));
+}
+
+TEST_F(LobbyScreenTest, DeviceBackAsksToLeave)
+{
+    storage->modals.push_back(Platform::BVTemplate::make("BVVModalExit", [] {
+        auto n = Platform::BVNode::make("BVVModalExit");
+        n->addComponent<Views::BVVModalExit>();
+        return n;
+    }));
+    storage->create();
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    l->onHardBackButtonPress();
+    l->onHardBackButtonPress(); // one window at a time
+    frame();
+    EXPECT_EQ(modals->modalCount(), 1);
+    EXPECT_TRUE(modals->isModal<Views::BVVModalExit>());
+    EXPECT_EQ(nav->sceneCount(), 1);
 }
 
 TEST_F(LobbyScreenTest, OutsideAddressesAreChecked)
