@@ -8,13 +8,15 @@
 // (room 1, table 1; and the logon's default table) that answers the table handshake and seats
 // the client. It also serves a few small generated asset bundles: the bundle list at
 // "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
-// and serves until SIGINT or SIGTERM.
+// and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (one
+// table every half second) while a client watches them.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerLobby.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -104,11 +106,33 @@ int main(int argc, char** argv)
                 }
             });
         }
+        BV::Test::BVPackPeerLobby lobby(service);
+        const char* rooms[] = {"/durak2_podkidnoy/1", "/durak2_perevodnoy/1", "/nardid/1"};
+        for (const char* room : rooms)
+            for (int32_t id = 1; id <= 12; ++id)
+                lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
+        std::thread changer([&] {
+            for (int64_t n = 1; !done; ++n) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                if (done || service.peer().wsCount() == 0)
+                    continue;
+                const char* room = rooms[n % 3];
+                const int32_t id = static_cast<int32_t>(1 + n % 14); // 13 and 14 come and go
+                if (n % 7 == 0) {
+                    lobby.dropTable(room, id);
+                    lobby.pushDel(room, id);
+                } else {
+                    lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, n % 2 ? "101,102" : "103", 5000)});
+                    lobby.pushSet(room, id);
+                }
+            }
+        });
         std::cout << "listening " << service.peer().port() << std::endl;
         signals.wait();
         done = true;
         if (pinger.joinable())
             pinger.join();
+        changer.join();
     } catch (const std::exception& e) {
         std::cerr << "bv_service_peer: " << e.what() << "\n";
         return 1;

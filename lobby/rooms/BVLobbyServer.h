@@ -1,0 +1,49 @@
+#pragma once
+// BVLobbyServer: what the lobby screens need of the session: send a server request, the
+// balance and the signed-in user. One per client, in a slot of its runtime; the application
+// installs the session's form (BVLobbySessionServer), tests may install their own. Holds the
+// session weakly: once it is gone requests fail and the balance reads 0. Main thread.
+
+#include "core/BVData.h"
+#include "core/BVHandler.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace BV::Modules {
+class BVSession;
+}
+
+namespace BV::Lobby {
+
+class BVLobbyServer {
+public:
+    virtual ~BVLobbyServer() = default;
+    // `data` is a "data" element whose children travel; a null receiver wants no answer.
+    virtual bool sendServer(const std::string& path, const Common::BVDataPtr& data,
+                            const Common::BVObjectPtr& receiver, const Common::BVAction& method) = 0;
+    virtual int64_t balance() const = 0;
+    virtual int32_t userId() const = 0;
+    // Opens a checked outside address in the platform's browser; the product's platform does
+    // it, the base only logs.
+    virtual void openUrl(const std::string& url);
+
+    // The calling client's server, or none.
+    static std::shared_ptr<BVLobbyServer> current();
+    static void install(std::shared_ptr<BVLobbyServer> server);
+};
+
+class BVLobbySessionServer : public BVLobbyServer {
+public:
+    explicit BVLobbySessionServer(std::weak_ptr<Modules::BVSession> session) : m_session(std::move(session)) {}
+    bool sendServer(const std::string& path, const Common::BVDataPtr& data, const Common::BVObjectPtr& receiver,
+                    const Common::BVAction& method) override;
+    int64_t balance() const override;
+    int32_t userId() const override;
+
+private:
+    std::weak_ptr<Modules::BVSession> m_session;
+};
+
+} // namespace BV::Lobby

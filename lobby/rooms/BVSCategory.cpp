@@ -1,0 +1,319 @@
+#include "lobby/rooms/BVSCategory.h"
+
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "lobby/rooms/BVLobbyCellAction.h"
+#include "lobby/rooms/BVLobbyCounts.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVLobbyWire.h"
+#include "model/tables/BVMCategory.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+
+namespace BV::Lobby {
+
+using Common::BVData;
+using Common::BVEventPtr;
+using ActionKind = BVLobbyCellAction::Kind;
+
+namespace {
+
+constexpr int64_t kLowBalance = 2500;
+
+struct CurrentSlot {
+    Models::BVMCategoryPtr category;
+};
+
+Common::BVObjectPtr textContext(const std::string& text)
+{
+    if (text.empty())
+        return nullptr;
+    auto d = BVData::bvData("context");
+    d->dataSet(text);
+    return d;
+}
+
+} // namespace
+
+BVSCategory::~BVSCategory()
+{
+    if (m_answers)
+        m_answers->destroy();
+}
+
+Models::BVMCategoryPtr BVSCategory::current()
+{
+    auto s = Common::BVRuntime::current().slot<CurrentSlot>();
+    return s ? s->category : nullptr;
+}
+
+void BVSCategory::current(const Models::BVMCategoryPtr& category)
+{
+    Common::BVRuntime::current().slotOr<CurrentSlot>([] { return std::make_shared<CurrentSlot>(); })->category =
+        category;
+}
+
+Common::BVAction BVSCategory::answer(void (BVSCategory::*handler)(const BVEventPtr&))
+{
+    // m_answers lives no longer than this screen, and the session skips a receiver that is gone.
+    return Common::BVAction::fn([this, handler](const BVEventPtr& e) { (this->*handler)(e); });
+}
+
+void BVSCategory::pushLater(const std::string& name, const Common::BVObjectPtr& context)
+{
+    if (!m_answers)
+        return;
+    std::weak_ptr<Common::BVObject> guard = m_answers;
+    m_answers->callbackDelay(Common::BVAction::fn([this, guard, name, context](const BVEventPtr&) {
+                                 auto alive = guard.lock();
+                                 if (alive && !alive->isDestroy() && navigator())
+                                     navigator()->gotoScene(name, context);
+                             }),
+                             nullptr);
+}
+
+// ---- Life cycle
+
+void BVSCategory::OnBVSceneCreate()
+{
+    if (!m_answers) {
+        m_answers = std::make_shared<Common::BVObject>("BVSCategoryAnswers");
+        m_answers->create();
+    }
+    auto category = std::dynamic_pointer_cast<Models::BVMCategory>(context());
+    current(category);
+    if (!category) {
+        setCaption(localizable("lobby.unknown", "Unknown"));
+        if (auto empty = find<Platform::BVLabel>("m_empty"))
+            empty->setText(localizable("lobby.empty", ""));
+        return;
+    }
+    setCaption(localizable("lobby." + category->m_title, "Main menu"));
+    eventSign("/lobby/lobby_update", &BVSCategory::onLobbyUpdate);
+    updateCells();
+    if (category->m_gameList)
+        updateInfo(*category->m_gameList);
+}
+
+void BVSCategory::OnBVSceneOpen()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    gameList();
+}
+
+void BVSCategory::OnBVSceneDestroy()
+{
+    eventUnsignAll();
+    if (m_answers)
+        m_answers->destroy();
+    m_answers = nullptr;
+}
+
+void BVSCategory::onHardBackButtonPress()
+{
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalShow<Views::BVVModalExit>(nullptr, true);
+}
+
+// ---- Cells
+
+void BVSCategory::updateCells()
+{
+    m_menuElems.clear();
+    m_gridKeys.clear();
+    auto category = current();
+    if (!category)
+        return;
+    for (const auto& key : category->m_order) {
+        if (auto room = category->m_rooms.find(key)) {
+            m_menuElems[room->path(".")] = {Cell::Kind::room, nullptr, room};
+            m_gridKeys.push_back(room->path("."));
+        }
+        if (auto room = category->m_quicks.find(key)) {
+            m_menuElems[room->path(".") + key] = {Cell::Kind::quick, nullptr, room, key};
+            m_gridKeys.push_back(room->path(".") + key);
+        }
+        if (auto sub = category->m_subcategories.find(key); sub && sub->m_title != "main") {
+            m_menuElems[sub->m_path] = {Cell::Kind::category, sub};
+            m_gridKeys.push_back(sub->m_path);
+        }
+    }
+    const size_t keys = category->m_order.size();
+    for (size_t added = 0; static_cast<size_t>(m_columns * m_rows) > keys + added; ++added)
+        m_gridKeys.push_back("");
+    if (auto empty = find<Platform::BVLabel>("m_empty"))
+        empty->setText(m_menuElems.empty() ? localizable("lobby.empty", "") : "");
+    drawCells();
+}
+
+void BVSCategory::drawCells()
+{
+    auto grid = find<Platform::BVComponent>("GridLayOutGroup");
+    auto place = grid ? grid->node() : nullptr;
+    if (!place)
+        return;
+    while (!place->children().empty()) {
+        auto last = place->children().back(); // held: leaving its parent drops the parent's hold
+        last->setParent(nullptr);
+    }
+    for (const auto& key : m_gridKeys) {
+        auto cell = place->addChild(key.empty() ? "empty" : key);
+        if (key.empty())
+            continue;
+        const Cell& c = m_menuElems[key];
+        cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(c.counter) : "");
+        std::weak_ptr<Common::BVObject> guard = m_answers;
+        cell->addComponent<Platform::BVButton>()->onClick.add([this, guard, key] {
+            auto alive = guard.lock();
+            if (alive && !alive->isDestroy())
+                onCellPress(key);
+        });
+    }
+}
+
+// ---- Counts
+
+void BVSCategory::gameList()
+{
+    auto category = current();
+    auto paths = category ? BVLobbyCounts::gameList(*category) : std::nullopt;
+    auto server = BVLobbyServer::current();
+    if (!paths || !server)
+        return;
+    server->sendServer("/lobby/point_info", BVLobbyCounts::pointInfoRequest(*paths), m_answers,
+                       answer(&BVSCategory::onPointInfo));
+}
+
+void BVSCategory::onPointInfo(const BVEventPtr& e)
+{
+    int64_t error = 0;
+    auto info = BVLobbyCounts::infoOf(BVLobbyWire::answerOf(e, error), "point.info");
+    if (info)
+        updateInfo(*info);
+    else
+        logErr("onPointInfo " + std::to_string(error));
+}
+
+void BVSCategory::onLobbyUpdate(const BVEventPtr& e)
+{
+    if (e && e->m_error != 0)
+        return;
+    auto info = BVLobbyCounts::infoOf(BVLobbyWire::commandOf(e), "handle_set.point.info");
+    if (info)
+        updateInfo(*info);
+}
+
+void BVSCategory::updateInfo(const std::vector<std::string>& rooms)
+{
+    auto category = current();
+    if (!category)
+        return;
+    BVLobbyCounts::updateInfo(*category, rooms);
+    m_total = 0;
+    for (auto& [key, cell] : m_menuElems) {
+        switch (cell.kind) {
+        case Cell::Kind::category:
+            cell.category->m_gameList = rooms;
+            cell.counter = BVLobbyCounts::subtreeUsers(*cell.category);
+            cell.counterShown = cell.counter > 0;
+            m_total += cell.counter;
+            break;
+        case Cell::Kind::room:
+            cell.counter = cell.room->m_userCount;
+            cell.counterShown = cell.counter > 0;
+            m_total += cell.counter;
+            break;
+        case Cell::Kind::quick:
+            cell.counter = cell.room->m_userCount;
+            cell.counterShown = true;
+            break;
+        }
+    }
+    if (auto total = find<Platform::BVLabel>("m_playersCount")) {
+        if (category->m_type == "pointOther" || category->m_name == "other")
+            total->setText(localizable("lobby.other_games", ""));
+        else
+            total->setText(localizable("lobby.players_count", "") + std::to_string(m_total));
+    }
+    drawCells();
+}
+
+// ---- Presses
+
+void BVSCategory::startGame(const std::string& handle)
+{
+    auto server = BVLobbyServer::current();
+    if (!navigator())
+        return;
+    if (!server || server->balance() < kLowBalance) {
+        navigator()->gotoScene("BVSBalance");
+        return;
+    }
+    navigator()->gotoScene("BVSGame", std::make_shared<Models::BVMTable>(handle, 1, 0));
+}
+
+void BVSCategory::onCellPress(const std::string& key)
+{
+    auto it = m_menuElems.find(key);
+    if (it == m_menuElems.end() || !navigator())
+        return;
+    const Cell& cell = it->second;
+    BVLobbyCellAction action;
+    if (cell.kind == Cell::Kind::category)
+        action = BVLobbyCellAction::forCategory(*cell.category);
+    else if (cell.kind == Cell::Kind::room)
+        action = BVLobbyCellAction::forRoom(*cell.room);
+    else {
+        // The quick-play settings view belongs to the game's description; until the edition
+        // offers one the wish goes to the hand-over with the table.
+        auto server = BVLobbyServer::current();
+        if (!server || server->balance() < kLowBalance) {
+            navigator()->gotoScene("BVSBalance");
+            return;
+        }
+        auto table = std::make_shared<Models::BVMTable>(cell.room->m_handle, cell.room->id(), 0);
+        table->m_wantToQuickPlay = true;
+        navigator()->gotoScene("BVSGame", table);
+        return;
+    }
+    switch (action.kind) {
+    case ActionKind::screen:
+        navigator()->gotoScene(action.name, textContext(action.context));
+        break;
+    case ActionKind::category:
+        navigator()->gotoScene("BVSCategory", cell.category);
+        break;
+    case ActionKind::openRoom:
+        navigator()->gotoScene("BVSRoom", cell.room);
+        break;
+    case ActionKind::startGame:
+        startGame(action.name);
+        break;
+    case ActionKind::openUrl:
+        if (action.remember)
+            m_externalPath = action.name;
+        if (auto server = BVLobbyServer::current())
+            server->openUrl(action.name);
+        break;
+    case ActionKind::navigation:
+        eventSend(Views::BVNavigatorBase::eventNavigation, textContext(action.name));
+        break;
+    case ActionKind::webTarget:
+        // Web targets exist only inside a web page; this client has no web bridge here.
+        navigator()->gotoScene("BVSError", textContext("13001"));
+        break;
+    case ActionKind::pointsModal:
+    case ActionKind::nothing:
+        break;
+    }
+}
+
+} // namespace BV::Lobby

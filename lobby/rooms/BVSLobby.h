@@ -1,0 +1,66 @@
+#pragma once
+// BVSLobby: the lobby screen, the bottom of the stack after the logon: each time it is
+// created it rebuilds the client's lobby tree from the navigator resource (BVLobbySource)
+// and shows the root as a category screen; on its first start it may leave at once for an
+// instant game, the first-launch greeting or the update offer. Those pushes, and the
+// low-balance screen met while the tree is built, go out on the bus's next update, never
+// inside the push that is creating the lobby. Main thread only.
+
+#include "core/BVData.h"
+#include "lobby/rooms/BVLobbyTree.h"
+#include "lobby/rooms/BVSCategory.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace BV::Lobby {
+
+// What the lobby is built from: the application installs it (one per client).
+struct BVLobbySource {
+    Common::BVDataPtr navigator; // the parsed navigator resource
+    Common::BVDataPtr apps;      // the other-applications list, or none
+    BVLobbyTreeSettings settings;
+    int32_t launchCount = 0;
+    bool versionUpToDate = true;
+    std::string updateUrl;
+    // One of the service's games that some edition plays (the application's game table).
+    std::function<bool(const std::string& handle)> isImplementedGame;
+    // The asset storage can fetch this game's bundle.
+    std::function<bool(const std::string& handle)> canDownloadGame;
+
+    static std::shared_ptr<BVLobbySource> current();
+    static void install(std::shared_ptr<BVLobbySource> source);
+};
+
+class BVSLobby : public BVSCategory {
+public:
+    static constexpr const char* sceneName = "BVSLobby";
+
+    BVSLobby() : BVSCategory("BVSLobby") {}
+    explicit BVSLobby(const char* className) : BVSCategory(className) {}
+
+    // The root of the client's lobby tree, or none.
+    static Models::BVMCategoryPtr lobby();
+
+    void OnBVSceneCreate() override;
+    void OnBVSceneOpen() override;
+
+    // The instant-tunnel category found while building the tree, or none.
+    Models::BVMCategoryPtr m_cat;
+
+private:
+    bool m_started = false;
+};
+
+// BVSQuick: the lobby laid out as rows: each quick-play entry and each ordinary category
+// takes a row of its own (the cell and two empty ones); rooms have no cell; the settings,
+// bank and bug report categories get one special cell.
+class BVSQuick : public BVSLobby {
+public:
+    static constexpr const char* sceneName = "BVSQuick";
+    BVSQuick() : BVSLobby("BVSQuick") {}
+    void updateCells() override;
+};
+
+} // namespace BV::Lobby

@@ -1,0 +1,291 @@
+#include "lobby/rooms/BVSTableInfo.h"
+
+#include "core/BVEvent.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVLobbyWire.h"
+#include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/navigation/BVNavigatorBase.h"
+
+namespace BV::Lobby {
+
+using Common::BVData;
+using Common::BVDataPtr;
+using Common::BVEventPtr;
+using Models::BVMTable;
+using Models::BVMTablePtr;
+
+namespace {
+
+const char* const kButtons[] = {"WatchButton", "WatchPassButton", "WatchLockButton",
+                                "JoinButton",  "JoinPassButton",  "JoinLockButton"};
+
+} // namespace
+
+BVSTableInfo::~BVSTableInfo()
+{
+    if (m_answers)
+        m_answers->destroy();
+}
+
+Common::BVAction BVSTableInfo::answer(void (BVSTableInfo::*handler)(const BVEventPtr&))
+{
+    // m_answers lives no longer than this screen, and the session skips a receiver that is gone.
+    return Common::BVAction::fn([this, handler](const BVEventPtr& e) { (this->*handler)(e); });
+}
+
+void BVSTableInfo::showPart(const std::string& name, bool on)
+{
+    if (auto part = find<Platform::BVComponent>(name))
+        if (auto n = part->node())
+            n->setActive(on);
+}
+
+void BVSTableInfo::setLabel(const std::string& name, const std::string& text)
+{
+    if (auto label = find<Platform::BVLabel>(name))
+        label->setText(text);
+}
+
+void BVSTableInfo::location(const char* where)
+{
+    if (auto me = Models::BVMUser::bvMe())
+        me->setLocation(std::string(where));
+}
+
+// ---- Life cycle
+
+void BVSTableInfo::OnBVSceneCreate()
+{
+    if (!m_answers) {
+        m_answers = std::make_shared<Common::BVObject>("BVSTableInfoAnswers");
+        m_answers->create();
+    }
+    setCaption("");
+    m_table = nullptr;
+    m_isInTableInfo = m_isDeletedTable = false;
+    for (const char* k : {"WatchButtonLabel", "WatchPassButtonLabel", "WatchLockButtonLabel"})
+        setLabel(k, localizable("quick.WatchButtonLabel", "watch"));
+    for (const char* k : {"JoinButtonLabel", "JoinPassButtonLabel", "JoinLockButtonLabel"})
+        setLabel(k, localizable("quick.JoinButtonLabel", "join"));
+    reloadTitle();
+    updateButtonsStatus();
+}
+
+void BVSTableInfo::OnBVSceneOpen()
+{
+    m_isInTableInfo = m_isDeletedTable = false;
+    if (auto given = std::dynamic_pointer_cast<BVMTable>(context()))
+        m_table = std::make_shared<BVMTable>(*given);
+    else if (!m_table) {
+        auto path = std::dynamic_pointer_cast<BVData>(context());
+        m_table = path && path->data() ? std::make_shared<BVMTable>(*path->data()) : std::make_shared<BVMTable>();
+    }
+    if (m_table->id() == 0) {
+        m_isDeletedTable = true;
+        clearTableInfo();
+        return;
+    }
+    setCaption(localizable("tableinfo.title", "") + " " + std::to_string(m_table->id()));
+    reloadTitle();
+    updateButtonsStatus();
+    auto me = Models::BVMUser::bvMe();
+    if (me && me->location() == "showTableInfo")
+        sendTableInfo();
+    else
+        sendRoomEnter();
+    subscribe();
+}
+
+void BVSTableInfo::OnBVSceneDestroy()
+{
+    clearTableInfo();
+    eventUnsignAll();
+    if (m_answers)
+        m_answers->destroy();
+    m_answers = nullptr;
+}
+
+std::string BVSTableInfo::roomUpdateEvent() const
+{
+    return m_table ? "/" + m_table->handle() + "/" + std::to_string(m_table->room()) + "/room_update" : std::string();
+}
+
+void BVSTableInfo::subscribe()
+{
+    if (m_table && m_table->id() != 0)
+        eventSign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+}
+
+void BVSTableInfo::refresh()
+{
+    reloadTitle();
+    updateButtonsStatus();
+}
+
+// ---- Requests and answers
+
+void BVSTableInfo::sendRoomEnter()
+{
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/room_enter", BVLobbyWire::roomPayload(m_table->room(), m_table->handle(), true, false),
+                           m_answers, answer(&BVSTableInfo::onRoomEnter));
+}
+
+void BVSTableInfo::sendTableInfo()
+{
+    auto data = BVData::bvData("data");
+    auto t = data->nodeAdd("table");
+    t->attrAdd("id", m_table->id());
+    t->attrAdd("room", m_table->room());
+    t->attrAdd("handle", m_table->handle());
+    if (auto server = BVLobbyServer::current())
+        server->sendServer("/lobby/table_info2", data, m_answers, answer(&BVSTableInfo::onTableInfo));
+}
+
+void BVSTableInfo::onRoomEnter(const BVEventPtr& e)
+{
+    int64_t error = 0;
+    if (!BVLobbyWire::answerOf(e, error))
+        logErr("onRoomEnter " + std::to_string(error));
+    // The table is asked for either way: a refused enter still leaves its page readable.
+    if (m_table)
+        sendTableInfo();
+}
+
+void BVSTableInfo::onTableInfo(const BVEventPtr& e)
+{
+    if (!m_table) {
+        logErr("m_table == null!");
+        return;
+    }
+    int64_t error = 0;
+    auto msg = BVLobbyWire::answerOf(e, error);
+    auto node = msg ? msg->node("table") : nullptr;
+    if (!node) {
+        logErr("onTableInfo " + std::to_string(error));
+        m_isDeletedTable = true;
+        eventUnsign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+        m_table->clean();
+        setLabel("Caption", "");
+        setLabel("CaptionAdd", "");
+        updateButtonsStatus();
+        return;
+    }
+    m_table->updateTableModelByXmlData(node);
+    m_isInTableInfo = true;
+    reload();
+}
+
+void BVSTableInfo::onRoomUpdate(const BVEventPtr& e)
+{
+    if (!m_isInTableInfo || !m_table)
+        return;
+    auto cmd = BVLobbyWire::commandOf(e);
+    auto change = cmd ? cmd->node(0) : nullptr;
+    auto node = change ? change->node(0) : nullptr;
+    if (!node || change->isName("table_add") || node->attrInt("id") != m_table->id())
+        return;
+    if (change->isName("table_set")) {
+        if (auto desc2 = node->attrStr("desc2"))
+            m_table->updateTableModelByStringData2(*desc2, node->attrStr("status"), "");
+        else
+            m_table->updateTableModelByStringData(node->attrStr("desc").value_or(""), node->attrStr("status"));
+        reload();
+    } else if (change->isName("table_del")) {
+        m_isDeletedTable = true;
+        clearTableInfo();
+    }
+}
+
+// ---- Drawing
+
+void BVSTableInfo::reload()
+{
+    if (!m_isInTableInfo)
+        return;
+    reloadTitle();
+    updateButtonsStatus();
+}
+
+void BVSTableInfo::reloadTitle()
+{
+    if (m_table && m_table->id() != 0 && !m_table->m_status.empty()) {
+        setLabel("Caption", localizable("tableinfo.convention3", "Convention") + std::to_string(m_table->id()));
+        setLabel("CaptionAdd", localizable("tableinfo.table", "table") + " " + std::to_string(m_table->id()));
+    } else {
+        setLabel("Caption", "");
+        setLabel("CaptionAdd", "");
+    }
+}
+
+void BVSTableInfo::updateButtonsStatus()
+{
+    for (const char* b : kButtons)
+        showPart(b, false);
+    if (!m_table || m_table->id() == 0)
+        return;
+    auto server = BVLobbyServer::current();
+    const bool lock = m_table->m_placeFree == 0 || (server ? server->balance() : 0) < m_table->m_bet;
+    const std::string pass = m_table->m_private ? "Pass" : "";
+    showPart(m_table->m_observe ? "Watch" + pass + "Button" : "WatchLockButton", true);
+    showPart(lock ? "JoinLockButton" : "Join" + pass + "Button", true);
+}
+
+void BVSTableInfo::clearTableInfo()
+{
+    if (m_table) {
+        eventUnsign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+        m_table->clean();
+    }
+    m_isInTableInfo = false;
+    m_table = nullptr;
+    reloadTitle();
+    updateButtonsStatus();
+}
+
+// ---- Opening the table
+
+void BVSTableInfo::onWatch()
+{
+    if (!m_table || !m_table->m_observe)
+        return;
+    if (m_table->m_private)
+        updateLocationWatchPass();
+    else
+        updateLocationWatch();
+    m_table->m_wantToWatch = true;
+    open(m_table);
+}
+
+void BVSTableInfo::onJoin()
+{
+    if (!m_table)
+        return;
+    if (m_table->m_private)
+        updateLocationPlayPass();
+    else
+        updateLocationPlay();
+    m_table->m_wantToWatch = false;
+    open(m_table);
+}
+
+void BVSTableInfo::open(const BVMTablePtr& table)
+{
+    if (!table)
+        return;
+    if (!table->m_private)
+        doOpen(table);
+    else if (!BVLobbyWire::askPassword(table, m_answers, [this](const BVMTablePtr& t) { doOpen(t); }))
+        logErr("open: no table password window");
+    updateButtonsStatus();
+}
+
+void BVSTableInfo::doOpen(const BVMTablePtr& table)
+{
+    if (navigator())
+        navigator()->gotoScene("BVSGame", table);
+}
+
+} // namespace BV::Lobby

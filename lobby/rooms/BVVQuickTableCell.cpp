@@ -1,0 +1,212 @@
+#include "lobby/rooms/BVVQuickTableCell.h"
+
+#include "core/BVCommon.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVPMRoom.h"
+#include "lobby/rooms/BVSRoomQuick.h"
+#include "lobby/rooms/BVVQuickCollection.h"
+#include "model/tables/BVMTable.h"
+#include "model/tables/BVTableText.h"
+#include "platform/scene/BVGraphics.h"
+
+namespace BV::Lobby {
+
+using Common::BVCommon;
+using State = BVVQuickTableCell::QuickTableCellState;
+
+namespace {
+
+const char* const kButtons[] = {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWatch", "m_ButtonWatchPass",
+                                "m_ButtonLock"};
+
+std::string statusCode(const Models::BVMTable& t)
+{
+    return t.m_status.substr(0, t.m_status.find(':'));
+}
+
+} // namespace
+
+int64_t BVVQuickTableCell::balance() const
+{
+    auto server = BVLobbyServer::current();
+    return server ? server->balance() : 0;
+}
+
+void BVVQuickTableCell::showPart(const char* name, bool on)
+{
+    if (auto part = find<Platform::BVComponent>(name))
+        if (auto n = part->node())
+            n->setActive(on);
+}
+
+void BVVQuickTableCell::setLabel(const char* name, const std::string& text)
+{
+    if (auto label = find<Platform::BVLabel>(name))
+        label->setText(text);
+}
+
+void BVVQuickTableCell::highlight(float alpha)
+{
+    if (auto shine = find<Platform::BVGraphic>("BackShine"))
+        shine->setAlpha(alpha);
+}
+
+void BVVQuickTableCell::setList(const std::weak_ptr<Platform::BVComponent>& list)
+{
+    BVVScrollCell::setList(list);
+    auto l = list.lock();
+    m_collection = dynamic_cast<BVVQuickCollection*>(l.get());
+}
+
+void BVVQuickTableCell::setItem(Common::BVObjectPtr item)
+{
+    BVVScrollCell::setItem(item);
+    m_table = std::dynamic_pointer_cast<Models::BVMTable>(item);
+    setState(m_table ? State::Places : State::Destroyed);
+    highlight(0.0f);
+    if (m_collection && m_table) {
+        auto* scene = m_collection->m_scene;
+        if (scene && scene->m_proom && scene->m_proom->isSelect(m_table))
+            highlight(1.0f);
+        showPart("Key", m_table->m_private);
+    }
+}
+
+void BVVQuickTableCell::onStart()
+{
+    setState(m_state);
+}
+
+void BVVQuickTableCell::setState(State state)
+{
+    m_state = state;
+    if (auto n = node())
+        n->setActive(state == State::Places);
+    if (state == State::Places)
+        setTableParam();
+}
+
+void BVVQuickTableCell::selectCell()
+{
+    highlight(1.0f);
+}
+
+void BVVQuickTableCell::deSelectCell()
+{
+    highlight(0.0f);
+}
+
+void BVVQuickTableCell::update(bool placesFreeChanged)
+{
+    setTableParam();
+    auto* scene = m_collection ? m_collection->m_scene : nullptr;
+    if (placesFreeChanged && m_table && !(scene && scene->m_proom && scene->m_proom->isSelect(m_table))) {
+        // A seat came or went: the cell flashes.
+        highlight(1.0f);
+        if (auto shine = find<Views::BVVObject>("BackShine"))
+            shine->alphaTo(0.0f, 0.3f, 0.0f);
+        else
+            highlight(0.0f);
+    }
+}
+
+void BVVQuickTableCell::setPlayButton(int32_t i)
+{
+    for (int32_t b = 0; b < 5; ++b)
+        showPart(kButtons[b], b + 1 == i);
+}
+
+void BVVQuickTableCell::setTableParam()
+{
+    if (!m_table)
+        return;
+    const auto& t = *m_table;
+    const std::string code = statusCode(t);
+    if (auto status = find<Platform::BVGraphic>("m_status"))
+        status->setAlpha(code == "3" || code == "5" || code == "9" || code == "10" ? 1.0f : 0.0f);
+    setLabel("m_betLabel", BVCommon::moneyFormatted(t.m_bet / 100));
+    setLabel("m_timeLabel", BVCommon::timeFormatted(t.m_gameTime != 0 ? t.m_gameTime : t.m_turnTime, false));
+    setLabel("m_customLabel", Models::TableText::split(t.m_expandCustom, ',').front());
+    const auto watchers = t.m_watchers.size();
+    setLabel("m_watchersLabel", watchers < 10 ? std::to_string(watchers) : "9+");
+    showPart("m_watchersImage2", t.m_private);
+
+    for (const char* b : kButtons)
+        showPart(b, false);
+    showPart(t.m_private ? "m_ButtonPlayPass" : "m_ButtonPlay", true);
+    if (!(t.m_placeFree > 0 && balance() >= t.m_bet)) {
+        showPart(t.m_private ? "m_ButtonPlayPass" : "m_ButtonPlay", false);
+        if (t.m_observe && code != "1")
+            showPart(t.m_private ? "m_ButtonWatchPass" : "m_ButtonWatch", true);
+        if (!t.m_observe)
+            showPart("m_ButtonLock", true);
+    }
+    showPart("m_watchersLabel", code == "1");
+    showPart("m_watchersImage", code == "1");
+    showPart("Key", t.m_private);
+}
+
+// ---- Touches
+
+void BVVQuickTableCell::onCellTouch()
+{
+    if (m_state != State::Destroyed && m_collection)
+        m_collection->onCellTouch(m_table, this);
+}
+
+void BVVQuickTableCell::onCellDoubleTouch()
+{
+    if (!m_table)
+        return;
+    const auto& t = *m_table;
+    if (t.m_private) {
+        if (t.m_placeFree > 0 && balance() >= t.m_bet)
+            onPlayPassTouch();
+        else if (t.m_observe)
+            onWatchPassTouch();
+    } else if (t.m_placeFree > 0) {
+        onPlayTouch(); // the room compares the balance with the bet
+    } else if (t.m_observe) {
+        onWatchTouch();
+    }
+}
+
+void BVVQuickTableCell::onPlayTouch()
+{
+    if (!m_table || !m_collection)
+        return;
+    m_table->m_wantToWatch = false;
+    m_collection->onCellPlayTouch(m_table);
+}
+
+void BVVQuickTableCell::onPlayPassTouch()
+{
+    if (!m_table || !m_collection)
+        return;
+    m_table->m_wantToWatch = false;
+    m_collection->onCellPlayPassTouch(m_table);
+}
+
+void BVVQuickTableCell::onWatchTouch()
+{
+    if (!m_table || !m_collection)
+        return;
+    m_table->m_wantToWatch = true;
+    m_collection->onCellWatchTouch(m_table);
+}
+
+void BVVQuickTableCell::onWatchPassTouch()
+{
+    if (!m_table || !m_collection)
+        return;
+    m_table->m_wantToWatch = true;
+    m_collection->onCellWatchPassTouch(m_table);
+}
+
+void BVVQuickTableCell::onLockTouch()
+{
+    if (m_collection)
+        m_collection->onCellLockTouch(m_table);
+}
+
+} // namespace BV::Lobby

@@ -1,0 +1,214 @@
+// The lobby and category screens against the scripted service: the tree from the navigator
+// resource, the first-start detours pushed after the lobby's own push, the user counts asked
+// and pushed, and cell presses.
+#include "lobby/rooms/BVSLobby.h"
+#include "ui/modals/BVVModalExit.h"
+#include "model/tables/BVMCategory.h"
+#include "tests/lobby/rooms/BVRoomScreenFixture.h"
+
+namespace BV::Test {
+namespace {
+
+using Lobby::BVLobbySource;
+using Lobby::BVSCategory;
+using Lobby::BVSLobby;
+
+constexpr const char* kSpaces = R"(<navigator><phone><durak>
+    <space virt="lobby" absl="lobby" type="house" title="main"/>
+    <space virt="lobby.cards" absl="cards" type="point" title="cards"/>
+    <space virt="lobby.cards.durak" absl="durak2_podkidnoy.1" type="room"/>
+    <space virt="lobby.bura" absl="bura.1" type="room"/>
+    <space virt="lobby.site" absl="https://games.example/" type="url"/>
+    <space virt="lobby.bad" absl="http://games.example/" type="url"/>
+    %TUNNEL%
+</durak></phone></navigator>)";
+
+struct BrowserServer : BalanceServer {
+    using BalanceServer::BalanceServer;
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
+class LobbyScreenTest : public RoomScreenTest {
+protected:
+    std::shared_ptr<BVLobbySource> source = std::make_shared<BVLobbySource>();
+    std::shared_ptr<BrowserServer> browser = std::make_shared<BrowserServer>(client.m_session);
+
+    LobbyScreenTest()
+    {
+        Lobby::BVLobbyServer::install(browser);
+        source->settings.targetName = "durak";
+        source->launchCount = 5;
+        navigatorDocument("");
+        BVLobbySource::install(source);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        auto layout = lib.get("Layout");
+        auto screen = [&lib, layout](const char* name, auto make) {
+            lib.add(name, [layout, make] {
+                auto n = Platform::BVNode::make("Lobby");
+                make(n);
+                n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+                n->addChild("GridLayOutGroup")->addComponent<Platform::BVLabel>();
+                n->addChild("m_playersCount")->addComponent<Platform::BVLabel>();
+                return n;
+            });
+        };
+        screen("BVSLobby", [](const Platform::BVNodePtr& n) { n->addComponent<BVSLobby>(); });
+        screen("BVSCategory", [](const Platform::BVNodePtr& n) { n->addComponent<BVSCategory>(); });
+        lib.add("BVSHello", [layout] {
+            auto n = Platform::BVNode::make("Hello");
+            n->addComponent<PlainScreen>();
+            n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+            return n;
+        });
+        nav->onStop();
+    }
+    void navigatorDocument(const std::string& tunnel)
+    {
+        std::string doc = kSpaces;
+        doc.replace(doc.find("%TUNNEL%"), 8, tunnel);
+        source->navigator = Common::BVData::bvDataFromString(doc);
+    }
+    BVSCategory* category() const { return dynamic_cast<BVSCategory*>(nav->LastSceneInStack()); }
+    // Pushes the lobby and says how many screens the push itself left.
+    int32_t openLobby()
+    {
+        nav->gotoSceneNoAnim("BVSLobby");
+        int32_t during = nav->sceneCount();
+        frame();
+        return during;
+    }
+};
+
+TEST_F(LobbyScreenTest, TreeCellsAndCounts)
+{
+    lobby.setUsers("durak2_podkidnoy.1", 120);
+    lobby.setUsers("bura.1", 30);
+    EXPECT_EQ(openLobby(), 1);
+    auto* l = category();
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(BVSLobby::lobby());
+    EXPECT_EQ(l->m_gridKeys.size(), 12u); // four cells and eight empty ones in a 3 x 4 grid
+    EXPECT_EQ(l->m_gridKeys[0], "cards");
+    EXPECT_EQ(l->m_gridKeys[1], "bura.1");
+    ASSERT_TRUE(until([&] { return l->m_total == 150; }));
+    auto asked = peer.commands("/lobby/point_info");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(R"(<point path="/bura/1;/durak2_podkidnoy/1"/>)"), std::string::npos)
+        << asked[0].text;
+    EXPECT_EQ(l->m_menuElems["cards"].counter, 120);
+
+    lobby.setUsers("bura.1", 31);
+    ASSERT_TRUE(lobby.pushLobbyUpdate());
+    ASSERT_TRUE(until([&] { return l->m_total == 151; }));
+
+    // A deeper category shows its own cells with the counts it was given.
+    l->onCellPress("cards");
+    frame();
+    auto* cards = category();
+    ASSERT_NE(cards, l);
+    EXPECT_EQ(cards->m_menuElems["durak2_podkidnoy.1"].counter, 120);
+    cards->onCellPress("durak2_podkidnoy.1");
+    frame();
+    EXPECT_TRUE(room());
+}
+
+TEST_F(LobbyScreenTest, QuickLobbyLaysOutRows)
+{
+    source->navigator = Common::BVData::bvDataFromString(R"(<navigator><phone><durak>
+        <space virt="lobby" absl="lobby" type="house" title="main"/>
+        <space virt="lobby.r" absl="bura.1" type="room"/>
+        <space virt="lobby.q+p2" absl="durak2_podkidnoy.1" type="quick"/>
+        <space virt="lobby.cards" absl="cards" type="point"/>
+        <space virt="lobby.home" absl="home" type="point" title="main"/>
+        <space virt="lobby.bank" absl="bank" type="bank"/>
+    </durak></phone></navigator>)");
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.get("Layout");
+    lib.add("BVSQuick", [layout] {
+        auto n = Platform::BVNode::make("Quick");
+        n->addComponent<Lobby::BVSQuick>();
+        n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+        return n;
+    });
+    nav->gotoSceneNoAnim("BVSQuick");
+    frame();
+    auto* q = category();
+    ASSERT_TRUE(q);
+    // Five keys visited, seven empty cells to fill the 3 x 4 grid.
+    std::vector<std::string> want{"durak2_podkidnoy.1p2", "", "", "cards", "", "", "bank"};
+    want.resize(want.size() + 7);
+    EXPECT_EQ(q->m_gridKeys, want);
+    EXPECT_TRUE(q->m_menuElems["bank"].special);
+    EXPECT_FALSE(q->m_menuElems.count("bura.1"));
+}
+
+TEST_F(LobbyScreenTest, DeviceBackAsksToLeave)
+{
+    storage->modals.push_back(Platform::BVTemplate::make("BVVModalExit", [] {
+        auto n = Platform::BVNode::make("BVVModalExit");
+        n->addComponent<Views::BVVModalExit>();
+        return n;
+    }));
+    storage->create();
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    l->onHardBackButtonPress();
+    l->onHardBackButtonPress(); // one window at a time
+    frame();
+    EXPECT_EQ(modals->modalCount(), 1);
+    EXPECT_TRUE(modals->isModal<Views::BVVModalExit>());
+    EXPECT_EQ(nav->sceneCount(), 1);
+}
+
+TEST_F(LobbyScreenTest, OutsideAddressesAreChecked)
+{
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    l->onCellPress("site");
+    l->onCellPress("bad");
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://games.example/"});
+    EXPECT_EQ(l->m_externalPath, "https://games.example/");
+    EXPECT_TRUE(logged("refused address"));
+}
+
+TEST_F(LobbyScreenTest, InstantTunnelByBalance)
+{
+    navigatorDocument(R"(<space virt="lobby.durak2_podkidnoy" absl="t" type="instant_tunnel"/>)");
+    browser->m_balance = 2499;
+    // The low-balance screen found while the lobby is created waits for the next update.
+    EXPECT_EQ(openLobby(), 1);
+    ASSERT_TRUE(until([&] { return nav->sceneCount() == 2; }));
+    EXPECT_EQ(top(), "BVSBalance scene");
+    nav->onStop();
+
+    browser->m_balance = 2500;
+    EXPECT_EQ(openLobby(), 1);
+    ASSERT_TRUE(until([&] { return nav->sceneCount() == 2; }));
+    EXPECT_EQ(top(), "BVSGame scene");
+    auto table = std::dynamic_pointer_cast<Models::BVMTable>(nav->LastSceneInStack()->context());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->handle(), "durak2_podkidnoy");
+    EXPECT_EQ(table->room(), 1);
+}
+
+TEST_F(LobbyScreenTest, FirstLaunchGreeting)
+{
+    source->launchCount = 1;
+    browser->m_balance = 9999;
+    openLobby();
+    ASSERT_TRUE(until([&] { return nav->sceneCount() == 2; }));
+    EXPECT_EQ(top(), "BVSHello scene");
+    nav->onStop();
+
+    browser->m_balance = 10000;
+    openLobby();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(nav->sceneCount(), 1);
+}
+
+} // namespace
+} // namespace BV::Test
