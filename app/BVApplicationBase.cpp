@@ -1,5 +1,6 @@
 #include "app/BVApplicationBase.h"
 #include "app/BVApplicationGameHost.h"
+#include "app/BVApplicationLobby.h"
 #include "app/BVApplicationModelHost.h"
 
 #include "app/BVApplicationRegistry.h"
@@ -267,6 +268,7 @@ bool BVApplicationBase::onCreate()
         return false;
     }
     wireNavigator();
+    installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
     return true;
 }
 
@@ -330,6 +332,7 @@ void BVApplicationBase::onDestroy()
             service->destroy();
         service.reset();
     };
+    uninstallLobbyServices();
     uninstallGameServices();
     destroyObject(m_navigator);
     destroyObject(m_modalmanager);

@@ -3,6 +3,8 @@
 
 #include "app/BVApplicationBase.h"
 #include "game/adapters/BVAdapterServices.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVSLobby.h"
 #include "app/BVVRoot.h"
 #include "ui/modals/BVVModalExit.h"
 
@@ -273,5 +275,20 @@ TEST(ApplicationGameServices, TheTablesAdaptersReachThisClientsSessionAndKindChe
         EXPECT_TRUE(BV::Game::BVAdapterServices::check(services->isCasinoGame, "pokers_texas"));
         EXPECT_FALSE(BV::Game::BVAdapterServices::check(services->isCasinoGame, "durak2_podkidnoy"));
         EXPECT_TRUE(services->createGame != nullptr);
+    });
+}
+
+TEST(ApplicationGameServices, TheLobbyReachesTheSessionAndTheNavigatorsResource)
+{
+    BaseClient c;
+    c.client.with([&] {
+        auto server = BV::Lobby::BVLobbyServer::current();
+        ASSERT_NE(server, nullptr);
+        EXPECT_EQ(server->balance(), c.app->session()->balance());
+        auto source = BV::Lobby::BVLobbySource::current();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->settings.targetName, c.app->targetName());
+        EXPECT_TRUE(source->isImplementedGame("durak2_podkidnoy"));
+        EXPECT_FALSE(source->isImplementedGame("no_such_game"));
     });
 }

@@ -1,0 +1,76 @@
+#include "app/BVApplicationLobby.h"
+
+#include "app/BVApplication.h"
+#include "app/BVConfig.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVSLobby.h"
+#include "session/BVSession.h"
+#include "ui/navigation/BVVNavigator.h"
+#include "ui/templates/BVVDevice.h"
+
+namespace BV::Modules {
+
+namespace {
+
+// Fills the lobby's source whenever the navigator has (re)read its resource.
+class LobbySourceKeeper : public Common::BVObject {
+public:
+    explicit LobbySourceKeeper(std::weak_ptr<BVApplication> app) : BVObject("LobbySourceKeeper"), m_app(std::move(app)) {}
+
+    void refresh()
+    {
+        auto app = m_app.lock();
+        if (!app)
+            return;
+        auto source = std::make_shared<Lobby::BVLobbySource>();
+        auto* nav = dynamic_cast<Views::BVVNavigator*>(Views::BVNavigatorBase::navigator());
+        source->navigator = nav ? nav->data() : nullptr;
+        source->apps = nav ? nav->dataOther() : nullptr;
+        const auto device = Views::BVVDevice::current();
+        source->settings.targetName = app->targetName();
+        source->settings.phone = !device.isPad();
+        source->settings.landscape = device.isLandscape();
+        source->launchCount = app->launchCount();
+        source->isImplementedGame = [](const std::string& handle) {
+            return Config::BVConfig::isImplementedGame(handle, std::nullopt, false);
+        };
+        // Game bundles come with the game window; until then no game downloads.
+        source->canDownloadGame = [](const std::string&) { return false; };
+        Lobby::BVLobbySource::install(std::move(source));
+    }
+    void onNavigatorInit(const Common::BVEventPtr&) { refresh(); }
+
+private:
+    std::weak_ptr<BVApplication> m_app;
+};
+
+struct KeeperSlot {
+    std::shared_ptr<LobbySourceKeeper> keeper;
+};
+
+} // namespace
+
+void installLobbyServices(const std::shared_ptr<BVApplication>& app)
+{
+    Lobby::BVLobbyServer::install(std::make_shared<Lobby::BVLobbySessionServer>(app ? app->session() : nullptr));
+    auto keeper = std::make_shared<LobbySourceKeeper>(app);
+    keeper->create();
+    keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
+    keeper->refresh();
+    Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
+}
+
+void uninstallLobbyServices()
+{
+    auto slot = Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); });
+    if (slot->keeper) {
+        slot->keeper->destroy();
+        slot->keeper = nullptr;
+    }
+    Lobby::BVLobbySource::install(nullptr);
+    Lobby::BVLobbyServer::install(nullptr);
+}
+
+} // namespace BV::Modules
