@@ -102,6 +102,21 @@ inline BV::Common::BVDataPtr xml(const std::string& text)
     return BV::Common::BVData::bvDataFromString(text);
 }
 
+inline BV::Common::BVDataPtr shuffleNode(const BVBuraCards& order)
+{
+    auto n = BV::Common::BVData::bvData("ShuffleDeck");
+    for (size_t i = 0; i < order.size(); ++i)
+        n->attrAdd("c" + std::to_string(i), order[i]);
+    return n;
+}
+inline BV::Common::BVDataPtr turnNode(const BVBuraCards& cards, int32_t player)
+{
+    auto n = BV::Common::BVData::bvData("Turn");
+    n->attrAdd("cards", std::optional<std::string>(list(cards)));
+    n->attrAdd("player", player);
+    return n;
+}
+
 // Records every call of the model to its controller.
 struct RecordingHost : IBVBuraHost {
     int32_t m_state = 0;
@@ -165,20 +180,6 @@ protected:
         return m;
     }
 
-    static BV::Common::BVDataPtr shuffleNode(const BVBuraCards& order)
-    {
-        auto n = BV::Common::BVData::bvData("ShuffleDeck");
-        for (size_t i = 0; i < order.size(); ++i)
-            n->attrAdd("c" + std::to_string(i), order[i]);
-        return n;
-    }
-    static BV::Common::BVDataPtr turnNode(const BVBuraCards& cards, int32_t player)
-    {
-        auto n = BV::Common::BVData::bvData("Turn");
-        n->attrAdd("cards", std::optional<std::string>(list(cards)));
-        n->attrAdd("player", player);
-        return n;
-    }
 };
 
 } // namespace BV::Test::Bura
