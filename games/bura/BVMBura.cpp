@@ -5,6 +5,7 @@
 #include "games/bura/BVMBuraPlace.h"
 
 #include "core/BVData.h"
+#include "core/BVEvent.h"
 #include "game/framework/BVMGameUser.h"
 #include "model/tables/BVMPlace.h"
 
@@ -65,17 +66,25 @@ void BVMBura::syncSeats()
 void BVMBura::showSeats()
 {
     const bool running = m_table.m_gameInfo && !m_table.isRoundEnd();
+    showScores();
+    for (int32_t i = 0; i < placeCount() && i < m_table.seatCount(); ++i) {
+        auto& place = m_places[static_cast<size_t>(i)];
+        const bool active = running && i == m_table.m_next;
+        place->setState(active ? BVMGamePlaceStateActive : BVMGamePlaceStateLight);
+        place->setLight(active ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+        if (m_host)
+            m_host->seatClock(i, active);
+    }
+}
+
+void BVMBura::showScores()
+{
     for (int32_t i = 0; i < placeCount() && i < m_table.seatCount(); ++i) {
         auto& place = m_places[static_cast<size_t>(i)];
         const auto& seat = m_table.m_seats[static_cast<size_t>(i)];
         place->m_scoreOrder = seat.scoreOrder;
         place->setScoreGame(seat.scoreGame);
         place->setScoreRound(seat.scoreRound);
-        const bool active = running && i == m_table.m_next;
-        place->setState(active ? BVMGamePlaceStateActive : BVMGamePlaceStateLight);
-        place->setLight(active ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
-        if (m_host)
-            m_host->seatClock(i, active);
     }
 }
 
@@ -175,6 +184,7 @@ void BVMBura::onGameBegin(bool begin)
     m_table.m_current = m_table.m_next = leader;
     for (auto& s : m_table.m_seats)
         s.scoreGame = s.scoreRound = s.scoreOrder = 0;
+    showScores();
 }
 
 void BVMBura::onRoundEnd(const BVMGameRoundResultPtr& result)
@@ -189,6 +199,7 @@ void BVMBura::onGameEnd(const BVMGameResultPtr& result)
     for (auto& s : m_table.m_seats)
         if (s.occupied)
             s.scoreGame = s.scoreRound = s.scoreOrder = 0;
+    showScores();
 }
 
 void BVMBura::onShuffle(const BVErrorPtr& error, const std::string& order)
@@ -250,10 +261,38 @@ void BVMBura::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
         logMsg("game end");
     showSeats();
     updateView();
-    if (trickEnded || (move->kind != BVBuraMove::Turn && roundOver))
-        if (m_host)
-            m_host->turnEndWait();
+    if (trickEnded || (move->kind != BVBuraMove::Turn && roundOver)) {
+        turnEndWait();
+        eventSend("bura_turn_endRevolver");
+    }
     saveRecoverData();
+}
+
+namespace {
+constexpr int64_t kTurnEndMs = 1200;
+}
+
+void BVMBura::turnEndWait()
+{
+    // Named per model: two tables of one client each wait for their own pause.
+    const auto name = uniqueEvent("bura_turn_end");
+    if (!eventIsSign(name))
+        eventSign(name, BV::Common::BVAction::of(&BVMBura::onTurnEndEvent));
+    eventUnschedule(name);
+    eventSchedule(name, 1, kTurnEndMs, kTurnEndMs);
+}
+
+bool BVMBura::isTurnEndWaiting()
+{
+    return eventIsSchedule(uniqueEvent("bura_turn_end"));
+}
+
+void BVMBura::onTurnEndEvent(const BV::Common::BVEventPtr&)
+{
+    const auto name = uniqueEvent("bura_turn_end");
+    eventUnsign(name, BV::Common::BVAction::of(&BVMBura::onTurnEndEvent));
+    eventUnschedule(name);
+    onTurnEnd();
 }
 
 void BVMBura::onTurnEnd()

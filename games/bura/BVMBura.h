@@ -69,7 +69,9 @@ public:
     int32_t onGetWinForPlace(const BVMGamePlacePtr& place) override;
     void onSendSurrenderBefore(const BVMGamePlacePtr& place) override;
     void onSendSurrenderAfter(const BVMGamePlacePtr& place) override;
-    // The end of the turn-end pause (the host's turnEndWait).
+    // The turn-end pause: 1200 ms on the bus after a trick or a round ends, then onTurnEnd.
+    void turnEndWait();
+    bool isTurnEndWaiting();
     void onTurnEnd();
 
     // ---- Fields
@@ -86,12 +88,14 @@ private:
     void syncSeats();
     // Lights, clocks and scores of the framework's seats from the table value.
     void showSeats();
+    void showScores();
     void refuse(const std::string& message);
     void updateView();
     int32_t hostState() const { return m_host ? m_host->state() : m_state; }
     void setHostState(int32_t state);
     void send(const BVDataPtr& record);
     int32_t seatIndex(const BVMGamePlacePtr& place) const;
+    void onTurnEndEvent(const BV::Common::BVEventPtr& event);
 
     BVBuraTable m_table;
     // The state kept while no controller is attached (tests, a model on its own).

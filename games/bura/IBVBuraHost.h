@@ -21,8 +21,6 @@ public:
     virtual void shuffle(int32_t size) = 0;
     // Runs or stops the clock of a seat index.
     virtual void seatClock(int32_t seat, bool run) = 0;
-    // Waits the turn-end pause (1200 ms on the bus), then calls BVMBura::onTurnEnd.
-    virtual void turnEndWait() = 0;
     virtual void sendRoundEnd() = 0;
     virtual void sendGameEnd() = 0;
 };

@@ -124,7 +124,6 @@ struct RecordingHost : IBVBuraHost {
     std::vector<BV::Common::BVDataPtr> saved;
     int32_t reloads = 0;
     int32_t shuffles = 0;
-    int32_t waits = 0;
     int32_t roundEnds = 0;
     int32_t gameEnds = 0;
     std::map<int32_t, bool> clocks;
@@ -135,7 +134,6 @@ struct RecordingHost : IBVBuraHost {
     void loadRecoverData() override { ++reloads; }
     void shuffle(int32_t) override { ++shuffles; }
     void seatClock(int32_t seat, bool run) override { clocks[seat] = run; }
-    void turnEndWait() override { ++waits; }
     void sendRoundEnd() override { ++roundEnds; }
     void sendGameEnd() override { ++gameEnds; }
 };

@@ -2,6 +2,8 @@
 
 #include "games/bura/BVMBuraPlace.h"
 
+#include <random>
+
 using namespace BV::Test::Bura;
 using BV::Game::BVMGamePlaceLightGreen;
 using BV::Game::BVMGamePlaceLightWhite;
@@ -105,10 +107,14 @@ TEST_F(BuraModel, AClaimEndsTheRoundAndTheGameWithItsVoteAndWinnings)
     // No round points: the claimant takes 4, past the limit of 2.
     EXPECT_EQ(model->placeAt(0)->m_scoreGame, 4);
     EXPECT_EQ(host.m_state, 5);
-    EXPECT_EQ(host.waits, 1);
     EXPECT_TRUE(model->getAvail().empty());
     EXPECT_EQ(host.saved.back()->attrInt("bura"), 0);
-    model->onTurnEnd();
+    // The end vote waits for the turn-end pause.
+    EXPECT_TRUE(model->isTurnEndWaiting());
+    rt.run(1185);
+    EXPECT_EQ(host.gameEnds, 0);
+    rt.run(60);
+    EXPECT_FALSE(model->isTurnEndWaiting());
     EXPECT_EQ(host.gameEnds, 1);
     EXPECT_EQ(host.roundEnds, 0);
     EXPECT_EQ(model->getWinForPlace(model->placeAt(0)), 0);
@@ -213,4 +219,56 @@ TEST_F(BuraModel, TheFirstLeaderRuleAndTheNextRound)
     // The next round keeps the leader; the draw (15 here) is for the first round only.
     deal();
     EXPECT_EQ(model->current(), 2);
+}
+
+TEST_F(BuraModel, EverySeatsModelHoldsTheSameTableAfterEveryRecord)
+{
+    // Three clients' models fed the same relayed records, bad ones among them: a refused record
+    // makes every one reload its own last snapshot, after which they agree again.
+    std::vector<RecordingHost> hosts(3);
+    std::vector<std::shared_ptr<BVMBura>> seats;
+    for (int32_t i = 0; i < 3; ++i) {
+        seats.push_back(seat({101, 102, 103}));
+        seats.back()->m_host = &hosts[static_cast<size_t>(i)];
+    }
+    auto relay = [&](const BV::Common::BVDataPtr& record) {
+        for (auto& m : seats)
+            m->receive(nullptr, xml(record->toString()));
+        for (size_t i = 0; i < seats.size(); ++i) {
+            auto& h = hosts[i];
+            if (!seats[i]->table().m_gameInfo && h.reloads > 0 && !h.saved.empty())
+                seats[i]->loadRecoverData(nullptr, h.saved.back(), false);
+        }
+        for (size_t i = 1; i < seats.size(); ++i)
+            ASSERT_EQ(seats[i]->table(), seats[0]->table()) << record->toString();
+    };
+    std::mt19937 rng(9);
+    for (int32_t round = 0; round < 4 && !seats[0]->isGameEnd(); ++round) {
+        for (auto& h : hosts)
+            h.m_state = 0;
+        auto order = BVBuraTable::deckIds();
+        std::shuffle(order.begin(), order.end(), rng);
+        relay(shuffleNode(order));
+        for (int32_t step = 0; step < 80 && !seats[0]->isRoundEnd(); ++step) {
+            const auto& t = seats[0]->table();
+            if (rng() % 5 == 0) {
+                relay(turnNode({t.m_seats[static_cast<size_t>((t.m_next + 1) % 3)].hand.front()}, (t.m_next + 1) % 3));
+                continue;
+            }
+            ASSERT_FALSE(t.m_avail.empty());
+            const auto e = t.m_avail[rng() % t.m_avail.size()];
+            if (e.size() >= 5) {
+                auto n = BV::Common::BVData::bvData("Combo");
+                n->attrAdd("cards", std::optional<std::string>(list(e)));
+                n->attrAdd("combo", e[1]);
+                n->attrAdd("player", e[0]);
+                relay(n);
+            } else {
+                relay(turnNode(e, t.m_next));
+            }
+        }
+        for (auto& m : seats)
+            m->roundEnd(nullptr);
+    }
+    EXPECT_GT(hosts[0].reloads, 0);
 }
