@@ -12,6 +12,7 @@
 #include "games/bura/BVBuraTable.h"
 #include "games/bura/BVMBuraDeck.h"
 #include "games/bura/IBVBuraHost.h"
+#include "games/bura/IBVVBura.h"
 
 #include <memory>
 #include <string>

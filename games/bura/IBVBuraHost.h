@@ -25,12 +25,4 @@ public:
     virtual void sendGameEnd() = 0;
 };
 
-// IBVVBura: what the rules model asks of the Bura table view.
-class IBVVBura {
-public:
-    virtual ~IBVVBura() = default;
-    virtual void updateBura() = 0;
-    virtual void comboTry() = 0;
-};
-
 } // namespace BV::Game::Bura

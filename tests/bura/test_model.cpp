@@ -12,6 +12,13 @@ using BV::Game::BVMGamePlaceStateLight;
 
 namespace {
 
+struct CountingView : IBVVBura {
+    int32_t updates = 0;
+    int32_t comboTries = 0;
+    void updateBura() override { ++updates; }
+    void comboTry() override { ++comboTries; }
+};
+
 struct BuraModel : BuraModelTest {
     // An order whose last groups of three hold no one-suit set, so the deck check takes it.
     static BVBuraCards mixed()
@@ -102,8 +109,12 @@ TEST_F(BuraModel, ARefusedRecordChangesNoCardAndAsksForTheSnapshot)
 TEST_F(BuraModel, AClaimEndsTheRoundAndTheGameWithItsVoteAndWinnings)
 {
     model = seat({101, 102});
+    auto view = std::make_shared<CountingView>();
+    model->m_buraView = view;
     deal();
+    EXPECT_EQ(view->updates, 1);
     model->receive(nullptr, xml(R"(<Bura player="0"/>)"));
+    EXPECT_EQ(view->updates, 2);
     // No round points: the claimant takes 4, past the limit of 2.
     EXPECT_EQ(model->placeAt(0)->m_scoreGame, 4);
     EXPECT_EQ(host.m_state, 5);
@@ -115,6 +126,7 @@ TEST_F(BuraModel, AClaimEndsTheRoundAndTheGameWithItsVoteAndWinnings)
     EXPECT_EQ(host.gameEnds, 0);
     rt.run(60);
     EXPECT_FALSE(model->isTurnEndWaiting());
+    EXPECT_EQ(view->comboTries, 1) << "the own combination is shown first";
     EXPECT_EQ(host.gameEnds, 1);
     EXPECT_EQ(host.roundEnds, 0);
     EXPECT_EQ(model->getWinForPlace(model->placeAt(0)), 0);
