@@ -241,16 +241,17 @@ int32_t BVBuraTable::winForSeat(int32_t seat, int32_t bet) const
     if (seat < 0 || seat >= seatCount() || !isGameEnd())
         return 0;
     const auto& s = m_seats[static_cast<size_t>(seat)];
-    if (s.scoreGame >= m_maxScore || !s.occupied)
+    if (s.scoreGame >= m_maxScore)
         return 0;
-    // Only seated players staked and share: an empty seat under the limit would take a share.
+    // The server shares the pot by the same sum over every seat under the limit; a seat and the
+    // server must agree to the coin, so the order of operations and the float type are fixed.
     int32_t sum = 0;
     for (const auto& o : m_seats)
-        if (o.occupied && o.scoreGame < m_maxScore)
+        if (o.scoreGame < m_maxScore)
             sum += m_maxScore - o.scoreGame;
     if (sum <= 0)
         return 0;
-    const float pot = static_cast<float>(static_cast<int64_t>(occupiedCount()) * bet);
+    const float pot = static_cast<float>(static_cast<int64_t>(seatCount()) * bet);
     const float win = static_cast<float>(m_maxScore - s.scoreGame) / static_cast<float>(sum) * pot;
     if (!(win > static_cast<float>(std::numeric_limits<int32_t>::min())))
         return win != win ? 0 : std::numeric_limits<int32_t>::min();

@@ -458,3 +458,25 @@ TEST(BuraWinnings, SharesInSinglePrecisionTruncated)
         EXPECT_EQ(t.winForSeat(9, c.bet), 0);
     }
 }
+
+TEST(BuraPlay, TheHolderRowCountsOnlySeatedPlayers)
+{
+    // Seat 2 of four is free: rows are seat 0, seat 1, seat 3. Seat 1 beats the lead; seat 3 beats
+    // the lead but not seat 1, so seat 1 keeps the trick.
+    auto t = makeTable(4, 2, {2});
+    t.m_trumpPiece = t.m_trumpId = card(H, 9);
+    t.m_stock = {card(D, 8), card(D, 9), card(D, J), card(D, Q), card(D, K), card(D, 10)};
+    t.m_seats[0].hand = {card(S, 7), card(C, 6), card(C, 7)};
+    t.m_seats[1].hand = {card(S, 10), card(C, 8), card(C, 9)};
+    t.m_seats[3].hand = {card(S, 8), card(D, 6), card(D, 7)};
+    for (auto& s : t.m_seats)
+        BVBuraTable::sortHand(s.hand, H);
+    t.m_gameInfo = true;
+    t.setAvail();
+    ASSERT_EQ(t.turnMake({card(S, 7)}, 0), nullptr);
+    ASSERT_EQ(t.turnMake({card(S, 10)}, 1), nullptr);
+    EXPECT_EQ(t.m_next, 3);
+    ASSERT_EQ(t.turnMake({card(S, 8)}, 3), nullptr);
+    EXPECT_EQ(t.m_current, 1);
+    EXPECT_EQ(t.m_seats[1].scoreRound, 10);
+}
