@@ -325,7 +325,6 @@ bool buraReadSnapshot(const BVDataPtr& node, BVBuraTable& table, int32_t& state,
         scores[static_cast<size_t>(*place - 1)] = std::make_pair(*score, *points);
     }
 
-    t.m_avail = std::move(avail);
     t.m_gameInfo = true;
     t.m_phase = *phase;
     t.m_buraClaim = t.m_winByBura == 2 ? *bura : -1;
@@ -354,6 +353,11 @@ bool buraReadSnapshot(const BVDataPtr& node, BVBuraTable& table, int32_t& state,
     // Won tricks are not in the snapshot: a pile keeps only cards that the snapshot does not place.
     for (auto& seat : t.m_seats)
         std::erase_if(seat.trick, [&](int32_t c) { return std::binary_search(seen.begin(), seen.end(), c); });
+    // The plays follow from the cards; a list written by another client is not taken on trust,
+    // or a crafted snapshot could allow any move.
+    t.setAvail();
+    if (t.m_avail != avail)
+        error = "RecoverData avail differs from the plays of its cards; the rules' plays are used";
     table = std::move(t);
     state = *readState;
     return true;

@@ -36,7 +36,8 @@ std::optional<BVBuraMove> buraReadMove(const BV::Common::BVDataPtr& node, int32_
 BV::Common::BVDataPtr buraWriteSnapshot(const BVBuraTable& table, int32_t state, const std::vector<int32_t>& userIds);
 // The node holding "RecoverData" (or that element itself). On success `table` holds the loaded
 // state and `state` the controller's; on failure nothing is changed except what `error` says:
-// a snapshot without "gameInfo" still hands over its doubling flag.
+// a snapshot without "gameInfo" still hands over its doubling flag. The available list is
+// recomputed from the cards; a stored list that differs is noted in `error` on success.
 bool buraReadSnapshot(const BV::Common::BVDataPtr& node, BVBuraTable& table, int32_t& state, std::string& error);
 
 } // namespace BV::Game::Bura

@@ -320,6 +320,8 @@ void BVMBura::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data, 
         logErr("Fail - recover data refused: " + why);
         return;
     }
+    if (!why.empty())
+        logWrn(why);
     setHostState(state);
     showSeats();
     updateView();

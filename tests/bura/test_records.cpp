@@ -227,3 +227,21 @@ TEST(BuraSnapshot, BadSnapshotsAreRefusedAndChangeNothing)
         EXPECT_EQ(state, 7) << name;
     }
 }
+
+TEST(BuraSnapshot, AStoredListOfPlaysIsNotTakenOnTrust)
+{
+    const auto t = dealt(2);
+    auto snap = buraWriteSnapshot(t, 2, users(2));
+    // A forged entry lets seat 0 lead a card of seat 1's hand.
+    const int32_t foreign = t.m_seats[1].hand[0];
+    snap->node("gameInfo")->node("avail")->attrAdd("c99", std::optional<std::string>(std::to_string(foreign)));
+    snap->node("gameInfo")->node("avail")->attrSet("c0", std::optional<std::string>(std::to_string(foreign)));
+    auto into = makeTable(2);
+    into.m_winByBura = 1;
+    int32_t state = 0;
+    std::string why;
+    ASSERT_TRUE(buraReadSnapshot(snap, into, state, why));
+    EXPECT_NE(why.find("avail differs"), std::string::npos);
+    EXPECT_EQ(into.m_avail, t.m_avail);
+    EXPECT_NE(into.turnMake({foreign}, 0), nullptr);
+}
