@@ -604,6 +604,7 @@ void BVBuraTable::cleanRound()
     m_grid.clear();
     m_stock.clear();
     m_avail.clear();
+    m_trumpPiece = 0;
     m_trumpId = 0;
     for (auto& s : m_seats) {
         s.hand.clear();

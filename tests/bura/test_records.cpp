@@ -52,8 +52,9 @@ TEST(BuraRecords, MovesReadStrictly)
         std::string why;
         const auto move = buraReadMove(xml(text), 2, why);
         EXPECT_EQ(move.has_value(), ok) << text << " " << why;
-        if (!ok)
+        if (!ok) {
             EXPECT_FALSE(why.empty()) << text;
+        }
     }
 }
 

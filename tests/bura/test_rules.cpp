@@ -203,8 +203,9 @@ TEST(BuraCombos, CodesAndTheirListedCards)
          }) {
         BVBuraCards listed;
         EXPECT_EQ(BVBuraTable::isInCombo(c.hand, trump, c.size, &listed), c.code) << list(c.hand);
-        if (c.code)
+        if (c.code) {
             EXPECT_EQ(listed, c.listed) << list(c.hand);
+        }
     }
 }
 
