@@ -1,0 +1,25 @@
+#include "games/bura/BVMBuraPlace.h"
+
+#include "games/bura/BVMBura.h"
+
+namespace BV::Game::Bura {
+
+const BVBuraSeat& BVMBuraPlace::seat() const
+{
+    static const BVBuraSeat none;
+    const int32_t i = id() - 1;
+    if (!m_bura || i < 0 || i >= m_bura->table().seatCount())
+        return none;
+    return m_bura->table().m_seats[static_cast<size_t>(i)];
+}
+
+void BVMBuraPlace::onGameEnd()
+{
+    m_scoreGame = m_scoreRound = m_scoreOrder = 0;
+    if (isOccupy())
+        setState(BVMGamePlaceStateOccupy);
+    else
+        setState(canEnter() ? BVMGamePlaceStateEmptyJoin : BVMGamePlaceStateEmpty);
+}
+
+} // namespace BV::Game::Bura
