@@ -104,8 +104,9 @@ protected:
     {
         client.step(100);
         storage->update();
-        if (!path.empty())
+        if (!path.empty()) {
             ASSERT_TRUE(client.pump([&] { return peer.commands(path).size() >= count; })) << path;
+        }
     }
     // Steps until `count` events of that name came.
     bool waitEvents(const std::string& name, size_t count = 1)

@@ -25,7 +25,7 @@ public:
         std::string name;
         int32_t version = 1;
         size_t filler = 0;        // bytes of padding text inside the document
-        std::string extra;        // further child elements (single assets)
+        std::string extra = {};   // further child elements (single assets)
         bool listSize = true;     // the list gives the file's size
     };
 

@@ -79,9 +79,11 @@ void BVPackPeer::serveUsers(std::map<int32_t, std::string> users)
     auto rows = [population, all](const char* value) {
         std::string out = "<users>";
         int place = 0;
-        for (int32_t id : all)
-            out += "<user id=\"" + std::to_string(id) + "\" top=\"" + std::to_string(++place) + "\" move=\"0\" " +
+        for (int32_t id : all) {
+            ++place;
+            out += "<user id=\"" + std::to_string(id) + "\" top=\"" + std::to_string(place) + "\" move=\"0\" " +
                    value + "=\"" + std::to_string(2000 - 10 * place) + "\"/>";
+        }
         return out + "</users>";
     };
     for (const char* path : {"/top/userrich", "/top/userrate", "/top/userrategame"})
