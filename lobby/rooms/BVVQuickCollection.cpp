@@ -46,8 +46,8 @@ std::shared_ptr<BVVScrollCellHolder> BVVQuickCollection::createCellHolder(const 
         self->addChild(n);
         holder->setList(self->component<BVVQuickCollection>());
     }
-    if (m_cellCollectionPlace)
-        holder->setScroll(m_cellCollectionPlace);
+    if (auto place = m_cellCollectionPlace.lock())
+        holder->setScroll(place);
     holder->doSetItem(table);
     return holder;
 }

@@ -47,7 +47,8 @@ public:
     Platform::BVTemplatePtr m_cellTemplate;
     Platform::BVTemplatePtr m_cellTemplate10;
     Platform::BVTemplatePtr m_holderTemplate;
-    Platform::BVNodePtr m_cellCollectionPlace;
+    // The list's viewport, an ancestor of the list: held weakly.
+    std::weak_ptr<Platform::BVNode> m_cellCollectionPlace;
     BVSRoomQuick* m_scene = nullptr; // the screen owns the list
     std::vector<std::shared_ptr<Views::BVVScrollCellHolder>> places;
     std::weak_ptr<BVVQuickTableCell> m_selectedCell;
