@@ -203,6 +203,62 @@ BVDataPtr shuffle(const std::vector<int32_t>& order)
     return d;
 }
 
+BVDurakStep applyRecord(BVDurakTable& table, const BVData& record)
+{
+    BVDurakStep step;
+    if (record.isName("ShuffleDeck")) {
+        step.kind = BVDurakStep::Deal;
+        // A second shuffle (two seats shuffling at once) must not deal twice.
+        if (table.m_controllerState == 2) {
+            step.error = "Deal ignored: a game runs";
+            return step;
+        }
+        auto order = readShuffle(record, table.deckSize(), step.error);
+        if (!order)
+            return step;
+        if (!table.beginGame(*order)) {
+            step.error = "Fail - Deal refused";
+            return step;
+        }
+        table.m_controllerState = 2;
+        step.accepted = step.save = true;
+        return step;
+    }
+    if (!record.isName("Turn") && !record.isName("Take") && !record.isName("Phase") && !record.isName("Pass"))
+        return step;
+    auto move = readMove(record, table, step.error);
+    if (!move) {
+        step.kind = BVDurakStep::Ignored;
+        return step;
+    }
+    switch (move->kind) {
+    case BVDurakMove::Turn:
+        step.kind = BVDurakStep::Turn;
+        step.accepted = step.save = table.turnRecord(*move);
+        break;
+    case BVDurakMove::Take:
+        step.kind = BVDurakStep::Take;
+        step.accepted = step.save = table.takeMake(move->player + 1);
+        break;
+    case BVDurakMove::Phase:
+        step.kind = BVDurakStep::Phase;
+        step.accepted = step.save = table.phaseMake(move->player + 1);
+        break;
+    case BVDurakMove::Pass: {
+        step.kind = BVDurakStep::Pass;
+        const auto result = table.passMake(move->player + 1);
+        step.accepted = result != BVDurakPass::Refused;
+        step.save = table.m_gameInfo;
+        if (result == BVDurakPass::Done && table.isGameEnd()) {
+            table.m_controllerState = 5;
+            step.gameEnd = true;
+        }
+        break;
+    }
+    }
+    return step;
+}
+
 // ---- Snapshot
 
 void saveRecoverData(const BVDurakTable& t, BVData& r, const std::vector<BVDurakOccupant>& occupants)
@@ -437,7 +493,16 @@ bool sameRecoverData(const BVData& a, const BVData& b)
         auto cb = rb->node(child);
         if (!ca != !cb)
             return false;
-        if (ca && ca->toString() != cb->toString())
+        if (!ca)
+            continue;
+        // The stock's shown length counts the trump card under it on a playing client but
+        // not on one that recovered: it is not game state.
+        auto textOf = [](const BVDataPtr& node) {
+            auto copy = node->clone();
+            copy->attrDel("deckInfo.length");
+            return copy->toString();
+        };
+        if (textOf(ca) != textOf(cb))
             return false;
     }
     return true;

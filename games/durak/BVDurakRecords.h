@@ -39,6 +39,18 @@ std::optional<BVDurakMove> readMove(const BVData& record, const BVDurakTable& ta
 std::optional<std::vector<int32_t>> readShuffle(const BVData& record, int32_t size, std::string& error);
 BVDataPtr shuffle(const std::vector<int32_t>& order);
 
+// What a received record did, for the caller's saves, votes and views.
+struct BVDurakStep {
+    enum Kind : int32_t { Ignored, Deal, Turn, Take, Phase, Pass };
+    Kind kind = Ignored;
+    bool accepted = false;
+    bool save = false;    // a snapshot is due
+    bool gameEnd = false; // this pass ended the game (the controller's state is now 5)
+    std::string error;    // why a record was refused or ignored
+};
+// Reads and applies one relayed record to the table, as every seat does in arrival order.
+BVDurakStep applyRecord(BVDurakTable& table, const BVData& record);
+
 // ---- Snapshot
 // The "RecoverData" record of the table; the occupants are written while a game runs.
 BVDataPtr saveRecoverData(const BVDurakTable& table, const std::vector<BVDurakOccupant>& occupants = {});
