@@ -249,7 +249,8 @@ BVDurakStep applyRecord(BVDurakTable& table, const BVData& record)
         const auto result = table.passMake(move->player + 1);
         step.accepted = result != BVDurakPass::Refused;
         step.save = table.m_gameInfo;
-        if (result == BVDurakPass::Done && table.isGameEnd()) {
+        step.done = result == BVDurakPass::Done;
+        if (step.done && table.isGameEnd()) {
             table.m_controllerState = 5;
             step.gameEnd = true;
         }
@@ -342,7 +343,9 @@ bool loadRecoverData(BVDurakTable& table, const BVData& data, std::string& error
     auto priority = intIn(*info, "priority", 0, last);
     auto prepriority = intIn(*info, "prepriority", 0, last);
     const BVData* deckInfo = info->node("deckInfo").get();
-    auto kozyr = deckInfo ? intIn(*deckInfo, "kozyr", 1, 52) : std::nullopt;
+    std::optional<int32_t> kozyr;
+    if (deckInfo)
+        kozyr = intIn(*deckInfo, "kozyr", 1, 52);
     if (!team || !phase || !passes || !passed || !takes || !empty || !ctr || !showstart || !current || !next ||
         !priority || !prepriority || !kozyr) {
         error = "BVMDurak fail recover data 3";

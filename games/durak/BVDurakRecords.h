@@ -45,6 +45,7 @@ struct BVDurakStep {
     Kind kind = Ignored;
     bool accepted = false;
     bool save = false;    // a snapshot is due
+    bool done = false;    // a pass that ended the bout or moved the priority on
     bool gameEnd = false; // this pass ended the game (the controller's state is now 5)
     std::string error;    // why a record was refused or ignored
 };

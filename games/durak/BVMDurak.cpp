@@ -192,7 +192,7 @@ void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
         return;
     case BVDurakRecords::BVDurakStep::Pass: {
         const int32_t me = myPosition();
-        if (step.accepted && m_table.m_passes == 0 && m_host && me >= 0 && me < m_table.placeCount() &&
+        if (step.done && m_host && me >= 0 && me < m_table.placeCount() &&
             !m_table.isGameEnd() && !m_table.m_team && m_table.m_seats[me].scoreGame > 0 && !m_host->gameIsMiss())
             m_host->gameSendMiss(me + 1);
         if (step.save)

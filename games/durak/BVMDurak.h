@@ -82,7 +82,6 @@ private:
 
     BVDurakTable m_table;
     std::shared_ptr<Common::Card::BVMCardDeck> m_deck;
-    bool m_passed = false;
 };
 
 } // namespace BV::Game::Durak

@@ -170,6 +170,8 @@ TEST_F(DurakModelTest, SeatsPlayToTheEndWithAutomaticReplies)
         for (const auto& h : hosts) {
             EXPECT_EQ(h->state, 5);
             EXPECT_EQ(h->gameEnds, 1);
+            if (handle == "durak2_teams")
+                EXPECT_EQ(h->misses, 0) << "a team game is settled by the finish vote only";
         }
         // Every seat's claim for every seat agrees.
         for (int32_t p = 0; p < seats; ++p) {

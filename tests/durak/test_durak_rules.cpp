@@ -83,6 +83,17 @@ TEST_F(BVDurakTest, RefusesDealsThatDoNotFit)
     EXPECT_FALSE(t.m_gameInfo);
 }
 
+TEST_F(BVDurakTest, EarlyMovesDoNotOutliveTheDeal)
+{
+    table(2);
+    EXPECT_FALSE(t.takeMake(2));
+    EXPECT_EQ(t.passMake(1), BVDurakPass::Refused);
+    EXPECT_EQ(t.m_queue, (std::vector<int32_t>{2, -1}));
+    EXPECT_TRUE(logged("Not ready for playing"));
+    ASSERT_TRUE(t.beginGame(all(t)));
+    EXPECT_TRUE(t.m_queue.empty());
+}
+
 TEST_F(BVDurakTest, BeatSlotsFollowSuitAndTrump)
 {
     table(2);
