@@ -252,6 +252,7 @@ bool BVDurakTable::beginGame(const std::vector<int32_t>& order)
     refreshRounds();
     setSeat(m_current, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
     setSeat(m_next, BVMGamePlaceStateShine, BVMGamePlaceLightYellow);
+    allClocks();
     return true;
 }
 
@@ -719,6 +720,7 @@ void BVDurakTable::applyTake()
     }
     setSeat(m_next, BVMGamePlaceStateShine, BVMGamePlaceLightRed);
     refreshRounds();
+    allClocks();
 }
 
 void BVDurakTable::applyPhase()
@@ -734,6 +736,7 @@ BVDurakPass BVDurakTable::applyPass(int32_t m)
     if (hasUnbeaten() && m_takes == 0)
         return BVDurakPass::NoChange;
     setSeat(m, BVMGamePlaceStateLight, BVMGamePlaceLightWhite);
+    m_clockMask |= 1 << m;
     m_passes += 1;
     m_passedPlayers |= 1 << m;
     int32_t count = 0;
@@ -761,6 +764,7 @@ BVDurakPass BVDurakTable::applyPass(int32_t m)
         }
     }
     refreshRounds();
+    allClocks();
     return BVDurakPass::Done;
 }
 
@@ -844,6 +848,7 @@ void BVDurakTable::setAvail(int32_t s, bool t)
         }
     }
     markRanked();
+    allClocks();
 }
 
 void BVDurakTable::setAvailFirst()
@@ -965,6 +970,7 @@ void BVDurakTable::newBout()
     setSeat(m_current, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
     setSeat(m_next, BVMGamePlaceStateShine, BVMGamePlaceLightYellow);
     markRanked();
+    allClocks();
     m_priority = m_prepriority = m_current;
 }
 

@@ -168,6 +168,9 @@ public:
     std::vector<int32_t> m_trash; // the discard pile
     std::vector<int32_t> m_field; // slot 2k attack, 2k+1 its beating card; 0 empty
     std::array<BVDurakSeat, kMaxSeats> m_seats{};
+    // Seats (bit = position) whose clocks a step asks to follow their state: running exactly
+    // while Active. The model hands them to the controller and clears the mask; not game state.
+    int32_t m_clockMask = 0;
 
     std::function<void(std::string_view)> m_log;
 
@@ -198,6 +201,7 @@ private:
     void refreshRounds();
     void setSeat(int32_t p, BVMGamePlaceState state, BVMGamePlaceLight light);
     void markRanked();
+    void allClocks() { m_clockMask = (1 << kMaxSeats) - 1; }
     void endTurn();
     void endTake();
     void newBout();

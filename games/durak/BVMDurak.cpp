@@ -7,6 +7,7 @@
 #include "game/framework/BVMGameUser.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
+#include "game/framework/IBVVGamePlace.h"
 
 namespace BV::Game::Durak {
 
@@ -132,7 +133,16 @@ void BVMDurak::seatsOut()
         seat->m_hand->cleanImmediate();
         seat->m_hand->m_trump = m_table.m_kozyrsuite;
         seat->m_hand->fromString(cards);
+        if (m_host && (m_table.m_clockMask & (1 << p))) {
+            if (s.state == BVMGamePlaceStateActive)
+                m_host->gameStartTimerForPlace(p + 1);
+            else
+                m_host->gameStopTimerForPlace(p + 1);
+        }
+        if (auto view = seat->view())
+            view->update();
     }
+    m_table.m_clockMask = 0;
 }
 
 BVDataPtr BVMDurak::saveRecoverData()

@@ -26,6 +26,9 @@ public:
     virtual bool gameIsMiss() const = 0;
     virtual void gameSendMiss(int32_t placeId) = 0;
     virtual void gameSendGameEnd() = 0;
+    // A seat's clock (seat id) runs exactly while its state is Active.
+    virtual void gameStartTimerForPlace(int32_t placeId) = 0;
+    virtual void gameStopTimerForPlace(int32_t placeId) = 0;
 };
 
 } // namespace BV::Game::Durak

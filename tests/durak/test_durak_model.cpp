@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <numeric>
 #include <random>
+#include <set>
 
 using namespace BV::Game::Durak;
 using BV::Common::BVData;
@@ -54,6 +56,9 @@ struct Host : IBVDurakHost {
         miss = true;
     }
     void gameSendGameEnd() override { ++gameEnds; }
+    void gameStartTimerForPlace(int32_t place) override { running.insert(place); }
+    void gameStopTimerForPlace(int32_t place) override { running.erase(place); }
+    std::set<int32_t> running;
 };
 
 struct DurakModelTest : ::testing::Test {
@@ -131,6 +136,10 @@ TEST_F(DurakModelTest, DealsFromTheShufflerOnEverySeat)
             EXPECT_EQ(seat->m_scoreRound, 6);
         }
     }
+    // Only the attacker's clock runs.
+    const int32_t attacker = models[0]->current();
+    for (const auto& h : hosts)
+        EXPECT_EQ(h->running, std::set<int32_t>{attacker});
     // An order that is not one of the deck: the shuffler asks again.
     models[1]->onShuffle(nullptr, "0,0,1");
     EXPECT_EQ(hosts[1]->shuffles, 1);
@@ -170,8 +179,9 @@ TEST_F(DurakModelTest, SeatsPlayToTheEndWithAutomaticReplies)
         for (const auto& h : hosts) {
             EXPECT_EQ(h->state, 5);
             EXPECT_EQ(h->gameEnds, 1);
-            if (handle == "durak2_teams")
+            if (handle == "durak2_teams") {
                 EXPECT_EQ(h->misses, 0) << "a team game is settled by the finish vote only";
+            }
         }
         // Every seat's claim for every seat agrees.
         for (int32_t p = 0; p < seats; ++p) {
