@@ -12,6 +12,8 @@ using namespace BV::Game::Durak;
 
 namespace {
 
+constexpr uint64_t kSignature = 15749463073127544071ull;
+
 struct Variant {
     int32_t seats, deck, type;
     bool team, priority, nearOnly, quick;
@@ -165,11 +167,19 @@ TEST(DurakPlay, SeededGamesKeepCardsRanksAndSnapshots)
         {6, 3, 2, false, false, true, false, 1},  {6, 3, 3, false, true, true, false, 1},
         {3, 2, 2, false, false, false, true, 1},
     };
+    uint64_t signature = 0;
+    int64_t records = 0;
     for (size_t i = 0; i < variants.size(); ++i)
         for (uint32_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE("variant " + std::to_string(i) + " seed " + std::to_string(seed));
-            playGame(variants[i], seed * 7919u + static_cast<uint32_t>(i));
+            const auto out = playGame(variants[i], seed * 7919u + static_cast<uint32_t>(i));
             if (::testing::Test::HasFailure())
                 return;
+            signature = signature * 31 + out.signature;
+            records += out.steps;
         }
+    // The final snapshots of these games: a change of the rules moves this figure, and the
+    // commit that moves it says why. (The bots draw through the standard library's
+    // distributions, so another library gives other games.)
+    EXPECT_EQ(signature, kSignature) << records << " records";
 }
