@@ -733,6 +733,7 @@ void BVDurakTable::applyPhase()
 BVDurakPass BVDurakTable::applyPass(int32_t m)
 {
     log("Pass");
+    m_pickedUp = 0;
     if (hasUnbeaten() && m_takes == 0)
         return BVDurakPass::NoChange;
     setSeat(m, BVMGamePlaceStateLight, BVMGamePlaceLightWhite);
@@ -943,8 +944,10 @@ void BVDurakTable::endTake()
     if (seatOk(m_next)) {
         auto& hand = m_seats[m_next].hand;
         for (int32_t c : m_field)
-            if (c != 0)
+            if (c != 0) {
                 hand.push_back(c);
+                ++m_pickedUp;
+            }
         sortHand(hand, m_kozyrsuite);
     }
     m_field.clear();

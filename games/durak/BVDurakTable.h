@@ -171,6 +171,8 @@ public:
     // Seats (bit = position) whose clocks a step asks to follow their state: running exactly
     // while Active. The model hands them to the controller and clears the mask; not game state.
     int32_t m_clockMask = 0;
+    // Cards the taker picked up when the last pass ended a taken bout, else 0; not game state.
+    int32_t m_pickedUp = 0;
 
     std::function<void(std::string_view)> m_log;
 

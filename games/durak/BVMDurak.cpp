@@ -2,11 +2,13 @@
 
 #include "games/durak/BVMDurakConvention.h"
 #include "games/durak/BVMDurakPlace.h"
+#include "games/durak/IBVVDurak.h"
 
 #include "game/framework/BVMGameConvention.h"
 #include "game/framework/BVMGameUser.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
+#include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGamePlace.h"
 
 namespace BV::Game::Durak {
@@ -77,11 +79,13 @@ void BVMDurak::turn(int32_t card, int32_t place)
 void BVMDurak::take()
 {
     send(BVDurakRecords::take(myPosition()));
+    blockMyButtons();
 }
 
 void BVMDurak::pass2()
 {
     send(BVDurakRecords::pass(myPosition()));
+    blockMyButtons();
 }
 
 void BVMDurak::pass()
@@ -93,6 +97,23 @@ void BVMDurak::pass()
 void BVMDurak::phase()
 {
     send(BVDurakRecords::phase(myPosition()));
+    blockMyButtons();
+}
+
+void BVMDurak::blockMyButtons()
+{
+    auto seat = placeAt(myPosition());
+    if (auto my = seat ? std::dynamic_pointer_cast<IBVVDurakPlaceMy>(seat->view()) : nullptr)
+        my->blockButton();
+}
+
+void BVMDurak::updateViews()
+{
+    if (auto table = std::dynamic_pointer_cast<IBVVDurak>(view()))
+        table->updateDurak(m_table.m_showstart);
+    auto seat = placeAt(myPosition());
+    if (auto my = seat ? std::dynamic_pointer_cast<IBVVDurakPlaceMy>(seat->view()) : nullptr)
+        my->updateDurak();
 }
 
 // ---- Seats
@@ -188,6 +209,23 @@ void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
     seatsOut();
     if (!step.error.empty())
         logErr(step.error);
+    auto tableView = std::dynamic_pointer_cast<IBVVDurak>(view());
+    if (step.accepted && tableView) {
+        if (step.kind == BVDurakRecords::BVDurakStep::Take)
+            tableView->takeStart();
+        else if (step.kind == BVDurakRecords::BVDurakStep::Turn && m_table.m_takes != 0)
+            tableView->takeAdd(data->attrInt("card"));
+        else if (step.kind == BVDurakRecords::BVDurakStep::Pass && m_table.m_pickedUp > 0)
+            tableView->takeFinish();
+    }
+    if (step.accepted)
+        updateViews();
+    if (step.kind == BVDurakRecords::BVDurakStep::Turn && !step.accepted && data->attrStr("player")) {
+        // A card dragged on this screen goes back to its hand.
+        if (auto seat = std::dynamic_pointer_cast<BVMDurakPlace>(placeAt(data->attrInt("player"))))
+            if (auto hand = seat->m_hand->view())
+                hand->restore();
+    }
     switch (step.kind) {
     case BVDurakRecords::BVDurakStep::Deal:
         if (step.accepted)
@@ -239,6 +277,7 @@ void BVMDurak::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data,
         return;
     }
     seatsOut();
+    updateViews();
     autoReply(false, true);
     if (m_host) {
         auto ask = BVData::bvData("TimerAsk");

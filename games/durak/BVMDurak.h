@@ -79,6 +79,8 @@ private:
     void seatsIn();
     void seatsOut();
     void autoReply(bool afterTurn, bool always);
+    void blockMyButtons();
+    void updateViews();
 
     BVDurakTable m_table;
     std::shared_ptr<Common::Card::BVMCardDeck> m_deck;

@@ -181,6 +181,7 @@ TEST_F(BVDurakTest, PassAndTakeChecks)
     EXPECT_TRUE(logged("already voted for pass"));
     EXPECT_EQ(t.passMake(3), BVDurakPass::Done);
     // The taker picked up and is passed over: seat 2 attacks seat 0.
+    EXPECT_EQ(t.m_pickedUp, 1);
     EXPECT_EQ(t.m_seats[1].hand.size(), 7u);
     EXPECT_EQ(t.m_current, 2);
     EXPECT_EQ(t.m_next, 0);
