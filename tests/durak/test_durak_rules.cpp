@@ -344,6 +344,36 @@ TEST_F(BVDurakTest, SharedRanksAndGameEnd)
         EXPECT_EQ(t.onGetWinForPlace(p, 100), wins[p]) << p;
 }
 
+TEST_F(BVDurakTest, TeamGameEndsWhenEveryoneRunsOutInOneBout)
+{
+    table(4, 2);
+    t.teamsSet(true);
+    deal({{}, {}, {}, {}}, 0);
+    t.m_kozyrsuite = H;
+    for (auto& s : t.m_seats)
+        s.hand.clear();
+    t.m_seats[0].hand = {cd(S, 9)};
+    t.m_seats[1].hand = {cd(S, 10), cd(C, 10)};
+    t.m_seats[2].hand = {cd(C, 9)};
+    t.m_seats[3].scoreGame = 1;
+    t.m_winners = {{3, 1}};
+    t.m_ctr = 2;
+    t.m_current = 0;
+    t.m_next = 1;
+    t.m_phase = 0;
+    t.m_avail = {{cd(S, 9), {0}}};
+    ASSERT_TRUE(open(0, cd(S, 9)));
+    ASSERT_TRUE(turn(1, cd(S, 10), 1));
+    ASSERT_TRUE(open(2, cd(C, 9))) << "the attacker's partner throws in";
+    ASSERT_TRUE(turn(1, cd(C, 10), 3));
+    EXPECT_EQ(t.passMake(1), BVDurakPass::Counted);
+    EXPECT_EQ(t.passMake(3), BVDurakPass::Done);
+    EXPECT_EQ(t.m_ctr, 5);
+    EXPECT_TRUE(t.isGameEnd());
+    for (int32_t p = 0; p < 4; ++p)
+        EXPECT_EQ(t.onGetWinForPlace(p, 100), 100) << "every seat went out";
+}
+
 TEST_F(BVDurakTest, QuickGameEndsWithTheFirstOut)
 {
     table(3);
