@@ -258,57 +258,53 @@ bool BVDurakTable::beginGame(const std::vector<int32_t>& order)
 
 // ---- Seat searches
 
-void BVDurakTable::getNext()
+BVDurakTable::Roles BVDurakTable::getNext(Roles r) const
 {
     for (int32_t k = 0; k < 8; ++k) {
-        m_next = (m_next + 1) % kMaxSeats;
-        if (seatPlays(m_next))
-            return;
+        r.next = (r.next + 1) % kMaxSeats;
+        if (seatPlays(r.next))
+            return r;
     }
-    m_next = m_current;
+    r.next = r.current;
+    return r;
 }
 
-void BVDurakTable::getNextWithTeammates(bool teammates)
+BVDurakTable::Roles BVDurakTable::getNextWithTeammates(Roles r, bool teammates) const
 {
     if (m_team && m_winners.size() == 1) {
-        m_next = (m_next + 1) % 4;
-        if (!seatPlays(m_next))
-            m_next = (m_next + 2) % 4;
-        return;
+        r.next = (r.next + 1) % 4;
+        if (!seatPlays(r.next))
+            r.next = (r.next + 2) % 4;
+        return r;
     }
-    getNext();
-    if (m_team && teammates && m_next % 2 == m_current % 2) {
-        const int32_t found = m_next;
+    r = getNext(r);
+    if (m_team && teammates && r.next % 2 == r.current % 2) {
+        const int32_t found = r.next;
         for (int32_t k = 0; k < 4; ++k) {
-            m_next = (m_next + 1) % 4;
-            if (seatPlays(m_next))
-                return;
+            r.next = (r.next + 1) % 4;
+            if (seatPlays(r.next))
+                return r;
         }
-        m_next = found;
+        r.next = found;
     }
+    return r;
 }
 
-void BVDurakTable::handOver(bool teammates)
+BVDurakTable::Roles BVDurakTable::handOver(Roles r, bool teammates) const
 {
-    if (m_team && m_winners.size() == 1 && m_current == (m_next + 1) % 4 && hasRank((m_next + 2) % 4)) {
-        m_current = m_next;
-        getNextWithTeammates(true);
-        m_next = (m_next + 2) % 4;
-        return;
+    if (m_team && m_winners.size() == 1 && r.current == (r.next + 1) % 4 && hasRank((r.next + 2) % 4)) {
+        r.current = r.next;
+        r = getNextWithTeammates(r, true);
+        r.next = (r.next + 2) % 4;
+        return r;
     }
-    m_current = m_next;
-    getNextWithTeammates(teammates);
+    r.current = r.next;
+    return getNextWithTeammates(r, teammates);
 }
 
 int32_t BVDurakTable::otherNeighbour() const
 {
-    BVDurakTable& self = const_cast<BVDurakTable&>(*this);
-    const int32_t current = m_current, next = m_next;
-    self.getNextWithTeammates(false);
-    const int32_t found = m_next;
-    self.m_current = current;
-    self.m_next = next;
-    return found;
+    return getNextWithTeammates(roles(), false).next;
 }
 
 // ---- Checks
@@ -345,14 +341,9 @@ std::vector<int32_t> BVDurakTable::isInBeat(int32_t c) const
 
 bool BVDurakTable::isInMove(int32_t c) const
 {
-    BVDurakTable& self = const_cast<BVDurakTable&>(*this);
-    const int32_t current = m_current, next = m_next;
-    self.handOver(true);
-    const int32_t defender = m_next;
-    const bool fits = defender != next && seatOk(defender) &&
+    const int32_t defender = handOver(roles(), true).next;
+    const bool fits = defender != m_next && seatOk(defender) &&
                       fieldCount() < 2 * static_cast<int32_t>(m_seats[defender].hand.size());
-    self.m_current = current;
-    self.m_next = next;
     return fits && fieldHasValue(valueOf(c));
 }
 

@@ -191,9 +191,19 @@ private:
     void applyTake();
     void applyPhase();
     BVDurakPass applyPass(int32_t player);
-    void getNext();
-    void getNextWithTeammates(bool teammates);
-    void handOver(bool teammates);
+    // The seat searches work on a copy of the roles, so the checks that look ahead stay const.
+    struct Roles {
+        int32_t current;
+        int32_t next;
+    };
+    Roles roles() const { return {m_current, m_next}; }
+    void setRoles(Roles r) { m_current = r.current, m_next = r.next; }
+    Roles getNext(Roles r) const;
+    Roles getNextWithTeammates(Roles r, bool teammates) const;
+    Roles handOver(Roles r, bool teammates) const;
+    void getNext() { setRoles(getNext(roles())); }
+    void getNextWithTeammates(bool teammates) { setRoles(getNextWithTeammates(roles(), teammates)); }
+    void handOver(bool teammates) { setRoles(handOver(roles(), teammates)); }
     int32_t otherNeighbour() const;
     bool barred(int32_t p);
     void setAvail(int32_t place, bool transfer);
