@@ -4,7 +4,6 @@
 #include "core/BVData.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace BV::Game::Durak::Convention {
 
@@ -44,9 +43,8 @@ bool readNumber(const BVDataPtr& data, const char* name, int32_t& out)
 
 std::string twoDigits(int32_t v)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v < 0 ? 0 : v);
-    return buf;
+    v = v < 0 ? 0 : v;
+    return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
 } // namespace
