@@ -202,7 +202,7 @@ void BVMDurak::autoReply(bool afterTurn, bool always)
 
 void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
 {
-    if (!data)
+    if (isError(error) || !data)
         return;
     seatsIn();
     const auto step = BVDurakRecords::applyRecord(m_table, *data);
@@ -268,7 +268,7 @@ void BVMDurak::onShuffle(const BVErrorPtr& error, const std::string& order)
 
 void BVMDurak::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data, bool immediate)
 {
-    if (!data)
+    if (isError(error) || !data)
         return;
     seatsIn();
     std::string why;
