@@ -1,0 +1,24 @@
+#pragma once
+// BVMDurakPlace: a Durak seat: the framework seat with the hand it holds. The rules model
+// writes the seat's rank, hand size, state, light and cards after every step it applies.
+
+// The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
+#include "game/framework/BVMGamePlace.h"
+#include "game/cards/BVMCardHand.h"
+
+#include <memory>
+
+namespace BV::Game::Durak::Place {
+
+class BVMDurakPlace : public BVMGamePlace {
+public:
+    BVMDurakPlace(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user);
+
+    bool onCreate() override;
+    void onGameBegin(bool begin) override;
+    void onGameEnd() override;
+
+    std::shared_ptr<Common::Card::BVMCardHand> m_hand = Common::Card::BVMCardHand::hand();
+};
+
+} // namespace BV::Game::Durak::Place
