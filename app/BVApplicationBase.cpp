@@ -13,6 +13,7 @@
 #include "app/BVTracker.h"
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
+#include "common/http/BVImage.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
@@ -215,6 +216,36 @@ void BVApplicationBase::wireNavigator()
     bars->rotationAllowed = [] {
         auto* r = root();
         return r && r->m_rotation;
+    };
+    // The tool bar's stars, flag and avatar.
+    using Models::BVMUser;
+    auto meOr = [](auto f, auto none) {
+        return [f, none](auto... a) {
+            auto me = BVMUser::bvMe();
+            return me ? f(*me, a...) : none;
+        };
+    };
+    bars->levelStar = meOr([](BVMUser& u) { return u.levelStar(); }, 0);
+    bars->rating = meOr([](BVMUser& u) { return u.rating(); }, 0);
+    bars->country = meOr([](BVMUser& u) { return u.country(); }, 0);
+    bars->rateStar = meOr([](BVMUser& u, int32_t g) { return u.rateStar(g); }, 0);
+    bars->rate = meOr([](BVMUser& u, int32_t g) { return u.rate(g); }, 0.0);
+    bars->avatarPicture = [] {
+        auto me = BVMUser::bvMe();
+        auto image = me ? std::dynamic_pointer_cast<Common::Http::BVImage>(me->avatarImage()) : nullptr;
+        return image ? std::shared_ptr<const Platform::BVTexture>(image->image()) : nullptr;
+    };
+    bars->avatarDownload = [] {
+        if (auto me = BVMUser::bvMe())
+            me->avatarDownload();
+    };
+    bars->eventAvatarDownloaded = meOr([](BVMUser& u) { return u.eventAvatarDownloaded(); }, std::string());
+    bars->eventAvatarUploaded = meOr([](BVMUser& u) { return u.eventAvatarUploaded(); }, std::string());
+    bars->eventMinimal = meOr([](BVMUser& u) { return u.eventMinimal(); }, std::string());
+    bars->currentGameId = [self] {
+        auto app = self.lock();
+        auto handle = app && app->m_navigator ? app->m_navigator->isGameRoom() : std::nullopt;
+        return handle ? Config::BVConfig::gameId(*handle) : 0;
     };
 }
 

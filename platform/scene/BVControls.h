@@ -6,6 +6,7 @@
 #include "platform/scene/BVComponent.h"
 #include "platform/scene/BVGeometry.h"
 #include "platform/scene/BVSignal.h"
+#include "platform/scene/BVSprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,15 @@ public:
     void onPointerClick(const BVPointerEvent& e) override;
     // What a click does: fires onClick when interactable.
     void press();
+    // The sprites a button swaps to by state; none keeps its image's own sprite.
+    struct SpriteState {
+        BVSpritePtr highlighted, pressed, selected, disabled;
+    };
+    const SpriteState& spriteState() const { return m_spriteState; }
+    void setSpriteState(SpriteState state) { m_spriteState = std::move(state); }
+
+private:
+    SpriteState m_spriteState;
 };
 
 class BVToggleGroup;

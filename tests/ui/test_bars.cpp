@@ -269,3 +269,207 @@ TEST_F(ShellBars, TheInfoButtonHidesAndShowsAgain)
     bar->showInfoButton();
     EXPECT_TRUE(bar->infoButton->node()->activeSelf());
 }
+
+namespace {
+
+struct FakeFlag : Platform::BVComponent, IBVVFlag {
+    FakeFlag() : BVComponent("FakeFlag") {}
+    int32_t number = -1;
+    void setFlag(int32_t n) override { number = n; }
+};
+
+struct FakeRating : Platform::BVComponent, IBVVRating {
+    FakeRating() : BVComponent("FakeRating") {}
+    std::string shown;
+    void setRating(int32_t stars, double rate, int32_t level) override
+    {
+        shown = std::to_string(stars) + " " + std::to_string(static_cast<int>(rate)) + " " + std::to_string(level);
+    }
+};
+
+struct FakeAvatar : BVVSimpleImage {
+    FakeAvatar() : BVVSimpleImage("FakeAvatar") {}
+    std::string shown;
+    void showIndicator() override { shown = "indicator"; }
+    void setImage(const Picture& picture) override { shown = picture ? "picture" : "empty"; }
+};
+
+// A tool bar whose avatar, flag and rating views come from templates under their places; the
+// avatar's view sits one node below the template's top, as templates often nest it.
+struct ToolBarViews : ShellBars {
+    std::shared_ptr<BVVToolBarLobby> tool;
+    bool signedIn = true;
+    std::shared_ptr<const Platform::BVTexture> picture;
+    int downloads = 0;
+    int32_t gameId = 0;
+
+    ToolBarViews()
+    {
+        host->signedIn = [this] { return signedIn; };
+        host->country = [] { return 7; };
+        host->level = [] { return 12; };
+        host->levelStar = [] { return 4; };
+        host->rating = [] { return 3100; };
+        host->rateStar = [](int32_t game) { return game == 5 ? 2 : 0; };
+        host->rate = [](int32_t game) { return game == 5 ? 1500.0 : 0.0; };
+        host->currentGameId = [this] { return gameId; };
+        host->avatarPicture = [this] { return picture; };
+        host->avatarDownload = [this] { ++downloads; };
+        host->eventAvatarDownloaded = [] { return std::string("/event/user/avatar/downloaded/1"); };
+        host->eventAvatarUploaded = [] { return std::string("/event/user/avatar/uploaded/1"); };
+        host->eventMinimal = [] { return std::string("/event/user/minimal/1"); };
+        auto n = node("Tool");
+        n->setActive(false);
+        tool = n->addComponent<BVVToolBarLobby>();
+        tool->cashText = n->addChild("Cash")->addComponent<Platform::BVLabel>();
+        tool->AvatarPlace = n->addChild("AvatarPlace");
+        tool->FlagPlace = n->addChild("FlagPlace");
+        tool->RatingPlace = n->addChild("RatingPlace");
+        tool->AvatarPrefab = Platform::BVTemplate::make("Avatar", [] {
+            auto a = Platform::BVNode::make("Avatar");
+            a->addChild("Picture")->addComponent<FakeAvatar>();
+            return a;
+        });
+        tool->FlagPrefab = Platform::BVTemplate::make("Flag", [] {
+            auto f = Platform::BVNode::make("Flag");
+            f->addComponent<FakeFlag>();
+            return f;
+        });
+        tool->RatingPrefab = Platform::BVTemplate::make("Rating", [] {
+            auto r = Platform::BVNode::make("Rating");
+            r->addComponent<FakeRating>();
+            return r;
+        });
+    }
+    FakeAvatar& avatar() { return static_cast<FakeAvatar&>(*tool->m_avatar); }
+    FakeFlag& flag() { return static_cast<FakeFlag&>(*tool->m_flag); }
+    FakeRating& rating() { return static_cast<FakeRating&>(*tool->m_rating); }
+    void wake()
+    {
+        tool->node()->setActive(true);
+        probe.step();
+    }
+};
+
+} // namespace
+
+TEST_F(ToolBarViews, WakingMakesTheViewsAndFillsThemForTheSignedInUser)
+{
+    picture = std::make_shared<Platform::BVTexture>(16, 16);
+    wake();
+    ASSERT_TRUE(tool->m_avatar && tool->m_flag && tool->m_rating);
+    EXPECT_EQ(tool->m_avatar->node()->parent()->parent(), tool->AvatarPlace);
+    EXPECT_EQ(flag().number, 7);
+    EXPECT_EQ(rating().shown, "4 3100 12"); // outside a game: level stars, rating and level
+    EXPECT_TRUE(rating().node()->activeSelf());
+    EXPECT_EQ(avatar().shown, "picture");
+    EXPECT_EQ(downloads, 0);
+
+    gameId = 5;
+    tool->onRefresh();
+    EXPECT_EQ(rating().shown, "2 1500 -1"); // in a game room: that game's stars, no level
+}
+
+TEST_F(ToolBarViews, TheRatingViewStaysHiddenUntilStarsAreSet)
+{
+    signedIn = false;
+    wake();
+    ASSERT_TRUE(tool->m_rating);
+    EXPECT_FALSE(rating().node()->activeSelf());
+    tool->SetRatingStar(0);
+    EXPECT_TRUE(rating().node()->activeSelf());
+}
+
+TEST_F(ToolBarViews, WithoutASessionTheViewsAreOffAndNothingIsHeard)
+{
+    signedIn = false;
+    wake();
+    EXPECT_FALSE(avatar().isEnabled());
+    EXPECT_FALSE(flag().isEnabled());
+    EXPECT_FALSE(rating().isEnabled());
+    EXPECT_EQ(flag().number, -1);
+    for (auto name : {BVVToolBarLobby::eventBalanceUpdate, "/event/user/avatar/downloaded/1"})
+        EXPECT_FALSE(tool->eventIsSign(name)) << name;
+    EXPECT_EQ(tool->GetCash(), "");
+
+    // Signed in at the next visit: the views work again.
+    tool->node()->setActive(false);
+    signedIn = true;
+    tool->node()->setActive(true);
+    EXPECT_TRUE(avatar().isEnabled());
+    EXPECT_EQ(flag().number, 7);
+}
+
+TEST_F(ToolBarViews, TheAvatarLoadsThroughItsEvents)
+{
+    wake();
+    EXPECT_EQ(avatar().shown, "indicator"); // no picture yet: ask for it
+    EXPECT_EQ(downloads, 1);
+    picture = std::make_shared<Platform::BVTexture>(16, 16);
+    bus->eventSend(nullptr, "/event/user/avatar/downloaded/1", nullptr, 0);
+    EXPECT_EQ(avatar().shown, "picture");
+    bus->eventSend(nullptr, "/event/user/avatar/uploaded/1", nullptr, 3);
+    EXPECT_EQ(avatar().shown, "empty"); // a failed transfer empties it
+
+    // A changed profile reloads the avatar and leaves the minimal-data event.
+    tool->eventSign("/event/user/minimal/1", &BVVToolBarLobby::onUpdateInfo);
+    bus->eventSend(nullptr, BVVToolBarLobby::eventProfileUpdate, nullptr, 0);
+    EXPECT_EQ(avatar().shown, "indicator");
+    EXPECT_EQ(downloads, 2);
+    EXPECT_FALSE(tool->eventIsSign("/event/user/minimal/1"));
+}
+
+TEST_F(ShellBars, TheProfileButtonSwapsSpritesWithTheStatusFrameItCarries)
+{
+    using Status = BVVBarsHost::Status;
+    auto storage = std::make_shared<BVVSpriteStorage>();
+    auto collection = [&](const std::string& name, std::initializer_list<const char*> sprites) {
+        auto c = std::make_shared<BVVSpriteCollection>();
+        c->m_name = name;
+        for (auto s : sprites) {
+            auto sp = std::make_shared<Platform::BVSprite>();
+            sp->name = s;
+            c->m_sprites.push_back(sp);
+        }
+        storage->m_collections.push_back(c);
+    };
+    collection("statusFrames", {"ui_navbar_icon_status_vip_platinum", "avatar_frame_status_pt_hl",
+                                "avatar_frame_status_pt_down", "ui_navbar_icon_status_priviledge"});
+    collection("status_gd", {"gd_vip", "gd_vip_hl", "gd_vip_down", "gd_priviledge"});
+    storage->create();
+    BVVSpriteStorage::setInstance(storage);
+
+    auto n = node("Tool");
+    auto tool = n->addComponent<BVVToolBarLobby>();
+    tool->profileButton = button(n, "Profile");
+    tool->statusFrame = tool->profileButton->node()->addComponent<Platform::BVImageGraphic>();
+    Status status = Status::None;
+    host->status = [&] { return status; };
+    auto name = [](const Platform::BVSpritePtr& s) { return s ? s->name : std::string("-"); };
+    struct Case { Status status; const char* prefix; const char* frame; const char* states; };
+    for (auto c : std::initializer_list<Case>{
+             {Status::Platinum, "", "ui_navbar_icon_status_vip_platinum",
+              "ui_navbar_icon_status_vip_platinum avatar_frame_status_pt_hl avatar_frame_status_pt_down -"},
+             {Status::Privilege, "", "ui_navbar_icon_status_priviledge", "- - - -"},
+             {Status::Vip, "gd", "gd_vip", "gd_vip gd_vip_hl gd_vip_down -"},
+             {Status::Privilege, "gd", "gd_priviledge", "- - - -"},
+             {Status::None, "gd", "", "- - - -"}}) {
+        status = c.status;
+        tool->m_statusPrefix = c.prefix;
+        tool->SetStatus();
+        auto& st = tool->profileButton->spriteState();
+        EXPECT_EQ(tool->statusFrame->spriteName(), c.frame) << c.prefix << c.frame;
+        EXPECT_EQ(name(st.selected) + " " + name(st.highlighted) + " " + name(st.pressed) + " " + name(st.disabled),
+                  c.states)
+            << c.prefix << c.frame;
+    }
+
+    // A frame on a view of its own leaves the button's sprites alone.
+    status = Status::Vip;
+    tool->SetStatus();
+    tool->statusFrame = n->addChild("Frame")->addComponent<Platform::BVImageGraphic>();
+    status = Status::None;
+    tool->SetStatus();
+    EXPECT_EQ(name(tool->profileButton->spriteState().selected), "gd_vip");
+    BVVSpriteStorage::setInstance(nullptr);
+}

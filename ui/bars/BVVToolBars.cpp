@@ -18,6 +18,42 @@ void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& s)
     if (l)
         l->setText(s);
 }
+
+// The first component of `node` or below it that is a T.
+template <class T>
+std::shared_ptr<T> findView(const Platform::BVNodePtr& node)
+{
+    if (!node)
+        return nullptr;
+    for (auto& c : node->components())
+        if (auto v = std::dynamic_pointer_cast<T>(c))
+            return v;
+    for (auto& child : node->children())
+        if (auto v = findView<T>(child))
+            return v;
+    return nullptr;
+}
+
+// Makes `prefab` under `place` and answers its view; the copy stays even without one.
+template <class T>
+std::shared_ptr<T> makeView(const Platform::BVNodePtr& place, const Platform::BVTemplatePtr& prefab)
+{
+    auto n = prefab->build();
+    if (!n || !place->addChild(n))
+        return nullptr;
+    return findView<T>(n);
+}
+
+template <class T>
+Platform::BVComponent* asComponent(const std::shared_ptr<T>& view)
+{
+    return dynamic_cast<Platform::BVComponent*>(view.get());
+}
+
+int32_t currentGameId()
+{
+    return BVVBarsHost::ask(BVVBarsHost::current()->currentGameId, 0);
+}
 } // namespace
 
 void BVVToolBarLobby::navigation(const std::string& word)
@@ -46,6 +82,16 @@ void BVVToolBarLobby::onStatusButtonPress()
 void BVVToolBarLobby::onAwake()
 {
     BVVToolBarBase::onAwake();
+    if (!m_avatar && AvatarPlace && AvatarPrefab)
+        m_avatar = makeView<BVVSimpleImage>(AvatarPlace, AvatarPrefab);
+    if (!m_flag && FlagPlace && FlagPrefab)
+        m_flag = makeView<IBVVFlag>(FlagPlace, FlagPrefab);
+    if (RatingPlace && RatingPrefab) {
+        m_rating = makeView<IBVVRating>(RatingPlace, RatingPrefab);
+        auto* c = asComponent(m_rating);
+        if (auto n = c ? c->node() : nullptr)
+            n->setActive(false);
+    }
     SetNickname("");
     SetCash(-1);
     SetRating("", "");
@@ -57,9 +103,21 @@ void BVVToolBarLobby::onAwake()
 void BVVToolBarLobby::sceneEnable()
 {
     BVVToolBarBase::sceneEnable();
-    if (!BVVBarsHost::ask(BVVBarsHost::current()->signedIn, false))
+    auto host = BVVBarsHost::current();
+    if (!BVVBarsHost::ask(host->signedIn, false)) {
+        setViewsEnabled(false);
         return;
+    }
+    // Back on after a visit without a session, or they would stay off for good.
+    setViewsEnabled(true);
     fill();
+    if (m_avatar) {
+        if (auto picture = BVVBarsHost::ask(host->avatarPicture)) {
+            m_avatar->setImage(picture);
+        } else {
+            avatarReload();
+        }
+    }
     eventSign(eventBalanceUpdate, &BVVToolBarLobby::onBalance);
     eventSign(eventBalanceGameStart, &BVVToolBarLobby::onBalanceGameStart);
     eventSign(eventBalanceGameEnd, &BVVToolBarLobby::onBalanceGameEnd);
@@ -68,6 +126,35 @@ void BVVToolBarLobby::sceneEnable()
     eventSign(eventStatusUpdate, &BVVToolBarLobby::onStatus);
     eventSign(eventProfileSave, &BVVToolBarLobby::onUpdateInfo);
     eventSign(eventProfileUpdate, &BVVToolBarLobby::onUpdateInfo);
+    for (auto& name : {BVVBarsHost::ask(host->eventAvatarUploaded), BVVBarsHost::ask(host->eventAvatarDownloaded)})
+        if (!name.empty())
+            eventSign(name, &BVVToolBarLobby::onAvatar);
+}
+
+void BVVToolBarLobby::setViewsEnabled(bool on)
+{
+    for (auto* c : {asComponent(m_avatar), asComponent(m_flag), asComponent(m_rating)})
+        if (c)
+            c->setEnabled(on);
+}
+
+void BVVToolBarLobby::avatarReload()
+{
+    if (!m_avatar)
+        return;
+    m_avatar->showIndicator();
+    if (auto& download = BVVBarsHost::current()->avatarDownload)
+        download();
+}
+
+void BVVToolBarLobby::onAvatar(const Common::BVEventPtr& e)
+{
+    if (!m_avatar)
+        return;
+    if (!e || e->isError())
+        m_avatar->setImage(nullptr);
+    else
+        m_avatar->setImage(BVVBarsHost::ask(BVVBarsHost::current()->avatarPicture));
 }
 
 void BVVToolBarLobby::sceneDisable()
@@ -82,18 +169,45 @@ void BVVToolBarLobby::fill()
     SetNickname(BVVBarsHost::ask(host->nickname));
     SetRating(localizable("profile.profile_level1"), std::to_string(BVVBarsHost::ask(host->level, 0)));
     onRefresh();
+    if (m_flag)
+        m_flag->setFlag(BVVBarsHost::ask(host->country, 0));
 }
 
 void BVVToolBarLobby::onRefresh()
 {
     SetStatus();
+    SetRatingStar(currentGameId());
     SetCash(BVVBarsHost::ask(BVVBarsHost::current()->balance, int64_t(0)));
 }
 
 void BVVToolBarLobby::onUpdateInfo(const Common::BVEventPtr& e)
 {
-    logErr("onUpdate " + (e ? e->m_name : std::string()), "red");
+    std::string line = "onUpdate " + (e ? e->m_name : std::string());
+    if (e && e->m_data)
+        line += " " + e->m_data->uniqueName();
+    logErr(line, "red");
+    auto host = BVVBarsHost::current();
+    if (auto name = BVVBarsHost::ask(host->eventMinimal); !name.empty())
+        eventUnsign(name, &BVVToolBarLobby::onUpdateInfo);
     fill();
+    avatarReload();
+}
+
+void BVVToolBarLobby::SetRatingStar(int32_t gameId)
+{
+    auto* c = asComponent(m_rating);
+    if (!m_rating)
+        return;
+    if (auto n = c ? c->node() : nullptr)
+        n->setActive(true);
+    auto host = BVVBarsHost::current();
+    if (gameId != 0) {
+        int32_t stars = host->rateStar ? host->rateStar(gameId) : 0;
+        m_rating->setRating(stars, host->rate ? host->rate(gameId) : 0.0, -1);
+    } else {
+        m_rating->setRating(BVVBarsHost::ask(host->levelStar, 0), BVVBarsHost::ask(host->rating, 0),
+                            BVVBarsHost::ask(host->level, 0));
+    }
 }
 
 void BVVToolBarLobby::onBalance(const Common::BVEventPtr&)
@@ -188,10 +302,45 @@ void BVVToolBarLobby::SetStatus()
     show(statusImage, "statusTable", "table_icon_status" + suffix);
     if (!statusFrame)
         return;
-    if (m_statusPrefix.size() > 1)
-        show(statusFrame, "status_" + m_statusPrefix, m_statusPrefix + suffix);
-    else
+    // The frame may sit on the profile button's own view; the button then swaps sprites with it.
+    bool onButton = profileButton && profileButton->node() && profileButton->node() == statusFrame->node();
+    if (m_statusPrefix.size() > 1) {
+        const std::string& p = m_statusPrefix;
+        const std::string collection = "status_" + p;
+        show(statusFrame, collection, p + suffix);
+        if (!onButton)
+            return;
+        if (status == Status::None || status == Status::Privilege) {
+            setProfileSprites(collection, nullptr, nullptr, nullptr);
+            return;
+        }
+        const std::string base = p + suffix;
+        const std::string hl = base + "_hl", down = base + "_down";
+        setProfileSprites(collection, base.c_str(), hl.c_str(), down.c_str());
+    } else {
         show(statusFrame, "statusFrames", "ui_navbar_icon_status" + suffix);
+        if (!onButton)
+            return;
+        struct Row { const char *selected, *highlighted, *pressed; };
+        static const Row kRows[] = {
+            {nullptr, nullptr, nullptr},
+            {"ui_navbar_icon_status_ordinary", "avatar_frame_status_ordinary_hl", "avatar_frame_status_ordinary_down"},
+            {"ui_navbar_icon_status_club", "avatar_frame_status_club_hl", "avatar_frame_status_club_down"},
+            {"ui_navbar_icon_status_vip", "avatar_frame_status_vip_hl", "avatar_frame_status_vip_down"},
+            {nullptr, nullptr, nullptr},
+            {"ui_navbar_icon_status_vip_gold", "avatar_frame_status_gold_hl", "avatar_frame_status_gold_down"},
+            {"ui_navbar_icon_status_vip_platinum", "avatar_frame_status_pt_hl", "avatar_frame_status_pt_down"}};
+        const Row& r = kRows[static_cast<int>(status)];
+        setProfileSprites("statusFrames", r.selected, r.highlighted, r.pressed);
+    }
+}
+
+void BVVToolBarLobby::setProfileSprites(const std::string& collection, const char* selected, const char* highlighted,
+                                        const char* pressed)
+{
+    auto sprite = [&](const char* name) { return name ? BVVSpriteStorage::sprite(collection, name) : nullptr; };
+    // The disabled state never has a sprite of its own.
+    profileButton->setSpriteState({sprite(highlighted), sprite(pressed), sprite(selected), nullptr});
 }
 
 } // namespace BV::Views

@@ -4,15 +4,18 @@
 // user's nickname, level, status and money and the buttons to the profile, bank, help, rating
 // and status screens. While active it follows the session's balance, rating, status and
 // profile events; the money it shows is mirrored to its lobby navigation bar. The avatar,
-// flag and rating-star views belong to the profile area and are not made here, nor the
-// profile button's state sprites. Main thread
-// only.
+// flag and rating views are made from their templates when the bar wakes; they belong to the
+// profile area and are reached through their small interfaces. Main thread only.
 
+#include "ui/bars/IBVVRating.h"
 #include "ui/navigation/BVVLayoutBars.h"
+#include "ui/pickers/BVVPickerItems.h"
 #include "ui/view/BVVObject.h"
+#include "ui/view/BVVPictures.h"
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,12 +46,17 @@ public:
 
     BVVToolBarLobby() : BVVToolBarBase("BVVToolBarLobby") {}
 
+    Platform::BVNodePtr AvatarPlace, FlagPlace, RatingPlace;
     std::shared_ptr<Platform::BVLabel> nickText, cashText, statusText, ratingText, ratingText2, buttonText;
     std::shared_ptr<Platform::BVButton> profileButton, helpButton, bankButton, bankButton2, ratingButton, richButton,
         statusButton;
     bool m_bankDisabled = false;
     bool m_balanceFromGame = false;
-    std::shared_ptr<Platform::BVImageGraphic> statusImage, statusFrame;
+    std::shared_ptr<Platform::BVImageGraphic> ratingImage, statusImage, statusFrame;
+    Platform::BVTemplatePtr AvatarPrefab, FlagPrefab, RatingPrefab;
+    std::shared_ptr<BVVSimpleImage> m_avatar;
+    std::shared_ptr<IBVVFlag> m_flag;
+    std::shared_ptr<IBVVRating> m_rating;
     std::string m_screenProfile;
     std::string m_statusPrefix; // selects the status frame's sprite family
     IBVVNavBarLobby* m_myNavbar = nullptr; // set by the layout; the layout owns both bars
@@ -77,12 +85,18 @@ public:
     std::string GetCash() const;
     void SetCash(int64_t amount);
     void SetRating(const std::string& r, const std::string& a);
+    void SetRatingStar(int32_t gameId);
     void SetStatus();
     void SetMoneyRating(int64_t) {}
 
 private:
     void navigation(const std::string& word);
     void fill();
+    void setViewsEnabled(bool on);
+    void avatarReload();
+    void onAvatar(const Common::BVEventPtr& e);
+    void setProfileSprites(const std::string& collection, const char* selected, const char* highlighted,
+                           const char* pressed);
     void onBalance(const Common::BVEventPtr& e);
     void onBalanceGameStart(const Common::BVEventPtr&) { m_balanceFromGame = true; }
     void onBalanceGameEnd(const Common::BVEventPtr&) { m_balanceFromGame = false; }
