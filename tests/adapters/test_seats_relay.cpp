@@ -44,8 +44,11 @@ class LogGame : public Game::BVGameDistributedBase {
 public:
     LogGame() : BVGameDistributedBase("LogGame") {}
     std::shared_ptr<LogModel> log() const { return std::static_pointer_cast<LogModel>(m_model); }
+    // Whether this seat sends the end votes itself (else through the fail-over chain).
+    bool responsible = true;
 
 protected:
+    bool onIsResponsible() override { return responsible; }
     bool onCreate() override
     {
         m_model = std::make_shared<LogModel>();
@@ -295,6 +298,40 @@ TEST_P(SeatsAtTheRelay, EverySeatAppliesEveryPacketInTheSameOrder)
         EXPECT_EQ(s->game->log()->applied, seats.front()->game->log()->applied) << "seat " << s->pid;
     }
     EXPECT_EQ(seats.front()->game->log()->applied.size(), total);
+}
+
+// The seat responsible for the game end says nothing: the chain lets seat 2 send the vote two
+// seconds later, and the relay opens it for seat 2's user.
+TEST_P(SeatsAtTheRelay, WhenTheFirstSeatIsSilentTheChainLetsTheSecondSendTheGameEnd)
+{
+    ASSERT_TRUE(allSeatedAndRunning());
+    for (auto& s : seats) {
+        s->game->responsible = false;
+        s->with([&] { s->game->gameSendGameEnd(); });
+    }
+    // Seat 1 is never stepped again: its client sends nothing.
+    auto silentFirst = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (size_t k = 1; k < seats.size(); ++k)
+                seats[k]->client.step();
+        }
+    };
+    silentFirst(90); // 1.8 s of the seats' clocks: nobody has acted yet
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        EXPECT_FALSE(shared->relay->voteOpen());
+    }
+    for (int i = 0; i < 200; ++i) {
+        silentFirst(1);
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->relay->voteOpen())
+            break;
+    }
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    ASSERT_TRUE(shared->relay->voteOpen());
+    EXPECT_EQ(shared->relay->voteSubject(), "finish");
+    EXPECT_EQ(shared->relay->voteRequester(), seats[1]->uid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6));
