@@ -33,6 +33,12 @@ class LogModel : public Game::BVMGame {
 public:
     LogModel() : BVMGame("LogModel") {}
     std::vector<std::string> applied;
+    std::vector<std::string> loaded;
+    void onLoadRecoverData(const Game::BVErrorPtr&, const Game::BVDataPtr& data, bool immediate) override
+    {
+        if (data && immediate)
+            loaded.push_back(data->toString());
+    }
     void onReceive(const Game::BVErrorPtr&, const Game::BVDataPtr& data) override
     {
         if (data)
@@ -332,6 +338,32 @@ TEST_P(SeatsAtTheRelay, WhenTheFirstSeatIsSilentTheChainLetsTheSecondSendTheGame
     ASSERT_TRUE(shared->relay->voteOpen());
     EXPECT_EQ(shared->relay->voteSubject(), "finish");
     EXPECT_EQ(shared->relay->voteRequester(), seats[1]->uid);
+}
+
+// A seat that fell behind (not in step) hears of the snapshot another seat stored, loads it
+// from the relay and is in step again: then it stores the next one itself.
+TEST_P(SeatsAtTheRelay, ASeatBehindLoadsTheStoredStateAndIsInStepAgain)
+{
+    ASSERT_TRUE(allSeatedAndRunning());
+    auto& late = *seats.back();
+    late.with([&] {
+        late.game->m_recovered = false;
+        late.game->gameSaveRecoverData(BVData::bvDataFromString("<RecoverData v=\"1\"/>"));
+    });
+    seats.front()->with([&] { seats.front()->game->gameSaveRecoverData(BVData::bvDataFromString("<RecoverData v=\"1\"/>")); });
+    ASSERT_TRUE(pumpAll([&] { return late.with([&] { return late.game->m_recovered; }); }));
+    EXPECT_EQ(late.game->log()->loaded, (std::vector<std::string>{"<data id=\"1\"><RecoverData v=\"1\"/></data>"}));
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        EXPECT_EQ(shared->relay->snapshotId(), 1);
+    }
+    late.with([&] { late.game->gameSaveRecoverData(BVData::bvDataFromString("<RecoverData v=\"2\"/>")); });
+    ASSERT_TRUE(pumpAll([&] {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        return shared->relay->snapshotId() == 2;
+    }));
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    EXPECT_EQ(shared->relay->snapshot(), "<RecoverData v=\"2\"/>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6));
