@@ -244,6 +244,17 @@ bool EntryClient::type(const std::string& field, const std::string& text)
     return ok;
 }
 
+void EntryClient::input(const std::string& field, const std::string& text)
+{
+    auto* s = topScene();
+    auto n = s && s->node() ? findNode(s->node(), field) : nullptr;
+    if (auto f = n ? n->component<Platform::BVInputField>() : nullptr) {
+        f->setText(text);
+        f->onEndEdit(text);
+    }
+    probe->step(1, 20);
+}
+
 bool EntryClient::toggle(const std::string& field)
 {
     const std::string path = at(field);

@@ -125,6 +125,8 @@ struct EntryClient {
     Platform::BVNodeReading read(const std::string& field) const { return probe->read(at(field)); }
     bool press(const std::string& field);
     bool type(const std::string& field, const std::string& text);
+    // Replaces a field's whole text, as editing it does.
+    void input(const std::string& field, const std::string& text);
     // Sets a consent switch through its slider.
     bool toggle(const std::string& field);
     // Pushes a screen without animation and waits until it is on top.
