@@ -1,8 +1,9 @@
 #pragma once
 // The contexts screens of the entry road are pushed with: a text (a localized key, a network
-// word) or a failure code. textOf / codeOf read either form, and also the modal layer's text.
+// word) or a failure code. textOf / codeOf read either form, and also the modal layer's text
+// and the navigator's values (a model object whose key is the text, or whose id is the code).
 
-#include "core/BVObject.h"
+#include "core/BVMObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +12,16 @@
 
 namespace BV::Lobby {
 
-class BVContextText : public Common::BVObject {
+class BVContextText : public Common::BVMObject {
 public:
-    explicit BVContextText(std::string t) : BVObject("BVContextText"), text(std::move(t)) {}
+    explicit BVContextText(std::string t) : BVMObject("BVContextText", t), text(std::move(t)) {}
     static std::shared_ptr<BVContextText> make(std::string t) { return std::make_shared<BVContextText>(std::move(t)); }
     std::string text;
 };
 
-class BVContextCode : public Common::BVObject {
+class BVContextCode : public Common::BVMObject {
 public:
-    explicit BVContextCode(int64_t c) : BVObject("BVContextCode"), code(c) {}
+    explicit BVContextCode(int64_t c) : BVMObject("BVContextCode"), code(c) {}
     static std::shared_ptr<BVContextCode> make(int64_t c) { return std::make_shared<BVContextCode>(c); }
     int64_t code = 0;
 };

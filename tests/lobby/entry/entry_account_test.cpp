@@ -38,8 +38,7 @@ TEST_F(Account, RegistrationSignsInOrShowsTheRegistrationCode)
         SCOPED_TRACE(server);
         EntryClient f;
         if (server)
-            f.peer.respond("/session/user/register",
-                           [server](const BVPackPeer::Command& c) { return BVPackPeer::error(c, server); });
+            f.peer.respond("/session/user/register", BVPackPeer::refuse(server));
         f.open("BVSRegister");
         ASSERT_TRUE(f.type("Login", "new.player@example.org"));
         ASSERT_TRUE(f.type("Password", "N3w-Pass"));
@@ -73,7 +72,7 @@ TEST_F(Account, TheReminderShowsTheResultAndReturnsAfterTwoAndAHalfSeconds)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         EntryClient f;
-        f.peer.authPeer().answer("/passremind.php", BVPeer::Answer::of(k.status, k.body));
+        f.peer.remindAnswer(k.status, k.body);
         f.open("BVSLogon");
         ASSERT_TRUE(f.press("remindButton"));
         ASSERT_TRUE(f.onTop("BVSRemind"));

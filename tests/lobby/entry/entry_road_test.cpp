@@ -127,10 +127,7 @@ TEST_F(Road, LeavingTheLastAccountScreenShowsItsButtonWithoutMovingOnAgain)
 
 TEST_F(Road, TheServerFindsTheLastAccountOfTheDevice)
 {
-    peer.respond("/session/user/last", [](const BVPackPeer::Command& c) {
-        return "<msg_rtc id=\"" + std::to_string(c.id) + "\" path=\"" + c.path +
-               "\"><user id=\"88\" login=\"former\" password=\"F0rmer-Pass\" nick=\"Former\" avatar=\"6\"/></msg_rtc>";
-    });
+    peer.respond("/session/user/last", BVPackPeer::lastAccount(88, "former", "F0rmer-Pass", "Former"));
     open("BVSAppLoad");
     ASSERT_TRUE(pump([&] { return top() == "BVSEnter"; }));
     EXPECT_EQ(bar().wait, std::optional<std::string>("wait.SessionOpen"));
@@ -158,9 +155,7 @@ TEST_F(Road, EachFailedLogonShowsTheCodeOfItsKind)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         EntryClient f;
-        f.peer.respond("/session/user/logon", [&k](const BVPackPeer::Command& c) {
-            return BVPackPeer::error(c, k.serverCode);
-        });
+        f.peer.respond("/session/user/logon", BVPackPeer::refuse(k.serverCode));
         if (std::string(k.screen) == "BVSLogonLast")
             f.remember("former@example.org", "F0rmer-Pass", "Former");
         f.open(k.screen);
