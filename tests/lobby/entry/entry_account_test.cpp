@@ -54,6 +54,7 @@ TEST_F(Account, RegistrationSignsInOrShowsTheRegistrationCode)
         const std::string log = f.log();
         EXPECT_EQ(log.find("N3w-Pass"), std::string::npos);
         EXPECT_EQ(log.find("new.player@example.org"), std::string::npos);
+        EXPECT_EQ(log.find("new%2Eplayer"), std::string::npos);
     }
 }
 
@@ -86,6 +87,7 @@ TEST_F(Account, TheReminderShowsTheResultAndReturnsAfterTwoAndAHalfSeconds)
         ASSERT_TRUE(f.onTop("BVSLogon"));
         EXPECT_GE(f.client->m_rt.now() - shownAt, Lobby::BVSRemind::closeDelay - 40);
         EXPECT_EQ(f.log().find("reader@example.org"), std::string::npos);
+        EXPECT_EQ(f.log().find("reader%40example"), std::string::npos);
     }
 }
 
