@@ -111,3 +111,26 @@ TEST_F(Account, AReminderRefusedByTheSessionFailsAtOnceAndLeavingEarlyTakesOneSt
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(Account, HelpOverTheReminderResultCancelsTheReturn)
+{
+    peer.remindAnswer(200, "<ok/>");
+    open("BVSLogon");
+    ASSERT_TRUE(press("remindButton"));
+    ASSERT_TRUE(onTop("BVSRemind"));
+    input("emailText", "reader@example.org");
+    ASSERT_TRUE(press("remindButton"));
+    ASSERT_TRUE(pump([&] { return read("resultText").text == "Your password was sent to e-mail"; }));
+    ASSERT_TRUE(press("infoButton"));
+    ASSERT_TRUE(onTop("BVSHelp"));
+    nav->sceneBack(false);
+    ASSERT_TRUE(onTop("BVSRemind"));
+    pump([&] { return false; }, 200);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"BVSLogon", "BVSRemind"}));
+}
+
+} // namespace
+} // namespace BV::Test

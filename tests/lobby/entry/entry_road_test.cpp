@@ -6,6 +6,7 @@
 
 #include "lobby/entry/BVEntryRun.h"
 #include "lobby/entry/BVSAppLoad.h"
+#include "platform/scene/BVTemplate.h"
 #include "session/BVSession.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,43 @@ TEST_F(Road, ALoginOfThreeCharactersIsNotSent)
     pump([&] { return false; }, 20);
     EXPECT_EQ(top(), "BVSLogon");
     EXPECT_TRUE(peer.commands("/session/user/logon").empty());
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(Road, WithoutTheFadeTheSplashHandsOverAsSoonAsTheApplicationIsOpen)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto splash = lib.get("BVSAppLoad");
+    lib.add("BVSAppLoadPlain", [splash] {
+        auto n = splash->build();
+        n->component<Lobby::BVSAppLoad>()->m_animEnable = false;
+        return n;
+    });
+    open("BVSAppLoadPlain");
+    ASSERT_TRUE(pump([&] { return top() == "BVSEnter"; }, 5));
+}
+
+TEST_F(Road, FinishingThePasswordEditStartsTheLogon)
+{
+    open("BVSLogon");
+    ASSERT_TRUE(type("login", "reader@example.org"));
+    // Typing ends the edit: both fields are filled, so the logon starts without a press.
+    ASSERT_TRUE(type("password", "Secr3t-Pass"));
+    ASSERT_TRUE(onTop("BVSLobby"));
+}
+
+TEST_F(Road, TheLastAccountScreenWithoutAnAccountOffersNoLogon)
+{
+    open("BVSLogonLast");
+    EXPECT_EQ(read("nickText").text, "");
+    EXPECT_EQ(read("dateText").text, "");
+    EXPECT_FALSE(read("logonButton").activeSelf);
+    EXPECT_TRUE(read("AvatarPlace").children.empty());
 }
 
 } // namespace
