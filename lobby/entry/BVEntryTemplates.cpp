@@ -17,6 +17,7 @@
 #include "platform/scene/BVTemplate.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVButtons.h"
 #include "ui/view/BVVSmall.h"
 
@@ -377,6 +378,16 @@ void textScreens()
 
 struct BVEntryTemplatesDone {};
 
+const char* const kScreens[] = {
+    "BVSAppLoad",       "BVSEnter",         "BVSLogon",       "BVSLogonLast",      "BVSLogonQuick",
+    "BVSLogonGooglePlay", "BVSLogonGameCenter", "BVSLogonSocial", "BVSLogonSocialVK", "BVSLogonSocialFB",
+    "BVSLogonSocialOK", "BVSRegister",      "BVSRemind",      "BVSError",          "BVSFatal",
+    "BVSBan",           "BVSBlock",         "BVSDrop",        "BVSKill",           "BVSTimeout",
+    "BVSEmergency",     "BVSUpdate",        "BVSNotAvailable", "BVSBalance",       "BVSBalanceStatus",
+    "BVSHello",         "BVSDownloading",   "BVSDownloadingWeb", "BVSRotate",      "BVSHelp",
+    "BVSRules",         "BVSHelpTopic",     "BVSBugReport",
+};
+
 } // namespace
 
 void BVEntryTemplates::registerAll()
@@ -396,6 +407,20 @@ void BVEntryTemplates::registerAll()
     entryScreens();
     messageScreens();
     textScreens();
+}
+
+void BVEntryTemplates::fill(Views::BVVPrefabStorage& storage)
+{
+    registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    for (const char* name : kScreens)
+        if (auto t = lib.get(name))
+            storage.scenes.push_back(t);
+    if (!storage.sceneAppLoad)
+        storage.sceneAppLoad = lib.get("BVSAppLoad");
+    if (!storage.sceneDownloading)
+        storage.sceneDownloading = lib.get("BVSDownloading");
+    storage.create();
 }
 
 } // namespace BV::Lobby

@@ -4,6 +4,10 @@
 // and binds its buttons, fields and switches to the screen's handlers. The layout around each
 // screen is the library's "BVVLayoutNavbar" when the application has one, else a plain one.
 
+namespace BV::Views {
+class BVVPrefabStorage;
+}
+
 namespace BV::Lobby {
 
 class BVEntryTemplates {
@@ -12,6 +16,9 @@ public:
     static constexpr const char* layoutPlain = "BVEntryLayout";
     // Adds every template once per client; a second call does nothing.
     static void registerAll();
+    // Registers them and puts them in a template storage (the splash as its loading screen),
+    // for a navigator that resolves names through the storage.
+    static void fill(Views::BVVPrefabStorage& storage);
 };
 
 } // namespace BV::Lobby
