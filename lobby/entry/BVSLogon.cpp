@@ -3,6 +3,7 @@
 #include "platform/scene/BVControls.h"
 #include "session/BVSession.h"
 
+#include "core/BVCommon.h"
 #include "core/BVText.h"
 
 namespace BV::Lobby {
@@ -51,6 +52,9 @@ void BVSLogon::onLogonButtonPress()
     auto p = input("password");
     if (!l || !p || Common::BVText::utf16Length(l->text()) < 4 || p->text().empty())
         return;
+    // A login that is an e-mail address stays out of the log like the password.
+    if (Common::BVCommon::checkEmail(l->text()))
+        Common::BVCommon::logSecret(l->text());
     if (auto s = session())
         s->logonBrisvane(l->text(), p->text());
     disableBackButton();

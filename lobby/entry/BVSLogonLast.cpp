@@ -5,6 +5,8 @@
 #include "session/BVSession.h"
 #include "ui/view/BVVPictures.h"
 
+#include "core/BVCommon.h"
+
 namespace BV::Lobby {
 
 void BVSLogonLast::OnBVSceneCreate()
@@ -64,6 +66,8 @@ void BVSLogonLast::onLogonButtonPress()
     auto h = host();
     auto last = h->last();
     auto s = session();
+    if (Common::BVCommon::checkEmail(last.login))
+        Common::BVCommon::logSecret(last.login);
     if (!last.login.empty() && !last.password.empty() && s && s->logonLast(last.login, last.password))
         disableBackButton();
     else

@@ -95,6 +95,7 @@ TEST_F(Road, EachWayOfSigningInReachesTheLobby)
         ASSERT_FALSE(sent.empty());
         EXPECT_NE(sent.back().text.find(w.action), std::string::npos) << sent.back().text;
         EXPECT_EQ(f.log().find("Secr3t-Pass"), std::string::npos);
+        EXPECT_EQ(f.log().find("reader@example.org"), std::string::npos);
     }
 }
 
@@ -112,6 +113,7 @@ TEST_F(Road, TheRememberedAccountSignsInFromTheLastAccountScreen)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].text.find("former%40example%2Eorg"), std::string::npos);
     EXPECT_EQ(log().find("F0rmer-Pass"), std::string::npos);
+    EXPECT_EQ(log().find("former@example.org"), std::string::npos);
 }
 
 TEST_F(Road, LeavingTheLastAccountScreenShowsItsButtonWithoutMovingOnAgain)
