@@ -413,8 +413,15 @@ void BVEntryTemplates::fill(Views::BVVPrefabStorage& storage)
 {
     registerAll();
     auto& lib = Platform::BVTemplateLibrary::current();
+    // A screen the storage already holds (an edition's own, a test's) stays.
+    auto held = [&](const std::string& name) {
+        for (auto& t : storage.scenes)
+            if (t && Views::BVVObject::lower(t->name()) == Views::BVVObject::lower(name))
+                return true;
+        return false;
+    };
     for (const char* name : kScreens)
-        if (auto t = lib.get(name))
+        if (auto t = lib.get(name); t && !held(name))
             storage.scenes.push_back(t);
     if (!storage.sceneAppLoad)
         storage.sceneAppLoad = lib.get("BVSAppLoad");

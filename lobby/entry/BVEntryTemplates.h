@@ -17,7 +17,8 @@ public:
     // Adds every template once per client; a second call does nothing.
     static void registerAll();
     // Registers them and puts them in a template storage (the splash as its loading screen),
-    // for a navigator that resolves names through the storage.
+    // for a navigator that resolves names through the storage; screens and special screens
+    // the storage already holds are kept.
     static void fill(Views::BVVPrefabStorage& storage);
 };
 
