@@ -8,8 +8,17 @@
 #include "app/placeholders/BVNews.h"
 #include "app/placeholders/BVStorage.h"
 #include "app/BVTracker.h"
-#include "app/placeholders/BVVModalManager.h"
-#include "app/placeholders/BVVNavigator.h"
+#include "app/BVConfig.h"
+#include "app/BVVRoot.h"
+#include "app/placeholders/BVAssetStorage.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "ui/bars/BVVBarsHost.h"
+#include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVVNavigator.h"
+#include "ui/navigation/BVVSceneBase.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
@@ -80,7 +89,122 @@ BVApplicationBase::newModalManager(const Platform::BVNodePtr& place)
 
 std::shared_ptr<BVApplication::Services::Navigator> BVApplicationBase::newNavigator(const Platform::BVNodePtr& place)
 {
-    return std::make_shared<Services::Navigator>(place);
+    return Views::BVNavigatorBase::install<Services::Navigator>(place);
+}
+
+// What the modal manager and the navigator ask of the application. The hooks hold the
+// application weakly: they may outlive it on a view that is torn down later.
+void BVApplicationBase::wireModalManager()
+{
+    std::weak_ptr<BVApplicationBase> self = std::static_pointer_cast<BVApplicationBase>(shared_from_this());
+    m_modalmanager->onBackButtonLock = [self](bool on) {
+        if (auto app = self.lock())
+            on ? app->lockBackButton() : app->unlockBackButton();
+    };
+    m_modalmanager->onSessionShutdown = [self] {
+        if (auto app = self.lock(); app && app->m_session)
+            app->m_session->shutdown();
+    };
+    m_modalmanager->onDisableBackButton = [self] {
+        auto app = self.lock();
+        auto nav = app ? app->m_navigator : nullptr;
+        if (nav && nav->sceneCount() > 0)
+            if (auto* top = nav->LastSceneInStack())
+                top->disableBackButton();
+    };
+}
+
+void BVApplicationBase::wireNavigator()
+{
+    std::weak_ptr<BVApplicationBase> self = std::static_pointer_cast<BVApplicationBase>(shared_from_this());
+    m_navigator->onTouchBlock = [](bool block) {
+        if (auto* r = root())
+            r->blockSceneTouch(block);
+    };
+    m_navigator->isBackButtonLock = [self] {
+        auto app = self.lock();
+        return app && app->isBackButtonLock();
+    };
+    auto& host = m_navigator->host;
+    host.targetName = targetName();
+    host.version = version();
+    host.startScene = [target = host.targetName] { return Config::BVConfig::startScene(target); };
+    host.isTunnelGame = [](const std::string& h) { return Config::BVConfig::isTunnelGame(h); };
+    host.isCasinoOrSlotGame = [](const std::string& h) {
+        return Config::BVConfig::isCasinoGame(h) || Config::BVConfig::isSlotGame(h);
+    };
+    host.isDlc = [self] {
+        auto app = self.lock();
+        return app && app->assets() && app->assets()->isDlc();
+    };
+    host.showExitConfirmation = [self] {
+        if (auto app = self.lock(); app && app->m_modalmanager)
+            app->m_modalmanager->modalShow<Views::BVVModalExit>(nullptr, true);
+    };
+    host.contextHandle = [](const Common::BVObjectPtr& context) -> std::optional<std::string> {
+        if (auto table = std::dynamic_pointer_cast<Models::BVMTable>(context))
+            return table->handle();
+        return std::nullopt;
+    };
+    host.newRoom = [](const std::string& handle, int32_t room) -> Common::BVObjectPtr {
+        return std::make_shared<Models::BVMRoom>(handle + "." + std::to_string(room));
+    };
+    host.newTable = [](const std::string& handle, int32_t room, int32_t table) -> Common::BVObjectPtr {
+        return std::make_shared<Models::BVMTable>(handle, room, table);
+    };
+    host.ownUser = [] { return std::static_pointer_cast<Common::BVObject>(Models::BVMUser::bvMe()); };
+    host.ownHasAwards = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me && me->awardList() && !me->awardList()->empty();
+    };
+    host.ownHasGifts = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me && me->giftList() && !me->giftList()->empty();
+    };
+
+    // What the bars read: the session's sign-in and balance, the root's rotation switch.
+    auto bars = Views::BVVBarsHost::current();
+    bars->signedIn = [self] {
+        auto app = self.lock();
+        return app && app->m_session && app->m_session->isLogon();
+    };
+    bars->balance = [self] {
+        auto app = self.lock();
+        return app && app->m_session ? app->m_session->balance() : int64_t(0);
+    };
+    bars->nickname = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->nick().value_or("") : std::string();
+    };
+    bars->level = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->level() : 0;
+    };
+    bars->statusName = [] {
+        auto me = Models::BVMUser::bvMe();
+        return me ? me->statusName() : std::string();
+    };
+    bars->status = [] {
+        using S = Views::BVVBarsHost::Status;
+        auto me = Models::BVMUser::bvMe();
+        if (!me)
+            return S::None;
+        if (me->isStatusOrdinary())
+            return S::Ordinary;
+        if (me->isStatusClub())
+            return S::Club;
+        if (me->isStatusVip())
+            return S::Vip;
+        if (me->isStatusPriveledge())
+            return S::Privilege;
+        if (me->isStatusGold())
+            return S::Gold;
+        return me->isStatusPlatinum() ? S::Platinum : S::None;
+    };
+    bars->rotationAllowed = [] {
+        auto* r = root();
+        return r && r->m_rotation;
+    };
 }
 
 // ---- Life cycle
@@ -125,11 +249,13 @@ bool BVApplicationBase::onCreate()
         logMsg("create modalmanager failed");
         return false;
     }
+    wireModalManager();
     m_navigator = newNavigator(r ? r->NavigatorPlace : nullptr);
-    if (!m_navigator || !m_navigator->create()) {
+    if (!m_navigator || !m_navigator->createNavigator()) {
         logMsg("create navigator failed");
         return false;
     }
+    wireNavigator();
     return true;
 }
 
@@ -208,21 +334,16 @@ void BVApplicationBase::onDestroy()
 
 void BVApplicationBase::onEscape(bool buttonHardBackPress, bool buttonHardBackDoublePress)
 {
-    if (m_modalmanager && m_modalmanager->isModalWaitShow()) {
-        if (buttonHardBackDoublePress) {
-            logMsg("application exit");
-            auto* r = root();
-            if (r && r->m_platform.quit)
-                r->m_platform.quit();
-        }
+    using BackKey = Views::BVVModalManager::BackKey;
+    auto key = m_modalmanager ? m_modalmanager->hardBackButtonPress(buttonHardBackDoublePress) : BackKey::Navigator;
+    if (key == BackKey::Quit) {
+        logMsg("application exit");
+        auto* r = root();
+        if (r && r->m_platform.quit)
+            r->m_platform.quit();
         return;
     }
-    if (m_modalmanager && m_modalmanager->isModal("BVVModal")) {
-        if (auto modal = m_modalmanager->modalGet(m_modalmanager->modalCount() - 1))
-            modal->onHardBackButtonPress();
-        return;
-    }
-    if (!m_navigator)
+    if (key != BackKey::Navigator || !m_navigator)
         return;
     if (buttonHardBackDoublePress) {
         m_navigator->onDoubleHardBackButtonPress();

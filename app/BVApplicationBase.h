@@ -91,6 +91,8 @@ protected:
     virtual std::shared_ptr<Services::News> newNews();
     virtual std::shared_ptr<Services::ModalManager> newModalManager(const Platform::BVNodePtr& place);
     virtual std::shared_ptr<Services::Navigator> newNavigator(const Platform::BVNodePtr& place);
+    void wireModalManager();
+    void wireNavigator();
 
 private:
     int32_t userId() const;

@@ -3,6 +3,11 @@
 // landed yet are placeholders (app/placeholders) that only take part in creation, update and
 // destruction; each alias moves to the real class when its subsystem arrives.
 
+namespace BV::Views {
+class BVVModalManager;
+class BVVNavigator;
+} // namespace BV::Views
+
 namespace BV::Modules {
 
 class BVSession;
@@ -14,8 +19,6 @@ class BVStorage;
 class BVContact;
 class BVBank;
 class BVNews;
-class BVVModalManager;
-class BVVNavigator;
 class BVAssetStorage;
 class ISounds;
 } // namespace Placeholder
@@ -26,8 +29,8 @@ struct BVApplicationServices {
     using Contact = Placeholder::BVContact;
     using Bank = Placeholder::BVBank;
     using News = Placeholder::BVNews;
-    using ModalManager = Placeholder::BVVModalManager;
-    using Navigator = Placeholder::BVVNavigator;
+    using ModalManager = Views::BVVModalManager;
+    using Navigator = Views::BVVNavigator;
     using AssetStorage = Placeholder::BVAssetStorage;
     using Social = BVSocial;
     using Tracker = BVTracker;

@@ -13,10 +13,19 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVModelAddress.h"
 #include "session/BVSession.h"
+#include "ui/navigation/BVVNavigator.h"
 
 namespace BV::Modules {
 
 using Common::BVCommon;
+
+// The locator's list of the other applications replaces the navigator resource's.
+void BVApplicationSessionHost::navigatorApps(const Common::BVDataPtr& apps)
+{
+    auto a = app();
+    if (auto nav = a ? a->navigator() : nullptr)
+        nav->dataOtherSet(apps);
+}
 
 std::string BVApplicationSessionHost::deviceCode() const
 {

@@ -38,6 +38,7 @@ public:
                     const std::string& language) override;
     void projectUpdateUrl(const std::string& url) override;
     void interfaceLanguageSystemSet(const std::string& language) override;
+    void navigatorApps(const Common::BVDataPtr& apps) override;
 
     void lastRemember(const Models::BVMUser& user) override;
     bool protectedWrite(const std::string& name, const std::string& value) override;

@@ -5,12 +5,15 @@
 #include "app/BVConfig.h"
 #include "app/placeholders/BVAbstractSoundPlayer.h"
 #include "app/BVTracker.h"
-#include "app/placeholders/BVVModalManager.h"
 #include "app/placeholders/BVVSoundPlayer.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVCanvas.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalYesNo.h"
+#include "ui/navigation/BVVLayoutScaling.h"
 #include "ui/templates/BVVDevice.h"
 
 #include "core/BVCallback.h"
@@ -283,7 +286,7 @@ void BVVRoot::onSentLog(const Common::BVEventPtr& e)
     auto manager = app ? app->modalmanager() : nullptr;
     if (!manager)
         return;
-    if (auto modal = manager->modalShow("BVVModalYesNo", nullptr, true))
+    if (auto modal = manager->modalShow<Views::BVVModalYesNo>(nullptr, true))
         modal->setLabes("Log sent to suport", "ok", "ok", e && e->isOk() ? "success" : "fail");
 }
 
@@ -364,6 +367,27 @@ void BVVRoot::applyCanvas()
     }
     m_widthReferenceDefault = m_scaler.referenceWidth;
     m_heightReferenceDefault = m_scaler.referenceHeight;
+    publishScaling();
+}
+
+// The layouts scale the interface through the canvas scaler on the root's node and fall back
+// to the reference size chosen here.
+void BVVRoot::publishScaling()
+{
+    auto scaling = Views::BVVLayoutScaling::current();
+    scaling->m_widthReferenceDefault = m_widthReferenceDefault;
+    scaling->m_heightReferenceDefault = m_heightReferenceDefault;
+    scaling->m_cutoutHorizontal = horizontalCutout;
+    scaling->m_cutoutVertical = verticalCutout;
+    auto n = node();
+    if (!n)
+        return;
+    auto canvas = n->component<Platform::BVCanvasScaler>();
+    if (!canvas)
+        canvas = n->addComponent<Platform::BVCanvasScaler>();
+    canvas->referenceResolution = {m_scaler.referenceWidth, m_scaler.referenceHeight};
+    canvas->match = m_scaler.match;
+    scaling->m_scaler = canvas;
 }
 
 void BVVRoot::start()
@@ -578,6 +602,9 @@ void BVVRoot::onDetectSafeArea()
     }
     horizontalCutout = land ? inset : 0.0f;
     verticalCutout = land ? 0.0f : inset;
+    auto scaling = Views::BVVLayoutScaling::current();
+    scaling->m_cutoutHorizontal = horizontalCutout;
+    scaling->m_cutoutVertical = verticalCutout;
 }
 
 void BVVRoot::blockSceneTouch(bool block)

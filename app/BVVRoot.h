@@ -180,6 +180,7 @@ public:
 
 private:
     void applyCanvas();
+    void publishScaling();
     void publishDevice() const;
     void rotateBegin();
     void rotateEnd();

@@ -2,6 +2,8 @@
 #include "tests/app/test_shell_client.h"
 
 #include "app/BVApplicationBase.h"
+#include "app/BVVRoot.h"
+#include "ui/modals/BVVModalExit.h"
 
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
@@ -23,9 +25,22 @@ using BV::Test::TestApplication;
 
 namespace {
 
+struct CountingModal : BV::Views::BVVModal {
+    static constexpr const char* ClassName = "CountingModal";
+    CountingModal() : BVVModal(ClassName) {}
+    void onHardBackButtonPress() override { ++presses; }
+    int presses = 0;
+};
+
 struct BaseClient {
     BaseClient()
     {
+        client.with([] {
+            auto storage = BV::Test::installViewTemplates();
+            BV::Test::addModalTemplate<CountingModal>(*storage, "CountingModal",
+                                                      [](CountingModal&, const BV::Platform::BVNodePtr&) {});
+            storage->create();
+        });
         client.useApplication("durak", [this] {
             auto made = std::make_shared<TestApplication>(journal);
             made->m_routeEscape = true;
@@ -56,10 +71,13 @@ struct BaseClient {
 TEST(ApplicationBackKeyRouting, AWaitOverlaySwallowsSinglePressesAndQuitsOnADouble)
 {
     BaseClient b;
-    b.app->modalmanager()->waitShow();
+    auto manager = b.app->modalmanager();
+    b.client.with([&] { manager->modalWaitShow(); });
+    ASSERT_TRUE(manager->isModalWaitShow());
+    EXPECT_TRUE(b.app->isBackButtonLock());
     b.press(1000);
     EXPECT_EQ(b.quits, 0);
-    EXPECT_EQ(b.app->navigator()->m_backPresses, 0);
+    EXPECT_EQ(manager->modalCount(), 0);
     b.press(200);
     EXPECT_EQ(b.quits, 1);
     EXPECT_TRUE(b.client.logged("application exit"));
@@ -68,15 +86,23 @@ TEST(ApplicationBackKeyRouting, AWaitOverlaySwallowsSinglePressesAndQuitsOnADoub
 TEST(ApplicationBackKeyRouting, AnOpenModalGetsThePressEvenADoubleOne)
 {
     BaseClient b;
-    b.app->navigator()->m_sceneCount = 3;
-    auto older = b.app->modalmanager()->modalShow("BVVModalYesNo", nullptr, false);
-    auto newest = b.app->modalmanager()->modalShow("BVVModalExit", nullptr, false);
+    auto manager = b.app->modalmanager();
+    auto navigator = b.app->navigator();
+    std::shared_ptr<BV::Views::BVVModal> older;
+    std::shared_ptr<CountingModal> newest;
+    b.client.with([&] {
+        navigator->gotoSceneNoAnim("BVSEnter");
+        navigator->gotoSceneNoAnim("BVSLobby");
+        older = manager->modalShow("BVVModalYesNo", nullptr, false);
+        newest = manager->modalShow<CountingModal>(nullptr, false);
+    });
+    ASSERT_TRUE(older && newest);
     b.press(1000);
     b.press(100);
-    EXPECT_EQ(newest->m_backPresses, 2);
-    EXPECT_EQ(older->m_backPresses, 0);
-    EXPECT_EQ(b.app->navigator()->m_backPresses, 0);
-    EXPECT_EQ(b.app->modalmanager()->modalCount(), 2);
+    EXPECT_EQ(newest->presses, 2);
+    EXPECT_EQ(manager->modalCount(), 2);
+    EXPECT_EQ(navigator->sceneCount(), 3);
+    EXPECT_FALSE(manager->isModal("BVVModalExit"));
 }
 
 TEST(ApplicationBackKeyRouting, WithoutModalsADoubleAsksToExitAndASingleGoesBackPastTwoScreens)
@@ -84,18 +110,56 @@ TEST(ApplicationBackKeyRouting, WithoutModalsADoubleAsksToExitAndASingleGoesBack
     BaseClient b;
     auto manager = b.app->modalmanager();
     auto navigator = b.app->navigator();
-    navigator->m_sceneCount = 2;
+    ASSERT_EQ(navigator->sceneCount(), 1); // the splash screen
+    b.client.with([&] { navigator->gotoSceneNoAnim("BVSEnter"); });
     b.press(1000);
-    EXPECT_EQ(navigator->m_backPresses, 0);
+    EXPECT_EQ(navigator->sceneCount(), 2);
     EXPECT_EQ(manager->modalCount(), 0);
     b.press(100);
     EXPECT_TRUE(manager->isModal("BVVModalExit"));
     EXPECT_EQ(manager->modalCount(), 1);
+    EXPECT_TRUE(b.app->isBackButtonLock());
     // The exit confirmation is shown unique, and once it is open it takes the presses.
-    manager->modalHide("BVVModalExit");
-    navigator->m_sceneCount = 3;
+    b.client.with([&] { manager->modalHide("BVVModalExit"); });
+    EXPECT_FALSE(b.app->isBackButtonLock());
+    b.client.with([&] { navigator->gotoSceneNoAnim("BVSLobby"); });
     b.press(1000);
-    EXPECT_EQ(navigator->m_backPresses, 1);
+    b.client.frames(30);
+    EXPECT_EQ(navigator->sceneCount(), 2);
+}
+
+TEST(ApplicationExitConfirmation, YesClosesItAndDisablesTheTopScreensBackButton)
+{
+    BaseClient b;
+    auto manager = b.app->modalmanager();
+    auto navigator = b.app->navigator();
+    b.client.with([&] { navigator->gotoSceneNoAnim("BVSEnter"); });
+    b.press(1000);
+    b.press(100);
+    auto exit = manager->modalGet<BV::Views::BVVModalExit>();
+    ASSERT_TRUE(exit);
+    b.client.with([&] { exit->onYesPress(); });
+    EXPECT_EQ(manager->modalCount(), 0);
+    EXPECT_FALSE(b.app->isBackButtonLock());
+    auto layout = std::dynamic_pointer_cast<BV::Test::RecordingLayout>(navigator->layouts().back());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->calls, std::vector<std::string>{"disableBack"});
+}
+
+TEST(ApplicationNavigator, TransitionsBlockTheRootsTouchesUntilTheyEnd)
+{
+    BaseClient b;
+    auto navigator = b.app->navigator();
+    auto block = b.client.root().BlockInterface;
+    ASSERT_TRUE(block);
+    EXPECT_FALSE(block->activeSelf());
+    b.client.with([&] { navigator->gotoScene("BVSEnter"); });
+    b.client.frame();
+    EXPECT_TRUE(navigator->touchBlocked());
+    EXPECT_TRUE(block->activeSelf());
+    b.client.frames(30);
+    EXPECT_FALSE(navigator->touchBlocked());
+    EXPECT_FALSE(block->activeSelf());
 }
 
 TEST(ApplicationSession, OpeningCountsTheLaunchesPerVersionAndUser)

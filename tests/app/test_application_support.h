@@ -16,8 +16,11 @@
 #include "app/BVSocial.h"
 #include "app/placeholders/BVStorage.h"
 #include "app/BVTracker.h"
-#include "app/placeholders/BVVModalManager.h"
-#include "app/placeholders/BVVNavigator.h"
+#include "tests/ui/BVModalTemplates.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVNavigator.h"
+#include "ui/navigation/BVVSceneBase.h"
 
 #include "core/BVEventManager.h"
 
@@ -93,6 +96,72 @@ public:
     }
 };
 
+// The view templates the application opens without an edition's scene data: the common
+// modals, and plain screens (the splash "BVSAppLoad", "BVSEnter", "BVSLobby", "BVSRoom",
+// "BVSGame", "BVSError", "BVSFatal", "BVSLogonLast") in a layout without bars. Installed on
+// the calling client.
+// A bare layout that records the bar commands its screen forwards.
+struct RecordingLayout : Views::BVVLayout {
+    RecordingLayout() : BVVLayout("RecordingLayout") {}
+    void disableBackButton() override { calls.push_back("disableBack"); }
+    std::vector<std::string> calls;
+};
+
+inline std::shared_ptr<Views::BVVPrefabStorage> installViewTemplates()
+{
+    auto storage = std::make_shared<Views::BVVPrefabStorage>();
+    addCommonModalTemplates(*storage);
+    auto layout = Platform::BVTemplate::make("TestLayout", [] {
+        auto n = Platform::BVNode::make("Layout");
+        n->addComponent<RecordingLayout>();
+        n->addChild("mainContentPlace");
+        return n;
+    });
+    auto screen = [layout](const char* name) {
+        return Platform::BVTemplate::make(name, [layout] {
+            auto n = Platform::BVNode::make("Screen");
+            n->addComponent<Views::BVVSceneBase>();
+            n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+            return n;
+        });
+    };
+    storage->sceneAppLoad = screen("BVSAppLoad");
+    storage->sceneNotFound = screen("BVSNotFound");
+    storage->sceneDownloading = screen("BVSDownloading");
+    for (const char* name :
+         {"BVSEnter", "BVSLobby", "BVSRoom", "BVSGame", "BVSError", "BVSFatal", "BVSLogonLast", "BVSHelpTopic"})
+        storage->scenes.push_back(screen(name));
+    storage->create();
+    Views::BVVPrefabStorage::setInstance(storage);
+    return storage;
+}
+
+// The navigator is a view component, made on its place, so it journals its own steps.
+class JournaledNavigator : public Views::BVVNavigator {
+public:
+    JournaledNavigator(std::shared_ptr<ServiceJournal> journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name))
+    {
+    }
+    bool createNavigator() override
+    {
+        m_journal->events.push_back("create " + m_name);
+        if (m_journal->failAt == m_name)
+            return false;
+        return m_created = BVVNavigator::createNavigator();
+    }
+    void destroy() override
+    {
+        if (m_created && !isDestroy())
+            m_journal->events.push_back("destroy " + m_name);
+        BVVNavigator::destroy();
+    }
+
+    bool m_created = false;
+    std::shared_ptr<ServiceJournal> m_journal;
+    std::string m_name;
+};
+
 class TestApplication : public Modules::BVApplicationBase {
 public:
     explicit TestApplication(std::shared_ptr<ServiceJournal> journal = std::make_shared<ServiceJournal>())
@@ -152,7 +221,7 @@ protected:
     }
     std::shared_ptr<Services::Navigator> newNavigator(const Platform::BVNodePtr& place) override
     {
-        return made<Journaled<Services::Navigator>>("navigator", place);
+        return Views::BVNavigatorBase::install<JournaledNavigator>(place, m_journal, "navigator");
     }
 };
 

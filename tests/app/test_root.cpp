@@ -3,7 +3,11 @@
 #include "app/BVApplication.h"
 #include "app/BVVRoot.h"
 #include "ui/templates/BVVDevice.h"
-#include "app/placeholders/BVVModalManager.h"
+#include "tests/app/test_application_support.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalYesNo.h"
+#include "platform/scene/BVCanvas.h"
+#include "ui/navigation/BVVLayoutScaling.h"
 #include "app/placeholders/BVVSoundPlayer.h"
 
 #include "platform/device/BVScreen.h"
@@ -341,17 +345,36 @@ TEST(RootDebugText, LongTextKeepsItsLastThousandCharacters)
 TEST(RootKeys, TheSupportUploadResultIsShownInAOneButtonMessage)
 {
     ShellClient client("durak");
+    client.with([] { BV::Test::installViewTemplates(); });
     client.frames(2);
     auto manager = client.app()->modalmanager();
     client.with([&] { client.root().onSentLog(BV::Common::BVEvent::bvEvent("/event/tracker/log/sent", 0)); });
     ASSERT_EQ(manager->modalCount(), 1);
-    auto modal = manager->modalGet(0);
-    EXPECT_EQ(modal->type(), "BVVModalYesNo");
-    EXPECT_EQ(modal->m_title, "Log sent to suport");
-    EXPECT_EQ(modal->m_yes, "ok");
-    EXPECT_EQ(modal->m_no, "ok");
-    EXPECT_EQ(modal->m_descr, "success");
+    auto modal = std::dynamic_pointer_cast<BV::Views::BVVModalYesNo>(manager->modalGet(0));
+    ASSERT_TRUE(modal);
+    EXPECT_EQ(modal->titleLabel->text(), "Log sent to suport");
+    EXPECT_EQ(modal->yesButtonLabel->text(), "ok");
+    EXPECT_EQ(modal->noButtonLabel->text(), "ok");
+    EXPECT_EQ(modal->descrLabel->text(), "success");
     client.with([&] { client.root().onSentLog(BV::Common::BVEvent::bvEvent("/event/tracker/log/sent", 1)); });
     EXPECT_EQ(manager->modalCount(), 1);
-    EXPECT_EQ(modal->m_descr, "fail");
+    EXPECT_EQ(modal->descrLabel->text(), "fail");
+}
+
+TEST(RootScaling, TheLayoutsReadTheRootsReferenceSizeScalerAndCutouts)
+{
+    ShellClient client("durak"); // portrait phone with a camera cutout of 120 x 114 px
+    client.frame();
+    client.with([&] { client.root().onDetectSafeArea(); });
+    auto scaling = client.with([] { return BV::Views::BVVLayoutScaling::current(); });
+    EXPECT_EQ(scaling->m_widthReferenceDefault, client.root().widthReferenceDefault());
+    EXPECT_EQ(scaling->m_heightReferenceDefault, client.root().heightReferenceDefault());
+    EXPECT_GT(scaling->m_widthReferenceDefault, 0.0f);
+    EXPECT_EQ(scaling->m_cutoutVertical, 114.0f);
+    EXPECT_EQ(scaling->m_cutoutHorizontal, 0.0f);
+    auto scaler = scaling->m_scaler.lock();
+    ASSERT_TRUE(scaler);
+    EXPECT_EQ(scaler->node(), client.root().node());
+    EXPECT_EQ(scaler->referenceResolution.x, client.root().widthReferenceDefault());
+    EXPECT_EQ(scaler->referenceResolution.y, client.root().heightReferenceDefault());
 }

@@ -522,3 +522,54 @@ TEST_F(NavFixture, DownloadingScreenComesFromTheTemplateStorage)
     EXPECT_EQ(nav->animationCount(), 0u);
     BVVPrefabStorage::setInstance(nullptr);
 }
+
+TEST_F(NavFixture, StartedNavigatorStepsOnItsOwnersUpdateByTheClockAndReportsTheTouchBlock)
+{
+    std::vector<bool> blocks;
+    nav->onTouchBlock = [&](bool on) { blocks.push_back(on); };
+    ASSERT_TRUE(nav->start(5, 0));
+    stack({"A"});
+    nav->gotoScene("B");
+    trace.clear();
+    // Frames alone no longer move a started navigator: its owner's update does.
+    run(500);
+    EXPECT_TRUE(trace.empty());
+    nav->update();
+    EXPECT_TRUE(nav->touchBlocked());
+    clock->advance(2);
+    nav->update(); // within the period: no step
+    EXPECT_TRUE(trace.empty());
+    clock->advance(298);
+    nav->update(); // 300 ms since the first step: the transition ends
+    EXPECT_EQ(trace, (Trace{"B:showEnd", "A:hideEnd", "A:layoutClose", "A:close"}));
+    clock->advance(5);
+    nav->update();
+    EXPECT_FALSE(nav->touchBlocked());
+    EXPECT_EQ(blocks, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NavFixture, BackIsRefusedWhileTheApplicationLocksIt)
+{
+    bool locked = true;
+    nav->isBackButtonLock = [&] { return locked; };
+    EXPECT_FALSE(nav->canPressBack());
+    locked = false;
+    EXPECT_TRUE(nav->canPressBack());
+    nav->gotoScene("A");
+    EXPECT_FALSE(nav->canPressBack()); // a transition runs
+}
+
+TEST_F(NavFixture, DestroyStopsDropsTheScreensAndFreesTheClientsSlot)
+{
+    ASSERT_TRUE(nav->start(5, 0));
+    stack({"A", "B"});
+    nav->destroy();
+    EXPECT_EQ(trace, (Trace{"B:destroy", "A:destroy"}));
+    EXPECT_EQ(nav->sceneCount(), 0);
+    EXPECT_FALSE(nav->isRun());
+    EXPECT_EQ(BVNavigatorBase::navigator(), nullptr);
+    EXPECT_EQ(place->component<TestNavigator>(), nullptr); // a new one can take the place
+    EXPECT_FALSE(nav->start(5, 0));
+    nav->destroy(); // twice: nothing more
+    EXPECT_EQ(trace.size(), 2u);
+}

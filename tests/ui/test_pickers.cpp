@@ -1,8 +1,10 @@
 // Pickers: the wheel's snapping and events, the date picker's calendar rules and clamping,
 // and the button pickers, on the manual clock.
 
+#include "tests/ui/BVModalsFixture.h"
 #include "tests/ui/BVUiFixture.h"
 
+#include "core/BVCommon.h"
 #include "platform/scene/BVLayout.h"
 #include "ui/pickers/BVVDatePicker.h"
 #include "ui/pickers/BVVPickerBase.h"
@@ -324,16 +326,10 @@ TEST_F(PickerFixture, ButtonPickersCallTheirHandlersAndStayOpen)
     EXPECT_FALSE(p->isRetire());
 }
 
-TEST_F(PickerFixture, CloseHidesEveryPickerThroughTheModalManager)
+TEST_F(PickerFixture, ClosingAPickerMadeByNoManagerRetiresItAlone)
 {
     auto a = node("A")->addComponent<BVVPicker2Buttons>();
-    int hides = 0;
-    BVVPickerHost::current()->hideAllPickers = [&] { ++hides; };
-    a->onHardBackButtonPress();
-    a->onClosePress();
-    EXPECT_EQ(hides, 2);
-    BVVPickerHost::current()->hideAllPickers = nullptr;
-    a->close(); // no manager: logged, the picker goes alone
+    a->close();
     EXPECT_TRUE(a->isRetire());
 }
 
@@ -454,3 +450,86 @@ TEST_F(PickerFixture, LabelLineShowsItsLabel)
 }
 
 } // namespace
+
+namespace {
+
+// The modal manager with the picker templates: two button pickers, a string and a country
+// wheel (three rows visible) and a date picker, bound as their templates would be.
+struct PickerModalsFixture : BV::Test::BVModalsFixture {
+    PickerModalsFixture()
+    {
+        add<BVVPicker2Buttons>("BVVPicker2Buttons");
+        add<BVVPicker4Buttons>("BVVPicker4Buttons");
+        for (const char* name : {"BVVPickerString", "BVVPickerCountry"})
+            add<BVVSinglePicker>(name, [](BVVSinglePicker& p, const Platform::BVNodePtr& n) {
+                p.place = n->addChild("Content");
+            });
+        add<BVVDatePicker>("BVVDatePicker");
+        storage->create();
+    }
+};
+
+} // namespace
+
+TEST_F(PickerModalsFixture, CloseOrBackOnOnePickerHidesEveryPickerAndLeavesOtherModals)
+{
+    auto other = mgr->modalShow<BV::Test::TestModal>(nullptr, false);
+    auto a = BVVModalManager::Button2PickerShow(nullptr, nullptr);
+    auto b = BVVModalManager::Button4PickerShow(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(mgr->modalCount(), 3);
+    b->onHardBackButtonPress();
+    EXPECT_TRUE(a->isRetire());
+    EXPECT_TRUE(b->isRetire());
+    EXPECT_EQ(mgr->modalCount(), 1);
+    EXPECT_EQ(mgr->modalGet(0), other);
+
+    auto c = BVVModalManager::Button2PickerShow(nullptr, nullptr);
+    mgr->hardBackButtonPress(false); // the newest modal, the picker, gets the key
+    EXPECT_TRUE(c->isRetire());
+    EXPECT_EQ(mgr->modalCount(), 1);
+}
+
+TEST_F(PickerModalsFixture, ShortcutsAttachTheirHandlersAndNeverReuseAnOpenPicker)
+{
+    int touches[4] = {};
+    auto four = BVVModalManager::Button4PickerShow([&] { ++touches[0]; }, [&] { ++touches[1]; },
+                                                   [&] { ++touches[2]; }, [&] { ++touches[3]; });
+    ASSERT_TRUE(four);
+    four->onButton1Touch();
+    four->onButton4Touch();
+    EXPECT_EQ(touches[0], 1);
+    EXPECT_EQ(touches[3], 1);
+    EXPECT_FALSE(four->isRetire()); // a touch leaves it open
+
+    std::vector<std::string> picked;
+    auto gender = BVVModalManager::genderPickerShow([&](auto& text, auto& key) { picked.push_back(key + "=" + text); });
+    auto again = BVVModalManager::genderPickerShow(nullptr);
+    ASSERT_TRUE(gender && again);
+    EXPECT_NE(gender, again);
+    probe.step(2, 10);
+    gender->onPickerItemChanged(0);
+    auto table = Common::BVCommon::genders();
+    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], table[0].first + "=" + table[0].second);
+    EXPECT_TRUE(BVVModalManager::countryPickerShow(nullptr));
+
+    std::vector<std::string> dates;
+    auto date = BVVModalManager::DataPickerShow([&](auto&, auto& m, auto& d, auto& y) { dates.push_back(y + m + d); });
+    ASSERT_TRUE(date);
+    EXPECT_EQ(mgr->modalCount(), 5);
+}
+
+TEST_F(PickerModalsFixture, ShortcutWithoutTemplateOrManagerShowsNothing)
+{
+    int calls = 0;
+    EXPECT_EQ(BVVModalManager::StringPickerShow("BVVPickerMissing", {{"1", "One"}},
+                                                [&](auto&, auto&) { ++calls; }),
+              nullptr);
+    EXPECT_EQ(mgr->modalCount(), 0);
+    EXPECT_FALSE(mgr->isBackButtonLock());
+    mgr->destroy();
+    EXPECT_EQ(BVVModalManager::Button2PickerShow(nullptr, nullptr), nullptr);
+    EXPECT_EQ(BVVModalManager::DataPickerShow(nullptr), nullptr);
+}

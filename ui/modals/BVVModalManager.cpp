@@ -1,10 +1,14 @@
 #include "ui/modals/BVVModalManager.h"
 
+#include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/pickers/BVVDatePicker.h"
+#include "ui/pickers/BVVPickerBase.h"
+#include "ui/pickers/BVVSinglePicker.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
@@ -339,6 +343,81 @@ void BVVModalManager::sessionShutdownByUser()
         onSessionShutdown();
     if (onDisableBackButton)
         onDisableBackButton();
+}
+
+// ---- Picker shortcuts
+
+std::shared_ptr<BVVPicker2Buttons> BVVModalManager::Button2PickerShow(OnButtonTouch onButton1Touch,
+                                                                      OnButtonTouch onButton2Touch)
+{
+    auto m = manager();
+    auto p = m ? m->modalShow<BVVPicker2Buttons>(nullptr, false) : nullptr;
+    if (!p)
+        return nullptr;
+    p->onButton1TouchDelegat = std::move(onButton1Touch);
+    p->onButton2TouchDelegat = std::move(onButton2Touch);
+    return p;
+}
+
+std::shared_ptr<BVVPicker4Buttons> BVVModalManager::Button4PickerShow(OnButtonTouch onButton1Touch,
+                                                                      OnButtonTouch onButton2Touch,
+                                                                      OnButtonTouch onButton3Touch,
+                                                                      OnButtonTouch onButton4Touch)
+{
+    auto m = manager();
+    auto p = m ? m->modalShow<BVVPicker4Buttons>(nullptr, false) : nullptr;
+    if (!p)
+        return nullptr;
+    p->onButton1TouchDelegat = std::move(onButton1Touch);
+    p->onButton2TouchDelegat = std::move(onButton2Touch);
+    p->onButton3TouchDelegat = std::move(onButton3Touch);
+    p->onButton4TouchDelegat = std::move(onButton4Touch);
+    return p;
+}
+
+std::shared_ptr<BVVSinglePicker> BVVModalManager::StringPickerShow(const std::string& path,
+                                                                   const PickerItems& content,
+                                                                   OnSelectString onSelect)
+{
+    auto m = manager();
+    auto p = m ? std::dynamic_pointer_cast<BVVSinglePicker>(m->modalShow(path, nullptr, false)) : nullptr;
+    if (!p)
+        return nullptr;
+    if (onSelect)
+        p->onSelectItem.add(std::move(onSelect));
+    p->setItems(content);
+    return p;
+}
+
+std::shared_ptr<BVVSinglePicker> BVVModalManager::countryPickerShow(OnSelectString onSelect)
+{
+    return StringPickerShow("BVVPickerCountry", Common::BVCommon::countries(), std::move(onSelect));
+}
+
+std::shared_ptr<BVVSinglePicker> BVVModalManager::genderWithUnknownPickerShow(OnSelectString onSelect)
+{
+    return StringPickerShow("BVVPickerString", Common::BVCommon::gendersWithUnknown(), std::move(onSelect));
+}
+
+std::shared_ptr<BVVSinglePicker> BVVModalManager::genderPickerShow(OnSelectString onSelect)
+{
+    return StringPickerShow("BVVPickerString", Common::BVCommon::genders(), std::move(onSelect));
+}
+
+std::shared_ptr<BVVSinglePicker> BVVModalManager::languagesPickerShow(OnSelectString onSelect)
+{
+    return StringPickerShow("BVVPickerString", Common::BVCommon::languages(), std::move(onSelect));
+}
+
+std::shared_ptr<BVVDatePicker> BVVModalManager::DataPickerShow(OnSelectDate onSelect)
+{
+    auto m = manager();
+    auto p = m ? m->modalShow<BVVDatePicker>(nullptr, false) : nullptr;
+    if (!p)
+        return nullptr;
+    if (onSelect)
+        p->onSelectItem.add(std::move(onSelect));
+    return p;
 }
 
 // ---- Device back key

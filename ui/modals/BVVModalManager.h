@@ -20,6 +20,11 @@
 
 namespace BV::Views {
 
+class BVVDatePicker;
+class BVVPicker2Buttons;
+class BVVPicker4Buttons;
+class BVVSinglePicker;
+
 class BVVModalManager : public Common::BVObjectUpdate {
 public:
     explicit BVVModalManager(Platform::BVNodePtr modalPlace);
@@ -116,6 +121,29 @@ public:
     // ---- Pause: modalDisable pauses the manager (waits are then ignored), modalEnable resumes.
     void modalEnable() { resume(); }
     void modalDisable() { pause(); }
+
+    // ---- Picker shortcuts: shown by the client's manager, never unique; none, with nothing
+    // attached, when there is no manager or no template.
+    using OnButtonTouch = std::function<void()>;
+    // (display text, key) of the row that passes under the line.
+    using OnSelectString = std::function<void(const std::string&, const std::string&)>;
+    // (text, month, day, year).
+    using OnSelectDate =
+        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
+    using PickerItems = std::vector<std::pair<std::string, std::string>>;
+    static std::shared_ptr<BVVPicker2Buttons> Button2PickerShow(OnButtonTouch onButton1Touch,
+                                                                OnButtonTouch onButton2Touch);
+    static std::shared_ptr<BVVPicker4Buttons> Button4PickerShow(OnButtonTouch onButton1Touch,
+                                                                OnButtonTouch onButton2Touch,
+                                                                OnButtonTouch onButton3Touch,
+                                                                OnButtonTouch onButton4Touch);
+    static std::shared_ptr<BVVSinglePicker> StringPickerShow(const std::string& path, const PickerItems& content,
+                                                             OnSelectString onSelect);
+    static std::shared_ptr<BVVSinglePicker> countryPickerShow(OnSelectString onSelect);
+    static std::shared_ptr<BVVSinglePicker> genderWithUnknownPickerShow(OnSelectString onSelect);
+    static std::shared_ptr<BVVSinglePicker> genderPickerShow(OnSelectString onSelect);
+    static std::shared_ptr<BVVSinglePicker> languagesPickerShow(OnSelectString onSelect);
+    static std::shared_ptr<BVVDatePicker> DataPickerShow(OnSelectDate onSelect);
 
     // ---- Device back key
     enum class BackKey { Ignored, Quit, Modal, Navigator };

@@ -202,8 +202,88 @@ void BVNavigatorBase::destroyView(const std::shared_ptr<BVVLayout>& layout)
             n->destroy();
 }
 
+void BVNavigatorBase::setTouchBlock(bool on)
+{
+    if (m_touchBlocked == on)
+        return;
+    m_touchBlocked = on;
+    if (onTouchBlock)
+        onTouchBlock(on);
+}
+
+bool BVNavigatorBase::start(int64_t period, int64_t delay)
+{
+    logMsg("navigator start...");
+    if (m_destroyed) {
+        logMsg("navigator start failed");
+        return false;
+    }
+    int64_t now = Common::BVCommon::now();
+    m_timePeriod = std::max<int64_t>(period, 0);
+    m_timeStart = now + std::max<int64_t>(delay, 0);
+    if (m_timeStart < 1)
+        m_timeStart = 1;
+    m_timeLastStep = now;
+    m_stepped = false;
+    bool ok = onNavigatorStart();
+    logMsg(ok ? "navigator start ok" : "navigator start failed");
+    return ok;
+}
+
+void BVNavigatorBase::stop()
+{
+    if (!isRun())
+        return;
+    onStop();
+    m_timeStart = 0;
+}
+
+void BVNavigatorBase::update()
+{
+    if (!isRun())
+        return;
+    int64_t now = Common::BVCommon::now();
+    if (now < m_timeStart)
+        return;
+    if (m_stepped && now - m_timeLastStep < m_timePeriod)
+        return;
+    // Transitions move by the time since the previous step, so their speed does not depend on
+    // the period or on how often the owner updates.
+    float dt = m_stepped ? static_cast<float>(now - m_timeLastStep) / 1000.0f : 0.0f;
+    m_timeLastStep = now;
+    m_stepped = true;
+    onUpdate(dt);
+}
+
+void BVNavigatorBase::destroy()
+{
+    if (m_destroyed)
+        return;
+    stop();
+    if (!m_layouts.empty() || m_currentWindow)
+        onStop();
+    m_destroyed = true;
+    retire(false);
+    auto s = Common::BVRuntime::current().slot<BVNavigatorSlot>();
+    if (s && s->navigator == this)
+        s->navigator = nullptr;
+    logMsg("navigator destroy ok");
+    // Off its place, so a restarted application's navigator is the only one there. The caller
+    // still holds this navigator, so it lives through the removal.
+    if (auto n = node()) {
+        auto all = n->components();
+        for (auto& c : all)
+            if (c.get() == this) {
+                n->removeComponent(c);
+                break;
+            }
+    }
+}
+
 void BVNavigatorBase::sceneUpdate()
 {
+    if (isRun() || m_destroyed)
+        return;
     auto n = node();
     auto s = n ? n->scene() : nullptr;
     onUpdate(s ? static_cast<float>(s->deltaTime()) / 1000.0f : 0.0f);
@@ -212,10 +292,10 @@ void BVNavigatorBase::sceneUpdate()
 void BVNavigatorBase::onUpdate(float dt)
 {
     if (m_animations.empty()) {
-        m_touchBlocked = false;
+        setTouchBlock(false);
         return;
     }
-    m_touchBlocked = true;
+    setTouchBlock(true);
     for (size_t i = m_animations.size(); i-- > 0;) {
         if (i >= m_animations.size())
             continue;
@@ -555,7 +635,7 @@ void BVNavigatorBase::onStop()
         if (auto n = a->node())
             n->removeComponent(a);
     m_animations.clear();
-    m_touchBlocked = false;
+    setTouchBlock(false);
     closeCurrentWindow();
     m_windows.clear();
     m_windowContexts.clear();
@@ -606,7 +686,7 @@ void BVNavigatorBase::windowPush(const std::string& name, const Common::BVObject
 
 void BVNavigatorBase::windowPush(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context)
 {
-    m_touchBlocked = true;
+    setTouchBlock(true);
     closeCurrentWindow();
     auto w = loadWindow(tmpl, context);
     if (!w) {
@@ -618,14 +698,14 @@ void BVNavigatorBase::windowPush(const Platform::BVTemplatePtr& tmpl, const Comm
         m_windowContexts[tmpl->name()] = context;
     m_currentWindow = w;
     showWindow(context);
-    m_touchBlocked = false;
+    setTouchBlock(false);
 }
 
 void BVNavigatorBase::windowPop()
 {
     if (m_windows.size() < 2)
         return;
-    m_touchBlocked = true;
+    setTouchBlock(true);
     closeCurrentWindow();
     m_windowContexts.erase(m_windows.back()->name());
     m_windows.pop_back();
@@ -639,7 +719,7 @@ void BVNavigatorBase::windowPop()
     }
     m_currentWindow = w;
     showWindow(context);
-    m_touchBlocked = false;
+    setTouchBlock(false);
 }
 
 void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjectPtr& context)
@@ -648,7 +728,7 @@ void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjec
     auto named = [&](const Platform::BVTemplatePtr& t) { return t && lower(t->name()) == want; };
     if (m_windows.size() < 2 || std::none_of(m_windows.begin(), m_windows.end(), named))
         return;
-    m_touchBlocked = true;
+    setTouchBlock(true);
     closeCurrentWindow();
     m_windowContexts.erase(m_windows.back()->name());
     m_windows.pop_back();
@@ -673,7 +753,7 @@ void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjec
     }
     m_currentWindow = w;
     showWindow(ctx);
-    m_touchBlocked = false;
+    setTouchBlock(false);
 }
 
 } // namespace BV::Views

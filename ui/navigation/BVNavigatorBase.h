@@ -1,16 +1,24 @@
 #pragma once
 // BVNavigatorBase: the client's screen navigator: the stack of screen layouts, the sliding
-// transitions between them (stepped each frame by the scene's elapsed time) and the touch
-// block while one runs. One per client: it sits in a slot of the client's runtime. It is a
-// component on the screen place's node; subclasses resolve screen names to templates.
-// Main thread only.
+// transitions between them and the touch block while one runs. One per client: it sits in a
+// slot of the client's runtime. It is a component on the screen place's node and owns the
+// screens on its stack; subclasses resolve screen names to templates. Main thread only.
+//
+// Timer: once started (start(period, delay)), its owner's update() steps the transitions at
+// most once per period by the clock time since the previous step, and the touch block goes
+// to the root through onTouchBlock. A navigator never started steps on each scene frame by the
+// frame's elapsed time. destroy() stops it, drops its screens and subscriptions and frees the
+// client's slot.
 
 #include "ui/navigation/BVVAnim.h"
 #include "ui/view/BVVObject.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Views {
@@ -31,12 +39,12 @@ public:
 
     // Adds the navigator to `place` and makes it the client's navigator; null, with an error
     // logged, when the client already has one.
-    template <class T = BVNavigatorBase>
-    static std::shared_ptr<T> install(const Platform::BVNodePtr& place)
+    template <class T = BVNavigatorBase, class... Args>
+    static std::shared_ptr<T> install(const Platform::BVNodePtr& place, Args&&... args)
     {
         if (!canInstall(place))
             return nullptr;
-        auto nav = place->addComponent<T>();
+        auto nav = place->addComponent<T>(std::forward<Args>(args)...);
         nav->registerSelf();
         return nav;
     }
@@ -46,6 +54,11 @@ public:
     Platform::BVNodePtr scenePlace() const { return node(); }
     float AnimDuration = 0.3f;
     bool m_disableAnimations = false;
+    // The screen asked for while its download runs, with its context and resolution mode; one
+    // request at a time, a later one replaces it.
+    std::string pendingScene;
+    Common::BVObjectPtr pendingContext;
+    int pendingMethod = 0;
 
     // Screen template for a name; `method` 1 animated push, 2 push without animation, 3 silent.
     virtual Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr& context,
@@ -80,7 +93,9 @@ public:
     bool isLastSceneInStack(const BVVSceneBase* scene) const;
     int32_t sceneCount() const { return static_cast<int32_t>(m_layouts.size()); }
     bool canDoBack() const { return !isLastScene(); }
-    bool canPressBack() const { return m_animations.empty(); }
+    bool canPressBack() const { return m_animations.empty() && !(isBackButtonLock && isBackButtonLock()); }
+    // The application's back-button lock; unset reads as unlocked.
+    std::function<bool()> isBackButtonLock;
     bool noAnimPlaying() const { return m_animations.empty(); }
     // Set by every update that finds a transition running; touches are refused meanwhile.
     bool touchBlocked() const { return m_touchBlocked; }
@@ -110,11 +125,25 @@ public:
     // Destroys every screen, top first, without hide or close.
     void onStop();
 
+    // ---- Timer life cycle (see the header comment)
+    bool start(int64_t period, int64_t delay);
+    void stop();
+    void update();
+    bool isRun() const { return m_timeStart > 0; }
+    // Stops, destroys the screens, drops subscriptions and schedules, frees the slot.
+    virtual void destroy();
+    bool isDestroy() const { return m_destroyed; }
+    // The subclass's start work after the timer is armed; false fails the start.
+    virtual bool onNavigatorStart() { return true; }
+    // Told every change of the touch block (the root swallows touches while it is set).
+    std::function<void(bool)> onTouchBlock;
+
     void sceneUpdate() override;
 
 private:
     enum class Fin { Show, Hide, HideAndDestroy };
     void registerSelf();
+    void setTouchBlock(bool on);
     void startAnim(const std::shared_ptr<BVVLayout>& layout, BVVAnimKind kind, float length, Fin fin);
     // The transition at `i` and its layout, or nulls.
     std::pair<std::shared_ptr<BVVAnimBase>, std::shared_ptr<BVVLayout>> animAt(int i) const;
@@ -130,6 +159,11 @@ private:
     std::vector<Platform::BVTemplatePtr> m_windows;
     std::map<std::string, Common::BVObjectPtr> m_windowContexts;
     std::shared_ptr<BVWindowBase> m_currentWindow;
+    int64_t m_timePeriod = 0;
+    int64_t m_timeStart = 0;
+    int64_t m_timeLastStep = 0;
+    bool m_stepped = false;
+    bool m_destroyed = false;
 };
 
 } // namespace BV::Views

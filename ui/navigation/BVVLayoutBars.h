@@ -25,7 +25,7 @@ public:
 };
 
 // The lobby, game and album bars.
-class IBVVNavBarLobby : public IBVVNavBar {
+class IBVVNavBarLobby : public virtual IBVVNavBar {
 public:
     virtual void showBackButton() = 0;
     virtual void showRotateButton() = 0;
@@ -58,6 +58,7 @@ public:
     virtual void setMyNavbar(IBVVNavBarLobby* navbar) = 0;
     virtual void onRefresh() = 0;
     virtual void disableBankButton() = 0;
+    virtual void enableBankButton() {}
 };
 
 // The first component of `n` of interface kind T, or null.

@@ -169,6 +169,37 @@ void BVVSceneBase::setCaption(const std::string& text)
         m_layout->setCaption(text);
 }
 
+void BVVSceneBase::forward(void (BVVLayout::*op)())
+{
+    if (m_layout)
+        ((*m_layout).*op)();
+}
+
+void BVVSceneBase::hideBackButton() { forward(&BVVLayout::hideBackButton); }
+void BVVSceneBase::enableBackButton() { forward(&BVVLayout::enableBackButton); }
+void BVVSceneBase::disableBackButton() { forward(&BVVLayout::disableBackButton); }
+void BVVSceneBase::hideRotateButton() { forward(&BVVLayout::hideRotateButton); }
+void BVVSceneBase::enableRotateButton() { forward(&BVVLayout::enableRotateButton); }
+void BVVSceneBase::disableRotateButton() { forward(&BVVLayout::disableRotateButton); }
+void BVVSceneBase::hideAwardButton() { forward(&BVVLayout::hideAwardButton); }
+void BVVSceneBase::hideGiftButton() { forward(&BVVLayout::hideGiftButton); }
+void BVVSceneBase::hideMessageButton() { forward(&BVVLayout::hideMessageButton); }
+void BVVSceneBase::hideOptionButton() { forward(&BVVLayout::hideOptionButton); }
+void BVVSceneBase::showBackButton() { forward(&BVVLayout::showBackButton); }
+void BVVSceneBase::showRotateButton() { forward(&BVVLayout::showRotateButton); }
+void BVVSceneBase::showAwardButton() { forward(&BVVLayout::showAwardButton); }
+void BVVSceneBase::showGiftButton() { forward(&BVVLayout::showGiftButton); }
+void BVVSceneBase::showMessageButton() { forward(&BVVLayout::showMessageButton); }
+void BVVSceneBase::showOptionButton() { forward(&BVVLayout::showOptionButton); }
+void BVVSceneBase::disableBankButton() { forward(&BVVLayout::disableBankButton); }
+void BVVSceneBase::disableInfoButton() { forward(&BVVLayout::disableInfoButton); }
+void BVVSceneBase::disableProfileButton() { forward(&BVVLayout::disableProfileButton); }
+void BVVSceneBase::disableContactsButton() { forward(&BVVLayout::disableContactsButton); }
+void BVVSceneBase::enableBankButton() { forward(&BVVLayout::enableBankButton); }
+void BVVSceneBase::enableInfoButton() { forward(&BVVLayout::enableInfoButton); }
+void BVVSceneBase::enableProfileButton() { forward(&BVVLayout::enableProfileButton); }
+void BVVSceneBase::enableContactsButton() { forward(&BVVLayout::enableContactsButton); }
+
 void BVVSceneBase::onScreenEvent(const Common::BVEventPtr&)
 {
     auto n = node();

@@ -76,6 +76,31 @@ public:
     virtual void turnOnMessageNotification() {}
     virtual void turnOffMessageNotification() {}
     virtual void setCaption(const std::string& text);
+    // Bar forwards: each calls the same operation of the screen's layout.
+    virtual void hideBackButton();
+    virtual void enableBackButton();
+    virtual void disableBackButton();
+    virtual void hideRotateButton();
+    virtual void enableRotateButton();
+    virtual void disableRotateButton();
+    virtual void hideAwardButton();
+    virtual void hideGiftButton();
+    virtual void hideMessageButton();
+    virtual void hideOptionButton();
+    virtual void showBackButton();
+    virtual void showRotateButton();
+    virtual void showAwardButton();
+    virtual void showGiftButton();
+    virtual void showMessageButton();
+    virtual void showOptionButton();
+    virtual void disableBankButton();
+    virtual void disableInfoButton();
+    virtual void disableProfileButton();
+    virtual void disableContactsButton();
+    virtual void enableBankButton();
+    virtual void enableInfoButton();
+    virtual void enableProfileButton();
+    virtual void enableContactsButton();
 
     void sleepTry() { onSleepTry(); }
     void sleep() { onSleep(); }
@@ -116,6 +141,7 @@ public:
 
 private:
     void push(const char* name);
+    void forward(void (BVVLayout::*op)());
     void onScreenEvent(const Common::BVEventPtr& e);
     void stepLog(const char* text);
 

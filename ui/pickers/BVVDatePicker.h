@@ -18,7 +18,8 @@ class BVVDatePicker : public BVVPickerBase {
 public:
     using Handlers = Platform::BVSignal<const std::string&, const std::string&, const std::string&, const std::string&>;
 
-    BVVDatePicker() : BVVPickerBase("BVVDatePicker") {}
+    static constexpr const char* ClassName = "BVVDatePicker";
+    BVVDatePicker() : BVVPickerBase(ClassName) {}
 
     std::shared_ptr<Picker> pickerMonth, pickerDay, pickerYear;
     Platform::BVNodePtr placeMonth, placeDay, placeYear;

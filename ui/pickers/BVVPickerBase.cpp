@@ -1,15 +1,9 @@
 #include "ui/pickers/BVVPickerBase.h"
 
+#include "ui/modals/BVVModalManager.h"
 #include "ui/view/BVVScrollCell.h"
 
-#include "core/BVRuntime.h"
-
 namespace BV::Views {
-
-std::shared_ptr<BVVPickerHost> BVVPickerHost::current()
-{
-    return Common::BVRuntime::current().slotOr<BVVPickerHost>([] { return std::make_shared<BVVPickerHost>(); });
-}
 
 void BVVPickerBase::onAwake()
 {
@@ -36,12 +30,11 @@ void BVVPickerBase::onHardBackButtonPress() { close(); }
 
 void BVVPickerBase::close()
 {
-    auto host = BVVPickerHost::current();
-    if (host->hideAllPickers) {
-        host->hideAllPickers();
+    if (auto manager = modalManager()) {
+        manager->modalHide<BVVPickerBase>(true);
         return;
     }
-    // Without a modal manager nothing else can hide it: this picker goes on its own.
+    // Not made by a manager: nothing else can hide it, so this picker goes on its own.
     logErr("close: no modal manager");
     retire(true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // BVVPickerBase: the base of the picker modals: created on wake, a first-frame hook, and a
 // close (close button, back key) that hides every open picker at once through the modal
-// manager. BVVPicker2Buttons / BVVPicker4Buttons: pickers of a few buttons whose touches call
+// manager that made it. BVVPicker2Buttons / BVVPicker4Buttons: pickers of a few buttons whose touches call
 // the owner's handlers and leave the picker open. Main thread only.
 
-#include "ui/view/BVVObject.h"
+#include "ui/modals/BVVModal.h"
 
 #include "core/BVObject.h"
 #include "platform/scene/BVGraphics.h"
@@ -15,13 +15,6 @@
 
 namespace BV::Views {
 
-// What the pickers need of the modal manager: hiding every open picker. One per client; the
-// modal manager fills it.
-struct BVVPickerHost {
-    std::function<void()> hideAllPickers;
-    static std::shared_ptr<BVVPickerHost> current();
-};
-
 // One row of a wheel: the item key and its display text.
 struct BVVPickerItem : Common::BVObject {
     BVVPickerItem(std::string k, std::string t) : BVObject("BVVPickerItem"), key(std::move(k)), text(std::move(t)) {}
@@ -29,14 +22,15 @@ struct BVVPickerItem : Common::BVObject {
     std::string text;
 };
 
-class BVVPickerBase : public BVVObject {
+class BVVPickerBase : public BVVModal {
 public:
-    explicit BVVPickerBase(const char* className = "BVVPickerBase") : BVVObject(className) {}
+    static constexpr const char* ClassName = "BVVPickerBase";
+    explicit BVVPickerBase(const char* className = ClassName) : BVVModal(className) {}
 
     void onAwake() override;
     void sceneUpdate() override;
     void onFrame();
-    virtual void onHardBackButtonPress();
+    void onHardBackButtonPress() override;
     virtual void onFirstUpdate() {}
     virtual void close();
     void onClosePress() { close(); }
@@ -54,7 +48,8 @@ protected:
 class BVVPicker2Buttons : public BVVPickerBase {
 public:
     using OnButtonTouch = std::function<void()>;
-    explicit BVVPicker2Buttons(const char* className = "BVVPicker2Buttons") : BVVPickerBase(className) {}
+    static constexpr const char* ClassName = "BVVPicker2Buttons";
+    explicit BVVPicker2Buttons(const char* className = ClassName) : BVVPickerBase(className) {}
 
     OnButtonTouch onButton1TouchDelegat, onButton2TouchDelegat;
     std::shared_ptr<Platform::BVLabel> Button1Label, Button2Label;
@@ -75,7 +70,8 @@ protected:
 
 class BVVPicker4Buttons : public BVVPicker2Buttons {
 public:
-    explicit BVVPicker4Buttons(const char* className = "BVVPicker4Buttons") : BVVPicker2Buttons(className) {}
+    static constexpr const char* ClassName = "BVVPicker4Buttons";
+    explicit BVVPicker4Buttons(const char* className = ClassName) : BVVPicker2Buttons(className) {}
 
     OnButtonTouch onButton3TouchDelegat, onButton4TouchDelegat;
     std::shared_ptr<Platform::BVLabel> Button3Label, Button4Label;

@@ -22,7 +22,8 @@ public:
     using Items = std::vector<std::pair<std::string, std::string>>;
     using Handlers = Platform::BVSignal<const std::string&, const std::string&>;
 
-    explicit BVVSinglePicker(const char* className = "BVVSinglePicker") : BVVPickerBase(className) {}
+    static constexpr const char* ClassName = "BVVSinglePicker";
+    explicit BVVSinglePicker(const char* className = ClassName) : BVVPickerBase(className) {}
 
     std::shared_ptr<Picker> picker;
     Platform::BVNodePtr place;
