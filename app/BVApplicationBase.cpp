@@ -8,6 +8,7 @@
 #include "app/placeholders/BVNews.h"
 #include "app/placeholders/BVStorage.h"
 #include "app/BVTracker.h"
+#include "app/BVApplicationEntry.h"
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/placeholders/BVAssetStorage.h"
@@ -256,6 +257,7 @@ bool BVApplicationBase::onCreate()
         return false;
     }
     wireNavigator();
+    BVApplicationEntry::install();
     return true;
 }
 

@@ -126,23 +126,6 @@ void BVSEntryBase::focusInput(const std::string& name)
 
 // ---- Bar buttons
 
-#define BV_ENTRY_BAR(op)                                                                                              \
-    void BVSEntryBase::op()                                                                                           \
-    {                                                                                                                 \
-        if (auto& l = layout())                                                                                       \
-            l->op();                                                                                                  \
-    }
-BV_ENTRY_BAR(showBackButton)
-BV_ENTRY_BAR(hideBackButton)
-BV_ENTRY_BAR(enableBackButton)
-BV_ENTRY_BAR(disableBackButton)
-BV_ENTRY_BAR(showRotateButton)
-BV_ENTRY_BAR(hideRotateButton)
-BV_ENTRY_BAR(enableRotateButton)
-BV_ENTRY_BAR(disableRotateButton)
-BV_ENTRY_BAR(disableInfoButton)
-#undef BV_ENTRY_BAR
-
 void BVSEntryBase::pressRotateButton()
 {
     eventSend(Views::BVNavigatorBase::eventNavigation, BVContextText::make("rotate"));

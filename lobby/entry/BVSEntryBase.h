@@ -44,16 +44,8 @@ public:
     bool tabPressed() const;
     void focusInput(const std::string& name);
 
-    // ---- Bar buttons (the layout's)
-    void showBackButton();
-    void hideBackButton();
-    void enableBackButton();
-    void disableBackButton();
-    void showRotateButton();
-    void hideRotateButton();
-    void enableRotateButton();
-    void disableRotateButton();
-    void disableInfoButton();
+    // ---- Bar buttons (the base forwards each to the layout)
+    // What the bar's rotate button does: the navigation word "rotate".
     void pressRotateButton();
     // Back shown when the navigator can go back, hidden otherwise.
     void backChoice();
