@@ -11,6 +11,7 @@
 #include "app/BVApplicationStorageHost.h"
 #include "model/cache/BVStorage.h"
 #include "app/BVTracker.h"
+#include "app/BVApplicationEntry.h"
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "common/http/BVImage.h"
@@ -300,6 +301,7 @@ bool BVApplicationBase::onCreate()
     }
     wireNavigator();
     installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
+    BVApplicationEntry::install();
     return true;
 }
 

@@ -157,6 +157,17 @@ void BVSlider::onDrag(const BVPointerEvent& e)
     setValue(m_value + e.delta.x / w * (maxValue - minValue));
 }
 
+std::string BVInputField::shownText() const
+{
+    if (!password)
+        return m_text;
+    std::string out;
+    for (unsigned char c : m_text)
+        if ((c & 0xC0) != 0x80)
+            out += "\u2022";
+    return out;
+}
+
 void BVInputField::setText(std::string text)
 {
     if (text == m_text)

@@ -140,6 +140,9 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string text);
     int32_t characterLimit = 0; // 0: none; counted in code points
+    // A password field shows one bullet per code point in place of its text.
+    bool password = false;
+    std::string shownText() const;
     BVSignal<const std::string&> onValueChanged;
     BVSignal<const std::string&> onEndEdit;
     // What typing does: appends (within the limit), then ends the edit.

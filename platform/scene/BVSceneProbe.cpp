@@ -24,7 +24,7 @@ BVNodeReading BVSceneProbe::read(const std::string& path) const
     if (auto l = n->component<BVLabel>())
         r.text = l->text();
     else if (auto f = n->component<BVInputField>())
-        r.text = f->text();
+        r.text = f->shownText();
     if (auto i = n->component<BVImageGraphic>())
         r.sprite = i->spriteName();
     if (auto g = n->component<BVGraphic>()) {

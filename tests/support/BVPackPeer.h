@@ -113,6 +113,15 @@ public:
     static std::string logonOk(const std::string& location = kDefaultLocation, bool guest = false);
     static std::string codedBalance(int64_t balance);
 
+    // ---- Entry road answers (BVPackPeerEntry.cpp)
+    // "/session/user/last": the device's account, url-encoded as the server sends it.
+    static Responder lastAccount(int32_t id, const std::string& login, const std::string& password,
+                                 const std::string& nick);
+    // Any path: the server's error answer with `code` (1001 to 1003 for a logon).
+    static Responder refuse(int32_t code);
+    // The authentication host's answer to the password reminder ("<ok/>" or an error element).
+    void remindAnswer(int status, const std::string& body);
+
     struct Impl;
 
 private:
