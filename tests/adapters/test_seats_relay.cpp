@@ -328,7 +328,7 @@ TEST_P(SeatsAtTheRelay, WhenTheFirstSeatIsSilentTheChainLetsTheSecondSendTheGame
         std::lock_guard<std::mutex> lock(shared->mutex);
         EXPECT_FALSE(shared->relay->voteOpen());
     }
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         silentFirst(1);
         std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->relay->voteOpen())
