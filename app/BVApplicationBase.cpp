@@ -300,8 +300,8 @@ bool BVApplicationBase::onCreate()
         return false;
     }
     wireNavigator();
-    installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
     BVApplicationEntry::install();
+    installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
     return true;
 }
 

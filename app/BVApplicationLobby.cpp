@@ -5,10 +5,12 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "session/BVSession.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
+#include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Modules {
 
@@ -59,6 +61,8 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     keeper->create();
     keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
     keeper->refresh();
+    if (auto storage = Views::BVVPrefabStorage::getInstance())
+        Lobby::BVLobbyTemplates::fill(*storage);
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

@@ -5,6 +5,7 @@
 #include "game/adapters/BVAdapterServices.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVSLobby.h"
+#include "ui/templates/BVVPrefabStorage.h"
 #include "app/BVVRoot.h"
 #include "ui/modals/BVVModalExit.h"
 
@@ -290,5 +291,23 @@ TEST(ApplicationGameServices, TheLobbyReachesTheSessionAndTheNavigatorsResource)
         EXPECT_EQ(source->settings.targetName, c.app->targetName());
         EXPECT_TRUE(source->isImplementedGame("durak2_podkidnoy"));
         EXPECT_FALSE(source->isImplementedGame("no_such_game"));
+    });
+}
+
+TEST(ApplicationGameServices, TheLobbyScreensAreInTheTemplateStorageBesideTheEntryRoad)
+{
+    BaseClient c;
+    c.client.with([&] {
+        auto storage = BV::Views::BVVPrefabStorage::getInstance();
+        ASSERT_NE(storage, nullptr);
+        auto has = [&](const std::string& name) {
+            for (auto& t : storage->scenes)
+                if (t && t->name() == name)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has("BVSEnter"));
+        EXPECT_TRUE(has("BVSLobby"));
+        EXPECT_TRUE(has("BVSCategory"));
     });
 }
