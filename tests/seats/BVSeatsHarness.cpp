@@ -1,0 +1,164 @@
+#include "tests/seats/BVSeatsHarness.h"
+
+#include "core/BVStableState.h"
+#include "game/adapters/BVAGameController.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "game/adapters/BVAdapterServices.h"
+
+#include <chrono>
+
+namespace BV::Test {
+
+namespace {
+constexpr const char* kRelaySuffixes[] = {"/game",          "/save",          "/load",
+                                          "/random",        "/shuffle",       "/voting_request",
+                                          "/voting_accept", "/voting_decline", "/voting_drop"};
+}
+
+BVSeat::BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t places,
+               const std::map<int32_t, int32_t>& others, const std::string& convention,
+               const std::shared_ptr<BVSharedRelay>& shared, const Make& make)
+    : uid(uid), pid(pid)
+{
+    // Each seat signs in as its own user.
+    peer.respond("/session/user/logon", [uid](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::string ok = BVPackPeer::logonOk(BVPackPeer::kDefaultLocation, true);
+        const std::string from = "<user id=\"" + std::to_string(BVPackPeer::kUser) + "\"";
+        ok.replace(ok.find(from), from.size(), "<user id=\"" + std::to_string(uid) + "\"");
+        const std::string kind = BVPackPeer::answerKind(c.kind);
+        return "<" + kind + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\">" + ok + "</" + kind + ">";
+    });
+    BVPackPeerTable::Config k;
+    k.handle = handle;
+    k.self = uid;
+    k.places = places;
+    k.players = others;
+    k.convention = convention;
+    table = std::make_unique<BVPackPeerTable>(peer, k);
+    for (const char* suffix : kRelaySuffixes) {
+        std::weak_ptr<BVSharedRelay> weak = shared;
+        peer.respond(table->path() + suffix, [weak, uid](const BVPackPeer::Command& c) -> std::optional<std::string> {
+            auto s = weak.lock();
+            if (!s)
+                return BVPackPeer::error(c, 1);
+            std::lock_guard<std::mutex> lock(s->mutex);
+            auto reply = s->relay->request(uid, c.path, c.text);
+            s->enqueue(reply.pushes);
+            return reply.error ? BVPackPeer::error(c, reply.error) : BVPackPeer::ok(c, reply.inner);
+        });
+    }
+    Common::BVRuntime::Scope scope(client.m_rt.runtime());
+    game = make();
+    auto services = std::make_shared<Game::BVAdapterServices>();
+    services->session = client.m_session;
+    services->isIncludedGame = [](std::string_view) { return true; };
+    std::weak_ptr<Game::BVAGame> g = game;
+    services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+    Game::BVAdapterServices::install(services);
+    model = std::make_shared<Models::BVMTable>(handle, k.room, k.id);
+    adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(handle));
+}
+
+BVSeat::~BVSeat()
+{
+    Common::BVRuntime::Scope scope(client.m_rt.runtime());
+    if (adapter)
+        adapter->destroy(true);
+    Game::BVAdapterServices::install(nullptr);
+}
+
+bool BVSeat::state(const char* name)
+{
+    return with([&] { return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name); });
+}
+
+BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, uint32_t seed,
+                               const std::string& convention)
+{
+    for (int i = 0; i < count; ++i) {
+        std::map<int32_t, int32_t> others;
+        for (int j = 0; j < count; ++j)
+            if (j != i)
+                others[100 + j] = j + 1;
+        seats.push_back(std::make_unique<BVSeat>(100 + i, i + 1, handle, count, others, convention, shared, make));
+    }
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->relay = std::make_unique<BVGameRelay>(seats.front()->table->path(), seed);
+    for (auto& s : seats) {
+        shared->relay->seat(s->uid, s->pid);
+        shared->peers[s->uid] = &s->peer;
+    }
+}
+
+BVSeatsHarness::~BVSeatsHarness()
+{
+    shared->drain();
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->peers.clear();
+    }
+    // The clients' runtimes were made current in order: they go in reverse.
+    while (!seats.empty())
+        seats.pop_back();
+}
+
+bool BVSeatsHarness::pumpAll(const std::function<bool()>& pred, int maxRounds)
+{
+    for (int i = 0; i < maxRounds; ++i) {
+        if (pred())
+            return true;
+        stepExcept({});
+    }
+    return pred();
+}
+
+void BVSeatsHarness::stepExcept(const std::vector<size_t>& silent, int rounds)
+{
+    for (int r = 0; r < rounds; ++r) {
+        // Network results come on the peers' threads; give them a moment between passes (as the
+        // session client's own pump does), so a loaded machine does not outrun the clocks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (size_t k = 0; k < seats.size(); ++k)
+            if (std::find(silent.begin(), silent.end(), k) == silent.end())
+                seats[k]->client.step();
+    }
+}
+
+bool BVSeatsHarness::all(const char* state)
+{
+    for (auto& s : seats)
+        if (!s->state(state))
+            return false;
+    return true;
+}
+
+bool BVSeatsHarness::allSeatedAndRunning()
+{
+    for (auto& s : seats)
+        if (!s->with([&] { return s->client.signInGuest(); }))
+            return false;
+    for (auto& s : seats)
+        if (!s->with([&] { return s->adapter->createGame(s->model, nullptr); }))
+            return false;
+    // No game view here: the harness reports it loaded, as the view would.
+    for (auto& s : seats)
+        s->with([&] { s->adapter->gameLoaded(); });
+    if (!pumpAll([&] { return all("state_adapter_game_ready"); }))
+        return false;
+    return beginGame();
+}
+
+bool BVSeatsHarness::beginGame()
+{
+    for (auto& s : seats)
+        s->table->gameOffer();
+    if (!pumpAll([&] { return all("state_adapter_game_offer"); }))
+        return false;
+    for (auto& s : seats)
+        s->with([&] { s->adapter->gameAccept(); });
+    for (auto& s : seats)
+        s->table->gameBegin();
+    return pumpAll([&] { return all("state_adapter_game_run"); });
+}
+
+} // namespace BV::Test

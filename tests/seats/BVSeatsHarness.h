@@ -1,0 +1,142 @@
+#pragma once
+// BVSeatsHarness: several complete clients at one client-ruled table, in one test process:
+// each seat has its own runtime, manual clock, session, adapter and controller and talks to a
+// scripted peer of its own; one relay (BVGameRelay) joins the peers and plays the table's
+// server. The test makes the controllers, seats everybody, begins the game and steps all
+// clients together. Main thread of the test; the peers' threads only reach the relay.
+
+#include "core/BVRuntime.h"
+#include "game/adapters/BVAdapterStandard.h"
+#include "game/framework/BVAGame.h"
+#include "model/tables/BVMTable.h"
+#include "tests/session/test_session_fixture.h"
+#include "tests/support/BVGameRelay.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace BV::Test {
+
+// The relay shared by the seats' peers. Its pushes leave from one thread of their own, in the
+// relay's order: a push posted from a peer's own io thread would be queued behind pushes that
+// other threads post meanwhile, and the seats would see different orders.
+struct BVSharedRelay {
+    std::mutex mutex;
+    std::unique_ptr<BVGameRelay> relay;
+    std::map<int32_t, BVPackPeer*> peers;
+
+    BVSharedRelay() : sender([this] { run(); }) {}
+    ~BVSharedRelay()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        sender.join();
+    }
+    // Under `mutex`.
+    void enqueue(const std::vector<BVGameRelay::Push>& pushes)
+    {
+        for (const auto& p : pushes)
+            out.push_back(p);
+        wake.notify_all();
+    }
+    // Waits until every push has left (the test's own check, never a sleep).
+    void drain()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        idle.wait(lock, [this] { return out.empty() && !sending; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !out.empty(); });
+            if (stopping)
+                return;
+            auto p = out.front();
+            out.pop_front();
+            sending = true;
+            auto it = peers.find(p.user);
+            BVPackPeer* peer = it == peers.end() ? nullptr : it->second;
+            if (peer)
+                peer->push(p.path, p.payload);
+            sending = false;
+            if (out.empty())
+                idle.notify_all();
+        }
+    }
+    std::deque<BVGameRelay::Push> out;
+    std::condition_variable wake, idle;
+    bool stopping = false;
+    bool sending = false;
+    std::thread sender;
+};
+
+// One seat: its client, its peer with the table, its controller and adapter.
+struct BVSeat {
+    using Make = std::function<std::shared_ptr<Game::BVAGame>()>;
+    BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t places, const std::map<int32_t, int32_t>& others,
+           const std::string& convention, const std::shared_ptr<BVSharedRelay>& shared, const Make& make);
+    ~BVSeat();
+    template <class F>
+    auto with(F&& f)
+    {
+        Common::BVRuntime::Scope scope(client.m_rt.runtime());
+        return f();
+    }
+    bool state(const char* name);
+    template <class T>
+    std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(game); }
+
+    int32_t uid, pid;
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    std::unique_ptr<BVPackPeerTable> table;
+    std::shared_ptr<Game::BVAGame> game;
+    Models::BVMTablePtr model;
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+};
+
+class BVSeatsHarness {
+public:
+    // `count` seats (users 100, 101, ..., places 1, 2, ...) at a table of `handle`.
+    BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, uint32_t seed = 11,
+                   const std::string& convention = "<convention bet=\"100\" private=\"0\"/>");
+    ~BVSeatsHarness();
+
+    // Steps every client until the condition holds.
+    bool pumpAll(const std::function<bool()>& pred, int maxRounds = 1500);
+    // Steps every client but those in `silent`.
+    void stepExcept(const std::vector<size_t>& silent, int rounds = 1);
+    // Signs every seat in, seats it, offers, accepts and begins the game.
+    bool allSeatedAndRunning();
+    // Offers, accepts and begins another game at the seated table.
+    bool beginGame();
+    // Runs f on the relay under its lock.
+    template <class F>
+    auto relay(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        return f(*shared->relay);
+    }
+
+    std::shared_ptr<BVSharedRelay> shared = std::make_shared<BVSharedRelay>();
+    std::vector<std::unique_ptr<BVSeat>> seats;
+
+private:
+    bool all(const char* state);
+};
+
+} // namespace BV::Test
