@@ -6,15 +6,17 @@
 // finds this server the way a deployment's client finds its own. With --ping it sends the
 // keep-alive command to the signed-in client every N seconds. Every game handle has a table
 // (room 1, table 1; and the logon's default table) that answers the table handshake and seats
-// the client. It also serves a few small generated asset bundles: the bundle list at
+// the client, and relays what a client-ruled game's seats send (packets, snapshots, shuffles,
+// votes). It also serves a few small generated asset bundles: the bundle list at
 // "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
-// and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (one
-// table every half second) while a client watches them.
+// and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (one table
+// every half second) while a client watches them.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
 
@@ -25,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +81,21 @@ int main(int argc, char** argv)
             k.id = id;
             k.gameId = BV::Models::BVGameHandles::gameId(handle);
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
+            // The relay of a client-ruled game at this table (unused by the server-ruled ones).
+            auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
+            relay->seat(BV::Test::BVPackPeer::kUser, 1);
+            for (const char* suffix : {"/game", "/save", "/load", "/random", "/shuffle", "/voting_request",
+                                       "/voting_accept", "/voting_decline", "/voting_drop"})
+                service.respond(tables.back()->path() + suffix,
+                                [&service, relay, mutex = std::make_shared<std::mutex>()](
+                                    const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
+                                    std::lock_guard<std::mutex> lock(*mutex);
+                                    auto reply = relay->request(BV::Test::BVPackPeer::kUser, c.path, c.text);
+                                    for (const auto& p : reply.pushes)
+                                        service.push(p.path, p.payload);
+                                    return reply.error ? BV::Test::BVPackPeer::error(c, reply.error)
+                                                       : BV::Test::BVPackPeer::ok(c, reply.inner);
+                                });
         };
         for (const auto& handle : BV::Models::BVGameHandles::games())
             table(handle, 1, 1);
