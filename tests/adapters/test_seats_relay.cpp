@@ -39,9 +39,13 @@ public:
     std::shared_ptr<LogModel> log() const { return std::static_pointer_cast<LogModel>(m_model); }
     // Whether this seat sends the end votes itself (else through the fail-over chain).
     bool responsible = true;
+    std::vector<std::string> closed; // subjects of the votes that closed, with their result
 
 protected:
     bool onIsResponsible() override { return responsible; }
+    bool onVerifyDrawRequest(const Game::BVDataPtr&) override { return true; }
+    void onVotingSuccessful(const std::string& subject) override { closed.push_back(subject + " 1"); }
+    void onVotingFailed(const std::string& subject) override { closed.push_back(subject + " 0"); }
     bool onCreate() override
     {
         m_model = std::make_shared<LogModel>();
@@ -140,6 +144,28 @@ TEST_P(SeatsAtTheRelay, ASeatBehindLoadsTheStoredStateAndIsInStepAgain)
     }));
     std::lock_guard<std::mutex> lock(shared->mutex);
     EXPECT_EQ(shared->relay->snapshot(), "<RecoverData v=\"2\"/>");
+}
+
+// Two seats ask for a draw at once: the relay opens the first and refuses the second with
+// 9011003; every seat accepts the open one, it closes for all, and the refused seat's draw is
+// sent again and closes in its turn.
+TEST_P(SeatsAtTheRelay, ARefusedVoteIsSentAgainOnceTheOpenOneHasClosed)
+{
+    ASSERT_TRUE(allSeatedAndRunning());
+    for (size_t k : {size_t(0), size_t(1)})
+        seats[k]->with([&] { game(seats[k])->gameSendDraw(); });
+    ASSERT_TRUE(pumpAll([&] {
+        for (auto& s : seats)
+            if (s->with([&] { return game(s)->closed.size(); }) < 2)
+                return false;
+        return true;
+    }));
+    for (auto& s : seats)
+        EXPECT_EQ(game(s)->closed, (std::vector<std::string>{"draw 1", "draw 1"})) << "seat " << s->pid;
+    for (size_t k : {size_t(0), size_t(1)})
+        EXPECT_TRUE(game(seats[k])->m_votingsQueued.empty());
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    EXPECT_FALSE(shared->relay->voteOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6));
