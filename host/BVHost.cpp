@@ -5,6 +5,10 @@
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
+#include "game/adapters/BVAdapterCore.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "model/tables/BVMPlace.h"
+#include "model/tables/BVMTable.h"
 #include "session/BVSession.h"
 
 #include "platform/device/BVDeviceProfile.h"
@@ -51,6 +55,56 @@ public:
     int64_t m_error = 0;
 };
 
+// Takes a seat at a game's table once the session has signed in: the adapter for the handle,
+// with the controller the game registry makes for it, over the application's session. There
+// is no game view here, so the host reports the view loaded itself.
+class BVHostSeat {
+public:
+    explicit BVHostSeat(std::string handle) : m_handle(std::move(handle)) {}
+    ~BVHostSeat() { leave(); }
+    // Leaves the table while the application still runs.
+    void leave()
+    {
+        if (m_adapter)
+            m_adapter->destroy(true);
+        m_adapter = nullptr;
+        m_done = true;
+    }
+    void step(const std::function<void(const std::string&)>& print)
+    {
+        if (m_done)
+            return;
+        auto app = Modules::BVApplication::app();
+        auto session = app ? app->session() : nullptr;
+        if (!session || !session->isLogon())
+            return;
+        if (!m_adapter) {
+            m_table = std::make_shared<Models::BVMTable>(m_handle, 1, 1);
+            m_adapter = std::dynamic_pointer_cast<Game::BVAdapterCore>(Game::BVAdapterCreator::adapter(m_handle));
+            if (!m_adapter || !m_adapter->createGame(m_table, nullptr)) {
+                print("host: no game for '" + m_handle + "'");
+                m_adapter = nullptr;
+                m_done = true;
+                return;
+            }
+            m_adapter->gameLoaded();
+            print("host: joining the table " + m_table->path());
+            return;
+        }
+        if (m_adapter->isPlayer()) {
+            auto place = m_table->lastPlaceForPlayerWithId(m_adapter->selfId());
+            print("host: seated at " + m_table->path() + ", place " + std::to_string(place ? place->id() : 0));
+            m_done = true;
+        }
+    }
+
+private:
+    std::string m_handle;
+    Models::BVMTablePtr m_table;
+    std::shared_ptr<Game::BVAdapterCore> m_adapter;
+    bool m_done = false;
+};
+
 std::optional<double> parseSeconds(const std::string& text)
 {
     double value = 0;
@@ -79,12 +133,13 @@ std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
            "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
-           "       [--screenshot DIR]\n"
+           "       [--screenshot DIR] [--seat HANDLE]\n"
            "  Once the application opened the host signs in as a guest, unless --no-sign-in.\n"
            "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n"
            "  --window draws the client in a desktop window shaped like the device: the mouse is the\n"
            "  finger, Escape the back key, F9 pauses and resumes, closing the window stops the client.\n"
-           "  --screenshot DIR (implies --window) writes the first frame of every screen as DIR/NAME.png.\n";
+           "  --screenshot DIR (implies --window) writes the first frame of every screen as DIR/NAME.png.\n"
+           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in.\n";
 }
 
 std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
@@ -133,6 +188,11 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             o.signIn = false;
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--seat") {
+            auto v = value("--seat");
+            if (!v)
+                return std::nullopt;
+            o.seat = *v;
         } else if (arg == "--screenshot") {
             auto v = value("--screenshot");
             if (!v)
@@ -281,6 +341,7 @@ int BVHost::run()
         bool paused = false;
 
         auto watch = std::make_shared<OpenWatch>(print);
+        BVHostSeat seat(m_options.seat);
         bool signInAsked = false;
         bool watching = false;
         auto started = std::chrono::steady_clock::now();
@@ -339,6 +400,8 @@ int BVHost::run()
                         print("host: the guest sign-in could not start");
                 }
             }
+            if (!m_options.seat.empty())
+                seat.step(print);
             next += kFrame;
             now = std::chrono::steady_clock::now();
             if (next > now)
@@ -347,6 +410,7 @@ int BVHost::run()
                 next = now;
         }
         print("host: stopping");
+        seat.leave();
         root->stop();
         result = watch->m_seen && watch->m_error == 0 ? 0 : 1;
         if (!watch->m_seen)

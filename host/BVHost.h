@@ -28,12 +28,13 @@ struct BVHostOptions {
     bool signIn = true;               // sign in as a guest once the application opened
     bool window = false;              // draw in a desktop window and take its input
     std::filesystem::path screenshots; // with a window: the first frame of every screen as NAME.png
+    std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
 };
 
 class BVHost {
 public:
     // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
-    // [--no-sign-in] [--window] [--screenshot DIR]" (--screenshot implies --window).
+    // [--no-sign-in] [--window] [--screenshot DIR] [--seat HANDLE]" (--screenshot implies --window).
     // On an error `error` says why and none comes back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);
