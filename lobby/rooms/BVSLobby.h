@@ -24,6 +24,10 @@ struct BVLobbySource {
     int32_t launchCount = 0;
     bool versionUpToDate = true;
     std::string updateUrl;
+    // Where the application's own pictures live: the web page's target path when it runs in
+    // one, else next to the application's absolute address.
+    std::string webTargetPath;
+    std::string absoluteUrl;
     // One of the service's games that some edition plays (the application's game table).
     std::function<bool(const std::string& handle)> isImplementedGame;
     // The asset storage can fetch this game's bundle.
