@@ -32,6 +32,8 @@ struct BVLobbySource {
     std::function<bool(const std::string& handle)> isImplementedGame;
     // The asset storage can fetch this game's bundle.
     std::function<bool(const std::string& handle)> canDownloadGame;
+    // A casino game (its tables may have a single seat).
+    std::function<bool(const std::string& handle)> isCasinoGame;
 
     static std::shared_ptr<BVLobbySource> current();
     static void install(std::shared_ptr<BVLobbySource> source);
