@@ -2,6 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "lobby/rooms/BVLobbyServer.h"
+#include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
 #include "model/tables/BVMPlace.h"
@@ -10,7 +11,7 @@
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
-#include "ui/navigation/BVVNavigator.h"
+#include "ui/navigation/BVNavigatorBase.h"
 #include "ui/view/BVVButtons.h"
 
 #include <array>
@@ -68,8 +69,7 @@ void BVVBigTable::setTableType(tableType t)
 
 bool BVVBigTable::isGameOnStack() const
 {
-    auto* nav = dynamic_cast<Views::BVVNavigator*>(Views::BVNavigatorBase::navigator());
-    return nav && nav->isGame();
+    return BVLobbyWire::isGame();
 }
 
 bool BVVBigTable::isCasinoGame(const std::string& handle) const
