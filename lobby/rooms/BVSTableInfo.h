@@ -2,9 +2,9 @@
 // BVSTableInfo: the page of one table ("BVSTableInfo"): fetches the table itself (entering
 // the room first unless the user came on the table-information road), follows the room's
 // pushes for that table (the table's own pushes in a game), and leads to "BVSGame" when the
-// user joins or watches. It works on
-// its own copy of the table, so emptying it leaves the room screen's list alone. Answers and
-// pushes reach it only while it lives (its receiver ends with it). Main thread only.
+// user joins or watches. It works on its own copy of the table, so emptying it leaves the room
+// screen's list alone. Answers and pushes reach it only while it lives (its receiver ends with
+// it). Main thread only.
 
 #include "core/BVData.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
