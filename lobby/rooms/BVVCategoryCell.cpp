@@ -54,6 +54,9 @@ BVVCategoryCell::~BVVCategoryCell()
 
 void BVVCategoryCell::onAwake()
 {
+    // A cell filled before it woke keeps what update() gave it.
+    if (m_filled)
+        return;
     if (CaptionText)
         CaptionText->setText(localizable("lobby.unknown", "Unknown"));
     if (count)
@@ -229,6 +232,7 @@ void BVVCategoryCell::insetMask(float x, float y)
 
 void BVVCategoryCollectionCategoryCell::update()
 {
+    m_filled = true;
     if (!m_category) {
         logErr("category cell without a category");
         return;
@@ -272,6 +276,7 @@ void BVVCategoryCollectionCategoryCell::onStart()
 
 void BVVCategoryCollectionDoubleCell::update()
 {
+    m_filled = true;
     if (!m_category) {
         logErr("double cell without a category");
         return;
@@ -292,6 +297,7 @@ void BVVCategoryCollectionDoubleCell::onButton2Press()
 
 void BVVCategoryCollectionQuickCell::update()
 {
+    m_filled = true;
     if (!m_room) {
         logErr("quick cell without a room");
         return;
@@ -323,6 +329,7 @@ void BVVCategoryCollectionQuickCell::onClassicPress()
 
 void BVVCategoryCollectionRoomCell::update()
 {
+    m_filled = true;
     if (!m_room) {
         logErr("room cell without a room");
         return;
@@ -348,12 +355,14 @@ void BVVCategoryCollectionRoomCell::update()
 
 void BVVCategoryTableCategoryCell::update()
 {
+    m_filled = true;
     if (m_category)
         setCaption(localizable("lobby." + m_category->m_name, m_category->m_name));
 }
 
 void BVVCategoryTableRoomCell::update()
 {
+    m_filled = true;
     if (m_room)
         setCaption(localizable("games." + m_room->m_path.substr(0, m_room->m_path.find('.')), m_room->m_name));
 }

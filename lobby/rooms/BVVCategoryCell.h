@@ -40,6 +40,7 @@ public:
     std::shared_ptr<Platform::BVLabel> count;
     std::shared_ptr<Views::BVVObject> iconCount;
     OnButtonPressDelegate OnButtonPress;
+    bool m_filled = false; // update() has run
 
     // ---- Virtual operations
     void onAwake() override;

@@ -2,6 +2,7 @@
 // resource, the first-start detours pushed after the lobby's own push, the user counts asked
 // and pushed, and cell presses.
 #include "lobby/rooms/BVSLobby.h"
+#include "lobby/rooms/BVVCategoryCell.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalYesNo.h"
 #include "model/tables/BVMCategory.h"
@@ -296,6 +297,40 @@ TEST_F(LobbyScreenTest, NavigationBackByUserAndPage)
     ASSERT_TRUE(code);
     EXPECT_EQ(code->attrInt("code"), 13001);
     EXPECT_EQ(browser->shutdowns, 1);
+}
+
+TEST_F(LobbyScreenTest, CellsComeFromTheEditionsCellViewsWhenItHasThem)
+{
+    Platform::BVTemplateLibrary::current().add("BVVCategoryCollectionRoomCell", [] {
+        auto n = Platform::BVNode::make("RoomCell");
+        auto cell = n->addComponent<Lobby::BVVCategoryCollectionRoomCell>();
+        cell->CaptionText = n->addChild("Caption")->addComponent<Platform::BVLabel>();
+        auto badge = n->addChild("Badge");
+        cell->iconCount = badge->addComponent<Views::BVVObject>();
+        cell->count = badge->addChild("Count")->addComponent<Platform::BVLabel>();
+        return n;
+    });
+    Common::BVRuntime::current().setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
+        return key == "games.bura" ? std::string("Bura") : fallback.value_or("");
+    });
+    lobby.setUsers("bura.1", 30);
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    auto view = [&] {
+        auto n = l->node()->find("GridLayOutGroup/bura.1");
+        return n ? n->component<Lobby::BVVCategoryCollectionRoomCell>() : nullptr;
+    };
+    ASSERT_TRUE(view());
+    EXPECT_EQ(view()->CaptionText->text(), "Bura");
+    ASSERT_TRUE(until([&] { return l->m_total == 30; }));
+    ASSERT_TRUE(view()) << "redrawn with the counts";
+    EXPECT_EQ(view()->count->text(), "30");
+    // Other kinds keep the plain cell.
+    EXPECT_TRUE(l->node()->find("GridLayOutGroup/cards/count"));
+
+    view()->onButtonPress();
+    ASSERT_TRUE(until([&] { return room(); }));
 }
 
 } // namespace
