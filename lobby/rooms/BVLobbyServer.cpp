@@ -52,4 +52,16 @@ int32_t BVLobbySessionServer::userId() const
     return s ? s->id() : 0;
 }
 
+bool BVLobbySessionServer::shutdown()
+{
+    auto s = m_session.lock();
+    return s && s->shutdown();
+}
+
+std::optional<std::string> BVLobbySessionServer::infoUrlParam() const
+{
+    auto s = m_session.lock();
+    return s ? s->infoUrlParam() : std::nullopt;
+}
+
 } // namespace BV::Lobby

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Modules {
@@ -28,6 +29,10 @@ public:
     // Opens a checked outside address in the platform's browser; the product's platform does
     // it, the base only logs.
     virtual void openUrl(const std::string& url);
+    // Ends the session (the logout road); false when there is none.
+    virtual bool shutdown() { return false; }
+    // The session's url-encoded description for a hosting page, or none.
+    virtual std::optional<std::string> infoUrlParam() const { return std::nullopt; }
 
     // The calling client's server, or none.
     static std::shared_ptr<BVLobbyServer> current();
@@ -41,6 +46,8 @@ public:
                     const Common::BVAction& method) override;
     int64_t balance() const override;
     int32_t userId() const override;
+    bool shutdown() override;
+    std::optional<std::string> infoUrlParam() const override;
 
 private:
     std::weak_ptr<Modules::BVSession> m_session;

@@ -1,8 +1,13 @@
 #include "lobby/rooms/BVLobbyWire.h"
 
+#include <algorithm>
+
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "session/BVSessionRequest.h"
+#include "core/BVCommon.h"
+#include "model/tables/BVMTable.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Lobby::BVLobbyWire {
@@ -68,6 +73,45 @@ bool askPassword(const Models::BVMTablePtr& table, std::weak_ptr<Common::BVObjec
             join(t);
     };
     return true;
+}
+
+bool applyTableUpdate(Models::BVMTable& table, const Common::BVDataPtr& command)
+{
+    bool applied = false;
+    for (int32_t i = 0; command && i < command->nodeCount(); ++i) {
+        auto change = command->node(i);
+        auto user = change ? change->node("user") : nullptr;
+        const std::string& name = change ? change->name() : std::string();
+        static const char* const known[] = {"waiter_add",  "waiter_del", "watcher_add",
+                                            "watcher_del", "player_add", "player_del"};
+        if (std::find(std::begin(known), std::end(known), name) == std::end(known))
+            continue;
+        const int32_t uid = user ? user->attrInt("id") : 0;
+        if (uid == 0) {
+            Common::BVCommon::log("BVLobbyWire", "table update " + name + " without a user");
+            continue;
+        }
+        if (name == "waiter_add")
+            table.waiterAdd(uid);
+        else if (name == "waiter_del")
+            table.waiterDel(uid);
+        else if (name == "watcher_add")
+            table.watcherAdd(uid);
+        else if (name == "watcher_del")
+            table.watcherDel(uid);
+        else if (name == "player_add")
+            table.playerAdd(uid);
+        else
+            table.playerDel(uid);
+        applied = true;
+    }
+    return applied;
+}
+
+bool isGame()
+{
+    auto* nav = dynamic_cast<Views::BVVNavigator*>(Views::BVNavigatorBase::navigator());
+    return nav && nav->isGame();
 }
 
 } // namespace BV::Lobby::BVLobbyWire

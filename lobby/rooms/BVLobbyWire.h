@@ -23,6 +23,12 @@ Common::BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter,
 Common::BVDataPtr answerOf(const Common::BVEventPtr& e, int64_t& error);
 // The command element of a pushed server command (or the event's data tree).
 Common::BVDataPtr commandOf(const Common::BVEventPtr& e);
+// Applies a game's "/table_update" children to the table in order: waiter, watcher and player
+// additions and removals by the child's user id; other children and a child without a user id
+// are skipped (the latter logged). False when nothing applied.
+bool applyTableUpdate(Models::BVMTable& table, const Common::BVDataPtr& command);
+// A game screen is on the navigator's stack.
+bool isGame();
 // Shows the single password window for a private table; `join` runs with the table when the
 // user confirms, unless `guard` is gone by then. False without a modal manager.
 bool askPassword(const Models::BVMTablePtr& table, std::weak_ptr<Common::BVObject> guard,

@@ -7,11 +7,13 @@
 #include "lobby/rooms/BVLobbyCounts.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyWire.h"
+#include "lobby/rooms/BVVCategoryCell.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -29,6 +31,21 @@ constexpr int64_t kLowBalance = 2500;
 struct CurrentSlot {
     Models::BVMCategoryPtr category;
 };
+
+// The view template of a cell's kind.
+std::string cellTemplateName(const BVSCategory::Cell& c)
+{
+    switch (c.kind) {
+    case BVSCategory::Cell::Kind::room:
+        return "BVVCategoryCollectionRoomCell";
+    case BVSCategory::Cell::Kind::quick:
+        return "BVVCategoryCollectionQuickCell";
+    case BVSCategory::Cell::Kind::category:
+        break;
+    }
+    return c.category && c.category->m_name == "bank2" ? "BVVCategoryCollectionDoubleCell"
+                                                       : "BVVCategoryCollectionCategoryCell";
+}
 
 Common::BVObjectPtr textContext(const std::string& text)
 {
@@ -165,10 +182,21 @@ void BVSCategory::drawCells()
         last->setParent(nullptr);
     }
     for (const auto& key : m_gridKeys) {
+        const Cell* kind = key.empty() ? nullptr : &m_menuElems[key];
+        // The edition's cell view of the kind when it has one, else a plain cell.
+        auto tmpl = kind ? Platform::BVTemplateLibrary::current().get(cellTemplateName(*kind)) : nullptr;
+        auto built = tmpl ? tmpl->build() : nullptr;
+        auto view = built ? built->componentInChildren<BVVCategoryCell>(true) : nullptr;
+        if (view) {
+            built->setName(key);
+            place->addChild(built);
+            drawCellView(*view, key, *kind);
+            continue;
+        }
         auto cell = place->addChild(key.empty() ? "empty" : key);
         if (key.empty())
             continue;
-        const Cell& c = m_menuElems[key];
+        const Cell& c = *kind;
         cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(c.counter) : "");
         std::weak_ptr<Common::BVObject> guard = m_answers;
         cell->addComponent<Platform::BVButton>()->onClick.add([this, guard, key] {
@@ -177,6 +205,24 @@ void BVSCategory::drawCells()
                 onCellPress(key);
         });
     }
+}
+
+void BVSCategory::drawCellView(BVVCategoryCell& view, const std::string& key, const Cell& c)
+{
+    if (auto* v = dynamic_cast<BVVCategoryCollectionCategoryCell*>(&view))
+        v->m_category = c.category;
+    else if (auto* q = dynamic_cast<BVVCategoryCollectionQuickCell*>(&view)) {
+        q->m_room = c.room;
+        q->m_key = c.quickKey;
+    } else if (auto* r = dynamic_cast<BVVCategoryCollectionRoomCell*>(&view))
+        r->m_room = c.room;
+    std::weak_ptr<Common::BVObject> guard = m_answers;
+    view.OnButtonPress = [this, guard, key](BVVCategoryCell*) {
+        auto alive = guard.lock();
+        if (alive && !alive->isDestroy())
+            onCellPress(key);
+    };
+    view.update();
 }
 
 // ---- Counts

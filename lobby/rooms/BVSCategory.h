@@ -16,6 +16,8 @@
 
 namespace BV::Lobby {
 
+class BVVCategoryCell;
+
 class BVSCategory : public Views::BVVSceneBase {
 public:
     struct Cell {
@@ -71,6 +73,8 @@ protected:
     Common::BVAction answer(void (BVSCategory::*handler)(const Common::BVEventPtr&));
     void startGame(const std::string& handle);
     void drawCells();
+    // Fills a cell view of the edition's template with its model and its press.
+    void drawCellView(BVVCategoryCell& view, const std::string& key, const Cell& c);
 
     Common::BVObjectPtr m_answers;
     bool m_opened = false;

@@ -1,13 +1,17 @@
 #include "lobby/rooms/BVSLobby.h"
 
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyCellAction.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
+#include "platform/net/BVUrl.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
+#include "ui/navigation/BVNavigatorBase.h"
 
 namespace BV::Lobby {
 
@@ -20,6 +24,12 @@ struct SourceSlot {
 struct TreeSlot {
     Models::BVMCategoryPtr root;
 };
+
+struct QuitSlot {
+    std::shared_ptr<Common::BVObject> timer;
+};
+
+constexpr const char* kQuitEvent = "/lobby/update/quit";
 
 } // namespace
 
@@ -83,17 +93,63 @@ void BVSLobby::OnBVSceneOpen()
                     ask->setLabes(localizable("enter.update", "Update "), localizable("enter.update_yes", "Yes"),
                                   localizable("enter.update_no", "No"), localizable("enter.update_descr", "Download "));
                     const std::string url = source ? source->updateUrl : std::string();
-                    ask->onYesPressDelegate = [url] {
-                        if (auto s = BVLobbyServer::current(); s && BVLobbyCellAction::isOpenableAddress(url))
-                            s->openUrl(url);
-                    };
+                    ask->onYesPressDelegate = [url] { updateAndQuit(url); };
                 }
             break;
         case BVLobbyTree::FirstStart::none:
             break;
         }
     }
+    if (auto source = BVLobbySource::current(); source && source->isSocial && source->isSocial())
+        disableBackButton();
     BVSCategory::OnBVSceneOpen();
+}
+
+void BVSLobby::updateAndQuit(const std::string& url)
+{
+    auto server = BVLobbyServer::current();
+    if (server && BVLobbyCellAction::isOpenableAddress(url))
+        server->openUrl(url);
+    else
+        Common::BVCommon::log("BVSLobby", "update address refused " + Platform::BVUrl::forLog(url));
+    // The timer belongs to the client, not to the screen that may be gone by then.
+    auto slot = Common::BVRuntime::current().slotOr<QuitSlot>([] { return std::make_shared<QuitSlot>(); });
+    if (slot->timer)
+        return;
+    slot->timer = std::make_shared<Common::BVObject>("BVLobbyQuit");
+    slot->timer->create();
+    slot->timer->eventSign(kQuitEvent, Common::BVAction::fn([](const Common::BVEventPtr&) {
+        if (auto source = BVLobbySource::current(); source && source->quit)
+            source->quit();
+    }));
+    slot->timer->eventSchedule(std::string(kQuitEvent), 1, kQuitDelayMs, kQuitDelayMs);
+}
+
+void BVSLobby::onNavbarBackButtonPress()
+{
+    auto source = BVLobbySource::current();
+    if (source && source->isSocial && source->isSocial()) {
+        disableBackButton();
+        return;
+    }
+    auto server = BVLobbyServer::current();
+    if (source && source->settings.web && !source->webParentTarget.empty() && source->showWebTarget) {
+        auto id = source->showWebTarget(source->webParentTarget,
+                                        server ? server->infoUrlParam().value_or("") : std::string());
+        if (navigator()) {
+            if (id) {
+                navigator()->gotoScene("BVSDownloadingWeb");
+            } else {
+                auto code = Common::BVData::bvData("error");
+                code->attrAdd("code", int64_t{13001});
+                navigator()->gotoScene("BVSFatal", code);
+            }
+        }
+        return;
+    }
+    if (server)
+        server->shutdown();
+    disableBackButton();
 }
 
 void BVSQuick::updateCells()

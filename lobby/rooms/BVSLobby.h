@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Lobby {
@@ -24,10 +25,24 @@ struct BVLobbySource {
     int32_t launchCount = 0;
     bool versionUpToDate = true;
     std::string updateUrl;
+    // Where the application's own pictures live: the web page's target path when it runs in
+    // one, else next to the application's absolute address.
+    std::string webTargetPath;
+    std::string absoluteUrl;
     // One of the service's games that some edition plays (the application's game table).
     std::function<bool(const std::string& handle)> isImplementedGame;
     // The asset storage can fetch this game's bundle.
     std::function<bool(const std::string& handle)> canDownloadGame;
+    // The application's social-network flag (set by that logon).
+    std::function<bool()> isSocial;
+    // The hosting page's "parent" target, and the bridge call that shows a target from the
+    // current one with the session's description: the new target's id, or none.
+    std::string webParentTarget;
+    std::function<std::optional<std::string>(const std::string& target, const std::string& info)> showWebTarget;
+    // Ends the application.
+    std::function<void()> quit;
+    // A casino game (its tables may have a single seat).
+    std::function<bool(const std::string& handle)> isCasinoGame;
 
     static std::shared_ptr<BVLobbySource> current();
     static void install(std::shared_ptr<BVLobbySource> source);
@@ -45,6 +60,13 @@ public:
 
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;
+    void onNavbarBackButtonPress() override;
+
+    // After the update offer's yes the application ends this long after opening the address.
+    static constexpr int64_t kQuitDelayMs = 1000;
+    // Opens the update address and ends the application kQuitDelayMs later; the end does not
+    // depend on this screen living that long.
+    static void updateAndQuit(const std::string& url);
 
     // The instant-tunnel category found while building the tree, or none.
     Models::BVMCategoryPtr m_cat;

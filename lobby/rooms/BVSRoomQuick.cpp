@@ -9,8 +9,11 @@
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
+#include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/IBVRoomPanels.h"
 #include "lobby/rooms/BVVTableInfo.h"
+#include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -18,6 +21,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "model/settings/BVMConvention.h"
 
@@ -38,6 +42,10 @@ constexpr const char* kApplyQuick = "/game/quick/apply_quick_convention";
 struct DetourSlot {
     int64_t at = 0;
 };
+
+const char* const kMarkers[] = {"tableInfoSelection", "absoluteSelection", "progressSelection", "topSelection",
+                                "top2Selection"};
+const char* const kTabs[] = {"tableInfoTab", "competitionTab", "topTab", "top2Tab"};
 
 const char* const kButtons[] = {"WatchButton", "WatchPassButton", "WatchLockButton",
                                 "JoinButton",  "JoinPassButton",  "JoinLockButton"};
@@ -102,6 +110,8 @@ void BVSRoomQuick::OnBVSceneCreate()
         m_answers = std::make_shared<Common::BVObject>("BVSRoomAnswers");
         m_answers->create();
     }
+    if (layout())
+        layout()->waitShow("wait.Waiting");
     setCaption("");
     setLabel("Filter1ButtonLabel", localizable("filters.FilterPlacesAll", "any places"));
     setLabel("Filter2ButtonLabel", localizable("filters.FilterNardidMarsAll", "all types"));
@@ -163,6 +173,9 @@ void BVSRoomQuick::OnBVSceneOpen()
     if (m_tableInfo)
         m_tableInfo->m_gameName = m_room->m_handle;
     Common::BVCommon::log("BVSRoom", m_room->m_path);
+    if (!layout() || !layout()->isWait())
+        if (auto manager = Views::BVVModalManager::manager())
+            manager->modalWaitShow("wait.Waiting");
     if (m_segueWithServerNotification == 1)
         update(false);
     updateButtonsStatus(nullptr);
@@ -172,6 +185,8 @@ void BVSRoomQuick::OnBVSceneOpen()
         sendRoomInfo();
     m_segueWithServerNotification = 1;
     subscribe();
+    if (auto empty = findFirst<BVVBigEmptyTable>())
+        empty->start(m_room);
 
     if (m_room->m_quicks && m_room->m_quicks->size() == 3)
         for (size_t i = 0; i < 3; ++i) {
@@ -224,11 +239,14 @@ void BVSRoomQuick::OnBVSceneHideBegin()
         sendRoomLeave();
     if (m_tableInfo)
         m_tableInfo->unsignUpdate();
+    if (auto competition = find<IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
+        competition->unsignUpdate();
     eventUnsignAll();
 }
 
 void BVSRoomQuick::OnBVSceneDestroy()
 {
+    waitsHide();
     sendRoomLeave();
     if (m_room)
         m_room->clean();
@@ -258,6 +276,8 @@ void BVSRoomQuick::onSleep()
 void BVSRoomQuick::onWake()
 {
     m_isInRoom = false;
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalWaitShow("wait.SessionWake");
     subscribe();
     sendRoomInfo();
 }
@@ -298,6 +318,8 @@ void BVSRoomQuick::onNavbarBackButtonPress()
         return;
     }
     m_inDeathProcess = true;
+    if (layout())
+        layout()->waitShow("wait.waiting");
     sendRoomLeaveAndWait();
 }
 
@@ -338,8 +360,17 @@ void BVSRoomQuick::sendRoomLeaveAndWait()
         server->sendServer("/lobby/room_leave", roomPayload(false, true), m_answers, answer(&BVSRoomQuick::onRoomLeave));
 }
 
+void BVSRoomQuick::waitsHide()
+{
+    if (auto manager = Views::BVVModalManager::manager(); manager && manager->isModalWaitShow())
+        manager->modalWaitHide(true);
+    if (layout())
+        layout()->waitHide();
+}
+
 void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
 {
+    waitsHide();
     int64_t error = 0;
     auto msg = BVLobbyWire::answerOf(e, error);
     if (!msg) {
@@ -357,10 +388,13 @@ void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
     m_isInRoom = true;
     m_isInRoomYet = true;
     update(true);
+    if (auto competition = find<IBVRoomCompetition>("Competition"))
+        competition->createCompetition(std::make_shared<Models::BVMCompetition>(m_room->m_handle, 20), true);
 }
 
 void BVSRoomQuick::onRoomInfo(const BVEventPtr& e)
 {
+    waitsHide();
     int64_t error = 0;
     auto msg = BVLobbyWire::answerOf(e, error);
     if (!msg) {
@@ -694,6 +728,66 @@ void BVSRoomQuick::showTops()
 {
     if (navigator())
         navigator()->gotoScene("BVSTop");
+}
+
+// ---- Tabs
+
+void BVSRoomQuick::switchTab(const char* marker, const char* tab)
+{
+    if (marker)
+        for (const char* m : kMarkers)
+            showPart(m, std::string_view(m) == marker);
+    for (const char* t : kTabs)
+        showPart(t, std::string_view(t) == tab);
+}
+
+void BVSRoomQuick::openTops(const char* name)
+{
+    auto tops = find<IBVRoomTops>(name);
+    if (!tops || tops->owner())
+        return;
+    tops->owner(this);
+    tops->topOpen(m_room ? m_room->m_handle : std::string(), true);
+}
+
+void BVSRoomQuick::showInfoTab()
+{
+    showPart("tableInfoTab", true);
+    showPart("competitionTab", false);
+}
+
+void BVSRoomQuick::showCompetitionTab()
+{
+    showPart("competitionTab", true);
+    showPart("tableInfoTab", false);
+    showPart("topTab", false);
+}
+
+void BVSRoomQuick::showTableInfoTab()
+{
+    switchTab("tableInfoSelection", "tableInfoTab");
+}
+
+void BVSRoomQuick::showTopTab()
+{
+    switchTab("topSelection", "topTab");
+    openTops("TopRate");
+}
+
+void BVSRoomQuick::showTop2Tab()
+{
+    switchTab("top2Selection", "top2Tab");
+    openTops("TopWin");
+}
+
+void BVSRoomQuick::showAbsoluteTab()
+{
+    switchTab("absoluteSelection", "competitionTab");
+}
+
+void BVSRoomQuick::showProgressTab()
+{
+    switchTab("progressSelection", "competitionTab");
 }
 
 // ---- Deferred pushes

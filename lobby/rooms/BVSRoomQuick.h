@@ -92,6 +92,14 @@ public:
     void onApplyQuickConvention(const Common::BVEventPtr& e);
     void onHardBackButtonPress() override;
     void showTops();
+    // ---- Tabs
+    void showInfoTab();
+    void showCompetitionTab();
+    void showTableInfoTab();
+    void showTopTab();
+    void showTop2Tab();
+    void showAbsoluteTab();
+    void showProgressTab();
 
     // ---- Answers and pushes
     void onRoomEnter(const Common::BVEventPtr& e);
@@ -139,6 +147,11 @@ private:
     // This edition lacks the game and cannot fetch it: back to the lobby.
     bool leaveUnsupportedGame();
     void showPart(const std::string& name, bool on);
+    // Shows one selection marker (none: all hidden) and one tab page, hiding the other pages.
+    void switchTab(const char* marker, const char* tab);
+    // The tops list `name` is filled with the room's top the first time its tab opens.
+    void openTops(const char* name);
+    void waitsHide();
     void setLabel(const std::string& name, const std::string& text);
     void setAlpha(const std::string& name, float alpha);
     std::string roomUpdateEvent() const;

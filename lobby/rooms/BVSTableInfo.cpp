@@ -6,7 +6,9 @@
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
 
 namespace BV::Lobby {
 
@@ -62,6 +64,8 @@ void BVSTableInfo::OnBVSceneCreate()
         m_answers = std::make_shared<Common::BVObject>("BVSTableInfoAnswers");
         m_answers->create();
     }
+    if (layout())
+        layout()->waitShow("wait.Waiting");
     setCaption("");
     m_table = nullptr;
     m_isInTableInfo = m_isDeletedTable = false;
@@ -87,6 +91,9 @@ void BVSTableInfo::OnBVSceneOpen()
         clearTableInfo();
         return;
     }
+    if (!layout() || !layout()->isWait())
+        if (auto manager = Views::BVVModalManager::manager())
+            manager->modalWaitShow("wait.Waiting");
     setCaption(localizable("tableinfo.title", "") + " " + std::to_string(m_table->id()));
     reloadTitle();
     updateButtonsStatus();
@@ -100,6 +107,7 @@ void BVSTableInfo::OnBVSceneOpen()
 
 void BVSTableInfo::OnBVSceneDestroy()
 {
+    waitsHide();
     clearTableInfo();
     eventUnsignAll();
     if (m_answers)
@@ -112,14 +120,40 @@ std::string BVSTableInfo::roomUpdateEvent() const
     return m_table ? "/" + m_table->handle() + "/" + std::to_string(m_table->room()) + "/room_update" : std::string();
 }
 
+std::string BVSTableInfo::tableUpdateEvent() const
+{
+    return m_table ? m_table->path() + "/table_update" : std::string();
+}
+
 void BVSTableInfo::subscribe()
 {
-    if (m_table && m_table->id() != 0)
+    if (!m_table || m_table->id() == 0)
+        return;
+    // In a game the table's own pushes carry who sits and watches; the room's are the lobby's.
+    if (BVLobbyWire::isGame())
+        eventSign(tableUpdateEvent(), &BVSTableInfo::onTableUpdate);
+    else
         eventSign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+}
+
+void BVSTableInfo::unsubscribe()
+{
+    eventUnsign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+    eventUnsign(tableUpdateEvent(), &BVSTableInfo::onTableUpdate);
+}
+
+void BVSTableInfo::waitsHide()
+{
+    if (auto manager = Views::BVVModalManager::manager(); manager && manager->isModalWaitShow())
+        manager->modalWaitHide(true);
+    if (layout())
+        layout()->waitHide();
 }
 
 void BVSTableInfo::refresh()
 {
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalWaitShow("wait.SessionWake");
     reloadTitle();
     updateButtonsStatus();
 }
@@ -146,6 +180,7 @@ void BVSTableInfo::sendTableInfo()
 
 void BVSTableInfo::onRoomEnter(const BVEventPtr& e)
 {
+    waitsHide();
     int64_t error = 0;
     if (!BVLobbyWire::answerOf(e, error))
         logErr("onRoomEnter " + std::to_string(error));
@@ -160,13 +195,14 @@ void BVSTableInfo::onTableInfo(const BVEventPtr& e)
         logErr("m_table == null!");
         return;
     }
+    waitsHide();
     int64_t error = 0;
     auto msg = BVLobbyWire::answerOf(e, error);
     auto node = msg ? msg->node("table") : nullptr;
     if (!node) {
         logErr("onTableInfo " + std::to_string(error));
         m_isDeletedTable = true;
-        eventUnsign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+        unsubscribe();
         m_table->clean();
         setLabel("Caption", "");
         setLabel("CaptionAdd", "");
@@ -182,6 +218,7 @@ void BVSTableInfo::onRoomUpdate(const BVEventPtr& e)
 {
     if (!m_isInTableInfo || !m_table)
         return;
+    waitsHide();
     auto cmd = BVLobbyWire::commandOf(e);
     auto change = cmd ? cmd->node(0) : nullptr;
     auto node = change ? change->node(0) : nullptr;
@@ -197,6 +234,17 @@ void BVSTableInfo::onRoomUpdate(const BVEventPtr& e)
         m_isDeletedTable = true;
         clearTableInfo();
     }
+}
+
+void BVSTableInfo::onTableUpdate(const BVEventPtr& e)
+{
+    if (!m_isInTableInfo || !m_table)
+        return;
+    waitsHide();
+    if (e && e->m_error != 0)
+        return;
+    BVLobbyWire::applyTableUpdate(*m_table, BVLobbyWire::commandOf(e));
+    reload();
 }
 
 // ---- Drawing
@@ -236,7 +284,7 @@ void BVSTableInfo::updateButtonsStatus()
 void BVSTableInfo::clearTableInfo()
 {
     if (m_table) {
-        eventUnsign(roomUpdateEvent(), &BVSTableInfo::onRoomUpdate);
+        unsubscribe();
         m_table->clean();
     }
     m_isInTableInfo = false;

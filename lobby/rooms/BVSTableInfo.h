@@ -1,9 +1,10 @@
 #pragma once
 // BVSTableInfo: the page of one table ("BVSTableInfo"): fetches the table itself (entering
 // the room first unless the user came on the table-information road), follows the room's
-// pushes for that table, and leads to "BVSGame" when the user joins or watches. It works on
-// its own copy of the table, so emptying it leaves the room screen's list alone. Answers and
-// pushes reach it only while it lives (its receiver ends with it). Main thread only.
+// pushes for that table (the table's own pushes in a game), and leads to "BVSGame" when the
+// user joins or watches. It works on its own copy of the table, so emptying it leaves the room
+// screen's list alone. Answers and pushes reach it only while it lives (its receiver ends with
+// it). Main thread only.
 
 #include "core/BVData.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
@@ -52,6 +53,7 @@ public:
     void onRoomEnter(const Common::BVEventPtr& e);
     void onTableInfo(const Common::BVEventPtr& e);
     void onRoomUpdate(const Common::BVEventPtr& e);
+    void onTableUpdate(const Common::BVEventPtr& e);
 
     Models::BVMTablePtr m_table;
     bool m_isInTableInfo = false;
@@ -64,6 +66,9 @@ private:
     void subscribe();
     void refresh();
     std::string roomUpdateEvent() const;
+    std::string tableUpdateEvent() const;
+    void unsubscribe();
+    void waitsHide();
     void showPart(const std::string& name, bool on);
     void setLabel(const std::string& name, const std::string& text);
     Common::BVAction answer(void (BVSTableInfo::*handler)(const Common::BVEventPtr&));

@@ -5,9 +5,15 @@
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/BVVQuickUserPlace.h"
 #include "model/tables/BVMTable.h"
 #include "model/tables/BVTableText.h"
+#include "model/users/BVMUser.h"
 #include "platform/scene/BVGraphics.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace BV::Lobby {
 
@@ -124,6 +130,7 @@ void BVVQuickTableCell::setTableParam()
     const std::string code = statusCode(t);
     if (auto status = find<Platform::BVGraphic>("m_status"))
         status->setAlpha(code == "3" || code == "5" || code == "9" || code == "10" ? 1.0f : 0.0f);
+    drawSeats(t.placeCount());
     setLabel("m_betLabel", BVCommon::moneyFormatted(t.m_bet / 100));
     setLabel("m_timeLabel", BVCommon::timeFormatted(t.m_gameTime != 0 ? t.m_gameTime : t.m_turnTime, false));
     setLabel("m_customLabel", Models::TableText::split(t.m_expandCustom, ',').front());
@@ -144,6 +151,124 @@ void BVVQuickTableCell::setTableParam()
     showPart("m_watchersLabel", code == "1");
     showPart("m_watchersImage", code == "1");
     showPart("Key", t.m_private);
+}
+
+// ---- Seats
+
+void BVVQuickTableCell::findPlaces()
+{
+    auto n = node();
+    auto root = n ? n->find("Places") : nullptr;
+    if (!root)
+        return;
+    placesTemplates.clear();
+    for (int32_t seats = 2; seats <= 10; ++seats) {
+        auto group = root->find("Places " + std::to_string(seats));
+        if (!group)
+            break;
+        placesTemplates.push_back(group);
+    }
+}
+
+int32_t BVVQuickTableCell::seatCorner(int32_t seat, int32_t seats, bool manyGroups)
+{
+    if (!manyGroups)
+        return 1;
+    // a top-left, b top-right, c bottom-left, d bottom-right
+    static constexpr std::array<std::string_view, 11> rows = {
+        "", "", "ad", "adc", "abdc", "aaddc", "aabddc", "aabbddc", "aabbddcc", "aaabbddcc", "aaabbddccc"};
+    std::string_view row = seats >= 0 && seats < 11 ? rows[static_cast<size_t>(seats)] : "";
+    if (seat < 0 || static_cast<size_t>(seat) >= row.size())
+        return 0;
+    return row[static_cast<size_t>(seat)] - 'a'; // 0 .. 3 in the order of the templates
+}
+
+std::vector<std::shared_ptr<BVVQuickUserPlace>> BVVQuickTableCell::seatViews() const
+{
+    auto all = findAll<BVVQuickUserPlace>(true);
+    // The compact cell's own two views are not seats.
+    std::erase_if(all, [this](const auto& v) { return v == placePlus || v == placePlusFree; });
+    return all;
+}
+
+void BVVQuickTableCell::drawSeats(int32_t n)
+{
+    const auto& t = *m_table;
+    auto views = seatViews();
+    if (!views.empty() && static_cast<int32_t>(views.size()) != n && !placePlus) {
+        for (const auto& v : views)
+            if (auto vn = v->node())
+                vn->setParent(nullptr);
+        views.clear();
+    }
+    if (placesTemplates.empty())
+        findPlaces();
+    if (views.empty() && !placesTemplates.empty() && n > 0) {
+        const size_t group = n == 1 ? 0 : static_cast<size_t>(n - 2);
+        if (group >= placesTemplates.size() || !placesTemplates[group]) {
+            logErr("table cell without a seat group for " + std::to_string(n) + " seats");
+        } else {
+            const Platform::BVTemplatePtr styles[] = {m_userTL, m_userTR, m_userBL, m_userBR};
+            const auto& anchors = placesTemplates[group]->children();
+            for (int32_t s = 0; s < n && static_cast<size_t>(s) < anchors.size(); ++s) {
+                const auto& anchor = anchors[static_cast<size_t>(s)];
+                while (!anchor->children().empty()) {
+                    auto last = anchor->children().back(); // held: leaving its parent drops the parent's hold
+                    last->setParent(nullptr);
+                }
+                const auto& tmpl = styles[seatCorner(s, n, placesTemplates.size() > 5)];
+                if (auto badge = tmpl ? tmpl->build() : nullptr)
+                    anchor->addChild(badge);
+            }
+        }
+        views = seatViews();
+    }
+    const bool compact = static_cast<int32_t>(views.size()) < n;
+    std::vector<Models::BVMUserPtr> players = t.m_players;
+    std::erase(players, nullptr);
+    if (compact) {
+        auto me = Models::BVMUser::bvMe();
+        const int32_t gid = t.gameId();
+        auto weight = [&me](const Models::BVMUserPtr& u) {
+            if (u->relation() == Models::BVMUser::relationMe || (me && u->id() == me->id()))
+                return 4;
+            switch (u->relation()) {
+            case 3:
+                return 3; // friend
+            case 2:
+                return 2; // neutral
+            case 4:
+                return 1; // enemy
+            default:
+                return 0;
+            }
+        };
+        std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) {
+            const int32_t wa = weight(a), wb = weight(b);
+            return wa != wb ? wa > wb : a->rate(gid) > b->rate(gid);
+        });
+    }
+    size_t shown = 0, exiters = 0;
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (static_cast<int32_t>(i) >= n)
+            views[i]->setEmpty();
+        else if (shown < players.size())
+            views[i]->setUser(players[shown++], t.gameId());
+        else if (exiters < t.m_exiters.size()) {
+            ++exiters;
+            views[i]->setExiter();
+        } else
+            views[i]->setFree();
+    }
+    if (compact && placePlus) {
+        if (static_cast<int32_t>(players.size()) < n) {
+            if (placePlusFree)
+                placePlusFree->setFree();
+            placePlus->setPlus();
+        } else {
+            placePlus->setPlus();
+        }
+    }
 }
 
 // ---- Touches

@@ -4,11 +4,16 @@
 // shared table model and hands touches to its list. Main thread only.
 
 #include "model/tables/BVTableTypes.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/view/BVVScrollCell.h"
+
+#include <memory>
+#include <vector>
 
 namespace BV::Lobby {
 
 class BVVQuickCollection;
+class BVVQuickUserPlace;
 
 class BVVQuickTableCell : public Views::BVVScrollCell {
 public:
@@ -36,11 +41,26 @@ public:
     void onWatchPassTouch();
     void onLockTouch();
 
+    // Seat groups from the template: under "Places", "Places n" with anchors "Place 1" .. "Place n".
+    void findPlaces();
+    // The badge style of seat s of n (many groups only; else every seat is top-right):
+    // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+    static int32_t seatCorner(int32_t seat, int32_t seats, bool manyGroups);
+
+    // The more-players and free-seat-among-them views of a compact cell, or none.
+    std::shared_ptr<BVVQuickUserPlace> placePlus, placePlusFree;
+    // Group g holds the seat anchors of a table of g + 2 seats.
+    std::vector<Platform::BVNodePtr> placesTemplates;
+    // Seat view templates by corner style: top-left, top-right, bottom-left, bottom-right.
+    Platform::BVTemplatePtr m_userTL, m_userTR, m_userBL, m_userBR;
+
     QuickTableCellState m_state = QuickTableCellState::Empty;
     Models::BVMTablePtr m_table;
     BVVQuickCollection* m_collection = nullptr; // the list owns the holders that own the cells
 
 private:
+    void drawSeats(int32_t seats);
+    std::vector<std::shared_ptr<BVVQuickUserPlace>> seatViews() const;
     void showPart(const char* name, bool on);
     void setLabel(const char* name, const std::string& text);
     void highlight(float alpha);

@@ -124,14 +124,28 @@ void BVVTableInfo::doCreateTableInfo()
 
 void BVVTableInfo::signUpdate()
 {
-    if (m_table)
+    if (!m_table)
+        return;
+    if (BVLobbyWire::isGame())
+        eventSign(m_table->path() + "/table_update", &BVVTableInfo::onTableUpdate);
+    else
         eventSign(roomUpdateEvent(), &BVVTableInfo::onRoomUpdate);
 }
 
 void BVVTableInfo::unsignUpdate()
 {
-    if (m_table)
-        eventUnsign(roomUpdateEvent(), &BVVTableInfo::onRoomUpdate);
+    if (!m_table)
+        return;
+    eventUnsign(roomUpdateEvent(), &BVVTableInfo::onRoomUpdate);
+    eventUnsign(m_table->path() + "/table_update", &BVVTableInfo::onTableUpdate);
+}
+
+void BVVTableInfo::onTableUpdate(const BVEventPtr& e)
+{
+    if (!m_isInTableInfo || !m_table || (e && e->m_error != 0))
+        return;
+    BVLobbyWire::applyTableUpdate(*m_table, BVLobbyWire::commandOf(e));
+    reload();
 }
 
 void BVVTableInfo::clearTableInfo()

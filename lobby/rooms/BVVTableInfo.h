@@ -2,9 +2,9 @@
 // BVVTableInfo: the panel beside the room's list that describes the selected table: heading,
 // status, the players and watchers sections (a badge per user from the badge template) and the
 // settings rows; without a table it shows the room summary. It asks the server once for a
-// table whose settings are not known yet and follows the room's pushes for that table. The
-// table is the room's shared model; the host (the room screen) outlives the panel. Answers and
-// pushes reach it only while it lives. Main thread only.
+// table whose settings are not known yet and follows the room's pushes for that table (the
+// table's own pushes in a game). The table is the room's shared model; the host (the room
+// screen) outlives the panel. Answers and pushes reach it only while it lives. Main thread only.
 
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVTableTypes.h"
@@ -35,6 +35,7 @@ public:
 
     void onTableInfo(const Common::BVEventPtr& e);
     void onRoomUpdate(const Common::BVEventPtr& e);
+    void onTableUpdate(const Common::BVEventPtr& e);
 
     Models::BVMTablePtr m_table;
     BVSRoomQuick* m_scene = nullptr; // the host screen outlives its panel

@@ -14,7 +14,10 @@
 #include "lobby/rooms/BVTablePassword.h"
 #include "lobby/rooms/BVVQuickCollection.h"
 #include "lobby/rooms/BVVQuickTableCell.h"
+#include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVTableInfo.h"
+#include "lobby/rooms/IBVRoomPanels.h"
+#include "model/tables/BVMCompetition.h"
 #include "ui/view/BVVScrollCell.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "platform/credentials/BVMemoryCredentialStore.h"
@@ -49,6 +52,29 @@ constexpr const char* kRoom = "/durak2_podkidnoy/1";
 
 struct PlainScreen : Views::BVVSceneBase {
     PlainScreen() : BVVSceneBase("PlainScreen") {}
+};
+
+// The room's competition panel and tops lists, noting what the screen asks of them.
+struct TestCompetition : Views::BVVObject, Lobby::IBVRoomCompetition {
+    TestCompetition() : BVVObject("TestCompetition") {}
+    void createCompetition(const std::shared_ptr<Models::BVMCompetition>& c, bool captions) override
+    {
+        m_competition = c;
+        m_captions = captions;
+    }
+    bool hasCompetition() const override { return m_competition != nullptr; }
+    void unsignUpdate() override { ++m_unsigned; }
+    std::shared_ptr<Models::BVMCompetition> m_competition;
+    bool m_captions = false;
+    int32_t m_unsigned = 0;
+};
+struct TestTops : Views::BVVObject, Lobby::IBVRoomTops {
+    TestTops() : BVVObject("TestTops") {}
+    Views::BVVObject* owner() const override { return m_owner; }
+    void owner(Views::BVVObject* v) override { m_owner = v; }
+    void topOpen(const std::string& handle, bool first) override { m_opened.push_back(handle + (first ? "!" : "")); }
+    Views::BVVObject* m_owner = nullptr;
+    std::vector<std::string> m_opened;
 };
 
 struct TestNavigator : Views::BVNavigatorBase {
@@ -166,6 +192,16 @@ protected:
                 b->addComponent<Platform::BVButton>();
                 b->addChild(std::string(q) + "ButtonLabel")->addComponent<Platform::BVLabel>();
             }
+            for (const char* part : {"tableInfoTab", "competitionTab", "topTab", "top2Tab", "tableInfoSelection",
+                                     "absoluteSelection", "progressSelection", "topSelection", "top2Selection"})
+                n->addChild(part)->addComponent<Platform::BVImageGraphic>();
+            n->find("competitionTab")->addChild("Competition")->addComponent<TestCompetition>();
+            auto emptyTable = n->addChild("EmptyTable");
+            auto pictures = emptyTable->addComponent<Lobby::BVVBigEmptyTable>();
+            for (auto* p : {&pictures->m_p2, &pictures->m_p3, &pictures->m_p4, &pictures->m_p6})
+                *p = emptyTable->addChild("Picture")->addComponent<Views::BVVObject>();
+            n->find("topTab")->addChild("TopRate")->addComponent<TestTops>();
+            n->find("top2Tab")->addChild("TopWin")->addComponent<TestTops>();
             auto frame = n->addChild("Frame");
             frame->transform().setSizeDelta({1920.0f, 1440.0f});
             frame->addChild("WrapperPlace")->addComponent<Platform::BVImageGraphic>();

@@ -2,7 +2,9 @@
 // resource, the first-start detours pushed after the lobby's own push, the user counts asked
 // and pushed, and cell presses.
 #include "lobby/rooms/BVSLobby.h"
+#include "lobby/rooms/BVVCategoryCell.h"
 #include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalYesNo.h"
 #include "model/tables/BVMCategory.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
@@ -26,7 +28,10 @@ constexpr const char* kSpaces = R"(<navigator><phone><durak>
 struct BrowserServer : BalanceServer {
     using BalanceServer::BalanceServer;
     void openUrl(const std::string& url) override { opened.push_back(url); }
+    bool shutdown() override { return ++shutdowns > 0; }
+    std::optional<std::string> infoUrlParam() const override { return "sid%3Dx"; }
     std::vector<std::string> opened;
+    int32_t shutdowns = 0;
 };
 
 class LobbyScreenTest : public RoomScreenTest {
@@ -55,6 +60,13 @@ protected:
         };
         screen("BVSLobby", [](const Platform::BVNodePtr& n) { n->addComponent<BVSLobby>(); });
         screen("BVSCategory", [](const Platform::BVNodePtr& n) { n->addComponent<BVSCategory>(); });
+        for (const char* plain : {"BVSDownloadingWeb", "BVSFatal"})
+            lib.add(plain, [layout, plain] {
+                auto n = Platform::BVNode::make(std::string(plain) + " scene");
+                n->addComponent<PlainScreen>();
+                n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+                return n;
+            });
         lib.add("BVSHello", [layout] {
             auto n = Platform::BVNode::make("Hello");
             n->addComponent<PlainScreen>();
@@ -208,6 +220,117 @@ TEST_F(LobbyScreenTest, FirstLaunchGreeting)
     for (int i = 0; i < 5; ++i)
         frame();
     EXPECT_EQ(nav->sceneCount(), 1);
+}
+
+TEST_F(LobbyScreenTest, UpdateYesOpensTheAddressAndEndsTheApplicationASecondLater)
+{
+    storage->modals.push_back(Platform::BVTemplate::make("BVVModalYesNo", [] {
+        auto n = Platform::BVNode::make("BVVModalYesNo");
+        n->addComponent<Views::BVVModalYesNo>();
+        return n;
+    }));
+    storage->create();
+    source->versionUpToDate = false;
+    source->updateUrl = "https://store.example/durak";
+    std::vector<int64_t> quits;
+    source->quit = [&] { quits.push_back(Common::BVCommon::now()); };
+    openLobby();
+    auto ask = modals->modalGet<Views::BVVModalYesNo>();
+    ASSERT_TRUE(ask && ask->onYesPressDelegate);
+    const int64_t pressed = Common::BVCommon::now();
+    ask->onYesPressDelegate();
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://store.example/durak"});
+    nav->onStop(); // the lobby going away does not stop the end
+    for (int i = 0; i < 1000 && quits.empty() && Common::BVCommon::now() - pressed < 3 * BVSLobby::kQuitDelayMs; ++i)
+        frame();
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_GE(quits[0] - pressed, BVSLobby::kQuitDelayMs);
+    EXPECT_LT(quits[0] - pressed, BVSLobby::kQuitDelayMs + 500);
+    for (int i = 0; i < 200; ++i)
+        frame();
+    EXPECT_EQ(quits.size(), 1u);
+
+    // A plain address from the server is not opened.
+    BVSLobby::updateAndQuit("http://store.example/durak");
+    EXPECT_EQ(browser->opened.size(), 1u);
+    EXPECT_TRUE(logged("update address refused"));
+}
+
+TEST_F(LobbyScreenTest, NavigationBackByUserAndPage)
+{
+    bool social = true;
+    source->isSocial = [&] { return social; };
+    std::vector<std::string> shown;
+    std::optional<std::string> answer = "7";
+    source->webParentTarget = "portal";
+    source->showWebTarget = [&](const std::string& target, const std::string& info) {
+        shown.push_back(target + " " + info);
+        return answer;
+    };
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    l->onNavbarBackButtonPress();
+    EXPECT_EQ(browser->shutdowns, 0) << "a social-network user stays";
+    EXPECT_TRUE(shown.empty());
+
+    social = false;
+    l->onNavbarBackButtonPress();
+    EXPECT_EQ(browser->shutdowns, 1) << "outside a web page the back key ends the session";
+    EXPECT_TRUE(shown.empty());
+
+    source->settings.web = true;
+    l->onNavbarBackButtonPress();
+    frame();
+    EXPECT_EQ(shown, std::vector<std::string>{"portal sid%3Dx"});
+    EXPECT_EQ(top(), "BVSDownloadingWeb scene");
+    nav->sceneBack(false);
+    frame();
+
+    answer.reset();
+    l = category();
+    ASSERT_TRUE(l);
+    l->onNavbarBackButtonPress();
+    frame();
+    EXPECT_EQ(top(), "BVSFatal scene");
+    auto code = std::dynamic_pointer_cast<Common::BVData>(nav->LastSceneInStack()->context());
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->attrInt("code"), 13001);
+    EXPECT_EQ(browser->shutdowns, 1);
+}
+
+TEST_F(LobbyScreenTest, CellsComeFromTheEditionsCellViewsWhenItHasThem)
+{
+    Platform::BVTemplateLibrary::current().add("BVVCategoryCollectionRoomCell", [] {
+        auto n = Platform::BVNode::make("RoomCell");
+        auto cell = n->addComponent<Lobby::BVVCategoryCollectionRoomCell>();
+        cell->CaptionText = n->addChild("Caption")->addComponent<Platform::BVLabel>();
+        auto badge = n->addChild("Badge");
+        cell->iconCount = badge->addComponent<Views::BVVObject>();
+        cell->count = badge->addChild("Count")->addComponent<Platform::BVLabel>();
+        return n;
+    });
+    Common::BVRuntime::current().setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
+        return key == "games.bura" ? std::string("Bura") : fallback.value_or("");
+    });
+    lobby.setUsers("bura.1", 30);
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    auto view = [&] {
+        auto n = l->node()->find("GridLayOutGroup/bura.1");
+        return n ? n->component<Lobby::BVVCategoryCollectionRoomCell>() : nullptr;
+    };
+    ASSERT_TRUE(view());
+    EXPECT_EQ(view()->CaptionText->text(), "Bura");
+    ASSERT_TRUE(until([&] { return l->m_total == 30; }));
+    ASSERT_TRUE(view()) << "redrawn with the counts";
+    EXPECT_EQ(view()->count->text(), "30");
+    // Other kinds keep the plain cell.
+    EXPECT_TRUE(l->node()->find("GridLayOutGroup/cards/count"));
+
+    view()->onButtonPress();
+    ASSERT_TRUE(until([&] { return room(); }));
 }
 
 } // namespace

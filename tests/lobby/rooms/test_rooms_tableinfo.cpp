@@ -1,5 +1,8 @@
 // The table information screen against the scripted service: which requests it sends by the
 // user's location, the table's pushes, a table that is gone, and joining from it.
+#include "lobby/rooms/BVLobbyWire.h"
+#include "core/BVCommon.h"
+#include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
@@ -114,6 +117,57 @@ TEST_F(TableInfoTest, RoomOpensTheInformationOfItsTableAndStaysIn)
     // The page's copy is its own: emptying it leaves the room's list alone.
     info()->clearTableInfo();
     EXPECT_EQ(r->m_room->table(11)->m_bet, 10000);
+}
+
+TEST(TableUpdate, ChildrenApplyInOrderAndMalformedOnesAreSkipped)
+{
+    BVTestRuntime rt;
+    Models::BVMTable t("durak2_podkidnoy", 1, 11);
+    t.m_places.push_back(std::make_shared<Models::BVMPlace>(1));
+    auto cmd = Common::BVData::bvDataFromString(R"(<cmd>
+        <player_add><user id="5"/></player_add>
+        <watcher_add><user id="6"/></watcher_add>
+        <waiter_add><user id="7"/></waiter_add>
+        <watcher_add><user id="8"/></watcher_add>
+        <watcher_del><user id="6"/></watcher_del>
+        <waiter_del><user id="7"/></waiter_del>
+        <chat_add><user id="9"/></chat_add>
+        <player_add/>
+        <player_add><user id="x"/></player_add>
+    </cmd>)");
+    ASSERT_TRUE(cmd);
+    EXPECT_TRUE(Lobby::BVLobbyWire::applyTableUpdate(t, cmd));
+    ASSERT_TRUE(t.playerById(5));
+    EXPECT_FALSE(t.watcherById(6));
+    EXPECT_TRUE(t.watcherById(8));
+    EXPECT_FALSE(t.waiterById(7));
+    EXPECT_FALSE(t.playerById(9)) << "other children are skipped";
+    EXPECT_NE(Common::BVCommon::logHistory().find("player_add without a user"), std::string::npos);
+
+    auto del = Common::BVData::bvDataFromString(R"(<cmd><player_del><user id="5"/></player_del></cmd>)");
+    EXPECT_TRUE(Lobby::BVLobbyWire::applyTableUpdate(t, del));
+    EXPECT_FALSE(t.playerById(5));
+    EXPECT_FALSE(Lobby::BVLobbyWire::applyTableUpdate(t, Common::BVData::bvDataFromString("<cmd/>")));
+    EXPECT_FALSE(Lobby::BVLobbyWire::applyTableUpdate(t, nullptr));
+}
+
+TEST_F(TableInfoTest, InGamePushesRedrawTheTable)
+{
+    auto* s = openInfo(11, "showTableInfo");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(until([&] { return s->m_isInTableInfo; }));
+    const size_t players = s->m_table->m_players.size();
+    auto push = [&](const char* xml) {
+        s->onTableUpdate(Common::BVEvent::bvEvent(s->m_table->path() + "/table_update", 0, nullptr,
+                                                  Common::BVData::bvDataFromString(xml)));
+    };
+    push(R"(<cmd><player_add><user id="77"/></player_add></cmd>)");
+    EXPECT_EQ(s->m_table->m_players.size(), players + 1);
+    push(R"(<cmd><player_del><user id="77"/></player_del></cmd>)");
+    EXPECT_EQ(s->m_table->m_players.size(), players);
+    push("<cmd><player_del/></cmd>"); // a broken push only logs
+    EXPECT_EQ(s->m_table->m_players.size(), players);
+    EXPECT_TRUE(active("JoinButton"));
 }
 
 } // namespace
