@@ -2,6 +2,7 @@
 
 #include "app/BVApplication.h"
 #include "app/BVConfig.h"
+#include "app/BVVRoot.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyServer.h"
@@ -40,6 +41,18 @@ public:
         };
         // Game bundles come with the game window; until then no game downloads.
         source->canDownloadGame = [](const std::string&) { return false; };
+        std::weak_ptr<BVApplication> weak = app;
+        source->isSocial = [weak] {
+            auto a = weak.lock();
+            return a && a->isSocial();
+        };
+        source->isCasinoGame = [](const std::string& handle) { return Config::BVConfig::isCasinoGame(handle); };
+        source->quit = [] {
+            if (auto* r = BVApplication::root(); r && r->m_platform.quit)
+                r->m_platform.quit();
+        };
+        // Not a web page: no parent target to show.
+        source->showWebTarget = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
         Lobby::BVLobbySource::install(std::move(source));
     }
     void onNavigatorInit(const Common::BVEventPtr&) { refresh(); }
