@@ -102,22 +102,15 @@ TEST_P(SeatsAtTheRelay, WhenTheFirstSeatIsSilentTheChainLetsTheSecondSendTheGame
     // Seat 1 is never stepped again: its client sends nothing.
     auto silentFirst = [&](int rounds) { h.stepExcept({0}, rounds); };
     silentFirst(90); // 1.8 s of the seats' clocks: nobody has acted yet
-    {
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        EXPECT_FALSE(shared->relay->voteOpen());
-    }
-    for (int i = 0; i < 2000; ++i) {
+    EXPECT_TRUE(h.relay([](BVGameRelay& r) { return r.opened().empty(); }));
+    // A vote may open and close (the others decline it) between two looks: read the relay's record.
+    for (int i = 0; i < 2000 && h.relay([](BVGameRelay& r) { return r.opened().empty(); }); ++i)
         silentFirst(1);
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->relay->voteOpen())
-            break;
-    }
-    std::lock_guard<std::mutex> lock(shared->mutex);
-    ASSERT_TRUE(shared->relay->voteOpen());
-    EXPECT_EQ(shared->relay->voteSubject(), "finish");
+    auto opened = h.relay([](BVGameRelay& r) { return r.opened(); });
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front().second, "finish");
     // Seat 2 acts first unless its request is still on its way when seat 3's turn comes.
-    EXPECT_NE(shared->relay->voteRequester(), seats[0]->uid);
-    EXPECT_NE(shared->relay->voteRequester(), 0);
+    EXPECT_NE(opened.front().first, seats[0]->uid);
 }
 
 // A seat that fell behind (not in step) hears of the snapshot another seat stored, loads it

@@ -207,6 +207,7 @@ BVGameRelay::Reply BVGameRelay::voteRequest(int32_t user, const std::string& sub
         return r;
     }
     m_vote = Vote{subject, dataText, {user}};
+    m_opened.emplace_back(user, subject);
     for (int32_t other : users())
         if (other != user)
             r.pushes.push_back({other, m_path + "/voting_request", voteRequestPayload()});
