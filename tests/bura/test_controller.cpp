@@ -1,0 +1,171 @@
+// The Bura controller's own decisions at a real two-seat table: the votes it accepts, the
+// clocks it hands to a reloaded seat, and the registry entry of its handles.
+// The framework and the harness first: the card toolkit opens BV::Game::Common.
+#include "game/framework/BVGames.h"
+#include "games/bura/BVABura.h"
+#include "tests/seats/BVSeatsHarness.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include "tests/bura/BVBuraFixture.h"
+
+namespace BV::Test::Bura {
+namespace {
+
+using BV::Common::BVData;
+
+class BuraController : public ::testing::Test {
+protected:
+    BVSeatsHarness h{2, "bura", [] { return std::make_shared<BVABura>(); }, 5,
+                     "<convention bet=\"100\" private=\"0\" maxscore=\"4\"/>"};
+    std::shared_ptr<BVABura> game(size_t i) { return h.seats[i]->as<BVABura>(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(h.allSeatedAndRunning());
+        ASSERT_TRUE(h.pumpAll([&] { return game(0)->m_state == 2 && game(1)->m_state == 2; })) << "the deal";
+    }
+    // Runs f on seat i's client.
+    template <class F>
+    auto on(size_t i, F&& f)
+    {
+        return h.seats[i]->with(std::forward<F>(f));
+    }
+    bool seatLogged(size_t i, const std::string& text)
+    {
+        return on(i, [&] { return logged(text); });
+    }
+    static BV::Common::BVDataPtr results(const std::vector<std::string>& users, int32_t surrender = 0)
+    {
+        std::string text = "<result";
+        if (surrender)
+            text += " surrender=\"" + std::to_string(surrender) + "\"";
+        text += ">";
+        for (const auto& u : users)
+            text += u;
+        return xml(text + "</result>");
+    }
+};
+
+TEST_F(BuraController, ARoundEndVoteIsCheckedAgainstTheOwnGameScores)
+{
+    auto g = game(0);
+    on(0, [&] {
+        EXPECT_FALSE(g->onVerifyRoundEndRequest(results({"<user id=\"100\" score=\"0\"/>", "<user id=\"101\" score=\"0\"/>"})));
+        EXPECT_TRUE(logged("Game is not yet over"));
+        g->setState(4);
+        g->m_model->placeById(1)->m_scoreGame = 2;
+        struct Case {
+            std::vector<std::string> users;
+            bool accept;
+        };
+        for (const auto& c : std::initializer_list<Case>{
+                 {{"<user id=\"100\" score=\"2\"/>", "<user id=\"101\" score=\"0\"/>"}, true},
+                 {{"<user id=\"100\" score=\"2\"/>", "<user id=\"101\" score=\"2\"/>"}, false},
+                 {{"<user id=\"100\" score=\"0\"/>", "<user id=\"101\" score=\"0\"/>"}, false},
+                 {{"<user id=\"100\" score=\"9\" total=\"2\"/>", "<user id=\"101\" score=\"0\" total=\"0\"/>"}, true}})
+            EXPECT_EQ(g->onVerifyRoundEndRequest(results(c.users)), c.accept) << c.users[0] << c.users[1];
+        // While every own game score is 0, a missing total reads as 0 and matches.
+        g->m_model->placeById(1)->m_scoreGame = 0;
+        EXPECT_TRUE(g->onVerifyRoundEndRequest(results({"<user id=\"100\" score=\"4\"/>", "<user id=\"101\" score=\"6\"/>"})));
+    });
+}
+
+TEST_F(BuraController, MissesAreDeclinedDrawsAndDropsAccepted)
+{
+    auto g = game(0);
+    EXPECT_FALSE(g->onVerifyMissRequest(xml("<user id=\"101\"/>")));
+    EXPECT_TRUE(g->onVerifyDrawRequest(results({})));
+    EXPECT_TRUE(g->onVerifyPlayerDropRequest(xml("<user id=\"101\"/>")));
+    EXPECT_TRUE(g->onVerifyPlaceDropRequest(2));
+}
+
+TEST_F(BuraController, ASurrenderIsValuedAsTheGameEndItMakes)
+{
+    auto g = game(0);
+    on(0, [&] {
+        auto model = g->bura();
+        auto t = model->table();
+        t.m_seats[1].scoreGame = std::max(t.m_seats[1].scoreGame, t.m_maxScore);
+        const int32_t pot = t.winForSeat(0, model->m_bet);
+        ASSERT_GT(pot, 0);
+        ASSERT_EQ(t.winForSeat(1, model->m_bet), 0);
+        const auto before = model->table();
+        const std::string whole = "<user id=\"100\" win=\"" + std::to_string(pot) + "\"/>";
+        EXPECT_TRUE(g->onVerifySurrenderRequest(results({whole, "<user id=\"101\" win=\"0\"/>"}, 2)));
+        EXPECT_FALSE(g->onVerifySurrenderRequest(results({"<user id=\"100\" win=\"0\"/>",
+                                                          "<user id=\"101\" win=\"" + std::to_string(pot) + "\"/>"}, 2)));
+        EXPECT_TRUE(logged("User 100 wants 0 instead of " + std::to_string(pot)));
+        // The valuation leaves the table and the state as they were.
+        EXPECT_EQ(model->table(), before);
+        EXPECT_EQ(g->m_state, 2);
+        EXPECT_FALSE(g->onVerifyFinishRequest(results({whole, "<user id=\"101\" win=\"0\"/>"})));
+    });
+}
+
+TEST_F(BuraController, ATimerAskIsAnsweredByAnotherPlayingSeatOnly)
+{
+    auto ask = [&](size_t from, int32_t id) {
+        on(from, [&] {
+            auto record = BVData::bvData("TimerAsk");
+            record->attrAdd("id", id);
+            game(from)->onReceive(nullptr, record);
+        });
+    };
+    ask(0, 100); // its own question
+    game(0)->m_joinType = BV::Game::BVAGame::watcherType;
+    ask(0, 101); // a watcher's seat
+    game(0)->m_joinType = BV::Game::BVAGame::playerType;
+    ask(1, 100); // seat 2 hears user 100 ask: it answers
+    auto answers = [&] {
+        return on(0, [&] {
+            const auto log = BV::Common::BVCommon::logHistory();
+            int n = 0;
+            for (size_t at = log.find("rootReceive 0 <TimerSet"); at != std::string::npos;
+                 at = log.find("rootReceive 0 <TimerSet", at + 1))
+                ++n;
+            return n;
+        });
+    };
+    ASSERT_TRUE(h.pumpAll([&] { return answers() > 0; }));
+    h.stepExcept({}, 50);
+    EXPECT_EQ(answers(), 1) << "only seat 2 answered";
+}
+
+TEST_F(BuraController, ATimerSetCountsOnlyWhileTheRoundRuns)
+{
+    auto g = game(0);
+    on(0, [&] {
+        auto place = g->m_model->placeById(1)->m_place;
+        g->gameStopTimerForPlace(place);
+        const auto set = xml("<TimerSet><timer place=\"1\" gt=\"40\" tt=\"12\" state=\"1\"/></TimerSet>");
+        g->setState(4);
+        g->onReceive(nullptr, set);
+        EXPECT_FALSE(g->gameIsTimerRunningForPlace(place));
+        g->setState(2);
+        g->onReceive(nullptr, set);
+        EXPECT_TRUE(g->gameIsTimerRunningForPlace(place));
+        EXPECT_EQ(g->gameCurrentGameTimeForPlace(place), 40);
+        EXPECT_EQ(g->gameCurrentTurnTimeForPlace(place), 12);
+    });
+}
+
+TEST(BuraRegistry, TheBuraHandlesMakeTheBuraController)
+{
+    BV::Test::BVTestRuntime rt;
+    auto storage = std::make_shared<BV::Views::BVVGameStorage>();
+    for (const char* handle : {"bura", "bkozel2"}) {
+        auto g = std::make_shared<BV::Views::BVGame>();
+        g->gameName = handle;
+        g->m_gameAdapterName = BVABura::kClassName;
+        storage->games.push_back(g);
+    }
+    storage->create();
+    BV::Views::BVVGameStorage::setInstance(storage);
+    BVABura::registerController();
+    for (const char* handle : {"bura", "bkozel2"})
+        EXPECT_TRUE(std::dynamic_pointer_cast<BVABura>(BV::Game::BVGames::createGame(handle))) << handle;
+    BV::Views::BVVGameStorage::setInstance(nullptr);
+}
+
+} // namespace
+} // namespace BV::Test::Bura
