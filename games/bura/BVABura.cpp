@@ -328,6 +328,15 @@ void BVABura::onGameTimeIsUpForPlace(const BVMPlacePtr& place)
     chainVote("playerDrop", &BVABura::onPlayerDrop);
 }
 
+void BVABura::onVotingSuccessful(const std::string& subject)
+{
+    // The responsible seat and the chain can both ask for the same end vote; the one that came
+    // second was refused and queued, and sent again now it could only open a vote that fails.
+    if (subject == "round_end" || subject == "game_end")
+        std::erase_if(m_votingsQueued, [&](const Voting& v) { return v.first == subject; });
+    BVGameDistributedBase::onVotingSuccessful(subject);
+}
+
 bool BVABura::onVerifyFinishRequest(const BVDataPtr& data)
 {
     if (m_responsibles)

@@ -149,6 +149,63 @@ TEST_F(BuraController, ATimerSetCountsOnlyWhileTheRoundRuns)
     });
 }
 
+// Another seat out of game time is put to a drop vote through the fail-over chain; the turn
+// time running out does nothing in Bura.
+TEST_F(BuraController, AnotherSeatOutOfGameTimeIsPutToADropVote)
+{
+    auto g = game(0);
+    on(0, [&] {
+        g->onGameTimeIsUpForPlace(g->m_model->placeById(2)->m_place);
+        EXPECT_EQ(g->m_exiter, 2);
+        ASSERT_TRUE(g->m_responsibles);
+        EXPECT_EQ(g->m_responsibles->subject, "playerDrop");
+    });
+    ASSERT_TRUE(h.pumpAll([&] { return h.relay([](auto& r) { return r.voteOpen(); }); }));
+    EXPECT_EQ(h.relay([](auto& r) { return r.voteSubject(); }), "player_drop");
+}
+
+// Seat 1's shuffle goes unanswered: nobody deals in the first two seconds, then seat 2 asks
+// and deals; seat 3, two seconds later in the chain, never has to.
+TEST(BuraShuffle, WhenSeatOneDoesNotShuffleTheSecondSeatTakesOver)
+{
+    BVSeatsHarness h{3, "bura", [] { return std::make_shared<BVABura>(); }};
+    h.seats[0]->table->hold("/shuffle");
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    auto dealt = [&] {
+        for (auto& s : h.seats)
+            if (s->as<BVABura>()->m_state != 2)
+                return false;
+        return true;
+    };
+    h.stepExcept({}, 90); // 1.8 s of the seats' clocks
+    EXPECT_FALSE(dealt());
+    ASSERT_TRUE(h.pumpAll(dealt));
+    EXPECT_TRUE(h.seats[1]->with([] { return logged("chain shuffle: place 2 acts"); }));
+    h.stepExcept({}, 150); // past seat 3's turn in the chain
+    EXPECT_FALSE(h.seats[2]->with([] { return logged("chain shuffle: place 3 acts"); }));
+    EXPECT_EQ(h.seats[2]->as<BVABura>()->bura()->table(), h.seats[1]->as<BVABura>()->bura()->table());
+}
+
+// The doubling flag of the rules goes on across games, so a controller made again for the
+// same table takes it over; a stored snapshot would still override it.
+TEST_F(BuraController, TheDoublingFlagStaysWithTheTableWhenTheControllerIsMadeAgain)
+{
+    auto g = game(0);
+    on(0, [&] {
+        auto model = g->bura();
+        model->doubleSet(true);
+        g->saveRecoverData(model->buildRecoverData());
+        auto fresh = std::make_shared<BVABura>();
+        fresh->create();
+        ASSERT_FALSE(fresh->bura()->table().m_double);
+        fresh->m_root = g->m_root;
+        fresh->m_convention = g->m_convention;
+        fresh->onAnalyseTableData(BVData::bvData("table"));
+        EXPECT_TRUE(fresh->bura()->table().m_double);
+        fresh->destroy();
+    });
+}
+
 TEST(BuraRegistry, TheBuraHandlesMakeTheBuraController)
 {
     BV::Test::BVTestRuntime rt;
