@@ -70,6 +70,24 @@ TEST_F(BuraController, ARoundEndVoteIsCheckedAgainstTheOwnGameScores)
     });
 }
 
+// A seat that lost its state loads the stored snapshot: it holds the table of the others again
+// and asks for the clocks, which a seat still in the round sends.
+TEST_F(BuraController, ASeatThatReloadsHoldsTheTableAgainAndGetsTheClocks)
+{
+    ASSERT_TRUE(h.pumpAll([&] { return h.relay([](auto& r) { return r.snapshotId(); }) > 0; }));
+    h.stepExcept({}, 20);
+    auto late = game(1);
+    on(1, [&] {
+        late->setState(0);
+        late->gameLoadRecoverData();
+    });
+    ASSERT_TRUE(h.pumpAll([&] { return seatLogged(1, "rootReceive 0 <TimerSet"); }));
+    EXPECT_EQ(late->m_state, 2);
+    EXPECT_FALSE(late->m_misser);
+    EXPECT_EQ(on(1, [&] { return late->bura()->buildRecoverData()->toString(); }),
+              on(0, [&] { return game(0)->bura()->buildRecoverData()->toString(); }));
+}
+
 TEST_F(BuraController, MissesAreDeclinedDrawsAndDropsAccepted)
 {
     auto g = game(0);

@@ -125,6 +125,14 @@ protected:
             const int32_t state = game(i)->m_state;
             if (state == 2 || state == 4 || state == 5)
                 ASSERT_EQ(everyCard(game(i)->bura()->table()), sortedDeck()) << "seat " << i + 1;
+            // Only the clock of the seat to move runs.
+            if (state == 2)
+                h.seats[i]->with([&] {
+                    auto g = game(i);
+                    for (const auto& seat : g->m_model->m_places)
+                        ASSERT_EQ(g->gameIsTimerRunningForPlace(seat->m_place), seat->id() == g->bura()->next())
+                            << "seat " << i + 1 << ", clock of place " << seat->id();
+                });
         }
     }
 
