@@ -4,6 +4,10 @@
 #include "game/framework/BVGames.h"
 #include "games/bura/BVABura.h"
 #include "tests/seats/BVSeatsHarness.h"
+#include "game/framework/BVMGameConvention.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/BVMGameUser.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include "tests/bura/BVBuraFixture.h"
@@ -86,6 +90,38 @@ TEST_F(BuraController, ASeatThatReloadsHoldsTheTableAgainAndGetsTheClocks)
     EXPECT_FALSE(late->m_misser);
     EXPECT_EQ(on(1, [&] { return late->bura()->buildRecoverData()->toString(); }),
               on(0, [&] { return game(0)->bura()->buildRecoverData()->toString(); }));
+}
+
+TEST_F(BuraController, TheTableOptionsReachTheRulesAndTheClocks)
+{
+    auto g = game(0);
+    on(0, [&] {
+        const auto& t = g->bura()->table();
+        EXPECT_EQ(t.m_maxScore, 4);
+        EXPECT_EQ(t.m_maxCardsInHand, 3);
+        EXPECT_EQ(g->bura()->m_bet, 100);
+        // The seat not to move keeps the full clock of the options.
+        const auto idle = g->m_model->placeById(g->bura()->next() == 1 ? 2 : 1)->m_place;
+        EXPECT_EQ(g->gameCurrentGameTimeForPlace(idle), g->m_convention->m_timeGame);
+    });
+}
+
+// The round result: per seat its user, this round's penalty and the game score.
+TEST_F(BuraController, TheRoundResultListsThePenaltiesAndGameScores)
+{
+    auto g = game(0);
+    on(0, [&] {
+        auto seat = g->m_model->placeById(2);
+        seat->m_scoreOrder = 4;
+        seat->m_scoreGame = 6;
+        auto result = g->onRoundResultReceive(nullptr);
+        ASSERT_EQ(result->count(), 2);
+        EXPECT_EQ(result->user(1), seat->m_user->m_user);
+        EXPECT_EQ(result->roundScore(1), 4);
+        EXPECT_EQ(result->gameScore(1), 6);
+        EXPECT_EQ(result->roundResult(1), "");
+        EXPECT_EQ(result->roundScore(0), 0);
+    });
 }
 
 TEST_F(BuraController, MissesAreDeclinedDrawsAndDropsAccepted)
