@@ -218,6 +218,14 @@ TEST_F(BuraController, AnotherSeatOutOfGameTimeIsPutToADropVote)
     EXPECT_EQ(h.relay([](auto& r) { return r.voteSubject(); }), "player_drop");
 }
 
+TEST_F(BuraController, TheOwnGameTimeRunningOutLeavesTheGame)
+{
+    auto g = game(0);
+    on(0, [&] { g->onGameTimeIsUpForPlace(g->m_model->placeById(1)->m_place); });
+    EXPECT_FALSE(g->m_model) << "the table let its controller go";
+    EXPECT_EQ(g->m_exiter, 0) << "no drop vote against itself";
+}
+
 // Seat 1's shuffle goes unanswered: nobody deals in the first two seconds, then seat 2 asks
 // and deals; seat 3, two seconds later in the chain, never has to.
 TEST(BuraShuffle, WhenSeatOneDoesNotShuffleTheSecondSeatTakesOver)
