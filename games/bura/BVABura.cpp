@@ -337,6 +337,14 @@ void BVABura::onVotingSuccessful(const std::string& subject)
     BVGameDistributedBase::onVotingSuccessful(subject);
 }
 
+void BVABura::onVotingFailed(const std::string& subject)
+{
+    // The end vote this seat accepted did not pass: its own is due again.
+    if (subject == "round_end" || subject == "game_end")
+        m_endAccepted = false;
+    BVGameDistributedBase::onVotingFailed(subject);
+}
+
 bool BVABura::onVerifyFinishRequest(const BVDataPtr& data)
 {
     if (m_responsibles)

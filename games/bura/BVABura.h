@@ -74,6 +74,7 @@ public:
     bool onVerifyFinishRequest(const BVDataPtr& data) override;
     bool onVerifyRoundEndRequest(const BVDataPtr& data) override;
     void onVotingSuccessful(const std::string& subject) override;
+    void onVotingFailed(const std::string& subject) override;
 
 private:
     // The shuffle at a game or round begin: seat 1 asks, the others stand by in the chain.

@@ -94,6 +94,11 @@ struct Params {
     uint32_t seed;
 };
 
+void PrintTo(const Params& p, std::ostream* os)
+{
+    *os << p.handle << ", " << p.seats << " seats, seed " << p.seed;
+}
+
 class BuraSeats : public ::testing::TestWithParam<Params> {
 protected:
     BVSeatsHarness h{GetParam().seats, GetParam().handle, [] { return std::make_shared<SeatBura>(); }, GetParam().seed,
