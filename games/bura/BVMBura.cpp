@@ -195,6 +195,7 @@ void BVMBura::onRoundEnd(const BVMGameRoundResultPtr& result)
 
 void BVMBura::onGameEnd(const BVMGameResultPtr& result)
 {
+    setHostState(0);
     m_table.cleanRound();
     for (auto& s : m_table.m_seats)
         if (s.occupied)

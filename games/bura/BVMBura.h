@@ -49,6 +49,8 @@ public:
     // ---- Settings (the controller copies the table options in)
     void maxScoreSet(int32_t score) { m_table.m_maxScore = score; }
     void gameTypeSet(int32_t type) { m_table.gameTypeSet(type); }
+    // The doubling flag lives across games; a controller made again for the table hands it back.
+    void doubleSet(bool on) { m_table.m_double = on; }
     void applyConvention(const BVMBuraConvention& convention);
     void onOptions() { m_autoend = true; }
 
