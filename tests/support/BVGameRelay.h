@@ -88,6 +88,8 @@ private:
     int32_t m_snapshotId = 0;
     std::string m_snapshot;
     size_t m_packets = 0;
+    // Players who left the game by a miss vote: they take no part in its later votes.
+    std::vector<int32_t> m_left;
 };
 
 } // namespace BV::Test

@@ -1,0 +1,183 @@
+// The Durak controller between real seats: the deal and its fail-over chain, the clocks a
+// re-entered seat asks for, the checks of the finish and miss votes, and the registry.
+// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
+#include "tests/seats/BVSeatsHarness.h"
+
+#include "game/framework/BVGames.h"
+#include "game/framework/BVMGamePlace.h"
+#include "games/durak/BVADurak.h"
+#include "games/durak/BVMDurak.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+namespace {
+
+using Common::BVData;
+using Game::Durak::BVADurak;
+
+class ProbeDurak : public BVADurak {
+public:
+    // Seat 1 that never delivers its deal.
+    bool silentShuffle = false;
+    std::vector<std::string> records;
+
+    void doShuffle() override
+    {
+        if (!silentShuffle)
+            BVADurak::doShuffle();
+    }
+    bool verifyFinish(const Game::BVDataPtr& data) { return onVerifyFinishRequest(data); }
+    bool verifyMiss(const Game::BVDataPtr& data) { return onVerifyMissRequest(data); }
+
+protected:
+    Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
+    {
+        if (data)
+            records.push_back(data->name());
+        return BVADurak::onReceive(error, data);
+    }
+};
+
+const std::string kConvention =
+    "<convention bet=\"100\" private=\"0\" places=\"3\" turntime=\"30\" roundtime=\"300\" deck=\"1\" rules=\"1\"/>";
+
+struct DurakController : ::testing::Test {
+    std::vector<bool> silent{true, false, false};
+    BVSeatsHarness h{3, "durak2_podkidnoy",
+                     [this, n = 0]() mutable {
+                         auto g = std::make_shared<ProbeDurak>();
+                         g->silentShuffle = silent[n++];
+                         return g;
+                     },
+                     11, kConvention};
+    static std::shared_ptr<ProbeDurak> game(const std::unique_ptr<BVSeat>& s) { return s->as<ProbeDurak>(); }
+    size_t count(const std::unique_ptr<BVSeat>& s, const std::string& name)
+    {
+        auto& r = game(s)->records;
+        return static_cast<size_t>(std::count(r.begin(), r.end(), name));
+    }
+    bool allDealt()
+    {
+        return std::all_of(h.seats.begin(), h.seats.end(), [](auto& s) { return game(s)->m_state == 2; });
+    }
+    std::string snapshot(const std::unique_ptr<BVSeat>& s) { return game(s)->durak()->saveRecoverData()->toString(); }
+};
+
+// Seat 1 stays silent: nobody deals in the first two seconds, then seat 2 does; a deal that
+// seat 1 sends late changes nothing anywhere.
+TEST_F(DurakController, WithoutSeatOnesDealTheSecondSeatShufflesAfterTwoSecondsAndALateDealIsIgnored)
+{
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    h.stepExcept({}, 80); // 1.6 s of the seats' clocks
+    for (auto& s : h.seats)
+        EXPECT_EQ(count(s, "ShuffleDeck"), 0u) << "seat " << s->pid;
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    const std::string dealt = snapshot(h.seats.front());
+    h.seats.front()->with([&] { game(h.seats.front())->gameShuffle(36); });
+    ASSERT_TRUE(h.pumpAll([&] {
+        return std::all_of(h.seats.begin(), h.seats.end(), [&](auto& s) { return count(s, "ShuffleDeck") == 2; });
+    }));
+    for (auto& s : h.seats) {
+        EXPECT_EQ(count(s, "ShuffleDeck"), 2u) << "seat " << s->pid;
+        EXPECT_EQ(snapshot(s), dealt) << "seat " << s->pid;
+    }
+}
+
+// A seat that has just loaded the state asks for the clocks: every other player answers once,
+// and its own question it leaves alone.
+TEST_F(DurakController, EveryOtherPlayerAnswersATimerAskOnce)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& asker = h.seats.front();
+    asker->with([&] {
+        auto ask = BVData::bvData("TimerAsk");
+        ask->attrAdd("id", asker->uid);
+        game(asker)->gameSendAll(ask);
+    });
+    ASSERT_TRUE(h.pumpAll([&] { return count(asker, "TimerSet") == 2; }));
+    // Another seat's question: seat 1 answers it too, and every seat sees both answers.
+    auto& other = h.seats.back();
+    other->with([&] {
+        auto ask = BVData::bvData("TimerAsk");
+        ask->attrAdd("id", other->uid);
+        game(other)->gameSendAll(ask);
+    });
+    ASSERT_TRUE(h.pumpAll([&] { return count(other, "TimerSet") == 4; }));
+    h.stepExcept({}, 20);
+    EXPECT_EQ(count(asker, "TimerSet"), 4u);
+}
+
+// The finish vote waits for my own game end and must claim my winnings to the coin; so must
+// a miss vote.
+TEST_F(DurakController, VotesAreCheckedAgainstMyOwnWinnings)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& s = h.seats[1];
+    s->with([&] {
+        auto g = game(s);
+        auto results = g->makeResultsData(false);
+        ASSERT_TRUE(results && results->node("user"));
+        EXPECT_FALSE(g->verifyFinish(results)) << "the game runs here";
+        g->m_state = 5;
+        EXPECT_TRUE(g->verifyFinish(results));
+        EXPECT_TRUE(g->verifyMiss(results->node("user")));
+        auto greedy = results->clone();
+        greedy->node(greedy->nodeCount() - 1)->attrSet("win", greedy->node(greedy->nodeCount() - 1)->attrInt("win") + 1);
+        EXPECT_FALSE(g->verifyFinish(greedy));
+        EXPECT_FALSE(g->verifyMiss(greedy->node(greedy->nodeCount() - 1)));
+        auto stranger = results->clone();
+        stranger->node(0)->attrSet("id", 999);
+        EXPECT_FALSE(g->verifyFinish(stranger));
+        g->m_state = 2;
+    });
+}
+
+// A player who went out asks once per game to leave, however many passes follow.
+TEST_F(DurakController, TheMissVoteIsSentOncePerGame)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& s = h.seats[2];
+    s->with([&] {
+        auto g = game(s);
+        static_cast<Game::Durak::IBVDurakHost&>(*g).gameSendMiss(s->pid);
+        static_cast<Game::Durak::IBVDurakHost&>(*g).gameSendMiss(s->pid);
+        EXPECT_EQ(g->m_votingsSent.size(), 1u);
+    });
+}
+
+// Every Durak handle makes this controller through the client's registry.
+TEST_F(DurakController, EveryDurakHandleMakesTheController)
+{
+    h.seats.front()->with([&] {
+        auto storage = std::make_shared<Views::BVVGameStorage>();
+        const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
+                                               "durak2_teams", "durak2_teams_p"};
+        for (const auto& handle : handles) {
+            auto d = std::make_shared<Views::BVGame>();
+            d->gameName = handle;
+            d->m_gameAdapterName = BVADurak::kClassName;
+            storage->games.push_back(d);
+        }
+        storage->create();
+        Views::BVVGameStorage::setInstance(storage);
+        BVADurak::registerController();
+        for (const auto& handle : handles)
+            EXPECT_TRUE(std::dynamic_pointer_cast<BVADurak>(Game::BVGames::createGame(handle))) << handle;
+        Views::BVVGameStorage::setInstance(nullptr);
+    });
+}
+
+} // namespace
+} // namespace BV::Test
