@@ -34,6 +34,7 @@ public:
     }
     bool verifyFinish(const Game::BVDataPtr& data) { return onVerifyFinishRequest(data); }
     bool verifyMiss(const Game::BVDataPtr& data) { return onVerifyMissRequest(data); }
+    bool verifyData(const Game::BVDataPtr& mine, const Game::BVDataPtr& stored) { return onVerifyData(mine, stored); }
 
 protected:
     Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
@@ -140,6 +141,70 @@ TEST_F(DurakController, VotesAreCheckedAgainstMyOwnWinnings)
         EXPECT_FALSE(g->verifyFinish(stranger));
         g->m_state = 2;
     });
+}
+
+// A stored state is mine only when it holds the same cards where mine does.
+TEST_F(DurakController, AStoredStateMatchesMineByItsContent)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& s = h.seats[1];
+    s->with([&] {
+        auto g = game(s);
+        auto mine = g->durak()->saveRecoverData();
+        EXPECT_TRUE(g->verifyData(mine, mine->clone()));
+        auto swapped = mine->clone();
+        auto hand = swapped->node("gameInfo")->node("user0");
+        ASSERT_TRUE(hand && hand->attrStr("c0") && hand->attrStr("c1"));
+        auto first = *hand->attrStr("c0");
+        hand->attrSet("c0", hand->attrStr("c1"));
+        hand->attrSet("c1", first);
+        auto other = mine->clone();
+        other->node("gameInfo")->node("user0")->attrSet("c0", *swapped->node("gameInfo.user1")->attrStr("c0"));
+        EXPECT_FALSE(g->verifyData(mine, other)) << "a card of another hand";
+        EXPECT_FALSE(g->verifyData(mine, BVData::bvDataFromString("<RecoverData state=\"2\"/>")));
+        EXPECT_FALSE(g->verifyData(mine, nullptr));
+    });
+}
+
+// The clocks of the answer reach every seat: a running clock makes its seat the active one,
+// a stopped clock of the defender leaves it shining.
+TEST_F(DurakController, ATimerSetRunsTheClocksItNames)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& sender = h.seats.front();
+    const int32_t defender = sender->with([&] { return game(sender)->durak()->next(); });
+    const int32_t runner = defender == 1 ? 2 : 1;
+    sender->with([&] {
+        auto set = BVData::bvData("TimerSet");
+        for (int32_t p = 1; p <= 3; ++p) {
+            auto t = set->nodeAdd(BVData::bvData("timer"));
+            t->attrAdd("place", p);
+            t->attrAdd("gt", 200 + p);
+            t->attrAdd("tt", 20 + p);
+            t->attrAdd("state", p == runner ? 1 : 0);
+        }
+        auto bad = set->nodeAdd(BVData::bvData("timer"));
+        bad->attrAdd("place", 9); // no such seat: logged and left
+        game(sender)->gameSendAll(set);
+    });
+    ASSERT_TRUE(h.pumpAll([&] {
+        return std::all_of(h.seats.begin(), h.seats.end(), [&](auto& s) { return count(s, "TimerSet") == 1; });
+    }));
+    for (auto& s : h.seats)
+        s->with([&] {
+            auto m = game(s)->durak();
+            auto run = m->placeById(runner);
+            auto def = m->placeById(defender);
+            EXPECT_EQ(run->m_state, Game::BVMGamePlaceStateActive) << "seat " << s->pid;
+            EXPECT_TRUE(game(s)->gameIsTimerRunningForPlace(run->m_place)) << "seat " << s->pid;
+            EXPECT_EQ(game(s)->gameCurrentGameTimeForPlace(run->m_place), 200 + runner) << "seat " << s->pid;
+            EXPECT_EQ(def->m_state, Game::BVMGamePlaceStateShine) << "seat " << s->pid;
+            EXPECT_FALSE(game(s)->gameIsTimerRunningForPlace(def->m_place)) << "seat " << s->pid;
+        });
 }
 
 // A player who went out asks once per game to leave, however many passes follow.
