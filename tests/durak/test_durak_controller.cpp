@@ -49,14 +49,18 @@ const std::string kConvention =
     "<convention bet=\"100\" private=\"0\" places=\"3\" turntime=\"30\" roundtime=\"300\" deck=\"1\" rules=\"1\"/>";
 
 struct DurakController : ::testing::Test {
+    explicit DurakController(const std::string& convention = kConvention)
+        : h{3, "durak2_podkidnoy",
+            [this, n = 0]() mutable {
+                auto g = std::make_shared<ProbeDurak>();
+                g->silentShuffle = silent[n++];
+                return g;
+            },
+            11, convention}
+    {
+    }
     std::vector<bool> silent{true, false, false};
-    BVSeatsHarness h{3, "durak2_podkidnoy",
-                     [this, n = 0]() mutable {
-                         auto g = std::make_shared<ProbeDurak>();
-                         g->silentShuffle = silent[n++];
-                         return g;
-                     },
-                     11, kConvention};
+    BVSeatsHarness h;
     static std::shared_ptr<ProbeDurak> game(const std::unique_ptr<BVSeat>& s) { return s->as<ProbeDurak>(); }
     size_t count(const std::unique_ptr<BVSeat>& s, const std::string& name)
     {
@@ -205,6 +209,33 @@ TEST_F(DurakController, ATimerSetRunsTheClocksItNames)
             EXPECT_EQ(def->m_state, Game::BVMGamePlaceStateShine) << "seat " << s->pid;
             EXPECT_FALSE(game(s)->gameIsTimerRunningForPlace(def->m_place)) << "seat " << s->pid;
         });
+}
+
+// The game time of the seat to move runs out: that client leaves, and another seat starts the
+// vote to drop the player.
+struct DurakClockOut : DurakController {
+    DurakClockOut()
+        : DurakController("<convention bet=\"100\" private=\"0\" places=\"3\" turntime=\"1\" roundtime=\"2\" "
+                          "deck=\"1\" rules=\"1\"/>")
+    {
+    }
+};
+
+TEST_F(DurakClockOut, WhenASeatsGameTimeRunsOutAnotherSeatVotesToDropIt)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    const int32_t mover = h.seats.front()->with([&] { return game(h.seats.front())->durak()->current(); });
+    ASSERT_TRUE(h.pumpAll([&] { return h.relay([](BVGameRelay& r) { return r.voteOpen(); }); }, 3000));
+    h.relay([&](BVGameRelay& r) {
+        EXPECT_EQ(r.voteSubject(), "player_drop");
+        EXPECT_NE(r.voteRequester(), h.seats[mover - 1]->uid);
+    });
+    for (auto& s : h.seats) {
+        if (s->pid != mover)
+            EXPECT_EQ(game(s)->m_exiter, mover) << "seat " << s->pid;
+    }
 }
 
 // A player who went out asks once per game to leave, however many passes follow.
