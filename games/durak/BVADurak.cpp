@@ -12,11 +12,38 @@
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGamePlace.h"
 #include "model/tables/BVMPlace.h"
+#include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
+
+#include <algorithm>
 
 namespace BV::Game::Durak {
 
 using Convention::BVMDurakConvention;
+
+namespace {
+// The last attacker (position) of each table this client is at. The model keeps it from one
+// game to the next; a controller made again for the table (a new game window) starts from it
+// as the model it replaces would have.
+struct Carried {
+    std::weak_ptr<Models::BVMTable> table;
+    int32_t current = 0;
+};
+std::vector<Carried>& carried()
+{
+    static std::vector<Carried> all;
+    return all;
+}
+Carried* carriedFor(const Models::BVMTable* table)
+{
+    auto& all = carried();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Carried& c) { return c.table.expired(); }), all.end());
+    for (auto& c : all)
+        if (c.table.lock().get() == table)
+            return &c;
+    return nullptr;
+}
+} // namespace
 
 BVADurak::BVADurak() : BVGameDistributedBase("BVADurak") {}
 
@@ -75,8 +102,35 @@ BVMPlacePtr BVADurak::tablePlace(int32_t placeId) const
     return seat ? seat->m_place : nullptr;
 }
 
+void BVADurak::onEnterAsPlayer(const BVErrorPtr&, const BVMTablePtr& table, const BVDataPtr&)
+{
+    m_table = table;
+}
+
+void BVADurak::onEnterAsWatcher(const BVErrorPtr&, const BVMTablePtr& table, const BVDataPtr&)
+{
+    m_table = table;
+}
+
+void BVADurak::setGameState(int32_t state)
+{
+    m_state = state;
+    auto table = m_table.lock();
+    auto model = durak();
+    if (!table || !model)
+        return;
+    if (auto c = carriedFor(table.get()))
+        c->current = model->table().m_current;
+    else
+        carried().push_back({table, model->table().m_current});
+}
+
 void BVADurak::onAnalyseTableData(const BVDataPtr& data)
 {
+    // A stored game, when the table data carries one, sets the attacker again below.
+    auto table = m_table.lock();
+    if (auto c = table && durak() ? carriedFor(table.get()) : nullptr)
+        durak()->currentSet(c->current);
     BVGameDistributedBase::onAnalyseTableData(data);
     auto model = durak();
     auto options = std::dynamic_pointer_cast<BVMDurakConvention>(m_convention);

@@ -31,7 +31,7 @@ public:
 
     // ---- IBVDurakHost
     int32_t gameState() const override { return m_state; }
-    void setGameState(int32_t state) override { m_state = state; }
+    void setGameState(int32_t state) override;
     int32_t myPlaceId() const override { return m_myPlace; }
     int32_t myUserId() const override { return m_myId; }
     void gameSendAll(const BVDataPtr& data) override { BVGameDistributedBase::gameSendAll(data); }
@@ -54,6 +54,8 @@ protected:
     BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
     BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
+    void onEnterAsPlayer(const BVErrorPtr& error, const BVMTablePtr& table, const BVDataPtr& data) override;
+    void onEnterAsWatcher(const BVErrorPtr& error, const BVMTablePtr& table, const BVDataPtr& data) override;
 
     BVMGameContextPtr onReceive(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onGameTimeIsUpForPlace(const BVMPlacePtr& place) override;
@@ -75,6 +77,8 @@ private:
     // My winnings for the seat of this user, or none when the user has no seat.
     std::optional<int32_t> winForUser(int32_t uid) const;
 
+    // The table I sit at or watch, for the attacker carried from game to game.
+    std::weak_ptr<Models::BVMTable> m_table;
     // A miss vote of mine went out in this game: the model may ask again after later passes.
     bool m_missSent = false;
 };

@@ -34,6 +34,8 @@ public:
     }
     bool verifyFinish(const Game::BVDataPtr& data) { return onVerifyFinishRequest(data); }
     bool verifyMiss(const Game::BVDataPtr& data) { return onVerifyMissRequest(data); }
+    void enter(const Game::BVMTablePtr& table) { onEnterAsPlayer(nullptr, table, nullptr); }
+    void analyse() { onAnalyseTableData(nullptr); }
     bool verifyData(const Game::BVDataPtr& mine, const Game::BVDataPtr& stored) { return onVerifyData(mine, stored); }
 
 protected:
@@ -233,8 +235,9 @@ TEST_F(DurakClockOut, WhenASeatsGameTimeRunsOutAnotherSeatVotesToDropIt)
         EXPECT_NE(r.voteRequester(), h.seats[mover - 1]->uid);
     });
     for (auto& s : h.seats) {
-        if (s->pid != mover)
-            EXPECT_EQ(game(s)->m_exiter, mover) << "seat " << s->pid;
+        if (s->pid == mover)
+            continue;
+        EXPECT_EQ(game(s)->m_exiter, mover) << "seat " << s->pid;
     }
 }
 
@@ -250,6 +253,35 @@ TEST_F(DurakController, TheMissVoteIsSentOncePerGame)
         static_cast<Game::Durak::IBVDurakHost&>(*g).gameSendMiss(s->pid);
         static_cast<Game::Durak::IBVDurakHost&>(*g).gameSendMiss(s->pid);
         EXPECT_EQ(g->m_votingsSent.size(), 1u);
+    });
+}
+
+// The attacker of the last game stays with the table when its controller is made again.
+TEST_F(DurakController, ANewControllerForTheTableKeepsTheLastAttacker)
+{
+    game(h.seats.front())->silentShuffle = false;
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    ASSERT_TRUE(h.pumpAll([&] { return allDealt(); }));
+    auto& s = h.seats[1];
+    s->with([&] {
+        auto old = game(s);
+        const int32_t last = old->durak()->table().m_current == 2 ? 1 : 2;
+        old->durak()->currentSet(last);
+        old->setGameState(old->m_state);
+        auto again = std::make_shared<ProbeDurak>();
+        again->rootCreate(nullptr);
+        again->enter(s->model);
+        again->analyse();
+        ASSERT_TRUE(again->durak());
+        EXPECT_EQ(again->durak()->table().m_current, last);
+        // Another table of this client starts from the first seat.
+        auto elsewhere = std::make_shared<ProbeDurak>();
+        elsewhere->rootCreate(nullptr);
+        elsewhere->enter(std::make_shared<Models::BVMTable>("durak2_podkidnoy", 5, 77));
+        elsewhere->analyse();
+        EXPECT_EQ(elsewhere->durak()->table().m_current, 0);
+        again->rootDestroy(true);
+        elsewhere->rootDestroy(true);
     });
 }
 

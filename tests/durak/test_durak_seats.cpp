@@ -142,8 +142,9 @@ protected:
                     << "seat " << s->pid << " before " << first.records[checked];
             }
         for (auto& s : h.seats) {
-            if (game(s)->m_state == 2)
-                ASSERT_EQ(cardsKept(model(s)->table()), "") << "seat " << s->pid;
+            if (game(s)->m_state != 2)
+                continue;
+            ASSERT_EQ(cardsKept(model(s)->table()), "") << "seat " << s->pid;
         }
     }
 };
