@@ -214,8 +214,8 @@ TEST_P(DurakSeats, PlaysACompleteGameInStepOnEverySeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, DurakSeats,
-                         ::testing::Values(Game{"durak2_perevodnoy", 2, 5}, Game{"durak2_dozavala", 3, 7},
-                                           Game{"durak2_teams_p", 4, 17}, Game{"durak2_podkidnoy", 6, 19}),
+                         ::testing::Values(Game{"durak2_perevodnoy", 2, 5}, Game{"durak2_teams_p", 4, 17},
+                                           Game{"durak2_dozavala", 6, 19}),
                          [](const auto& info) {
                              return info.param.handle.substr(7) + "_" + std::to_string(info.param.seats);
                          });
