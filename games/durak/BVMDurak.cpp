@@ -204,6 +204,9 @@ void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
 {
     if (isError(error) || !data)
         return;
+    // The clock records are the controller's: the seats keep the states it gave them.
+    if (data->isName("TimerAsk") || data->isName("TimerSet"))
+        return;
     seatsIn();
     const auto step = BVDurakRecords::applyRecord(m_table, *data);
     seatsOut();

@@ -53,6 +53,8 @@ public:
     bool isGameEnd() const { return m_table.isGameEnd(); }
     bool hasAvailableMoves() const { return m_table.hasAvailableMoves(myPosition()); }
     const BVDurakTable& table() const { return m_table; }
+    // The attacker of the last game (position), carried into a model made again for the table.
+    void currentSet(int32_t position) { m_table.m_current = position; }
 
     // ---- Snapshot
     BVDataPtr saveRecoverData();

@@ -116,6 +116,8 @@ BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, c
             r.inner = "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
         return r;
     }
+    if (suffix == "/shuffle")
+        m_left.clear(); // a new deal: everybody plays again
     if (suffix == "/random" || suffix == "/shuffle")
         return numbers(suffix, data ? data->attrInt("size") : 0, data ? data->attrInt("max") : 0);
     if (suffix == "/voting_request")
@@ -239,9 +241,13 @@ BVGameRelay::Reply BVGameRelay::voteAnswer(int32_t user, bool accept)
     if (std::find(acc.begin(), acc.end(), user) == acc.end())
         acc.push_back(user);
     const auto seatedUsers = users();
-    const bool all = std::all_of(seatedUsers.begin(), seatedUsers.end(),
-                                 [&](int32_t u) { return std::find(acc.begin(), acc.end(), u) != acc.end(); });
+    const bool all = std::all_of(seatedUsers.begin(), seatedUsers.end(), [&](int32_t u) {
+        return std::find(acc.begin(), acc.end(), u) != acc.end() ||
+               std::find(m_left.begin(), m_left.end(), u) != m_left.end();
+    });
     if (all) {
+        if (m_vote->subject == "voting_miss" || m_vote->subject == "miss")
+            m_left.push_back(m_vote->accepted.front());
         m_vote.reset();
         auto close = toAll("/voting_close", "<data result=\"1\"/>");
         r.pushes.insert(r.pushes.end(), close.begin(), close.end());

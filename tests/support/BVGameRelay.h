@@ -89,6 +89,8 @@ private:
     std::string m_snapshot;
     size_t m_packets = 0;
     std::vector<std::pair<int32_t, std::string>> m_opened;
+    // Players who left the game by a miss vote: they take no part in its later votes.
+    std::vector<int32_t> m_left;
 };
 
 } // namespace BV::Test
