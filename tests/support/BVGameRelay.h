@@ -57,6 +57,8 @@ public:
     // ---- What the test reads
     bool voteOpen() const { return m_vote.has_value(); }
     std::optional<std::string> voteSubject() const;
+    // The user whose request opened the vote, 0 when none is open.
+    int32_t voteRequester() const { return m_vote ? m_vote->accepted.front() : 0; }
     // Every vote opened so far: its requester and subject, in order.
     const std::vector<std::pair<int32_t, std::string>>& opened() const { return m_opened; }
     int32_t snapshotId() const { return m_snapshotId; }
