@@ -6,6 +6,9 @@
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
 #include "game/adapters/BVAdapterCore.h"
+#include "games/bura/BVABura.h"
+#include "games/durak/BVADurak.h"
+#include "ui/templates/BVVPrefabStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
@@ -104,6 +107,29 @@ private:
     std::shared_ptr<Game::BVAdapterCore> m_adapter;
     bool m_done = false;
 };
+
+// The games this executable carries: their controllers in the client's registry and their
+// descriptions in its game storage (an edition's own storage, when it has one, is kept).
+void installGames()
+{
+    Game::Bura::BVABura::registerController();
+    Game::Durak::BVADurak::registerController();
+    if (Views::BVVGameStorage::getInstance())
+        return;
+    auto storage = std::make_shared<Views::BVVGameStorage>();
+    auto add = [&](const char* handle, const char* controller) {
+        auto d = std::make_shared<Views::BVGame>();
+        d->gameName = handle;
+        d->m_gameAdapterName = controller;
+        storage->games.push_back(d);
+    };
+    for (const char* h : {"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p"})
+        add(h, Game::Durak::BVADurak::kClassName);
+    for (const char* h : {"bura", "bkozel2"})
+        add(h, Game::Bura::BVABura::kClassName);
+    storage->create();
+    Views::BVVGameStorage::setInstance(storage);
+}
 
 std::optional<double> parseSeconds(const std::string& text)
 {
@@ -386,6 +412,7 @@ int BVHost::run()
             // The bus exists once the application is made; watch for the open event from then on,
             // and let the application print the session's life.
             if (auto app = watching ? nullptr : Modules::BVApplication::app()) {
+                installGames();
                 watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
                 app->runPrint([print](const std::string& line) { print("host: " + line); });
                 watching = true;

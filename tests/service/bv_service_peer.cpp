@@ -80,6 +80,9 @@ int main(int argc, char** argv)
             k.room = room;
             k.id = id;
             k.gameId = BV::Models::BVGameHandles::gameId(handle);
+            // The table has its settings (two seats, a small stake), so a client sits down at once.
+            k.places = 2;
+            k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             // The relay of a client-ruled game at this table (unused by the server-ruled ones).
             auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
