@@ -15,6 +15,8 @@
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 
+#include "core/BVRuntime.h"
+
 #include <algorithm>
 
 namespace BV::Game::Durak {
@@ -29,10 +31,13 @@ struct Carried {
     std::weak_ptr<Models::BVMTable> table;
     int32_t current = 0;
 };
+// Per client (a slot of its runtime), so seats of several clients in one process keep apart.
+struct CarriedTables {
+    std::vector<Carried> all;
+};
 std::vector<Carried>& carried()
 {
-    static std::vector<Carried> all;
-    return all;
+    return ::BV::Common::BVRuntime::current().slotOr<CarriedTables>([] { return std::make_shared<CarriedTables>(); })->all;
 }
 Carried* carriedFor(const Models::BVMTable* table)
 {
