@@ -76,7 +76,7 @@ public:
     // The deal from a shuffled order; false (logged, nothing changed) unless the order is a
     // permutation of the deck and the deck can deal six cards to every seat.
     bool beginGame(const std::vector<int32_t>& order);
-    // Checks, then applies (seat ids 1-based, as the Parts' checks name them).
+    // Checks, then applies (seat ids 1-based, as the controller and the seat views name seats).
     bool turnMake(int32_t card, int32_t place, int32_t player);
     bool takeMake(int32_t place);
     bool phaseMake(int32_t place);
@@ -103,7 +103,7 @@ public:
     int32_t placeCount() const { return m_placeCount; }
     int32_t fieldCount() const { return static_cast<int32_t>(m_field.size()); }
     bool hasUnbeaten() const;
-    // For the seat at this position (the Parts' "my seat").
+    // For the seat at this position ("my seat").
     bool hasAvailableMoves(int32_t position) const;
     // The automatic reply of the seat after a record ("Turn" when afterTurn), or none.
     std::optional<BVDurakMove> autoReply(int32_t position, bool afterTurn) const;
