@@ -504,14 +504,29 @@ const char* BVDurakTable::passRefusal(int32_t m) const
     return nullptr;
 }
 
+// Before the deal a move is kept, encoded, to be replayed once the cards are out; one that
+// names no card or seat of a table is dropped.
+bool BVDurakTable::queuedEarly(bool valid, int32_t code)
+{
+    if (m_gameInfo)
+        return false;
+    if (valid)
+        m_queue.push_back(code);
+    log("Fail - Not ready for playing");
+    return true;
+}
+
+bool BVDurakTable::refused(const char* why) const
+{
+    if (why)
+        log(why);
+    return why != nullptr;
+}
+
 bool BVDurakTable::turnMake(int32_t c, int32_t s, int32_t m)
 {
-    if (!m_gameInfo) {
-        if (c >= 1 && c <= 52 && s >= 0 && s < 100 && m >= 1 && m <= kMaxSeats)
-            m_queue.push_back(c * 1000 + s * 10 + (m - 1));
-        log("Fail - Not ready for playing");
+    if (queuedEarly(c >= 1 && c <= 52 && s >= 0 && s < 100 && playerNumberOk(m), c * 1000 + s * 10 + (m - 1)))
         return false;
-    }
     if (const char* why = turnRefusal(c, s, m)) {
         if (m_log) {
             std::string text = why;
@@ -539,48 +554,24 @@ bool BVDurakTable::turnRecord(const BVDurakMove& move)
 
 bool BVDurakTable::takeMake(int32_t m)
 {
-    if (!m_gameInfo) {
-        if (m >= 1 && m <= kMaxSeats)
-            m_queue.push_back(m);
-        log("Fail - Not ready for playing");
+    if (queuedEarly(playerNumberOk(m), m) || refused(takeRefusal(m)))
         return false;
-    }
-    if (const char* why = takeRefusal(m)) {
-        log(why);
-        return false;
-    }
     applyTake();
     return true;
 }
 
 bool BVDurakTable::phaseMake(int32_t m)
 {
-    if (!m_gameInfo) {
-        if (m >= 1 && m <= kMaxSeats)
-            m_queue.push_back(-1000 * m);
-        log("Fail - Not ready for playing");
+    if (queuedEarly(playerNumberOk(m), -1000 * m) || refused(phaseRefusal(m)))
         return false;
-    }
-    if (const char* why = phaseRefusal(m)) {
-        log(why);
-        return false;
-    }
     applyPhase();
     return true;
 }
 
 BVDurakPass BVDurakTable::passMake(int32_t m)
 {
-    if (!m_gameInfo) {
-        if (m >= 1 && m <= kMaxSeats)
-            m_queue.push_back(-m);
-        log("Fail - Not ready for playing");
+    if (queuedEarly(playerNumberOk(m), -m) || refused(passRefusal(m)))
         return BVDurakPass::Refused;
-    }
-    if (const char* why = passRefusal(m)) {
-        log(why);
-        return BVDurakPass::Refused;
-    }
     return applyPass(m - 1);
 }
 

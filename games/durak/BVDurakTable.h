@@ -182,6 +182,9 @@ private:
     bool seatOk(int32_t p) const { return p >= 0 && p < kMaxSeats && m_seats[p].exists; }
     bool inHand(int32_t p, int32_t card) const;
     void log(std::string_view text) const;
+    bool queuedEarly(bool valid, int32_t code);
+    bool refused(const char* why) const;
+    static bool playerNumberOk(int32_t m) { return m >= 1 && m <= kMaxSeats; }
     // Returns the refusal text of a turn, none when it passes.
     const char* turnRefusal(int32_t card, int32_t place, int32_t player) const;
     const char* takeRefusal(int32_t place) const;
