@@ -12,6 +12,7 @@
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVVQuickCollection.h"
 #include "lobby/rooms/BVVQuickTableCell.h"
+#include "lobby/rooms/BVVQuickUserPlace.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
@@ -166,6 +167,21 @@ TEST(LobbyRoad, AUserWalksThroughTheLogonScreenIntoTheFirstRoomAndItsListFollows
     ASSERT_TRUE(r.walkUntil([&] { return r.room() && r.room()->m_isInRoom && r.shownInCells().size() == 2; }));
     EXPECT_EQ(r.service.commands("/lobby/room_enter").size(), 1u);
     EXPECT_EQ(r.shownInCells(), (std::set<int32_t>{11, 12}));
+    // The cell of the four-seat table draws its seats from the cell's seat group and its bet.
+    bool drawn = false;
+    r.client.with([&] {
+        for (const auto& h : r.room()->m_collection->places) {
+            auto cell = std::dynamic_pointer_cast<BV::Lobby::BVVQuickTableCell>(h->getCell());
+            if (!cell || !cell->m_table || cell->m_table->id() != 11)
+                continue;
+            EXPECT_EQ(cell->node()->componentsInChildren<BV::Lobby::BVVQuickUserPlace>(true).size(), 4u);
+            auto bet = cell->node()->find("m_betLabel");
+            ASSERT_TRUE(bet);
+            EXPECT_NE(bet->component<BV::Platform::BVLabel>()->text().find("100"), std::string::npos);
+            drawn = true;
+        }
+    });
+    EXPECT_TRUE(drawn);
 
     // A table the service adds while the user watches takes the next place; a dropped one
     // leaves its place empty.
