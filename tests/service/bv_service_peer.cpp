@@ -10,7 +10,7 @@
 // votes). It also serves a few small generated asset bundles: the bundle list at
 // "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
 // and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
-// one table a second is set or dropped) while a client watches them.
+// one change a second: a table comes, one changes, one goes) while a client watches them.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
@@ -135,8 +135,8 @@ int main(int argc, char** argv)
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
-        // Each room changes once a second, in turn: a table is set (added or updated) or, one
-        // change in three, dropped; 13 and 14 are not among the first tables, so they come and go.
+        // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
+        // twelve changes its players, the table that came goes again.
         std::thread changer([&] {
             for (int64_t n = 0; !done; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
@@ -144,14 +144,16 @@ int main(int argc, char** argv)
                     continue;
                 const char* room = rooms[n % roomCount];
                 const int64_t step = n / roomCount;
-                const int32_t id = static_cast<int32_t>(1 + (step * 5) % 14);
+                const int64_t round = step / 3;
+                const int32_t coming = static_cast<int32_t>(13 + round % 2);
                 if (step % 3 == 2) {
-                    lobby.dropTable(room, id);
-                    lobby.pushDel(room, id);
-                } else {
-                    lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, step % 2 ? "101,102" : "103", 5000)});
-                    lobby.pushSet(room, id);
+                    lobby.dropTable(room, coming);
+                    lobby.pushDel(room, coming);
+                    continue;
                 }
+                const int32_t id = step % 3 == 0 ? coming : static_cast<int32_t>(1 + round % 12);
+                lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000)});
+                lobby.pushSet(room, id);
             }
         });
         std::cout << "listening " << service.peer().port() << std::endl;
