@@ -2,6 +2,7 @@
 #include "host/BVScreenShots.h"
 
 #include "app/BVApplication.h"
+#include "app/BVApplicationLobbyRoad.h"
 #include "app/BVConfig.h"
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
@@ -160,12 +161,17 @@ std::string BVHost::usage()
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
            "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
            "       [--screenshot DIR] [--seat HANDLE]\n"
-           "  Once the application opened the host signs in as a guest, unless --no-sign-in.\n"
+           "  Once the application opened the host walks the screens as a user would: it presses the\n"
+           "  quick (or game service) logon button of the entry screen, consents and signs in on the\n"
+           "  logon screen, and presses the lobby's cells down to the first room, whose tables it\n"
+           "  then watches. With --no-sign-in it presses nothing: the road stays at the entry screen\n"
+           "  (or the last-account screen the entry screen moves on to by itself).\n"
            "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n"
            "  --window draws the client in a desktop window shaped like the device: the mouse is the\n"
            "  finger, Escape the back key, F9 pauses and resumes, closing the window stops the client.\n"
            "  --screenshot DIR (implies --window) writes the first frame of every screen as DIR/NAME.png.\n"
-           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in.\n";
+           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in (the\n"
+           "  host then stays in the lobby).\n";
 }
 
 std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
@@ -368,7 +374,7 @@ int BVHost::run()
 
         auto watch = std::make_shared<OpenWatch>(print);
         BVHostSeat seat(m_options.seat);
-        bool signInAsked = false;
+        std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
         auto started = std::chrono::steady_clock::now();
         auto next = started;
@@ -417,16 +423,16 @@ int BVHost::run()
                 app->runPrint([print](const std::string& line) { print("host: " + line); });
                 watching = true;
             }
-            if (m_options.signIn && !signInAsked && watch->m_seen && watch->m_error == 0) {
-                signInAsked = true;
-                auto app = Modules::BVApplication::app();
-                auto session = app ? app->session() : nullptr;
-                if (session && !session->isLogon()) {
-                    print("host: signing in as a guest");
-                    if (!session->logonGuest())
-                        print("host: the guest sign-in could not start");
-                }
-            }
+            // The road walks on once the application opened: through a logon screen into the
+            // lobby, and on into the first room unless a seat is to be taken.
+            if (m_options.signIn && !road && watch->m_seen && watch->m_error == 0)
+                road = std::make_unique<Modules::BVApplicationLobbyRoad>(
+                    scene,
+                    m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::room
+                                           : Modules::BVApplicationLobbyRoad::Goal::signIn,
+                    [print](const std::string& path) { print("host: presses " + path); });
+            if (road)
+                road->step();
             if (!m_options.seat.empty())
                 seat.step(print);
             next += kFrame;

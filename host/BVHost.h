@@ -1,13 +1,14 @@
 #pragma once
 // BVHost: the engine's part for one client in a process of its own: it presents the device
 // of a profile, builds the start scene of an edition, runs the root view's frames at about
-// 60 per second on the real clock, turns pause and resume requests into the platform's
-// pause and resume, prints the log and the session's life the application reports to the
-// console as they come, and stops the application cleanly at the end of the run time or on
-// request. With a window it draws every frame there and takes the mouse and keys from it
-// (closing it stops the run); without a display it says so and runs headless. The run loop
-// owns the client; requests (requestStop, requestPause, requestResume) may come from a
-// signal handler or any thread.
+// 60 per second on the real clock, walks the screens as a user would (a logon screen, the
+// lobby, the first room; Modules::BVApplicationLobbyRoad), turns pause and resume requests
+// into the platform's pause and resume, prints the log and the session's life the
+// application reports to the console as they come, and stops the application cleanly at the
+// end of the run time or on request. With a window it draws every frame there and takes the
+// mouse and keys from it (closing it stops the run); without a display it says so and runs
+// headless. The run loop owns the client; requests (requestStop, requestPause,
+// requestResume) may come from a signal handler or any thread.
 
 #include <atomic>
 #include <filesystem>
@@ -25,7 +26,7 @@ struct BVHostOptions {
     std::string device = "phone-portrait";
     std::optional<double> seconds;    // run time; none: until stopped
     bool colour = false;              // render the log's colour markup as terminal colours
-    bool signIn = true;               // sign in as a guest once the application opened
+    bool signIn = true;               // walk through a logon screen (and on to a room) once open
     bool window = false;              // draw in a desktop window and take its input
     std::filesystem::path screenshots; // with a window: the first frame of every screen as NAME.png
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)

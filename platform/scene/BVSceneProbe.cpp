@@ -69,7 +69,11 @@ BVPointerEvent eventAt(const BVNodePtr& n)
 
 bool BVSceneProbe::pointerDown(const std::string& path)
 {
-    auto n = find(path);
+    return pointerDown(find(path));
+}
+
+bool BVSceneProbe::pointerDown(const BVNodePtr& n)
+{
     if (!n || !n->activeInHierarchy())
         return false;
     auto e = eventAt(n);
@@ -80,7 +84,11 @@ bool BVSceneProbe::pointerDown(const std::string& path)
 
 bool BVSceneProbe::pointerUp(const std::string& path, bool click)
 {
-    auto n = find(path);
+    return pointerUp(find(path), click);
+}
+
+bool BVSceneProbe::pointerUp(const BVNodePtr& n, bool click)
+{
     if (!n || !n->activeInHierarchy())
         return false;
     auto e = eventAt(n);
@@ -94,7 +102,12 @@ bool BVSceneProbe::pointerUp(const std::string& path, bool click)
 
 bool BVSceneProbe::press(const std::string& path)
 {
-    return pointerDown(path) && pointerUp(path, true);
+    return press(find(path));
+}
+
+bool BVSceneProbe::press(const BVNodePtr& node)
+{
+    return pointerDown(node) && pointerUp(node, true);
 }
 
 bool BVSceneProbe::drag(const std::string& path, float dx, float dy, int32_t frames, int64_t msPerFrame)

@@ -52,6 +52,10 @@ public:
     bool pointerDown(const std::string& path);
     // Release; `click`: released over the node.
     bool pointerUp(const std::string& path, bool click = true);
+    // The same on a node already found (where sibling screens share a name, a path is not enough).
+    bool press(const BVNodePtr& node);
+    bool pointerDown(const BVNodePtr& node);
+    bool pointerUp(const BVNodePtr& node, bool click = true);
     // Presses the node, drags by (dx, dy) in `frames` equal steps with one frame each, and
     // releases without a click.
     bool drag(const std::string& path, float dx, float dy, int32_t frames = 4, int64_t msPerFrame = 16);

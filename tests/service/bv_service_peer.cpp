@@ -9,8 +9,8 @@
 // the client, and relays what a client-ruled game's seats send (packets, snapshots, shuffles,
 // votes). It also serves a few small generated asset bundles: the bundle list at
 // "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
-// and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (one table
-// every half second) while a client watches them.
+// and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
+// one change a second: a table comes, one changes, one goes) while a client watches them.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -128,24 +129,31 @@ int main(int argc, char** argv)
             });
         }
         BV::Test::BVPackPeerLobby lobby(service);
-        const char* rooms[] = {"/durak2_podkidnoy/1", "/durak2_perevodnoy/1", "/nardid/1"};
+        // The first room of each edition's lobby tree the run command walks into, and a few more.
+        const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
+        constexpr int64_t roomCount = static_cast<int64_t>(std::size(rooms));
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
+        // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
+        // twelve changes its players, the table that came goes again.
         std::thread changer([&] {
-            for (int64_t n = 1; !done; ++n) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            for (int64_t n = 0; !done; ++n) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 if (done || service.peer().wsCount() == 0)
                     continue;
-                const char* room = rooms[n % 3];
-                const int32_t id = static_cast<int32_t>(1 + n % 14); // 13 and 14 come and go
-                if (n % 7 == 0) {
-                    lobby.dropTable(room, id);
-                    lobby.pushDel(room, id);
-                } else {
-                    lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, n % 2 ? "101,102" : "103", 5000)});
-                    lobby.pushSet(room, id);
+                const char* room = rooms[n % roomCount];
+                const int64_t step = n / roomCount;
+                const int64_t round = step / 3;
+                const int32_t coming = static_cast<int32_t>(13 + round % 2);
+                if (step % 3 == 2) {
+                    lobby.dropTable(room, coming);
+                    lobby.pushDel(room, coming);
+                    continue;
                 }
+                const int32_t id = step % 3 == 0 ? coming : static_cast<int32_t>(1 + round % 12);
+                lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000)});
+                lobby.pushSet(room, id);
             }
         });
         std::cout << "listening " << service.peer().port() << std::endl;

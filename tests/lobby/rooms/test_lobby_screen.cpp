@@ -1,6 +1,7 @@
 // The lobby and category screens against the scripted service: the tree from the navigator
 // resource, the first-start detours pushed after the lobby's own push, the user counts asked
 // and pushed, and cell presses.
+#include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "ui/modals/BVVModalExit.h"
@@ -330,6 +331,47 @@ TEST_F(LobbyScreenTest, CellsComeFromTheEditionsCellViewsWhenItHasThem)
     EXPECT_TRUE(l->node()->find("GridLayOutGroup/cards/count"));
 
     view()->onButtonPress();
+    ASSERT_TRUE(until([&] { return room(); }));
+}
+
+TEST_F(LobbyScreenTest, TheApplicationsCellViewsDrawEachKindAndTakeATouch)
+{
+    Lobby::BVLobbyTemplates::fill(*storage);
+    Common::BVRuntime::current().setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
+        if (key == "lobby.cards")
+            return std::string("Cards");
+        if (key == "games.bura")
+            return std::string("Bura");
+        return fallback.value_or("");
+    });
+    lobby.setUsers("durak2_podkidnoy.1", 120);
+    lobby.setUsers("bura.1", 30);
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(until([&] { return l->m_total == 150; }));
+    auto cell = [&](const std::string& key) {
+        auto n = l->node()->find("GridLayOutGroup/" + key);
+        return n ? n->component<Lobby::BVVCategoryCell>() : nullptr;
+    };
+    struct Case {
+        const char* key;
+        const char* kind;
+        const char* caption;
+        const char* count;
+    };
+    for (const auto& c : {Case{"cards", "BVVCategoryCollectionCategoryCell", "Cards", "120"},
+                          Case{"bura.1", "BVVCategoryCollectionRoomCell", "Bura", "30"}}) {
+        auto view = cell(c.key);
+        ASSERT_TRUE(view) << c.key;
+        EXPECT_EQ(view->className(), c.kind);
+        ASSERT_TRUE(view->CaptionText && view->count && view->iconCount) << c.key;
+        EXPECT_EQ(view->CaptionText->text(), c.caption);
+        EXPECT_EQ(view->count->text(), c.count) << "the counter sits in its badge";
+        EXPECT_TRUE(view->iconCount->node()->activeSelf());
+    }
+    // A touch on the cell is the cell's press: the room cell opens its room.
+    ASSERT_TRUE(probe.press(cell("bura.1")->node()));
     ASSERT_TRUE(until([&] { return room(); }));
 }
 

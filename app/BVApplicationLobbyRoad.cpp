@@ -1,0 +1,143 @@
+#include "app/BVApplicationLobbyRoad.h"
+
+#include "lobby/rooms/BVSCategory.h"
+#include "model/tables/BVMCategory.h"
+#include "model/tables/BVMRoom.h"
+#include "platform/scene/BVNode.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <functional>
+
+namespace BV::Modules {
+
+namespace {
+
+// A screen is pressed only after it has been on top and idle for a few steps, so that its
+// opening (and the answers it asks for at once) has run.
+constexpr int32_t kSettleSteps = 3;
+
+Platform::BVNodePtr findNamed(const Platform::BVNodePtr& from, const std::string& name)
+{
+    if (!from)
+        return nullptr;
+    for (const auto& c : from->children()) {
+        if (c->name() == name)
+            return c;
+        if (auto deeper = findNamed(c, name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+std::string screenName(const Views::BVVSceneBase& scene)
+{
+    auto n = scene.node();
+    std::string name = n ? n->name() : std::string();
+    const std::string suffix = " scene";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.erase(name.size() - suffix.size());
+    return name;
+}
+
+bool hasRoom(const Models::BVMCategory& c)
+{
+    for (const auto& room : c.allRooms())
+        if (room && room->m_type == "room")
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string BVApplicationLobbyRoad::cellToFirstRoom(const Models::BVMCategory& category)
+{
+    for (const auto& key : category.m_order) {
+        if (auto room = category.m_rooms.find(key); room && room->m_type == "room")
+            return room->path(".");
+        if (auto sub = category.m_subcategories.find(key); sub && sub->m_title != "main" && hasRoom(*sub))
+            return sub->m_path;
+    }
+    return {};
+}
+
+bool BVApplicationLobbyRoad::arrived() const
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* top = nav ? nav->LastSceneInStack() : nullptr;
+    if (!top)
+        return false;
+    if (m_goal == Goal::signIn)
+        return dynamic_cast<Lobby::BVSCategory*>(top) != nullptr;
+    return screenName(*top) == "BVSRoom";
+}
+
+bool BVApplicationLobbyRoad::pressOnce(const Platform::BVNodePtr& node)
+{
+    if (!node || node == m_pressed.lock())
+        return false;
+    if (m_pressing && node->activeInHierarchy())
+        m_pressing(node->path());
+    // The node itself, not its path: screens of one kind stacked on each other share names.
+    if (!m_probe.press(node))
+        return false;
+    m_pressed = node;
+    m_settled = 0;
+    return true;
+}
+
+std::string BVApplicationLobbyRoad::step()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* top = nav ? nav->LastSceneInStack() : nullptr;
+    if (!top || !top->node() || arrived())
+        return {};
+    if (top->uniqueId() != m_screen) {
+        m_screen = top->uniqueId();
+        m_pressed.reset();
+        m_settled = 0;
+    }
+    const bool waiting = top->layout() && top->layout()->isWait();
+    if (!nav->noAnimPlaying() || nav->touchBlocked() || waiting) {
+        m_settled = 0;
+        return {};
+    }
+    if (++m_settled < kSettleSteps)
+        return {};
+
+    auto screen = top->node();
+    auto shown = [&](const Platform::BVNodePtr& n) { return n && n->activeInHierarchy() ? n : nullptr; };
+    auto named = [&](const std::string& name) { return shown(findNamed(screen, name)); };
+    auto press = [&](const Platform::BVNodePtr& n) { return pressOnce(n) ? n->path() : std::string(); };
+
+    const std::string name = screenName(*top);
+    if (name == "BVSEnter") {
+        for (const char* button : {"QuickButton", "GooglePlayButton"})
+            if (auto n = named(button))
+                return press(n);
+        return {};
+    }
+    if (name == "BVSLogonQuick" || name == "BVSLogonGooglePlay") {
+        // The logon button unlocks once the user consents; the switch is pressed once only, so
+        // a switch that does not answer is not flipped back and forth.
+        auto logon = named("logonButton");
+        if (!logon)
+            return {};
+        if (m_probe.read(logon->path()).interactable)
+            return press(logon);
+        auto toggle = named("AgreeToggle");
+        return toggle ? press(shown(toggle->find("Slider"))) : std::string();
+    }
+    if (name == "BVSLogonLast")
+        return press(named("logonButton"));
+    if (auto* category = dynamic_cast<Lobby::BVSCategory*>(top); category && m_goal == Goal::room) {
+        auto model = std::dynamic_pointer_cast<Models::BVMCategory>(category->context());
+        auto key = model ? cellToFirstRoom(*model) : std::string();
+        auto grid = key.empty() ? nullptr : findNamed(screen, "GridLayOutGroup");
+        return press(shown(grid ? grid->find(key) : nullptr));
+    }
+    return {};
+}
+
+} // namespace BV::Modules
