@@ -10,12 +10,12 @@
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVGraphics.h"
-#include "ui/templates/BVVSpriteStorage.h"
-
-#include <string_view>
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
+#include "ui/templates/BVVSpriteStorage.h"
+
+#include <string_view>
 
 namespace BV::Lobby {
 
@@ -366,6 +366,12 @@ void BVSTableInfo::updateButtonsStatus()
         showPart(b, false);
     if (!m_table || m_table->id() == 0)
         return;
+    // No joining or watching another table from inside a game.
+    if (BVLobbyWire::isGame()) {
+        showPart("WatchLockButton", true);
+        showPart("JoinLockButton", true);
+        return;
+    }
     auto server = BVLobbyServer::current();
     const bool lock = m_table->m_placeFree == 0 || (server ? server->balance() : 0) < m_table->m_bet;
     const std::string pass = m_table->m_private ? "Pass" : "";
