@@ -3,12 +3,19 @@
 #include "core/BVEvent.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyWire.h"
+#include "lobby/rooms/BVVBigTable.h"
+#include "lobby/rooms/BVVTableInfo.h"
+#include "lobby/rooms/IBVRoomPanels.h"
+#include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
+#include "ui/templates/BVVSpriteStorage.h"
+
+#include <string_view>
 
 namespace BV::Lobby {
 
@@ -22,6 +29,8 @@ namespace {
 
 const char* const kButtons[] = {"WatchButton", "WatchPassButton", "WatchLockButton",
                                 "JoinButton",  "JoinPassButton",  "JoinLockButton"};
+const char* const kTabs[] = {"competitionTab", "topTab", "top2Tab"};
+const char* const kMarkers[] = {"absoluteSelection", "progressSelection", "topSelection", "top2Selection"};
 
 } // namespace
 
@@ -68,6 +77,7 @@ void BVSTableInfo::OnBVSceneCreate()
         layout()->waitShow("wait.Waiting");
     setCaption("");
     m_table = nullptr;
+    m_convention.reset();
     m_isInTableInfo = m_isDeletedTable = false;
     for (const char* k : {"WatchButtonLabel", "WatchPassButtonLabel", "WatchLockButtonLabel"})
         setLabel(k, localizable("quick.WatchButtonLabel", "watch"));
@@ -80,6 +90,7 @@ void BVSTableInfo::OnBVSceneCreate()
 void BVSTableInfo::OnBVSceneOpen()
 {
     m_isInTableInfo = m_isDeletedTable = false;
+    m_convention.reset();
     if (auto given = std::dynamic_pointer_cast<BVMTable>(context()))
         m_table = std::make_shared<BVMTable>(*given);
     else if (!m_table) {
@@ -103,6 +114,12 @@ void BVSTableInfo::OnBVSceneOpen()
     else
         sendRoomEnter();
     subscribe();
+}
+
+void BVSTableInfo::OnBVSceneClose()
+{
+    if (auto competition = find<IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
+        competition->unsignUpdate();
 }
 
 void BVSTableInfo::OnBVSceneDestroy()
@@ -206,12 +223,19 @@ void BVSTableInfo::onTableInfo(const BVEventPtr& e)
         m_table->clean();
         setLabel("Caption", "");
         setLabel("CaptionAdd", "");
+        reloadBigTable();
+        if (m_bigTable)
+            m_bigTable->setTableModel(nullptr);
         updateButtonsStatus();
         return;
     }
     m_table->updateTableModelByXmlData(node);
     m_isInTableInfo = true;
+    m_convention = m_table->convention()->toDictionary(m_table->handle());
     reload();
+    if (auto competition = find<IBVRoomCompetition>("Competition"))
+        competition->createCompetition(std::make_shared<Models::BVMCompetition>(m_table->handle(), 20), true);
+    openTops("TopRate");
 }
 
 void BVSTableInfo::onRoomUpdate(const BVEventPtr& e)
@@ -254,7 +278,75 @@ void BVSTableInfo::reload()
     if (!m_isInTableInfo)
         return;
     reloadTitle();
+    reloadBigTable();
+    if (m_isDeletedTable || !m_table) {
+        if (m_bigTable)
+            m_bigTable->setTableModel(nullptr);
+    } else {
+        if (m_bigTable)
+            m_bigTable->setTableModel(m_table);
+        reloadPlayers();
+        reloadWatchers();
+        reloadConvention();
+    }
     updateButtonsStatus();
+}
+
+void BVSTableInfo::reloadBigTable()
+{
+    BVVTableInfo::reloadBigTable(*this, m_bigTable, m_bigTableTemplate, this);
+}
+
+void BVSTableInfo::reloadPlayers()
+{
+    auto cell = find<BVVTableInfoSectionCell>("playersCell");
+    if (!cell || !m_table)
+        return;
+    cell->m_table = m_table;
+    cell->m_scene = this;
+    cell->setCaption(localizable("tableinfo.players", "Players"));
+    cell->setUsers(m_table->m_players, m_userTemplate);
+    auto server = BVLobbyServer::current();
+    cell->setButtonEnabled(m_table->m_placeFree > 0 && (server ? server->balance() : 0) >= m_table->m_bet);
+}
+
+void BVSTableInfo::reloadWatchers()
+{
+    auto cell = find<BVVTableInfoSectionCell>("watcherCell");
+    if (!cell || !m_table)
+        return;
+    cell->m_table = m_table;
+    cell->m_scene = this;
+    cell->setCaption(localizable("tableinfo.watchers", "Watchers"));
+    cell->setUsers(m_table->m_watchers, m_userTemplate);
+    cell->setButtonEnabled(m_table->m_observe);
+}
+
+void BVSTableInfo::setStatus()
+{
+    if (!m_table)
+        return;
+    if (auto icon = find<Platform::BVImageGraphic>("m_status")) {
+        icon->setSprite(Views::BVVSpriteStorage::sprite("statusTable", BVVTableInfo::statusSprite(*m_table)));
+        icon->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    auto bonus = BVVTableInfo::statusBonus(m_convention);
+    setLabel("m_statusText", bonus ? *bonus + "  " + BVVTableInfo::statusName(m_convention) : "+0/0%");
+}
+
+void BVSTableInfo::reloadConvention()
+{
+    if (!m_table)
+        return;
+    setStatus();
+    auto cell = find<BVVTableInfoSectionCell>("conventionCell");
+    if (!cell)
+        return;
+    // The settings section opens nothing here: this is the table's page already.
+    cell->m_table = m_table;
+    cell->m_scene = nullptr;
+    cell->setCaption(localizable("games." + m_table->handle(), ""));
+    cell->setRows(m_convention, m_rowTemplate);
 }
 
 void BVSTableInfo::reloadTitle()
@@ -274,6 +366,12 @@ void BVSTableInfo::updateButtonsStatus()
         showPart(b, false);
     if (!m_table || m_table->id() == 0)
         return;
+    // No joining or watching another table from inside a game.
+    if (BVLobbyWire::isGame()) {
+        showPart("WatchLockButton", true);
+        showPart("JoinLockButton", true);
+        return;
+    }
     auto server = BVLobbyServer::current();
     const bool lock = m_table->m_placeFree == 0 || (server ? server->balance() : 0) < m_table->m_bet;
     const std::string pass = m_table->m_private ? "Pass" : "";
@@ -289,8 +387,60 @@ void BVSTableInfo::clearTableInfo()
     }
     m_isInTableInfo = false;
     m_table = nullptr;
+    BVVTableInfo::destroyBigTable(m_bigTable);
+    for (const char* name : {"playersCell", "watcherCell", "conventionCell"})
+        if (auto cell = find<BVVTableInfoSectionCell>(name)) {
+            cell->clearRows();
+            cell->m_table = nullptr;
+        }
     reloadTitle();
     updateButtonsStatus();
+}
+
+// ---- Tabs
+
+void BVSTableInfo::switchTab(const char* marker, const char* tab)
+{
+    for (const char* m : kMarkers)
+        showPart(m, std::string_view(m) == marker);
+    for (const char* t : kTabs)
+        showPart(t, std::string_view(t) == tab);
+}
+
+void BVSTableInfo::openTops(const char* name)
+{
+    auto tops = find<IBVRoomTops>(name);
+    if (!tops || tops->owner() || !m_table)
+        return;
+    tops->owner(this);
+    tops->topOpen(m_table->handle(), true);
+}
+
+void BVSTableInfo::showCompetitionTab()
+{
+    showPart("competitionTab", true);
+    showPart("topTab", false);
+}
+
+void BVSTableInfo::showAbsoluteTab()
+{
+    switchTab("absoluteSelection", "competitionTab");
+}
+
+void BVSTableInfo::showProgressTab()
+{
+    switchTab("progressSelection", "competitionTab");
+}
+
+void BVSTableInfo::showTopTab()
+{
+    switchTab("topSelection", "topTab");
+}
+
+void BVSTableInfo::showTop2Tab()
+{
+    switchTab("top2Selection", "top2Tab");
+    openTops("TopWin");
 }
 
 // ---- Opening the table

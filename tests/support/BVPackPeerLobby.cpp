@@ -18,6 +18,20 @@ std::string attrOf(const std::string& text, const std::string& name)
     return std::regex_search(payload, m, re) ? m[1].str() : std::string();
 }
 
+// The ids of a ","-separated list; none for the empty text.
+std::vector<std::string> split(const std::string& list)
+{
+    std::vector<std::string> out;
+    for (size_t start = 0; !list.empty();) {
+        size_t at = list.find(',', start);
+        out.push_back(list.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 BVPackPeerLobby::BVPackPeerLobby(BVPackPeer& peer) : m_peer(peer)
@@ -97,9 +111,16 @@ std::string BVPackPeerLobby::fullTableXml(int32_t id, const Table& t) const
         start = at + 1;
     }
     f.resize(17);
+    // Players sit in list order from place 1.
+    std::string users, watchers;
+    int32_t place = 0;
+    for (const auto& uid : split(f[3]))
+        users += "<user id=\"" + uid + "\" places=\"" + std::to_string(++place) + "\"/>";
+    for (const auto& uid : split(f[5]))
+        watchers += "<user id=\"" + uid + "\"/>";
     return "<table id=\"" + std::to_string(id) + "\" places=\"" + f[1] + "\" players=\"" + f[2] + "\" bet=\"" + f[6] +
            "\" private=\"" + f[9] + "\" observe=\"" + f[10] + "\" rtm=\"" + f[12] + "\" custom=\"\" status=\"" +
-           t.status + "\"/>";
+           t.status + "\"><users>" + users + "</users><watchers>" + watchers + "</watchers></table>";
 }
 
 std::string BVPackPeerLobby::tablesXml(const std::string& roomPath) const

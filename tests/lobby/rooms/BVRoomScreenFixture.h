@@ -171,7 +171,7 @@ protected:
             info->addChild("m_statusText")->addComponent<Platform::BVLabel>();
             for (const char* section : {"playersCell", "watcherCell", "conventionCell"}) {
                 auto cell = info->addChild(section);
-                cell->addComponent<Platform::BVImageGraphic>();
+                cell->addComponent<Lobby::BVVTableInfoSectionCell>();
                 cell->addChild("Caption")->addComponent<Platform::BVLabel>();
                 cell->addChild("Button")->addComponent<Platform::BVButton>();
                 cell->addChild("CellPlace");
@@ -183,6 +183,7 @@ protected:
             });
             panel->m_rowTemplate = Platform::BVTemplate::make("Row", [] {
                 auto r = Platform::BVNode::make("Row");
+                r->addComponent<Lobby::BVVTableInfoCell>();
                 r->addChild("Caption")->addComponent<Platform::BVLabel>();
                 r->addChild("Value")->addComponent<Platform::BVLabel>();
                 return r;
