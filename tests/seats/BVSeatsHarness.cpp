@@ -161,4 +161,39 @@ bool BVSeatsHarness::beginGame()
     return pumpAll([&] { return all("state_adapter_game_run"); });
 }
 
+bool BVSeatsHarness::rejoin(size_t k, const std::function<void()>& away)
+{
+    if (k >= seats.size())
+        return false;
+    auto& seat = *seats[k];
+    seat.with([&] { seat.adapter->sleepGame(); });
+    if (away)
+        away();
+    auto config = seat.table->config();
+    config.replaceState = "round_run";
+    std::weak_ptr<BVSharedRelay> weak = shared;
+    config.tableData = [weak]() -> std::string {
+        auto s = weak.lock();
+        if (!s)
+            return {};
+        // What the others were told before the answer is in the state it carries.
+        s->drain();
+        std::lock_guard<std::mutex> lock(s->mutex);
+        return s->relay->stored();
+    };
+    seat.table->setConfig(config);
+    if (!seat.with([&] { return seat.adapter->wakeGame(); }))
+        return false;
+    seat.with([&] { seat.adapter->gameLoaded(); });
+    const bool back = pumpAll([&] {
+        return seat.with([&] { return seat.adapter->isPlayer(); }) && seat.state("state_adapter_game_run") &&
+               seat.game->m_joinType == 1;
+    });
+    // Later contexts (a seat change) are fresh entries again.
+    config.replaceState.reset();
+    config.tableData = nullptr;
+    seat.table->setConfig(config);
+    return back;
+}
+
 } // namespace BV::Test

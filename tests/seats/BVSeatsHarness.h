@@ -124,6 +124,13 @@ public:
     bool allSeatedAndRunning();
     // Offers, accepts and begins another game at the seated table.
     bool beginGame();
+    // Seat k drops in the middle of the game: its client puts the game to sleep and is not
+    // stepped while `away` runs (the other seats play on there). Then it comes back: the game
+    // wakes, the handshake runs again and the context answer says the table is taken over
+    // ("replace") with the game running and the relay's latest stored state; the view loads.
+    // True once the seat plays the running game again. Loading a later state and asking the
+    // others for the clocks is the controller's own business from there.
+    bool rejoin(size_t k, const std::function<void()>& away);
     // Runs f on the relay under its lock.
     template <class F>
     auto relay(F&& f)

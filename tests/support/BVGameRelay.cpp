@@ -110,10 +110,8 @@ BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, c
     if (suffix == "/save")
         return save(childrenText(data));
     if (suffix == "/load") {
-        // The stored state as a table's context carries it: inside "data" with its id.
         Reply r;
-        if (!m_snapshot.empty())
-            r.inner = "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
+        r.inner = stored();
         return r;
     }
     if (suffix == "/shuffle")
@@ -178,6 +176,13 @@ BVGameRelay::Reply BVGameRelay::numbers(const std::string& suffix, int32_t size,
         array += (i ? "," : "") + std::to_string(values[i]);
     r.inner = "<data array=\"" + array + "\"/>";
     return r;
+}
+
+std::string BVGameRelay::stored() const
+{
+    if (m_snapshot.empty())
+        return {};
+    return "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
 }
 
 std::optional<std::string> BVGameRelay::voteSubject() const

@@ -63,6 +63,9 @@ public:
     const std::vector<std::pair<int32_t, std::string>>& opened() const { return m_opened; }
     int32_t snapshotId() const { return m_snapshotId; }
     const std::string& snapshot() const { return m_snapshot; }
+    // The latest stored snapshot as a table's context and the "/load" answer carry it: inside
+    // "data" with its id; empty before the first one.
+    std::string stored() const;
     size_t packetCount() const { return m_packets; }
 
 private:
