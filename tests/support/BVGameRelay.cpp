@@ -91,6 +91,7 @@ std::vector<BVGameRelay::Push> BVGameRelay::toOthers(int32_t from, const std::st
 
 BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, const std::string& element)
 {
+    ++m_requests;
     if (!isRelayPath(path))
         return {kBadRequest, {}, {}};
     const std::string suffix = path.substr(m_path.size());
