@@ -323,6 +323,21 @@ TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
     EXPECT_EQ(game(seats[back])->m_state, 2);
     EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
               comparable(model(seats.front())->saveRecoverData()->toString(), back));
+    // One move: the others store the state after it, and the seat that came back loads it (it
+    // is behind a later "/save"), finds it equal to its own and is in step.
+    const size_t moved = game(seats.front())->records.size();
+    for (size_t k = 0; k < seats.size() && game(seats.front())->records.size() == moved; ++k) {
+        auto& s = seats[k];
+        auto moves = s->with([&] { return model(s)->table().legalMoves(s->pid - 1); });
+        if (moves.empty())
+            continue;
+        s->with([&] { game(s)->gameSendAll(Records::move(moves.front())); });
+        ASSERT_TRUE(h.pumpAll([&] { return game(seats.front())->records.size() > moved; }));
+    }
+    ASSERT_TRUE(h.quiet());
+    EXPECT_TRUE(game(seats[back])->m_recovered);
+    EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
+              comparable(model(seats.front())->saveRecoverData()->toString(), back));
     for (auto& s : seats)
         for (auto& other : seats)
             EXPECT_EQ(s->with([&] { return game(s)->gameIsTimerRunningForPlace(model(s)->placeById(other->pid)->m_place); }),
