@@ -283,9 +283,10 @@ TEST_P(DurakSeats, PlaysACompleteGameInStepOnEverySeat)
 }
 
 // The last seat drops in the middle of the game while the others play on as far as they can
-// without it, and comes back: it takes the stored state from the table's context, asks the
-// others for the clocks, and from the first record after its return it holds the state every
-// other seat holds, to the same end.
+// without it, and comes back: it takes the stored state from the table's context (the same
+// state the others hold), asks the others for the clocks, is in step after the next move's
+// load, and from then on holds before every record the state every other seat holds, to the
+// same end.
 TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
 {
     ASSERT_TRUE(h.allSeatedAndRunning());
