@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,127 @@ TEST_P(SeatsAtTheRelay, ARefusedVoteIsSentAgainOnceTheOpenOneHasClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6));
+
+// A game whose whole state is the list of packets it applied: it stores that list after every
+// packet and takes it over from any stored state it loads.
+class ListGame : public Game::BVGameDistributedBase {
+public:
+    ListGame() : BVGameDistributedBase("ListGame") {}
+    std::vector<std::string> applied;
+    int32_t loads = 0; // stored states loaded on request
+
+    static Game::BVDataPtr stateOf(const std::vector<std::string>& list)
+    {
+        auto state = BVData::bvData("RecoverData");
+        for (const auto& p : list)
+            state->nodeAdd(BVData::bvDataFromString(p));
+        return state;
+    }
+
+protected:
+    bool onCreate() override
+    {
+        m_model = std::make_shared<Game::BVMGame>("ListModel");
+        m_model->create();
+        return BVGameDistributedBase::onCreate();
+    }
+    Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr&, const Game::BVDataPtr& data) override
+    {
+        if (data) {
+            applied.push_back(data->toString());
+            gameSaveRecoverData(stateOf(applied));
+        }
+        return nullptr;
+    }
+    void onLoadRecoverData(const Game::BVErrorPtr&, const Game::BVDataPtr& data) override
+    {
+        auto state = data ? data->node("RecoverData") : nullptr;
+        if (!state)
+            return;
+        applied.clear();
+        for (int32_t i = 0; i < state->nodeCount(); ++i)
+            applied.push_back(state->node(i)->toString());
+        if (m_recoverID != data->attrInt("id"))
+            ++loads;
+    }
+    bool onVerifyData(const Game::BVDataPtr& mine, const Game::BVDataPtr& stored) override
+    {
+        return mine->toString() == stored->toString();
+    }
+};
+
+class RejoinAtTheRelay : public ::testing::TestWithParam<int> {
+protected:
+    BVSeatsHarness h{GetParam(), "durak2_podkidnoy", [] { return std::make_shared<ListGame>(); }};
+    static std::shared_ptr<ListGame> game(const std::unique_ptr<BVSeat>& s) { return s->as<ListGame>(); }
+    void send(size_t k, int n)
+    {
+        auto& s = h.seats[k];
+        s->with([&] {
+            auto packet = BVData::bvData("Add");
+            packet->attrAdd("seat", s->pid);
+            packet->attrAdd("n", n);
+            game(s)->gameSendAll(packet);
+        });
+    }
+    // Every seat but those in `skip` has applied `count` packets and the relay stored the state
+    // after the last of them.
+    bool applied(size_t count, const std::vector<size_t>& skip = {})
+    {
+        for (size_t k = 0; k < h.seats.size(); ++k)
+            if (std::find(skip.begin(), skip.end(), k) == skip.end() && game(h.seats[k])->applied.size() < count)
+                return false;
+        return true;
+    }
+    std::string stored()
+    {
+        return h.relay([](BVGameRelay& r) { return r.snapshot(); });
+    }
+};
+
+// The last seat drops while the first sends two packets, comes back with the stored state
+// in the table's context (not yet in step: it stores nothing), and after the next packet it
+// loads the newer stored state, finds it equal to its own and is in step: every seat holds
+// the same packets, and its own next packet is stored like anybody's.
+TEST_P(RejoinAtTheRelay, ASeatThatDroppedComesBackWithTheStoredStateAndIsInStepAfterTheNextPacket)
+{
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    const size_t back = h.seats.size() - 1;
+    auto& late = h.seats[back];
+    for (size_t k = 0; k < h.seats.size(); ++k)
+        send(k, 0);
+    const size_t first = h.seats.size();
+    ASSERT_TRUE(h.pumpAll([&] { return applied(first); }));
+    ASSERT_TRUE(h.rejoin(back, [&] {
+        send(0, 1);
+        send(0, 2);
+        for (int i = 0; i < 1500 && !applied(first + 2, {back}); ++i)
+            h.stepExcept({back});
+        ASSERT_TRUE(applied(first + 2, {back}));
+        h.shared->drain();
+    }));
+    const auto missed = game(h.seats.front())->applied;
+    // Not before the context's stored state: everything the others applied.
+    ASSERT_TRUE(h.pumpAll([&] { return game(late)->applied.size() == missed.size(); }));
+    EXPECT_EQ(game(late)->applied, missed);
+    EXPECT_FALSE(game(late)->m_recovered);
+    EXPECT_GT(game(late)->m_recoverID, 0);
+    EXPECT_EQ(stored(), ListGame::stateOf(missed)->toString());
+
+    send(0, 3);
+    ASSERT_TRUE(h.pumpAll([&] { return applied(missed.size() + 1) && game(late)->m_recovered; }));
+    h.shared->drain();
+    ASSERT_TRUE(h.pumpAll([&] { return game(late)->loads >= 1; }));
+    for (auto& s : h.seats)
+        EXPECT_EQ(game(s)->applied, game(h.seats.front())->applied) << "seat " << s->pid;
+    EXPECT_EQ(stored(), ListGame::stateOf(game(h.seats.front())->applied)->toString());
+
+    // In step again: what it stores now reaches the relay.
+    late->with([&] { game(late)->gameSaveRecoverData(BVData::bvDataFromString("<RecoverData mine=\"1\"/>")); });
+    EXPECT_TRUE(h.pumpAll([&] { return stored() == "<RecoverData mine=\"1\"/>"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, RejoinAtTheRelay, ::testing::Values(2, 3, 6));
 
 } // namespace
 } // namespace BV::Test

@@ -8,8 +8,12 @@
 
 #include "tests/bura/BVBuraFixture.h"
 
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <iostream>
 #include <random>
+#include <regex>
 
 namespace BV::Test::Bura {
 namespace {
@@ -20,6 +24,12 @@ class SeatBura : public BVABura {
 public:
     std::vector<std::string> snapshots;
     std::vector<std::string> passed, failed;
+    // Every record this seat applied and its stored state before it.
+    std::vector<std::string> records, before;
+    // The first record after a load that found this seat in step (the test clears it when the
+    // seat comes back).
+    size_t inStepFrom = SIZE_MAX;
+    bool inStep() const { return records.size() >= inStepFrom; }
     void saveRecoverData(const BV::Common::BVDataPtr& snapshot) override
     {
         snapshots.push_back(snapshot->toString());
@@ -27,6 +37,20 @@ public:
     }
 
 protected:
+    BV::Game::BVMGameContextPtr onReceive(const BV::Game::BVErrorPtr& error, const BV::Common::BVDataPtr& data) override
+    {
+        if (data && bura()) {
+            records.push_back(data->toString());
+            before.push_back(bura()->buildRecoverData()->toString());
+        }
+        return BVABura::onReceive(error, data);
+    }
+    void onLoadRecoverData(const BV::Game::BVErrorPtr& error, const BV::Common::BVDataPtr& data) override
+    {
+        BVABura::onLoadRecoverData(error, data);
+        if (m_recovered && inStepFrom == SIZE_MAX)
+            inStepFrom = records.size();
+    }
     void onVotingSuccessful(const std::string& subject) override
     {
         passed.push_back(subject);
@@ -88,6 +112,24 @@ BVBuraCards sortedDeck()
     return d;
 }
 
+// The table as far as a stored state carries it: the trick piles, the cards shown in the
+// round and the counters that are only written are not in it (the round's points are).
+BVBuraTable asStored(BVBuraTable t)
+{
+    for (auto& seat : t.m_seats) {
+        seat.trick.clear();
+        seat.used.clear();
+    }
+    t.m_turn = 0;
+    t.m_deckcount = 0;
+    return t;
+}
+
+std::string withoutLength(const std::string& snapshot)
+{
+    return std::regex_replace(snapshot, std::regex(" length=\"[0-9]+\""), "");
+}
+
 struct Params {
     int seats;
     const char* handle;
@@ -116,22 +158,97 @@ protected:
 
     std::shared_ptr<SeatBura> game(size_t i) { return h.seats[i]->as<SeatBura>(); }
 
+    // The game is played to its end: every round dealt, played out and closed by a vote that
+    // passes everywhere; `inFirstRound` runs once the first round is dealt.
+    void playOut(const std::function<void()>& inFirstRound = {})
+    {
+        int rounds = 0;
+        for (;;) {
+            ASSERT_LT(++rounds, 12) << "a game ends";
+            // The deal: one shuffle reaches every seat.
+            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state != 0; })) << "round " << rounds;
+            if (rounds == 1 && inFirstRound) {
+                inFirstRound();
+                if (::testing::Test::HasFatalFailure())
+                    return;
+            }
+            // The round is played out and its end vote (or the game's) passes at every seat.
+            const size_t votesBefore = game(0)->passed.size();
+            ASSERT_TRUE(playUntil([&](SeatBura& g) { return g.passed.size() > votesBefore; })) << "round " << rounds;
+            for (size_t i = 0; i < h.seats.size(); ++i) {
+                EXPECT_TRUE(game(i)->failed.empty()) << "seat " << i + 1;
+                EXPECT_EQ(game(i)->passed, game(0)->passed) << "seat " << i + 1;
+            }
+            if (game(0)->passed.back() == "game_end")
+                break;
+            ASSERT_EQ(game(0)->passed.back(), "round_end");
+            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state == 0; }));
+            beginRound();
+        }
+        const auto& t = game(0)->bura()->table();
+        EXPECT_TRUE(t.isGameEnd());
+        int32_t pot = 0;
+        for (size_t i = 0; i < h.seats.size(); ++i) {
+            EXPECT_EQ(game(i)->m_state, 5) << "seat " << i + 1;
+            if (i == rejoined)
+                EXPECT_EQ(asStored(game(i)->bura()->table()), asStored(t)) << "seat " << i + 1;
+            else
+                EXPECT_EQ(game(i)->bura()->table(), t) << "seat " << i + 1;
+            pot += t.winForSeat(static_cast<int32_t>(i), game(i)->bura()->m_bet);
+        }
+        EXPECT_GT(pot, 0) << "the winners share the pot";
+    }
+
+    void SetUp() override
+    {
+        for (size_t i = 0; i < static_cast<size_t>(GetParam().seats); ++i)
+            bots.push_back(Bot{std::mt19937(GetParam().seed * 31 + static_cast<uint32_t>(i)), {}, false});
+    }
+
+    std::vector<size_t> from;
+    size_t rejoined = SIZE_MAX;
+
     // Every seat's stored snapshots agree as far as each has come; every dealt table holds
-    // the whole deck once.
+    // the whole deck once. Once a seat has come back (`from` set), the seats are compared
+    // record by record instead: `from[i]` is where seat i's records meet seat 1's from
+    // `from[0]` on, and before every record each seat holds the same state.
     void checkSeats()
     {
         const auto& first = game(0)->snapshots;
-        for (size_t i = 1; i < h.seats.size(); ++i) {
+        for (size_t i = 1; i < h.seats.size() && from.empty(); ++i) {
             const auto& mine = game(i)->snapshots;
             for (size_t k = 0; k < std::min(first.size(), mine.size()); ++k)
                 ASSERT_EQ(mine[k], first[k]) << "seat " << i + 1 << ", snapshot " << k;
         }
+        for (size_t i = 1; i < h.seats.size() && !from.empty(); ++i) {
+            const auto &mine = *game(i), &theirs = *game(0);
+            for (size_t k = from[i], j = from[0]; k < mine.records.size() && j < theirs.records.size(); ++k, ++j) {
+                ASSERT_EQ(mine.records[k], theirs.records[j]) << "seat " << i + 1 << ", record " << k;
+                // A seat that came back and is not yet in step may hold an older stored state
+                // for a while: it loads again on every newer one until its own agrees.
+                if (i == rejoined && k < mine.inStepFrom)
+                    continue;
+                ASSERT_EQ(withoutLength(mine.before[k]), withoutLength(theirs.before[j]))
+                    << "seat " << i + 1 << " before " << mine.records[k];
+            }
+        }
         for (size_t i = 0; i < h.seats.size(); ++i) {
+            // A seat away has no table of its own.
+            if (!game(i)->bura())
+                continue;
             const int32_t state = game(i)->m_state;
-            if (state == 2 || state == 4 || state == 5)
+            if ((state == 2 || state == 4 || state == 5) && i != rejoined)
                 ASSERT_EQ(everyCard(game(i)->bura()->table()), sortedDeck()) << "seat " << i + 1;
+            // Without its trick piles, a seat that came back holds the cards in play once each.
+            if ((state == 2 || state == 4 || state == 5) && i == rejoined) {
+                const auto cards = everyCard(asStored(game(i)->bura()->table()));
+                const auto deck = sortedDeck();
+                ASSERT_TRUE(std::adjacent_find(cards.begin(), cards.end()) == cards.end() &&
+                            std::includes(deck.begin(), deck.end(), cards.begin(), cards.end()))
+                    << "seat " << i + 1 << ": " << list(cards);
+            }
             // Only the clock of the seat to move runs.
-            if (state == 2)
+            if (state == 2 && (i != rejoined || game(i)->inStep()))
                 h.seats[i]->with([&] {
                     auto g = game(i);
                     for (const auto& seat : g->m_model->m_places)
@@ -141,12 +258,13 @@ protected:
         }
     }
 
-    // Steps all clients, the bots playing, until the condition holds on every seat.
-    bool playUntil(const std::function<bool(SeatBura&)>& pred, int maxRounds = 4000)
+    // Steps all clients (but `absent`), the bots playing, until the condition holds on every
+    // seat (but `absent`).
+    bool playUntil(const std::function<bool(SeatBura&)>& pred, int maxRounds = 4000, size_t absent = SIZE_MAX)
     {
         auto all = [&] {
             for (size_t i = 0; i < h.seats.size(); ++i)
-                if (!pred(*game(i)))
+                if (i != absent && !pred(*game(i)))
                     return false;
             return true;
         };
@@ -154,8 +272,12 @@ protected:
             if (all())
                 return true;
             for (size_t i = 0; i < h.seats.size(); ++i)
-                h.seats[i]->with([&] { bots[i].act(*game(i)); });
-            h.stepExcept({});
+                if (i != absent)
+                    h.seats[i]->with([&] { bots[i].act(*game(i)); });
+            if (absent == SIZE_MAX)
+                h.stepExcept({});
+            else
+                h.stepExcept({absent});
             checkSeats();
             if (::testing::Test::HasFatalFailure())
                 return false;
@@ -173,36 +295,66 @@ protected:
 
 TEST_P(BuraSeats, BotsPlayAWholeGameAndEverySeatAgrees)
 {
-    for (size_t i = 0; i < static_cast<size_t>(GetParam().seats); ++i)
-        bots.push_back(Bot{std::mt19937(GetParam().seed * 31 + static_cast<uint32_t>(i)), {}, false});
     ASSERT_TRUE(h.allSeatedAndRunning());
-    int rounds = 0;
-    for (;;) {
-        ASSERT_LT(++rounds, 12) << "a game ends";
-        // The deal: one shuffle reaches every seat.
-        ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state != 0; })) << "round " << rounds;
-        // The round is played out and its end vote (or the game's) passes at every seat.
-        const size_t votesBefore = game(0)->passed.size();
-        ASSERT_TRUE(playUntil([&](SeatBura& g) { return g.passed.size() > votesBefore; })) << "round " << rounds;
-        for (size_t i = 0; i < h.seats.size(); ++i) {
-            EXPECT_TRUE(game(i)->failed.empty()) << "seat " << i + 1;
-            EXPECT_EQ(game(i)->passed, game(0)->passed) << "seat " << i + 1;
+    playOut();
+}
+
+// The last seat drops in the first round while the others play on as far as they can without
+// it, and comes back: it takes the stored state from the table's context, asks the others for
+// the clocks, and once a load finds it in step it stores what every other seat stores, to the
+// same end of the game.
+TEST_P(BuraSeats, ASeatThatDropsMidRoundComesBackInStepAndTheGamePlaysOut)
+{
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    const size_t back = h.seats.size() - 1;
+    playOut([&] {
+        ASSERT_TRUE(playUntil([](SeatBura& g) { return g.snapshots.size() >= 3; }));
+        const size_t heard = game(back)->records.size();
+        size_t stayed = 0;
+        ASSERT_TRUE(h.rejoin(back, [&] {
+            const size_t before = game(0)->snapshots.size();
+            // Not into a vote: the seat away could not answer it.
+            playUntil([&](SeatBura& g) {
+                return g.snapshots.size() >= before + 2 || h.relay([](BVGameRelay& r) { return r.voteOpen(); });
+            }, 200, back);
+            ASSERT_TRUE(h.quiet({back}));
+            stayed = game(0)->records.size();
+        }));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // Back with the stored state of the context, but not in step until a load proves it.
+        EXPECT_FALSE(game(back)->m_recovered);
+        game(back)->inStepFrom = SIZE_MAX;
+        from.assign(h.seats.size(), stayed);
+        from[back] = heard;
+        rejoined = back;
+        // It asked for the clocks: every other seat answered, and it holds what they hold.
+        ASSERT_TRUE(h.quiet());
+        EXPECT_EQ(game(back)->m_state, 2);
+        EXPECT_EQ(asStored(game(back)->bura()->table()), asStored(game(0)->bura()->table()));
+        EXPECT_EQ(everyCard(game(0)->bura()->table()), sortedDeck());
+        EXPECT_FALSE(game(back)->m_recovered);
+        // The next move: the others store the state after it, and the seat that came back loads
+        // it (it is behind a later "/save") and is in step.
+        const size_t moved = game(0)->records.size();
+        for (int r = 0; r < 200 && game(0)->records.size() == moved; ++r) {
+            const int32_t next = game(0)->bura()->table().m_next;
+            h.seats[static_cast<size_t>(next)]->with([&] { bots[static_cast<size_t>(next)].act(*game(static_cast<size_t>(next))); });
+            h.stepExcept({});
         }
-        if (game(0)->passed.back() == "game_end")
-            break;
-        ASSERT_EQ(game(0)->passed.back(), "round_end");
-        ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state == 0; }));
-        beginRound();
-    }
-    const auto& t = game(0)->bura()->table();
-    EXPECT_TRUE(t.isGameEnd());
-    int32_t pot = 0;
-    for (size_t i = 0; i < h.seats.size(); ++i) {
-        EXPECT_EQ(game(i)->m_state, 5) << "seat " << i + 1;
-        EXPECT_EQ(game(i)->bura()->table(), t) << "seat " << i + 1;
-        pot += t.winForSeat(static_cast<int32_t>(i), game(i)->bura()->m_bet);
-    }
-    EXPECT_GT(pot, 0) << "the winners share the pot";
+        ASSERT_TRUE(h.quiet());
+        EXPECT_TRUE(game(back)->m_recovered);
+        EXPECT_EQ(asStored(game(back)->bura()->table()), asStored(game(0)->bura()->table()));
+        for (const auto& seat : game(0)->m_model->m_places)
+            EXPECT_EQ(h.seats[back]->with([&] {
+                          return game(back)->gameIsTimerRunningForPlace(game(back)->m_model->placeById(seat->id())->m_place);
+                      }),
+                      h.seats[0]->with([&] { return game(0)->gameIsTimerRunningForPlace(seat->m_place); }))
+                << "clock of place " << seat->id();
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(game(back)->m_recovered);
+    EXPECT_NE(game(back)->inStepFrom, SIZE_MAX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bura, BuraSeats,

@@ -13,7 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,9 @@ public:
     std::vector<std::string> before;
     std::vector<std::string> records;
     std::vector<std::string> started, succeeded, failed;
+    // The first record after a load that found this seat in step (the test clears it when the
+    // seat comes back).
+    size_t inStepFrom = SIZE_MAX;
 
 protected:
     Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
@@ -42,6 +49,12 @@ protected:
             before.push_back(durak()->saveRecoverData()->toString());
         }
         return BVADurak::onReceive(error, data);
+    }
+    void onLoadRecoverData(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
+    {
+        BVADurak::onLoadRecoverData(error, data);
+        if (m_recovered && inStepFrom == SIZE_MAX)
+            inStepFrom = records.size();
     }
     void onVotingSuccessful(const std::string& subject) override
     {
@@ -67,8 +80,10 @@ std::string convention(int seats)
            "\" turntime=\"3600\" roundtime=\"36000\" deck=\"1\" rules=\"1\"/>";
 }
 
-// Every card of the deck exactly once among hands, stock, field, discard pile and trump.
-std::string cardsKept(const BVDurakTable& t)
+// Every card of the deck exactly once among hands, stock, field, discard pile and trump. The
+// stored state does not carry the discard pile: a seat that took its state from it holds every
+// card in play once, and the rest are out of the game.
+std::string cardsKept(const BVDurakTable& t, bool withDiscards = true)
 {
     std::vector<int32_t> all;
     for (const auto& s : t.m_seats)
@@ -84,6 +99,9 @@ std::string cardsKept(const BVDurakTable& t)
     auto deck = t.deckTemplate();
     std::sort(deck.begin(), deck.end());
     if (all == deck)
+        return {};
+    if (!withDiscards && std::adjacent_find(all.begin(), all.end()) == all.end() &&
+        std::includes(deck.begin(), deck.end(), all.begin(), all.end()))
         return {};
     std::string text;
     for (int32_t c : all)
@@ -106,9 +124,11 @@ protected:
     static std::shared_ptr<BVMDurak> model(const std::unique_ptr<BVSeat>& s) { return game(s)->durak(); }
 
     // Each bot moves once per change of its table: a move of its own comes back before the next.
-    void botsMove(std::vector<std::mt19937>& rngs, std::vector<std::string>& seen)
+    void botsMove(std::vector<std::mt19937>& rngs, std::vector<std::string>& seen, size_t absent = SIZE_MAX)
     {
         for (size_t k = 0; k < h.seats.size(); ++k) {
+            if (k == absent)
+                continue;
             auto& s = h.seats[k];
             s->with([&] {
                 auto m = model(s);
@@ -128,25 +148,99 @@ protected:
     }
 
     // Every seat that has applied the same records as seat 1 holds the same state, and keeps
-    // every card.
+    // every card. `from[k]` is where seat k's records meet seat 1's from `from[0]` on (a seat
+    // that came back has missed some); empty when every seat heard them all.
     void checkInStep(size_t& checked)
     {
         auto& first = *game(h.seats.front());
-        size_t common = first.records.size();
-        for (auto& s : h.seats)
-            common = std::min(common, game(s)->records.size());
+        auto start = [&](size_t k) { return from.empty() ? size_t(0) : from[k]; };
+        size_t common = SIZE_MAX;
+        for (size_t k = 0; k < h.seats.size(); ++k)
+            common = std::min(common, game(h.seats[k])->records.size() - std::min(start(k), game(h.seats[k])->records.size()));
         for (; checked < common; ++checked)
-            for (auto& s : h.seats) {
-                ASSERT_EQ(game(s)->records[checked], first.records[checked]) << "seat " << s->pid;
-                ASSERT_EQ(game(s)->before[checked], first.before[checked])
-                    << "seat " << s->pid << " before " << first.records[checked];
+            for (size_t k = 0; k < h.seats.size(); ++k) {
+                auto& s = h.seats[k];
+                const size_t mine = start(k) + checked, theirs = start(0) + checked;
+                ASSERT_EQ(game(s)->records[mine], first.records[theirs]) << "seat " << s->pid;
+                // A seat that came back and is not yet in step may hold an older stored state
+                // for a while: it loads again on every newer one until its own agrees.
+                if (k == rejoined && mine < game(s)->inStepFrom)
+                    continue;
+
+                ASSERT_EQ(comparable(game(s)->before[mine], k), comparable(first.before[theirs], k))
+                    << "seat " << s->pid << " before " << first.records[theirs];
             }
-        for (auto& s : h.seats) {
-            if (game(s)->m_state != 2)
+        for (size_t k = 0; k < h.seats.size(); ++k) {
+            auto& s = h.seats[k];
+            // A seat away has no table of its own.
+            if (game(s)->m_state != 2 || !model(s))
                 continue;
-            ASSERT_EQ(cardsKept(model(s)->table()), "") << "seat " << s->pid;
+            ASSERT_EQ(cardsKept(model(s)->table(), k != rejoined), "") << "seat " << s->pid;
         }
     }
+
+    // The stock's length is written to the stored state and never read: a seat that loaded one
+    // counts the stock without the trump card under it until the bout ends, the others with it.
+    std::string comparable(const std::string& state, size_t k) const
+    {
+        if (k != rejoined)
+            return state;
+        return std::regex_replace(state, std::regex(" length=\"[0-9]+\""), "");
+    }
+
+    bool finished()
+    {
+        for (auto& s : h.seats)
+            if (std::find(game(s)->succeeded.begin(), game(s)->succeeded.end(), "game_end") == game(s)->succeeded.end())
+                return false;
+        return true;
+    }
+
+    // The bots play (all but `absent`), every record checked, until `done` or the rounds run out.
+    void play(const std::function<bool()>& done, size_t& checked, int rounds = 6000, size_t absent = SIZE_MAX)
+    {
+        for (int round = 0; round < rounds && !done(); ++round) {
+            botsMove(rngs, seen, absent);
+            if (absent == SIZE_MAX)
+                h.stepExcept({});
+            else
+                h.stepExcept({absent});
+            checkInStep(checked);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // The game ended everywhere with the same ranks and winnings and no failed vote.
+    void checkOutcome()
+    {
+        auto& seats = h.seats;
+        ASSERT_TRUE(finished()) << describe();
+        h.shared->drain();
+        for (auto& s : seats) {
+            EXPECT_TRUE(game(s)->failed.empty()) << "seat " << s->pid;
+            // Ranks and winnings as seat 1 sees them.
+            EXPECT_EQ(model(s)->table().m_winners, model(seats.front())->table().m_winners) << "seat " << s->pid;
+            for (auto& other : seats)
+                EXPECT_EQ(s->with([&] { return model(s)->getWinForPlace(model(s)->placeById(other->pid)); }),
+                          seats.front()->with([&] {
+                              return model(seats.front())->getWinForPlace(model(seats.front())->placeById(other->pid));
+                          }))
+                    << "seat " << s->pid << " on " << other->pid;
+        }
+    }
+
+    void SetUp() override
+    {
+        for (auto& s : h.seats)
+            rngs.emplace_back(GetParam().seed * 31 + s->pid);
+        seen.resize(h.seats.size());
+    }
+
+    std::vector<std::mt19937> rngs;
+    std::vector<std::string> seen;
+    std::vector<size_t> from;
+    size_t rejoined = SIZE_MAX;
 };
 
 // What each seat holds, for a game that did not end.
@@ -176,41 +270,90 @@ std::string DurakSeats::describe()
 TEST_P(DurakSeats, PlaysACompleteGameInStepOnEverySeat)
 {
     ASSERT_TRUE(h.allSeatedAndRunning());
-    auto& seats = h.seats;
-    std::vector<std::mt19937> rngs;
-    for (auto& s : seats)
-        rngs.emplace_back(GetParam().seed * 31 + s->pid);
-    std::vector<std::string> seen(seats.size());
     size_t checked = 0;
-    auto finished = [&] {
-        for (auto& s : seats)
-            if (std::find(game(s)->succeeded.begin(), game(s)->succeeded.end(), "game_end") == game(s)->succeeded.end())
-                return false;
-        return true;
-    };
     bool dealt = false;
-    for (int round = 0; round < 6000 && !finished(); ++round) {
-        botsMove(rngs, seen);
-        h.stepExcept({});
-        checkInStep(checked);
-        if (HasFatalFailure())
-            return;
-        dealt = dealt || game(seats.front())->m_state >= 2;
-    }
+    play([&] {
+        dealt = dealt || game(h.seats.front())->m_state >= 2;
+        return finished();
+    }, checked);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(dealt);
-    ASSERT_TRUE(finished()) << describe();
-    h.shared->drain();
-    for (auto& s : seats) {
-        EXPECT_TRUE(game(s)->failed.empty()) << "seat " << s->pid;
-        // Ranks and winnings as seat 1 sees them.
-        EXPECT_EQ(model(s)->table().m_winners, model(seats.front())->table().m_winners) << "seat " << s->pid;
-        for (auto& other : seats)
-            EXPECT_EQ(s->with([&] { return model(s)->getWinForPlace(model(s)->placeById(other->pid)); }),
-                      seats.front()->with([&] {
-                          return model(seats.front())->getWinForPlace(model(seats.front())->placeById(other->pid));
-                      }))
-                << "seat " << s->pid << " on " << other->pid;
+    checkOutcome();
+}
+
+// The last seat drops in the middle of the game while the others play on as far as they can
+// without it, and comes back: it takes the stored state from the table's context (the same
+// state the others hold), asks the others for the clocks, is in step after the next move's
+// load, and from then on holds before every record the state every other seat holds, to the
+// same end.
+TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
+{
+    ASSERT_TRUE(h.allSeatedAndRunning());
+    auto& seats = h.seats;
+    const size_t back = seats.size() - 1;
+    size_t checked = 0;
+    // Well into the first bouts.
+    play([&] { return game(seats.front())->m_state == 2 && game(seats.front())->records.size() >= 12; }, checked);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(game(seats.front())->m_state, 2) << describe();
+    const size_t heard = game(seats[back])->records.size();
+    ASSERT_TRUE(h.rejoin(back, [&] {
+        const size_t before = game(seats.front())->records.size();
+        play([&] { return game(seats.front())->records.size() >= before + 6; }, checked, 400, back);
+    }));
+    ASSERT_FALSE(HasFatalFailure());
+    // Back with the stored state of the context, but not in step until a load proves it.
+    EXPECT_FALSE(game(seats[back])->m_recovered);
+    game(seats[back])->inStepFrom = SIZE_MAX;
+    // The seats that stayed heard every packet; the one that came back, those after its context.
+    from.assign(seats.size(), h.relay([&](BVGameRelay&) { return h.shared->packetsBeforeRejoin; }));
+    from[back] = heard;
+    rejoined = back;
+    checked = 0;
+    // It took the stored state and asked for the clocks: every other seat answered it, and it
+    // holds what they hold.
+    ASSERT_TRUE(h.quiet());
+    // (Every stored state it applies asks again: the one of the context and any it loaded.)
+    const auto& after = game(seats[back])->records;
+    const auto since = after.begin() + static_cast<std::ptrdiff_t>(heard);
+    const auto asks = std::count(since, after.end(), "<TimerAsk id=\"" + std::to_string(seats[back]->uid) + "\"/>");
+    EXPECT_GE(asks, 1);
+    EXPECT_EQ(std::count_if(since, after.end(), [](const std::string& r) { return r.rfind("<TimerSet", 0) == 0; }),
+              asks * static_cast<std::ptrdiff_t>(seats.size() - 1));
+    EXPECT_EQ(game(seats[back])->m_state, 2);
+    EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
+              comparable(model(seats.front())->saveRecoverData()->toString(), back));
+    // One move: the others store the state after it, and the seat that came back loads it (it
+    // is behind a later "/save"), finds it equal to its own and is in step.
+    const size_t moved = game(seats.front())->records.size();
+    for (size_t k = 0; k < seats.size() && game(seats.front())->records.size() == moved; ++k) {
+        auto& s = seats[k];
+        auto moves = s->with([&] { return model(s)->table().legalMoves(s->pid - 1); });
+        if (moves.empty())
+            continue;
+        s->with([&] { game(s)->gameSendAll(Records::move(moves.front())); });
+        ASSERT_TRUE(h.pumpAll([&] { return game(seats.front())->records.size() > moved; }));
     }
+    ASSERT_TRUE(h.quiet());
+    EXPECT_TRUE(game(seats[back])->m_recovered);
+    EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
+              comparable(model(seats.front())->saveRecoverData()->toString(), back));
+    for (auto& s : seats)
+        for (auto& other : seats)
+            EXPECT_EQ(s->with([&] { return game(s)->gameIsTimerRunningForPlace(model(s)->placeById(other->pid)->m_place); }),
+                      seats.front()->with([&] {
+                          return game(seats.front())->gameIsTimerRunningForPlace(
+                              model(seats.front())->placeById(other->pid)->m_place);
+                      }))
+                << "seat " << s->pid << ", clock of place " << other->pid;
+    checkInStep(checked);
+    ASSERT_FALSE(HasFatalFailure());
+    play([&] { return finished(); }, checked);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(game(seats[back])->m_recovered);
+    EXPECT_NE(game(seats[back])->inStepFrom, SIZE_MAX);
+    checkOutcome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, DurakSeats,

@@ -5,6 +5,7 @@
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace BV::Test {
@@ -44,7 +45,11 @@ BVSeat::BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t plac
             std::lock_guard<std::mutex> lock(s->mutex);
             auto reply = s->relay->request(uid, c.path, c.text);
             s->enqueue(reply.pushes);
-            return reply.error ? BVPackPeer::error(c, reply.error) : BVPackPeer::ok(c, reply.inner);
+            auto answer = reply.error ? BVPackPeer::error(c, reply.error) : BVPackPeer::ok(c, reply.inner);
+            if (c.http)
+                return answer;
+            s->enqueueAnswer(uid, std::move(answer));
+            return std::nullopt;
         });
     }
     Common::BVRuntime::Scope scope(client.m_rt.runtime());
@@ -124,6 +129,23 @@ void BVSeatsHarness::stepExcept(const std::vector<size_t>& silent, int rounds)
     }
 }
 
+bool BVSeatsHarness::quiet(const std::vector<size_t>& silent)
+{
+    auto mark = [&] { return relay([](BVGameRelay& r) { return r.requestCount(); }); };
+    for (int i = 0; i < 200; ++i) {
+        const auto before = mark();
+        shared->drain();
+        for (size_t k = 0; k < seats.size(); ++k)
+            if (std::find(silent.begin(), silent.end(), k) == silent.end() &&
+                !(seats[k]->client.readThrough(seats[k]->peer) && seats[k]->client.settle()))
+                return false;
+        shared->drain();
+        if (mark() == before)
+            return true;
+    }
+    return false;
+}
+
 bool BVSeatsHarness::all(const char* state)
 {
     for (auto& s : seats)
@@ -159,6 +181,45 @@ bool BVSeatsHarness::beginGame()
     for (auto& s : seats)
         s->table->gameBegin();
     return pumpAll([&] { return all("state_adapter_game_run"); });
+}
+
+bool BVSeatsHarness::rejoin(size_t k, const std::function<void()>& away)
+{
+    if (k >= seats.size())
+        return false;
+    auto& seat = *seats[k];
+    seat.with([&] { seat.adapter->sleepGame(); });
+    if (away)
+        away();
+    // The stored state the context carries is then the state every other seat holds.
+    if (!quiet({k}))
+        return false;
+    auto config = seat.table->config();
+    config.replaceState = "round_run";
+    std::weak_ptr<BVSharedRelay> weak = shared;
+    config.tableData = [weak]() -> std::string {
+        auto s = weak.lock();
+        if (!s)
+            return {};
+        // What the others were told before the answer is in the state it carries.
+        s->drain();
+        std::lock_guard<std::mutex> lock(s->mutex);
+        s->packetsBeforeRejoin = s->relay->packetCount();
+        return s->relay->stored();
+    };
+    seat.table->setConfig(config);
+    if (!seat.with([&] { return seat.adapter->wakeGame(); }))
+        return false;
+    seat.with([&] { seat.adapter->gameLoaded(); });
+    const bool back = pumpAll([&] {
+        return seat.with([&] { return seat.adapter->isPlayer(); }) && seat.state("state_adapter_game_run") &&
+               seat.game->m_joinType == 1;
+    });
+    // Later contexts (a seat change) are fresh entries again.
+    config.replaceState.reset();
+    config.tableData = nullptr;
+    seat.table->setConfig(config);
+    return back;
 }
 
 } // namespace BV::Test

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +28,16 @@ namespace BV::Test {
 
 // The relay shared by the seats' peers. Its pushes leave from one thread of their own, in the
 // relay's order: a push posted from a peer's own io thread would be queued behind pushes that
-// other threads post meanwhile, and the seats would see different orders.
+// other threads post meanwhile, and the seats would see different orders. The answers to the
+// seats' requests leave the same way, after the pushes the relay made before it, as a server's
+// one connection to the seat carries them: a stored state never overtakes the packets it holds.
 struct BVSharedRelay {
     std::mutex mutex;
     std::unique_ptr<BVGameRelay> relay;
     std::map<int32_t, BVPackPeer*> peers;
+    // Packets relayed before the last context that carried the stored state: a returning seat
+    // hears the ones after it.
+    size_t packetsBeforeRejoin = 0;
 
     BVSharedRelay() : sender([this] { run(); }) {}
     ~BVSharedRelay()
@@ -47,7 +53,13 @@ struct BVSharedRelay {
     void enqueue(const std::vector<BVGameRelay::Push>& pushes)
     {
         for (const auto& p : pushes)
-            out.push_back(p);
+            out.push_back({p, std::nullopt});
+        wake.notify_all();
+    }
+    // Under `mutex`: an answer element for the user's connection.
+    void enqueueAnswer(int32_t user, std::string element)
+    {
+        out.push_back({{user, {}, {}}, std::move(element)});
         wake.notify_all();
     }
     // Waits until every push has left (the test's own check, never a sleep).
@@ -65,19 +77,21 @@ private:
             wake.wait(lock, [this] { return stopping || !out.empty(); });
             if (stopping)
                 return;
-            auto p = out.front();
+            auto [p, answer] = out.front();
             out.pop_front();
             sending = true;
             auto it = peers.find(p.user);
             BVPackPeer* peer = it == peers.end() ? nullptr : it->second;
-            if (peer)
+            if (peer && answer)
+                peer->send(*answer);
+            else if (peer)
                 peer->push(p.path, p.payload);
             sending = false;
             if (out.empty())
                 idle.notify_all();
         }
     }
-    std::deque<BVGameRelay::Push> out;
+    std::deque<std::pair<BVGameRelay::Push, std::optional<std::string>>> out;
     std::condition_variable wake, idle;
     bool stopping = false;
     bool sending = false;
@@ -120,10 +134,20 @@ public:
     bool pumpAll(const std::function<bool()>& pred, int maxRounds = 1500);
     // Steps every client but those in `silent`.
     void stepExcept(const std::vector<size_t>& silent, int rounds = 1);
+    // Steps the clients but those in `silent` until the table is quiet: every push has been
+    // read and handled, every request answered, and that caused nothing new at the relay.
+    bool quiet(const std::vector<size_t>& silent = {});
     // Signs every seat in, seats it, offers, accepts and begins the game.
     bool allSeatedAndRunning();
     // Offers, accepts and begins another game at the seated table.
     bool beginGame();
+    // Seat k drops in the middle of the game: its client puts the game to sleep and is not
+    // stepped while `away` runs (the other seats play on there). Then it comes back: the game
+    // wakes, the handshake runs again and the context answer says the table is taken over
+    // ("replace") with the game running and the relay's latest stored state; the view loads.
+    // True once the seat plays the running game again. Loading a later state and asking the
+    // others for the clocks is the controller's own business from there.
+    bool rejoin(size_t k, const std::function<void()>& away);
     // Runs f on the relay under its lock.
     template <class F>
     auto relay(F&& f)

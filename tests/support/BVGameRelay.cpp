@@ -91,6 +91,7 @@ std::vector<BVGameRelay::Push> BVGameRelay::toOthers(int32_t from, const std::st
 
 BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, const std::string& element)
 {
+    ++m_requests;
     if (!isRelayPath(path))
         return {kBadRequest, {}, {}};
     const std::string suffix = path.substr(m_path.size());
@@ -110,10 +111,8 @@ BVGameRelay::Reply BVGameRelay::request(int32_t user, const std::string& path, c
     if (suffix == "/save")
         return save(childrenText(data));
     if (suffix == "/load") {
-        // The stored state as a table's context carries it: inside "data" with its id.
         Reply r;
-        if (!m_snapshot.empty())
-            r.inner = "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
+        r.inner = stored();
         return r;
     }
     if (suffix == "/shuffle")
@@ -178,6 +177,13 @@ BVGameRelay::Reply BVGameRelay::numbers(const std::string& suffix, int32_t size,
         array += (i ? "," : "") + std::to_string(values[i]);
     r.inner = "<data array=\"" + array + "\"/>";
     return r;
+}
+
+std::string BVGameRelay::stored() const
+{
+    if (m_snapshot.empty())
+        return {};
+    return "<data id=\"" + std::to_string(m_snapshotId) + "\">" + m_snapshot + "</data>";
 }
 
 std::optional<std::string> BVGameRelay::voteSubject() const

@@ -63,7 +63,12 @@ public:
     const std::vector<std::pair<int32_t, std::string>>& opened() const { return m_opened; }
     int32_t snapshotId() const { return m_snapshotId; }
     const std::string& snapshot() const { return m_snapshot; }
+    // The latest stored snapshot as a table's context and the "/load" answer carry it: inside
+    // "data" with its id; empty before the first one.
+    std::string stored() const;
     size_t packetCount() const { return m_packets; }
+    // Every request so far, answered or refused.
+    size_t requestCount() const { return m_requests; }
 
 private:
     struct Vote {
@@ -90,6 +95,7 @@ private:
     int32_t m_snapshotId = 0;
     std::string m_snapshot;
     size_t m_packets = 0;
+    size_t m_requests = 0;
     std::vector<std::pair<int32_t, std::string>> m_opened;
     // Players who left the game by a miss vote: they take no part in its later votes.
     std::vector<int32_t> m_left;

@@ -47,7 +47,10 @@ struct BVPackPeerTable::Impl {
         out += ">" + usersNode() + "<watchers>";
         for (int32_t w : config.watchers)
             out += "<user id=\"" + std::to_string(w) + "\"/>";
-        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\"/></table>";
+        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\"/>";
+        if (config.tableData)
+            out += config.tableData();
+        return out + "</table>";
         return out;
     }
 };

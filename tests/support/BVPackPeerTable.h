@@ -9,6 +9,7 @@
 #include "tests/support/BVPackPeer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ public:
         std::vector<int32_t> watchers;
         // Set on the context: the table is taken over again ("replace") with this game state.
         std::optional<std::string> replaceState;
+        // The table's stored game state at the moment of the answer (a "data" element with its
+        // id, or empty), as the server hands it to a returning player. Called on the peer's io
+        // thread under the table's lock.
+        std::function<std::string()> tableData;
         std::string status = "wait";
     };
 
