@@ -1,10 +1,12 @@
 #pragma once
 // The lobby screens' templates ("BVSLobby", "BVSQuick", "BVSCategory"), the category cells of
-// their grids, and the room screen ("BVSRoom") with its table list, table cells and seats,
-// registered in the client's template library; the screens are put in a template storage
-// beside the entry road's, so the application's navigator can open the lobby after the logon
-// and a room from it. Templates the library or the storage already holds (an edition's own)
-// are kept.
+// their grids, the room screen ("BVSRoom") with its table list, table cells, seats and the
+// selected table's panel, and the table's page ("BVSTableInfo"), registered in the client's
+// template library; the panel and the page draw a table from the same parts (big table,
+// status, sections, badge and row templates). The screens are put in a template storage
+// beside the entry road's, so the application's navigator can open the lobby after the logon,
+// a room from it and a table's page from the room; the status icons go to the sprite storage.
+// Templates, screens and sprites the client already holds (an edition's own) are kept.
 
 namespace BV::Views {
 class BVVPrefabStorage;
