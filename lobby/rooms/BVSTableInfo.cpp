@@ -302,12 +302,8 @@ void BVSTableInfo::reloadPlayers()
     auto cell = find<BVVTableInfoSectionCell>("playersCell");
     if (!cell || !m_table)
         return;
-    cell->m_table = m_table;
-    cell->m_scene = this;
-    cell->setCaption(localizable("tableinfo.players", "Players"));
-    cell->setUsers(m_table->m_players, m_userTemplate);
-    auto server = BVLobbyServer::current();
-    cell->setButtonEnabled(m_table->m_placeFree > 0 && (server ? server->balance() : 0) >= m_table->m_bet);
+    cell->showUsers(m_table, this, localizable("tableinfo.players", "Players"), m_table->m_players, m_userTemplate,
+                    BVVTableInfo::canJoin(*m_table));
 }
 
 void BVSTableInfo::reloadWatchers()
@@ -315,11 +311,8 @@ void BVSTableInfo::reloadWatchers()
     auto cell = find<BVVTableInfoSectionCell>("watcherCell");
     if (!cell || !m_table)
         return;
-    cell->m_table = m_table;
-    cell->m_scene = this;
-    cell->setCaption(localizable("tableinfo.watchers", "Watchers"));
-    cell->setUsers(m_table->m_watchers, m_userTemplate);
-    cell->setButtonEnabled(m_table->m_observe);
+    cell->showUsers(m_table, this, localizable("tableinfo.watchers", "Watchers"), m_table->m_watchers,
+                    m_userTemplate, m_table->m_observe);
 }
 
 void BVSTableInfo::setStatus()
@@ -372,8 +365,7 @@ void BVSTableInfo::updateButtonsStatus()
         showPart("JoinLockButton", true);
         return;
     }
-    auto server = BVLobbyServer::current();
-    const bool lock = m_table->m_placeFree == 0 || (server ? server->balance() : 0) < m_table->m_bet;
+    const bool lock = !BVVTableInfo::canJoin(*m_table);
     const std::string pass = m_table->m_private ? "Pass" : "";
     showPart(m_table->m_observe ? "Watch" + pass + "Button" : "WatchLockButton", true);
     showPart(lock ? "JoinLockButton" : "Join" + pass + "Button", true);

@@ -155,6 +155,23 @@ void BVVTableInfoSectionCell::setRows(const std::optional<Models::BVConventionRo
     }
 }
 
+void BVVTableInfoSectionCell::showUsers(const Models::BVMTablePtr& table, IBVNavbarSegue* scene,
+                                        const std::string& caption, const std::vector<Models::BVMUserPtr>& users,
+                                        const Platform::BVTemplatePtr& badge, bool enabled)
+{
+    m_table = table;
+    m_scene = scene;
+    setCaption(caption);
+    setUsers(users, badge);
+    setButtonEnabled(enabled);
+}
+
+bool BVVTableInfo::canJoin(const Models::BVMTable& table)
+{
+    auto server = BVLobbyServer::current();
+    return table.m_placeFree > 0 && (server ? server->balance() : 0) >= table.m_bet;
+}
+
 void BVVTableInfoSectionCell::onJoinTouch()
 {
     if (m_scene)
@@ -527,12 +544,8 @@ void BVVTableInfo::reloadPlayers()
     auto cell = section("playersCell");
     if (!cell)
         return;
-    cell->m_table = m_table;
-    cell->m_scene = segue();
-    cell->setCaption(heading("tableinfo.convention4"));
-    cell->setUsers(m_table->m_players, m_userTemplate);
-    auto server = BVLobbyServer::current();
-    cell->setButtonEnabled(m_table->m_placeFree > 0 && (server ? server->balance() : 0) >= m_table->m_bet);
+    cell->showUsers(m_table, segue(), heading("tableinfo.convention4"), m_table->m_players, m_userTemplate,
+                    canJoin(*m_table));
 }
 
 void BVVTableInfo::reloadWatchers()
@@ -540,11 +553,8 @@ void BVVTableInfo::reloadWatchers()
     auto cell = section("watcherCell");
     if (!cell)
         return;
-    cell->m_table = m_table;
-    cell->m_scene = segue();
-    cell->setCaption(localizable("tableinfo.watchers", "Watchers"));
-    cell->setUsers(m_table->m_watchers, m_userTemplate);
-    cell->setButtonEnabled(m_table->m_observe);
+    cell->showUsers(m_table, segue(), localizable("tableinfo.watchers", "Watchers"), m_table->m_watchers,
+                    m_userTemplate, m_table->m_observe);
 }
 
 void BVVTableInfo::setStatus()

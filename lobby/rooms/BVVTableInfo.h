@@ -48,6 +48,10 @@ public:
     void clearRows();
     // One badge per user, in order, bound to its user.
     void setUsers(const std::vector<Models::BVMUserPtr>& users, const Platform::BVTemplatePtr& badge);
+    // Binds the section to its table and screen, draws its caption and badges and enables its
+    // button when `enabled`.
+    void showUsers(const Models::BVMTablePtr& table, IBVNavbarSegue* scene, const std::string& caption,
+                   const std::vector<Models::BVMUserPtr>& users, const Platform::BVTemplatePtr& badge, bool enabled);
     // One setting row per label and value, in order.
     void setRows(const std::optional<Models::BVConventionRows>& rows, const Platform::BVTemplatePtr& row);
     size_t rowCount() const;
@@ -92,6 +96,8 @@ public:
     static void destroyBigTable(std::shared_ptr<BVVBigTable>& big);
     // The "statusTable" sprite of a table's status code.
     static std::string statusSprite(const Models::BVMTable& table);
+    // A free place and a balance that covers the bet.
+    static bool canJoin(const Models::BVMTable& table);
     // "name, +bonus%" of a status line: the name, and the bonus part or none.
     static std::string statusName(const std::optional<Models::BVConventionRows>& convention);
     static std::optional<std::string> statusBonus(const std::optional<Models::BVConventionRows>& convention);
