@@ -6,6 +6,7 @@
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/IBVGameHost.h"
 #include "session/BVSession.h"
+#include "ui/media/sound/ISounds.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 
@@ -39,6 +40,12 @@ public:
         auto app = m_app.lock();
         if (app && app->tracker())
             app->tracker()->trackEvent(category, action, info, error);
+    }
+
+    std::shared_ptr<Views::ISounds> sounds() const override
+    {
+        auto app = m_app.lock();
+        return app ? app->sounds() : nullptr;
     }
 
 private:

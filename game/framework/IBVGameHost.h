@@ -1,14 +1,18 @@
 #pragma once
 // IBVGameHost: what the game framework reads from the application and the session it runs in:
 // the balance, the application version that names the settings files, the quality query's
-// HTTP post, the wait overlays, the navigator's back step and the analytics event. One per
-// client, kept in a slot of the client's runtime (install / current); every operation has a
-// harmless default, so the framework runs headless in tests. Main thread.
+// HTTP post, the wait overlays, the navigator's back step, the analytics event and the sound
+// player. One per client, kept in a slot of the client's runtime (install / current); every
+// operation has a harmless default, so the framework runs headless in tests. Main thread.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace BV::Views {
+class ISounds;
+}
 
 namespace BV::Game {
 
@@ -34,6 +38,9 @@ public:
                             int64_t error)
     {
     }
+
+    // The application's sound player; none (silence) by default.
+    virtual std::shared_ptr<Views::ISounds> sounds() const { return nullptr; }
 
     // ---- Per client
     // The calling client's host; a default one until the application installs its own.
