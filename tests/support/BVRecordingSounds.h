@@ -27,10 +27,12 @@ public:
     bool isOn() const override { return on; }
 
 #define BV_RECORDING_SOUNDS_OP(op, family, clip, delayForm)                                                           \
+    using Views::ISounds::op;                                                                                         \
     void op(float delay, float volume) override { played.push_back({#op, delay, volume}); }
     BV_SOUNDS_ONESHOTS(BV_RECORDING_SOUNDS_OP)
 #undef BV_RECORDING_SOUNDS_OP
 
+    using Views::ISounds::playTimeout;
     void playTimeout(float duration, float volume) override { played.push_back({"playTimeout", duration, volume}); }
     void stopTimeout() override { played.push_back({"stopTimeout", 0.0f, 0.0f}); }
     void playYahtzeeDices(float duration) override { played.push_back({"playYahtzeeDices", duration, 1.0f}); }
