@@ -45,7 +45,7 @@ TEST_F(BuraModel, ADealStartsTheRoundLightsTheLeaderAndSavesTheSnapshot)
         EXPECT_EQ(place->m_state, i == 0 ? BVMGamePlaceStateActive : BVMGamePlaceStateLight) << i;
         EXPECT_EQ(place->m_light, i == 0 ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite) << i;
         EXPECT_EQ(host.clocks[i], i == 0) << i;
-        EXPECT_EQ(std::dynamic_pointer_cast<BVMBuraPlace>(place)->hand().size(), 3u);
+        EXPECT_EQ(std::dynamic_pointer_cast<BVMBuraPlace>(place)->m_hand->cardCount(), 3);
     }
     // A second deal during the round is ignored.
     const auto before = model->table();
