@@ -6,8 +6,10 @@
 // asks for the last snapshot again. The value's cards are also held as the card toolkit's
 // collections (stock, trick grid, the seats' hands and won tricks) for the views: each step
 // makes its card moves and plays its sound, a snapshot load rebuilds them, and a card is always
-// in exactly one of them (the face-up trump waits in m_trumpPiece until it is dealt). The controller sets m_host (see IBVBuraHost) and clears it
-// when it lets the model go; without a host the model applies records and sends nothing.
+// in exactly one of them (the face-up trump waits in m_trumpPiece until it is dealt). Sounds go
+// to the client's game host's player, none without one. The controller sets m_host (see
+// IBVBuraHost) and clears it when it lets the model go; without a host the model applies
+// records and sends nothing.
 // Main thread only.
 
 #include "game/framework/BVMGame.h"

@@ -94,6 +94,7 @@ TEST_F(BuraModel, ARefusedRecordChangesNoCardAndAsksForTheSnapshot)
         auto cards = model->table();
         cards.m_gameInfo = true;
         EXPECT_EQ(cards, before) << c.log;
+        EXPECT_TRUE(cardsInOneCollection(*model)) << "no card moved: " << c.log;
         // Until the snapshot is applied even a good move is refused.
         model->receive(nullptr, turnNode({lead}, 0));
         EXPECT_TRUE(logged("Fail - Not ready for playing"));
