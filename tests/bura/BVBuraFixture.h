@@ -119,11 +119,11 @@ inline ::testing::AssertionResult cardsInOneCollection(const BVMBura& m)
             if (!seen.insert(c.get()).second || !ids.insert(c->id()).second)
                 return ::testing::AssertionFailure() << "card " << c->id() << " twice, again in " << name;
             if (c->location().get() != holder)
-                return ::testing::AssertionFailure() << "card " << c->id() << " in " << name << " thinks it lies elsewhere";
+                return ::testing::AssertionFailure() << "card " << c->id() << " in " << name << " lies elsewhere";
         }
     }
     if (m.m_trumpPiece && (seen.count(m.m_trumpPiece.get()) || ids.count(m.m_trumpPiece->id())))
-        return ::testing::AssertionFailure() << "the face-up trump " << m.m_trumpPiece->id() << " is also in a collection";
+        return ::testing::AssertionFailure() << "the face-up trump " << m.m_trumpPiece->id() << " is in a collection";
     if (!m.cardsInStep())
         return ::testing::AssertionFailure() << "the collections are not the table's";
     return ::testing::AssertionSuccess();

@@ -122,7 +122,8 @@ TEST_F(BuraCollections, TheDealFillsTheHandsFromTheEndOfTheStockAndLaysTheTrumpO
         for (size_t i = 0; i < c.users.size(); ++i) {
             const auto hand = ids(*at(static_cast<int32_t>(i)).m_hand);
             const int32_t suit = BVBuraTable::suitOf(trumpCard);
-            EXPECT_TRUE(std::is_partitioned(hand.begin(), hand.end(), [&](int32_t id) { return BVBuraTable::suitOf(id) != suit; }))
+            const auto plain = [&](int32_t id) { return BVBuraTable::suitOf(id) != suit; };
+            EXPECT_TRUE(std::is_partitioned(hand.begin(), hand.end(), plain))
                 << "trumps last, seat " << i << ": " << list(hand);
         }
         EXPECT_TRUE(cardsInOneCollection(*model));
