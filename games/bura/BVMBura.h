@@ -3,8 +3,13 @@
 // value (BVBuraTable) and turns the relayed records into its steps: every seat's client applies
 // the same records in the same order and so holds the same value. After each applied step it
 // hands a recovery snapshot to the controller; a refused record leaves the value as it was and
-// asks for the last snapshot again. The controller sets m_host (see IBVBuraHost) and clears it
-// when it lets the model go; without a host the model applies records and sends nothing.
+// asks for the last snapshot again. The value's cards are also held as the card toolkit's
+// collections (stock, trick grid, the seats' hands and won tricks) for the views: each step
+// makes its card moves and plays its sound, a snapshot load rebuilds them, and a card is always
+// in exactly one of them (the face-up trump waits in m_trumpPiece until it is dealt). Sounds go
+// to the client's game host's player, none without one. The controller sets m_host (see
+// IBVBuraHost) and clears it when it lets the model go; without a host the model applies
+// records and sends nothing.
 // Main thread only.
 
 #include "game/framework/BVMGame.h"
@@ -13,6 +18,10 @@
 #include "games/bura/BVMBuraDeck.h"
 #include "games/bura/IBVBuraHost.h"
 #include "games/bura/IBVVBura.h"
+#include "game/cards/BVCardOrders.h"
+#include "game/cards/BVMCardField.h"
+#include "game/cards/BVMCardTrash.h"
+#include "game/cards/BVMCardTrump.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +29,8 @@
 namespace BV::Game::Bura {
 
 class BVMBuraConvention;
+class BVMBuraPlace;
+struct BVBuraMove;
 
 class BVMBura : public BV::Game::BVMGame {
 public:
@@ -48,7 +59,11 @@ public:
 
     // ---- Settings (the controller copies the table options in)
     void maxScoreSet(int32_t score) { m_table.m_maxScore = score; }
-    void gameTypeSet(int32_t type) { m_table.gameTypeSet(type); }
+    void gameTypeSet(int32_t type)
+    {
+        m_table.gameTypeSet(type);
+        setRows();
+    }
     // The doubling flag lives across games; a controller made again for the table hands it back.
     void doubleSet(bool on) { m_table.m_double = on; }
     void applyConvention(const BVMBuraConvention& convention);
@@ -57,6 +72,11 @@ public:
     // ---- Snapshot
     BV::Common::BVDataPtr buildRecoverData() const;
     void saveRecoverData();
+
+    // ---- Cards
+    // true when every collection holds exactly the table value's cards in its order.
+    bool cardsInStep() const;
+    BVMBuraPlace* seatAt(int32_t index) const;
 
     // ---- Framework hooks
     bool onCreate() override;
@@ -80,7 +100,19 @@ public:
     // ---- Fields
     IBVBuraHost* m_host = nullptr;
     std::weak_ptr<IBVVBura> m_buraView;
+    // The hands' rank order, "6,7,8,9,J,Q,K,10,A"; the seats' hands share it.
+    std::shared_ptr<const BV::Game::Common::Card::BVCardOrders> m_orders;
     std::shared_ptr<BVMBuraDeck> m_deck;
+    // Cleaned with the table, never filled.
+    std::shared_ptr<BV::Game::Common::Card::BVMCardTrash> m_trash;
+    // The trick grid: a row per seat, cell row + seats × column.
+    std::shared_ptr<BV::Game::Common::Card::BVMCardField> m_field;
+    // The field behind the table view's selection display.
+    std::shared_ptr<BV::Game::Common::Card::BVMCardField> m_turner;
+    // The trump indicator; id 0 between rounds.
+    std::shared_ptr<BV::Game::Common::Card::BVMCardTrump> m_trump;
+    // The face-up trump card while it lies under the stock; null once it joined the stock.
+    BV::Game::Common::Card::BVMCardPtr m_trumpPiece;
     int32_t m_bet = 0;
     bool m_autoend = true;
     int32_t m_backup = 0;
@@ -99,6 +131,16 @@ private:
     void send(const BVDataPtr& record);
     int32_t seatIndex(const BVMGamePlacePtr& place) const;
     void onTurnEndEvent(const BV::Common::BVEventPtr& event);
+    // Card moves of the step the table value has just taken.
+    void dealCards(const BVBuraCards& order);
+    void playCards(const BVBuraTable& before, const BVBuraMove& move);
+    void endTrickCards(const BVBuraTable& before);
+    // Every collection from the table value at once (after a load).
+    void rebuildCards();
+    void cleanCards(bool immediate);
+    void setRows();
+    // A step whose moves left the collections off the value is logged and rebuilt.
+    void checkCards();
 
     BVBuraTable m_table;
     // The state kept while no controller is attached (tests, a model on its own).

@@ -13,8 +13,31 @@ const BVBuraSeat& BVMBuraPlace::seat() const
     return m_bura->table().m_seats[static_cast<size_t>(i)];
 }
 
+bool BVMBuraPlace::onCreate()
+{
+    m_hand = BV::Game::Common::Card::BVMCardHand::hand();
+    m_trick = BV::Game::Common::Card::BVMCardTrick::trick();
+    m_used.clear();
+    if (m_bura)
+        m_hand->setOrders(m_bura->m_orders);
+    return true;
+}
+
+void BVMBuraPlace::cleanCards()
+{
+    m_hand->clean();
+    m_trick->clean();
+    m_used.clear();
+}
+
+void BVMBuraPlace::onRoundEnd()
+{
+    cleanCards();
+}
+
 void BVMBuraPlace::onGameEnd()
 {
+    cleanCards();
     m_scoreGame = m_scoreRound = m_scoreOrder = 0;
     if (isOccupy())
         setState(BVMGamePlaceStateOccupy);

@@ -1,11 +1,19 @@
 #pragma once
-// BVMBuraPlace: one seat of a Bura table. Its cards live in the rules model's table value
-// (one value for the whole table, so a snapshot and a comparison see everything); the seat
-// reads them from there and keeps the framework's seat state and scores in step.
+// BVMBuraPlace: one seat of a Bura table. The rules live in the model's table value (one value
+// for the whole table, so a snapshot and a comparison see everything); the seat holds that
+// value's cards of this seat as the toolkit's collections the views draw (hand, won tricks)
+// and the ids it has played. The model moves the cards and keeps them in step with the value.
 
 #include "games/bura/BVBuraTable.h"
 
+// The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
+#include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
+#include "game/cards/BVMCardHand.h"
+#include "game/cards/BVMCardTrash.h"
+
+#include <memory>
+#include <vector>
 
 namespace BV::Game::Bura {
 
@@ -20,13 +28,20 @@ public:
     }
     // The seat's part of the table value; an empty seat when the model is gone.
     const BVBuraSeat& seat() const;
-    const BVBuraCards& hand() const { return seat().hand; }
-    const BVBuraCards& trick() const { return seat().trick; }
-    const BVBuraCards& used() const { return seat().used; }
 
+    bool onCreate() override;
+    void onRoundEnd() override;
     void onGameEnd() override;
 
     BVMBura* m_bura = nullptr;
+    // Sorted as the table value sorts: trumps last, then the model's rank order.
+    std::shared_ptr<BV::Game::Common::Card::BVMCardHand> m_hand = BV::Game::Common::Card::BVMCardHand::hand();
+    std::shared_ptr<BV::Game::Common::Card::BVMCardTrick> m_trick = BV::Game::Common::Card::BVMCardTrick::trick();
+    // Ids the seat has played or shown this round, in order.
+    std::vector<int32_t> m_used;
+
+private:
+    void cleanCards();
 };
 
 } // namespace BV::Game::Bura

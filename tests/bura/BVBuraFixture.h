@@ -6,6 +6,7 @@
 #include "games/bura/BVBuraTable.h"
 #include "games/bura/BVMBura.h"
 #include "games/bura/BVMBuraConvention.h"
+#include "games/bura/BVMBuraPlace.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,41 @@ inline BVBuraCards everyCard(const BVBuraTable& t)
 inline std::string list(const std::vector<int32_t>& v)
 {
     return buraWriteList(v);
+}
+
+// The model's card collections against its table value: every card object lies in one
+// collection only and knows it lies there, no id is held twice, the face-up trump waits outside
+// them, and each collection holds the table's cards in the table's order. With the table's
+// whole deck (everyCard) this is every card in exactly one collection.
+inline ::testing::AssertionResult cardsInOneCollection(const BVMBura& m)
+{
+    namespace Card = BV::Game::Common::Card;
+    std::vector<std::pair<std::string, const Card::BVMCardCollection*>> holders{{"stock", m.m_deck.get()},
+                                                                               {"grid", m.m_field.get()}};
+    for (int32_t i = 0; i < m.placeCount(); ++i)
+        if (const auto* seat = m.seatAt(i)) {
+            holders.emplace_back("hand " + std::to_string(i), seat->m_hand.get());
+            holders.emplace_back("tricks " + std::to_string(i), seat->m_trick.get());
+        }
+    std::set<const Card::BVMCard*> seen;
+    std::set<int32_t> ids;
+    for (const auto& [name, holder] : holders) {
+        if (!holder)
+            return ::testing::AssertionFailure() << "no " << name;
+        for (const auto& c : holder->cards()) {
+            if (c->isGap())
+                continue;
+            if (!seen.insert(c.get()).second || !ids.insert(c->id()).second)
+                return ::testing::AssertionFailure() << "card " << c->id() << " twice, again in " << name;
+            if (c->location().get() != holder)
+                return ::testing::AssertionFailure() << "card " << c->id() << " in " << name << " lies elsewhere";
+        }
+    }
+    if (m.m_trumpPiece && (seen.count(m.m_trumpPiece.get()) || ids.count(m.m_trumpPiece->id())))
+        return ::testing::AssertionFailure() << "the face-up trump " << m.m_trumpPiece->id() << " is in a collection";
+    if (!m.cardsInStep())
+        return ::testing::AssertionFailure() << "the collections are not the table's";
+    return ::testing::AssertionSuccess();
 }
 
 inline bool logged(const std::string& text)

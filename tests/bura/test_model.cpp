@@ -45,7 +45,7 @@ TEST_F(BuraModel, ADealStartsTheRoundLightsTheLeaderAndSavesTheSnapshot)
         EXPECT_EQ(place->m_state, i == 0 ? BVMGamePlaceStateActive : BVMGamePlaceStateLight) << i;
         EXPECT_EQ(place->m_light, i == 0 ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite) << i;
         EXPECT_EQ(host.clocks[i], i == 0) << i;
-        EXPECT_EQ(std::dynamic_pointer_cast<BVMBuraPlace>(place)->hand().size(), 3u);
+        EXPECT_EQ(std::dynamic_pointer_cast<BVMBuraPlace>(place)->m_hand->cardCount(), 3);
     }
     // A second deal during the round is ignored.
     const auto before = model->table();
@@ -94,6 +94,7 @@ TEST_F(BuraModel, ARefusedRecordChangesNoCardAndAsksForTheSnapshot)
         auto cards = model->table();
         cards.m_gameInfo = true;
         EXPECT_EQ(cards, before) << c.log;
+        EXPECT_TRUE(cardsInOneCollection(*model)) << "no card moved: " << c.log;
         // Until the snapshot is applied even a good move is refused.
         model->receive(nullptr, turnNode({lead}, 0));
         EXPECT_TRUE(logged("Fail - Not ready for playing"));

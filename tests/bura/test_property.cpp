@@ -1,6 +1,7 @@
 // Seeded random play of whole games: every seat picks among its own entries of the available
 // list (and, now and then, a claim). No card is lost or doubled, an exhausted round accounts for
-// the deck's 120 points, games end, and every snapshot reads back to the same table.
+// the deck's 120 points, games end, and every snapshot reads back to the same table. A model fed
+// the same steps as records holds the same table, with every card in exactly one collection.
 #include "tests/bura/BVBuraFixture.h"
 
 #include <random>
@@ -70,7 +71,23 @@ struct Config {
 
 } // namespace
 
-TEST(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
+// The record of a step, as the relay hands it to every seat's model.
+BV::Common::BVDataPtr record(const Choice& c)
+{
+    if (c.kind == Choice::Play)
+        return turnNode(c.entry, c.seat);
+    auto n = BV::Common::BVData::bvData(c.kind == Choice::Combo ? "Combo" : "Bura");
+    if (c.kind == Choice::Combo) {
+        n->attrAdd("cards", std::optional<std::string>(list(c.entry)));
+        n->attrAdd("combo", c.entry[1]);
+    }
+    n->attrAdd("player", c.seat);
+    return n;
+}
+
+using BuraProperty = BuraModelTest;
+
+TEST_F(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
 {
     const std::vector<Config> configs{{2, 2, {}}, {3, 2, {}}, {4, 2, {}}, {2, 1, {}},
                                       {3, 1, {}}, {4, 1, {}}, {3, 2, {1}}, {4, 1, {0, 3}}};
@@ -82,16 +99,38 @@ TEST(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
         std::mt19937 rng(seed);
         auto t = makeTable(cfg.seats, cfg.type, cfg.empty);
         t.m_maxScore = 6;
-        t.m_current = seed % 2 ? -1 : 0;
+        t.m_rules = seed % 2 ? 1 : 0;
+        t.m_current = t.m_next = seed % 2 ? -1 : 0;
         std::vector<int32_t> users;
         for (int32_t s = 0; s < cfg.seats; ++s)
             users.push_back(t.isOccupied(s) ? 100 + s : 0);
+        if (model) {
+            model->m_host = nullptr;
+            model->destroy();
+        }
+        host = RecordingHost{};
+        model = seat(users, cfg.type == 2 ? "bura" : "bkozel2");
+        {
+            BVMBuraConvention conv(cfg.type == 2 ? "bura" : "bkozel2");
+            conv.useDefault();
+            conv.m_gameType = cfg.type;
+            conv.m_winbura = t.m_maxCardsInHand == 3 ? 2 : 1;
+            conv.m_maxScore = t.m_maxScore;
+            conv.m_facedown = t.m_facedown;
+            conv.m_rules = t.m_rules;
+            model->applyConvention(conv);
+            model->gameBegin(true);
+        }
+        ASSERT_TRUE(model->table() == t);
         int32_t rounds = 0;
         while (!t.isGameEnd()) {
             ASSERT_LT(++rounds, 200) << "a game ends";
             auto order = BVBuraTable::deckIds();
             std::shuffle(order.begin(), order.end(), rng);
             ASSERT_EQ(t.deal(order), nullptr);
+            model->receive(nullptr, shuffleNode(order));
+            ASSERT_TRUE(model->table() == t);
+            ASSERT_TRUE(cardsInOneCollection(*model));
             int32_t steps = 0;
             while (!t.isRoundEnd()) {
                 ASSERT_LT(++steps, 80) << "a round ends";
@@ -113,6 +152,10 @@ TEST(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
                     std::sort(d.begin(), d.end());
                     return d;
                 }());
+                const auto sent = record(c);
+                model->receive(nullptr, xml(sent->toString()));
+                ASSERT_TRUE(model->table() == t) << sent->toString();
+                ASSERT_TRUE(cardsInOneCollection(*model)) << sent->toString();
                 const auto loaded = roundTrip(t, 2, users);
                 ASSERT_TRUE(loaded == t) << buraWriteSnapshot(t, 2, users)->toString();
                 auto recomputed = loaded;
@@ -131,6 +174,10 @@ TEST(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
             }
             signature = fnv(signature, buraWriteSnapshot(t, 4, users)->toString());
             t.cleanRound();
+            // The moves alone kept the collections right: none had to be laid out again.
+            ASSERT_FALSE(logged("laid out again"));
+            model->roundEnd(nullptr);
+            ASSERT_TRUE(cardsInOneCollection(*model));
         }
     }
     EXPECT_GT(exhaustions, 0);

@@ -236,6 +236,7 @@ protected:
             // A seat away has no table of its own.
             if (!game(i)->bura())
                 continue;
+            ASSERT_TRUE(cardsInOneCollection(*game(i)->bura())) << "seat " << i + 1;
             const int32_t state = game(i)->m_state;
             if ((state == 2 || state == 4 || state == 5) && i != rejoined)
                 ASSERT_EQ(everyCard(game(i)->bura()->table()), sortedDeck()) << "seat " << i + 1;
