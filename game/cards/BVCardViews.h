@@ -58,6 +58,9 @@ class IBVVCardTrump : public IBVVCard {
 public:
     virtual bool showsSuit() const = 0;
     virtual void showSuit() = 0;
+    // Redraws the indicator with the trump card face up (showCard) or without a card, then
+    // only the suit when it shows the suit. A game sets it as its stock runs out.
+    virtual void update(bool showCard) {}
 };
 
 // The group animation of a batch.

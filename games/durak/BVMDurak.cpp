@@ -8,13 +8,71 @@
 #include "game/framework/BVMGameUser.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
+#include "game/framework/IBVGameHost.h"
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGamePlace.h"
+#include "game/cards/BVMCardField.h"
+#include "game/cards/BVMCardHand.h"
+#include "game/cards/BVMCardSet.h"
+#include "game/cards/BVMCardTrash.h"
+#include "game/cards/BVMCardTrump.h"
+#include "ui/media/sound/ISounds.h"
+
+#include <algorithm>
 
 namespace BV::Game::Durak {
 
+using Common::Card::BVMCard;
+using Common::Card::BVMCardCollection;
+using Common::Card::BVMCardDeck;
+using Common::Card::BVMCardField;
+using Common::Card::BVMCardHand;
+using Common::Card::BVMCardPtr;
+using Common::Card::BVMCardSet;
+using Common::Card::BVMCardTrash;
+using Common::Card::BVMCardTrump;
 using Convention::BVMDurakConvention;
 using Place::BVMDurakPlace;
+
+namespace {
+
+// The animation delays (seconds) of the card moves and their sounds.
+constexpr float kBoutEndDelay = 1.0f;
+constexpr float kTakeSoundDelay = 0.6f;
+constexpr float kRefillDelay = 1.3f;
+constexpr float kDefenderRefillDelay = 1.0f;
+
+// The application's sound player; none in a client without one (the player itself keeps
+// quiet while sound is switched off).
+std::shared_ptr<BV::Views::ISounds> sounds()
+{
+    auto host = IBVGameHost::current();
+    return host ? host->sounds() : nullptr;
+}
+
+bool holds(const std::vector<int32_t>& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<int32_t> idsOf(const BVMCardCollection& collection)
+{
+    std::vector<int32_t> out;
+    for (const BVMCardPtr& card : collection.cards())
+        out.push_back(card->isGap() ? 0 : card->id());
+    return out;
+}
+
+// Every card of the collection knows it lies there.
+bool located(const std::shared_ptr<BVMCardCollection>& collection)
+{
+    for (const BVMCardPtr& card : collection->cards())
+        if (!card->isGap() && card->location() != collection)
+            return false;
+    return true;
+}
+
+} // namespace
 
 BVMDurak::BVMDurak() : BVMGame("BVMDurak")
 {
@@ -29,7 +87,11 @@ bool BVMDurak::onCreate()
         return false;
     }
     m_table.setTable(options->m_placeCount, options->m_deck);
-    m_deck = Common::Card::BVMCardDeck::deck(m_table.deckSize());
+    m_deck = BVMCardDeck::deck(m_table.deckSize());
+    m_field = BVMCardField::field();
+    m_field->m_rows = 2;
+    m_trash = BVMCardTrash::trash();
+    m_trump = BVMCardTrump::trump();
     m_table.m_autoend = true;
     return true;
 }
@@ -148,12 +210,6 @@ void BVMDurak::seatsOut()
             seat->m_state = s.state;
             seat->m_light = s.light;
         }
-        std::string cards;
-        for (int32_t c : s.hand)
-            cards += (cards.empty() ? "" : ",") + std::to_string(c);
-        seat->m_hand->cleanImmediate();
-        seat->m_hand->m_trump = m_table.m_kozyrsuite;
-        seat->m_hand->fromString(cards);
         if (m_host && (m_table.m_clockMask & (1 << p))) {
             if (s.state == BVMGamePlaceStateActive)
                 m_host->gameStartTimerForPlace(p + 1);
@@ -208,18 +264,49 @@ void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
     if (data->isName("TimerAsk") || data->isName("TimerSet"))
         return;
     seatsIn();
+    const BVDurakTable before = m_table;
     const auto step = BVDurakRecords::applyRecord(m_table, *data);
     seatsOut();
     if (!step.error.empty())
         logErr(step.error);
     auto tableView = std::dynamic_pointer_cast<IBVVDurak>(view());
+    const bool dealt = step.accepted && step.kind == BVDurakRecords::BVDurakStep::Deal;
+    const bool laid = step.accepted && step.kind == BVDurakRecords::BVDurakStep::Turn;
+    // Only the end of a bout clears the field; a pass needs a card on it.
+    const bool boutEnded = step.accepted && !before.m_field.empty() && m_table.m_field.empty();
+    const bool pickedUp = boutEnded && m_table.m_pickedUp > 0;
+    if (pickedUp && tableView)
+        tableView->takeFinish();
+    if (dealt) {
+        // The stock takes the record's cards in order; the deal draws them from its end.
+        for (int32_t p = 0; p < placeCount(); ++p)
+            if (auto hand = handAt(p)) {
+                hand->cleanImmediate();
+                hand->setTrump(m_table.m_kozyrsuite);
+            }
+        m_field->cleanImmediate();
+        m_trash->clean();
+        m_trump->setId(0);
+        if (!m_deck->fillFromNode(data))
+            m_deck->fillFromArray({});
+    }
+    if (step.accepted)
+        cardsFollow(before, dealt);
     if (step.accepted && tableView) {
         if (step.kind == BVDurakRecords::BVDurakStep::Take)
             tableView->takeStart();
-        else if (step.kind == BVDurakRecords::BVDurakStep::Turn && m_table.m_takes != 0)
+        else if (laid && m_table.m_takes != 0)
             tableView->takeAdd(data->attrInt("card"));
-        else if (step.kind == BVDurakRecords::BVDurakStep::Pass && m_table.m_pickedUp > 0)
-            tableView->takeFinish();
+    }
+    if (auto player = sounds()) {
+        if (dealt)
+            player->playCardDeal(0.0f, 1.0f);
+        if (laid)
+            player->playCardPut(0.0f, 1.0f);
+        if (pickedUp)
+            player->playCardTake(kTakeSoundDelay, 1.0f);
+        if (boutEnded && !before.m_empty)
+            player->playCardDeal(kRefillDelay, 1.0f);
     }
     if (step.accepted)
         updateViews();
@@ -280,6 +367,7 @@ void BVMDurak::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data,
         return;
     }
     seatsOut();
+    cardsLayOut();
     updateViews();
     autoReply(false, true);
     if (m_host) {
@@ -300,6 +388,198 @@ void BVMDurak::onGameEnd(const BVMGameResultPtr& result)
     m_table.m_kozyrpiece = 0;
     for (auto& s : m_table.m_seats)
         s.hand.clear();
+    m_field->clean();
+    m_trash->clean();
+    m_deck->clean();
+    m_trump->clean();
+    trumpUpdate();
+}
+
+// ---- Cards
+
+std::shared_ptr<BVMCardHand> BVMDurak::handAt(int32_t position) const
+{
+    auto seat = std::dynamic_pointer_cast<BVMDurakPlace>(placeAt(position));
+    return seat ? seat->m_hand : nullptr;
+}
+
+void BVMDurak::trumpUpdate()
+{
+    const bool showCard = m_table.m_gameInfo && m_table.m_kozyrpiece != 0 && !m_table.m_empty;
+    if (auto indicator = std::dynamic_pointer_cast<Common::Card::IBVVCardTrump>(m_trump->view()))
+        indicator->update(showCard);
+}
+
+void BVMDurak::cardsFollow(const BVDurakTable& before, bool deal)
+{
+    const BVDurakTable& t = m_table;
+    // A turn: the card leaves its hand for its slot.
+    for (size_t s = 0; s < t.m_field.size(); ++s) {
+        const int32_t id = t.m_field[s];
+        if (id == 0 || (s < before.m_field.size() && before.m_field[s] == id))
+            continue;
+        for (int32_t p = 0; p < placeCount(); ++p) {
+            auto hand = handAt(p);
+            if (auto card = hand ? hand->cardFind(id) : nullptr) {
+                card->move(hand, m_field, static_cast<int32_t>(s));
+                break;
+            }
+        }
+    }
+    // The end of a bout: the field goes to the discard pile, or into the hand of the taker.
+    if (!before.m_field.empty() && t.m_field.empty() && m_field->cardCountNoGap() > 0) {
+        std::shared_ptr<BVMCardCollection> to = m_trash;
+        const int32_t first = before.m_field.front();
+        for (int32_t p = 0; p < placeCount() && p < kMaxSeats; ++p)
+            if (holds(t.m_seats[p].hand, first))
+                to = handAt(p);
+        auto batch = BVMCardSet::set();
+        for (const BVMCardPtr& card : m_field->cards())
+            if (!card->isGap())
+                batch->cardAdd(card);
+        if (to)
+            batch->move(m_field, to, kBoutEndDelay);
+    }
+    // The draws: at the deal seat by seat; at a refill the attacker first, the others in seat
+    // order, the defender last.
+    std::vector<int32_t> order;
+    if (deal) {
+        for (int32_t p = 0; p < kMaxSeats; ++p)
+            order.push_back(p);
+    } else {
+        for (int32_t i = 0; i < kMaxSeats; ++i)
+            if (const int32_t p = (before.m_current + i) % kMaxSeats; p != before.m_next)
+                order.push_back(p);
+        if (before.m_next >= 0 && before.m_next < kMaxSeats)
+            order.push_back(before.m_next);
+    }
+    for (int32_t p : order) {
+        auto hand = p < placeCount() ? handAt(p) : nullptr;
+        if (!hand)
+            continue;
+        std::vector<int32_t> drawn = t.m_seats[p].hand;
+        for (const BVMCardPtr& card : hand->cards())
+            if (auto it = std::find(drawn.begin(), drawn.end(), card->id()); it != drawn.end())
+                drawn.erase(it);
+        if (drawn.empty())
+            continue;
+        std::optional<float> delay;
+        if (!deal)
+            delay = p == before.m_next ? kDefenderRefillDelay : kRefillDelay;
+        cardsDraw(p, drawn, delay);
+    }
+    // The trump card lies under the stock, out of its list, until it is drawn last.
+    if (deal) {
+        if (!t.m_empty)
+            if (auto card = m_deck->cardFind(t.m_kozyrpiece))
+                m_deck->cardDel(card);
+        m_trump->setId(t.m_kozyrpiece);
+    }
+    if (deal || before.m_empty != t.m_empty)
+        trumpUpdate();
+    if (!cardsInStep()) {
+        logErr("BVMDurak: the cards no longer match the table; laid out again");
+        cardsLayOut();
+    }
+}
+
+void BVMDurak::cardsDraw(int32_t position, const std::vector<int32_t>& ids, std::optional<float> delay)
+{
+    auto hand = handAt(position);
+    auto batch = BVMCardSet::set();
+    const auto& stock = m_deck->cards();
+    for (auto it = stock.rbegin(); it != stock.rend(); ++it)
+        if (holds(ids, (*it)->id()))
+            batch->cardAdd(*it);
+    // The stock ran out: the trump card comes last.
+    if (holds(ids, m_table.m_kozyrpiece) && !m_deck->cardFind(m_table.m_kozyrpiece))
+        batch->cardAdd(BVMCard::card(m_table.m_kozyrpiece));
+    if (delay)
+        batch->move(m_deck, hand, *delay);
+    else
+        batch->move(m_deck, hand);
+}
+
+void BVMDurak::cardsLayOut()
+{
+    const BVDurakTable& t = m_table;
+    for (int32_t p = 0; p < placeCount(); ++p)
+        if (auto hand = handAt(p))
+            hand->cleanImmediate();
+    m_field->cleanImmediate();
+    m_trash->cleanImmediate();
+    const bool game = t.m_gameInfo && t.m_kozyrpiece != 0;
+    BVMCardDeck::List stock;
+    if (game)
+        for (int32_t id : t.m_deck)
+            stock.push_back(BVMCard::card(id));
+    m_deck->fillFromArray(stock);
+    m_trump->setId(game ? t.m_kozyrpiece : 0);
+    if (game) {
+        std::vector<int32_t> placed = t.m_deck;
+        if (!t.m_empty)
+            placed.push_back(t.m_kozyrpiece);
+        for (int32_t p = 0; p < placeCount() && p < kMaxSeats; ++p) {
+            auto hand = handAt(p);
+            if (!hand)
+                continue;
+            hand->setTrump(t.m_kozyrsuite);
+            for (int32_t id : t.m_seats[p].hand) {
+                auto card = BVMCard::card(id);
+                card->move(nullptr, hand);
+                placed.push_back(id);
+            }
+        }
+        for (size_t s = 0; s < t.m_field.size(); ++s) {
+            if (t.m_field[s] == 0)
+                continue;
+            auto card = BVMCard::card(t.m_field[s]);
+            card->move(nullptr, m_field, static_cast<int32_t>(s));
+            placed.push_back(t.m_field[s]);
+        }
+        // A loaded state does not list the discard pile: every card not in play lies there.
+        std::vector<int32_t> discarded = t.m_trash;
+        for (int32_t id : t.deckTemplate())
+            if (!holds(placed, id) && !holds(discarded, id))
+                discarded.push_back(id);
+        for (int32_t id : discarded) {
+            auto card = BVMCard::card(id);
+            card->move(nullptr, m_trash);
+        }
+    }
+    trumpUpdate();
+}
+
+bool BVMDurak::cardsInStep() const
+{
+    const BVDurakTable& t = m_table;
+    const bool game = t.m_gameInfo && t.m_kozyrpiece != 0;
+    std::vector<int32_t> all;
+    auto take = [&](const std::shared_ptr<BVMCardCollection>& collection, const std::vector<int32_t>& want) {
+        auto ids = idsOf(*collection);
+        for (int32_t id : ids)
+            if (id != 0)
+                all.push_back(id);
+        return ids == want && located(collection);
+    };
+    if (!take(m_deck, game ? t.m_deck : std::vector<int32_t>{}) ||
+        !take(m_field, game ? t.m_field : std::vector<int32_t>{}))
+        return false;
+    for (int32_t p = 0; p < placeCount(); ++p)
+        if (auto hand = handAt(p); hand && !take(hand, game && p < kMaxSeats ? t.m_seats[p].hand : std::vector<int32_t>{}))
+            return false;
+    const auto trash = idsOf(*m_trash);
+    all.insert(all.end(), trash.begin(), trash.end());
+    if (!located(m_trash) || m_trump->id() != (game ? t.m_kozyrpiece : 0))
+        return false;
+    if (!game)
+        return all.empty();
+    if (!t.m_empty)
+        all.push_back(t.m_kozyrpiece);
+    auto want = t.deckTemplate();
+    std::sort(all.begin(), all.end());
+    std::sort(want.begin(), want.end());
+    return all == want;
 }
 
 int32_t BVMDurak::onGetWinForPlace(const BVMGamePlacePtr& place)

@@ -4,6 +4,11 @@
 // result to its seats, saves a snapshot after each step and answers for me automatically
 // when I have no move. The controller sets m_host before the first record and clears it when
 // it lets the model go; without a host nothing is sent or saved. Main thread only.
+//
+// The card toolkit's collections (stock, trump card, field, discard pile, the seats' hands)
+// follow the table: each step moves the cards it moved, with the animation delays and sounds
+// of the table, and a deal or a loaded state lays them out anew. The table stays the rules'
+// only state; a collection that ever disagrees with it is logged and laid out again.
 
 // The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
 #include "game/framework/BVMGame.h"
@@ -13,6 +18,15 @@
 #include "games/durak/IBVDurakHost.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+namespace BV::Game::Common::Card {
+class BVMCardField;
+class BVMCardHand;
+class BVMCardTrash;
+class BVMCardTrump;
+} // namespace BV::Game::Common::Card
 
 namespace BV::Game::Durak {
 
@@ -56,6 +70,12 @@ public:
     // The attacker of the last game (position), carried into a model made again for the table.
     void currentSet(int32_t position) { m_table.m_current = position; }
 
+    // ---- Cards (what the table view draws)
+    const std::shared_ptr<Common::Card::BVMCardDeck>& deck() const { return m_deck; }
+    const std::shared_ptr<Common::Card::BVMCardField>& field() const { return m_field; }
+    const std::shared_ptr<Common::Card::BVMCardTrash>& trash() const { return m_trash; }
+    const std::shared_ptr<Common::Card::BVMCardTrump>& trump() const { return m_trump; }
+
     // ---- Snapshot
     BVDataPtr saveRecoverData();
     void draw() { m_table.draw(); }
@@ -83,9 +103,20 @@ private:
     void autoReply(bool afterTurn, bool always);
     void blockMyButtons();
     void updateViews();
+    // The collections after a step from `before` (a deal when `deal`); then checked.
+    void cardsFollow(const BVDurakTable& before, bool deal);
+    void cardsDraw(int32_t position, const std::vector<int32_t>& ids, std::optional<float> delay);
+    // The collections laid out from the table at once, without animation.
+    void cardsLayOut();
+    bool cardsInStep() const;
+    void trumpUpdate();
+    std::shared_ptr<Common::Card::BVMCardHand> handAt(int32_t position) const;
 
     BVDurakTable m_table;
     std::shared_ptr<Common::Card::BVMCardDeck> m_deck;
+    std::shared_ptr<Common::Card::BVMCardField> m_field;
+    std::shared_ptr<Common::Card::BVMCardTrash> m_trash;
+    std::shared_ptr<Common::Card::BVMCardTrump> m_trump;
 };
 
 } // namespace BV::Game::Durak

@@ -1,6 +1,7 @@
 #pragma once
 // BVMDurakPlace: a Durak seat: the framework seat with the hand it holds. The rules model
-// writes the seat's rank, hand size, state, light and cards after every step it applies.
+// writes the seat's rank, hand size, state and light after every step it applies, and moves
+// the cards into and out of the hand (a loaded state lays the hand out anew).
 
 // The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
 #include "game/framework/BVMGamePlace.h"

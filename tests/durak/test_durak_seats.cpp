@@ -9,6 +9,7 @@
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
+#include "BVDurakCards.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,7 @@ protected:
             if (game(s)->m_state != 2 || !model(s))
                 continue;
             ASSERT_EQ(cardsKept(model(s)->table(), k != rejoined), "") << "seat " << s->pid;
+            ASSERT_EQ(cardsOutOfStep(*model(s)), "") << "seat " << s->pid;
         }
     }
 
