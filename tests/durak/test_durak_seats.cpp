@@ -286,8 +286,8 @@ TEST_P(DurakSeats, PlaysACompleteGameInStepOnEverySeat)
 
 // The last seat drops in the middle of the game while the others play on as far as they can
 // without it, and comes back: it takes the stored state from the table's context (the same
-// state the others hold), asks the others for the clocks, is in step after the next move's
-// load, and from then on holds before every record the state every other seat holds, to the
+// state the others hold), asks the others for the clocks, is in step after a load that
+// follows a move, and from then on holds before every record the state every other seat holds, to the
 // same end.
 TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
 {
@@ -326,18 +326,23 @@ TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
     EXPECT_EQ(game(seats[back])->m_state, 2);
     EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
               comparable(model(seats.front())->saveRecoverData()->toString(), back));
-    // One move: the others store the state after it, and the seat that came back loads it (it
-    // is behind a later "/save"), finds it equal to its own and is in step.
-    const size_t moved = game(seats.front())->records.size();
-    for (size_t k = 0; k < seats.size() && game(seats.front())->records.size() == moved; ++k) {
-        auto& s = seats[k];
-        auto moves = s->with([&] { return model(s)->table().legalMoves(s->pid - 1); });
-        if (moves.empty())
-            continue;
-        s->with([&] { game(s)->gameSendAll(Records::move(moves.front())); });
-        ASSERT_TRUE(h.pumpAll([&] { return game(seats.front())->records.size() > moved; }));
+    // A move: the others store the state after it, and the seat that came back loads it (it is
+    // behind a later "/save"), finds it equal to its own and is in step. A packet the seats send
+    // by themselves (an automatic pass or take) can be relayed before that state is stored; the
+    // seat then loads a state one packet behind (a stored state does not say which packets it
+    // holds) and is in step at the load after the next move.
+    for (int tries = 0; tries < 3 && !game(seats[back])->m_recovered; ++tries) {
+        const size_t moved = game(seats.front())->records.size();
+        for (size_t k = 0; k < seats.size() && game(seats.front())->records.size() == moved; ++k) {
+            auto& s = seats[k];
+            auto moves = s->with([&] { return model(s)->table().legalMoves(s->pid - 1); });
+            if (moves.empty())
+                continue;
+            s->with([&] { game(s)->gameSendAll(Records::move(moves.front())); });
+            ASSERT_TRUE(h.pumpAll([&] { return game(seats.front())->records.size() > moved; }));
+        }
+        ASSERT_TRUE(h.quiet());
     }
-    ASSERT_TRUE(h.quiet());
     EXPECT_TRUE(game(seats[back])->m_recovered);
     EXPECT_EQ(comparable(model(seats[back])->saveRecoverData()->toString(), back),
               comparable(model(seats.front())->saveRecoverData()->toString(), back));
