@@ -360,7 +360,10 @@ void BVMTable::updatePlaceFree()
 
 void BVMTable::placeFreeFromPlayers(int32_t players)
 {
-    m_placeFree = std::max(0, placeCount() - players - static_cast<int32_t>(m_exiters.size()));
+    // The player count is the server's text: a count out of range gives no more free places
+    // than the table has, never an overflow.
+    const int64_t free = int64_t{placeCount()} - players - static_cast<int64_t>(m_exiters.size());
+    m_placeFree = static_cast<int32_t>(std::clamp<int64_t>(free, 0, placeCount()));
     m_placeOccupied = placeCount() - m_placeFree;
 }
 

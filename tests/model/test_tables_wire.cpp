@@ -221,6 +221,22 @@ TEST_F(TableWire, DescCustomField)
     EXPECT_TRUE(t->m_customs2.empty());
 }
 
+// The player count is a field of its own: one out of range leaves the free places within the
+// table's seats.
+TEST_F(TableWire, DescPlayerCountOutOfRangeKeepsTheFreePlacesInTheTable)
+{
+    struct Case {
+        const char* players;
+        int32_t free;
+    };
+    for (const auto& [players, free] : std::vector<Case>{
+             {"-2147483648", 3}, {"-1", 3}, {"2147483647", 0}, {"1", 2}}) {
+        t->updateTableModelByStringData(std::string(";3;") + players + ";;;;0;0;0;0;0;0;0;;;;", std::nullopt);
+        EXPECT_EQ(t->m_placeFree, free) << players;
+        EXPECT_EQ(t->m_placeOccupied, t->placeCount() - free) << players;
+    }
+}
+
 TEST_F(TableWire, ShortDescriptionsAreRefused)
 {
     t->updateTableModelByStringData(";2;0;;;;100;0;0;0;0;0;0;;;;36", "s");
