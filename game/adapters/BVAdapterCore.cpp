@@ -213,6 +213,19 @@ std::shared_ptr<Modules::BVSessionRequest> BVAdapterCore::request(const BVEventP
     return e ? e->dataAs<Modules::BVSessionRequest>() : nullptr;
 }
 
+std::shared_ptr<Modules::BVSessionRequest> BVAdapterCore::accepted(const BVEventPtr& e,
+                                                                   const std::function<void(const BVErrorPtr&)>& failed)
+{
+    auto r = request(e);
+    if (!m_game || !r || !m_adapterMachine)
+        return nullptr;
+    if (r->isError()) {
+        failed(err(r->error()));
+        return nullptr;
+    }
+    return r;
+}
+
 // ---- Seats
 
 BVMPlacePtr BVAdapterCore::myPlace() const
@@ -486,14 +499,12 @@ void BVAdapterCore::sendClientReady(const BVObjectPtr&)
 
 void BVAdapterCore::onClientReady(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
-        m_game->rootError(err(r->error()));
+        m_game->rootError(error);
+    });
+    if (!r)
         return;
-    }
     auto msg = r->msg();
     auto user = msg ? msg->node("user") : nullptr;
     if (!user) {
@@ -565,15 +576,13 @@ void BVAdapterCore::sendApplyConvention(const BVObjectPtr& arg)
 
 void BVAdapterCore::onApplyConvention(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToStateWithoutAction(S::creator);
         m_adapterMachine->addState(S::error);
-        m_game->rootCreatorLeave(err(r->error()));
+        m_game->rootCreatorLeave(error);
+    });
+    if (!r)
         return;
-    }
     auto msg = r->msg();
     auto convention = msg ? msg->node("convention") : nullptr;
     if (m_table)
@@ -599,14 +608,12 @@ void BVAdapterCore::sendContext(const BVObjectPtr&)
 
 void BVAdapterCore::onContext(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
-        m_game->rootError(err(r->error()));
+        m_game->rootError(error);
+    });
+    if (!r)
         return;
-    }
     auto msg = r->msg();
     if (!msg || !msg->node("table")) {
         logErr("/context answer without table");
@@ -926,14 +933,12 @@ void BVAdapterCore::sendGameReady(const BVObjectPtr&)
 
 void BVAdapterCore::onGameReady(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
-        m_game->rootGameOffer(err(r->error()));
+        m_game->rootGameOffer(error);
+    });
+    if (!r)
         return;
-    }
     m_adapterMachine->doStepForState(S::gameReady);
 }
 
@@ -950,14 +955,12 @@ void BVAdapterCore::sendGameAccept(const BVObjectPtr&)
 
 void BVAdapterCore::onGameAccept(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToStateWithoutAction(S::gameReady);
-        m_game->rootGameAccept(err(r->error()), myPlace());
+        m_game->rootGameAccept(error, myPlace());
+    });
+    if (!r)
         return;
-    }
     m_adapterMachine->doStepForState(S::gameAccept);
 }
 

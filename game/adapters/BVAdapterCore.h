@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,10 @@ protected:
     bool sendPath(const std::string& path, const Common::BVDataPtr& payload, const Common::BVAction& reply);
     std::string tablePath() const;
     static std::shared_ptr<Modules::BVSessionRequest> request(const Common::BVEventPtr& e);
+    // An answer while the controller and the machine are still there: a failed one runs
+    // `failed` with its error and gives none, a good one gives its request.
+    std::shared_ptr<Modules::BVSessionRequest> accepted(const Common::BVEventPtr& e,
+                                                        const std::function<void(const BVErrorPtr&)>& failed);
     Models::BVMPlacePtr myPlace() const;
     Models::BVMPlacePtr userPlace(const Common::BVDataPtr& user) const;
     bool ownsPlace(const Models::BVMPlacePtr& place) const;

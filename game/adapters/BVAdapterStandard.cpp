@@ -72,10 +72,7 @@ void BVAdapterStandard::sendRoundDecline(const BVObjectPtr&)
 
 void BVAdapterStandard::onRoundAccept(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         if (!has(S::roundOffer)) {
             logErr("/round_accept failed after the round offer was gone");
             return;
@@ -83,23 +80,22 @@ void BVAdapterStandard::onRoundAccept(const BVEventPtr& e)
         m_adapterMachine->delState(S::roundOffer);
         m_adapterMachine->delState(S::roundAccept);
         if (auto c = centralized())
-            c->rootRoundAccept(err(r->error()), myPlace());
+            c->rootRoundAccept(error, myPlace());
+    });
+    if (!r)
         return;
-    }
     m_adapterMachine->doStepForState(S::roundAccept);
 }
 
 void BVAdapterStandard::onRoundDecline(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
         if (auto c = centralized())
-            c->rootRoundDecline(err(r->error()), myPlace());
+            c->rootRoundDecline(error, myPlace());
+    });
+    if (!r)
         return;
-    }
     m_adapterMachine->doStepForState(S::roundDecline);
 }
 
@@ -137,14 +133,12 @@ void BVAdapterStandard::sendTurnMake(const BVObjectPtr& arg)
 
 void BVAdapterStandard::onTurnMake(const BVEventPtr& e)
 {
-    auto r = request(e);
-    if (!m_game || !r || !m_adapterMachine)
-        return;
-    if (r->isError()) {
+    auto r = accepted(e, [this](const BVErrorPtr& error) {
         if (auto c = centralized())
-            c->rootTurnMake(err(r->error()), nullptr, myPlace());
+            c->rootTurnMake(error, nullptr, myPlace());
+    });
+    if (!r)
         return;
-    }
     m_adapterMachine->delState(S::turnOffer);
 }
 
