@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <iostream>
 #include <random>
 #include <regex>
 
@@ -166,7 +165,7 @@ protected:
         for (;;) {
             ASSERT_LT(++rounds, 12) << "a game ends";
             // The deal: one shuffle reaches every seat.
-            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state != 0; })) << "round " << rounds;
+            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state != 0; })) << "round " << rounds << seatLogs();
             if (rounds == 1 && inFirstRound) {
                 inFirstRound();
                 if (::testing::Test::HasFatalFailure())
@@ -174,7 +173,8 @@ protected:
             }
             // The round is played out and its end vote (or the game's) passes at every seat.
             const size_t votesBefore = game(0)->passed.size();
-            ASSERT_TRUE(playUntil([&](SeatBura& g) { return g.passed.size() > votesBefore; })) << "round " << rounds;
+            ASSERT_TRUE(playUntil([&](SeatBura& g) { return g.passed.size() > votesBefore; }))
+                << "round " << rounds << seatLogs();
             for (size_t i = 0; i < h.seats.size(); ++i) {
                 EXPECT_TRUE(game(i)->failed.empty()) << "seat " << i + 1;
                 EXPECT_EQ(game(i)->passed, game(0)->passed) << "seat " << i + 1;
@@ -182,7 +182,7 @@ protected:
             if (game(0)->passed.back() == "game_end")
                 break;
             ASSERT_EQ(game(0)->passed.back(), "round_end");
-            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state == 0; }));
+            ASSERT_TRUE(playUntil([](SeatBura& g) { return g.m_state == 0; })) << seatLogs();
             beginRound();
         }
         const auto& t = game(0)->bura()->table();
@@ -238,15 +238,17 @@ protected:
                 continue;
             ASSERT_TRUE(cardsInOneCollection(*game(i)->bura())) << "seat " << i + 1;
             const int32_t state = game(i)->m_state;
-            if ((state == 2 || state == 4 || state == 5) && i != rejoined)
-                ASSERT_EQ(everyCard(game(i)->bura()->table()), sortedDeck()) << "seat " << i + 1;
-            // Without its trick piles, a seat that came back holds the cards in play once each.
-            if ((state == 2 || state == 4 || state == 5) && i == rejoined) {
-                const auto cards = everyCard(asStored(game(i)->bura()->table()));
-                const auto deck = sortedDeck();
-                ASSERT_TRUE(std::adjacent_find(cards.begin(), cards.end()) == cards.end() &&
-                            std::includes(deck.begin(), deck.end(), cards.begin(), cards.end()))
-                    << "seat " << i + 1 << ": " << list(cards);
+            if (state == 2 || state == 4 || state == 5) {
+                if (i != rejoined) {
+                    ASSERT_EQ(everyCard(game(i)->bura()->table()), sortedDeck()) << "seat " << i + 1;
+                } else {
+                    // Without its trick piles, a seat that came back holds the cards in play once each.
+                    const auto cards = everyCard(asStored(game(i)->bura()->table()));
+                    const auto deck = sortedDeck();
+                    ASSERT_TRUE(std::adjacent_find(cards.begin(), cards.end()) == cards.end() &&
+                                std::includes(deck.begin(), deck.end(), cards.begin(), cards.end()))
+                        << "seat " << i + 1 << ": " << list(cards);
+                }
             }
             // Only the clock of the seat to move runs.
             if (state == 2 && (i != rejoined || game(i)->inStep()))
@@ -283,14 +285,19 @@ protected:
             if (::testing::Test::HasFatalFailure())
                 return false;
         }
-        if (all())
-            return true;
+        return all();
+    }
+
+    // The end of every seat's log, for the message of a failed step.
+    std::string seatLogs()
+    {
+        std::string out;
         for (size_t i = 0; i < h.seats.size(); ++i)
             h.seats[i]->with([&] {
                 const auto log = BV::Common::BVCommon::logHistory();
-                std::cerr << "---- seat " << i + 1 << "\n" << log.substr(log.size() > 6000 ? log.size() - 6000 : 0) << "\n";
+                out += "\n---- seat " + std::to_string(i + 1) + "\n" + log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
             });
-        return false;
+        return out;
     }
 };
 
@@ -309,7 +316,7 @@ TEST_P(BuraSeats, ASeatThatDropsMidRoundComesBackInStepAndTheGamePlaysOut)
     ASSERT_TRUE(h.allSeatedAndRunning());
     const size_t back = h.seats.size() - 1;
     playOut([&] {
-        ASSERT_TRUE(playUntil([](SeatBura& g) { return g.snapshots.size() >= 3; }));
+        ASSERT_TRUE(playUntil([](SeatBura& g) { return g.snapshots.size() >= 3; })) << seatLogs();
         const size_t heard = game(back)->records.size();
         size_t stayed = 0;
         ASSERT_TRUE(h.rejoin(back, [&] {
