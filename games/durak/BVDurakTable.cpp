@@ -692,17 +692,24 @@ void BVDurakTable::applyTake()
         m_priority = m_prepriority;
         setSeat(m_priority, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
     } else {
-        for (int32_t p = 0; p < kMaxSeats; ++p) {
-            if (!seatOk(p) || m_seats[p].state == BVMGamePlaceStateMiss)
-                continue;
-            if (m_team && p % 2 == m_next % 2)
-                continue;
-            setSeat(p, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
-        }
+        lightAttackers();
     }
     setSeat(m_next, BVMGamePlaceStateShine, BVMGamePlaceLightRed);
     refreshRounds();
     allClocks();
+}
+
+// Every seat still in the bout that may throw in (in a team game, not the defender's side)
+// becomes active.
+void BVDurakTable::lightAttackers()
+{
+    for (int32_t p = 0; p < kMaxSeats; ++p) {
+        if (!seatOk(p) || m_seats[p].state == BVMGamePlaceStateMiss)
+            continue;
+        if (m_team && p % 2 == m_next % 2)
+            continue;
+        setSeat(p, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
+    }
 }
 
 void BVDurakTable::applyPhase()
@@ -820,13 +827,7 @@ void BVDurakTable::setAvail(int32_t s, bool t)
             if (hasUnbeaten())
                 return;
             m_passed = false;
-            for (int32_t p = 0; p < kMaxSeats; ++p) {
-                if (!seatOk(p) || m_seats[p].state == BVMGamePlaceStateMiss)
-                    continue;
-                if (m_team && p % 2 == m_next % 2)
-                    continue;
-                setSeat(p, BVMGamePlaceStateActive, BVMGamePlaceLightGreen);
-            }
+            lightAttackers();
             setSeat(m_next, BVMGamePlaceStateShine, BVMGamePlaceLightYellow);
         }
     }

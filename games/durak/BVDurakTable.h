@@ -193,6 +193,7 @@ private:
     void applyTurn(int32_t card, int32_t place, int32_t player);
     void applyTake();
     void applyPhase();
+    void lightAttackers();
     BVDurakPass applyPass(int32_t player);
     // The seat searches work on a copy of the roles, so the checks that look ahead stay const.
     struct Roles {
