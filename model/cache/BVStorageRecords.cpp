@@ -6,6 +6,7 @@
 #include "core/BVEvent.h"
 #include "model/cache/BVGameHandles.h"
 #include "model/cache/BVStorage.h"
+#include "model/cache/BVStorageNodes.h"
 #include "model/cache/BVStoragePending.h"
 #include "model/users/BVMAward.h"
 #include "model/users/BVMFindUser.h"
@@ -40,16 +41,6 @@ void dropFirst(std::vector<std::string>& asked, int32_t id)
     auto it = std::find(asked.begin(), asked.end(), std::to_string(id));
     if (it != asked.end())
         asked.erase(it);
-}
-
-template <class F>
-void eachChild(const BVDataPtr& node, F&& f)
-{
-    if (!node)
-        return;
-    for (int32_t i = 0; i < node->nodeCount(); ++i)
-        if (auto child = node->node(i))
-            f(i, child);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/BVEvent.h"
 #include "model/cache/BVStorage.h"
 #include "model/cache/BVStorageKinds.h"
+#include "model/cache/BVStorageNodes.h"
 #include "model/cache/BVStoragePending.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAward.h"
@@ -59,17 +60,6 @@ std::vector<int32_t> idsOf(const std::optional<std::string>& list)
     return ids;
 }
 
-// Children of a node, none-safe.
-template <class F>
-void eachChild(const BVDataPtr& node, F&& f)
-{
-    if (!node)
-        return;
-    for (int32_t i = 0; i < node->nodeCount(); ++i)
-        if (auto child = node->node(i))
-            f(child);
-}
-
 // The game ids of the handle table, in its order, without the handles that have none. Made
 // once: every statistics answer walks them for each of its users.
 const std::vector<int32_t>& handleGameIds()
@@ -111,7 +101,7 @@ void BVStorage::userReply(Queue q, const BVEventPtr& e,
         if (id >= 1)
             left.push_back(BVMUser::bvUser(id));
     const BVDataPtr answer = h ? h->answerData(e) : nullptr;
-    eachChild(answer ? answer->node("users") : nullptr, [&](const BVDataPtr& element) {
+    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& element) {
         std::string text = element->attrStr("id").value_or("");
         if (gameSuffix)
             text = text.substr(0, text.find(':'));
@@ -216,7 +206,7 @@ void BVStorage::onQueryUserStat(const BVEventPtr& e)
         std::map<int32_t, BVMUserStatPtr> list;
         for (const int32_t g : handleGameIds())
             list[g] = BVMUserStat::bvStat(id, g);
-        eachChild(d->node("games"), [&](const BVDataPtr& game) {
+        eachChild(d->node("games"), [&](int32_t, const BVDataPtr& game) {
             const int32_t g = game->attrInt("id");
             auto record = me ? u->stat(g) : BVMUserStat::bvStat(id, g);
             // The own user's lookup has no record for an id below 1: nothing to update.
@@ -239,7 +229,7 @@ void BVStorage::onQueryUserGameStat(const BVEventPtr& e)
 {
     userReply(queueGameStat, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         u->gamesClean();
-        eachChild(d->node("opponents"), [&](const BVDataPtr& o) {
+        eachChild(d->node("opponents"), [&](int32_t, const BVDataPtr& o) {
             const int32_t oid = o->attrInt("id");
             auto opponent = oid < 1 ? nullptr : BVMUser::bvUser(oid);
             auto element = BVMUserGameStatElement::bvGameStat(opponent, o->attrInt("game_id"));
@@ -272,12 +262,12 @@ void BVStorage::onQueryUserHistory(const BVEventPtr& e)
     userReply(queueHistory, e, [g](const BVMUserPtr& u, const BVDataPtr& d) {
         const int32_t uid = u->id();
         auto history = BVMUserHistory::bvHistory(uid, g);
-        eachChild(d->node("games"), [&](const BVDataPtr& gameNode) {
+        eachChild(d->node("games"), [&](int32_t, const BVDataPtr& gameNode) {
             auto game = std::make_shared<BVMUserGame>();
             game->m_history = history;
             game->m_logId = gameNode->attrStr("log_id").value_or("");
             game->m_gameId = gameNode->attrInt("id");
-            eachChild(gameNode, [&](const BVDataPtr& player) {
+            eachChild(gameNode, [&](int32_t, const BVDataPtr& player) {
                 const int32_t p = player->attrInt("id");
                 if (p == uid) {
                     const std::string start = player->attrStr("start_time").value_or("");
@@ -310,7 +300,7 @@ void BVStorage::onQueryUserPhotoList(const BVEventPtr& e)
 {
     userReply(queuePhotoList, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         std::vector<BVMUserPhotoPtr> list;
-        eachChild(d->node("photos"), [&](const BVDataPtr& p) {
+        eachChild(d->node("photos"), [&](int32_t, const BVDataPtr& p) {
             if (auto photo = BVMUserPhoto::bvPhoto(p->attrInt("id"), u))
                 list.push_back(photo);
         });
@@ -322,7 +312,7 @@ void BVStorage::onQueryUserAwardList(const BVEventPtr& e)
 {
     userReply(queueAwardList, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         std::vector<BVMUserAwardPtr> list;
-        eachChild(d->node("awards"), [&](const BVDataPtr& a) {
+        eachChild(d->node("awards"), [&](int32_t, const BVDataPtr& a) {
             if (auto award = BVMUserAward::bvAward(a->attrInt("id"), u, true))
                 list.push_back(award);
         });
@@ -334,7 +324,7 @@ void BVStorage::onQueryUserAwardStat(const BVEventPtr& e)
 {
     userReply(queueAwardStat, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         u->awardsClean();
-        eachChild(d->node("awards"), [&](const BVDataPtr& a) {
+        eachChild(d->node("awards"), [&](int32_t, const BVDataPtr& a) {
             auto element = BVMUserAwardStatElement::bvAward(a->attrInt("id"), u);
             element->awardFromData(a);
             if (auto stat = u->userAward(element->m_gameId))
@@ -348,7 +338,7 @@ void BVStorage::onQueryUserGiftList(const BVEventPtr& e)
 {
     userReply(queueGiftList, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         std::vector<BVMUserGiftPtr> list;
-        eachChild(d->node("gifts"), [&](const BVDataPtr& g) {
+        eachChild(d->node("gifts"), [&](int32_t, const BVDataPtr& g) {
             if (auto gift = BVMUserGift::bvGift(g->attrInt("id"), u))
                 list.push_back(gift);
         });
@@ -360,7 +350,7 @@ void BVStorage::onQueryUserGiftStat(const BVEventPtr& e)
 {
     userReply(queueGiftStat, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         u->giftsClean();
-        eachChild(d->node("gifts"), [&](const BVDataPtr& g) {
+        eachChild(d->node("gifts"), [&](int32_t, const BVDataPtr& g) {
             auto element = BVMUserGiftStatElement::bvGift(g->attrInt("id"), u);
             element->giftFromData(g);
             if (auto stat = u->userGift(element->from()))
