@@ -40,6 +40,20 @@ void BVLabel::setFontSize(float size)
     setAllDirty();
 }
 
+void BVLabel::setOverflow(Overflow o)
+{
+    m_overflow = o;
+    m_layoutValid = false;
+    setAllDirty();
+}
+
+void BVLabel::setMinFontSize(float size)
+{
+    m_minFontSize = size;
+    m_layoutValid = false;
+    setAllDirty();
+}
+
 const BVTextLayout& BVLabel::textLayout() const
 {
     if (m_layoutValid)

@@ -83,11 +83,20 @@ public:
     float preferredHeight() const { return textLayout().height; }
     Alignment alignment() const { return m_alignment; }
     void setAlignment(Alignment a) { m_alignment = a; }
+    // What a text wider than its rectangle does: runs past it, wraps at spaces to the
+    // rectangle's width, or shrinks (down to minFontSize) until it fits.
+    enum class Overflow : int32_t { Overflow = 0, Wrap, Shrink };
+    Overflow overflow() const { return m_overflow; }
+    void setOverflow(Overflow o);
+    float minFontSize() const { return m_minFontSize; }
+    void setMinFontSize(float size);
 
 private:
     std::string m_text;
     float m_fontSize = 24.0f;
     Alignment m_alignment = Alignment::UpperLeft;
+    Overflow m_overflow = Overflow::Overflow;
+    float m_minFontSize = 12.0f;
     mutable BVTextLayout m_layout;
     mutable bool m_layoutValid = false;
 };

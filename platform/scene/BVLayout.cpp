@@ -59,4 +59,45 @@ void BVLayoutGroup::sceneLayout()
     }
 }
 
+int32_t BVGridLayoutGroup::columnCount() const
+{
+    if (columns > 0)
+        return columns;
+    auto n = node();
+    float width = n ? n->localRect().width - padding[0] - padding[2] : 0.0f;
+    if (!(cellSize.x > 0.0f) || !(width > 0.0f))
+        return 1;
+    auto fit = static_cast<int32_t>((width + spacing.x) / (cellSize.x + spacing.x));
+    return std::max(fit, 1);
+}
+
+void BVGridLayoutGroup::sceneLayout()
+{
+    auto n = node();
+    if (!n)
+        return;
+    int32_t cols = columnCount();
+    int32_t index = 0;
+    for (auto& c : n->children()) {
+        if (!c->activeSelf())
+            continue;
+        int32_t col = index % cols, line = index / cols;
+        auto& t = c->transform();
+        t.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        t.setPivot({0.0f, 1.0f});
+        t.setSizeDelta(cellSize);
+        t.setAnchoredPosition({padding[0] + static_cast<float>(col) * (cellSize.x + spacing.x),
+                               -(padding[3] + static_cast<float>(line) * (cellSize.y + spacing.y))});
+        ++index;
+    }
+    if (fitContent) {
+        int32_t lines = (index + cols - 1) / cols;
+        float h = padding[1] + padding[3];
+        if (lines > 0)
+            h += static_cast<float>(lines) * cellSize.y + static_cast<float>(lines - 1) * spacing.y;
+        auto& t = n->transform();
+        t.setSizeDelta({t.sizeDelta().x, h});
+    }
+}
+
 } // namespace BV::Platform

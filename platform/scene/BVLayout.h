@@ -4,6 +4,9 @@
 // culling), sizing their own node to fit when asked.
 
 #include "platform/scene/BVComponent.h"
+#include "platform/scene/BVGeometry.h"
+
+#include <cstdint>
 
 namespace BV::Platform {
 
@@ -26,6 +29,22 @@ public:
     float padding[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // left, bottom, right, top
     // The group's node takes the stacked size along the axis (a content size fitter).
     bool fitContent = true;
+    void sceneLayout() override;
+};
+
+// Places its active children in cells of one size, left to right and then down from the top,
+// `columns` a row (0: as many as the node's width holds). With fitContent the node takes the
+// height of its rows.
+class BVGridLayoutGroup : public BVComponent {
+public:
+    BVGridLayoutGroup() : BVComponent("BVGridLayoutGroup") {}
+    BVVector2 cellSize{100.0f, 100.0f};
+    BVVector2 spacing{0.0f, 0.0f};
+    float padding[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // left, bottom, right, top
+    int32_t columns = 0;
+    bool fitContent = true;
+    // Columns the current width gives (at least 1).
+    int32_t columnCount() const;
     void sceneLayout() override;
 };
 

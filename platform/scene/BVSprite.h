@@ -25,6 +25,9 @@ struct BVSprite {
     // uMin, vMin, uMax, vMax
     float outerUV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     float innerUV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    // The colour most of the sprite shows under a white tint (the kit's files say it), so
+    // that contrast can be judged without drawing.
+    BVColor tone{1.0f, 1.0f, 1.0f, 1.0f};
 
     static std::shared_ptr<BVSprite> named(std::string name, float width = 100.0f, float height = 100.0f)
     {
