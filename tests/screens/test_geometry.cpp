@@ -2,8 +2,8 @@
 // profile the editions use: a client of the durak edition signs in against the scripted service
 // on loopback and walks into a room of 13 tables whose players have long Cyrillic nicknames;
 // each screen on the way is checked once its show transition has finished, then the room with a
-// table's panel open and the table's page; every other registered screen is opened by name and
-// every modal shown, their input fields filled with a long name. The list of templates is the
+// table's panel open and the table's page; every other registered screen is opened by name with
+// a long Cyrillic message and every modal shown, their input fields filled with a long name. The list of templates is the
 // prefab storage's, so a new template is checked without a new line here.
 //
 // The violations are printed per profile and template. They fail the test only when the
@@ -16,6 +16,7 @@
 #include "tests/support/BVPackPeerLobby.h"
 
 #include "app/BVApplicationLobbyRoad.h"
+#include "lobby/entry/BVSceneContext.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -62,6 +63,9 @@ constexpr const char* kRoom = "/durak2_podkidnoy/1";
 constexpr int32_t kTables = 13;
 constexpr int32_t kFirstTable = 21;
 const std::string kLongName = "Очень длинное имя игрока";
+// What a screen opened by name is given to show (the error screens print it).
+const std::string kLongMessage =
+    "Сервер временно недоступен. Пожалуйста, повторите попытку через несколько минут или напишите нам.";
 
 bool strict()
 {
@@ -89,6 +93,7 @@ struct Seen {
     std::string name;
     std::vector<BVGeometryViolation> violations;
     std::string problem; // it could not be shown
+    int32_t elements = 0; // visible controls and texts checked
 };
 
 // A client of the durak edition in one device profile, against a service whose first room
@@ -165,7 +170,14 @@ struct GeometryClient {
     }
     void record(const std::string& name, const BVNodePtr& at = nullptr)
     {
-        seen.push_back({name, check(at), ""});
+        int32_t elements = client.with([&] {
+            auto top = at ? at : client.scene().root();
+            int32_t n = static_cast<int32_t>(top->componentsInChildren<BV::Platform::BVSelectable>(false).size());
+            for (const auto& l : top->componentsInChildren<BV::Platform::BVLabel>(false))
+                n += l->text().empty() ? 0 : 1;
+            return n;
+        });
+        seen.push_back({name, check(at), "", elements});
     }
     bool recorded(const std::string& name) const
     {
@@ -211,12 +223,41 @@ struct GeometryClient {
                 return false;
             client.frame();
             observe(false);
-            if (walk)
+            if (walk) {
+                chooseTheLayout();
                 client.with([&] { road->step(); });
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
+    // A tablet held upright starts on the layout choice; a person there picks the phone's
+    // upright layout, which keeps the device as it is held (once the choice has been checked).
+    void chooseTheLayout()
+    {
+        auto* s = top();
+        if (nameOf(s) != "BVSRotate" || idle < 3 || chosen == s)
+            return;
+        chosen = s;
+        press(named(client.with([&] { return s->node(); }), "m_buttonPhonePort"));
+    }
+    BV::Views::BVVSceneBase* chosen = nullptr;
+
+    BVNodePtr named(const BVNodePtr& at, const std::string& name)
+    {
+        return client.with([&] {
+            BVNodePtr found;
+            if (at)
+                at->visit(false, [&](const BV::Platform::BVNode& n) {
+                    if (n.name() != name)
+                        return true;
+                    found = std::const_pointer_cast<BV::Platform::BVNode>(n.shared_from_this());
+                    return false;
+                });
+            return found;
+        });
+    }
+
     // Frames until the top screen has settled (no transition for a few frames).
     bool settle(int32_t frames = 6)
     {
@@ -282,16 +323,7 @@ struct GeometryClient {
         }
         settle();
         record("BVSRoom+panel");
-        auto button = client.with([&]() -> BVNodePtr {
-            BVNodePtr found;
-            room()->node()->visit(false, [&](const BV::Platform::BVNode& n) {
-                if (n.name() != "TableInfoButton")
-                    return true;
-                found = std::const_pointer_cast<BV::Platform::BVNode>(n.shared_from_this());
-                return false;
-            });
-            return found;
-        });
+        auto button = named(client.with([&] { return room()->node(); }), "TableInfoButton");
         auto* roomScreen = top();
         if (!press(button) || !walkUntil([&] {
                 auto* page = dynamic_cast<BV::Lobby::BVSTableInfo*>(top());
@@ -305,7 +337,8 @@ struct GeometryClient {
         walkUntil([&] { return top() == roomScreen; }, false, 5000);
     }
 
-    // Every registered screen the road did not show, opened by name over the room.
+    // Every registered screen the road did not show, opened by name over the room with a long
+    // message as its context.
     void openTheOthers()
     {
         auto names = client.with([] {
@@ -325,7 +358,7 @@ struct GeometryClient {
             if (recorded(name))
                 continue;
             auto* before = top();
-            client.with([&] { nav()->gotoScene(name); });
+            client.with([&] { nav()->gotoScene(name, BV::Lobby::BVContextText::make(kLongMessage)); });
             if (!walkUntil([&] { return top() != before && nameOf(top()) == name; }, false, 5000)) {
                 seen.push_back({name, {}, "did not come on top"});
                 continue;
@@ -367,17 +400,59 @@ struct GeometryClient {
     }
 };
 
-std::string summary(const std::string& profile, const std::vector<Seen>& seen, size_t detailLines)
+// Violations by template and profile, for one table after every profile has run.
+std::map<std::string, std::map<std::string, std::string>>& matrix()
+{
+    static std::map<std::string, std::map<std::string, std::string>> m;
+    return m;
+}
+const std::vector<std::string> kProfiles = {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"};
+
+class MatrixPrinter : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (matrix().empty())
+            return;
+        std::string out = "geometry violations by template and profile:\n";
+        char line[256];
+        std::snprintf(line, sizeof line, "  %-24s", "template");
+        out += line;
+        for (const auto& p : kProfiles) {
+            std::snprintf(line, sizeof line, " %17s", p.c_str());
+            out += line;
+        }
+        out += "\n";
+        for (const auto& [name, byProfile] : matrix()) {
+            std::snprintf(line, sizeof line, "  %-24s", name.c_str());
+            out += line;
+            for (const auto& p : kProfiles) {
+                auto it = byProfile.find(p);
+                std::snprintf(line, sizeof line, " %17s", it == byProfile.end() ? "-" : it->second.c_str());
+                out += line;
+            }
+            out += "\n";
+        }
+        std::printf("%s", out.c_str());
+    }
+};
+const auto* const kMatrixPrinter = ::testing::AddGlobalTestEnvironment(new MatrixPrinter);
+
+std::string summary(const std::string& profile, const std::vector<Seen>& seen, size_t modals, size_t detailLines)
 {
     std::string out;
     size_t total = 0;
     for (const auto& s : seen) {
         total += s.violations.size();
+        matrix()[s.name][profile] = s.problem.empty() ? std::to_string(s.violations.size()) : "not shown";
         std::map<std::string, int32_t> kinds;
         for (const auto& v : s.violations)
             ++kinds[BVGeometryCheck::kindName(v.kind)];
         out += "  " + profile + " " + s.name + ": ";
-        out += s.problem.empty() ? std::to_string(s.violations.size()) : "NOT CHECKED (" + s.problem + ")";
+        if (s.problem.empty())
+            out += std::to_string(s.violations.size()) + " violations in " + std::to_string(s.elements) + " elements";
+        else
+            out += "NOT CHECKED (" + s.problem + ")";
         std::string sep = " (";
         for (const auto& [k, n] : kinds) {
             out += sep + k + " " + std::to_string(n);
@@ -387,8 +462,8 @@ std::string summary(const std::string& profile, const std::vector<Seen>& seen, s
         for (size_t i = 0; i < s.violations.size() && i < detailLines; ++i)
             out += "      " + BVGeometryCheck::describe({s.violations[i]});
     }
-    return "geometry " + profile + ": " + std::to_string(seen.size()) + " templates, " + std::to_string(total) +
-           " violations\n" + out;
+    return "geometry " + profile + ": " + std::to_string(seen.size()) + " screens and modals (" +
+           std::to_string(modals) + " modal templates registered), " + std::to_string(total) + " violations\n" + out;
 }
 
 class ScreenGeometry : public ::testing::TestWithParam<std::string> {};
@@ -405,7 +480,11 @@ TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
     g.showTheModals();
 
     const bool hard = strict();
-    std::printf("%s", summary(GetParam(), g.seen, hard ? 0 : 3).c_str());
+    const size_t modals = g.client.with([] {
+        auto storage = BV::Views::BVVPrefabStorage::getInstance();
+        return storage ? storage->modals.size() : size_t{0};
+    });
+    std::printf("%s", summary(GetParam(), g.seen, modals, hard ? 0 : 3).c_str());
     for (const auto& s : g.seen) {
         // A screen that cannot be shown is a fault of the walk, strict or not.
         EXPECT_TRUE(s.problem.empty()) << GetParam() << " " << s.name << ": " << s.problem;
@@ -419,7 +498,7 @@ TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ScreenGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         ::testing::ValuesIn(kProfiles),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (auto& c : n)
