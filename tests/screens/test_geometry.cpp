@@ -189,7 +189,7 @@ struct GeometryClient {
 
     // Checks the top screen once it has stayed on top with no transition for a few frames; a
     // second screen of one template is recorded as NAME#2.
-    void observe(bool checkRoom)
+    void observe()
     {
         auto* s = top();
         if (s != lastTop || !transitionsDone()) {
@@ -204,7 +204,7 @@ struct GeometryClient {
             if (w.lock() == node)
                 return;
         std::string name = nameOf(s);
-        if (!checkRoom && name == BV::Lobby::BVSRoomQuick::sceneName)
+        if (name == BV::Lobby::BVSRoomQuick::sceneName)
             return; // checked once its tables are there
         checkedScreens.push_back(node);
         std::string key = name;
@@ -222,7 +222,7 @@ struct GeometryClient {
             if (std::chrono::steady_clock::now() > end)
                 return false;
             client.frame();
-            observe(false);
+            observe();
             if (walk) {
                 chooseTheLayout();
                 client.with([&] { road->step(); });

@@ -8,9 +8,12 @@
 // Visible means: active in the hierarchy and enabled, an alpha above 0 (the canvas groups'
 // included), not culled, and not wholly outside the masks above it. A target that sits under a
 // mask is checked with the part the mask leaves (a list's row half scrolled out is not small).
-// Nested targets (a toggle on a button's cell) may overlap: the inner one takes the touches
-// where it is and the outer one the rest, so only an inner target hiding the whole outer one
-// is a cover. Read it after the scene's layout phase has run (a frame after the last change).
+// Targets are checked whether or not they are interactable at the moment (a greyed button is
+// still seen and aimed at). Nested targets (a toggle on a button's cell) may overlap: the inner
+// one takes the touches where it is and the outer one the rest, so only an inner target hiding
+// the whole outer one is a cover; a catcher behind a dialog (tap outside to close) is therefore
+// the dialog's parent, not its sibling. Read it after the scene's layout phase has run (a frame
+// after the last change).
 
 #include "platform/scene/BVGeometry.h"
 #include "platform/scene/BVNode.h"
