@@ -107,7 +107,8 @@ struct GeometryClient {
     std::vector<Seen> seen;
     std::vector<std::weak_ptr<BV::Platform::BVNode>> checkedScreens;
     BV::Views::BVVSceneBase* lastTop = nullptr;
-    int32_t idle = 0;
+    int32_t idle = 0;                         // frames lastTop has been on top, settled
+    BV::Views::BVVSceneBase* chosen = nullptr; // the layout choice pressed
 
     explicit GeometryClient(const BVDeviceProfile& p) : profile(p), client("durak", p)
     {
@@ -241,8 +242,6 @@ struct GeometryClient {
         chosen = s;
         press(named(client.with([&] { return s->node(); }), "m_buttonPhonePort"));
     }
-    BV::Views::BVVSceneBase* chosen = nullptr;
-
     BVNodePtr named(const BVNodePtr& at, const std::string& name)
     {
         return client.with([&] {
