@@ -3,8 +3,8 @@
 // instance of the road leaves one picture, and each picture shows its own screen, not the one
 // before it.
 
-#include "tests/support/BVChildProcess.h"
 #include "tests/support/BVTempDir.h"
+#include "tests/window/BVChildProcess.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include <SDL.h>

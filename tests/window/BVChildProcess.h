@@ -1,6 +1,6 @@
 #pragma once
-// A child process whose stdout and stderr come back through a pipe, for the tests that run the
-// host and the local game service as a person does. POSIX only.
+// A child process (the host, the local game service) whose stdout and stderr come back
+// through a pipe, for the window tests that run them as a person would.
 
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +15,7 @@
 
 namespace BV::Test {
 
+// A child process whose stdout and stderr come back through a pipe.
 struct Child {
     pid_t pid = -1;
     int out = -1;
