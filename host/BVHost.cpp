@@ -169,7 +169,8 @@ std::string BVHost::usage()
            "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n"
            "  --window draws the client in a desktop window shaped like the device: the mouse is the\n"
            "  finger, Escape the back key, F9 pauses and resumes, closing the window stops the client.\n"
-           "  --screenshot DIR (implies --window) writes the first frame of every screen as DIR/NAME.png.\n"
+           "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
+           "  (a second screen of one name as NAME-2.png).\n"
            "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in (the\n"
            "  host then stays in the lobby).\n";
 }
@@ -406,7 +407,7 @@ int BVHost::run()
             scene.frame();
 #if BV_HAVE_WINDOW
             if (window) {
-                // A screen's first frame is the one drawn after it came on top.
+                // A screen is shot in the frame after its show transition ended and was drawn.
                 auto shot = shots ? shots->next() : std::filesystem::path();
                 std::string error;
                 if (!window->draw(shot, &error))

@@ -28,7 +28,7 @@ struct BVHostOptions {
     bool colour = false;              // render the log's colour markup as terminal colours
     bool signIn = true;               // walk through a logon screen (and on to a room) once open
     bool window = false;              // draw in a desktop window and take its input
-    std::filesystem::path screenshots; // with a window: the first frame of every screen as NAME.png
+    std::filesystem::path screenshots; // with a window: every screen once shown, as NAME.png
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
 };
 

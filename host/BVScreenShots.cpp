@@ -5,22 +5,47 @@
 
 namespace BV::Host {
 
+namespace {
+
+Platform::BVNodePtr topNode()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* screen = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
+    return screen ? screen->node() : nullptr;
+}
+
+} // namespace
+
 std::filesystem::path BVScreenShots::next()
 {
+    auto node = topNode();
+    if (node != m_top.lock()) {
+        m_top = node;
+        m_settled = 0;
+    }
+    auto* nav = Views::BVNavigatorBase::navigator();
+    if (!node || !nav || !nav->noAnimPlaying()) {
+        m_settled = 0;
+        return {};
+    }
+    // The first frame after the transition is drawn as it is; the one after it is kept, so
+    // that nothing of the transition's last step (nor of the screen before) is in the picture.
+    if (++m_settled < 2)
+        return {};
+    for (auto it = m_shot.begin(); it != m_shot.end();) {
+        auto shot = it->lock();
+        if (shot == node)
+            return {};
+        it = shot ? it + 1 : m_shot.erase(it);
+    }
+    m_shot.push_back(node);
     std::string screen = topScreen();
-    if (screen == m_top)
-        return {};
-    m_top = screen;
-    if (screen.empty() || !m_taken.insert(screen).second)
-        return {};
-    return m_folder / fileNameOf(screen);
+    return m_folder / fileNameOf(screen, ++m_instances[screen]);
 }
 
 std::string BVScreenShots::topScreen()
 {
-    auto* nav = Views::BVNavigatorBase::navigator();
-    auto* screen = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
-    auto node = screen ? screen->node() : nullptr;
+    auto node = topNode();
     if (!node)
         return {};
     // The navigator names a screen's node "NAME scene".
@@ -31,7 +56,7 @@ std::string BVScreenShots::topScreen()
     return name;
 }
 
-std::string BVScreenShots::fileNameOf(const std::string& screen)
+std::string BVScreenShots::fileNameOf(const std::string& screen, int32_t instance)
 {
     std::string out;
     for (char c : screen) {
@@ -42,6 +67,8 @@ std::string BVScreenShots::fileNameOf(const std::string& screen)
     // Never a hidden file, nor "." or "..".
     if (out.empty() || out[0] == '.')
         out = "_" + out;
+    if (instance > 1)
+        out += "-" + std::to_string(instance);
     return out + ".png";
 }
 

@@ -1,11 +1,18 @@
 #pragma once
-// BVScreenShots: which frame to keep as a picture: the first frame of every screen that comes
-// on top of the client's navigator, once per screen name in a run, as DIR/NAME.png. The host
-// asks after each frame's update and hands the answer to the window's draw. Main thread only.
+// BVScreenShots: which frame to keep as a picture: one of every screen instance that comes on
+// top of the client's navigator, once its show transition has finished and a frame of it has
+// been drawn, as DIR/NAME.png (the second screen of one template DIR/NAME-2.png, and so on). A
+// screen that comes back on top after another is not shot again. The host asks after each
+// frame's update and hands the answer to the window's draw of that frame. Main thread only.
 
+#include "platform/scene/BVNode.h"
+
+#include <cstdint>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace BV::Host {
 
@@ -13,18 +20,21 @@ class BVScreenShots {
 public:
     explicit BVScreenShots(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    // The file for this frame, or empty when no new screen came on top.
+    // The file for this frame, or empty when no screen is due.
     std::filesystem::path next();
 
     // The name of the screen on top of this client's navigator ("BVSEnter"), or empty.
     static std::string topScreen();
-    // NAME.png, anything outside [A-Za-z0-9_.-] in the name replaced by '_'.
-    static std::string fileNameOf(const std::string& screen);
+    // NAME.png for the first instance, NAME-N.png for the n-th; anything outside
+    // [A-Za-z0-9_.-] in the name replaced by '_'.
+    static std::string fileNameOf(const std::string& screen, int32_t instance = 1);
 
 private:
     std::filesystem::path m_folder;
-    std::set<std::string> m_taken;
-    std::string m_top;
+    std::vector<std::weak_ptr<Platform::BVNode>> m_shot; // screens already shot
+    std::map<std::string, int32_t> m_instances;          // screens shot by name
+    std::weak_ptr<Platform::BVNode> m_top;
+    int32_t m_settled = 0; // frames the top screen has been on top with no transition running
 };
 
 } // namespace BV::Host

@@ -1,5 +1,5 @@
-// The screenshots of a run: the first frame of every screen that comes on top, once per
-// screen, named by the screen.
+// The screenshots of a run: one of every screen instance that comes on top, once its show
+// transition has finished and a frame of it has been drawn, named by the screen.
 
 #include "host/BVScreenShots.h"
 #include "tests/support/BVTempDir.h"
@@ -14,10 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace BV::Test {
 namespace {
 
 using Host::BVScreenShots;
+using Platform::BVSceneProbe;
 
 struct Navigator : Views::BVNavigatorBase {
     Platform::BVTemplatePtr SceneNomByName(const std::string& name, const Common::BVObjectPtr&, int) override
@@ -55,36 +60,71 @@ struct Screens : BVUiFixture {
     }
 };
 
-TEST_F(Screens, EveryScreenIsShotOnceOnTheFirstFrameItIsOnTop)
+// The files written over `frames` frames, by file name, one next() a frame as the host asks.
+std::vector<std::string> shotsOver(BVScreenShots& shots, BVSceneProbe& probe, int32_t frames)
 {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < frames; ++i) {
+        probe.step();
+        auto file = shots.next();
+        if (!file.empty())
+            out.push_back(file.filename().string());
+    }
+    return out;
+}
+
+TEST_F(Screens, EveryScreenInstanceIsShotOnceItsShowTransitionHasFinished)
+{
+    using Names = std::vector<std::string>;
     BVScreenShots shots("/shots");
-    EXPECT_EQ(shots.next(), "") << "no screen yet";
+    EXPECT_EQ(shotsOver(shots, probe, 3), Names{}) << "no screen yet";
     nav->gotoSceneNoAnim("BVSEnter");
     probe.step();
     EXPECT_EQ(BVScreenShots::topScreen(), "BVSEnter");
+    EXPECT_EQ(shots.next(), "") << "its first frame is drawn first";
+    probe.step();
     EXPECT_EQ(shots.next(), "/shots/BVSEnter.png");
-    probe.step();
-    EXPECT_EQ(shots.next(), "") << "only its first frame";
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{}) << "once";
+
+    // A screen that slides in is shot after the slide, never during it.
+    nav->gotoScene("BVSLobby");
+    bool sliding = false;
+    std::string file;
+    for (int32_t i = 0; i < 200 && file.empty(); ++i) {
+        probe.step();
+        sliding = sliding || !nav->noAnimPlaying();
+        file = shots.next().string();
+        if (!file.empty()) {
+            EXPECT_TRUE(nav->noAnimPlaying());
+        }
+    }
+    EXPECT_TRUE(sliding) << "the show transition ran";
+    EXPECT_EQ(file, "/shots/BVSLobby.png");
+
+    // A second screen of one template gets a file of its own; the first one back on top, none.
     nav->gotoSceneNoAnim("BVSLobby");
-    probe.step();
-    EXPECT_EQ(shots.next(), "/shots/BVSLobby.png");
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{"BVSLobby-2.png"});
     nav->sceneBack(true);
-    probe.step();
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{});
+    EXPECT_EQ(BVScreenShots::topScreen(), "BVSLobby");
+    nav->sceneBack(true);
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{});
     EXPECT_EQ(BVScreenShots::topScreen(), "BVSEnter");
-    EXPECT_EQ(shots.next(), "") << "a screen that opened before is not shot again";
 }
 
 TEST(ScreenShotNames, NamesBecomePlainFileNames)
 {
     struct Case {
         const char* screen;
+        int32_t instance;
         const char* file;
     };
-    for (auto [screen, file] : std::initializer_list<Case>{{"BVSEnter", "BVSEnter.png"},
-                                                           {"../../etc/x", "_.._.._etc_x.png"},
-                                                           {"Лобби", "__________.png"},
-                                                           {".hidden", "_.hidden.png"}})
-        EXPECT_EQ(BVScreenShots::fileNameOf(screen), file) << screen;
+    for (auto [screen, instance, file] : std::initializer_list<Case>{{"BVSEnter", 1, "BVSEnter.png"},
+                                                                     {"BVSCategory", 2, "BVSCategory-2.png"},
+                                                                     {"../../etc/x", 1, "_.._.._etc_x.png"},
+                                                                     {"Лобби", 1, "__________.png"},
+                                                                     {".hidden", 3, "_.hidden-3.png"}})
+        EXPECT_EQ(BVScreenShots::fileNameOf(screen, instance), file) << screen;
 }
 
 TEST_F(Screens, TheShotIsThePictureOfThatFrame)
@@ -98,9 +138,12 @@ TEST_F(Screens, TheShotIsThePictureOfThatFrame)
     BVTempDir dir;
     BVScreenShots shots(dir.path());
     nav->gotoSceneNoAnim("BVSLobby");
-    probe.step();
-    auto file = shots.next();
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    std::filesystem::path file;
+    for (int32_t i = 0; i < 5 && file.empty(); ++i) {
+        probe.step();
+        file = shots.next();
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+    }
     auto bytes = dir.read("BVSLobby.png");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(1, 3), "PNG");

@@ -1,0 +1,507 @@
+// The geometry of every screen and modal template the application registers, in each device
+// profile the editions use: a client of the durak edition signs in against the scripted service
+// on loopback and walks into a room of 13 tables whose players have long Cyrillic nicknames;
+// each screen on the way is checked once its show transition has finished, then the room with a
+// table's panel open and the table's page; every other registered screen is opened by name with
+// a long Cyrillic message and every modal shown, their input fields filled with a long name. The list of templates is the
+// prefab storage's, so a new template is checked without a new line here.
+//
+// The violations are printed per profile and template. They fail the test only when the
+// environment variable BV_GEOMETRY_STRICT is 1 (the CMake option of that name sets it), until
+// the screens' layouts pass.
+
+#include "tests/app/test_shell_client.h"
+#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerLobby.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "lobby/entry/BVSceneContext.h"
+#include "lobby/rooms/BVPMRoom.h"
+#include "lobby/rooms/BVPMTablesQuick.h"
+#include "lobby/rooms/BVSRoomQuick.h"
+#include "lobby/rooms/BVSTableInfo.h"
+#include "lobby/rooms/BVVQuickCollection.h"
+#include "lobby/rooms/BVVQuickTableCell.h"
+#include "lobby/rooms/BVVTableInfo.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVSceneProbe.h"
+#include "ui/modals/BVVModal.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVSceneBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/view/BVVScrollCell.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using BV::Platform::BVDeviceProfile;
+using BV::Platform::BVNodePtr;
+using BV::Test::BVGeometryCheck;
+using BV::Test::BVGeometryViolation;
+using BV::Test::BVPackPeer;
+using BV::Test::BVPackPeerLobby;
+using BV::Test::ShellClient;
+using Goal = BV::Modules::BVApplicationLobbyRoad::Goal;
+
+namespace {
+
+constexpr const char* kRoom = "/durak2_podkidnoy/1";
+constexpr int32_t kTables = 13;
+constexpr int32_t kFirstTable = 21;
+const std::string kLongName = "Очень длинное имя игрока";
+// What a screen opened by name is given to show (the error screens print it).
+const std::string kLongMessage =
+    "Сервер временно недоступен. Пожалуйста, повторите попытку через несколько минут или напишите нам.";
+
+bool strict()
+{
+    const char* v = std::getenv("BV_GEOMETRY_STRICT");
+    return v && std::string(v) == "1";
+}
+
+std::string urlEncoded(const std::string& text)
+{
+    std::string out;
+    char buf[4];
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+// What one template showed in one profile.
+struct Seen {
+    std::string name;
+    std::vector<BVGeometryViolation> violations;
+    std::string problem; // it could not be shown
+    int32_t elements = 0; // visible controls and texts checked
+};
+
+// A client of the durak edition in one device profile, against a service whose first room
+// holds 13 tables of two to six seats, their players with long Cyrillic nicknames.
+struct GeometryClient {
+    BVDeviceProfile profile;
+    BVPackPeer service;
+    BVPackPeerLobby lobby{service};
+    ShellClient client;
+    std::unique_ptr<BV::Modules::BVApplicationLobbyRoad> road;
+    std::vector<Seen> seen;
+    std::vector<std::weak_ptr<BV::Platform::BVNode>> checkedScreens;
+    BV::Views::BVVSceneBase* lastTop = nullptr;
+    int32_t idle = 0;                         // frames lastTop has been on top, settled
+    BV::Views::BVVSceneBase* chosen = nullptr; // the layout choice pressed
+
+    explicit GeometryClient(const BVDeviceProfile& p) : profile(p), client("durak", p)
+    {
+        std::map<int32_t, std::string> users;
+        int32_t nextUser = 100;
+        for (int32_t i = 0; i < kTables; ++i) {
+            const int32_t seats = 2 + i % 5;
+            std::string players;
+            for (int32_t s = 0; s < seats - (i % 2); ++s) {
+                const int32_t id = nextUser++;
+                users[id] = "nick=\"" + urlEncoded(kLongName + " " + std::to_string(id)) + "\"";
+                players += (players.empty() ? "" : ",") + std::to_string(id);
+            }
+            lobby.setTable(kRoom, kFirstTable + i,
+                           {BVPackPeerLobby::desc(seats, players, 1000 * (i + 1) * (i + 1) * (i + 1), i % 4 == 3)});
+        }
+        service.serveUsers(users);
+        std::filesystem::create_directories(client.dataPath());
+        std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
+        client.frame();
+        client.with([&] {
+            if (!BV::Views::BVVGameStorage::getInstance()) {
+                auto storage = std::make_shared<BV::Views::BVVGameStorage>();
+                auto game = std::make_shared<BV::Views::BVGame>();
+                game->gameName = "durak2_podkidnoy";
+                storage->games.push_back(game);
+                storage->create();
+                BV::Views::BVVGameStorage::setInstance(storage);
+            }
+            road = std::make_unique<BV::Modules::BVApplicationLobbyRoad>(client.scene(), Goal::room);
+        });
+    }
+
+    static BV::Views::BVNavigatorBase* nav() { return BV::Views::BVNavigatorBase::navigator(); }
+    BV::Views::BVVSceneBase* top()
+    {
+        return client.with([] { return nav() ? nav()->LastSceneInStack() : nullptr; });
+    }
+    BV::Lobby::BVSRoomQuick* room() { return dynamic_cast<BV::Lobby::BVSRoomQuick*>(top()); }
+    static std::string nameOf(const BV::Views::BVVSceneBase* s)
+    {
+        std::string name = s && s->node() ? s->node()->name() : "";
+        constexpr std::string_view suffix = " scene";
+        if (name.ends_with(suffix))
+            name.resize(name.size() - suffix.size());
+        return name;
+    }
+    bool transitionsDone()
+    {
+        return client.with([] { return nav() && nav()->noAnimPlaying(); });
+    }
+
+    // The checker with this client's scale and the profile's safe area.
+    std::vector<BVGeometryViolation> check(const BVNodePtr& at)
+    {
+        return client.with([&] {
+            BVGeometryCheck::Device d{client.root().scale(), profile.safeArea};
+            return BVGeometryCheck(d).check(at ? at : client.scene().root());
+        });
+    }
+    void record(const std::string& name, const BVNodePtr& at = nullptr)
+    {
+        int32_t elements = client.with([&] {
+            auto top = at ? at : client.scene().root();
+            int32_t n = static_cast<int32_t>(top->componentsInChildren<BV::Platform::BVSelectable>(false).size());
+            for (const auto& l : top->componentsInChildren<BV::Platform::BVLabel>(false))
+                n += l->text().empty() ? 0 : 1;
+            return n;
+        });
+        seen.push_back({name, check(at), "", elements});
+    }
+    bool recorded(const std::string& name) const
+    {
+        for (const auto& s : seen)
+            if (s.name == name)
+                return true;
+        return false;
+    }
+
+    // Checks the top screen once it has stayed on top with no transition for a few frames; a
+    // second screen of one template is recorded as NAME#2.
+    void observe()
+    {
+        auto* s = top();
+        if (s != lastTop || !transitionsDone()) {
+            lastTop = s;
+            idle = 0;
+            return;
+        }
+        if (!s || ++idle != 3)
+            return;
+        auto node = client.with([&] { return s->node(); });
+        for (const auto& w : checkedScreens)
+            if (w.lock() == node)
+                return;
+        std::string name = nameOf(s);
+        if (name == BV::Lobby::BVSRoomQuick::sceneName)
+            return; // checked once its tables are there
+        checkedScreens.push_back(node);
+        std::string key = name;
+        for (int32_t n = 2; recorded(key); ++n)
+            key = name + "#" + std::to_string(n);
+        record(key);
+    }
+
+    // Frames with a step of the road each until pred holds; the network runs on its own thread,
+    // so the wait is bounded in real time.
+    bool walkUntil(const std::function<bool()>& pred, bool walk = true, int64_t wallMs = 20000)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
+        while (!client.with(pred)) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            client.frame();
+            observe();
+            if (walk) {
+                chooseTheLayout();
+                client.with([&] { road->step(); });
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // A tablet held upright starts on the layout choice; a person there picks the phone's
+    // upright layout, which keeps the device as it is held (once the choice has been checked).
+    void chooseTheLayout()
+    {
+        auto* s = top();
+        if (nameOf(s) != "BVSRotate" || idle < 3 || chosen == s)
+            return;
+        chosen = s;
+        press(named(client.with([&] { return s->node(); }), "m_buttonPhonePort"));
+    }
+    BVNodePtr named(const BVNodePtr& at, const std::string& name)
+    {
+        return client.with([&] {
+            BVNodePtr found;
+            if (at)
+                at->visit(false, [&](const BV::Platform::BVNode& n) {
+                    if (n.name() != name)
+                        return true;
+                    found = std::const_pointer_cast<BV::Platform::BVNode>(n.shared_from_this());
+                    return false;
+                });
+            return found;
+        });
+    }
+
+    // Frames until the top screen has settled (no transition for a few frames).
+    bool settle(int32_t frames = 6)
+    {
+        int32_t quiet = 0;
+        return walkUntil([&] { return transitionsDone() && ++quiet > frames; }, false);
+    }
+
+    // The first cell of the list that shows a table.
+    std::shared_ptr<BV::Lobby::BVVQuickTableCell> firstCell()
+    {
+        auto* r = room();
+        if (!r || !r->m_collection)
+            return nullptr;
+        for (const auto& h : r->m_collection->places) {
+            auto cell = h ? std::dynamic_pointer_cast<BV::Lobby::BVVQuickTableCell>(h->getCell()) : nullptr;
+            if (cell && cell->m_table && cell->node() && cell->node()->activeInHierarchy())
+                return cell;
+        }
+        return nullptr;
+    }
+    size_t listed()
+    {
+        auto* r = room();
+        if (!r || !r->m_proom || !r->m_proom->m_presentationTables)
+            return 0;
+        return r->m_proom->m_presentationTables->m_presentedTables.size();
+    }
+    bool press(const BVNodePtr& node)
+    {
+        return node && client.with([&] { return BV::Platform::BVSceneProbe(client.scene()).press(node); });
+    }
+
+    // Types a long name into every input field shown, as a person filling the form would.
+    void fillInputs()
+    {
+        client.with([&] {
+            for (auto& f : client.scene().root()->componentsInChildren<BV::Platform::BVInputField>(false))
+                if (!f->password)
+                    f->setText(kLongName);
+        });
+    }
+
+    // ---- The walk
+
+    // The road's screens, the room full, its table panel and the table's page.
+    void walkTheRoad()
+    {
+        if (!walkUntil([&] { return road->arrived(); })) {
+            seen.push_back({"(road)", {}, "the road did not reach the room; on top: " + nameOf(top())});
+            return;
+        }
+        if (!walkUntil([&] { return room() && room()->m_isInRoom && listed() == kTables && firstCell(); })) {
+            seen.push_back({"BVSRoom", {}, "the room did not list its 13 tables (" + std::to_string(listed()) +
+                                               " listed, on top: " + nameOf(top()) + ")"});
+            return;
+        }
+        settle();
+        record("BVSRoom");
+        if (!press(client.with([&] { return firstCell()->node(); })) ||
+            !walkUntil([&] { return room() && room()->m_tableInfo && room()->m_tableInfo->m_isInTableInfo; }, false)) {
+            seen.push_back({"BVSRoom+panel", {}, "the table's panel did not open"});
+            return;
+        }
+        settle();
+        record("BVSRoom+panel");
+        auto button = named(client.with([&] { return room()->node(); }), "TableInfoButton");
+        auto* roomScreen = top();
+        if (!press(button) || !walkUntil([&] {
+                auto* page = dynamic_cast<BV::Lobby::BVSTableInfo*>(top());
+                return page && page->m_isInTableInfo;
+            }, false)) {
+            seen.push_back({BV::Lobby::BVSTableInfo::sceneName, {}, "the table's page did not open"});
+            return;
+        }
+        settle(); // observe() records the page
+        client.with([&] { nav()->sceneBack(true); });
+        walkUntil([&] { return top() == roomScreen; }, false, 5000);
+    }
+
+    // Every registered screen the road did not show, opened by name over the room with a long
+    // message as its context.
+    void openTheOthers()
+    {
+        auto names = client.with([] {
+            std::vector<std::string> out;
+            auto storage = BV::Views::BVVPrefabStorage::getInstance();
+            if (!storage)
+                return out;
+            for (const auto& t : {storage->sceneAppLoad, storage->sceneNotFound, storage->sceneDownloading})
+                if (t)
+                    out.push_back(t->name());
+            for (const auto& t : storage->scenes)
+                if (t)
+                    out.push_back(t->name());
+            return out;
+        });
+        for (const auto& name : names) {
+            if (recorded(name))
+                continue;
+            auto* before = top();
+            client.with([&] { nav()->gotoScene(name, BV::Lobby::BVContextText::make(kLongMessage)); });
+            if (!walkUntil([&] { return top() != before && nameOf(top()) == name; }, false, 5000)) {
+                seen.push_back({name, {}, "did not come on top"});
+                continue;
+            }
+            fillInputs();
+            settle(); // observe() records it
+            client.with([&] { nav()->sceneBack(true); });
+            settle();
+        }
+    }
+
+    // Every registered modal, shown over the screen on top and checked on its own.
+    void showTheModals()
+    {
+        auto modals = client.with([] {
+            auto storage = BV::Views::BVVPrefabStorage::getInstance();
+            return storage ? storage->modals : std::vector<BV::Platform::BVTemplatePtr>{};
+        });
+        for (const auto& tmpl : modals) {
+            if (!tmpl)
+                continue;
+            auto modal = client.with([&] {
+                auto manager = BV::Views::BVVModalManager::manager();
+                return manager ? manager->modalShow(tmpl, nullptr, false) : nullptr;
+            });
+            if (!modal || !modal->node()) {
+                seen.push_back({tmpl->name(), {}, "did not show"});
+                continue;
+            }
+            fillInputs();
+            client.frames(3);
+            record(tmpl->name(), client.with([&] { return modal->node(); }));
+            client.with([&] {
+                if (auto manager = BV::Views::BVVModalManager::manager())
+                    manager->modalHide(modal);
+            });
+            client.frames(2);
+        }
+    }
+};
+
+// Violations by template and profile, for one table after every profile has run.
+std::map<std::string, std::map<std::string, std::string>>& matrix()
+{
+    static std::map<std::string, std::map<std::string, std::string>> m;
+    return m;
+}
+const std::vector<std::string> kProfiles = {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"};
+
+class MatrixPrinter : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (matrix().empty())
+            return;
+        std::string out = "geometry violations by template and profile:\n";
+        char line[256];
+        std::snprintf(line, sizeof line, "  %-24s", "template");
+        out += line;
+        for (const auto& p : kProfiles) {
+            std::snprintf(line, sizeof line, " %17s", p.c_str());
+            out += line;
+        }
+        out += "\n";
+        for (const auto& [name, byProfile] : matrix()) {
+            std::snprintf(line, sizeof line, "  %-24s", name.c_str());
+            out += line;
+            for (const auto& p : kProfiles) {
+                auto it = byProfile.find(p);
+                std::snprintf(line, sizeof line, " %17s", it == byProfile.end() ? "-" : it->second.c_str());
+                out += line;
+            }
+            out += "\n";
+        }
+        std::printf("%s", out.c_str());
+    }
+};
+const auto* const kMatrixPrinter = ::testing::AddGlobalTestEnvironment(new MatrixPrinter);
+
+std::string summary(const std::string& profile, const std::vector<Seen>& seen, size_t modals, size_t detailLines)
+{
+    std::string out;
+    size_t total = 0;
+    for (const auto& s : seen) {
+        total += s.violations.size();
+        matrix()[s.name][profile] = s.problem.empty() ? std::to_string(s.violations.size()) : "not shown";
+        std::map<std::string, int32_t> kinds;
+        for (const auto& v : s.violations)
+            ++kinds[BVGeometryCheck::kindName(v.kind)];
+        out += "  " + profile + " " + s.name + ": ";
+        if (s.problem.empty())
+            out += std::to_string(s.violations.size()) + " violations in " + std::to_string(s.elements) + " elements";
+        else
+            out += "NOT CHECKED (" + s.problem + ")";
+        std::string sep = " (";
+        for (const auto& [k, n] : kinds) {
+            out += sep + k + " " + std::to_string(n);
+            sep = ", ";
+        }
+        out += kinds.empty() ? "\n" : ")\n";
+        for (size_t i = 0; i < s.violations.size() && i < detailLines; ++i)
+            out += "      " + BVGeometryCheck::describe({s.violations[i]});
+    }
+    return "geometry " + profile + ": " + std::to_string(seen.size()) + " screens and modals (" +
+           std::to_string(modals) + " modal templates registered), " + std::to_string(total) + " violations\n" + out;
+}
+
+class ScreenGeometry : public ::testing::TestWithParam<std::string> {};
+
+} // namespace
+
+TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
+{
+    auto profile = BVDeviceProfile::byName(GetParam());
+    ASSERT_TRUE(profile);
+    GeometryClient g(*profile);
+    g.walkTheRoad();
+    g.openTheOthers();
+    g.showTheModals();
+
+    const bool hard = strict();
+    const size_t modals = g.client.with([] {
+        auto storage = BV::Views::BVVPrefabStorage::getInstance();
+        return storage ? storage->modals.size() : size_t{0};
+    });
+    std::printf("%s", summary(GetParam(), g.seen, modals, hard ? 0 : 3).c_str());
+    for (const auto& s : g.seen) {
+        // A screen that cannot be shown is a fault of the walk, strict or not.
+        EXPECT_TRUE(s.problem.empty()) << GetParam() << " " << s.name << ": " << s.problem;
+        RecordProperty(GetParam() + "/" + s.name, static_cast<int>(s.violations.size()));
+        if (hard && !s.violations.empty())
+            ADD_FAILURE() << GetParam() << " " << s.name << ": " << s.violations.size() << " violations\n"
+                          << BVGeometryCheck::describe(s.violations);
+    }
+    EXPECT_TRUE(g.recorded("BVSEnter") && g.recorded("BVSLobby") && g.recorded("BVSRoom"))
+        << "the road's screens were checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ScreenGeometry,
+                         ::testing::ValuesIn(kProfiles),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
