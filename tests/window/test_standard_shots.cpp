@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,18 @@ const std::vector<Shot>& shots()
              p->setButton3Label("Delete");
              p->setButton4Label("Save");
          }},
-        {"BVVPickerString", [](BVVModalManager&) { BVVModalManager::genderWithUnknownPickerShow(nullptr); }},
-        {"BVVPickerCountry", [](BVVModalManager&) { BVVModalManager::countryPickerShow(nullptr); }},
+        {"BVVPickerString",
+         [](BVVModalManager&) {
+             BVVModalManager::StringPickerShow("BVVPickerString", {{"0", "Не указан"}, {"1", "Мужской"}, {"2", "Женский"}},
+                                               nullptr);
+         }},
+        {"BVVPickerCountry",
+         [](BVVModalManager&) {
+             BVVModalManager::StringPickerShow(
+                 "BVVPickerCountry",
+                 {{"1", "Россия"}, {"2", "Соединённое Королевство Великобритании и Северной Ирландии"}, {"3", "Chile"}},
+                 nullptr);
+         }},
         {"BVVDatePicker", [](BVVModalManager&) { BVVModalManager::DataPickerShow(nullptr); }},
     };
     return all;
@@ -80,6 +91,17 @@ TEST_P(StandardShots, EveryCommonWindowIsDrawnOnTheProfile)
     // The root's rule: phones draw one unit a pixel, tablets two pixels a unit.
     const float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
     scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+    // Month names as the texts give them.
+    runtime.setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
+        static const char* months[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                       "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+        if (key.rfind("month.m", 0) == 0) {
+            int m = std::atoi(key.c_str() + 7);
+            if (m >= 1 && m <= 12)
+                return std::string(months[m - 1]);
+        }
+        return fallback.value_or("");
+    });
     auto place = scene.root()->addChild("ModalPlace");
     place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     place->transform().setSizeDelta({0.0f, 0.0f});

@@ -386,6 +386,9 @@ BVNodePtr layoutWaitTemplate()
     Kit::place(holder, {0.5f, 0.5f}, {kPanelInner / 2.0f, Style::gap});
     slidingBar(holder, "Slide", kPanelInner / 2.0f);
     wait->m_progressUnpacking = unpacking;
+    // As the wait's start leaves them, so that its first frame already looks so.
+    loading->setActive(false);
+    unpacking->setActive(false);
     return n;
 }
 
