@@ -59,6 +59,9 @@ constexpr float kPanelWidth = Style::contentWidth;
 constexpr float kPanelInner = kPanelWidth - 2.0f * Style::padding;
 // Two buttons side by side in a panel.
 constexpr float kHalfButton = (kPanelInner - Style::gap) / 2.0f;
+// How far backgrounds and scrims reach past their frame: the root insets the main window and
+// the modal place at both ends for a cutout, and the bands it leaves must not show black.
+constexpr float kBleed = Style::barHeight * 4.0f;
 // A wheel shows three rows: the chosen one under the line, one above and one below.
 constexpr float kWheelPitch = Style::rowHeight;
 constexpr float kWheelHeight = 3.0f * kWheelPitch;
@@ -130,8 +133,8 @@ std::shared_ptr<Platform::BVImageGraphic> iconButton(const BVNodePtr& n, const c
     return image;
 }
 
-// The frame of every modal: a scrim over the whole modal place that takes the touches meant
-// for what lies below, the safe area inside it, and a panel at the centre whose column of
+// The frame of every modal: a scrim over the whole modal place (and past it) that takes the
+// touches meant for what lies below, the safe area inside it, and a panel at the centre whose column of
 // children sets its height.
 struct ModalFrame {
     BVNodePtr root, safe, panel;
@@ -142,7 +145,9 @@ ModalFrame modalFrame(const char* name, float width = kPanelWidth)
     ModalFrame f;
     f.root = BVNode::make(name);
     Kit::fill(f.root);
-    Kit::backdrop(f.root, Style::scrim);
+    auto scrim = child(f.root, "Scrim");
+    Kit::fill(scrim, -kBleed, -kBleed, -kBleed, -kBleed);
+    Kit::backdrop(scrim, Style::scrim);
     f.root->addComponent<BVVSafeArea>();
     f.safe = child(f.root, "SafeArea");
     Kit::fill(f.safe);
@@ -202,7 +207,7 @@ BVNodePtr layoutFrame(const BVNodePtr& n, BVVLayout& layout)
 {
     Kit::fill(n);
     layout.BG = child(n, "BG");
-    Kit::fill(layout.BG);
+    Kit::fill(layout.BG, -kBleed, -kBleed, -kBleed, -kBleed);
     Kit::backdrop(layout.BG, Style::background)->setRaycastTarget(false);
     n->addComponent<BVVSafeArea>();
     auto safe = child(n, "SafeArea");
@@ -398,7 +403,7 @@ BVNodePtr modalWaitTemplate(const char* name, bool large)
 {
     auto f = modalFrame(name, large ? kPanelWidth : kPanelWidth * 0.75f);
     if (large) // the large wait hides the screen below it
-        f.root->component<Platform::BVImageGraphic>()->setColor(Style::background);
+        f.root->find("Scrim")->component<Platform::BVImageGraphic>()->setColor(Style::background);
     auto wait = f.root->addComponent<BVVModalWait>();
     const float inner = (large ? kPanelWidth : kPanelWidth * 0.75f) - 2.0f * Style::padding;
     auto icon = child(f.panel, "Icon");
