@@ -5,7 +5,11 @@
 
 #include "tests/ui/BVMediaFixture.h"
 
+#include "platform/device/BVDeviceProfile.h"
+#include "platform/device/BVPlatform.h"
+
 #include "platform/device/BVScreen.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/bars/BVVNavBars.h"
@@ -27,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -482,3 +487,174 @@ TEST_F(Standard, TheSafeAreaFollowsTheScreenWhenItTurns)
     EXPECT_TRUE(within(safeArea(), content));
     EXPECT_GT(content.width, content.height);
 }
+
+namespace {
+
+// The same client on each device profile the editions use (the root's scale: phones one
+// pixel a unit, tablets two).
+struct OnDevice : BV::Test::BVUiFixture, ::testing::WithParamInterface<const char*> {
+    BV::Test::BVTempDir tmp;
+    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
+    std::shared_ptr<Platform::BVPlatform> platform =
+        Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
+    Platform::BVPlatform::Install install{platform};
+    std::shared_ptr<BVVPrefabStorage> storage = std::make_shared<BVVPrefabStorage>();
+    std::shared_ptr<BVVModalManager> mgr;
+    BVNodePtr place;
+
+    OnDevice()
+    {
+        const float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        place = scene.root()->addChild("ModalPlace");
+        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        place->transform().setSizeDelta({0.0f, 0.0f});
+        BVVStandardTemplates::fill(*storage);
+        BVVPrefabStorage::setInstance(storage);
+        mgr = std::make_shared<BVVModalManager>(place);
+        mgr->create();
+        probe.step();
+    }
+    ~OnDevice() override { mgr->destroy(); }
+    BVRect safeArea() const
+    {
+        float k = scene.rootRect().width / static_cast<float>(profile.widthPx);
+        auto& a = profile.safeArea;
+        return {a.x * k, a.y * k, a.width * k, a.height * k};
+    }
+    // What a person meets: pressable things large enough, inside the safe area and apart;
+    // texts apart and either fitting their rectangle or set to wrap or shrink.
+    void checkGeometry(const BVNodePtr& root)
+    {
+        std::vector<BVRect> pressable;
+        for (auto& b : root->componentsInChildren<Platform::BVButton>(false)) {
+            auto r = b->node()->worldRect();
+            SCOPED_TRACE(b->node()->name());
+            EXPECT_GE(r.width, Style::touchMin);
+            EXPECT_GE(r.height, Style::touchMin);
+            EXPECT_TRUE(Standard::within(safeArea(), r));
+            for (auto& o : pressable)
+                EXPECT_FALSE(Standard::overlap(o, r));
+            pressable.push_back(r);
+        }
+        std::vector<std::pair<std::string, BVRect>> texts;
+        for (auto& l : root->componentsInChildren<Platform::BVLabel>(false)) {
+            if (l->text().empty() || l->culled())
+                continue;
+            // A text is seen only where the masks above it let it through.
+            auto r = l->node()->worldRect();
+            for (auto p = l->node()->parent(); p; p = p->parent())
+                if (auto mask = p->component<Platform::BVRectMask>()) {
+                    auto c = mask->clipRect();
+                    float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+                    float x1 = std::min(r.x + r.width, c.x + c.width), y1 = std::min(r.y + r.height, c.y + c.height);
+                    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+                }
+            if (!(r.width > 0.0f && r.height > 0.0f))
+                continue;
+            SCOPED_TRACE(l->node()->name() + ": " + l->text());
+            if (l->overflow() == Platform::BVLabel::Overflow::Overflow) {
+                EXPECT_LE(l->preferredWidth(), r.width);
+                EXPECT_LE(l->preferredHeight(), r.height);
+            }
+            EXPECT_GE(l->fontSize(), Style::textMin);
+            for (auto& [name, o] : texts)
+                EXPECT_FALSE(Standard::overlap(o, r)) << name;
+            texts.emplace_back(l->node()->name(), r);
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(OnDevice, EveryWindowAndLayoutKeepsToTheSafeAreaWithRoomForItsTexts)
+{
+    using Open = std::function<BVNodePtr()>;
+    const std::vector<std::pair<const char*, Open>> windows{
+        {"exit", [&] { return mgr->modalShow<BVVModalExit>(nullptr, true)->node(); }},
+        {"question",
+         [&] {
+             auto q = mgr->modalShow<BVVModalYesNo>(nullptr, true);
+             q->setLabes("Покинуть стол?", "Покинуть", "Остаться",
+                         "Игра продолжится без вас, а ставка останется на столе до конца партии.");
+             return q->node();
+         }},
+        {"news",
+         [&] {
+             auto m = mgr->modalShow<BVVModalNews>(nullptr, true);
+             m->setLabes("Новости", "Весенний турнир начинается в субботу: в зачёт идёт каждый стол комнаты.", "OK");
+             return m->node();
+         }},
+        {"exit game", [&] { return mgr->modalShow<BVVExitGame>(nullptr, true)->node(); }},
+        {"wait",
+         [&] {
+             mgr->modalWaitShow("Соединение с сервером");
+             return mgr->waits().back()->node();
+         }},
+        {"large wait",
+         [&] {
+             mgr->modalWaitLargeShow("Соединение потеряно, подключаемся снова");
+             return mgr->waits().back()->node();
+         }},
+        {"four buttons",
+         [&] {
+             auto p = BVVModalManager::Button4PickerShow(nullptr, nullptr, nullptr, nullptr);
+             p->setButton1Label("Сфотографировать");
+             p->setButton2Label("Выбрать из галереи");
+             p->setButton3Label("Удалить");
+             p->setButton4Label("Сохранить");
+             return p->node();
+         }},
+        {"countries",
+         [&] {
+             return BVVModalManager::StringPickerShow(
+                        "BVVPickerCountry",
+                        {{"1", "Россия"}, {"2", "Соединённое Королевство Великобритании и Северной Ирландии"}},
+                        nullptr)
+                 ->node();
+         }},
+        {"date", [&] { return BVVModalManager::DataPickerShow(nullptr)->node(); }},
+    };
+    for (auto& [what, open] : windows) {
+        SCOPED_TRACE(what);
+        auto n = open();
+        probe.step(3);
+        checkGeometry(n);
+        mgr->modalHideAll();
+        mgr->modalWaitHide(true);
+        probe.step();
+    }
+    auto screens = scene.root()->addChild("NavigatorPlace");
+    screens->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    screens->transform().setSizeDelta({0.0f, 0.0f});
+    for (auto& name : BVVStandardTemplates::layoutNames()) {
+        SCOPED_TRACE(name);
+        auto n = Platform::BVTemplateLibrary::current().get(name)->build();
+        screens->addChild(n);
+        auto layout = n->component<BVVLayout>();
+        layout->onConstruct();
+        layout->setCaption("Дурак подкидной: комната для новичков");
+        if (auto tb = std::dynamic_pointer_cast<BVVLayoutNavbarToolbar>(layout)) {
+            auto bar = tb->toolBar->component<BVVToolBarLobby>();
+            probe.step();
+            bar->SetNickname("Очень длинный никнейм игрока");
+            bar->SetRating("Уровень ", "42");
+            bar->cashText->setText("1 234 567 890");
+        }
+        probe.step(2);
+        EXPECT_TRUE(Standard::within(safeArea(), layout->mainContentPlace()->worldRect()));
+        checkGeometry(n);
+        n->destroy();
+        probe.step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, OnDevice,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
