@@ -294,6 +294,24 @@ TEST_F(Standard, ExitConfirmationShowsItsButtonsAndTheyDoWhatTheySay)
     EXPECT_FALSE(mgr->isBackButtonLock());
 }
 
+TEST_F(Standard, EditionExitWindowClosesOnNoAndCloseAndEndsTheSessionOnYes)
+{
+    for (const char* path : {"SafeArea/Panel/Buttons/Row/No", "SafeArea/Panel/Head/Close"}) {
+        SCOPED_TRACE(path);
+        auto g = mgr->modalShow<BVVExitGame>(nullptr, true);
+        probe.step(2);
+        checkButtons(modalNode(g), 3);
+        ASSERT_TRUE(press(modalNode(g), path));
+        EXPECT_EQ(mgr->modalCount(), 0);
+    }
+    EXPECT_TRUE(calls.empty());
+    auto g = mgr->modalShow<BVVExitGame>(nullptr, true);
+    probe.step(2);
+    ASSERT_TRUE(press(modalNode(g), "SafeArea/Panel/Buttons/Row/Yes"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"shutdown", "disableBack"}));
+    EXPECT_EQ(mgr->modalCount(), 0);
+}
+
 TEST_F(Standard, QuestionWindowWithOneOrTwoButtons)
 {
     auto q = mgr->modalShow<BVVModalYesNo>(nullptr, true);

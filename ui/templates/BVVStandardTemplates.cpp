@@ -42,7 +42,6 @@ using Platform::BVNode;
 using Platform::BVNodePtr;
 using Platform::BVTemplate;
 using Platform::BVTemplatePtr;
-using Platform::BVVector2;
 using Align = BVLabel::Alignment;
 using Overflow = BVLabel::Overflow;
 
@@ -92,7 +91,7 @@ private:
 
 BVNodePtr child(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
 
-// A press on `pressed` reaches `fn` with the component T of `owner`, while both live (the
+// A press of the button reaches `fn` with the component T of `owner`, while both live (the
 // owner is held weakly: no cycle through the button's signal).
 template <class T>
 void onPress(const std::shared_ptr<Platform::BVButton>& b, const BVNodePtr& owner, std::function<void(T&)> fn)
