@@ -51,7 +51,9 @@ struct AppClient {
     void escape(int64_t after)
     {
         client.clock().advance(after);
-        client.with([] { BV::Common::BVEventManager::manager()->eventSend(nullptr, BVApplication::eventEscape, nullptr, 0); });
+        client.with([] {
+            BV::Common::BVEventManager::manager()->eventSend(nullptr, BVApplication::eventEscape, nullptr, 0);
+        });
         client.frames(2);
     }
     bool press(const BV::Platform::BVNodePtr& root, const std::string& path)

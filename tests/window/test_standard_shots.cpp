@@ -63,8 +63,8 @@ const std::vector<Shot>& shots()
          }},
         {"BVVPickerString",
          [](BVVModalManager&) {
-             BVVModalManager::StringPickerShow("BVVPickerString", {{"0", "Не указан"}, {"1", "Мужской"}, {"2", "Женский"}},
-                                               nullptr);
+             BVVModalManager::StringPickerShow("BVVPickerString",
+                                               {{"0", "Не указан"}, {"1", "Мужской"}, {"2", "Женский"}}, nullptr);
          }},
         {"BVVPickerCountry",
          [](BVVModalManager&) {

@@ -51,7 +51,10 @@ struct Registered {};
 
 // The height a label of that size needs for `lines` lines (the scene's line is 1.2 sizes),
 // with a little air so that descenders stay inside.
-float linesHigh(float size, int lines) { return std::ceil(size * 1.2f * static_cast<float>(lines) + Style::gap / 2.0f); }
+float linesHigh(float size, int lines)
+{
+    return std::ceil(size * 1.2f * static_cast<float>(lines) + Style::gap / 2.0f);
+}
 
 // A modal panel: the widest column of the kit, its content inset by the padding.
 constexpr float kPanelWidth = Style::contentWidth;
