@@ -12,7 +12,10 @@
 #include "ui/modals/BVVModalNews.h"
 #include "ui/modals/BVVModalYesNo.h"
 #include "ui/modals/BVVModalExit.h"
+#include "ui/bars/BVVToolBars.h"
+#include "ui/navigation/BVVLayouts.h"
 #include "ui/pickers/BVVPickerBase.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/templates/BVVStandardTemplates.h"
 
@@ -129,6 +132,30 @@ TEST_P(StandardShots, EveryCommonWindowIsDrawnOnTheProfile)
         mgr->modalWaitHide(true);
         probe.step();
         EXPECT_TRUE(place->children().empty());
+    }
+    // The screen layouts, as a screen would fill their bars.
+    auto screens = scene.root()->addChild("NavigatorPlace");
+    screens->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    screens->transform().setSizeDelta({0.0f, 0.0f});
+    for (auto& name : Views::BVVStandardTemplates::layoutNames()) {
+        SCOPED_TRACE(name);
+        auto n = Platform::BVTemplateLibrary::current().get(name)->build();
+        screens->addChild(n);
+        auto layout = n->component<Views::BVVLayout>();
+        layout->onConstruct();
+        layout->setCaption("Дурак подкидной");
+        probe.step();
+        if (auto tb = std::dynamic_pointer_cast<Views::BVVLayoutNavbarToolbar>(layout)) {
+            auto bar = tb->toolBar->component<Views::BVVToolBarLobby>();
+            bar->SetNickname("Очень длинный никнейм");
+            bar->SetRating("Уровень ", "42");
+            bar->cashText->setText("1 234 567");
+        }
+        probe.step(2);
+        auto file = dir / (name + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        n->destroy();
+        probe.step();
     }
     mgr->destroy();
 }

@@ -300,7 +300,8 @@ BVNodePtr toolBarTemplate()
     auto n = barNode(BVVStandardTemplates::toolBar);
     auto bar = n->addComponent<BVVToolBarLobby>();
     bar->m_screenProfile = "profile";
-    constexpr float kProfileWidth = 280.0f;
+    // Room for the picture and a nickname of some twenty characters.
+    constexpr float kProfileWidth = Style::contentWidth / 2.0f + Style::section + Style::padding;
     auto profile = child(n, "profileButton");
     Kit::place(profile, {0.0f, 0.5f}, {kProfileWidth, Style::iconButton}, {Style::gap / 2.0f, 0.0f});
     Kit::button(profile, Kit::ButtonKind::Flat);
