@@ -10,6 +10,7 @@
 #include "session/BVSession.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVStandardTemplates.h"
 
 #include "core/BVCallback.h"
 #include "core/BVEvent.h"
@@ -39,6 +40,8 @@ void BVApplicationEntry::install()
         storage = std::make_shared<Views::BVVPrefabStorage>();
         Views::BVVPrefabStorage::setInstance(storage);
     }
+    // The common layouts, bars, waits, windows and pickers first: the screens take their layout from them.
+    Views::BVVStandardTemplates::fill(*storage);
     Lobby::BVEntryTemplates::fill(*storage);
 }
 

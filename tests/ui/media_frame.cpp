@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace BV::Views;
 using BV::Platform::BVColor;
 using BV::Platform::BVImageGraphic;
@@ -19,9 +21,12 @@ namespace {
 struct Frames : BV::Test::BVMediaFixture {
     std::shared_ptr<BVVSafeArea> safeArea(const std::string& name, bool child)
     {
-        auto n = node(name, nullptr, 1080.0f, 2340.0f);
+        // Each covers the canvas, as a layout or a modal does.
+        auto n = node(name);
+        n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        n->transform().setSizeDelta({0.0f, 0.0f});
         if (child)
-            node("SafeArea", n);
+            node("SafeArea", n)->transform().setSizeDelta({0.0f, 0.0f});
         return n->addComponent<BVVSafeArea>();
     }
     BV::Platform::BVScreen& screen() { return *platform->screen(); }
@@ -58,6 +63,31 @@ TEST_F(Frames, OnlyTheFirstSafeAreaWatchesAndEveryChildIsRefitted)
     auto s = BVVSafeArea::GetSafeAreaSize();
     auto r = second->safeAreaTransform->localRect();
     EXPECT_FLOAT_EQ(s.x, r.width);
+}
+
+TEST_F(Frames, AViewInsetForACutoutKeepsThePartOfItselfInsideTheSafeArea)
+{
+    // The canvas is the screen; the view is a main window already inset at top and bottom.
+    auto& s = screen();
+    scene.setSize(static_cast<float>(s.width()), static_cast<float>(s.height()));
+    auto view = safeArea("Inset", true);
+    auto& t = view->node()->transform();
+    t.setOffsetMin({0.0f, 114.0f});
+    t.setOffsetMax({0.0f, -114.0f});
+    probe.step(2);
+    auto own = view->node()->worldRect();
+    auto fitted = view->safeAreaTransform->worldRect();
+    auto area = s.safeArea(); // pixels are units here: the canvas has the screen's size
+    EXPECT_FLOAT_EQ(fitted.y, own.y);
+    EXPECT_FLOAT_EQ(fitted.y + fitted.height, std::min(own.y + own.height, area.y + area.height));
+    EXPECT_FLOAT_EQ(fitted.width, std::min(own.width, area.width));
+    // Moving the view's rectangle fits the child again.
+    t.setOffsetMin({0.0f, 0.0f});
+    t.setOffsetMax({0.0f, 0.0f});
+    probe.step();
+    fitted = view->safeAreaTransform->worldRect();
+    EXPECT_FLOAT_EQ(fitted.y, area.y);
+    EXPECT_FLOAT_EQ(fitted.height, area.height);
 }
 
 TEST_F(Frames, BackgroundArtOnlyWithTheBackgroundFlag)

@@ -59,7 +59,11 @@ void BVVLayout::construct(BVVSceneBase* scene)
     onConstruct();
 }
 
-Platform::BVNodePtr BVVLayout::mainContentPlace() const { return childNamed(node(), "mainContentPlace"); }
-Platform::BVNodePtr BVVLayout::background() const { return childNamed(node(), "BG"); }
+Platform::BVNodePtr BVVLayout::mainContentPlace() const
+{
+    return contentPlace ? contentPlace : childNamed(node(), "mainContentPlace");
+}
+
+Platform::BVNodePtr BVVLayout::background() const { return BG ? BG : childNamed(node(), "BG"); }
 
 } // namespace BV::Views

@@ -58,7 +58,11 @@ public:
     void construct(BVVSceneBase* scene);
     BVVSceneBase* scene() const { return m_scene; }
 
-    // Child nodes named "mainContentPlace" and "BG" (the latter may be absent).
+    // The places a template names; without them, the child nodes named "mainContentPlace" and
+    // "BG" (the latter may be absent). A template that keeps its content inside a safe-area
+    // frame sets them, since the content place then sits below the frame.
+    Platform::BVNodePtr contentPlace;
+    Platform::BVNodePtr BG;
     Platform::BVNodePtr mainContentPlace() const;
     Platform::BVNodePtr background() const;
 

@@ -5,6 +5,10 @@
 
 #include "core/BVRuntime.h"
 
+#include "platform/scene/BVScene.h"
+
+#include <algorithm>
+
 namespace BV::Views {
 
 namespace {
@@ -108,15 +112,42 @@ void BVVSafeArea::sceneStart()
 void BVVSafeArea::fit()
 {
     auto p = platform();
-    if (!safeAreaTransform || !p || !p->screen())
+    auto n = node();
+    if (!safeAreaTransform || !p || !p->screen() || !n)
         return;
     auto& screen = *p->screen();
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     if (w <= 0.0f || h <= 0.0f)
         return;
     auto area = screen.safeArea();
-    safeAreaTransform->transform().setAnchors({area.x / w, area.y / h},
-                                              {(area.x + area.width) / w, (area.y + area.height) / h});
+    BVVector2 lo{area.x / w, area.y / h};
+    BVVector2 hi{(area.x + area.width) / w, (area.y + area.height) / h};
+    // The fractions are of the screen. A view that does not cover the whole canvas (a main
+    // window already inset for a cutout) takes the part of its own rectangle inside the safe
+    // area, so the two insets never add up.
+    auto own = n->worldRect();
+    m_fitted = own;
+    auto* scene = n->scene();
+    auto canvas = scene ? scene->rootRect() : own;
+    if (own.width > 0.0f && own.height > 0.0f && canvas.width > 0.0f && canvas.height > 0.0f) {
+        auto frac = [](float at, float from, float size) { return std::clamp((at - from) / size, 0.0f, 1.0f); };
+        lo = {frac(canvas.x + lo.x * canvas.width, own.x, own.width),
+              frac(canvas.y + lo.y * canvas.height, own.y, own.height)};
+        hi = {frac(canvas.x + hi.x * canvas.width, own.x, own.width),
+              frac(canvas.y + hi.y * canvas.height, own.y, own.height)};
+    }
+    safeAreaTransform->transform().setAnchors(lo, hi);
+}
+
+void BVVSafeArea::sceneLayout()
+{
+    // A resized window or a main window inset after the start moves the view's own rectangle.
+    auto n = node();
+    if (!n || !safeAreaTransform)
+        return;
+    auto r = n->worldRect();
+    if (r.x != m_fitted.x || r.y != m_fitted.y || r.width != m_fitted.width || r.height != m_fitted.height)
+        fit();
 }
 
 void BVVSafeArea::sceneUpdate()

@@ -1,5 +1,6 @@
 #pragma once
-// BVVSafeArea: keeps a view's "SafeArea" child inside the screen's safe area. The client's
+// BVVSafeArea: keeps a view's "SafeArea" child inside the screen's safe area (the part of the
+// view's rectangle that lies in it), refitting when that rectangle moves. The client's
 // safe-area views share one watch (a slot of its runtime): the first live one looks at the
 // screen every frame, raises the orientation or resolution change, and refits every view
 // when the safe area's size changes. Main thread only.
@@ -38,6 +39,7 @@ public:
     void sceneAwake() override;
     void sceneStart() override;
     void sceneUpdate() override;
+    void sceneLayout() override;
     void sceneDestroy() override;
 
     // Its own node, held weakly (the node owns this view).
@@ -48,6 +50,8 @@ private:
     void fit();
     std::shared_ptr<BVVSafeArea> self() const;
     static std::vector<std::shared_ptr<BVVSafeArea>> live();
+
+    Platform::BVRect m_fitted{}; // the own rectangle the child was last fitted for
 };
 
 } // namespace BV::Views
