@@ -40,16 +40,20 @@ namespace {
 using Platform::BVLabel;
 using Platform::BVNode;
 using Platform::BVNodePtr;
+using Platform::BVRect;
+using Platform::BVVector2;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
 // ---- Small components the entry screens' geometry leans on
 
-// Keeps a screen's column at most the style's content width and off its parent's edges. It runs
-// before the layout phase, so the wrapping texts in it measure against this frame's width.
+// Keeps a screen's column at most the style's content width and off its parent's edges, and
+// a column shorter than its view in the view's middle. It runs before the layout phase, so the
+// wrapping texts in it measure against this frame's width.
 class BVEntryColumnWidth : public Platform::BVComponent {
 public:
     BVEntryColumnWidth() : BVComponent("BVEntryColumnWidth") {}
+    bool centred = true;
     void sceneStart() override { fit(); }
     void sceneLateUpdate() override { fit(); }
     void fit()
@@ -58,10 +62,50 @@ public:
         auto p = n ? n->parent() : nullptr;
         if (!p)
             return;
-        float w = std::min(Style::contentWidth, p->localRect().width - 2.0f * Style::padding);
+        BVRect view = p->localRect();
+        float w = std::min(Style::contentWidth, view.width - 2.0f * Style::padding);
         auto& t = n->transform();
         if (w > 0.0f && t.sizeDelta().x != w)
             t.setSizeDelta({w, t.sizeDelta().y});
+        auto g = n->component<Platform::BVLayoutGroup>();
+        if (!centred || !g)
+            return;
+        // The stack's own height, without the room this added last frame.
+        float stacked = t.sizeDelta().y - g->padding[1] - g->padding[3];
+        float room = std::max(0.0f, (view.height - stacked) / 2.0f - Style::section);
+        g->padding[1] = g->padding[3] = Style::section + std::floor(room);
+    }
+};
+
+// Two views of one screen side by side when it is wider than tall, else one over the other.
+class BVEntrySplit : public Platform::BVComponent {
+public:
+    BVEntrySplit() : BVComponent("BVEntrySplit") {}
+    std::weak_ptr<BVNode> first, second;
+    float share = 0.4f; // of the width or the height the first view takes
+    void sceneStart() override { sceneLateUpdate(); }
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        auto a = first.lock(), b = second.lock();
+        if (!n || !a || !b)
+            return;
+        BVRect r = n->localRect();
+        bool wide = r.width > r.height;
+        auto put = [](const BVNodePtr& v, BVVector2 lo, BVVector2 hi) {
+            auto& t = v->transform();
+            if (t.anchorMin() == lo && t.anchorMax() == hi)
+                return;
+            Kit::fill(v);
+            t.setAnchors(lo, hi);
+        };
+        if (wide) {
+            put(a, {0.0f, 0.0f}, {share, 1.0f});
+            put(b, {share, 0.0f}, {1.0f, 1.0f});
+        } else {
+            put(a, {0.0f, 1.0f - share}, {1.0f, 1.0f});
+            put(b, {0.0f, 0.0f}, {1.0f, 1.0f - share});
+        }
     }
 };
 
@@ -201,22 +245,26 @@ using Kind = Kit::ButtonKind;
 template <class S>
 class Build {
 public:
-    explicit Build(const char* name, bool column = true) : m_root(BVNode::make(name))
+    explicit Build(const char* name, bool column = true, bool centred = true) : m_root(BVNode::make(name))
     {
         Kit::fill(m_root);
         m_screen = m_root->addComponent<S>();
         auto& lib = Platform::BVTemplateLibrary::current();
         auto layout = lib.get(BVEntryTemplates::layoutWithBars);
         m_root->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(BVEntryTemplates::layoutPlain);
-        if (!column)
-            return;
-        auto view = m_root->addChild("Viewport");
+        if (column)
+            view("Viewport", centred);
+    }
+    // A scrolling view over the screen with its column; the nodes made next go in it.
+    BVNodePtr view(const std::string& name, bool centred)
+    {
+        auto view = m_root->addChild(name);
         Kit::fill(view);
         Kit::backdrop(view, Style::background); // also what a drag on the empty screen lands on
         view->addComponent<Platform::BVRectMask>();
         m_column = view->addChild("Column");
         Kit::place(m_column, {0.5f, 1.0f}, {Style::contentWidth, 0.0f});
-        m_column->addComponent<BVEntryColumnWidth>();
+        m_column->addComponent<BVEntryColumnWidth>()->centred = centred;
         auto g = Kit::column(m_column, Style::gap);
         g->padding[0] = g->padding[2] = 0.0f;
         g->padding[1] = g->padding[3] = Style::section;
@@ -224,6 +272,7 @@ public:
         scroll->content = m_column;
         scroll->horizontal = false;
         scroll->movementType = Platform::BVScrollView::Movement::Clamped;
+        return view;
     }
     const BVNodePtr& column() const { return m_column; }
     // A node in the column (or under `parent`), `height` high in a stack.
@@ -644,17 +693,19 @@ void messageScreens()
 void textScreens()
 {
     add("BVSHelp", [] {
-        Build<BVSHelp> b("BVSHelp");
+        Build<BVSHelp> b("BVSHelp", true, false);
         b.label("HeaderLabel", kTitle).label("WebViewLabel", kPage);
         return b.done();
     });
     add("BVSRules", [] {
-        Build<BVSRules> b("BVSRules");
+        Build<BVSRules> b("BVSRules", true, false);
         b.label("HeaderLabel", kTitle).label("WebViewLabel", kPage);
         return b.done();
     });
     add("BVSHelpTopic", [] {
-        Build<BVSHelpTopic> b("BVSHelpTopic");
+        // The topics and the page: side by side on a wide screen, the topics above on a tall one.
+        Build<BVSHelpTopic> b("BVSHelpTopic", false);
+        auto topics = b.view("Topics", false);
         b.label("InviteLabel", kHeading);
         for (int32_t i = 0; i < 7; ++i) {
             auto entry = b.button(i == 6 ? "Game" : "entry" + std::to_string(i), nullptr);
@@ -667,8 +718,11 @@ void textScreens()
             });
             b.over("topic" + std::to_string(i), entry);
         }
-        b.space();
+        auto page = b.view("Viewport", false);
         b.label("HeaderLabel", kTitle).label("WebViewLabel", kPage);
+        auto split = b.done()->addComponent<BVEntrySplit>();
+        split->first = topics;
+        split->second = page;
         return b.done();
     });
     add("BVSBugReport", [] {
