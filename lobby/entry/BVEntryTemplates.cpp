@@ -47,68 +47,6 @@ namespace Style = Views::Style;
 
 // ---- Small components the entry screens' geometry leans on
 
-// Keeps a screen's column at most the style's content width and off its parent's edges, and
-// a column shorter than its view in the view's middle. It runs before the layout phase, so the
-// wrapping texts in it measure against this frame's width.
-class BVEntryColumnWidth : public Platform::BVComponent {
-public:
-    BVEntryColumnWidth() : BVComponent("BVEntryColumnWidth") {}
-    bool centred = true;
-    void sceneStart() override { fit(); }
-    void sceneLateUpdate() override { fit(); }
-    void fit()
-    {
-        auto n = node();
-        auto p = n ? n->parent() : nullptr;
-        if (!p)
-            return;
-        BVRect view = p->localRect();
-        float w = std::min(Style::contentWidth, view.width - 2.0f * Style::padding);
-        auto& t = n->transform();
-        if (w > 0.0f && t.sizeDelta().x != w)
-            t.setSizeDelta({w, t.sizeDelta().y});
-        auto g = n->component<Platform::BVLayoutGroup>();
-        if (!centred || !g)
-            return;
-        // The stack's own height, without the room this added last frame.
-        float stacked = t.sizeDelta().y - g->padding[1] - g->padding[3];
-        float room = std::max(0.0f, (view.height - stacked) / 2.0f - Style::section);
-        g->padding[1] = g->padding[3] = Style::section + std::floor(room);
-    }
-};
-
-// Two views of one screen side by side when it is wider than tall, else one over the other.
-class BVEntrySplit : public Platform::BVComponent {
-public:
-    BVEntrySplit() : BVComponent("BVEntrySplit") {}
-    std::weak_ptr<BVNode> first, second;
-    float share = 0.4f; // of the width or the height the first view takes
-    void sceneStart() override { sceneLateUpdate(); }
-    void sceneLateUpdate() override
-    {
-        auto n = node();
-        auto a = first.lock(), b = second.lock();
-        if (!n || !a || !b)
-            return;
-        BVRect r = n->localRect();
-        bool wide = r.width > r.height;
-        auto put = [](const BVNodePtr& v, BVVector2 lo, BVVector2 hi) {
-            auto& t = v->transform();
-            if (t.anchorMin() == lo && t.anchorMax() == hi)
-                return;
-            Kit::fill(v);
-            t.setAnchors(lo, hi);
-        };
-        if (wide) {
-            put(a, {0.0f, 0.0f}, {share, 1.0f});
-            put(b, {share, 0.0f}, {1.0f, 1.0f});
-        } else {
-            put(a, {0.0f, 1.0f - share}, {1.0f, 1.0f});
-            put(b, {0.0f, 0.0f}, {1.0f, 1.0f - share});
-        }
-    }
-};
-
 float lineOf(float size) { return std::ceil(size * 1.2f); }
 
 size_t codePoints(const std::string& s)
@@ -157,24 +95,152 @@ int32_t wrappedLines(const std::string& text, float size, float width)
     return std::max(lines, 1);
 }
 
-// Asks the stack it stands in for the height its wrapped text takes at its current width.
-class BVEntryTextHeight : public Platform::BVComponent {
+// Stacks a node's parts from the top in one column, or in two (side by side when the node is
+// wider than tall, else one above the other), each at most the content width and centred; a
+// column shorter than its area stands in its middle, a taller one scrolls with a drag. The
+// parts stay the node's own children, where the screens' code and the tests reach them by
+// path; a hidden part takes no room. A stack inside another takes its parts' height.
+class BVEntryStack : public Platform::BVComponent, public Platform::BVPointerHandler {
 public:
-    BVEntryTextHeight() : BVComponent("BVEntryTextHeight") {}
-    float minLines = 1.0f;
+    struct Item {
+        std::weak_ptr<BVNode> node;
+        float height = 0.0f; // a wrapping label's is measured, a part stack's is its own
+        float width = 0.0f;  // above 0: that wide, centred
+        std::weak_ptr<BVNode> left; // a part of fixed width before it on its line
+        float leftWidth = 0.0f;
+        std::vector<std::weak_ptr<BVNode>> over; // parts laid over it
+    };
+    struct Column {
+        std::vector<Item> items;
+        bool centred = true;
+        float scroll = 0.0f; // how far the column is moved up
+        BVRect area;         // in the scene, as last laid out
+    };
+
+    BVEntryStack() : BVComponent("BVEntryStack") {}
+    std::vector<Column> columns{Column{}};
+    bool scrolls = true;
+    float share = 0.4f; // of the node the first of two columns takes
+
+    Item* find(const BVNodePtr& n)
+    {
+        for (auto& c : columns)
+            for (auto& i : c.items)
+                if (i.node.lock() == n)
+                    return &i;
+        return nullptr;
+    }
+
     void sceneLayout() override
     {
         auto n = node();
-        auto l = n ? n->component<BVLabel>() : nullptr;
-        if (!l)
+        if (!n)
             return;
-        float size = l->fontSize();
-        float lines = std::max(static_cast<float>(wrappedLines(l->text(), size, n->localRect().width)), minLines);
-        float h = std::max(lines * lineOf(size), l->preferredHeight()) + Style::gap / 2.0f;
-        auto e = n->component<Platform::BVLayoutElement>();
-        if (!e || e->preferredHeight != h)
-            Kit::prefer(n, -1.0f, h);
+        BVRect r = n->localRect();
+        BVRect world = n->worldRect();
+        const bool wide = r.width > r.height;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            // The column's area, from the node's upper left corner, y down.
+            float ax = 0.0f, ay = 0.0f, aw = r.width, ah = r.height;
+            if (columns.size() > 1) {
+                float k = c == 0 ? share : 1.0f - share;
+                if (wide) {
+                    ax = c == 0 ? 0.0f : r.width * share;
+                    aw = r.width * k;
+                } else {
+                    ay = c == 0 ? 0.0f : r.height * share;
+                    ah = r.height * k;
+                }
+            }
+            lay(columns[c], ax, ay, aw, ah);
+            columns[c].area = {world.x + ax, world.y + world.height - ay - ah, aw, ah};
+        }
     }
+
+    bool handlesDrag() const override { return scrolls; }
+    void onBeginDrag(const Platform::BVPointerEvent& e) override
+    {
+        m_dragged = nullptr;
+        for (auto& c : columns)
+            if (contains(c.area, e.pressPosition) || columns.size() == 1)
+                m_dragged = &c;
+    }
+    void onDrag(const Platform::BVPointerEvent& e) override
+    {
+        if (m_dragged)
+            m_dragged->scroll += e.delta.y; // clamped at the next layout
+    }
+    void onEndDrag(const Platform::BVPointerEvent&) override { m_dragged = nullptr; }
+
+private:
+    static bool contains(const BVRect& r, BVVector2 p)
+    {
+        return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    }
+    static float heightOf(const Item& i, const BVNode& n, float width)
+    {
+        if (auto e = n.component<Platform::BVLayoutElement>(); e && e->preferredHeight >= 0.0f)
+            return e->preferredHeight;
+        if (auto l = n.component<BVLabel>(); l && l->overflow() == BVLabel::Overflow::Wrap) {
+            float lines = static_cast<float>(wrappedLines(l->text(), l->fontSize(), width));
+            return std::max({lines * lineOf(l->fontSize()), l->preferredHeight(), i.height}) + Style::gap / 2.0f;
+        }
+        return i.height;
+    }
+    static void put(const BVNodePtr& n, float x, float y, float w, float h)
+    {
+        auto& t = n->transform();
+        t.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        t.setPivot({0.0f, 1.0f});
+        t.setSizeDelta({w, h});
+        t.setAnchoredPosition({x, -y});
+    }
+    void lay(Column& col, float ax, float ay, float aw, float ah)
+    {
+        const float edge = scrolls ? Style::section : 0.0f;
+        const float w = scrolls ? std::min(Style::contentWidth, aw - 2.0f * Style::padding) : aw;
+        if (!(w > 0.0f))
+            return;
+        const float x0 = ax + (aw - w) / 2.0f;
+        std::vector<std::pair<Item*, float>> shown;
+        float total = 2.0f * edge;
+        for (auto& i : col.items) {
+            auto n = i.node.lock();
+            if (!n || !n->activeSelf())
+                continue;
+            float lw = i.left.lock() ? i.leftWidth + Style::gap : 0.0f;
+            float h = heightOf(i, *n, (i.width > 0.0f ? i.width : w) - lw);
+            total += h + (shown.empty() ? 0.0f : Style::gap);
+            shown.emplace_back(&i, h);
+        }
+        float top = ay + edge;
+        if (scrolls) {
+            col.scroll = std::clamp(col.scroll, 0.0f, std::max(0.0f, total - ah));
+            if (col.centred && total < ah)
+                top += std::floor((ah - total) / 2.0f);
+            top -= col.scroll;
+        } else {
+            Kit::prefer(node(), -1.0f, total);
+        }
+        for (auto [i, h] : shown) {
+            float x = x0, iw = w;
+            if (i->width > 0.0f) {
+                iw = std::min(i->width, w);
+                x = x0 + (w - iw) / 2.0f;
+            }
+            if (auto l = i->left.lock()) {
+                put(l, x, top, i->leftWidth, h);
+                x += i->leftWidth + Style::gap;
+                iw -= i->leftWidth + Style::gap;
+            }
+            put(i->node.lock(), x, top, iw, h);
+            for (auto& o : i->over)
+                if (auto on = o.lock())
+                    put(on, x + Style::padding, top + Style::gap, iw - 2.0f * Style::padding, h - 2.0f * Style::gap);
+            top += h + Style::gap;
+        }
+    }
+    Column* m_dragged = nullptr;
 };
 
 // Shows what was typed in a field (bullets for a password) and hides the field's hint meanwhile.
@@ -238,71 +304,76 @@ const Look kOnButton{Style::textBody, Style::text};
 using Kind = Kit::ButtonKind;
 
 // Builds one screen's node tree; handlers reach the screen through its node, held weakly.
-// The screen stretches over its layout's content place; its nodes stack in one column, at
-// most the content width and centred, inside a vertical scroll view over the whole screen,
-// so a column taller than a landscape phone still reaches every button. The screens' code
-// shows and hides nodes by name; the stack closes the gaps.
+// The screen stretches over its layout's content place and stacks its parts (BVEntryStack).
 template <class S>
 class Build {
 public:
-    explicit Build(const char* name, bool column = true, bool centred = true) : m_root(BVNode::make(name))
+    explicit Build(const char* name, bool stacked = true, bool centred = true) : m_root(BVNode::make(name))
     {
         Kit::fill(m_root);
         m_screen = m_root->addComponent<S>();
         auto& lib = Platform::BVTemplateLibrary::current();
         auto layout = lib.get(BVEntryTemplates::layoutWithBars);
         m_root->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(BVEntryTemplates::layoutPlain);
-        if (column)
-            view("Viewport", centred);
+        if (!stacked)
+            return;
+        Kit::backdrop(m_root, Style::background); // also what a drag on the empty screen lands on
+        m_root->addComponent<Platform::BVRectMask>();
+        m_stack = m_root->addComponent<BVEntryStack>();
+        m_stack->columns.back().centred = centred;
     }
-    // A scrolling view over the screen with its column; the nodes made next go in it.
-    BVNodePtr view(const std::string& name, bool centred)
+    // The parts made next go in the screen's second column.
+    void nextColumn(bool centred)
     {
-        auto view = m_root->addChild(name);
-        Kit::fill(view);
-        Kit::backdrop(view, Style::background); // also what a drag on the empty screen lands on
-        view->addComponent<Platform::BVRectMask>();
-        m_column = view->addChild("Column");
-        Kit::place(m_column, {0.5f, 1.0f}, {Style::contentWidth, 0.0f});
-        m_column->addComponent<BVEntryColumnWidth>()->centred = centred;
-        auto g = Kit::column(m_column, Style::gap);
-        g->padding[0] = g->padding[2] = 0.0f;
-        g->padding[1] = g->padding[3] = Style::section;
-        auto scroll = view->addComponent<Platform::BVScrollView>();
-        scroll->content = m_column;
-        scroll->horizontal = false;
-        scroll->movementType = Platform::BVScrollView::Movement::Clamped;
-        return view;
+        m_stack->columns.emplace_back();
+        m_stack->columns.back().centred = centred;
     }
-    const BVNodePtr& column() const { return m_column; }
-    // A node in the column (or under `parent`), `height` high in a stack.
+    // A part of the screen's stack (or of the stack on `parent`), `height` high; `width` above
+    // 0 keeps it that wide.
     BVNodePtr node(const std::string& name, const BVNodePtr& parent = nullptr, float height = Style::buttonHeight,
-                   bool active = true)
+                   bool active = true, float width = 0.0f)
     {
-        auto n = (parent ? parent : m_column ? m_column : m_root)->addChild(name);
-        n->transform().setSizeDelta({0.0f, height});
+        const auto& at = parent ? parent : m_root;
+        auto n = at->addChild(name);
+        n->transform().setSizeDelta({width, height});
         n->setActive(active);
+        if (auto st = at->template component<BVEntryStack>()) {
+            BVEntryStack::Item i;
+            i.node = n;
+            i.height = height;
+            i.width = width;
+            st->columns.back().items.push_back(std::move(i));
+        }
         return n;
     }
-    // Room between groups of the column.
+    // Makes `n` a stack of the parts made in it.
+    void stack(const BVNodePtr& n) { n->template addComponent<BVEntryStack>()->scrolls = false; }
+    // Room between groups of the stack.
     void space() { node("Space", nullptr, Style::section - Style::gap); }
     std::shared_ptr<BVLabel> text(const BVNodePtr& n, const Look& look)
     {
-        auto l = Kit::label(n, look.size, look.colour, look.align, look.overflow);
-        if (look.overflow == BVLabel::Overflow::Wrap)
-            n->template addComponent<BVEntryTextHeight>();
-        return l;
+        return Kit::label(n, look.size, look.colour, look.align, look.overflow);
     }
     Build& label(const std::string& name, const Look& look = kBody, const BVNodePtr& parent = nullptr)
     {
         text(node(name, parent, lineOf(look.size) + Style::gap / 2.0f), look);
         return *this;
     }
-    // A label over a node: its whole rectangle, inset from the sides.
+    // A label child over all of a node, inset from the sides.
     std::shared_ptr<BVLabel> over(const std::string& name, const BVNodePtr& parent, const Look& look = kOnButton)
     {
         auto n = parent->addChild(name);
         Kit::fill(n, Style::padding, 0.0f, Style::padding, 0.0f);
+        return text(n, look);
+    }
+    // A label beside a part of the stack (its sibling) that lies over it.
+    std::shared_ptr<BVLabel> overSibling(const std::string& name, const BVNodePtr& part, const Look& look)
+    {
+        auto at = part->parent();
+        auto n = at->addChild(name);
+        if (auto st = at->template component<BVEntryStack>())
+            if (auto* i = st->find(part))
+                i->over.push_back(n);
         return text(n, look);
     }
     BVNodePtr button(const std::string& name, void (S::*press)(), Kind kind = Kind::Secondary, bool active = true,
@@ -321,7 +392,8 @@ public:
         over(labelName, button(name, press, kind, active));
         return *this;
     }
-    // An input field with its hint (a label shown while it is empty) and its typed text on it.
+    // An input field with its hint (a label beside it, shown over it while it is empty) and its
+    // typed text on it.
     BVNodePtr field(const std::string& name, void (S::*change)(const std::string&),
                     void (S::*end)(const std::string&) = nullptr, const std::string& hintName = {},
                     const BVNodePtr& parent = nullptr, bool lines = false)
@@ -335,25 +407,27 @@ public:
             f->onEndEdit.add(call1<const std::string&>(end));
         auto shown = n->template addComponent<BVEntryFieldText>();
         const auto align = lines ? BVLabel::Alignment::UpperLeft : BVLabel::Alignment::MiddleLeft;
-        const auto overflow = lines ? BVLabel::Overflow::Wrap : BVLabel::Overflow::Shrink;
         if (!hintName.empty()) {
-            auto h = n->addChild(hintName);
-            Kit::fill(h, Style::padding, Style::gap, Style::padding, Style::gap);
-            Kit::label(h, Style::textBody, Style::hintOnField, align, BVLabel::Overflow::Shrink);
-            shown->hint = h;
+            overSibling(hintName, n, {Style::textBody, Style::hintOnField, align});
+            shown->hint = n->parent()->children().back();
         }
         auto typed = n->addChild("Typed");
         Kit::fill(typed, Style::padding, Style::gap, Style::padding, Style::gap);
-        shown->typed = Kit::label(typed, Style::textBody, Style::textOnField, align, overflow);
+        shown->typed = Kit::label(typed, Style::textBody, Style::textOnField, align,
+                                  lines ? BVLabel::Overflow::Wrap : BVLabel::Overflow::Shrink);
         return n;
     }
-    // A switch (its "Slider" child takes the presses) with its label to the right, on one row.
+    // A switch (its "Slider" child takes the presses) on one line with its label, before it.
     Build& toggle(const std::string& name, void (S::*change)(bool), const std::string& labelName)
     {
-        auto line = node(name + "Row", nullptr, Style::touchMin + Style::gap);
         const float w = Style::touchMin * 1.5f;
-        auto n = line->addChild(name);
-        Kit::place(n, {0.0f, 0.5f}, {w, Style::touchMin});
+        auto l = node(labelName, nullptr, Style::touchMin);
+        Kit::label(l, Style::textBody, Style::text, BVLabel::Alignment::MiddleLeft);
+        auto n = m_root->addChild(name);
+        if (auto* i = m_stack->find(l)) {
+            i->left = n;
+            i->leftWidth = w;
+        }
         auto sliderNode = n->addChild("Slider");
         Kit::fill(sliderNode);
         auto slider = sliderNode->template addComponent<Platform::BVSlider>();
@@ -378,18 +452,13 @@ public:
         k->put();
         sw->bind();
         sw->onBoolValueChanged.add(call1<bool>(change));
-        auto l = line->addChild(labelName);
-        Kit::fill(l, w + Style::gap, 0.0f, 0.0f, 0.0f);
-        Kit::label(l, Style::textBody, Style::text, BVLabel::Alignment::MiddleLeft);
         return *this;
     }
-    // A kit icon centred on a row of the column.
+    // A kit icon, centred.
     BVNodePtr icon(const std::string& name, const char* sprite, const BVNodePtr& parent = nullptr, bool active = true)
     {
-        auto n = node(name, parent, Style::iconButton, active);
-        auto i = n->addChild("Icon");
-        Kit::place(i, {0.5f, 0.5f}, {Style::iconButton, Style::iconButton});
-        Kit::image(i, sprite, Style::textMuted);
+        auto n = node(name, parent, Style::iconButton, active, Style::iconButton);
+        Kit::image(n, sprite, Style::textMuted);
         return n;
     }
     BVNodePtr done() { return m_root; }
@@ -416,7 +485,7 @@ private:
         };
     }
     BVNodePtr m_root;
-    BVNodePtr m_column;
+    std::shared_ptr<BVEntryStack> m_stack;
     std::shared_ptr<S> m_screen;
 };
 
@@ -483,10 +552,8 @@ void entryScreens()
         Build<BVSLogonLast> b("BVSLogonLast");
         b.label("lastLabelHint", kNote);
         // The avatar the screen adds later lands in the place's one cell.
-        auto row = b.node("AvatarRow", nullptr, Style::rowHeight * 1.5f);
-        auto place = row->addChild("AvatarPlace");
         const float side = Style::rowHeight * 1.5f;
-        Kit::place(place, {0.5f, 0.5f}, {side, side});
+        auto place = b.node("AvatarPlace", nullptr, side, true, side);
         Kit::image(place, Style::Sprite::avatar, Style::surfaceRaised);
         auto cell = Kit::grid(place, {side, side}, 0.0f, 1);
         cell->fitContent = false;
@@ -704,8 +771,7 @@ void textScreens()
     });
     add("BVSHelpTopic", [] {
         // The topics and the page: side by side on a wide screen, the topics above on a tall one.
-        Build<BVSHelpTopic> b("BVSHelpTopic", false);
-        auto topics = b.view("Topics", false);
+        Build<BVSHelpTopic> b("BVSHelpTopic", true, false);
         b.label("InviteLabel", kHeading);
         for (int32_t i = 0; i < 7; ++i) {
             auto entry = b.button(i == 6 ? "Game" : "entry" + std::to_string(i), nullptr);
@@ -718,20 +784,17 @@ void textScreens()
             });
             b.over("topic" + std::to_string(i), entry);
         }
-        auto page = b.view("Viewport", false);
+        b.nextColumn(false);
         b.label("HeaderLabel", kTitle).label("WebViewLabel", kPage);
-        auto split = b.done()->addComponent<BVEntrySplit>();
-        split->first = topics;
-        split->second = page;
         return b.done();
     });
     add("BVSBugReport", [] {
         Build<BVSBugReport> b("BVSBugReport");
         // Before sending: the form; after: the thanks and the way out. Each stacks its own parts.
         auto before = b.node("m_before");
-        Kit::column(before, Style::gap);
+        b.stack(before);
         auto after = b.node("m_after", nullptr, Style::buttonHeight, false);
-        Kit::column(after, Style::gap);
+        b.stack(after);
         b.icon("m_reportIcon", Style::Sprite::iconInfo, before);
         b.icon("m_complaintIcon", Style::Sprite::iconUser, before);
         b.label("m_header", kMessage, before);
@@ -752,7 +815,7 @@ void textScreens()
                 if (auto s = n->component<BVSBugReport>())
                     s->send();
         });
-        b.over("m_sendText", sendNode);
+        b.overSibling("m_sendText", sendNode, kOnButton);
         b.label("m_footer", kMessage, after);
         auto exitNode = b.button("m_exit", nullptr, Kind::Primary, true, after);
         exitNode->component<Platform::BVButton>()->onClick.add([w] {
@@ -760,7 +823,7 @@ void textScreens()
                 if (auto s = n->component<BVSBugReport>())
                     s->close();
         });
-        b.over("m_exitText", exitNode);
+        b.overSibling("m_exitText", exitNode, kOnButton);
         return b.done();
     });
 }

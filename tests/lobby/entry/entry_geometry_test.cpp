@@ -6,6 +6,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/style/BVVStyle.h"
 
@@ -13,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 namespace BV::Test {
@@ -109,11 +108,6 @@ TEST(EntryGeometry, EveryScreenIsLegibleAndPressableOnEachProfile)
             nodes.clear();
             walk(screen, nodes);
             const BVRect whole = screen->worldRect();
-            if (std::getenv("BV_DUMP"))
-                for (auto& n : nodes)
-                    if (auto l = n->component<BVLabel>(); interactive(*n) || l)
-                        std::printf("%s %s %s %s\n", profile.name, n->path().c_str(), show(n->worldRect()).c_str(),
-                                    l ? l->text().substr(0, 20).c_str() : "");
             std::vector<BVNodePtr> pressable, texts;
             for (auto& n : nodes) {
                 if (interactive(*n))
@@ -152,6 +146,32 @@ TEST(EntryGeometry, EveryScreenIsLegibleAndPressableOnEachProfile)
             }
         }
     }
+}
+
+TEST(EntryGeometry, AColumnTallerThanALandscapePhoneScrollsToItsLastButton)
+{
+    BVTestRuntime rt;
+    Lobby::BVEntryTemplates::registerAll();
+    Platform::BVScene scene;
+    Platform::BVSceneProbe probe(scene);
+    scene.setSize(kProfiles[1].width, kProfiles[1].height);
+    auto screen = Platform::BVTemplateLibrary::current().get("BVSEnter")->build();
+    scene.root()->addChild(screen);
+    probe.step(2);
+    auto last = scene.find("BVSEnter/InfoButton");
+    ASSERT_TRUE(last);
+    const BVRect whole = screen->worldRect();
+    ASSERT_LT(last->worldRect().y, whole.y) << "below the bottom before the drag";
+    ASSERT_TRUE(probe.drag("BVSEnter/LoginButton", 0.0f, 2000.0f));
+    probe.step();
+    BVRect r = last->worldRect();
+    EXPECT_GE(r.y, whole.y) << show(r);
+    EXPECT_LE(r.y + r.height, whole.y + whole.height) << show(r);
+    // Dragged back far past the top, the first part comes back to the top, no further.
+    auto first = scene.find("BVSEnter/LogonLastButton");
+    ASSERT_TRUE(probe.drag("BVSEnter/LoginButton", 0.0f, -4000.0f));
+    probe.step();
+    EXPECT_FLOAT_EQ(first->worldRect().y + first->worldRect().height, whole.y + whole.height - Views::Style::section);
 }
 
 } // namespace
