@@ -162,7 +162,7 @@ public:
     {
         m_dragged = nullptr;
         for (auto& c : columns)
-            if (contains(c.area, e.pressPosition) || columns.size() == 1)
+            if (columns.size() == 1 || contains(c.area, e.pressPosition) || contains(c.area, e.position))
                 m_dragged = &c;
     }
     void onDrag(const Platform::BVPointerEvent& e) override

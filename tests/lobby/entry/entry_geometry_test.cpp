@@ -174,5 +174,34 @@ TEST(EntryGeometry, AColumnTallerThanALandscapePhoneScrollsToItsLastButton)
     EXPECT_FLOAT_EQ(first->worldRect().y + first->worldRect().height, whole.y + whole.height - Views::Style::section);
 }
 
+TEST(EntryGeometry, AFieldShowsWhatIsTypedInPlaceOfItsHint)
+{
+    BVTestRuntime rt;
+    Lobby::BVEntryTemplates::registerAll();
+    Platform::BVScene scene;
+    Platform::BVSceneProbe probe(scene);
+    scene.setSize(kProfiles[0].width, kProfiles[0].height);
+    auto screen = Platform::BVTemplateLibrary::current().get("BVSLogon")->build();
+    scene.root()->addChild(screen);
+    probe.step();
+    auto hint = scene.find("BVSLogon/passwordPlaceHolder");
+    auto typed = scene.find("BVSLogon/password/Typed");
+    ASSERT_TRUE(hint && typed);
+    screen->find("password")->component<Platform::BVInputField>()->password = true;
+    EXPECT_TRUE(hint->activeSelf());
+    const BVRect field = scene.find("BVSLogon/password")->worldRect(), over = hint->worldRect();
+    EXPECT_TRUE(over.x >= field.x && over.y >= field.y && over.x + over.width <= field.x + field.width &&
+                over.y + over.height <= field.y + field.height)
+        << show(over) << " on " << show(field);
+    ASSERT_TRUE(probe.type("BVSLogon/password", "пароль"));
+    probe.step();
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(typed->component<BVLabel>()->text(), scene.find("BVSLogon/password")->component<Platform::BVInputField>()->shownText());
+    EXPECT_NE(typed->component<BVLabel>()->text(), "пароль");
+    screen->find("password")->component<Platform::BVInputField>()->setText("");
+    probe.step();
+    EXPECT_TRUE(hint->activeSelf());
+}
+
 } // namespace
 } // namespace BV::Test
