@@ -256,10 +256,15 @@ public:
         auto f = n ? n->component<Platform::BVInputField>() : nullptr;
         if (!f)
             return;
-        if (auto t = typed.lock())
+        // One of the two shows at a time: they share the field's rectangle.
+        const bool empty = f->text().empty();
+        if (auto t = typed.lock()) {
             t->setText(f->shownText());
-        if (auto h = hint.lock(); h && h->activeSelf() != f->text().empty())
-            h->setActive(f->text().empty());
+            if (auto tn = t->node(); tn && tn->activeSelf() == empty)
+                tn->setActive(!empty);
+        }
+        if (auto h = hint.lock(); h && h->activeSelf() != empty)
+            h->setActive(empty);
     }
 };
 
@@ -415,6 +420,7 @@ public:
         Kit::fill(typed, Style::padding, Style::gap, Style::padding, Style::gap);
         shown->typed = Kit::label(typed, Style::textBody, Style::textOnField, align,
                                   lines ? BVLabel::Overflow::Wrap : BVLabel::Overflow::Shrink);
+        typed->setActive(false);
         return n;
     }
     // A switch (its "Slider" child takes the presses) on one line with its label, before it.

@@ -189,6 +189,7 @@ TEST(EntryGeometry, AFieldShowsWhatIsTypedInPlaceOfItsHint)
     ASSERT_TRUE(hint && typed);
     screen->find("password")->component<Platform::BVInputField>()->password = true;
     EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(typed->activeSelf());
     const BVRect field = scene.find("BVSLogon/password")->worldRect(), over = hint->worldRect();
     EXPECT_TRUE(over.x >= field.x && over.y >= field.y && over.x + over.width <= field.x + field.width &&
                 over.y + over.height <= field.y + field.height)
@@ -196,11 +197,13 @@ TEST(EntryGeometry, AFieldShowsWhatIsTypedInPlaceOfItsHint)
     ASSERT_TRUE(probe.type("BVSLogon/password", "пароль"));
     probe.step();
     EXPECT_FALSE(hint->activeSelf());
+    EXPECT_TRUE(typed->activeSelf());
     EXPECT_EQ(typed->component<BVLabel>()->text(), scene.find("BVSLogon/password")->component<Platform::BVInputField>()->shownText());
     EXPECT_NE(typed->component<BVLabel>()->text(), "пароль");
     screen->find("password")->component<Platform::BVInputField>()->setText("");
     probe.step();
     EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(typed->activeSelf());
 }
 
 } // namespace
