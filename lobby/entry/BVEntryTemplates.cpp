@@ -16,7 +16,6 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVLayout.h"
-#include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
@@ -61,7 +60,7 @@ size_t codePoints(const std::string& s)
 // fixed measure so that a proportional font's wider letters still fit.
 int32_t wrappedLines(const std::string& text, float size, float width)
 {
-    const float cw = size * 0.55f;
+    const float cw = size * 0.6f;
     if (!(width > cw))
         return 1;
     int32_t lines = 0;
@@ -296,7 +295,6 @@ struct Look {
 };
 const Look kTitle{Style::textTitle, Style::text};
 const Look kHeading{Style::textHeading, Style::text};
-const Look kName{Style::textHeading, Style::text};
 const Look kBody{Style::textBody, Style::text};
 const Look kCaption{Style::textSmall, Style::textMuted};
 const Look kAbout{Style::textBody, Style::textMuted, BVLabel::Alignment::MiddleCenter, BVLabel::Overflow::Wrap};
@@ -563,7 +561,7 @@ void entryScreens()
         Kit::image(place, Style::Sprite::avatar, Style::surfaceRaised);
         auto cell = Kit::grid(place, {side, side}, 0.0f, 1);
         cell->fitContent = false;
-        b.label("nickText", kName).label("dateText", kCaption);
+        b.label("nickText", kHeading).label("dateText", kCaption);
         b.space();
         b.labelled("logonButton", "logonButtonLabel", &BVSLogonLast::onLogonButtonPress, Kind::Primary);
         b.labelled("leaveButton", "leaveButtonLabel", &BVSLogonLast::onLeaveButtonPress);
