@@ -206,5 +206,27 @@ TEST(EntryGeometry, AFieldShowsWhatIsTypedInPlaceOfItsHint)
     EXPECT_FALSE(typed->activeSelf());
 }
 
+TEST(EntryGeometry, ASwitchsKnobSitsAtTheEndItsValueSays)
+{
+    BVTestRuntime rt;
+    Lobby::BVEntryTemplates::registerAll();
+    Platform::BVScene scene;
+    Platform::BVSceneProbe probe(scene);
+    scene.setSize(kProfiles[2].width, kProfiles[2].height);
+    auto screen = Platform::BVTemplateLibrary::current().get("BVSLogonQuick")->build();
+    scene.root()->addChild(screen);
+    probe.step();
+    const std::string slider = "BVSLogonQuick/AgreeToggle/Slider";
+    auto knob = scene.find(slider + "/KnobTrack/Knob"), track = scene.find(slider + "/KnobTrack");
+    ASSERT_TRUE(knob && track);
+    auto centre = [](const BVRect& r) { return r.x + r.width / 2.0f; };
+    EXPECT_LT(centre(knob->worldRect()), centre(track->worldRect())) << "off: at the left";
+    ASSERT_TRUE(probe.press(slider));
+    probe.step();
+    EXPECT_GT(centre(knob->worldRect()), centre(track->worldRect())) << "on: at the right";
+    EXPECT_TRUE(scene.find(slider + "/TrackOn")->activeSelf());
+    EXPECT_FALSE(scene.find(slider + "/TrackOff")->activeSelf());
+}
+
 } // namespace
 } // namespace BV::Test
