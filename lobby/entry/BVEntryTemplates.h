@@ -3,6 +3,9 @@
 // library under the screens' names. Each names its template fields as the screen reads them
 // and binds its buttons, fields and switches to the screen's handlers. The layout around each
 // screen is the library's "BVVLayoutNavbar" when the application has one, else a plain one.
+// A screen stretches over its layout's content place and stacks its parts in a column centred
+// and at most the style's content width (the help topics in two), which scrolls when taller
+// than the screen; the parts stay the screen node's own children.
 
 namespace BV::Views {
 class BVVPrefabStorage;
