@@ -298,6 +298,16 @@ struct BVWindow::Impl {
                 SDL_RenderCopy(renderer, tex, &src, &dst);
                 return;
             }
+            // Scaled: triangles on the same whole pixels, so that no seam opens beside a blit.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            float X0 = static_cast<float>(x0), X1 = static_cast<float>(x1);
+            float Y0 = static_cast<float>(y0), Y1 = static_cast<float>(y1);
+            SDL_Vertex v[4] = {{{X0, Y0}, c, {u0, v0}}, {{X1, Y0}, c, {u1, v0}}, {{X1, Y1}, c, {u1, v1}},
+                               {{X0, Y1}, c, {u0, v1}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+            return;
         }
         if (tex) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
