@@ -213,15 +213,18 @@ struct BVWindow::Impl {
         return f;
     }
 
-    const Text* text(const std::string& line, int px)
+    // A line of text in its colour: drawn in it rather than tinted, since the software
+    // renderer's tinted blits are several times slower than plain ones.
+    const Text* text(const std::string& line, int px, SDL_Color colour)
     {
         px = std::clamp(px, 4, 512);
-        std::string key = std::to_string(px) + '\x1f' + line;
+        std::string key = std::to_string(px) + '\x1f' + std::to_string(colour.r << 16 | colour.g << 8 | colour.b) +
+                          '\x1f' + line;
         auto it = texts.find(key);
         if (it == texts.end()) {
             Text t;
             if (TTF_Font* f = font(px))
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255})) {
                     t.texture = SDL_CreateTextureFromSurface(renderer, s);
                     t.w = s->w;
                     t.h = s->h;
@@ -346,7 +349,7 @@ struct BVWindow::Impl {
             const auto& l = layout.lines[i];
             float lineHeight = i < layout.lineHeights.size() ? layout.lineHeights[i] : 0.0f;
             if (l.end > l.begin && l.end <= textValue.size())
-                if (const Text* t = text(textValue.substr(l.begin, l.end - l.begin), px)) {
+                if (const Text* t = text(textValue.substr(l.begin, l.end - l.begin), px, c)) {
                     // Never wider than the label measures the line, so the layouts built on
                     // that measure hold on screen too: a line drawn a pixel wider loses that
                     // pixel (its last glyph's side bearing) rather than being squeezed.
@@ -354,7 +357,7 @@ struct BVWindow::Impl {
                     float h = std::min(static_cast<float>(t->h), lineHeight * unitY);
                     float fx0 = (f.width() - w) * ax / f.width(), fx1 = fx0 + w / f.width();
                     float fy0 = top * unitY / f.height(), fy1 = fy0 + h / f.height();
-                    quad(f, fx0, fy0, fx1, fy1, c, t->texture, 0, 0, w / static_cast<float>(t->w),
+                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, c.a}, t->texture, 0, 0, w / static_cast<float>(t->w),
                          h / static_cast<float>(t->h));
                 }
             top += lineHeight;
@@ -451,11 +454,13 @@ struct BVWindow::Impl {
         return first;
     }
 
-    // A kit picture drawn at `pw` x `ph` pixels; kept while it is used.
-    const Drawn* svgTexture(const BVSprite& sprite, int pw, int ph)
+    // A kit picture drawn at `pw` x `ph` pixels in the tint (its colour, not its alpha): like
+    // text, tinted once rather than at every blit; kept while it is used.
+    const Drawn* svgTexture(const BVSprite& sprite, int pw, int ph, SDL_Color tint)
     {
         const std::string& textureName = sprite.textureName;
-        std::string key = textureName + '\x1f' + std::to_string(pw) + 'x' + std::to_string(ph);
+        std::string key = textureName + '\x1f' + std::to_string(pw) + 'x' + std::to_string(ph) + '\x1f' +
+                          std::to_string(tint.r << 16 | tint.g << 8 | tint.b);
         auto it = drawn.find(key);
         if (it == drawn.end()) {
             Drawn d;
@@ -474,6 +479,21 @@ struct BVWindow::Impl {
                                              pw - static_cast<int>(std::ceil(sprite.border[2] * kx)),
                                              ph - static_cast<int>(std::ceil(sprite.border[1] * ky)));
                     d.solidMiddle = d.colour != 0;
+                    if ((tint.r & tint.g & tint.b) != 255) {
+                        // Premultiplied pixels take a colour's product channel by channel too.
+                        auto* data = cairo_image_surface_get_data(surface);
+                        int stride = cairo_image_surface_get_stride(surface);
+                        for (int y = 0; y < ph; ++y) {
+                            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+                            for (int x = 0; x < pw; ++x) {
+                                uint32_t p = row[x];
+                                auto mul = [](uint32_t v, Uint8 k) { return (v * k + 127u) / 255u; };
+                                row[x] = (p & 0xFF000000u) | mul((p >> 16) & 0xFFu, tint.r) << 16 |
+                                         mul((p >> 8) & 0xFFu, tint.g) << 8 | mul(p & 0xFFu, tint.b);
+                            }
+                        }
+                        cairo_surface_mark_dirty(surface);
+                    }
                     d.texture = textureOf(surface, pw, ph);
                 }
                 if (err)
@@ -582,11 +602,12 @@ struct BVWindow::Impl {
             scale *= 2.0f;
         int pw = std::clamp(static_cast<int>(std::lround(W * scale)), 1, kMaxPicturePixels);
         int ph = std::clamp(static_cast<int>(std::lround(H * scale)), 1, kMaxPicturePixels);
-        const Drawn* picture = svgTexture(sprite, pw, ph);
+        SDL_Color tint = toSdl(item.color, item.color.a);
+        const Drawn* picture = svgTexture(sprite, pw, ph, tint);
         if (!picture)
             return false;
         SDL_Texture* tex = picture->texture;
-        SDL_Color tint = toSdl(item.color, item.color.a);
+        SDL_Color baked{255, 255, 255, tint.a}; // the texture is in the tint already
         if (picture->solid && !image.preserveAspect() && image.type() != BVImageGraphic::Type::Filled) {
             quad(f, 0, 0, 1, 1, times(tint, picture->colour));
             return true;
@@ -596,11 +617,11 @@ struct BVWindow::Impl {
             float ys[4] = {0, std::min(bt * unitY / f.height(), 0.5f), 1 - std::min(bb * unitY / f.height(), 0.5f), 1};
             float us[4] = {0, bl / W, 1 - br / W, 1};
             float vs[4] = {0, bt / H, 1 - bb / H, 1};
-            nine(f, xs, ys, us, vs, tint, tex, picture->solidMiddle ? times(tint, picture->colour) : SDL_Color{0, 0, 0, 0});
+            nine(f, xs, ys, us, vs, baked, tex, picture->solidMiddle ? times(tint, picture->colour) : SDL_Color{0, 0, 0, 0});
             return true;
         }
         if (picture->solid) {
-            tint = times(tint, picture->colour);
+            baked = times(tint, picture->colour);
             tex = nullptr;
         }
         float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1, u1 = 1;
@@ -617,7 +638,7 @@ struct BVWindow::Impl {
             fx1 = fx0 + (fx1 - fx0) * k;
             u1 = k;
         }
-        quad(f, fx0, fy0, fx1, fy1, tint, tex, 0, 0, u1, 1);
+        quad(f, fx0, fy0, fx1, fy1, baked, tex, 0, 0, u1, 1);
         return true;
     }
 
