@@ -172,6 +172,50 @@ TEST_F(WindowDraw, LabelsSitInTheirRectangleByTheirAlignment)
     }
 }
 
+TEST_F(WindowDraw, LabelsAreDrawnAsTheirLayoutBrokeAndShrankThem)
+{
+    using Overflow = Platform::BVLabel::Overflow;
+    struct Case {
+        const char* text;
+        Overflow overflow;
+        float y; // the rectangle's lower edge
+    };
+    std::vector<std::pair<std::string, std::shared_ptr<Platform::BVLabel>>> labels;
+    for (auto c : {Case{"Широкий стол для игры", Overflow::Wrap, 560.0f},
+                   Case{"Игрок_с_очень_длинным_ником", Overflow::Shrink, 420.0f}}) {
+        auto n = place(c.text, 40.0f, c.y, 240.0f, 120.0f);
+        auto label = n->addComponent<Platform::BVLabel>(c.text);
+        label->setFontSize(30.0f);
+        label->setOverflow(c.overflow);
+        label->setAlignment(Platform::BVLabel::Alignment::UpperLeft);
+        label->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+        labels.emplace_back(c.text, label);
+    }
+    auto t = shot();
+    for (const auto& [name, l] : labels) {
+        const auto& layout = l->textLayout();
+        auto b = boxOf(m_probe.read(name).rect);
+        // The rows of each laid-out line hold text, and nothing is drawn below the last one.
+        std::vector<int> perLine(layout.lines.size() + 1, 0);
+        int right = b.x0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x)
+                if ((t.pixel(x, y) | 0xFF000000u) != kBackground) {
+                    size_t line = std::min(static_cast<size_t>((y - b.y0) / layout.lineHeights[0]), layout.lines.size());
+                    ++perLine[line];
+                    right = std::max(right, x + 1);
+                }
+        for (size_t i = 0; i < layout.lines.size(); ++i)
+            EXPECT_GT(perLine[i], 50) << name << ": line " << i << " not drawn where laid out";
+        EXPECT_EQ(perLine.back(), 0) << name << ": drawn below its lines";
+        // As wide as measured, to a pixel or two of side bearing.
+        EXPECT_NEAR(right - b.x0, layout.width, 4.0f) << name;
+        EXPECT_TRUE(layout.fits) << name;
+    }
+    EXPECT_GE(labels[0].second->textLayout().lines.size(), 2u) << "wrapped";
+    EXPECT_LT(labels[1].second->textLayout().fontSize, 30.0f) << "shrunk";
+}
+
 TEST_F(WindowDraw, SpriteTexturesKeepTheirTopRowOnTop)
 {
     // 2 x 2: the bottom row blue, the top row red (stored bottom row first).
