@@ -1,6 +1,6 @@
 #pragma once
 // Graphics: what a renderer draws for a node. BVGraphic holds the colour and the culling
-// state a mask reports; BVLabel draws text (with a fixed-pitch layout for measuring);
+// state a mask reports; BVLabel draws text (laid out with the real font's measure);
 // BVImageGraphic draws a sprite (simple, sliced, tiled or filled). Main thread only.
 
 #include "platform/scene/BVComponent.h"
@@ -43,17 +43,27 @@ private:
     int32_t m_dirtyCount = 0;
 };
 
-// Fixed-pitch measure: each character (UTF-8 code point) is fontSize * 0.5 wide, a line
-// fontSize * 1.2 high; lines break at '\n' only.
+// The label's text laid out in its rectangle with the labels' font (BVFont): the size it
+// settled on, the lines it broke into and where each character sits. The window draws
+// exactly these lines at this size.
 struct BVTextLayout {
     struct Char {
         float cursorX = 0.0f; // left edge, from the rectangle's left
         float cursorY = 0.0f; // top of the line, from the rectangle's top (0, then negative)
     };
-    std::vector<Char> characters;
+    struct Line {
+        size_t begin = 0; // bytes of the label's text, the break's spaces and '\n' left out
+        size_t end = 0;
+        float width = 0.0f;
+    };
+    std::vector<Char> characters; // one a drawn code point, line by line
+    std::vector<Line> lines;
     std::vector<float> lineHeights;
-    float width = 0.0f;
-    float height = 0.0f;
+    float fontSize = 0.0f;
+    float width = 0.0f;  // the widest line
+    float height = 0.0f; // every line
+    // The lines fit the rectangle (always true when the label has no rectangle yet).
+    bool fits = true;
 };
 
 class BVLabel : public BVGraphic {
@@ -83,8 +93,9 @@ public:
     float preferredHeight() const { return textLayout().height; }
     Alignment alignment() const { return m_alignment; }
     void setAlignment(Alignment a) { m_alignment = a; }
-    // What a text wider than its rectangle does: runs past it, wraps at spaces to the
-    // rectangle's width, or shrinks (down to minFontSize) until it fits.
+    // What a text wider than its rectangle does: runs past it (one line a '\n'), wraps at
+    // spaces to the rectangle's width (anywhere in a word wider than that), or shrinks in
+    // steps of half a unit (down to minFontSize) until it fits the rectangle's width and height.
     enum class Overflow : int32_t { Overflow = 0, Wrap, Shrink };
     Overflow overflow() const { return m_overflow; }
     void setOverflow(Overflow o);
@@ -99,6 +110,7 @@ private:
     float m_minFontSize = 12.0f;
     mutable BVTextLayout m_layout;
     mutable bool m_layoutValid = false;
+    mutable float m_layoutBox[2] = {0.0f, 0.0f}; // the rectangle the layout was made for
 };
 
 class BVImageGraphic : public BVGraphic {

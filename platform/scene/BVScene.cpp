@@ -148,9 +148,11 @@ std::vector<BVScene::DrawItem> BVScene::drawList() const
     std::vector<DrawItem> out;
     m_root->visit(false, [&out](const BVNode& n) {
         for (auto& c : n.components()) {
-            auto g = std::dynamic_pointer_cast<BVGraphic>(c);
-            if (!g || !g->isActiveAndEnabled() || g->culled())
+            // Most graphics of a long list are culled: look before taking a reference.
+            auto* raw = dynamic_cast<BVGraphic*>(c.get());
+            if (!raw || !raw->isActiveAndEnabled() || raw->culled())
                 continue;
+            std::shared_ptr<BVGraphic> g(c, raw);
             DrawItem d;
             d.node = std::const_pointer_cast<BVNode>(n.shared_from_this());
             d.graphic = g;

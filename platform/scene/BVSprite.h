@@ -28,6 +28,8 @@ struct BVSprite {
     // The colour most of the sprite shows under a white tint (the kit's files say it), so
     // that contrast can be judged without drawing.
     BVColor tone{1.0f, 1.0f, 1.0f, 1.0f};
+    // The kit has no picture of this name: renderers draw a plain styled shape in its place.
+    bool missing = false;
 
     static std::shared_ptr<BVSprite> named(std::string name, float width = 100.0f, float height = 100.0f)
     {

@@ -1,19 +1,25 @@
 #include "platform/window/BVWindow.h"
 
+#include "core/BVCommon.h"
+#include "core/BVRuntime.h"
 #include "platform/image/BVTexture.h"
 #include "platform/scene/BVControls.h"
+#include "platform/scene/BVFont.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/window/BVPointerRouter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +29,8 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libX11.so\nleak:libxcb.so\nleak:libSDL2\nleak:libfontconfig.so\nleak:libfreetype.so\n"
            "leak:libdbus-1.so\nleak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:libgallium\nleak:dri.so\n"
-           "leak:libLLVM\nleak:libxkbcommon\n";
+           "leak:libLLVM\nleak:libxkbcommon\nleak:librsvg\nleak:libglib\nleak:libgobject\nleak:libgio\nleak:libcairo\n"
+           "leak:libpixman\nleak:libpango\nleak:libharfbuzz\n";
 }
 
 namespace BV::Platform {
@@ -36,27 +43,17 @@ constexpr float kWheelPixels = 40.0f;
 // Text textures not drawn for this many frames are dropped.
 constexpr int64_t kTextKeepFrames = 120;
 const SDL_Color kBackground{24, 24, 28, 255};
+// A picture-less sprite's shape: the kit's corner radius (UI units), and the colour it takes
+// where its tint is white (the style's raised surface), so that white text on it still reads.
+constexpr float kShapeRadius = 10.0f;
+const BVColor kShapeColour{0.196f, 0.247f, 0.314f, 1.0f};
+// Kit pictures are drawn at most this many pixels a side.
+constexpr int kMaxPicturePixels = 4096;
 
 SDL_Color toSdl(const BVColor& c, float alpha)
 {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
-}
-
-// A steady, mid-bright colour for a name, so that a missing picture still reads as itself.
-BVColor colourOfName(const std::string& name)
-{
-    uint32_t h = 2166136261u;
-    for (unsigned char c : name)
-        h = (h ^ c) * 16777619u;
-    auto part = [](uint32_t v) { return (80.0f + static_cast<float>(v % 120u)) / 255.0f; };
-    return {part(h), part(h >> 8), part(h >> 16), 1.0f};
-}
-
-size_t codePoints(const std::string& s)
-{
-    return static_cast<size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void dropLastCodePoint(std::string& s)
@@ -126,6 +123,23 @@ struct BVWindow::Impl {
         SDL_Texture* texture = nullptr;
     };
     std::unordered_map<const BVTexture*, Picture> pictures;
+    // The kit's SVG pictures: parsed once by file, drawn once by pixel size.
+    struct Svg {
+        RsvgHandle* handle = nullptr; // null: no such file, or it does not draw
+    };
+    std::unordered_map<std::string, Svg> svgs;
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        int64_t used = 0;
+        // Where the picture (its middle, inside the border) is one opaque colour, that part is
+        // drawn as a fill: far cheaper than a blended blit in software.
+        bool solid = false;
+        bool solidMiddle = false;
+        uint32_t colour = 0; // 0xAARRGGBB of the solid part
+    };
+    std::unordered_map<std::string, Drawn> drawn; // textureName, pixel width and height
+    std::map<int, SDL_Texture*> shapes;           // rounded shapes by corner radius in pixels
+    std::set<std::string> missingLogged;
     int64_t frame = 0;
     float sx = 1.0f; // window pixels per UI unit
     float sy = 1.0f;
@@ -134,6 +148,7 @@ struct BVWindow::Impl {
 
     ~Impl()
     {
+        dropPictures();
         for (auto& [key, t] : texts)
             SDL_DestroyTexture(t.texture);
         for (auto& [key, p] : pictures)
@@ -192,19 +207,25 @@ struct BVWindow::Impl {
         if (it != fonts.end())
             return it->second;
         TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+        // Light hinting keeps the advances the labels measure (unhinted) across the line.
+        if (f)
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         fonts[px] = f; // a null is kept too, so a broken font is not opened every frame
         return f;
     }
 
-    const Text* text(const std::string& line, int px)
+    // A line of text in its colour: drawn in it rather than tinted, since the software
+    // renderer's tinted blits are several times slower than plain ones.
+    const Text* text(const std::string& line, int px, SDL_Color colour)
     {
         px = std::clamp(px, 4, 512);
-        std::string key = std::to_string(px) + '\x1f' + line;
+        std::string key = std::to_string(px) + '\x1f' + std::to_string(colour.r << 16 | colour.g << 8 | colour.b) +
+                          '\x1f' + line;
         auto it = texts.find(key);
         if (it == texts.end()) {
             Text t;
             if (TTF_Font* f = font(px))
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255})) {
                     t.texture = SDL_CreateTextureFromSurface(renderer, s);
                     t.w = s->w;
                     t.h = s->h;
@@ -248,6 +269,54 @@ struct BVWindow::Impl {
     void quad(const Frame& f, float fx0, float fy0, float fx1, float fy1, SDL_Color c, SDL_Texture* tex = nullptr,
               float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1)
     {
+        // An upright fill, or an upright copy at its own size, goes through the renderer's fills
+        // and blits, snapped to whole pixels (neighbours share their edges): in software several
+        // times faster than triangles. Scaled copies stay triangles, which software draws faster
+        // than its scaled blits.
+        if (f.ex.y == 0.0f && f.ey.x == 0.0f && f.ex.x > 0.0f && f.ey.y > 0.0f && u1 >= u0 && v1 >= v0) {
+            int x0 = static_cast<int>(std::lround(f.origin.x + f.ex.x * fx0));
+            int x1 = static_cast<int>(std::lround(f.origin.x + f.ex.x * fx1));
+            int y0 = static_cast<int>(std::lround(f.origin.y + f.ey.y * fy0));
+            int y1 = static_cast<int>(std::lround(f.origin.y + f.ey.y * fy1));
+            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            if (dst.w <= 0 || dst.h <= 0)
+                return;
+            if (!tex) {
+                SDL_SetRenderDrawBlendMode(renderer, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRect(renderer, &dst);
+                return;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(tw)));
+            int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(tw)));
+            int sy0 = static_cast<int>(std::lround(v0 * static_cast<float>(th)));
+            int sy1 = static_cast<int>(std::lround(v1 * static_cast<float>(th)));
+            // Within a pixel of its own size (rounding) counts as its own size.
+            if (std::abs(sx1 - sx0 - dst.w) <= 1 && std::abs(sy1 - sy0 - dst.h) <= 1 && sx0 + dst.w <= tw &&
+                sy0 + dst.h <= th) {
+                SDL_Rect src{sx0, sy0, dst.w, dst.h};
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_RenderCopy(renderer, tex, &src, &dst);
+                return;
+            }
+            // Scaled: triangles on the same whole pixels, so that no seam opens beside a blit.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            float X0 = static_cast<float>(x0), X1 = static_cast<float>(x1);
+            float Y0 = static_cast<float>(y0), Y1 = static_cast<float>(y1);
+            SDL_Vertex v[4] = {{{X0, Y0}, c, {u0, v0}}, {{X1, Y0}, c, {u1, v0}}, {{X1, Y1}, c, {u1, v1}},
+                               {{X0, Y1}, c, {u0, v1}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+            return;
+        }
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
         SDL_Vertex v[4];
         v[0] = {f.at(fx0, fy0), c, {u0, v0}};
         v[1] = {f.at(fx1, fy0), c, {u1, v0}};
@@ -266,52 +335,33 @@ struct BVWindow::Impl {
         return {ul, {ur.x - ul.x, ur.y - ul.y}, {ll.x - ul.x, ll.y - ul.y}};
     }
 
-    // Text lines laid out as the label measures them, placed in the frame by `ax`, `ay` (0 left
-    // or top, 0.5 centre, 1 right or bottom).
-    void drawText(const Frame& f, const std::string& textValue, float fontSize, float unitX, float unitY,
-                  SDL_Color c, const BVTextLayout* layout, float ax = 0.0f, float ay = 0.0f)
+    // The label's lines as its layout made them, at the size it settled on, placed in the frame
+    // by `ax`, `ay` (0 left or top, 0.5 centre, 1 right or bottom).
+    void drawText(const Frame& f, const std::string& textValue, const BVTextLayout& layout, float unitX, float unitY,
+                  SDL_Color c, float ax, float ay)
     {
         if (textValue.empty() || f.width() <= 0.0f || f.height() <= 0.0f)
             return;
-        int px = static_cast<int>(std::lround(fontSize * unitY));
+        int px = static_cast<int>(std::lround(layout.fontSize * unitY));
         if (px < 4)
             return;
-        float top = 0.0f;
-        if (ay > 0.0f) {
-            float total = 0.0f;
-            if (layout && !layout->lineHeights.empty())
-                for (float h : layout->lineHeights)
-                    total += h;
-            else
-                total = static_cast<float>(std::count(textValue.begin(), textValue.end(), '\n') + 1) * fontSize * 1.2f;
-            top = (f.height() / unitY - total) * ay;
-        }
-        size_t start = 0;
-        size_t lineIndex = 0;
-        while (start <= textValue.size()) {
-            size_t end = textValue.find('\n', start);
-            std::string line = textValue.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            float lineHeight = layout && lineIndex < layout->lineHeights.size() ? layout->lineHeights[lineIndex]
-                                                                                : fontSize * 1.2f;
-            if (!line.empty())
-                if (const Text* t = text(line, px)) {
+        float top = (f.height() / unitY - layout.height) * ay;
+        for (size_t i = 0; i < layout.lines.size(); ++i) {
+            const auto& l = layout.lines[i];
+            float lineHeight = i < layout.lineHeights.size() ? layout.lineHeights[i] : 0.0f;
+            if (l.end > l.begin && l.end <= textValue.size())
+                if (const Text* t = text(textValue.substr(l.begin, l.end - l.begin), px, c)) {
                     // Never wider than the label measures the line, so the layouts built on
-                    // that measure hold on screen too.
-                    float measured = static_cast<float>(codePoints(line)) * fontSize * 0.5f * unitX;
-                    float w = std::min(static_cast<float>(t->w), measured);
+                    // that measure hold on screen too: a line drawn a pixel wider loses that
+                    // pixel (its last glyph's side bearing) rather than being squeezed.
+                    float w = std::min(static_cast<float>(t->w), std::ceil(l.width * unitX));
                     float h = std::min(static_cast<float>(t->h), lineHeight * unitY);
-                    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-                    SDL_SetTextureAlphaMod(t->texture, c.a);
                     float fx0 = (f.width() - w) * ax / f.width(), fx1 = fx0 + w / f.width();
                     float fy0 = top * unitY / f.height(), fy1 = fy0 + h / f.height();
-                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, 255}, t->texture, 0, 0, 1,
+                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, c.a}, t->texture, 0, 0, w / static_cast<float>(t->w),
                          h / static_cast<float>(t->h));
                 }
             top += lineHeight;
-            ++lineIndex;
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
         }
     }
 
@@ -323,8 +373,274 @@ struct BVWindow::Impl {
         float unitX = local.width > 0.0f ? f.width() / local.width : sx * std::fabs(s.x);
         float unitY = local.height > 0.0f ? f.height() / local.height : sy * std::fabs(s.y);
         int a = static_cast<int>(label.alignment());
-        drawText(f, label.text(), label.fontSize(), unitX, unitY, toSdl(item.color, item.color.a),
-                 &label.textLayout(), static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
+        drawText(f, label.text(), label.textLayout(), unitX, unitY, toSdl(item.color, item.color.a),
+                 static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
+    }
+
+    void dropPictures()
+    {
+        for (auto& [key, d] : drawn)
+            SDL_DestroyTexture(d.texture);
+        drawn.clear();
+        for (auto& [r, t] : shapes)
+            SDL_DestroyTexture(t);
+        shapes.clear();
+        for (auto& [name, svg] : svgs)
+            if (svg.handle)
+                g_object_unref(svg.handle);
+        svgs.clear();
+    }
+
+    // The parsed SVG of a kit picture, read through the client's resources folder.
+    RsvgHandle* svg(const std::string& textureName)
+    {
+        auto it = svgs.find(textureName);
+        if (it != svgs.end())
+            return it->second.handle;
+        Svg doc;
+        auto& folder = Common::BVRuntime::current().resources();
+        if (auto text = folder ? folder->loadText(textureName) : std::nullopt) {
+            GError* err = nullptr;
+            doc.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), text->size(), &err);
+            if (err) {
+                Common::BVCommon::log(std::string("BVWindow"), "picture " + textureName + " does not read: " + err->message,
+                                      std::string("red"));
+                g_error_free(err);
+            }
+        }
+        return svgs.emplace(textureName, doc).first->second.handle;
+    }
+
+    // Cairo's premultiplied pixels, straight, into a new texture.
+    SDL_Texture* textureOf(cairo_surface_t* surface, int w, int h)
+    {
+        cairo_surface_flush(surface);
+        auto* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[x], a = p >> 24;
+                if (a == 0 || a == 255)
+                    continue;
+                auto un = [a](uint32_t v) { return std::min<uint32_t>(255u, (v * 255u + a / 2) / a); };
+                row[x] = (a << 24) | (un((p >> 16) & 0xFFu) << 16) | (un((p >> 8) & 0xFFu) << 8) | un(p & 0xFFu);
+            }
+        }
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, data, stride);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        return t;
+    }
+
+    // One opaque colour over the pixels x0..x1, y0..y1 (exclusive) of a cairo surface, or 0.
+    static uint32_t solidPart(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+    {
+        if (x0 >= x1 || y0 >= y1)
+            return 0;
+        cairo_surface_flush(surface);
+        const auto* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        uint32_t first = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y0) * stride)[x0];
+        if ((first >> 24) != 0xFFu)
+            return 0;
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = x0; x < x1; ++x)
+                if (row[x] != first)
+                    return 0;
+        }
+        return first;
+    }
+
+    // A kit picture drawn at `pw` x `ph` pixels in the tint (its colour, not its alpha): like
+    // text, tinted once rather than at every blit; kept while it is used.
+    const Drawn* svgTexture(const BVSprite& sprite, int pw, int ph, SDL_Color tint)
+    {
+        const std::string& textureName = sprite.textureName;
+        std::string key = textureName + '\x1f' + std::to_string(pw) + 'x' + std::to_string(ph) + '\x1f' +
+                          std::to_string(tint.r << 16 | tint.g << 8 | tint.b);
+        auto it = drawn.find(key);
+        if (it == drawn.end()) {
+            Drawn d;
+            if (RsvgHandle* h = svg(textureName)) {
+                cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+                cairo_t* cr = cairo_create(surface);
+                RsvgRectangle viewport{0.0, 0.0, static_cast<double>(pw), static_cast<double>(ph)};
+                GError* err = nullptr;
+                if (rsvg_handle_render_document(h, cr, &viewport, &err)) {
+                    d.colour = solidPart(surface, 0, 0, pw, ph);
+                    d.solid = d.colour != 0;
+                    float kx = static_cast<float>(pw) / sprite.rect.width, ky = static_cast<float>(ph) / sprite.rect.height;
+                    if (!d.solid)
+                        d.colour = solidPart(surface, static_cast<int>(std::ceil(sprite.border[0] * kx)),
+                                             static_cast<int>(std::ceil(sprite.border[3] * ky)),
+                                             pw - static_cast<int>(std::ceil(sprite.border[2] * kx)),
+                                             ph - static_cast<int>(std::ceil(sprite.border[1] * ky)));
+                    d.solidMiddle = d.colour != 0;
+                    if ((tint.r & tint.g & tint.b) != 255) {
+                        // Premultiplied pixels take a colour's product channel by channel too.
+                        auto* data = cairo_image_surface_get_data(surface);
+                        int stride = cairo_image_surface_get_stride(surface);
+                        for (int y = 0; y < ph; ++y) {
+                            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+                            for (int x = 0; x < pw; ++x) {
+                                uint32_t p = row[x];
+                                auto mul = [](uint32_t v, Uint8 k) { return (v * k + 127u) / 255u; };
+                                row[x] = (p & 0xFF000000u) | mul((p >> 16) & 0xFFu, tint.r) << 16 |
+                                         mul((p >> 8) & 0xFFu, tint.g) << 8 | mul(p & 0xFFu, tint.b);
+                            }
+                        }
+                        cairo_surface_mark_dirty(surface);
+                    }
+                    d.texture = textureOf(surface, pw, ph);
+                }
+                if (err)
+                    g_error_free(err);
+                cairo_destroy(cr);
+                cairo_surface_destroy(surface);
+            }
+            it = drawn.emplace(std::move(key), d).first;
+        }
+        it->second.used = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+
+    // A white rounded square of corner radius `r` pixels, for nine-slicing into any shape.
+    SDL_Texture* shape(int r)
+    {
+        r = std::clamp(r, 0, 256);
+        auto it = shapes.find(r);
+        if (it != shapes.end())
+            return it->second;
+        int side = 2 * r + 2;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(surface);
+        double k = static_cast<double>(r), e = static_cast<double>(side);
+        cairo_new_path(cr);
+        cairo_arc(cr, e - k, k, k, -M_PI / 2, 0);
+        cairo_arc(cr, e - k, e - k, k, 0, M_PI / 2);
+        cairo_arc(cr, k, e - k, k, M_PI / 2, M_PI);
+        cairo_arc(cr, k, k, k, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        SDL_Texture* t = textureOf(surface, side, side);
+        cairo_surface_destroy(surface);
+        return shapes[r] = t;
+    }
+
+    // Nine parts of `tex`: the frame's part inside xs/ys (fractions of the frame, y down), the
+    // texture's inside us/vs (fractions of the texture, v down).
+    // `middle`: the middle part's fill colour instead of the texture's (alpha 0: the texture).
+    void nine(const Frame& f, const float (&xs)[4], const float (&ys)[4], const float (&us)[4], const float (&vs)[4],
+              SDL_Color tint, SDL_Texture* tex, SDL_Color middle = {0, 0, 0, 0}, bool solidEdges = false)
+    {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]) {
+                    if (middle.a > 0 && ((i == 1 && j == 1) || (solidEdges && (i == 1 || j == 1))))
+                        quad(f, xs[i], ys[j], xs[i + 1], ys[j + 1], middle);
+                    else
+                        quad(f, xs[i], ys[j], xs[i + 1], ys[j + 1], tint, tex, us[i], vs[j], us[i + 1], vs[j + 1]);
+                }
+    }
+
+    // The tint times an opaque picture colour (0xAARRGGBB).
+    static SDL_Color times(SDL_Color tint, uint32_t argb)
+    {
+        auto mul = [](Uint8 a, uint32_t b) { return static_cast<Uint8>((a * (b & 0xFFu) + 127u) / 255u); };
+        return {mul(tint.r, argb >> 16), mul(tint.g, argb >> 8), mul(tint.b, argb), tint.a};
+    }
+
+    // A sprite without a picture: a plain rounded shape in the item's tint (a white tint
+    // becomes a dark surface, so that no white text is lost on it); logged once a name.
+    void drawShape(const BVScene::DrawItem& item, const Frame& f, const BVSprite& sprite, float unit)
+    {
+        if (missingLogged.insert(sprite.name).second)
+            Common::BVCommon::log(std::string("BVWindow"), "no picture for sprite \"" + sprite.name +
+                                                               "\": drawn as a plain shape", std::string("yellow"));
+        BVColor c = item.color;
+        if (c.r + c.g + c.b > 2.7f)
+            c = {kShapeColour.r, kShapeColour.g, kShapeColour.b, c.a};
+        SDL_Color tint = toSdl(c, c.a);
+        if (f.width() <= 0.0f || f.height() <= 0.0f)
+            return;
+        float r = std::min({kShapeRadius * unit, f.width() / 2.0f, f.height() / 2.0f});
+        int rp = static_cast<int>(std::lround(r));
+        SDL_Texture* tex = rp >= 1 ? shape(rp) : nullptr;
+        if (!tex) {
+            quad(f, 0, 0, 1, 1, tint);
+            return;
+        }
+        float side = static_cast<float>(2 * rp + 2);
+        float bx = r / f.width(), by = r / f.height();
+        float xs[4] = {0, bx, 1 - bx, 1}, ys[4] = {0, by, 1 - by, 1};
+        float us[4] = {0, rp / side, (rp + 2) / side, 1};
+        // Everything but the corners is the plain colour.
+        nine(f, xs, ys, us, us, tint, tex, tint, true);
+    }
+
+    // A kit sprite (no pixels of its own, an SVG file in the resources): drawn at the
+    // window's scale (a power of two above it where the image is drawn larger), nine-sliced
+    // by its border, tinted by the image's colour.
+    bool drawKit(const BVScene::DrawItem& item, const BVImageGraphic& image, const Frame& f, float unitX, float unitY)
+    {
+        const BVSprite& sprite = *image.sprite();
+        float W = sprite.rect.width, H = sprite.rect.height;
+        const std::string& file = sprite.textureName;
+        if (sprite.missing || W <= 0.0f || H <= 0.0f || f.width() <= 0.0f || f.height() <= 0.0f || file.size() < 4 ||
+            file.compare(file.size() - 4, 4, ".svg") != 0)
+            return false;
+        float bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
+        bool sliced = image.type() == BVImageGraphic::Type::Sliced && bl + bb + br + bt > 0.0f;
+        float need = sliced ? std::max(unitX, unitY) : std::max(f.width() / W, f.height() / H);
+        float scale = std::max(sx, 0.01f);
+        while (scale < need * 0.99f && std::max(W, H) * scale * 2.0f <= static_cast<float>(kMaxPicturePixels))
+            scale *= 2.0f;
+        int pw = std::clamp(static_cast<int>(std::lround(W * scale)), 1, kMaxPicturePixels);
+        int ph = std::clamp(static_cast<int>(std::lround(H * scale)), 1, kMaxPicturePixels);
+        SDL_Color tint = toSdl(item.color, item.color.a);
+        const Drawn* picture = svgTexture(sprite, pw, ph, tint);
+        if (!picture)
+            return false;
+        SDL_Texture* tex = picture->texture;
+        SDL_Color baked{255, 255, 255, tint.a}; // the texture is in the tint already
+        if (picture->solid && !image.preserveAspect() && image.type() != BVImageGraphic::Type::Filled) {
+            quad(f, 0, 0, 1, 1, times(tint, picture->colour));
+            return true;
+        }
+        if (sliced) {
+            float xs[4] = {0, std::min(bl * unitX / f.width(), 0.5f), 1 - std::min(br * unitX / f.width(), 0.5f), 1};
+            float ys[4] = {0, std::min(bt * unitY / f.height(), 0.5f), 1 - std::min(bb * unitY / f.height(), 0.5f), 1};
+            float us[4] = {0, bl / W, 1 - br / W, 1};
+            float vs[4] = {0, bt / H, 1 - bb / H, 1};
+            nine(f, xs, ys, us, vs, baked, tex, picture->solidMiddle ? times(tint, picture->colour) : SDL_Color{0, 0, 0, 0});
+            return true;
+        }
+        if (picture->solid) {
+            baked = times(tint, picture->colour);
+            tex = nullptr;
+        }
+        float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1, u1 = 1;
+        if (image.preserveAspect()) {
+            float want = W / H, have = f.width() / f.height();
+            float k = have > want ? want / have : have / want;
+            float& lo = have > want ? fx0 : fy0;
+            float& hi = have > want ? fx1 : fy1;
+            lo = (1 - k) / 2;
+            hi = lo + k;
+        }
+        if (image.type() == BVImageGraphic::Type::Filled) {
+            float k = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+            fx1 = fx0 + (fx1 - fx0) * k;
+            u1 = k;
+        }
+        quad(f, fx0, fy0, fx1, fy1, baked, tex, 0, 0, u1, 1);
+        return true;
     }
 
     void drawImage(const BVScene::DrawItem& item, const BVImageGraphic& image)
@@ -336,21 +652,13 @@ struct BVWindow::Impl {
             quad(f, 0, 0, 1, 1, tint);
             return;
         }
+        BVRect local = item.node->localRect();
+        float unitX = local.width > 0 ? f.width() / local.width : sx;
+        float unitY = local.height > 0 ? f.height() / local.height : sy;
         SDL_Texture* tex = sprite->texture ? picture(sprite->texture) : nullptr;
         if (!tex) {
-            // No picture yet: a flat patch in the name's colour, with the name on it.
-            BVColor named = colourOfName(sprite->name);
-            quad(f, 0, 0, 1, 1, toSdl(named, item.color.a));
-            float unit = std::min(f.width(), f.height());
-            float size = std::clamp(unit * 0.3f, 0.0f, 14.0f);
-            if (size >= 6.0f && !sprite->name.empty()) {
-                float chars = static_cast<float>(codePoints(sprite->name));
-                size = std::min(size, f.width() / std::max(chars * 0.5f, 1.0f));
-                if (size >= 6.0f) {
-                    drawText(f, sprite->name, size, 1.0f, 1.0f, SDL_Color{255, 255, 255, tint.a}, nullptr, 0.5f,
-                             0.5f);
-                }
-            }
+            if (!drawKit(item, image, f, unitX, unitY))
+                drawShape(item, f, *sprite, std::min(unitX, unitY));
             return;
         }
         const BVTexture& t = *sprite->texture;
@@ -384,9 +692,7 @@ struct BVWindow::Impl {
             float k = sprite->pixelsPerUnit > 0 ? 100.0f / sprite->pixelsPerUnit : 1.0f;
             float bl = sprite->border[0], bb = sprite->border[1], br = sprite->border[2], bt = sprite->border[3];
             if (bl + br + bb + bt > 0 && f.width() > 0 && f.height() > 0) {
-                BVRect local = item.node->localRect();
-                float ux = local.width > 0 ? f.width() / local.width : sx;
-                float uy = local.height > 0 ? f.height() / local.height : sy;
+                float ux = unitX, uy = unitY;
                 float xs[4] = {0, std::min(bl * k * ux / f.width(), 0.5f), 1 - std::min(br * k * ux / f.width(), 0.5f), 1};
                 float ys[4] = {0, std::min(bt * k * uy / f.height(), 0.5f), 1 - std::min(bb * k * uy / f.height(), 0.5f), 1};
                 float us[4] = {u0, (r.x + bl) / W, (r.x + r.width - br) / W, u1};
@@ -457,6 +763,13 @@ struct BVWindow::Impl {
             } else {
                 ++it;
             }
+        for (auto it = drawn.begin(); it != drawn.end();)
+            if (frame - it->second.used > kTextKeepFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = drawn.erase(it);
+            } else {
+                ++it;
+            }
         for (auto it = pictures.begin(); it != pictures.end();)
             if (it->second.source.expired()) {
                 SDL_DestroyTexture(it->second.texture);
@@ -482,15 +795,7 @@ BVWindow::~BVWindow() = default;
 
 std::filesystem::path BVWindow::defaultFont()
 {
-    if (const char* env = std::getenv("BV_WINDOW_FONT"); env && *env)
-        return env;
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
-                          "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf"}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec))
-            return p;
-    }
-    return {};
+    return BVFont::defaultPath();
 }
 
 bool BVWindow::open(const std::string& title, std::string& error, bool hidden)

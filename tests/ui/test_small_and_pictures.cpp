@@ -7,6 +7,7 @@
 #include "platform/image/BVImageCodec.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVFont.h"
 #include "tests/support/BVPeerNet.h"
 
 #include <string>
@@ -66,10 +67,12 @@ TEST_F(Small, UnderlineFollowsTheTextAndStaysWhenTooShort)
     u->underlineStart = 1;
     probe.step(1, 16);
     ASSERT_TRUE(u->line());
-    // Characters are 10 wide: start 1 at x 10, end 4 at x 40; the line is 30 long, 2.4 high.
-    EXPECT_FLOAT_EQ(u->line()->transform().sizeDelta().x, 30.0f);
-    EXPECT_FLOAT_EQ(u->line()->transform().sizeDelta().y, 2.4f);
-    EXPECT_FLOAT_EQ(u->line()->transform().anchoredPosition().x, 25.0f);
+    // From character 1 (after "H") to character 4 (after "Hell"), a tenth of the line high.
+    auto& font = *BV::Platform::BVFont::standard();
+    float x1 = font.advance("H", 20.0f), x4 = font.advance("Hell", 20.0f);
+    EXPECT_NEAR(u->line()->transform().sizeDelta().x, x4 - x1, 0.5f);
+    EXPECT_NEAR(u->line()->transform().sizeDelta().y, font.lineHeight(20.0f) / 10.0f, 0.01f);
+    EXPECT_NEAR(u->line()->transform().anchoredPosition().x, (x1 + x4) / 2.0f, 0.5f);
     auto before = u->line()->transform().sizeDelta();
     label->setText("Hi");
     probe.step(1, 16);

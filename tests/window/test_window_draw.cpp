@@ -2,14 +2,19 @@
 
 #include "tests/window/BVWindowFixture.h"
 
+#include "core/BVRuntime.h"
+#include "platform/files/BVResourceDir.h"
 #include "platform/image/BVImageCodec.h"
 #include "platform/image/BVTexture.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVSvgRoot.h"
 #include "tests/support/BVTempDir.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -73,12 +78,42 @@ protected:
         return {in, out};
     }
 
+    // A kit sprite record as the kit makes it, from the source tree's picture.
+    Platform::BVSpritePtr kitSprite(const std::string& name)
+    {
+        auto s = Platform::BVSprite::named(name, 64.0f, 64.0f);
+        s->textureName = "kit/" + name + ".svg";
+        auto text = m_runtime.resources()->loadText(s->textureName);
+        auto root = text ? Platform::BVSvgRoot::read(*text) : std::nullopt;
+        if (root) {
+            s->rect = {0.0f, 0.0f, root->width, root->height};
+            std::copy(std::begin(root->border), std::end(root->border), std::begin(s->border));
+        } else {
+            s->missing = true;
+        }
+        return s;
+    }
+
+    int logged(const std::string& text)
+    {
+        auto& a = m_runtime.log().archive;
+        return static_cast<int>(
+            std::count_if(a.begin(), a.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; }));
+    }
+
+    // The kit's pictures come through the client's resources folder: the source tree's.
+    Common::BVRuntime m_runtime;
+    Common::BVRuntime::Scope m_scope{m_runtime};
+    bool m_resources = [this] {
+        m_runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        return true;
+    }();
     BVTempDir m_dir;
 };
 
 TEST_F(WindowDraw, LabelPixelsLieInsideTheRectangleTheProbeReports)
 {
-    auto n = place("Title", 60.0f, 500.0f, 280.0f, 60.0f);
+    auto n = place("Title", 30.0f, 500.0f, 340.0f, 60.0f);
     auto label = n->addComponent<Platform::BVLabel>("HELLO WORLD");
     label->setFontSize(40.0f);
     label->setColor({1.0f, 1.0f, 1.0f, 1.0f});
@@ -137,6 +172,50 @@ TEST_F(WindowDraw, LabelsSitInTheirRectangleByTheirAlignment)
     }
 }
 
+TEST_F(WindowDraw, LabelsAreDrawnAsTheirLayoutBrokeAndShrankThem)
+{
+    using Overflow = Platform::BVLabel::Overflow;
+    struct Case {
+        const char* text;
+        Overflow overflow;
+        float y; // the rectangle's lower edge
+    };
+    std::vector<std::pair<std::string, std::shared_ptr<Platform::BVLabel>>> labels;
+    for (auto c : {Case{"Широкий стол для игры", Overflow::Wrap, 560.0f},
+                   Case{"Игрок_с_очень_длинным_ником", Overflow::Shrink, 420.0f}}) {
+        auto n = place(c.text, 40.0f, c.y, 240.0f, 120.0f);
+        auto label = n->addComponent<Platform::BVLabel>(c.text);
+        label->setFontSize(30.0f);
+        label->setOverflow(c.overflow);
+        label->setAlignment(Platform::BVLabel::Alignment::UpperLeft);
+        label->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+        labels.emplace_back(c.text, label);
+    }
+    auto t = shot();
+    for (const auto& [name, l] : labels) {
+        const auto& layout = l->textLayout();
+        auto b = boxOf(m_probe.read(name).rect);
+        // The rows of each laid-out line hold text, and nothing is drawn below the last one.
+        std::vector<int> perLine(layout.lines.size() + 1, 0);
+        int right = b.x0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x)
+                if ((t.pixel(x, y) | 0xFF000000u) != kBackground) {
+                    size_t line = std::min(static_cast<size_t>((y - b.y0) / layout.lineHeights[0]), layout.lines.size());
+                    ++perLine[line];
+                    right = std::max(right, x + 1);
+                }
+        for (size_t i = 0; i < layout.lines.size(); ++i)
+            EXPECT_GT(perLine[i], 50) << name << ": line " << i << " not drawn where laid out";
+        EXPECT_EQ(perLine.back(), 0) << name << ": drawn below its lines";
+        // As wide as measured, to a pixel or two of side bearing.
+        EXPECT_NEAR(right - b.x0, layout.width, 4.0f) << name;
+        EXPECT_TRUE(layout.fits) << name;
+    }
+    EXPECT_GE(labels[0].second->textLayout().lines.size(), 2u) << "wrapped";
+    EXPECT_LT(labels[1].second->textLayout().fontSize, 30.0f) << "shrunk";
+}
+
 TEST_F(WindowDraw, SpriteTexturesKeepTheirTopRowOnTop)
 {
     // 2 x 2: the bottom row blue, the top row red (stored bottom row first).
@@ -157,24 +236,129 @@ TEST_F(WindowDraw, SpriteTexturesKeepTheirTopRowOnTop)
     EXPECT_EQ(rgb(b.x0 + 100, b.y1 - 20), 0x0000FFu) << "bottom of the picture";
 }
 
-TEST_F(WindowDraw, MissingPictureIsAFlatPatchAndMasksClip)
+TEST_F(WindowDraw, MissingPictureIsARoundedStyledShapeLoggedOnceAndMasksClip)
 {
     // The viewport masks a picture twice its height; nothing shows outside the viewport.
     auto view = place("View", 50.0f, 300.0f, 300.0f, 100.0f);
     view->addComponent<Platform::BVRectMask>();
     auto big = place("Big", 0.0f, -50.0f, 300.0f, 200.0f, view);
     big->addComponent<Platform::BVImageGraphic>()->setSprite(Platform::BVSprite::named("not_loaded_yet"));
+    // Beside it, the same missing picture tinted, and a kit record flagged missing.
+    auto red = place("Red", 50.0f, 100.0f, 120.0f, 80.0f);
+    auto redImage = red->addComponent<Platform::BVImageGraphic>();
+    redImage->setSprite(Platform::BVSprite::named("not_loaded_yet"));
+    redImage->setColor({0.8f, 0.1f, 0.1f, 1.0f});
+    auto flagged = Platform::BVSprite::named("no_such_kit_sprite", 40.0f, 40.0f);
+    flagged->textureName = "kit/no_such_kit_sprite.svg";
+    flagged->missing = true;
+    auto kit = place("Kit", 230.0f, 100.0f, 120.0f, 80.0f);
+    kit->addComponent<Platform::BVImageGraphic>()->setSprite(flagged);
+    shot();
     auto t = shot();
     auto viewBox = boxOf(m_probe.read("View").rect);
-    auto [in, out] = count(t, viewBox, boxOf(m_probe.read("View").rect, 1));
-    EXPECT_EQ(in, (viewBox.x1 - viewBox.x0) * (viewBox.y1 - viewBox.y0)) << "the patch fills the viewport";
-    EXPECT_EQ(out, 0) << "the mask does not clip";
-    // Not a plain fill: the name is written on the patch.
-    std::set<uint32_t> colours;
-    for (int y = viewBox.y0; y < viewBox.y1; ++y)
-        for (int x = viewBox.x0; x < viewBox.x1; ++x)
-            colours.insert(t.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_GT(colours.size(), 2u);
+    auto in = count(t, viewBox, viewBox).first;
+    // Outside the masked picture only the two shapes beside it are drawn.
+    auto redBox = boxOf(m_probe.read("Red").rect), kitBox = boxOf(m_probe.read("Kit").rect);
+    int beside = 0;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x)
+            if ((t.pixel(x, y) | 0xFF000000u) != kBackground && !viewBox.contains(x, y) && !redBox.contains(x, y) &&
+                !kitBox.contains(x, y))
+                ++beside;
+    EXPECT_EQ(in, (viewBox.x1 - viewBox.x0) * (viewBox.y1 - viewBox.y0)) << "the shape fills the viewport";
+    EXPECT_EQ(beside, 0) << "the mask does not clip";
+    auto rgb = [&](int x, int y) { return t.pixel(x, y) & 0xFFFFFFu; };
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)) > 2)
+                return false;
+        return true;
+    };
+    struct Case {
+        const char* name;
+        Box box;
+        uint32_t fill; // a white tint gives the dark surface colour, never white
+    };
+    for (const auto& c : {Case{"white tint", viewBox, 0x323F50u}, Case{"red tint", redBox, 0xCC1A1Au},
+                          Case{"kit record", kitBox, 0x323F50u}}) {
+        int cx = (c.box.x0 + c.box.x1) / 2, cy = (c.box.y0 + c.box.y1) / 2;
+        EXPECT_TRUE(near(rgb(cx, cy), c.fill)) << c.name << std::hex << " " << rgb(cx, cy);
+        EXPECT_TRUE(near(rgb(c.box.x0 + 12, c.box.y0 + 1), c.fill)) << c.name << ": the edge past the corner";
+        EXPECT_TRUE(near(rgb(c.box.x0 + 1, c.box.y0 + 40), c.fill)) << c.name << ": the side";
+    }
+    // Rounded corners: the very corner is not drawn, where a plain box would be.
+    for (Box b : {redBox, kitBox}) {
+        EXPECT_EQ(t.pixel(b.x0, b.y0) | 0xFF000000u, kBackground);
+        EXPECT_EQ(t.pixel(b.x1 - 1, b.y1 - 1) | 0xFF000000u, kBackground);
+    }
+    EXPECT_EQ(logged("no picture for sprite \"not_loaded_yet\""), 1) << "logged once, over two frames and two images";
+    EXPECT_EQ(logged("no picture for sprite \"no_such_kit_sprite\""), 1);
+}
+
+TEST_F(WindowDraw, KitSpritesAreNineSlicedKeepingTheirCornersAndTinted)
+{
+    // The kit's button: 40 x 40 with 10-unit corners, a 12-unit border and a 2-unit lip at
+    // its foot (#E3E3E3), drawn 300 x 60 in red.
+    auto n = place("Button", 50.0f, 600.0f, 300.0f, 60.0f);
+    auto image = n->addComponent<Platform::BVImageGraphic>();
+    image->setSprite(kitSprite("button"));
+    image->setType(Platform::BVImageGraphic::Type::Sliced);
+    image->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    auto t = shot();
+    auto b = boxOf(m_probe.read("Button").rect);
+    auto rgb = [&](int x, int y) { return t.pixel(x, y) & 0xFFFFFFu; };
+    auto background = [&](int x, int y) { return (t.pixel(x, y) | 0xFF000000u) == kBackground; };
+    int mx = (b.x0 + b.x1) / 2;
+    EXPECT_EQ(rgb(mx, (b.y0 + b.y1) / 2), 0xFF0000u) << "the middle, tinted";
+    // The corners keep their 10 pixels: stretched 7.5 times across, they would reach x0 + 75.
+    for (auto [x, y] : {std::pair{b.x0 + 1, b.y0 + 1}, std::pair{b.x1 - 2, b.y0 + 1}, std::pair{b.x0 + 1, b.y1 - 2},
+                        std::pair{b.x1 - 2, b.y1 - 2}})
+        EXPECT_TRUE(background(x, y)) << x << "," << y;
+    EXPECT_EQ(rgb(b.x0 + 11, b.y0 + 1), 0xFF0000u) << "the top edge just past the corner";
+    EXPECT_EQ(rgb(b.x1 - 12, b.y0 + 1), 0xFF0000u);
+    EXPECT_EQ(rgb(b.x0, (b.y0 + b.y1) / 2), 0xFF0000u) << "the left side";
+    // The lip stays 2 pixels high at the foot, in the tint.
+    EXPECT_NEAR(static_cast<int>(rgb(mx, b.y1 - 1) >> 16), 0xE3, 3);
+    EXPECT_EQ(rgb(mx, b.y1 - 1) & 0xFFFFu, 0u);
+    EXPECT_EQ(rgb(mx, b.y1 - 4), 0xFF0000u);
+    int out = count(t, b, boxOf(m_probe.read("Button").rect, 1)).second;
+    EXPECT_EQ(out, 0) << "drawn outside its rectangle";
+    EXPECT_EQ(logged("no picture"), 0);
+}
+
+TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
+{
+    // Every picture of resources/kit, white, one to a 64 x 64 cell on a 5-column grid.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BV_SOURCE_DIR) / "resources/kit"))
+        if (e.path().extension() == ".svg")
+            names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 29u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto s = kitSprite(names[i]);
+        ASSERT_FALSE(s->missing) << names[i];
+        auto n = place(names[i], 8.0f + static_cast<float>(i % 5) * 78.0f, 720.0f - static_cast<float>(i / 5) * 78.0f,
+                       64.0f, 64.0f);
+        auto image = n->addComponent<Platform::BVImageGraphic>();
+        image->setSprite(s);
+        if (s->border[0] + s->border[1] + s->border[2] + s->border[3] > 0.0f)
+            image->setType(Platform::BVImageGraphic::Type::Sliced);
+        image->setPreserveAspect(true);
+    }
+    auto t = shot();
+    if (const char* keep = std::getenv("BV_KIT_SHEET"))
+        std::filesystem::copy_file(m_dir / "frame.png", keep, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& name : names) {
+        auto cell = boxOf(m_probe.read(name).rect);
+        int drawn = 0;
+        for (int y = cell.y0; y < cell.y1; ++y)
+            for (int x = cell.x0; x < cell.x1; ++x)
+                drawn += (t.pixel(x, y) | 0xFF000000u) != kBackground ? 1 : 0;
+        EXPECT_GT(drawn, 64 * 64 / 10) << name << " is (nearly) not drawn";
+    }
+    EXPECT_EQ(logged("no picture"), 0);
+    EXPECT_EQ(logged("does not read"), 0);
 }
 
 TEST_F(WindowDraw, CanvasGroupAlphaFadesWhatIsBelow)

@@ -1,6 +1,13 @@
 #include "ui/style/BVVKit.h"
 
+#include "core/BVCommon.h"
+#include "core/BVRuntime.h"
+#include "platform/scene/BVSvgRoot.h"
+
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 
 namespace BV::Views::Kit {
 
@@ -83,16 +90,59 @@ std::shared_ptr<Platform::BVGridLayoutGroup> grid(const BVNodePtr& n, BVVector2 
     return g;
 }
 
+namespace {
+
+// The kit's sprite records of one client, read once per name.
+struct KitSprites {
+    std::map<std::string, Platform::BVSpritePtr> made;
+};
+
+// A name is a file name of the kit folder: no separators, no dots, nothing to escape.
+bool plainName(const std::string& name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+Platform::BVSpritePtr readSprite(const std::string& name)
+{
+    auto s = Platform::BVSprite::named(name, 64.0f, 64.0f);
+    s->textureName = "kit/" + name + ".svg";
+    // The borders are in UI units; the renderers count them in sprite pixels at 100 a unit.
+    s->pixelsPerUnit = 100.0f;
+    std::string why = "no such picture";
+    auto& folder = Common::BVRuntime::current().resources();
+    std::optional<std::string> text;
+    if (!plainName(name))
+        why = "not a kit name";
+    else if (!folder)
+        why = "no resources folder";
+    else
+        text = folder->loadText(s->textureName);
+    if (text) {
+        if (auto root = Platform::BVSvgRoot::read(*text, &why)) {
+            s->rect = {0.0f, 0.0f, root->width, root->height};
+            std::copy(std::begin(root->border), std::end(root->border), std::begin(s->border));
+            s->tone = root->tone;
+            return s;
+        }
+    }
+    // Logged once: the record is kept, so the name is not looked up again.
+    Common::BVCommon::log(std::string("BVVKit"), "kit sprite \"" + name + "\" missing: " + why, std::string("yellow"));
+    s->missing = true;
+    return s;
+}
+
+} // namespace
+
 Platform::BVSpritePtr sprite(const std::string& name)
 {
-    // Placeholder records until the kit's files are read: the name and a square.
-    static std::map<std::string, Platform::BVSpritePtr> made;
-    auto& s = made[name];
-    if (!s) {
-        auto m = Platform::BVSprite::named(name, 64.0f, 64.0f);
-        m->textureName = "kit/" + name + ".svg";
-        s = m;
-    }
+    auto& runtime = Common::BVRuntime::current();
+    auto cache = runtime.slotOr<KitSprites>([] { return std::make_shared<KitSprites>(); });
+    auto& s = cache->made[name];
+    if (!s)
+        s = readSprite(name);
     return s;
 }
 
@@ -110,6 +160,10 @@ std::shared_ptr<Platform::BVImageGraphic> image(const BVNodePtr& n, const std::s
     auto i = n->addComponent<Platform::BVImageGraphic>();
     auto s = sprite(spriteName);
     i->setSprite(s);
+    // Without its picture the image is a plain shape in the tint: never a white one, which
+    // white text would vanish on.
+    if (s->missing && tint.r + tint.g + tint.b > 2.7f)
+        tint = {Style::surface.r, Style::surface.g, Style::surface.b, tint.a};
     i->setColor(tint);
     if (s && (s->border[0] + s->border[1] + s->border[2] + s->border[3]) > 0.0f)
         i->setType(Platform::BVImageGraphic::Type::Sliced);
