@@ -241,6 +241,14 @@ void BVVRoot::sceneUpdate()
         log("root started");
         return;
     }
+    // A desktop window that changed size is a screen of a new size: the canvas follows it, so
+    // the screens lay themselves out again (the screen watcher tells them).
+    if (auto* sc = scene(); sc && m_type != BVTTypeUnknown && width() > 0 && height() > 0) {
+        Platform::BVRect r = sc->rootRect();
+        float w = static_cast<float>(width()) / m_scale, h = static_cast<float>(height()) / m_scale;
+        if (std::fabs(r.width - w) > 0.5f || std::fabs(r.height - h) > 0.5f)
+            applyCanvas();
+    }
     auto app = BVApplication::app();
     if (!app || !app->isActive() || !app->isCreate())
         return;
