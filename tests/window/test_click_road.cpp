@@ -21,6 +21,8 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/modals/BVVModalExit.h"
+#include "ui/modals/BVVModalManager.h"
 
 #include <SDL.h>
 
@@ -80,6 +82,7 @@ public:
     bool finished = false;
     std::vector<std::string> notes;
     int32_t rowTries = 0;
+    bool consented = false;
     std::string logon = "BVSLogonGooglePlay"; // the logon screen the entry screen's click opened
 
     void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
@@ -200,10 +203,8 @@ public:
         if (!element)
             return false;
         auto p = clickPoint(element);
-        if (!p) {
-            m_lastUnclickable = element->name();
+        if (!p)
             return false;
-        }
         auto px = m_window->toPixels(*p);
         int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
         push(SDL_MOUSEMOTION, x, y);
@@ -215,13 +216,13 @@ public:
     bool clickNamed(const std::string& name) { return click(findNamed(screenNode(), name)); }
 
     // The road needs this element and the layout gives it no point that takes a click.
-    bool needs(const std::string& name)
+    bool needs(const std::string& name) { return needs(findNamed(screenNode(), name), name); }
+    bool needs(const BVNodePtr& element, const std::string& name)
     {
-        if (clickNamed(name))
+        if (click(element))
             return true;
-        if (m_lastUnclickable == name && ++m_tries > 60) {
-            auto e = findNamed(screenNode(), name);
-            auto r = e ? Platform::boundsOf(e->worldCorners()) : Platform::BVRect{};
+        if (element && ++m_tries > 60) {
+            auto r = Platform::boundsOf(element->worldCorners());
             auto over = BVPointerRouter::hit(*m_scene, {r.x + r.width / 2.0f, r.y + r.height / 2.0f});
             skipped = "the layout of " + Host::BVScreenShots::topScreen() + " gives '" + name +
                       "' no point where a click reaches it (its middle is under " +
@@ -291,7 +292,6 @@ private:
     int32_t m_wrong = 0;
     int32_t m_topId = 0;
     std::optional<int64_t> m_escapeAt;
-    std::string m_lastUnclickable;
 };
 
 std::string joined(const std::vector<std::string>& v)
@@ -317,10 +317,11 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
         auto selectable = button ? button->component<Platform::BVSelectable>() : nullptr;
         if (selectable && selectable->isInteractable())
             return r.needs("logonButton");
+        // The consent is clicked once; the logon button's state is the sign that it took.
         auto toggle = findNamed(r.screenNode(), "AgreeToggle");
         auto slider = toggle ? findNamed(toggle, "Slider") : nullptr;
-        if (slider)
-            r.click(slider);
+        if (slider && !r.consented)
+            r.consented = r.needs(slider, "AgreeToggle/Slider");
         return false;
     };
     d.steps = {
@@ -366,7 +367,16 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
         {"BVSRoom", [](Driver& r) { return r.escape(); }},
         {"BVSCategory", [](Driver& r) { return r.escape(); }},
         {"BVSCategory", [](Driver& r) { return r.escape(); }},
-        {"BVSLobby", [](Driver&) { return true; }},
+        // At the root Escape asks whether to leave (where the exit modal has a template).
+        {"BVSLobby", [](Driver& r) { return r.escape(); },
+         [](Driver& r) {
+             auto manager = Views::BVVModalManager::manager();
+             if (manager && !manager->modalPrefabByName(Views::BVVModalExit::ClassName)) {
+                 r.notes.push_back("no template for the exit modal: its opening is not checked");
+                 return true;
+             }
+             return manager && manager->isModal<Views::BVVModalExit>();
+         }},
     };
 
     Host::BVHostOptions o;
