@@ -442,6 +442,17 @@ TEST(WindowSize, TheDeviceFitsTheDesktopInItsOwnShapeNeverLarger)
     }
 }
 
+TEST_F(WindowInput, AResizedWindowIsReportedWithItsNewPixels)
+{
+    SDL_SetWindowSize(SDL_GetWindowFromID(m_window->windowId()), 300, 600);
+    bool resized = false;
+    for (int i = 0; i < 200 && !resized; ++i)
+        resized = frame().resized;
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(m_window->pixelWidth(), 300);
+    EXPECT_EQ(m_window->pixelHeight(), 600);
+}
+
 TEST_F(WindowInput, ClosingTheWindowIsAskedOnce)
 {
     SDL_Event e{};
