@@ -720,8 +720,10 @@ BVWindow::Requests BVWindow::pump()
             else if (e.key.keysym.sym == kPauseKey && !e.key.repeat)
                 out.togglePause = true;
             else if (e.key.keysym.sym == SDLK_TAB) {
-                // The scene hears the key too: a screen may choose the field itself.
-                d.scene.input().keyDown(kTabKey);
+                // The first Tab brings the keyboard into the form (its first field); from a
+                // field the scene hears the key too, so a screen may choose the next field itself.
+                if (d.focusedField())
+                    d.scene.input().keyDown(kTabKey);
                 d.focusNextField((e.key.keysym.mod & KMOD_SHIFT) != 0);
             }
             else if (e.key.keysym.sym == SDLK_BACKSPACE) {

@@ -379,7 +379,12 @@ TEST_F(WindowInput, TabMovesTheFocusToTheNextFieldAndThePasswordShowsMasked)
     int loginEnded = 0;
     l->onEndEdit.add([&](const std::string&) { ++loginEnded; });
     frame();
-    click(middleOf("login"));
+    // The first Tab brings the keyboard to the first field; the screen does not hear it.
+    key(SDLK_TAB, true);
+    key(SDLK_TAB, false);
+    frame();
+    EXPECT_EQ(m_scene.input().selected(), login);
+    EXPECT_FALSE(m_scene.input().getKeyDown(9));
     text("bob");
     key(SDLK_TAB, true);
     key(SDLK_TAB, false);
