@@ -397,8 +397,13 @@ void BVApplicationBase::onEscape(bool buttonHardBackPress, bool buttonHardBackDo
         m_navigator->onDoubleHardBackButtonPress();
         return;
     }
-    if (m_navigator->sceneCount() >= 3)
+    // With a screen to go back to, the top screen takes the key; at the root (nothing below
+    // but the splash screen) a single press asks whether to leave, as a double press does, so
+    // a desktop's Escape is never a dead key.
+    if (m_navigator->canDoBack())
         m_navigator->onHardBackButtonPress();
+    else
+        m_navigator->onDoubleHardBackButtonPress();
 }
 
 // ---- Session reactions

@@ -1,6 +1,7 @@
 // The edition table, the project-id sets and the outside-service identifiers.
 
 #include "app/BVConfig.h"
+#include "app/BVConfigEditionNames.h"
 
 #include <algorithm>
 #include <array>
@@ -138,6 +139,14 @@ void BVConfig::setSettings(BVConfigSettings settings)
 }
 
 // ---- Editions
+
+std::vector<std::string> editionNames()
+{
+    std::vector<std::string> out;
+    for (const auto& e : kEditions)
+        out.emplace_back(e.target);
+    return out;
+}
 
 std::string BVConfig::application(std::string_view name)
 {

@@ -241,6 +241,11 @@ void BVVRoot::sceneUpdate()
         log("root started");
         return;
     }
+    // A desktop window that changed size is a screen of a new size: the canvas follows it, so
+    // the screens lay themselves out again (the screen watcher tells them).
+    if (scene() && m_type != BVTTypeUnknown && width() > 0 && height() > 0 &&
+        (width() != m_appliedWidth || height() != m_appliedHeight))
+        applyCanvas();
     auto app = BVApplication::app();
     if (!app || !app->isActive() || !app->isCreate())
         return;
@@ -359,6 +364,8 @@ void BVVRoot::applyCanvas()
     }
     m_scale = scaleFor(width(), height(), m_type, m_screen, m_orientation);
     m_scaler.scaleFactor = m_scale;
+    m_appliedWidth = width();
+    m_appliedHeight = height();
     if (auto* sc = scene()) {
         // The canvas runs in constant pixel size: UI units are pixels divided by the scale.
         sc->setSize(widthLogical(), heightLogical());

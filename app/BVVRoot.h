@@ -206,6 +206,10 @@ private:
     bool isMobilePlatform() const;
 
     std::string m_debugText;
+    // The screen's pixels when the canvas was last applied: a desktop window's resize shows
+    // as a change of these.
+    int32_t m_appliedWidth = 0;
+    int32_t m_appliedHeight = 0;
     const Common::BVRuntime* m_runtime = nullptr; // the client this root started for
     // Receives onSentLog while the root lives (the root itself is not a BVObject).
     std::shared_ptr<Common::BVObject> m_receiver;

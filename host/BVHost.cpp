@@ -4,6 +4,7 @@
 #include "app/BVApplication.h"
 #include "app/BVApplicationLobbyRoad.h"
 #include "app/BVConfig.h"
+#include "app/BVConfigEditionNames.h"
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
 #include "game/adapters/BVAdapterCore.h"
@@ -27,6 +28,7 @@
 #include "core/BVObject.h"
 #include "core/BVRuntime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <chrono>
@@ -89,6 +91,7 @@ public:
                 print("host: no game for '" + m_handle + "'");
                 m_adapter = nullptr;
                 m_done = true;
+                m_failed = true;
                 return;
             }
             m_adapter->gameLoaded();
@@ -102,11 +105,14 @@ public:
         }
     }
 
+    bool failed() const { return m_failed; }
+
 private:
     std::string m_handle;
     Models::BVMTablePtr m_table;
     std::shared_ptr<Game::BVAdapterCore> m_adapter;
     bool m_done = false;
+    bool m_failed = false;
 };
 
 // The games this executable carries: their controllers in the client's registry and their
@@ -118,18 +124,39 @@ void installGames()
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
-    auto add = [&](const char* handle, const char* controller) {
+    for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
-        d->gameName = handle;
-        d->m_gameAdapterName = controller;
+        d->gameName = h;
+        d->m_gameAdapterName = h.rfind("durak", 0) == 0 ? Game::Durak::BVADurak::kClassName
+                                                        : Game::Bura::BVABura::kClassName;
         storage->games.push_back(d);
-    };
-    for (const char* h : {"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p"})
-        add(h, Game::Durak::BVADurak::kClassName);
-    for (const char* h : {"bura", "bkozel2"})
-        add(h, Game::Bura::BVABura::kClassName);
+    }
     storage->create();
     Views::BVVGameStorage::setInstance(storage);
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+bool startsWith(const std::string& s, std::string_view prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// "read 180b", "pack sent: 1312b": the size lines that go with each dump.
+bool isPackSize(const std::string& body, std::string_view prefix)
+{
+    if (!startsWith(body, prefix) || body.size() < prefix.size() + 2 || body.back() != 'b')
+        return false;
+    for (size_t i = prefix.size(); i + 1 < body.size(); ++i)
+        if (body[i] < '0' || body[i] > '9')
+            return false;
+    return true;
 }
 
 std::optional<double> parseSeconds(const std::string& text)
@@ -160,19 +187,33 @@ std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
            "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
-           "       [--screenshot DIR] [--seat HANDLE]\n"
-           "  Once the application opened the host walks the screens as a user would: it presses the\n"
-           "  quick (or game service) logon button of the entry screen, consents and signs in on the\n"
-           "  logon screen, and presses the lobby's cells down to the first room, whose tables it\n"
-           "  then watches. With --no-sign-in it presses nothing: the road stays at the entry screen\n"
-           "  (or the last-account screen the entry screen moves on to by itself).\n"
-           "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n"
-           "  --window draws the client in a desktop window shaped like the device: the mouse is the\n"
-           "  finger, Escape the back key, F9 pauses and resumes, closing the window stops the client.\n"
+           "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--check]\n"
+           "  Headless, once the application opened, the host walks the screens as a user would: it\n"
+           "  presses the quick (or game service) logon button of the entry screen, consents and signs\n"
+           "  in on the logon screen, and presses the lobby's cells down to the first room, whose\n"
+           "  tables it then watches. With --no-sign-in it presses nothing: the road stays at the entry\n"
+           "  screen (or the last-account screen the entry screen moves on to by itself).\n"
+           "  --window draws the client in a desktop window shaped like the device, and the person\n"
+           "  drives: the mouse is the finger, Escape the back key, typing goes to the focused field,\n"
+           "  Tab moves to the next field, F9 pauses and resumes, closing the window stops the client.\n"
+           "  The host walks no road there unless --walk is given.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
            "  (a second screen of one name as NAME-2.png).\n"
            "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in (the\n"
-           "  host then stays in the lobby).\n";
+           "  host then stays in the lobby); the games: " +
+           joined(games()) +
+           ".\n"
+           "  --verbose also prints the packs sent and read and the state machines' steps.\n"
+           "  --check only checks the arguments (exit code 2 and the reason when they are wrong).\n"
+           "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n";
+}
+
+const std::vector<std::string>& BVHost::games()
+{
+    static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
+                                                  "durak2_teams",     "durak2_teams_p",    "bura",
+                                                  "bkozel2"};
+    return handles;
 }
 
 std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
@@ -221,6 +262,12 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             o.signIn = false;
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--walk") {
+            o.walk = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--check") {
+            o.check = true;
         } else if (arg == "--seat") {
             auto v = value("--seat");
             if (!v)
@@ -248,7 +295,11 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
     }
     // Only the system's editions have a project; anything else would not start.
     if (Config::BVConfig::projectNameByTarget(o.edition, false).empty()) {
-        error = "unknown edition '" + o.edition + "'";
+        error = "unknown edition '" + o.edition + "'; the editions: " + joined(Config::editionNames());
+        return std::nullopt;
+    }
+    if (!o.seat.empty() && std::find(games().begin(), games().end(), o.seat) == games().end()) {
+        error = "--seat: no game '" + o.seat + "' in this build; the games: " + joined(games());
         return std::nullopt;
     }
     if (o.dataFolder.empty()) {
@@ -256,7 +307,8 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
         return std::nullopt;
     }
     if (!Platform::BVDeviceProfile::byName(o.device)) {
-        error = "unknown device profile '" + o.device + "'";
+        error = "unknown device profile '" + o.device +
+                "'; the profiles: phone-portrait, phone-landscape, tablet-portrait, tablet-landscape";
         return std::nullopt;
     }
     if (o.keyFolder.empty()) {
@@ -300,6 +352,41 @@ std::string BVHost::consoleText(const std::string& entry, bool colour)
     return out;
 }
 
+std::string BVHost::oneLine(const std::string& entry)
+{
+    std::string text = entry;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    size_t first = text.find('\n');
+    if (first == std::string::npos)
+        return text;
+    std::string head = text.substr(0, first);
+    std::string body = text.substr(first + 1);
+    for (char& c : body)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    // An entry without a name has a bare "[time]: " head.
+    if (head.size() >= 2 && head.compare(head.size() - 2, 2, ": ") == 0)
+        return head + body;
+    return head + ": " + body;
+}
+
+bool BVHost::isTrace(const std::string& entry)
+{
+    size_t first = entry.find('\n');
+    std::string body = first == std::string::npos ? entry : entry.substr(first + 1);
+    while (!body.empty() && body.back() == '\n')
+        body.pop_back();
+    // Coloured entries carry their markup into the body.
+    if (startsWith(body, "<color=")) {
+        size_t close = body.find('>');
+        body = close == std::string::npos ? body : body.substr(close + 1);
+    }
+    return startsWith(body, "read: <") || startsWith(body, "pack sent:<") || startsWith(body, "locator data =") ||
+           isPackSize(body, "read ") || isPackSize(body, "pack sent: ") ||
+           body.find("STATEMACHINE(") != std::string::npos;
+}
+
 BVHost::BVHost(BVHostOptions options) : m_options(std::move(options)) {}
 
 int BVHost::run()
@@ -313,15 +400,17 @@ int BVHost::run()
     std::mutex out;
     bool colour = m_options.colour;
     auto print = [&out, colour](const std::string& text) {
-        std::string line = consoleText(text, colour);
-        while (!line.empty() && line.back() == '\n')
-            line.pop_back();
+        std::string line = oneLine(consoleText(text, colour));
         std::lock_guard lock(out);
         std::fputs(line.c_str(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     };
-    runtime.log().consoleSink = print;
+    bool verbose = m_options.verbose;
+    runtime.log().consoleSink = [print, verbose](const std::string& entry) {
+        if (verbose || !isTrace(entry))
+            print(entry);
+    };
     runtime.log().console = true;
 
     std::error_code ec;
@@ -350,8 +439,11 @@ int BVHost::run()
             window = std::make_unique<Platform::BVWindow>(scene, profile);
             std::string error;
             if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
+                // The window is the device's screen: the client lays itself out for its pixels.
+                platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
                 print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +
-                      std::to_string(window->pixelHeight()) + " pixels (F9 pauses and resumes, Escape is back)");
+                      std::to_string(window->pixelHeight()) +
+                      " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");
             } else {
                 print("host: " + error + "; running without a window");
                 window.reset();
@@ -372,6 +464,11 @@ int BVHost::run()
                 shots = std::make_unique<BVScreenShots>(m_options.screenshots);
         }
         bool paused = false;
+#if BV_HAVE_WINDOW
+        const bool walk = !window || m_options.walk;
+#else
+        const bool walk = true;
+#endif
 
         auto watch = std::make_shared<OpenWatch>(print);
         BVHostSeat seat(m_options.seat);
@@ -392,6 +489,8 @@ int BVHost::run()
                 }
                 if (asked.togglePause)
                     (paused ? m_resume : m_pause) = true;
+                if (asked.resized)
+                    platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
             }
 #endif
             if (m_pause.exchange(false)) {
@@ -404,6 +503,10 @@ int BVHost::run()
                 paused = false;
                 platform->lifecycle().resume();
             }
+#if BV_HAVE_WINDOW
+            if (window)
+                window->setPaused(paused);
+#endif
             scene.frame();
 #if BV_HAVE_WINDOW
             if (window) {
@@ -415,6 +518,11 @@ int BVHost::run()
                 else if (!shot.empty())
                     print("host: screenshot " + shot.string());
             }
+            if (m_options.onFrame)
+                m_options.onFrame(scene, window.get());
+#else
+            if (m_options.onFrame)
+                m_options.onFrame(scene, nullptr);
 #endif
             // The bus exists once the application is made; watch for the open event from then on,
             // and let the application print the session's life.
@@ -425,8 +533,9 @@ int BVHost::run()
                 watching = true;
             }
             // The road walks on once the application opened: through a logon screen into the
-            // lobby, and on into the first room unless a seat is to be taken.
-            if (m_options.signIn && !road && watch->m_seen && watch->m_error == 0)
+            // lobby, and on into the first room unless a seat is to be taken. In a window the
+            // person drives, unless a walk was asked for.
+            if (m_options.signIn && walk && !road && watch->m_seen && watch->m_error == 0)
                 road = std::make_unique<Modules::BVApplicationLobbyRoad>(
                     scene,
                     m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::room
@@ -446,7 +555,7 @@ int BVHost::run()
         print("host: stopping");
         seat.leave();
         root->stop();
-        result = watch->m_seen && watch->m_error == 0 ? 0 : 1;
+        result = watch->m_seen && watch->m_error == 0 && !seat.failed() ? 0 : 1;
         if (!watch->m_seen)
             print("host: the application did not open");
         else if (watch->m_error != 0)

@@ -1,20 +1,27 @@
 #pragma once
 // BVHost: the engine's part for one client in a process of its own: it presents the device
 // of a profile, builds the start scene of an edition, runs the root view's frames at about
-// 60 per second on the real clock, walks the screens as a user would (a logon screen, the
-// lobby, the first room; Modules::BVApplicationLobbyRoad), turns pause and resume requests
-// into the platform's pause and resume, prints the log and the session's life the
-// application reports to the console as they come, and stops the application cleanly at the
-// end of the run time or on request. With a window it draws every frame there and takes the
-// mouse and keys from it (closing it stops the run); without a display it says so and runs
-// headless. The run loop owns the client; requests (requestStop, requestPause,
-// requestResume) may come from a signal handler or any thread.
+// 60 per second on the real clock, turns pause and resume requests into the platform's pause
+// and resume, prints the log (one line an entry) and the session's life the application
+// reports to the console as they come, and stops the application cleanly at the end of the
+// run time or on request. Headless it walks the screens as a user would (a logon screen, the
+// lobby, the first room; Modules::BVApplicationLobbyRoad). With a window the person drives:
+// it draws every frame there and takes the mouse and keys from it (closing it stops the run),
+// and walks only when asked (--walk); without a display it says so and runs headless. The run
+// loop owns the client; requests (requestStop, requestPause, requestResume) may come from a
+// signal handler or any thread.
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace BV::Platform {
+class BVScene;
+class BVWindow;
+} // namespace BV::Platform
 
 namespace BV::Host {
 
@@ -28,18 +35,27 @@ struct BVHostOptions {
     bool colour = false;              // render the log's colour markup as terminal colours
     bool signIn = true;               // walk through a logon screen (and on to a room) once open
     bool window = false;              // draw in a desktop window and take its input
+    bool walk = false;                // walk in a window too (headless runs always walk)
+    bool verbose = false;             // print pack dumps and state-machine traces too
+    bool check = false;               // only check the arguments
     std::filesystem::path screenshots; // with a window: every screen once shown, as NAME.png
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
+    // Called after every frame has been drawn (tests drive the window from it); the window is
+    // null when none is open.
+    std::function<void(Platform::BVScene&, Platform::BVWindow*)> onFrame;
 };
 
 class BVHost {
 public:
     // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
-    // [--no-sign-in] [--window] [--screenshot DIR] [--seat HANDLE]" (--screenshot implies --window).
-    // On an error `error` says why and none comes back.
+    // [--no-sign-in] [--window] [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE]
+    // [--check]" (--screenshot implies --window). On an error `error` says why and none comes
+    // back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);
     static std::string usage();
+    // The game handles this executable carries, for --seat.
+    static const std::vector<std::string>& games();
 
     explicit BVHost(BVHostOptions options);
 
@@ -53,6 +69,11 @@ public:
 
     // The console form of a log entry: colour markup as terminal colours, or dropped.
     static std::string consoleText(const std::string& entry, bool colour);
+    // An entry ("[time]: NAME\nTEXT\n\n") on one line: "[time]: NAME: TEXT", the text's own
+    // line breaks as spaces.
+    static std::string oneLine(const std::string& entry);
+    // Pack dumps and state-machine traces: printed only when verbose.
+    static bool isTrace(const std::string& entry);
 
 private:
     BVHostOptions m_options;

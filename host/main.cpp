@@ -34,10 +34,16 @@ int main(int argc, char** argv)
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     std::string error;
     auto options = BV::Host::BVHost::parse(argc, argv, ec ? std::filesystem::path(".") : exe.parent_path(), error);
+    bool checkOnly = false;
+    for (int i = 1; i < argc; ++i)
+        checkOnly = checkOnly || std::string(argv[i]) == "--check";
     if (!options) {
-        std::fprintf(stderr, "bv_host: %s\n%s", error.c_str(), BV::Host::BVHost::usage().c_str());
+        // A caller that checks (the run command) prints its own usage.
+        std::fprintf(stderr, "bv_host: %s\n%s", error.c_str(), checkOnly ? "" : BV::Host::BVHost::usage().c_str());
         return 2;
     }
+    if (options->check)
+        return 0;
     options->colour = isatty(fileno(stdout)) != 0;
     BV::Host::BVHost host(*options);
     g_host = &host;

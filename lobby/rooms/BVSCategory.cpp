@@ -136,6 +136,13 @@ void BVSCategory::OnBVSceneDestroy()
 
 void BVSCategory::onHardBackButtonPress()
 {
+    // A category opened from another one goes back to it, as its bar's back button does; the
+    // lobby's own category, with nothing to go back to, asks whether to leave.
+    auto* nav = navigator();
+    if (nav && dynamic_cast<BVSCategory*>(nav->PrevSceneInStack())) {
+        Views::BVVSceneBase::onHardBackButtonPress();
+        return;
+    }
     if (auto manager = Views::BVVModalManager::manager())
         manager->modalShow<Views::BVVModalExit>(nullptr, true);
 }

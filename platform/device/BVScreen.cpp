@@ -1,5 +1,7 @@
 #include "platform/device/BVScreen.h"
 
+#include <cmath>
+
 namespace BV::Platform {
 
 namespace {
@@ -121,10 +123,21 @@ bool BVScreen::rotateDevice(BVScreenOrientation orientation)
 void BVScreen::resize(int32_t width, int32_t height)
 {
     bool land = isLandscape(m_current);
-    m_widthPortrait = land ? height : width;
-    m_heightPortrait = land ? width : height;
-    m_safePortrait = BVRect{0.0f, 0.0f, static_cast<float>(m_widthPortrait), static_cast<float>(m_heightPortrait)};
-    m_cutoutsPortrait.clear();
+    int32_t w = land ? height : width;
+    int32_t h = land ? width : height;
+    if (w < 1 || h < 1)
+        return;
+    // The window shows the whole device, so its safe area and cutouts keep their places.
+    float kx = m_widthPortrait > 0 ? static_cast<float>(w) / static_cast<float>(m_widthPortrait) : 1.0f;
+    float ky = m_heightPortrait > 0 ? static_cast<float>(h) / static_cast<float>(m_heightPortrait) : 1.0f;
+    auto scaled = [&](const BVRect& r) { return BVRect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
+    m_safePortrait = scaled(m_safePortrait);
+    for (auto& c : m_cutoutsPortrait)
+        c = scaled(c);
+    // The device keeps its physical size: its density follows the pixels.
+    m_dpi *= std::sqrt(kx * ky);
+    m_widthPortrait = w;
+    m_heightPortrait = h;
 }
 
 } // namespace BV::Platform

@@ -34,8 +34,8 @@ public:
     // ---- Host side
     // The user turns the device; true when the screen followed.
     bool rotateDevice(BVScreenOrientation orientation);
-    // A desktop window changed size (pixels of the current orientation); the safe area
-    // becomes the whole screen and cutouts go.
+    // A desktop window showing the device changed size (pixels of the current orientation);
+    // the safe area and the cutouts scale with it.
     void resize(int32_t width, int32_t height);
 
 private:

@@ -66,11 +66,26 @@ BVPointerHandler* asHandler(const std::shared_ptr<BVComponent>& c)
 
 } // namespace
 
+// Text that draws nothing, or that belongs to nothing a pointer acts on (a caption, a hint),
+// takes no touch: a click there reaches what lies under it, as the person sees it.
+bool passesTouches(const BVScene::DrawItem& item)
+{
+    auto* label = dynamic_cast<const BVLabel*>(item.graphic.get());
+    if (!label)
+        return false;
+    if (label->text().empty())
+        return true;
+    for (auto n = item.node; n; n = n->parent())
+        if (!handlersOn(n).empty())
+            return false;
+    return true;
+}
+
 BVNodePtr BVPointerRouter::hit(const BVScene& scene, BVVector2 p)
 {
     auto items = scene.drawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget())
+        if (!it->graphic->raycastTarget() || passesTouches(*it))
             continue;
         if (it->clipped && !(p.x >= it->clip.x && p.x <= it->clip.x + it->clip.width && p.y >= it->clip.y &&
                              p.y <= it->clip.y + it->clip.height))
@@ -105,6 +120,10 @@ void BVPointerRouter::focus(const BVNodePtr& target)
 
 void BVPointerRouter::down(BVVector2 p, BVPointerEvent::Button button)
 {
+    // One touch at a time: a second button while one is held presses nothing (the same
+    // button again means its release was lost: the press starts anew).
+    if ((isPressed() || m_dragging) && button != m_event.button)
+        return;
     auto picked = hit(m_scene, p);
     auto target = handlerNode(picked);
     focus(target);
@@ -143,6 +162,9 @@ void BVPointerRouter::move(BVVector2 p)
 
 void BVPointerRouter::up(BVVector2 p, BVPointerEvent::Button button)
 {
+    // Only the button that pressed releases the press.
+    if ((isPressed() || m_dragging) && button != m_event.button)
+        return;
     auto pressed = m_pressed.lock();
     auto dragTarget = m_dragTarget.lock();
     bool dragged = m_dragging;

@@ -1,6 +1,7 @@
 #pragma once
 // BVPointerRouter: turns one pointer (a mouse) into the scene's pointer events, as a touch
-// would reach them: the topmost graphic under the pointer that takes raycasts picks the node,
+// would reach them: the topmost graphic under the pointer that takes raycasts picks the node
+// (text that is empty or belongs to nothing a pointer acts on lets the touch through), and
 // the handlers on the first node from there up that has any get down, up and click; a move
 // past the drag threshold starts a drag on the first drag handler from the picked node up; a
 // wheel turn is a short drag there. A press on an input field gives it the focus. Positions
@@ -17,7 +18,8 @@ class BVPointerRouter {
 public:
     explicit BVPointerRouter(BVScene& scene) : m_scene(scene) {}
 
-    // Screen pixels per UI unit, for the drag threshold (which is in pixels).
+    // Screen pixels per UI unit, for the drag threshold (which is in the screen's pixels; the
+    // window's pixels are the screen's).
     void setPixelsPerUnit(float ppu) { m_pixelsPerUnit = ppu > 0.0f ? ppu : 1.0f; }
 
     void down(BVVector2 p, BVPointerEvent::Button button = BVPointerEvent::Button::Left);
@@ -29,7 +31,7 @@ public:
     bool isPressed() const { return m_pressed.lock() != nullptr; }
     bool isDragging() const { return m_dragging; }
 
-    // The node of the topmost raycast graphic under `p`, or null.
+    // The node of the topmost raycast graphic under `p` that takes touches, or null.
     static BVNodePtr hit(const BVScene& scene, BVVector2 p);
     // The first node from `n` up that carries an enabled pointer handler, or null.
     static BVNodePtr handlerNode(const BVNodePtr& n);

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,8 @@ namespace BV::Platform {
 namespace {
 
 constexpr int32_t kPauseKey = SDLK_F9;
+// The scene's code of the Tab key.
+constexpr int32_t kTabKey = 9;
 // A wheel notch moves the content as far as a drag of this many pixels.
 constexpr float kWheelPixels = 40.0f;
 // Text textures not drawn for this many frames are dropped.
@@ -143,6 +146,7 @@ struct BVWindow::Impl {
     int64_t frame = 0;
     float sx = 1.0f; // window pixels per UI unit
     float sy = 1.0f;
+    bool paused = false;
 
     Impl(BVScene& s, BVDeviceProfile p) : scene(s), profile(std::move(p)), router(s) {}
 
@@ -779,6 +783,107 @@ struct BVWindow::Impl {
             }
     }
 
+    // The shown, interactable input fields in the order of the tree.
+    void fields(const BVNodePtr& n, std::vector<BVNodePtr>& out) const
+    {
+        if (!n || !n->activeSelf())
+            return;
+        if (auto f = n->component<BVInputField>(); f && f->isActiveAndEnabled() && f->isInteractable())
+            out.push_back(n);
+        for (const auto& c : n->children())
+            fields(c, out);
+    }
+
+    // Tab: the focus goes to the next field (Shift: the one before), ending the edit it leaves.
+    void focusNextField(bool back)
+    {
+        std::vector<BVNodePtr> all;
+        fields(scene.root(), all);
+        if (all.empty())
+            return;
+        auto now = scene.input().selected();
+        auto it = std::find(all.begin(), all.end(), now);
+        size_t i = 0;
+        if (it != all.end()) {
+            size_t at = static_cast<size_t>(it - all.begin());
+            i = back ? (at + all.size() - 1) % all.size() : (at + 1) % all.size();
+        } else if (back) {
+            i = all.size() - 1;
+        }
+        if (all[i] == now)
+            return;
+        if (auto f = now ? now->component<BVInputField>() : nullptr)
+            f->type("");
+        scene.input().setSelected(all[i]);
+    }
+
+    // An input field shows what was typed (masked for a password) where its template gives it
+    // no label of its own; the focused one has a caret.
+    void drawFields()
+    {
+        std::vector<BVNodePtr> all;
+        fields(scene.root(), all);
+        auto focused = scene.input().selected();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        for (const auto& n : all) {
+            if (!n->activeInHierarchy() || n->componentInChildren<BVLabel>(false))
+                continue;
+            auto f = n->component<BVInputField>();
+            std::string shown = f->shownText() + (n == focused ? "|" : "");
+            if (shown.empty())
+                continue;
+            BVCorners c = n->worldCorners();
+            SDL_FPoint a = toPixels(c[1]), b = toPixels(c[3]);
+            float height = b.y - a.y;
+            int px = std::clamp(static_cast<int>(std::lround(height * 0.5f)), 12, 28);
+            TTF_Font* face = font(px);
+            SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, shown.c_str(), SDL_Color{25, 30, 38, 255}) : nullptr;
+            if (!surface)
+                continue;
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface)) {
+                float pad = 8.0f;
+                float w = std::min(static_cast<float>(surface->w), std::max(0.0f, b.x - a.x - 2 * pad));
+                SDL_FRect back{a.x, a.y, b.x - a.x, height};
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, 246, 247, 249, 255);
+                SDL_RenderFillRectF(renderer, &back);
+                // The end of a long text stays in sight, as a field scrolls while typing.
+                SDL_Rect from{std::max(0, surface->w - static_cast<int>(w)), 0, static_cast<int>(w), surface->h};
+                SDL_FRect to{a.x + pad, a.y + (height - static_cast<float>(surface->h)) / 2.0f, w,
+                             static_cast<float>(surface->h)};
+                SDL_RenderCopyF(renderer, t, &from, &to);
+                SDL_DestroyTexture(t);
+            }
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    // The paused state: the last frame dimmed, with "Paused" in the middle.
+    void drawPaused()
+    {
+        if (!paused)
+            return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+        SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderFillRectF(renderer, &all);
+        TTF_Font* face = font(std::clamp(h / 16, 18, 64));
+        SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, "Paused", SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (!surface)
+            return;
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface)) {
+            SDL_FRect to{(static_cast<float>(w) - static_cast<float>(surface->w)) / 2.0f,
+                         (static_cast<float>(h) - static_cast<float>(surface->h)) / 2.0f, static_cast<float>(surface->w),
+                         static_cast<float>(surface->h)};
+            SDL_RenderCopyF(renderer, t, nullptr, &to);
+            SDL_DestroyTexture(t);
+        }
+        SDL_FreeSurface(surface);
+    }
+
     BVInputField* focusedField() const
     {
         auto n = scene.input().selected();
@@ -829,15 +934,11 @@ bool BVWindow::open(const std::string& title, std::string& error, bool hidden)
         return false;
     }
     // The device's shape, scaled down to fit the desktop with a margin; never up.
-    float pw = static_cast<float>(std::max(d.profile.widthPx, 1));
-    float ph = static_cast<float>(std::max(d.profile.heightPx, 1));
-    float scale = 1.0f;
+    int w = std::max(d.profile.widthPx, 1), h = std::max(d.profile.heightPx, 1);
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-        scale = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / pw, 0.9f * static_cast<float>(usable.h) / ph});
-    int w = std::max(1, static_cast<int>(std::lround(pw * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(ph * scale)));
-    Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+        std::tie(w, h) = fitted(w, h, usable.w, usable.h);
+    Uint32 flags = (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
     d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!d.window) {
         error = std::string("the window did not open (") + SDL_GetError() + ")";
@@ -883,8 +984,12 @@ BVWindow::Requests BVWindow::pump()
         switch (e.type) {
         case SDL_QUIT: out.close = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(d.window))
+            if (e.window.windowID != SDL_GetWindowID(d.window))
+                break;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 out.close = true;
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                out.resized = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID)
@@ -919,6 +1024,13 @@ BVWindow::Requests BVWindow::pump()
                 d.scene.input().keyDown(BVKey::Escape);
             else if (e.key.keysym.sym == kPauseKey && !e.key.repeat)
                 out.togglePause = true;
+            else if (e.key.keysym.sym == SDLK_TAB) {
+                // The first Tab brings the keyboard into the form (its first field); from a
+                // field the scene hears the key too, so a screen may choose the next field itself.
+                if (d.focusedField())
+                    d.scene.input().keyDown(kTabKey);
+                d.focusNextField((e.key.keysym.mod & KMOD_SHIFT) != 0);
+            }
             else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                 if (auto* f = d.focusedField()) {
                     std::string t = f->text();
@@ -936,6 +1048,8 @@ BVWindow::Requests BVWindow::pump()
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 d.scene.input().keyUp(BVKey::Escape);
+            else if (e.key.keysym.sym == SDLK_TAB)
+                d.scene.input().keyUp(kTabKey);
             break;
         case SDL_TEXTINPUT:
             if (auto* f = d.focusedField())
@@ -976,6 +1090,8 @@ bool BVWindow::draw(const std::filesystem::path& screenshot, std::string* error)
         SDL_RenderSetClipRect(d.renderer, nullptr);
     }
     d.drawSafeArea();
+    d.drawFields();
+    d.drawPaused();
     bool ok = true;
     if (!screenshot.empty()) {
         int w = 0, h = 0;
@@ -991,6 +1107,20 @@ bool BVWindow::draw(const std::filesystem::path& screenshot, std::string* error)
     SDL_RenderPresent(d.renderer);
     d.evict();
     return ok;
+}
+
+void BVWindow::setPaused(bool paused)
+{
+    m_impl->paused = paused;
+}
+
+std::pair<int32_t, int32_t> BVWindow::fitted(int32_t width, int32_t height, int32_t usableWidth, int32_t usableHeight)
+{
+    float pw = static_cast<float>(std::max(width, 1));
+    float ph = static_cast<float>(std::max(height, 1));
+    // A margin for the window's frame and the desktop's bars.
+    float k = std::min({1.0f, 0.9f * static_cast<float>(usableWidth) / pw, 0.9f * static_cast<float>(usableHeight) / ph});
+    return {std::max(1, static_cast<int32_t>(std::lround(pw * k))), std::max(1, static_cast<int32_t>(std::lround(ph * k)))};
 }
 
 int32_t BVWindow::pixelWidth() const

@@ -1,7 +1,9 @@
 #pragma once
 // BVWindow: the desktop form of the scene: a window shaped like the device profile (scaled
-// to fit the desktop) that draws the scene's draw list each frame and hands mouse, keys and
-// typing to the scene as a device's touches and keys would come. The host chooses it at
+// to fit the desktop; the host makes its pixels the device's screen, so the client lays
+// itself out for them and text keeps its size in pixels) that draws the scene's draw list
+// each frame and hands mouse, keys and typing to the scene as a device's touches and keys
+// would come. The host chooses it at
 // start-up; nothing above the platform knows it runs. SDL stays inside the .cpp file. It
 // holds the scene by reference (the scene outlives it). Main thread only; one at a time.
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace BV::Platform {
 
@@ -31,10 +34,20 @@ public:
     struct Requests {
         bool close = false;       // the window was closed
         bool togglePause = false; // the pause key (F9) went down
+        bool resized = false;     // the window has a new size (pixelWidth, pixelHeight)
     };
     // Hands the events queued since the last pump to the scene: mouse as touches, Escape as
-    // the back key, typing into the focused input field.
+    // the back key, typing into the focused input field, Tab to the next field.
     Requests pump();
+
+    // While paused the window shows so over the last frame.
+    void setPaused(bool paused);
+
+    // The window size that shows a device of `width` x `height` pixels whole on a desktop
+    // whose usable part is `usableWidth` x `usableHeight`: the device's shape, never larger
+    // than the device.
+    static std::pair<int32_t, int32_t> fitted(int32_t width, int32_t height, int32_t usableWidth,
+                                              int32_t usableHeight);
 
     // Draws the scene as it stands and shows it; with `screenshot`, also writes that frame
     // there as PNG (false with `error` when that fails; the frame is shown anyway).

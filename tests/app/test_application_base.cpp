@@ -109,27 +109,34 @@ TEST(ApplicationBackKeyRouting, AnOpenModalGetsThePressEvenADoubleOne)
     EXPECT_FALSE(manager->isModal("BVVModalExit"));
 }
 
-TEST(ApplicationBackKeyRouting, WithoutModalsADoubleAsksToExitAndASingleGoesBackPastTwoScreens)
+TEST(ApplicationBackKeyRouting, WithoutModalsASingleGoesBackAndAtTheRootItAsksToExit)
 {
     BaseClient b;
     auto manager = b.app->modalmanager();
     auto navigator = b.app->navigator();
     ASSERT_EQ(navigator->sceneCount(), 1); // the splash screen
     b.client.with([&] { navigator->gotoSceneNoAnim("BVSEnter"); });
+    // Nothing but the splash screen below: a desktop's single Escape asks, as a double press does.
     b.press(1000);
     EXPECT_EQ(navigator->sceneCount(), 2);
-    EXPECT_EQ(manager->modalCount(), 0);
-    b.press(100);
     EXPECT_TRUE(manager->isModal("BVVModalExit"));
     EXPECT_EQ(manager->modalCount(), 1);
     EXPECT_TRUE(b.app->isBackButtonLock());
     // The exit confirmation is shown unique, and once it is open it takes the presses.
+    b.press(100);
+    EXPECT_EQ(manager->modalCount(), 1);
     b.client.with([&] { manager->modalHide("BVVModalExit"); });
     EXPECT_FALSE(b.app->isBackButtonLock());
+    // With a screen to go back to, a single press goes back; a double press still asks.
     b.client.with([&] { navigator->gotoSceneNoAnim("BVSLobby"); });
     b.press(1000);
     b.client.frames(30);
     EXPECT_EQ(navigator->sceneCount(), 2);
+    EXPECT_EQ(manager->modalCount(), 0);
+    b.client.with([&] { navigator->gotoSceneNoAnim("BVSLobby"); });
+    b.press(1000);
+    b.press(100);
+    EXPECT_TRUE(manager->isModal("BVVModalExit"));
 }
 
 TEST(ApplicationExitConfirmation, YesClosesItAndDisablesTheTopScreensBackButton)

@@ -157,6 +157,23 @@ TEST(ScreenWatcher, ABurstOfChangesGivesOneScreenEvent750MsAfterTheLastSeen)
     EXPECT_TRUE(client.logged("screen was changed"));
 }
 
+TEST(ScreenWatcher, AWindowResizedLaysTheScreenOutAgain)
+{
+    ShellClient client("durak");
+    client.frames(2);
+    auto probe = client.probe({BVApplication::eventScreen});
+    auto before = client.scene().rootRect();
+    EXPECT_EQ(before.width, 1080.0f);
+    client.platform().screen()->resize(540, 1170);
+    client.frame();
+    auto after = client.scene().rootRect();
+    EXPECT_EQ(after.width, 540.0f);
+    EXPECT_EQ(after.height, 1170.0f);
+    EXPECT_EQ(client.root().type(), BVVRoot::BVTTypePhone) << "the device keeps its class";
+    client.runFor(3000);
+    EXPECT_EQ(probe->count(BVApplication::eventScreen), 1) << "the screens hear of it";
+}
+
 // ---- Rotation and cutouts
 
 TEST(RootRotation, LayoutSwitchReclassifiesAndRestartsTheApplication)

@@ -175,6 +175,28 @@ TEST_F(LobbyScreenTest, DeviceBackAsksToLeave)
     EXPECT_EQ(nav->sceneCount(), 1);
 }
 
+TEST_F(LobbyScreenTest, DeviceBackFromADeeperCategoryGoesBackToTheLobby)
+{
+    storage->modals.push_back(Platform::BVTemplate::make("BVVModalExit", [] {
+        auto n = Platform::BVNode::make("BVVModalExit");
+        n->addComponent<Views::BVVModalExit>();
+        return n;
+    }));
+    storage->create();
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    l->onCellPress("cards");
+    frame();
+    auto* cards = category();
+    ASSERT_NE(cards, l);
+    ASSERT_TRUE(until([&] { return nav->noAnimPlaying(); }));
+    cards->onHardBackButtonPress();
+    ASSERT_TRUE(until([&] { return nav->noAnimPlaying() && category() == l; }));
+    EXPECT_EQ(modals->modalCount(), 0);
+    EXPECT_EQ(nav->sceneCount(), 1);
+}
+
 TEST_F(LobbyScreenTest, OutsideAddressesAreChecked)
 {
     openLobby();
