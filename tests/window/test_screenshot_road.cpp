@@ -72,8 +72,8 @@ TEST(ScreenShotRoad, EveryScreenOfTheRoadIsShotOnceAndShowsItself)
         Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     Child host = Child::start({BV_HOST_BIN, "durak", "--data", data.path().string(), "--keys", keys.path().string(),
-                               "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--screenshot",
-                               shots.path().string()},
+                               "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--walk",
+                               "--screenshot", shots.path().string()},
                               true);
     const bool arrived = host.waitFor("BVSRoom.png", 120);
     host.stop();
