@@ -17,7 +17,7 @@ inline constexpr BVColor surface{0.141f, 0.184f, 0.243f, 1.0f};      // panels, 
 inline constexpr BVColor surfaceRaised{0.196f, 0.247f, 0.314f, 1.0f}; // a cell pressed or selected
 inline constexpr BVColor bar{0.059f, 0.090f, 0.129f, 1.0f};          // navigation, tool and status bars
 inline constexpr BVColor field{0.965f, 0.969f, 0.976f, 1.0f};        // input fields (dark text)
-inline constexpr BVColor primary{0.137f, 0.471f, 0.820f, 1.0f};      // default buttons
+inline constexpr BVColor primary{0.114f, 0.420f, 0.741f, 1.0f};      // default buttons (white text 4.9:1)
 inline constexpr BVColor primaryPressed{0.102f, 0.369f, 0.659f, 1.0f};
 inline constexpr BVColor secondary{0.275f, 0.333f, 0.408f, 1.0f};    // other buttons
 inline constexpr BVColor danger{0.722f, 0.192f, 0.192f, 1.0f};
