@@ -17,6 +17,8 @@
 #include "platform/scene/BVTemplate.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVButtons.h"
 #include "ui/view/BVVSmall.h"
@@ -400,8 +402,9 @@ void BVEntryTemplates::registerAll()
     if (!lib.get(layoutPlain))
         lib.add(layoutPlain, [] {
             auto n = BVNode::make("BVEntryLayout");
+            Views::Kit::fill(n);
             n->addComponent<Views::BVVLayout>();
-            n->addChild("mainContentPlace");
+            Views::Kit::fill(n->addChild("mainContentPlace"));
             return n;
         });
     entryScreens();
