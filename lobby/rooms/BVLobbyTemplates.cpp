@@ -233,6 +233,27 @@ private:
     float m_head;
 };
 
+// Keeps a node stretched over its parent's height and centred, at most `most` wide.
+class WidthAtMost : public Platform::BVComponent {
+public:
+    explicit WidthAtMost(float most) : BVComponent("WidthAtMost"), m_most(most) {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto p = n ? n->parent() : nullptr;
+        if (!p)
+            return;
+        const float width = p->localRect().width;
+        const float side = width > m_most ? (width - m_most) / 2.0f : 0.0f;
+        auto& t = n->transform();
+        t.setOffsetMin({side, t.offsetMin().y});
+        t.setOffsetMax({-side, t.offsetMax().y});
+    }
+
+private:
+    float m_most;
+};
+
 // ---- The lobby screens
 
 template <class Screen>
@@ -512,6 +533,10 @@ BVTemplatePtr seatBadgeTemplate(const char* corner)
     });
 }
 
+// The big table's largest size.
+constexpr float kBigTableWidth = 560.0f;
+constexpr float kBigTableHeight = 300.0f;
+
 // The seat size of the big table: a 44-unit seat over its nick.
 constexpr float kSeatW = 72.0f;
 constexpr float kSeatH = Style::touchMin + Style::textSmall + 4.0f;
@@ -547,6 +572,7 @@ BVTemplatePtr bigTableTemplate()
     return BVTemplate::make("BVVBigTable", [tl, tr, bl, br] {
         auto n = BVNode::make("BigTable");
         Kit::fill(n);
+        n->addComponent<WidthAtMost>(kBigTableWidth); // an oval, not a band across a wide panel
         auto v = n->addComponent<BVVBigTable>();
         // The felt lies inside the ring of seats; the bigger felt under tables of more than five.
         auto view = [&](const char* name, float inset, Platform::BVColor tint) {
@@ -560,9 +586,15 @@ BVTemplatePtr bigTableTemplate()
         v->m_empty = view("Empty", Style::gap, Style::felt);
         v->m_destroyed = view("Destroyed", Style::gap, Style::secondary);
         v->m_places = view("Places", Style::gap, Style::felt);
-        Kit::fill(v->m_places->node()); // the seats' ring spans the whole table
-        v->m_places->node()->component<Platform::BVImageGraphic>()->setColor(kClear);
-        seatGroups(v->m_places->node(), v->places);
+        // The seats' ring spans the whole table; the felt under them lies inside it.
+        auto ring = v->m_places->node();
+        Kit::fill(ring);
+        ring->component<Platform::BVImageGraphic>()->setColor(kClear);
+        auto felt = part(ring, "Felt");
+        const float inX = Style::gap + kSeatW / 2.0f, inY = Style::gap + kSeatH / 2.0f;
+        Kit::fill(felt, inX, inY, inX, inY);
+        Kit::image(felt, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
+        seatGroups(ring, v->places);
 
         // The middle of the felt: the bet and time over the two buttons, the texts under them.
         v->m_betLabel = label(n, "Bet", Style::textHeading, Style::gold);
@@ -670,9 +702,6 @@ struct TableTemplates {
         view.m_bigTableTemplate = bigTable;
     }
 };
-
-// The height the big table takes in a column.
-constexpr float kBigTableHeight = 300.0f;
 
 // The big table's place, the status icon and text, and the players, watchers and settings
 // sections (badges flowing in rows, setting rows one under another), stacked by the column
@@ -830,7 +859,7 @@ public:
         place("Filters", left, bottom + h - bh, listW, bh);
         float top = bottom + h - bh - g;
         if (!wide) {
-            const float panelH = std::max(0.0f, (top - below) * 0.45f);
+            const float panelH = std::max(0.0f, (top - below) * 0.4f);
             place("TableInfo", left, top - panelH, w, panelH);
             top -= panelH + g;
         }
