@@ -3,6 +3,8 @@
 // scrolls, and the information panel beside or above the list.
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
+#include "lobby/rooms/BVSTablePassword.h"
+#include "lobby/rooms/BVVModalTablePassword.h"
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "platform/scene/BVScrollView.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
@@ -31,6 +33,7 @@ constexpr Profile kProfiles[] = {{"phone-portrait", 1080.0f, 2214.0f},
                                  {"phone-landscape", 1044.0f, 540.0f},
                                  {"tablet-portrait", 800.0f, 1280.0f},
                                  {"tablet-landscape", 853.0f, 533.0f}};
+void PrintTo(const Profile& p, std::ostream* os) { *os << p.name; }
 
 bool overlap(const BVRect& a, const BVRect& b)
 {
@@ -242,6 +245,54 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(overlap(rect, pressable[j].second)) << name << " over " << pressable[j].first;
     }
+}
+
+TEST_P(LobbyLayoutTest, ThePasswordWindowTakesTheEntryThroughItsFieldAndJoinsWithItsButton)
+{
+    auto table = std::make_shared<Models::BVMTable>();
+    auto modal = modals->modalShow<Lobby::BVVModalTablePassword>(nullptr, true);
+    ASSERT_TRUE(modal);
+    modal->m_table = table;
+    Models::BVMTablePtr joined;
+    modal->onJoinPressDelegate = [&](const Models::BVMTablePtr& t) { joined = t; };
+    probe.step(2);
+    auto n = modal->node();
+    auto field = n->find("Frame/PasswordInputField");
+    auto join = n->find("Frame/Buttons/joinButton");
+    auto cancel = n->find("Frame/Buttons/cancelButton");
+    ASSERT_TRUE(field && join && cancel);
+    for (const auto& part : {field, join, cancel}) {
+        EXPECT_TRUE(inside(part->worldRect(), screenRect())) << part->name();
+        EXPECT_GE(part->worldRect().height, Views::Style::touchMin) << part->name();
+    }
+    EXPECT_FALSE(overlap(join->worldRect(), cancel->worldRect()));
+    EXPECT_TRUE(modal->PasswordInputField->password) << "the entry shows masked characters";
+    ASSERT_TRUE(probe.type(field->path(), "два words"));
+    EXPECT_EQ(table->m_password, "%D0%B4%D0%B2%D0%B0%20words");
+    ASSERT_TRUE(probe.press(join));
+    EXPECT_EQ(joined, table);
+}
+
+TEST_P(LobbyLayoutTest, ThePasswordScreenTakesTheEntryAndItsButtonOpensTheTable)
+{
+    auto table = std::make_shared<Models::BVMTable>();
+    nav->gotoSceneNoAnim("BVSTablePassword", table);
+    frame();
+    auto* s = dynamic_cast<Lobby::BVSTablePassword*>(nav->LastSceneInStack());
+    ASSERT_TRUE(s);
+    auto form = s->node()->find("Form");
+    ASSERT_TRUE(form);
+    for (const char* name : {"PasswordInputField", "JoinButton", "TopUpButton"}) {
+        auto part = form->find(name);
+        ASSERT_TRUE(part) << name;
+        EXPECT_TRUE(inside(part->worldRect(), screenRect())) << name;
+        EXPECT_GE(part->worldRect().height, Views::Style::touchMin) << name;
+    }
+    EXPECT_FALSE(form->find("ZombiePicture")->activeSelf());
+    auto field = form->find("PasswordInputField")->component<Platform::BVInputField>();
+    field->append("key 1");
+    EXPECT_EQ(table->m_password, "key%201");
+    ASSERT_TRUE(probe.press(form->find("JoinButton")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LobbyLayoutTest, ::testing::ValuesIn(kProfiles),
