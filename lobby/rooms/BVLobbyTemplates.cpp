@@ -417,7 +417,7 @@ BVTemplatePtr tableCellTemplate()
     auto bl = seatTemplate("BL");
     auto br = seatTemplate("BR");
     return BVTemplate::make("BVVQuickTableCell", [tl, tr, bl, br] {
-        constexpr float g = Style::gap, icon = 24.0f, action = 104.0f, timeW = 64.0f, betW = 88.0f;
+        constexpr float g = Style::gap, icon = 24.0f, action = 96.0f, timeW = 72.0f, betW = 88.0f, small = 20.0f;
         constexpr float half = (Style::rowHeight - 2.0f * g) / 2.0f;
         auto n = BVNode::make("TableCell");
         Kit::fill(n);
@@ -446,17 +446,19 @@ BVTemplatePtr tableCellTemplate()
         auto bet = label(n, "m_betLabel", Style::textBody, Style::text, Align::MiddleRight);
         auto custom = label(n, "m_customLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
         auto time = label(n, "m_timeLabel", Style::textSmall, Style::text, Align::MiddleRight);
-        auto watchers = label(n, "m_watchersLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
+        auto watchers = label(n, "m_watchersLabel", Style::textSmall, Style::textMuted, Align::MiddleCenter);
         Kit::place(bet->node(), {1.0f, 1.0f}, {betW, half}, {-betX, -g});
         Kit::place(custom->node(), {1.0f, 0.0f}, {betW, half}, {-betX, g});
         Kit::place(time->node(), {1.0f, 1.0f}, {timeW, half}, {-timeX, -g});
-        Kit::place(watchers->node(), {1.0f, 0.0f}, {timeW - 2.0f * (half + 2.0f), half}, {-timeX, g});
-        auto eye = part(n, "m_watchersImage");
-        Kit::place(eye, {1.0f, 0.0f}, {half, half}, {-(timeX + timeW - half), g});
-        Kit::image(eye, Style::Sprite::iconUser, Style::textMuted)->setRaycastTarget(false);
+        // Under the time: the watchers' icon, their count, and the private table's watch key.
+        const float iconY = g + (half - small) / 2.0f, countW = timeW - 2.0f * (small + 2.0f);
         auto eyeKey = part(n, "m_watchersImage2");
-        Kit::place(eyeKey, {1.0f, 0.0f}, {half, half}, {-(timeX + timeW - 2.0f * half - 2.0f), g});
+        Kit::place(eyeKey, {1.0f, 0.0f}, {small, small}, {-timeX, iconY});
         Kit::image(eyeKey, Style::Sprite::iconLock, Style::textMuted)->setRaycastTarget(false);
+        Kit::place(watchers->node(), {1.0f, 0.0f}, {countW, half}, {-(timeX + small + 2.0f), g});
+        auto eye = part(n, "m_watchersImage");
+        Kit::place(eye, {1.0f, 0.0f}, {small, small}, {-(timeX + timeW - small), iconY});
+        Kit::image(eye, Style::Sprite::iconUser, Style::textMuted)->setRaycastTarget(false);
 
         // Seat groups for two to ten seats, as the cell looks them up by name.
         auto places = part(n, "Places");
