@@ -247,6 +247,64 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
     }
 }
 
+TEST_P(LobbyLayoutTest, ATableRowsTextsAndButtonStayApartAndTheBigTablesSeatsToo)
+{
+    // Tables of two to ten seats, with long bets and watchers, the largest at the end.
+    for (int32_t seats = 2; seats <= 10; ++seats)
+        lobby.setTable(kRoom, seats, {BVPackPeerLobby::desc(seats, "5", 123456789, seats % 2 == 0, true, 600)});
+    nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+    ASSERT_TRUE(until([&] { return room() && room()->m_isInRoom && room()->m_collection->places.size() == 9u; }));
+    probe.step(2);
+    auto* r = room();
+    int32_t rowsSeen = 0;
+    for (int32_t seats = 2; seats <= 10; ++seats) {
+        auto table = r->m_room->table(seats);
+        ASSERT_TRUE(table) << seats;
+        // The row's parts that show: none over another, all inside the row.
+        for (const auto& h : r->m_collection->places) {
+            auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell());
+            if (!cell || cell->m_table != table)
+                continue;
+            ++rowsSeen;
+            const BVRect row = cell->node()->worldRect();
+            std::vector<std::pair<std::string, BVRect>> parts;
+            for (const auto& c : cell->node()->children())
+                if (c->activeSelf() && c->name() != "BackShine" && c->name() != "Places")
+                    parts.emplace_back(c->name(), c->worldRect());
+            for (size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(inside(parts[i].second, row)) << seats << " " << parts[i].first;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                        << seats << " " << parts[i].first << " over " << parts[j].first;
+            }
+            const BVRect places = cell->node()->find("Places")->worldRect();
+            for (const auto& [name, rect] : parts)
+                EXPECT_FALSE(overlap(places, rect)) << seats << " seats over " << name;
+        }
+        // The panel's big table: seats apart, inside the table, clear of its buttons.
+        r->select(table);
+        probe.step(2);
+        auto big = r->m_tableInfo->m_bigTable;
+        ASSERT_TRUE(big) << seats;
+        const BVRect area = big->node()->worldRect();
+        std::vector<BVRect> taken;
+        for (const auto& anchor : big->places[static_cast<size_t>(seats - 2)]->children()) {
+            ASSERT_EQ(anchor->childCount(), 1) << seats;
+            const BVRect seat = anchor->child(0)->find("Seat")->worldRect();
+            EXPECT_GE(std::min(seat.width, seat.height), Views::Style::touchMin);
+            EXPECT_TRUE(inside(anchor->worldRect(), area)) << seats << " " << anchor->name();
+            for (const auto& other : taken)
+                EXPECT_FALSE(overlap(seat, other)) << seats << " " << anchor->name();
+            for (const auto& b : {big->m_buttonPlay, big->m_buttonPlayPass, big->m_buttonPlayLock, big->m_buttonWatch,
+                                  big->m_buttonWatchPass, big->m_buttonWatchLock})
+                if (b->node()->activeSelf())
+                    EXPECT_FALSE(overlap(seat, b->node()->worldRect())) << seats << " " << b->node()->name();
+            taken.push_back(seat);
+        }
+    }
+    EXPECT_GE(rowsSeen, 3) << "the rows in view";
+}
+
 TEST_P(LobbyLayoutTest, ThePasswordWindowTakesTheEntryThroughItsFieldAndJoinsWithItsButton)
 {
     auto table = std::make_shared<Models::BVMTable>();
