@@ -731,23 +731,26 @@ void tableParts(const BVNodePtr& parent, bool touches)
         cell->transform().setSizeDelta({0.0f, head});
         Kit::image(cell, Style::Sprite::panel, Style::surfaceRaised)->setRaycastTarget(false);
         cell->addComponent<BVVTableInfoSectionCell>();
-        // The head: the caption and its addition on the left, the button on the right.
-        const float button = touches ? 112.0f + Style::gap : 0.0f;
+        // The head: the caption, then its addition, then the button on the right; the caption
+        // takes three fifths of what the button leaves.
+        constexpr float share = 0.6f, buttonW = 104.0f;
+        const float button = touches ? buttonW + Style::gap : 0.0f;
+        const float rest = button + Style::padding + Style::gap; // the edge, the button, the gap between the two
         auto title = label(cell, "Caption", Style::textHeading, Style::text, Align::MiddleLeft);
         auto& t = title->node()->transform();
-        t.setAnchors({0.0f, 1.0f}, {0.5f, 1.0f});
+        t.setAnchors({0.0f, 1.0f}, {share, 1.0f});
         t.setPivot({0.0f, 1.0f});
         t.setOffsetMin({Style::padding, -head});
-        t.setOffsetMax({-(button + Style::gap) / 2.0f, 0.0f});
+        t.setOffsetMax({-share * rest, 0.0f});
         auto more = label(cell, "CaptionAdd", Style::textSmall, Style::textMuted, Align::MiddleLeft);
         auto& m = more->node()->transform();
-        m.setAnchors({0.5f, 1.0f}, {1.0f, 1.0f});
+        m.setAnchors({share, 1.0f}, {1.0f, 1.0f});
         m.setPivot({0.0f, 1.0f});
-        m.setOffsetMin({(Style::gap - button) / 2.0f, -head});
+        m.setOffsetMin({Style::gap - share * rest, -head});
         m.setOffsetMax({-(button + Style::padding), 0.0f});
         if (touches) {
             auto b = part(cell, "Button");
-            Kit::place(b, {1.0f, 1.0f}, {112.0f, Style::touchMin}, {-Style::gap, -(head - Style::touchMin) / 2.0f});
+            Kit::place(b, {1.0f, 1.0f}, {buttonW, Style::touchMin}, {-Style::padding, -(head - Style::touchMin) / 2.0f});
             captioned(b, ButtonKind::Secondary, "ButtonLabel", caption);
             onPress<BVVTableInfoSectionCell>(b, cell, [touch](BVVTableInfoSectionCell& c) { (c.*touch)(); });
         }
