@@ -436,7 +436,7 @@ BVTemplatePtr tableCellTemplate()
 
         auto status = part(n, "m_status");
         Kit::place(status, {0.0f, 1.0f}, {icon, icon}, {g, -g});
-        Kit::image(status, Style::Sprite::badge)->setRaycastTarget(false);
+        Kit::image(status, Style::Sprite::iconCoins, Style::gold)->setRaycastTarget(false);
         auto key = part(n, "Key");
         Kit::place(key, {0.0f, 0.0f}, {icon, icon}, {g, g});
         Kit::image(key, Style::Sprite::iconLock, Style::gold)->setRaycastTarget(false);
@@ -716,7 +716,7 @@ void tableParts(const BVNodePtr& parent, bool touches)
     status->transform().setSizeDelta({0.0f, Style::touchMin});
     auto icon = part(status, "m_status");
     Kit::place(icon, {0.0f, 0.5f}, {28.0f, 28.0f});
-    Kit::image(icon, Style::Sprite::badge)->setRaycastTarget(false);
+    Kit::image(icon, Style::Sprite::iconUser)->setRaycastTarget(false);
     auto statusText = label(status, "m_statusText", Style::textBody, Style::text, Align::MiddleLeft);
     Kit::fill(statusText->node(), 28.0f + Style::gap, 0.0f, 0.0f, 0.0f);
 
@@ -1178,9 +1178,11 @@ void statusSprites()
         return;
     auto icons = std::make_shared<Views::BVVSpriteCollection>();
     icons->m_name = "statusTable";
-    for (const char* name : {"table_icon_status_ordinary", "table_icon_status_vip", "table_icon_status_club",
-                             "table_icon_status_vip_gold", "table_icon_status_vip_platinum"})
-        icons->m_sprites.push_back(alias(name, Style::Sprite::badge));
+    // An ordinary table shows a person, the tables of the user statuses a coin.
+    icons->m_sprites.push_back(alias("table_icon_status_ordinary", Style::Sprite::iconUser));
+    for (const char* name : {"table_icon_status_vip", "table_icon_status_club", "table_icon_status_vip_gold",
+                             "table_icon_status_vip_platinum"})
+        icons->m_sprites.push_back(alias(name, Style::Sprite::iconCoins));
     sprites->m_collections.push_back(icons);
     (*sprites->m_sprites)["statustable"] = Views::BVVSpriteStorage::mapOf(*icons);
 }
