@@ -781,8 +781,7 @@ void tableInfoPanel(const BVNodePtr& screen, const TableTemplates& templates)
     auto summary = part(info, "roomInfoView");
     Kit::fill(summary, 0.0f, 0.0f, 0.0f, head + Style::gap);
     clear(summary);
-    auto lines = Kit::column(summary, Style::gap, Style::padding, false);
-    (void)lines;
+    Kit::column(summary, Style::gap, Style::padding, false);
     const std::pair<const char*, float> texts[] = {{"roomInfoTableCreateInvitationLabel", 3.0f},
                                                    {"roomInfoTableCreateInvitationLabel2", 2.0f},
                                                    {"roomInfoPlayersLabel", 1.0f},
@@ -1080,7 +1079,7 @@ BVNodePtr passwordScreen()
 {
     auto screen = BVNode::make("TablePassword");
     Kit::fill(screen);
-    auto s = screen->addComponent<BVSTablePassword>();
+    screen->addComponent<BVSTablePassword>();
     screen->addComponent<Views::BVVSceneLayout>()->m_layout = screenLayout();
     // A column of the content's width in the screen's middle.
     auto n = part(screen, "Form");
@@ -1114,7 +1113,6 @@ BVNodePtr passwordScreen()
     Kit::prefer(topUp, -1.0f, Style::buttonHeight);
     captioned(topUp, ButtonKind::Secondary, "TopUpButtonLabel", text("tablepassword.topup", "top up"));
     onPress<BVSTablePassword>(topUp, screen, [](BVSTablePassword& p) { p.onTopUpTouch(); });
-    (void)s;
     return screen;
 }
 
