@@ -19,6 +19,8 @@
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVScrollView.h"
+#include "ui/media/frame/BVVFrameViews.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -141,7 +143,9 @@ void BVSRoomQuick::OnBVSceneCreate()
     m_isInRoomYet = false;
     m_correctAspectRatio = true;
     m_applying = false;
-    OnBVSceneResize();
+    // The wrapper keeps the template's anchors unless the screen follows the window's shape.
+    if (node()->component<Views::BVVWindowChange>())
+        OnBVSceneResize();
 }
 
 void BVSRoomQuick::OnBVSceneOpen()
@@ -211,6 +215,9 @@ void BVSRoomQuick::makeCollection()
         if (auto n = m_collectionTemplate->build()) {
             place->addChild(n);
             m_collection = n->component<BVVQuickCollection>();
+            // A scroll view on the viewport moves the list, unless it already moves another node.
+            if (auto scroll = place->component<Platform::BVScrollView>(); scroll && !scroll->content)
+                scroll->content = n;
         }
     if (!m_collection) {
         if (m_collectionTemplate)

@@ -1,0 +1,364 @@
+// Where the lobby's own templates put things, in the UI sizes of the four device profiles: the
+// lobby's cells in a grid without overlaps, the room's tables one row each, a long room that
+// scrolls, and the information panel beside or above the list.
+#include "lobby/rooms/BVLobbyTemplates.h"
+#include "lobby/rooms/BVSLobby.h"
+#include "lobby/rooms/BVSTablePassword.h"
+#include "lobby/rooms/BVVModalTablePassword.h"
+#include "lobby/rooms/BVVCategoryCell.h"
+#include "platform/scene/BVScrollView.h"
+#include "tests/lobby/rooms/BVRoomScreenFixture.h"
+#include "ui/style/BVVStyle.h"
+
+namespace BV::Test {
+namespace {
+
+using Lobby::BVLobbySource;
+using Lobby::BVSCategory;
+using Platform::BVRect;
+
+constexpr const char* kTree = R"(<navigator><phone><durak>
+    <space virt="lobby" absl="lobby" type="house" title="main"/>
+    <space virt="lobby.cards" absl="cards" type="point" title="cards"/>
+    <space virt="lobby.durak" absl="durak2_podkidnoy.1" type="room"/>
+    <space virt="lobby.bura" absl="bura.1" type="room"/>
+</durak></phone></navigator>)";
+
+// The screen sizes the profiles give in UI units: the safe area over the whole-number scale.
+struct Profile {
+    const char* name;
+    float width, height;
+};
+constexpr Profile kProfiles[] = {{"phone-portrait", 1080.0f, 2214.0f},
+                                 {"phone-landscape", 1044.0f, 540.0f},
+                                 {"tablet-portrait", 800.0f, 1280.0f},
+                                 {"tablet-landscape", 853.0f, 533.0f}};
+void PrintTo(const Profile& p, std::ostream* os) { *os << p.name; }
+
+bool overlap(const BVRect& a, const BVRect& b)
+{
+    constexpr float e = 0.01f;
+    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
+}
+
+bool inside(const BVRect& in, const BVRect& out)
+{
+    constexpr float e = 0.01f;
+    return in.x + e >= out.x && in.y + e >= out.y && in.x + in.width <= out.x + out.width + e &&
+           in.y + in.height <= out.y + out.height + e;
+}
+
+// A client whose screens are the lobby's own templates.
+class LobbyLayoutTest : public ::testing::TestWithParam<Profile> {
+protected:
+    BVPackPeer peer;
+    BVPackPeerLobby lobby{peer};
+    BVSessionClient client{&peer};
+    std::shared_ptr<BalanceServer> server = std::make_shared<BalanceServer>(client.m_session);
+    std::shared_ptr<BVLobbySource> source = std::make_shared<BVLobbySource>();
+    Platform::BVScene scene;
+    Platform::BVSceneProbe probe{scene};
+    std::shared_ptr<TestNavigator> nav;
+    std::shared_ptr<Views::BVVPrefabStorage> storage = std::make_shared<Views::BVVPrefabStorage>();
+    std::shared_ptr<Views::BVVModalManager> modals;
+    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(client.m_host->m_dir);
+    Platform::BVPlatform::Install installed{platform};
+
+    LobbyLayoutTest()
+    {
+        Lobby::BVLobbyServer::install(server);
+        source->settings.targetName = "durak";
+        source->launchCount = 5;
+        source->navigator = Common::BVData::bvDataFromString(kTree);
+        BVLobbySource::install(source);
+        Lobby::BVLobbyTemplates::fill(*storage);
+        Views::BVVPrefabStorage::setInstance(storage);
+        scene.setSize(GetParam().width, GetParam().height);
+        auto place = scene.root()->addChild("NavigatorPlace");
+        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        place->transform().setSizeDelta({0.0f, 0.0f});
+        nav = Views::BVNavigatorBase::install<TestNavigator>(place);
+        nav->m_disableAnimations = true;
+        modals = std::make_shared<Views::BVVModalManager>(scene.root()->addChild("ModalPlace"));
+        modals->create();
+        probe.step();
+        EXPECT_TRUE(client.signInGuest());
+    }
+    ~LobbyLayoutTest() override
+    {
+        nav->onStop();
+        modals->destroy();
+        Views::BVVPrefabStorage::setInstance(nullptr);
+        client.step();
+    }
+    void frame()
+    {
+        client.step();
+        probe.step();
+    }
+    bool until(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 1000; ++i) {
+            if (pred())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            frame();
+        }
+        return pred();
+    }
+    BVSRoomQuick* room() const { return dynamic_cast<BVSRoomQuick*>(nav->LastSceneInStack()); }
+    BVSRoomQuick* enterRoom(int32_t tables)
+    {
+        for (int32_t id = 1; id <= tables; ++id)
+            lobby.setTable(kRoom, id, {BVPackPeerLobby::desc(2 + id % 5, id % 2 ? "5" : "", 1000 * id)});
+        nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+        EXPECT_TRUE(until([&] {
+            auto* r = room();
+            return r && r->m_isInRoom && r->m_collection &&
+                   r->m_collection->places.size() == static_cast<size_t>(tables);
+        }));
+        probe.step(2); // the rows are placed and the visible ones make their cells
+        return room();
+    }
+    BVRect screenRect() const { return {0.0f, 0.0f, GetParam().width, GetParam().height}; }
+};
+
+TEST_P(LobbyLayoutTest, TheLobbysCellsLieInAGridEachPressableOverItsWholeRectangle)
+{
+    nav->gotoSceneNoAnim("BVSLobby");
+    ASSERT_TRUE(until([&] { return dynamic_cast<BVSCategory*>(nav->LastSceneInStack()); }));
+    frame();
+    auto* lobbyScreen = dynamic_cast<BVSCategory*>(nav->LastSceneInStack());
+    auto grid = lobbyScreen->node()->find("GridLayOutGroup");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->childCount(), 12) << "three cells and nine empty places";
+    std::vector<BVRect> cells;
+    for (const auto& c : grid->children()) {
+        const BVRect r = c->worldRect();
+        EXPECT_TRUE(inside(r, screenRect())) << c->name();
+        for (size_t i = 0; i < cells.size(); ++i)
+            EXPECT_FALSE(overlap(r, cells[i])) << c->name() << " and cell " << i;
+        cells.push_back(r);
+    }
+    for (const char* key : {"cards", "durak2_podkidnoy.1", "bura.1"}) {
+        auto cell = grid->find(key);
+        ASSERT_TRUE(cell) << key;
+        const BVRect r = cell->worldRect();
+        EXPECT_GE(r.width, Views::Style::touchMin) << key;
+        EXPECT_GE(r.height, Views::Style::touchMin) << key;
+        // The press is the cell's own, so the whole rectangle takes it; its parts take none.
+        EXPECT_TRUE(cell->component<Platform::BVButton>()) << key;
+        cell->visit(true, [&](const Platform::BVNode& at) {
+            if (&at != cell.get())
+                for (auto& comp : at.components())
+                    if (auto g = std::dynamic_pointer_cast<Platform::BVGraphic>(comp))
+                        EXPECT_FALSE(g->raycastTarget()) << key << "/" << at.name();
+            return true;
+        });
+    }
+    auto total = lobbyScreen->node()->find("m_playersCount")->worldRect();
+    EXPECT_FALSE(overlap(total, grid->worldRect()));
+}
+
+TEST_P(LobbyLayoutTest, ThirteenTablesShowInThirteenRowsOfTheirOwn)
+{
+    auto* r = enterRoom(13);
+    ASSERT_TRUE(r);
+    auto viewport = r->node()->find("WrapperPlace/CellCollectionPlace");
+    const BVRect view = viewport->worldRect();
+    EXPECT_GE(view.height, 2.0f * Views::Style::rowHeight);
+    std::vector<BVRect> rows;
+    size_t drawn = 0;
+    for (const auto& h : r->m_collection->places) {
+        const BVRect row = h->node()->worldRect();
+        EXPECT_FLOAT_EQ(row.height, Views::Style::rowHeight);
+        EXPECT_LT(row.width, view.width + 0.01f);
+        for (const auto& other : rows)
+            EXPECT_FALSE(overlap(row, other)) << "row " << rows.size();
+        rows.push_back(row);
+        if (!h->isVisible())
+            continue;
+        auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell());
+        ASSERT_TRUE(cell) << "a row in view draws its table, row " << rows.size() - 1;
+        ++drawn;
+        // The bet sits inside its own row.
+        EXPECT_TRUE(inside(cell->node()->find("m_betLabel")->worldRect(), row));
+    }
+    EXPECT_GT(drawn, 0u);
+    // Rows go down the list in order, one under another.
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i].y, rows[i - 1].y) << i;
+}
+
+TEST_P(LobbyLayoutTest, ARoomOfAThousandTablesScrollsToItsLastRow)
+{
+    auto* r = enterRoom(1000);
+    ASSERT_TRUE(r);
+    auto viewport = r->node()->find("WrapperPlace/CellCollectionPlace");
+    auto scroll = viewport->component<Platform::BVScrollView>();
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(scroll->content, r->m_collection->node()) << "the viewport moves the list";
+    auto last = r->m_collection->places.back();
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_FALSE(last->getCell()) << "a row out of view makes no cell";
+    EXPECT_GT(r->m_collection->node()->worldRect().height, 1000.0f * Views::Style::rowHeight);
+    scroll->setVerticalNormalizedPosition(0.0f); // the bottom end
+    probe.step(3);
+    EXPECT_TRUE(last->isVisible());
+    auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(last->getCell());
+    ASSERT_TRUE(cell) << "the last row draws its table once it scrolls into view";
+    EXPECT_TRUE(cell->m_table);
+    EXPECT_TRUE(inside(last->node()->worldRect(), viewport->worldRect()));
+}
+
+TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANarrowOne)
+{
+    auto* r = enterRoom(3);
+    ASSERT_TRUE(r);
+    auto wrapper = r->node()->find("WrapperPlace");
+    const BVRect list = wrapper->find("CellCollectionPlace")->worldRect();
+    const BVRect panel = wrapper->find("TableInfo")->worldRect();
+    EXPECT_FALSE(overlap(list, panel));
+    const bool wide = GetParam().width > GetParam().height;
+    if (wide)
+        EXPECT_GE(panel.x, list.x + list.width);
+    else
+        EXPECT_GE(panel.y, list.y + list.height);
+    // The bars' buttons stay inside the screen, at least a finger wide, none over another.
+    std::vector<std::pair<std::string, BVRect>> pressable;
+    // Rows and the panel's insides are checked on their own: their buttons sit on them.
+    std::function<void(const Platform::BVNodePtr&)> walk = [&](const Platform::BVNodePtr& at) {
+        if (!at->activeInHierarchy() || at->component<Lobby::BVVQuickTableCell>() ||
+            at->component<Lobby::BVVTableInfo>())
+            return;
+        if (at->component<Platform::BVButton>())
+            pressable.emplace_back(at->name(), at->worldRect());
+        for (const auto& c : at->children())
+            walk(c);
+    };
+    walk(wrapper);
+    ASSERT_GE(pressable.size(), 5u);
+    for (size_t i = 0; i < pressable.size(); ++i) {
+        const auto& [name, rect] = pressable[i];
+        EXPECT_TRUE(inside(rect, screenRect())) << name << " " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        EXPECT_GE(std::min(rect.width, rect.height), Views::Style::touchMin) << name;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(rect, pressable[j].second)) << name << " over " << pressable[j].first;
+    }
+}
+
+TEST_P(LobbyLayoutTest, ATableRowsTextsAndButtonStayApartAndTheBigTablesSeatsToo)
+{
+    // Tables of two to ten seats, with long bets and watchers, the largest at the end.
+    for (int32_t seats = 2; seats <= 10; ++seats)
+        lobby.setTable(kRoom, seats, {BVPackPeerLobby::desc(seats, "5", 123456789, seats % 2 == 0, true, 600)});
+    nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+    ASSERT_TRUE(until([&] { return room() && room()->m_isInRoom && room()->m_collection->places.size() == 9u; }));
+    probe.step(2);
+    auto* r = room();
+    int32_t rowsSeen = 0;
+    for (int32_t seats = 2; seats <= 10; ++seats) {
+        auto table = r->m_room->table(seats);
+        ASSERT_TRUE(table) << seats;
+        // The row's parts that show: none over another, all inside the row.
+        for (const auto& h : r->m_collection->places) {
+            auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell());
+            if (!cell || cell->m_table != table)
+                continue;
+            ++rowsSeen;
+            const BVRect row = cell->node()->worldRect();
+            std::vector<std::pair<std::string, BVRect>> parts;
+            for (const auto& c : cell->node()->children())
+                if (c->activeSelf() && c->name() != "BackShine" && c->name() != "Places")
+                    parts.emplace_back(c->name(), c->worldRect());
+            for (size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(inside(parts[i].second, row)) << seats << " " << parts[i].first;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                        << seats << " " << parts[i].first << " over " << parts[j].first;
+            }
+            const BVRect places = cell->node()->find("Places")->worldRect();
+            for (const auto& [name, rect] : parts)
+                EXPECT_FALSE(overlap(places, rect)) << seats << " seats over " << name;
+        }
+        // The panel's big table: seats apart, inside the table, clear of its buttons.
+        r->select(table);
+        probe.step(2);
+        auto big = r->m_tableInfo->m_bigTable;
+        ASSERT_TRUE(big) << seats;
+        const BVRect area = big->node()->worldRect();
+        std::vector<BVRect> taken;
+        for (const auto& anchor : big->places[static_cast<size_t>(seats - 2)]->children()) {
+            ASSERT_EQ(anchor->childCount(), 1) << seats;
+            const BVRect seat = anchor->child(0)->find("Seat")->worldRect();
+            EXPECT_GE(std::min(seat.width, seat.height), Views::Style::touchMin);
+            EXPECT_TRUE(inside(anchor->worldRect(), area)) << seats << " " << anchor->name();
+            for (const auto& other : taken)
+                EXPECT_FALSE(overlap(seat, other)) << seats << " " << anchor->name();
+            for (const auto& b : {big->m_buttonPlay, big->m_buttonPlayPass, big->m_buttonPlayLock, big->m_buttonWatch,
+                                  big->m_buttonWatchPass, big->m_buttonWatchLock})
+                if (b->node()->activeSelf())
+                    EXPECT_FALSE(overlap(seat, b->node()->worldRect())) << seats << " " << b->node()->name();
+            taken.push_back(seat);
+        }
+    }
+    EXPECT_GE(rowsSeen, 3) << "the rows in view";
+}
+
+TEST_P(LobbyLayoutTest, ThePasswordWindowTakesTheEntryThroughItsFieldAndJoinsWithItsButton)
+{
+    auto table = std::make_shared<Models::BVMTable>();
+    auto modal = modals->modalShow<Lobby::BVVModalTablePassword>(nullptr, true);
+    ASSERT_TRUE(modal);
+    modal->m_table = table;
+    Models::BVMTablePtr joined;
+    modal->onJoinPressDelegate = [&](const Models::BVMTablePtr& t) { joined = t; };
+    probe.step(2);
+    auto n = modal->node();
+    auto field = n->find("Frame/PasswordInputField");
+    auto join = n->find("Frame/Buttons/joinButton");
+    auto cancel = n->find("Frame/Buttons/cancelButton");
+    ASSERT_TRUE(field && join && cancel);
+    for (const auto& part : {field, join, cancel}) {
+        EXPECT_TRUE(inside(part->worldRect(), screenRect())) << part->name();
+        EXPECT_GE(part->worldRect().height, Views::Style::touchMin) << part->name();
+    }
+    EXPECT_FALSE(overlap(join->worldRect(), cancel->worldRect()));
+    EXPECT_TRUE(modal->PasswordInputField->password) << "the entry shows masked characters";
+    ASSERT_TRUE(probe.type(field->path(), "два words"));
+    EXPECT_EQ(table->m_password, "%D0%B4%D0%B2%D0%B0%20words");
+    ASSERT_TRUE(probe.press(join));
+    EXPECT_EQ(joined, table);
+}
+
+TEST_P(LobbyLayoutTest, ThePasswordScreenTakesTheEntryAndItsButtonOpensTheTable)
+{
+    auto table = std::make_shared<Models::BVMTable>();
+    nav->gotoSceneNoAnim("BVSTablePassword", table);
+    frame();
+    auto* s = dynamic_cast<Lobby::BVSTablePassword*>(nav->LastSceneInStack());
+    ASSERT_TRUE(s);
+    auto form = s->node()->find("Form");
+    ASSERT_TRUE(form);
+    for (const char* name : {"PasswordInputField", "JoinButton", "TopUpButton"}) {
+        auto part = form->find(name);
+        ASSERT_TRUE(part) << name;
+        EXPECT_TRUE(inside(part->worldRect(), screenRect())) << name;
+        EXPECT_GE(part->worldRect().height, Views::Style::touchMin) << name;
+    }
+    EXPECT_FALSE(form->find("ZombiePicture")->activeSelf());
+    auto field = form->find("PasswordInputField")->component<Platform::BVInputField>();
+    field->append("key 1");
+    EXPECT_EQ(table->m_password, "key%201");
+    ASSERT_TRUE(probe.press(form->find("JoinButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, LobbyLayoutTest, ::testing::ValuesIn(kProfiles),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
