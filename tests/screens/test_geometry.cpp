@@ -6,9 +6,8 @@
 // a long Cyrillic message and every modal shown, their input fields filled with a long name. The list of templates is the
 // prefab storage's, so a new template is checked without a new line here.
 //
-// The violations are printed per profile and template. They fail the test only when the
-// environment variable BV_GEOMETRY_STRICT is 1 (the CMake option of that name sets it), until
-// the screens' layouts pass.
+// The violations are printed per profile and template and fail the test; BV_GEOMETRY_STRICT=0
+// in the environment only reports them (for looking at a layout in the making).
 
 #include "tests/app/test_shell_client.h"
 #include "tests/support/BVGeometryCheck.h"
@@ -70,7 +69,7 @@ const std::string kLongMessage =
 bool strict()
 {
     const char* v = std::getenv("BV_GEOMETRY_STRICT");
-    return v && std::string(v) == "1";
+    return !v || std::string(v) != "0";
 }
 
 std::string urlEncoded(const std::string& text)

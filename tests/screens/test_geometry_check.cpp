@@ -160,6 +160,15 @@ TEST(GeometryCheck, EachRuleIsCaughtWithTheNodesPath)
              label(at(q, "Light", 10, 10, 180, 40), "light");
          },
          {{Kind::LowContrast, "Screen/Veil/Dark"}}},
+        {"a wait's scrim hides the screen beneath it; what stands on it is judged",
+         [](const BVNodePtr& s) {
+             label(at(s, "Bet", 20, 400, 100, 30), "100");
+             auto wait = at(s, "Wait", 0, 0, kW, kH);
+             image(wait, sprite("scrim", {0, 0, 0, 1}))->setAlpha(0.6f);
+             label(at(wait, "Caption", 30, 405, 100, 30), "Wait");
+             button(wait, "Tiny", 20, 100, 20, 20)->find("Caption")->setActive(false);
+         },
+         {{Kind::TooSmall, "Screen/Wait/Tiny"}}},
         {"hidden things are not checked",
          [](const BVNodePtr& s) {
              button(s, "Inactive", 0, 0, 10, 10)->setActive(false);

@@ -176,6 +176,16 @@ std::vector<BVGeometryViolation> BVGeometryCheck::check(const Platform::BVNodePt
         seen.push_back(std::move(v));
         return true;
     });
+    // A scrim or backdrop over the whole safe area, at least half opaque and catching touches,
+    // hides what was drawn before it: a person sees that layer dimmed and cannot press into it,
+    // so only the layer on top is judged (a wait over a screen is not a clash with the screen).
+    for (size_t i = seen.size(); i-- > 0;) {
+        const Seen& v = seen[i];
+        if (v.image && v.image->raycastTarget() && v.alpha >= 0.5f && contains(v.visible, m_device.safeArea, kSlackPx)) {
+            seen.erase(seen.begin(), seen.begin() + static_cast<ptrdiff_t>(i));
+            break;
+        }
+    }
 
     auto add = [&out](Kind k, const std::string& path, std::string detail) {
         out.push_back({k, path, std::move(detail)});
