@@ -367,14 +367,10 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
         {"BVSRoom", [](Driver& r) { return r.escape(); }},
         {"BVSCategory", [](Driver& r) { return r.escape(); }},
         {"BVSCategory", [](Driver& r) { return r.escape(); }},
-        // At the root Escape asks whether to leave (where the exit modal has a template).
+        // At the root Escape asks whether to leave.
         {"BVSLobby", [](Driver& r) { return r.escape(); },
-         [](Driver& r) {
+         [](Driver&) {
              auto manager = Views::BVVModalManager::manager();
-             if (manager && !manager->modalPrefabByName(Views::BVVModalExit::ClassName)) {
-                 r.notes.push_back("no template for the exit modal: its opening is not checked");
-                 return true;
-             }
              return manager && manager->isModal<Views::BVVModalExit>();
          }},
     };
@@ -398,8 +394,8 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
     for (const auto& n : d.notes)
         std::cout << "note: " << n << '\n';
     ASSERT_TRUE(d.failure.empty()) << d.failure << "; screens: " << joined(d.seen);
-    if (!d.skipped.empty())
-        GTEST_SKIP() << d.skipped << "; screens so far: " << joined(d.seen);
+    // The screens are laid out: an element with no clickable point is a fault of its layout.
+    ASSERT_TRUE(d.skipped.empty()) << d.skipped << "; screens so far: " << joined(d.seen);
     ASSERT_TRUE(d.finished) << "screens: " << joined(d.seen);
     std::vector<std::string> want{"BVSAppLoad", "BVSEnter", d.logon, "BVSLobby", "BVSCategory", "BVSCategory",
                                   "BVSRoom", "BVSTableInfo", "BVSRoom", "BVSCategory", "BVSCategory", "BVSLobby"};
