@@ -146,3 +146,17 @@ TEST_F(List, VisibilityComparesInWorldUnitsUnderAScaledViewport)
     fresh->setScroll(viewport);
     EXPECT_FALSE(fresh->isVisible()); // not awake yet
 }
+
+TEST_F(List, VisibilityFollowsAViewportTheLayoutMovedAfterTheHoldersWereMade)
+{
+    build(10);
+    probe.step(1, 16);
+    for (auto& h : holders)
+        h->setScroll(viewport);
+    ASSERT_TRUE(holders[0]->isVisible());
+    // A screen's layout settles after its list was filled: the viewport moves with its rows.
+    viewport->transform().setAnchoredPosition({0, 5000});
+    probe.step(1, 16);
+    EXPECT_TRUE(holders[0]->isVisible());
+    EXPECT_FALSE(holders[9]->isVisible());
+}

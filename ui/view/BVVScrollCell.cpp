@@ -75,8 +75,11 @@ std::shared_ptr<BVVScrollCell> BVVScrollCellHolder::createCell()
 bool BVVScrollCellHolder::isVisible()
 {
     auto n = node();
-    if (m_scroll.expired() || !isAwake() || !n)
+    auto scroll = m_scroll.lock();
+    if (!scroll || !isAwake() || !n)
         return false;
+    // Taken now, not when the holder was made: the screen's layout may have moved the list since.
+    m_scrollRect = scroll->worldRect();
     auto c = n->worldCorners();
     for (size_t i = 0; i < 4; ++i) {
         m_holderRect[i] = c[i];
