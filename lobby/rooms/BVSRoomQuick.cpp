@@ -282,6 +282,19 @@ void BVSRoomQuick::onWake()
     sendRoomInfo();
 }
 
+void BVSRoomQuick::onReconnect()
+{
+    if (!m_isInRoomYet || m_enterAnswered) {
+        onWake();
+        return;
+    }
+    m_isInRoom = false;
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalWaitShow("wait.SessionWake");
+    subscribe();
+    sendRoomEnter();
+}
+
 void BVSRoomQuick::OnBVSceneResize()
 {
     auto holder = find<Platform::BVComponent>("WrapperPlace");
@@ -333,6 +346,7 @@ BVDataPtr BVSRoomQuick::roomPayload(bool enter, bool leave) const
 void BVSRoomQuick::sendRoomEnter()
 {
     m_isInRoomYet = true;
+    m_enterAnswered = false;
     if (auto server = BVLobbyServer::current())
         server->sendServer("/lobby/room_enter", roomPayload(true, false), m_answers, answer(&BVSRoomQuick::onRoomEnter));
 }
@@ -370,6 +384,7 @@ void BVSRoomQuick::waitsHide()
 
 void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
 {
+    m_enterAnswered = true;
     waitsHide();
     int64_t error = 0;
     auto msg = BVLobbyWire::answerOf(e, error);

@@ -370,5 +370,40 @@ TEST_F(RoomScreenTest, RefusedEnterShowsTheErrorScreen)
     EXPECT_EQ(err->attrInt("code"), 20008);
 }
 
+// The enter is lost with a dropped connection: the server never took the client into the
+// room, so re-reading it is not enough; the screen enters again and the pushes come back.
+TEST_F(RoomScreenTest, ADropBeforeTheEnterIsAnsweredEntersAgainOnReconnect)
+{
+    lobby.requireEnter(true);
+    peer.holdPath("/lobby/room_enter");
+    auto* r = openRoom();
+    ASSERT_TRUE(peer.waitCommand("/lobby/room_enter", 1, 5000));
+    client.m_events->clear();
+    const size_t sockets = peer.peer().wsCount();
+    ASSERT_TRUE(peer.peer().wsDrop(sockets - 1));
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventDisconnect); }));
+    r->onDisconnect();
+    peer.answerPath("/lobby/room_enter");
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventOpen); }, 2000));
+    r->onReconnect();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_enter"), 2u);
+    EXPECT_EQ(sent("/lobby/room_info2"), 0u);
+
+    lobby.setTable(kRoom, 13, {BVPackPeerLobby::desc(3, "7", 5000)});
+    ASSERT_TRUE(lobby.pushSet(kRoom, 13));
+    ASSERT_TRUE(until([&] { return r->m_room->table(13) != nullptr; }));
+    EXPECT_EQ(listed(*r), (std::vector<int32_t>{11, 12, 13}));
+
+    // Once the enter was answered, a later reconnect re-reads the room as before.
+    client.m_events->clear();
+    ASSERT_TRUE(peer.peer().wsDrop(peer.peer().wsCount() - 1));
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventOpen); }, 2000));
+    r->onDisconnect();
+    r->onReconnect();
+    ASSERT_TRUE(until([&] { return sent("/lobby/room_info2") == 1 && r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_enter"), 2u);
+}
+
 } // namespace
 } // namespace BV::Test
