@@ -197,7 +197,7 @@ void BVSCategory::drawCells()
         if (key.empty())
             continue;
         const Cell& c = *kind;
-        cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(c.counter) : "");
+        cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(BVLobbyCounts::shown(c.counter)) : "");
         std::weak_ptr<Common::BVObject> guard = m_answers;
         cell->addComponent<Platform::BVButton>()->onClick.add([this, guard, key] {
             auto alive = guard.lock();
@@ -287,7 +287,7 @@ void BVSCategory::updateInfo(const std::vector<std::string>& rooms)
         if (category->m_type == "pointOther" || category->m_name == "other")
             total->setText(localizable("lobby.other_games", ""));
         else
-            total->setText(localizable("lobby.players_count", "") + std::to_string(m_total));
+            total->setText(localizable("lobby.players_count", "") + std::to_string(BVLobbyCounts::shown(m_total)));
     }
     drawCells();
 }

@@ -31,7 +31,7 @@ public:
         Models::BVMCategoryPtr category;
         Models::BVMRoomPtr room;
         std::string quickKey;
-        int32_t counter = 0;
+        int64_t counter = 0;
         bool counterShown = false;
         // Drawn from the quick lobby's template of the settings, bank and bug report cells.
         bool special = false;
@@ -65,7 +65,7 @@ public:
     int32_t m_columns = 3;
     int32_t m_rows = 4;
     std::string m_externalPath;
-    int32_t m_total = 0;
+    int64_t m_total = 0; // shown clamped to the 32-bit limit
 
 protected:
     // A push from a hook that runs inside a push waits for the bus's next update.

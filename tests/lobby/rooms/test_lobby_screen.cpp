@@ -375,5 +375,29 @@ TEST_F(LobbyScreenTest, TheApplicationsCellViewsDrawEachKindAndTakeATouch)
     ASSERT_TRUE(until([&] { return room(); }));
 }
 
+// Counts near the 32-bit limit sum without overflow (a stop under the sanitizer) and show
+// clamped: the category, its cell and the lobby's total.
+TEST_F(LobbyScreenTest, UserSumsNearTheLimitShowClamped)
+{
+    navigatorDocument(R"(<space virt="lobby.cards.durak2" absl="durak2_podkidnoy.2" type="room"/>)");
+    Lobby::BVLobbyTemplates::fill(*storage);
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(until([&] { return !peer.commands("/lobby/point_info").empty(); }));
+    frame();
+    ASSERT_TRUE(peer.push("/lobby/lobby_update",
+                          R"(<handle_set><point info="durak2_podkidnoy.1:2147483647,1;durak2_podkidnoy.2:1,1;bura.1:5"/></handle_set>)"));
+    ASSERT_TRUE(until([&] { return l->m_total == 2147483653LL; }));
+    EXPECT_EQ(l->m_menuElems["cards"].counter, 2147483648LL);
+    auto n = l->node()->find("GridLayOutGroup/cards");
+    auto view = n ? n->component<Lobby::BVVCategoryCell>() : nullptr;
+    ASSERT_TRUE(view && view->count);
+    EXPECT_EQ(view->count->text(), "2147483647");
+    EXPECT_TRUE(view->iconCount->node()->activeSelf());
+    auto total = l->node()->find("m_playersCount")->component<Platform::BVLabel>();
+    EXPECT_NE(total->text().find("2147483647"), std::string::npos) << total->text();
+}
+
 } // namespace
 } // namespace BV::Test
