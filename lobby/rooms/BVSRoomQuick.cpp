@@ -467,7 +467,10 @@ void BVSRoomQuick::onRoomUpdate(const BVEventPtr& e)
         logErr("room update without a table");
         return;
     }
-    const int32_t id = node->attrInt("id");
+    const auto tid = m_room->tableIdOf(node);
+    if (!tid)
+        return;
+    const int32_t id = *tid;
     auto table = m_room->table(id);
     if (change->isName("table_del")) {
         if (!table)
