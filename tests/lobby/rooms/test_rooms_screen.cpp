@@ -1,9 +1,12 @@
 // The room screen against the scripted service over loopback: enter, the list and one-table
 // pushes, leave on the public road, stay in on the private road, the low-balance detour and
 // a refused enter.
+#include "core/BVLogBudget.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "model/settings/BVMConvention.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
+
+#include <regex>
 
 namespace BV::Test {
 namespace {
@@ -403,6 +406,30 @@ TEST_F(RoomScreenTest, ADropBeforeTheEnterIsAnsweredEntersAgainOnReconnect)
     r->onReconnect();
     ASSERT_TRUE(until([&] { return sent("/lobby/room_info2") == 1 && r->m_isInRoom; }));
     EXPECT_EQ(sent("/lobby/room_enter"), 2u);
+}
+
+// A push whose every seat is refused writes a bounded number of lines, then says how many
+// it left out.
+TEST_F(RoomScreenTest, OnePushLogsABoundedNumberOfLines)
+{
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    std::string seats;
+    for (int32_t i = 0; i < 3000; ++i)
+        seats += (i ? ":" : "") + std::to_string(100 + i) + "=" + std::to_string(5000 + i);
+    ASSERT_TRUE(peer.push(std::string(kRoom) + "/room_update",
+                          R"(<table_set><table id="13" desc2=";4;0;)" + seats + R"(;;;2500;0;0;0;1;0;0;;;;" status="1"/></table_set>)"));
+    ASSERT_TRUE(until([&] { return r->m_room->table(13) != nullptr && logged("left out"); }));
+    const std::string log = client.log();
+    size_t written = 0;
+    for (size_t at = log.find("not at this table"); at != std::string::npos; at = log.find("not at this table", at + 1))
+        ++written;
+    EXPECT_GT(written, 0u);
+    EXPECT_LE(written, static_cast<size_t>(Common::BVLogBudget::kLines));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("([0-9]+) more log lines of this message left out")));
+    EXPECT_GE(std::stoul(m[1].str()) + written, 3000u);
+    EXPECT_LE(std::stoul(m[1].str()), 3000u);
 }
 
 } // namespace
