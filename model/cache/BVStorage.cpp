@@ -311,9 +311,10 @@ void BVStorage::findUser(const std::string& nick, int32_t gender, bool online, i
     if (!m_p)
         return;
     const std::string key = BVMFindUser::makeKey(nick, gender, online, country, countryGeo);
-    auto search = findFind(key);
+    // The search is made from its key, so its nick goes out in the key's encoded form.
+    auto search = find(key);
     if (!search)
-        search = findAdd(BVMFindUser::bvFind(nick, gender, online, country, countryGeo));
+        return;
     if (search->isValid()) {
         eventSend(search->eventFindUser(), search, 0);
         return;

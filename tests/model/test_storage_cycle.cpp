@@ -200,6 +200,15 @@ TEST_F(StorageTest, SearchCarriesTheKeyButItsTraceDoesNot)
     EXPECT_TRUE(search->isValid());
 }
 
+TEST_F(StorageTest, SearchSendsTheNickEncodedAsInItsKey)
+{
+    storage->findUser("Bob K", 0, false, 0, 0);
+    cycle("/user/find");
+    const auto sent = peer.commands("/user/find")[0].text;
+    EXPECT_TRUE(contains(sent, "nick=\"Bob%20K\"")) << sent;
+    EXPECT_TRUE(contains(sent, "fq=\"Bob%20K+0+0+0+0\"")) << sent;
+}
+
 TEST_F(StorageTest, EmptyCycleSendsNothing)
 {
     const size_t before = peer.commands().size();
