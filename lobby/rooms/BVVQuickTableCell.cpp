@@ -27,7 +27,7 @@ const char* const kButtons[] = {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWat
 
 std::string statusCode(const Models::BVMTable& t)
 {
-    return t.m_status.substr(0, t.m_status.find(':'));
+    return t.statusCode();
 }
 
 } // namespace

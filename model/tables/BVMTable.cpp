@@ -64,6 +64,11 @@ void BVMTable::rebuildPath()
         m_path = "/" + m_handle + "/" + std::to_string(m_room) + "/" + std::to_string(id());
 }
 
+std::string BVMTable::statusCode() const
+{
+    return m_status.substr(0, m_status.find_first_of(":;"));
+}
+
 void BVMTable::setPath(const std::string& path)
 {
     auto parts = TableText::split(path, '/');
