@@ -72,6 +72,10 @@ protected:
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
     Common::BVAction answer(void (BVSCategory::*handler)(const Common::BVEventPtr&));
     void startGame(const std::string& handle);
+    // A game of the system that this edition lacks and cannot fetch: logged, and the error
+    // screen instead of the game or its room. A game offered for download is let through (the
+    // room screen takes it from there).
+    bool unsupportedGame(const std::string& handle);
     void drawCells();
     // Fills a cell view of the edition's template with its model and its press.
     void drawCellView(BVVCategoryCell& view, const std::string& key, const Cell& c);

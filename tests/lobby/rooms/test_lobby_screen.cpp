@@ -399,5 +399,33 @@ TEST_F(LobbyScreenTest, UserSumsNearTheLimitShowClamped)
     EXPECT_NE(total->text().find("2147483647"), std::string::npos) << total->text();
 }
 
+// A game of the system that this edition lacks and cannot fetch ends on the error screen,
+// for a room cell as for a started game; one it can fetch opens as usual.
+TEST_F(LobbyScreenTest, AGameNeitherBuiltInNorOfferedEndsOnTheErrorScreen)
+{
+    source->isImplementedGame = [](const std::string&) { return true; };
+    bool downloadable = false;
+    source->canDownloadGame = [&downloadable](const std::string&) { return downloadable; };
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    const int32_t screens = nav->sceneCount();
+    l->onCellPress("bura.1");
+    frame();
+    EXPECT_FALSE(room());
+    EXPECT_EQ(nav->sceneCount(), screens + 1);
+    auto err = std::dynamic_pointer_cast<Common::BVData>(nav->LastSceneInStack()->context());
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->attrInt("code"), 20008);
+    EXPECT_TRUE(logged("Game is not supported!"));
+
+    nav->sceneBack(true);
+    frame();
+    downloadable = true;
+    l->onCellPress("bura.1");
+    frame();
+    EXPECT_TRUE(room());
+}
+
 } // namespace
 } // namespace BV::Test
