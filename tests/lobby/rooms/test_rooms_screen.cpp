@@ -4,6 +4,7 @@
 #include "core/BVLogBudget.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "model/settings/BVMConvention.h"
+#include "ui/templates/BVVSpriteStorage.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 
 #include <regex>
@@ -430,6 +431,47 @@ TEST_F(RoomScreenTest, OnePushLogsABoundedNumberOfLines)
     ASSERT_TRUE(std::regex_search(log, m, std::regex("([0-9]+) more log lines of this message left out")));
     EXPECT_GE(std::stoul(m[1].str()) + written, 3000u);
     EXPECT_LE(std::stoul(m[1].str()), 3000u);
+}
+
+// A cell's status icon takes its picture from the "statuses" group by the status code (the
+// number before the first ":" or ";"), opaque; an ordinary table has no picture and no alpha.
+TEST_F(RoomScreenTest, CellStatusIconsComeFromTheStatusesGroup)
+{
+    auto sprites = std::make_shared<Views::BVVSpriteStorage>();
+    auto group = std::make_shared<Views::BVVSpriteCollection>();
+    group->m_name = "statuses";
+    for (const char* s : {"ui_navbar_icon_status_club", "ui_navbar_icon_status_vip_gold",
+                          "ui_navbar_icon_status_vip_platinum", "ui_navbar_icon_status_vip"})
+        group->m_sprites.push_back(Platform::BVSprite::named(s));
+    sprites->m_collections.push_back(group);
+    sprites->create();
+    Views::BVVSpriteStorage::setInstance(sprites);
+    lobby.setTable(kRoom, 14, {BVPackPeerLobby::desc(4, "5", 10000), "9;2:15"});
+    lobby.setTable(kRoom, 15, {BVPackPeerLobby::desc(4, "5", 10000), "5:0"});
+    lobby.setTable(kRoom, 16, {BVPackPeerLobby::desc(4, "5", 10000), "3"});
+    lobby.setTable(kRoom, 17, {BVPackPeerLobby::desc(4, "5", 10000), "10;1:5"});
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom && cellAt(5); }));
+    struct Case {
+        int32_t table;
+        const char* sprite;
+        float alpha;
+    };
+    for (const auto& c : std::initializer_list<Case>{{11, "", 0.0f},
+                                                      {14, "ui_navbar_icon_status_vip_gold", 1.0f},
+                                                      {15, "ui_navbar_icon_status_club", 1.0f},
+                                                      {16, "ui_navbar_icon_status_vip", 1.0f},
+                                                      {17, "ui_navbar_icon_status_vip_platinum", 1.0f}}) {
+        std::shared_ptr<Lobby::BVVQuickTableCell> cell;
+        for (size_t pos = 0; pos < 6; ++pos)
+            if (auto at = cellAt(pos); at && at->m_table && at->m_table->id() == c.table)
+                cell = at;
+        ASSERT_TRUE(cell) << c.table;
+        auto icon = cell->node()->find("m_status")->component<Platform::BVImageGraphic>();
+        EXPECT_EQ(icon->spriteName(), c.sprite) << c.table;
+        EXPECT_EQ(icon->alpha(), c.alpha) << c.table;
+    }
+    Views::BVVSpriteStorage::setInstance(nullptr);
 }
 
 } // namespace
