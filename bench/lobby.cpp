@@ -2,7 +2,8 @@
 // the 16.7 ms frame budget: at 60 frames a second that is 5 pushes every 3 frames, each parsed
 // from its text (as the session does), sent on the bus and applied to the room model and the
 // table list with its holders and the cells in view. The same frames without pushes are the
-// baseline of the run.
+// baseline of the run. A quiet room of 10,000 tables beside the quiet room of 1,000 shows
+// whether an idle frame grows with the size of the list (it should not).
 #include "core/BVClock.h"
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr int32_t kTables = 1000;
+constexpr int32_t kBigRoomTables = 10000;
 constexpr const char* kRoom = "/durak2_podkidnoy/1";
 
 // Accepts every request and answers none: the room is filled by hand.
@@ -83,8 +85,9 @@ struct RoomScreen {
     std::shared_ptr<Common::BVObject> sender = std::make_shared<Common::BVObject>("Server");
     int64_t pushes = 0;
     int32_t closed = 0; // the table the last push closed
+    int32_t tableCount = kTables;
 
-    RoomScreen()
+    explicit RoomScreen(int32_t count = kTables) : tableCount(count)
     {
         bus->create();
         bus->start(15);
@@ -148,7 +151,7 @@ struct RoomScreen {
         step();
         room = dynamic_cast<Lobby::BVSRoomQuick*>(nav->LastSceneInStack());
         std::string tables = "<tables>";
-        for (int32_t id = 1; id <= kTables; ++id)
+        for (int32_t id = 1; id <= tableCount; ++id)
             tables += tableXml(id, id % 4);
         room->m_room->updateTableModelsByData(Common::BVData::bvDataFromString(tables + "</tables>"));
         room->m_isInRoom = true;
@@ -166,7 +169,7 @@ struct RoomScreen {
     void push()
     {
         ++pushes;
-        int32_t id = static_cast<int32_t>(1 + (pushes * 7919) % kTables);
+        int32_t id = static_cast<int32_t>(1 + (pushes * 7919) % tableCount);
         // Every tenth push closes a table; the push after it opens that table again.
         std::string change;
         if (pushes % 10 == 0) {
@@ -192,9 +195,9 @@ struct RoomScreen {
 };
 
 // Three frames per iteration; `updates` pushes spread over them.
-void frames(benchmark::State& state, int32_t updates)
+void frames(benchmark::State& state, int32_t updates, int32_t tables = kTables)
 {
-    RoomScreen screen;
+    RoomScreen screen(tables);
     double total = 0;
     int64_t count = 0;
     for (auto _ : state) {
@@ -218,8 +221,10 @@ void frames(benchmark::State& state, int32_t updates)
 }
 
 void BM_RoomFrameQuiet(benchmark::State& state) { frames(state, 0); }
+void BM_RoomFrameQuiet10000Tables(benchmark::State& state) { frames(state, 0, kBigRoomTables); }
 void BM_RoomFrame100UpdatesPerSecond(benchmark::State& state) { frames(state, 5); }
 BENCHMARK(BM_RoomFrameQuiet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrameQuiet10000Tables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomFrame100UpdatesPerSecond)->Unit(benchmark::kMicrosecond);
 
 } // namespace

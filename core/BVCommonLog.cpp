@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 
+#include "core/BVLogBudget.h"
 #include "core/BVLogFilter.h"
 #include "core/BVRuntime.h"
 #include "core/BVText.h"
@@ -120,7 +121,7 @@ void BVCommon::logAdd(const std::optional<std::string>& name, const std::optiona
                       const std::optional<std::string>& color)
 {
     auto& st = BVRuntime::current().log();
-    if (!st.enabled)
+    if (!st.enabled || !BVLogBudget::take())
         return;
     // Outside text (server commands, file names) may hold any bytes: the archive holds UTF-8.
     const std::string head =

@@ -1,5 +1,7 @@
 #include "core/BVLogFilter.h"
 
+#include "core/BVCommon.h"
+
 #include <algorithm>
 #include <array>
 
@@ -89,7 +91,8 @@ std::string BVLogFilter::redactNames(std::string_view text)
         while (j > copied && isNameChar(text[j - 1]))
             --j;
         const std::string_view name = text.substr(j, nameEnd - j);
-        if (name.empty() || !isSecretName(name))
+        const bool login = normalize(name) == "login";
+        if (name.empty() || (!login && !isSecretName(name)))
             continue;
         if (text[sep] == ':' && text.substr(sep, 3) == "://")
             continue;
@@ -115,6 +118,8 @@ std::string BVLogFilter::redactNames(std::string_view text)
         if (end <= start)
             continue;
         if (n == "code" && isPlainInteger(text.substr(start, end - start)))
+            continue;
+        if (login && !BVCommon::checkEmail(BVCommon::urlDecode(text.substr(start, end - start))))
             continue;
         out.append(text.substr(copied, start - copied));
         out.append(kMask);

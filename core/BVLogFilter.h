@@ -7,7 +7,8 @@
 // ending in password, passwd, token or secret; key, sessionkey, extkey, externalkey,
 // privatekey, apikey; sid, sessionid; hsh; sgn, sign, signature; devicecode, quick,
 // quickcode, quickkey; authorization, proxyauthorization (to the end of the line); code,
-// except a plain integer value (error codes stay readable).
+// except a plain integer value (error codes stay readable); login, when its value (plain or
+// URL-encoded) is an e-mail address, as the logon screen keeps such a login out of the log.
 // By value: every occurrence of a registered secret value is replaced by "***".
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "core/BVCommon.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
+#include "core/BVLogBudget.h"
 #include "platform/net/BVUrl.h"
 #include "session/BVSession.h"
 #include "session/BVSessionPack.h"
@@ -201,6 +202,8 @@ void BVSessionQueues::callReady(RequestQueue& ready, RequestTable& table, bool s
         auto request = ready.front();
         ready.pop_front();
         tableRemove(table, request);
+        // Whatever handles one answer or push logs a bounded number of lines.
+        Common::BVLogBudget budget(request->path());
         auto cb = request->cb();
         if (cb) {
             callRequest(cb, session, request);

@@ -48,6 +48,13 @@ std::optional<int32_t> BVBoneKind::wireId(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<int32_t> BVBoneKind::useEntry(std::string_view entry)
+{
+    if (entry.size() == 2 && entry[0] >= '0' && entry[0] <= '9' && entry[1] >= '0' && entry[1] <= '9')
+        return 10 * (entry[0] - '0') + (entry[1] - '0') + 11;
+    return wireId(entry);
+}
+
 std::string BVBoneKind::wireText(int32_t id)
 {
     if (id <= 10)

@@ -112,8 +112,10 @@ public:
     void gameSendPlayerDrop(int32_t pid) { onSendPlayerDrop(pid); }
     void gameSendPlaceDrop(int32_t pid) { onSendPlaceDrop(pid); }
     void gameSendDraw() { onSendDraw(); }
+    void gameVotingDraw() { onSendDraw(); }
     void gameDraw() override { onSendDraw(); }
     void gameSendSurrender() { onSendSurrender(); }
+    void gameVotingSurrender() { onSendSurrender(); }
     void gameSurrender() override { onSendSurrender(); }
     void gameSendRoundEnd();
     void gameSendGameEnd();

@@ -6,6 +6,7 @@
 #include "model/tables/BVTableText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace BV::Lobby {
 
@@ -65,12 +66,18 @@ void BVLobbyCounts::updateInfo(const BVMCategory& category, const std::vector<st
     }
 }
 
-int32_t BVLobbyCounts::subtreeUsers(const BVMCategory& category)
+int64_t BVLobbyCounts::subtreeUsers(const BVMCategory& category)
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const auto& r : category.allRooms())
         sum += r->m_userCount;
     return sum;
+}
+
+int32_t BVLobbyCounts::shown(int64_t sum)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace BV::Lobby

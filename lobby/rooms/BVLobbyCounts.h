@@ -26,8 +26,11 @@ public:
     static std::optional<std::vector<std::string>> infoOf(const Common::BVDataPtr& node, const char* path);
     // Applies a count list to the rooms and quick-play cells of the subtree.
     static void updateInfo(const Models::BVMCategory& category, const std::vector<std::string>& entries);
-    // The users of every room of the subtree, summed (a category cell's counter).
-    static int32_t subtreeUsers(const Models::BVMCategory& category);
+    // The users of every room of the subtree, summed (a category cell's counter). The sum is
+    // 64-bit: the server's counts may each be near the 32-bit limit.
+    static int64_t subtreeUsers(const Models::BVMCategory& category);
+    // A sum as a counter shows it: clamped to the 32-bit range.
+    static int32_t shown(int64_t sum);
 };
 
 } // namespace BV::Lobby

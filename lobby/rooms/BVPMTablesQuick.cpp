@@ -15,7 +15,7 @@ namespace {
 
 int32_t statusLevel(const BVMTable& t)
 {
-    return Common::BVCommon::stringToInt(std::string_view(t.m_status).substr(0, t.m_status.find(':')));
+    return Common::BVCommon::stringToInt(t.statusCode());
 }
 
 // Nearly full tables first, full ones with the empty ten-seaters last.

@@ -7,6 +7,7 @@
 #include "lobby/rooms/BVLobbyCounts.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyWire.h"
+#include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
@@ -17,6 +18,7 @@
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Lobby {
 
@@ -27,6 +29,7 @@ using ActionKind = BVLobbyCellAction::Kind;
 namespace {
 
 constexpr int64_t kLowBalance = 2500;
+constexpr int64_t kErrorGame = 20008;
 
 struct CurrentSlot {
     Models::BVMCategoryPtr category;
@@ -204,7 +207,7 @@ void BVSCategory::drawCells()
         if (key.empty())
             continue;
         const Cell& c = *kind;
-        cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(c.counter) : "");
+        cell->addChild("count")->addComponent<Platform::BVLabel>(c.counterShown ? std::to_string(BVLobbyCounts::shown(c.counter)) : "");
         std::weak_ptr<Common::BVObject> guard = m_answers;
         cell->addComponent<Platform::BVButton>()->onClick.add([this, guard, key] {
             auto alive = guard.lock();
@@ -294,12 +297,25 @@ void BVSCategory::updateInfo(const std::vector<std::string>& rooms)
         if (category->m_type == "pointOther" || category->m_name == "other")
             total->setText(localizable("lobby.other_games", ""));
         else
-            total->setText(localizable("lobby.players_count", "") + std::to_string(m_total));
+            total->setText(localizable("lobby.players_count", "") + std::to_string(BVLobbyCounts::shown(m_total)));
     }
     drawCells();
 }
 
 // ---- Presses
+
+bool BVSCategory::unsupportedGame(const std::string& handle)
+{
+    auto source = BVLobbySource::current();
+    if (!source || !source->isImplementedGame || Views::BVVGameStorage::isIncludedGame(handle) ||
+        !source->isImplementedGame(handle) || (source->canDownloadGame && source->canDownloadGame(handle)))
+        return false;
+    logMsg("Game is not supported!");
+    auto code = BVData::bvData("error");
+    code->attrAdd("code", kErrorGame);
+    navigator()->gotoScene("BVSError", code);
+    return true;
+}
 
 void BVSCategory::startGame(const std::string& handle)
 {
@@ -310,6 +326,8 @@ void BVSCategory::startGame(const std::string& handle)
         navigator()->gotoScene("BVSBalance");
         return;
     }
+    if (unsupportedGame(handle))
+        return;
     navigator()->gotoScene("BVSGame", std::make_shared<Models::BVMTable>(handle, 1, 0));
 }
 
@@ -332,6 +350,8 @@ void BVSCategory::onCellPress(const std::string& key)
             navigator()->gotoScene("BVSBalance");
             return;
         }
+        if (unsupportedGame(cell.room->m_handle))
+            return;
         auto table = std::make_shared<Models::BVMTable>(cell.room->m_handle, cell.room->id(), 0);
         table->m_wantToQuickPlay = true;
         navigator()->gotoScene("BVSGame", table);
@@ -345,7 +365,8 @@ void BVSCategory::onCellPress(const std::string& key)
         navigator()->gotoScene("BVSCategory", cell.category);
         break;
     case ActionKind::openRoom:
-        navigator()->gotoScene("BVSRoom", cell.room);
+        if (!unsupportedGame(cell.room->m_handle))
+            navigator()->gotoScene("BVSRoom", cell.room);
         break;
     case ActionKind::startGame:
         startGame(action.name);

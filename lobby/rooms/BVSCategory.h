@@ -31,7 +31,7 @@ public:
         Models::BVMCategoryPtr category;
         Models::BVMRoomPtr room;
         std::string quickKey;
-        int32_t counter = 0;
+        int64_t counter = 0;
         bool counterShown = false;
         // Drawn from the quick lobby's template of the settings, bank and bug report cells.
         bool special = false;
@@ -65,13 +65,17 @@ public:
     int32_t m_columns = 3;
     int32_t m_rows = 4;
     std::string m_externalPath;
-    int32_t m_total = 0;
+    int64_t m_total = 0; // shown clamped to the 32-bit limit
 
 protected:
     // A push from a hook that runs inside a push waits for the bus's next update.
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
     Common::BVAction answer(void (BVSCategory::*handler)(const Common::BVEventPtr&));
     void startGame(const std::string& handle);
+    // A game of the system that this edition lacks and cannot fetch: logged, and the error
+    // screen instead of the game or its room. A game offered for download is let through (the
+    // room screen takes it from there).
+    bool unsupportedGame(const std::string& handle);
     void drawCells();
     // Fills a cell view of the edition's template with its model and its press.
     void drawCellView(BVVCategoryCell& view, const std::string& key, const Cell& c);

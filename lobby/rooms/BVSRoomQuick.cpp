@@ -289,6 +289,19 @@ void BVSRoomQuick::onWake()
     sendRoomInfo();
 }
 
+void BVSRoomQuick::onReconnect()
+{
+    if (!m_isInRoomYet || m_enterAnswered) {
+        onWake();
+        return;
+    }
+    m_isInRoom = false;
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalWaitShow("wait.SessionWake");
+    subscribe();
+    sendRoomEnter();
+}
+
 void BVSRoomQuick::OnBVSceneResize()
 {
     auto holder = find<Platform::BVComponent>("WrapperPlace");
@@ -340,6 +353,7 @@ BVDataPtr BVSRoomQuick::roomPayload(bool enter, bool leave) const
 void BVSRoomQuick::sendRoomEnter()
 {
     m_isInRoomYet = true;
+    m_enterAnswered = false;
     if (auto server = BVLobbyServer::current())
         server->sendServer("/lobby/room_enter", roomPayload(true, false), m_answers, answer(&BVSRoomQuick::onRoomEnter));
 }
@@ -377,6 +391,7 @@ void BVSRoomQuick::waitsHide()
 
 void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
 {
+    m_enterAnswered = true;
     waitsHide();
     int64_t error = 0;
     auto msg = BVLobbyWire::answerOf(e, error);
@@ -459,7 +474,10 @@ void BVSRoomQuick::onRoomUpdate(const BVEventPtr& e)
         logErr("room update without a table");
         return;
     }
-    const int32_t id = node->attrInt("id");
+    const auto tid = m_room->tableIdOf(node);
+    if (!tid)
+        return;
+    const int32_t id = *tid;
     auto table = m_room->table(id);
     if (change->isName("table_del")) {
         if (!table)

@@ -57,7 +57,9 @@ public:
     void onSleep() override;
     void onWake() override;
     void onDisconnect() override { onSleep(); }
-    void onReconnect() override { onWake(); }
+    // An enter lost with the connection never took the client into the room: it is sent
+    // again; a room already entered is only re-read.
+    void onReconnect() override;
     void onNavbarBackButtonPress() override;
     void onNavbarOption1ButtonPress() override { onCreateTouch(); }
     // The content wrapper stretches over narrow windows and is a centred column 2048 units
@@ -121,6 +123,8 @@ public:
     Platform::BVNodePtr m_quickView;
     bool m_isInRoom = false;
     bool m_isInRoomYet = false;
+    // The last enter sent has had its answer.
+    bool m_enterAnswered = false;
     int32_t m_segueWithServerNotification = 0;
     bool m_inDeathProcess = false;
     bool m_sortByColumns = false;

@@ -4,6 +4,7 @@
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "lobby/rooms/BVLobbyCounts.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
@@ -79,8 +80,9 @@ bool BVVCategoryCell::isSlotEdition()
     return source && source->settings.targetName.find("slot") != std::string::npos;
 }
 
-void BVVCategoryCell::setCounter(int32_t value)
+void BVVCategoryCell::setCounter(int64_t sum)
 {
+    const int32_t value = BVLobbyCounts::shown(sum);
     const bool inBadge = count && iconCount && count->node() && iconCount->node() &&
                          count->node()->parent() == iconCount->node();
     if (iconCount)

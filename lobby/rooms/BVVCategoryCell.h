@@ -47,7 +47,8 @@ public:
     void onStart() override;
     virtual void update() {}
 
-    void setCounter(int32_t value);
+    // A sum of the server's counts: shown clamped to the 32-bit limit.
+    void setCounter(int64_t sum);
     void showCounter(bool show);
     void setImages(const Platform::BVSpritePtr& icon, bool mask);
     void setCaption(const std::string& text);

@@ -10,6 +10,7 @@
 #include "model/tables/BVTableText.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/templates/BVVSpriteStorage.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ const char* const kButtons[] = {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWat
 
 std::string statusCode(const Models::BVMTable& t)
 {
-    return t.m_status.substr(0, t.m_status.find(':'));
+    return t.statusCode();
 }
 
 } // namespace
@@ -122,14 +123,31 @@ void BVVQuickTableCell::setPlayButton(int32_t i)
         showPart(kButtons[b], b + 1 == i);
 }
 
+void BVVQuickTableCell::setStatus()
+{
+    if (!m_table)
+        return;
+    const std::string code = statusCode(*m_table);
+    const char* sprite = code == "5"    ? "ui_navbar_icon_status_club"
+                         : code == "9"  ? "ui_navbar_icon_status_vip_gold"
+                         : code == "10" ? "ui_navbar_icon_status_vip_platinum"
+                         : code == "3"  ? "ui_navbar_icon_status_vip"
+                                        : nullptr;
+    if (auto image = find<Platform::BVImageGraphic>("m_status")) {
+        image->setSprite(sprite ? Views::BVVSpriteStorage::sprite("statuses", sprite) : nullptr);
+        image->setColor({1.0f, 1.0f, 1.0f, sprite ? 1.0f : 0.0f});
+    } else if (auto status = find<Platform::BVGraphic>("m_status")) {
+        status->setAlpha(sprite ? 1.0f : 0.0f);
+    }
+}
+
 void BVVQuickTableCell::setTableParam()
 {
     if (!m_table)
         return;
     const auto& t = *m_table;
     const std::string code = statusCode(t);
-    if (auto status = find<Platform::BVGraphic>("m_status"))
-        status->setAlpha(code == "3" || code == "5" || code == "9" || code == "10" ? 1.0f : 0.0f);
+    setStatus();
     drawSeats(t.placeCount());
     setLabel("m_betLabel", BVCommon::moneyFormatted(t.m_bet / 100));
     setLabel("m_timeLabel", BVCommon::timeFormatted(t.m_gameTime != 0 ? t.m_gameTime : t.m_turnTime, false));

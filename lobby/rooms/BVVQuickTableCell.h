@@ -30,6 +30,9 @@ public:
     void deSelectCell();
     void setState(QuickTableCellState state);
     void setTableParam();
+    // The status icon: the sprite of the status code from the "statuses" group, opaque white;
+    // other codes no picture and fully transparent.
+    void setStatus();
     // Shows only button i: 1 play, 2 play with password, 3 watch, 4 watch with password, 5 locked.
     void setPlayButton(int32_t i);
 

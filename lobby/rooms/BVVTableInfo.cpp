@@ -28,7 +28,7 @@ constexpr const char* kOrdinary = "table_icon_status_ordinary";
 
 std::string statusCode(const Models::BVMTable& t)
 {
-    return t.m_status.substr(0, t.m_status.find(':'));
+    return t.statusCode();
 }
 
 // The first node named `name` (in lower case) at or below `root`, parts without a component

@@ -311,9 +311,10 @@ void BVStorage::findUser(const std::string& nick, int32_t gender, bool online, i
     if (!m_p)
         return;
     const std::string key = BVMFindUser::makeKey(nick, gender, online, country, countryGeo);
-    auto search = findFind(key);
+    // The search is made from its key, so its nick goes out in the key's encoded form.
+    auto search = find(key);
     if (!search)
-        search = findAdd(BVMFindUser::bvFind(nick, gender, online, country, countryGeo));
+        return;
     if (search->isValid()) {
         eventSend(search->eventFindUser(), search, 0);
         return;
@@ -420,9 +421,24 @@ void BVStorage::onUpdate(int64_t now)
         return;
     for (int32_t q = 0; q < queueCount; ++q)
         serve(static_cast<Queue>(q));
-    for (const auto& [id, u] : BVModelCache::current()->users())
+    auto cache = BVModelCache::current();
+    releaseUsers(*cache, now);
+    for (const auto& [id, u] : cache->users())
         if (u && u->isExpire(BVMUser::dataAvatarImage, now))
             u->avatarExpire();
+}
+
+void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
+{
+    // A walk over every user is not for each frame: it runs once a period, or at once when the
+    // table has doubled since the last walk (a push of many new ids).
+    const size_t size = cache.users().size();
+    if (now - m_p->releasedAt < kReleasePeriodMs && size < std::max<size_t>(2 * m_p->usersKept, kReleaseAtLeast))
+        return;
+    m_p->releasedAt = now;
+    if (const size_t released = cache.userRelease(ownId()))
+        logMsg("released " + std::to_string(released) + " users nothing refers to");
+    m_p->usersKept = cache.users().size();
 }
 
 void BVStorage::serve(Queue q)

@@ -27,6 +27,8 @@
 
 namespace BV::Models {
 
+class BVModelCache;
+
 class BVStorage : public Common::BVObjectUpdate, public IBVStorage {
 public:
     explicit BVStorage(std::shared_ptr<IBVStorageHost> host);
@@ -134,7 +136,13 @@ public:
     size_t queued(Queue q) const;
     size_t pending(Queue q) const;
 
+    // Users nothing refers to are released once in this period (or when the cache doubled,
+    // and was at least kReleaseAtLeast users).
+    static constexpr int64_t kReleasePeriodMs = 10000;
+    static constexpr size_t kReleaseAtLeast = 1024;
+
 private:
+    void releaseUsers(BVModelCache& cache, int64_t now);
     template <class Find, class Make>
     void detailReply(const Common::BVEventPtr& e, const char* kind, const char* eventPrefix, Find find, Make make);
     struct Pending;

@@ -23,6 +23,9 @@ struct BVStorage::Pending {
     // Presents: two key spaces that never meet (the list reply's texts, the info reply's ids).
     std::map<std::string, BVMGiftPtr> presentsByText;
     std::map<int32_t, BVMGiftPtr> presentsById;
+    // When the users nothing refers to were last released, and how many stayed.
+    int64_t releasedAt = 0;
+    size_t usersKept = 0;
 };
 
 } // namespace BV::Models

@@ -442,7 +442,7 @@ std::span<const Row> rowsOf(const std::string& handle)
 std::string statusValue(const Ctx& x)
 {
     const std::string& status = x.t.m_status;
-    const std::string number = TableText::split(status, ':')[0];
+    const std::string number = x.t.statusCode();
     const char* key = number == "3"    ? "user.status.vip"
                       : number == "5"  ? "user.status.club"
                       : number == "9"  ? "user.status.gold"

@@ -11,9 +11,9 @@ BVMCategory::BVMCategory(const std::string& name) : BVMObject("BVMCategory"), m_
 
 BVMCategory::BVMCategory(const std::string& name, int32_t id) : BVMObject("BVMCategory", id), m_name(name) {}
 
-int32_t BVMCategory::allUsers() const
+int64_t BVMCategory::allUsers() const
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const auto& [key, sub] : m_subcategories.items())
         sum += sub->m_userCount;
     for (const auto& [key, room] : m_rooms.items())

@@ -45,7 +45,7 @@ public:
     explicit BVMCategory(const std::string& name);
     BVMCategory(const std::string& name, int32_t id);
 
-    int32_t allUsers() const;
+    int64_t allUsers() const;
     std::vector<BVMRoomPtr> allRooms() const;
     std::vector<BVMRoomPtr> allQuicks() const;
     BVMCategoryPtr subcategoryFind(const std::string& path) const;

@@ -169,8 +169,19 @@ BVMTablePtr BVMRoom::updateTableModelByData(const BVDataPtr& element, bool& plac
         logErr("room list: table element missing");
         return nullptr;
     }
+    const auto tableId = tableIdOf(element);
+    if (!tableId)
+        return nullptr;
+    const auto desc2 = element->attrStr("desc2");
+    const std::string desc = desc2 ? *desc2 : element->attrStr("desc").value_or("");
+    // The bet is field 6 of both descriptions; a description too short is refused below.
+    const auto fields = TableText::split(desc, ';');
+    if (fields.size() > 6 && !TableText::count(fields[6])) {
+        logErr("room list: table " + std::to_string(*tableId) + " with bet \"" + fields[6] + "\" refused");
+        return nullptr;
+    }
     const std::string users = element->attrStr("users").value_or("");
-    const int32_t tid = element->attrInt("id");
+    const int32_t tid = *tableId;
     auto found = table(tid);
     if (!found) {
         found = std::make_shared<BVMTable>();
@@ -181,12 +192,21 @@ BVMTablePtr BVMRoom::updateTableModelByData(const BVDataPtr& element, bool& plac
     }
     const int32_t free = found->m_placeFree;
     const auto status = element->attrStr("status");
-    if (auto desc2 = element->attrStr("desc2"))
+    if (desc2)
         found->updateTableModelByStringData2(*desc2, status, users);
     else
         found->updateTableModelByStringData(element->attrStr("desc").value_or(""), status);
     placesFreeChanged = found->m_placeFree != free;
     return found;
+}
+
+std::optional<int32_t> BVMRoom::tableIdOf(const BVDataPtr& element) const
+{
+    const auto text = element ? element->attrStr("id") : std::nullopt;
+    auto id = TableText::count(text);
+    if (!id)
+        logErr("room list: table id \"" + text.value_or("") + "\" refused");
+    return id;
 }
 
 void BVMRoom::updateTableModelsByData(const BVDataPtr& tables)

@@ -40,6 +40,8 @@ public:
     // Replaces the whole table list from the children of a "tables" element.
     void updateTableModelsByData(const Common::BVDataPtr& tables);
     BVMTablePtr table(int32_t id) const;
+    // The id of a room-list element, or none (logged) when it is not a table id.
+    std::optional<int32_t> tableIdOf(const Common::BVDataPtr& element) const;
 
     std::string m_type;
     std::string m_path;

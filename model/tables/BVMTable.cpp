@@ -20,6 +20,9 @@ BVMTable::BVMTable() : BVMObject("BVMTable"), m_convention(std::make_shared<BVMC
 BVMTable::BVMTable(const std::string& path) : BVMTable()
 {
     setPath(path);
+    // A text of another form leaves the table nowhere, and its path says so.
+    if (m_path.empty())
+        m_path = "/" + m_handle + "/" + std::to_string(m_room) + "/" + std::to_string(id());
 }
 
 BVMTable::BVMTable(const std::string& handle, int32_t room, int32_t id) : BVMTable()
@@ -59,6 +62,11 @@ void BVMTable::rebuildPath()
         m_path.clear();
     else
         m_path = "/" + m_handle + "/" + std::to_string(m_room) + "/" + std::to_string(id());
+}
+
+std::string BVMTable::statusCode() const
+{
+    return m_status.substr(0, m_status.find_first_of(":;"));
 }
 
 void BVMTable::setPath(const std::string& path)

@@ -133,6 +133,8 @@ public:
     std::vector<std::string> m_expandCustoms2;
     std::string m_password;
     std::string m_status;
+    // The status level as text: m_status up to its first ":" or ";" ("9;2:15" is gold, 9).
+    std::string statusCode() const;
     Common::BVDataPtr m_data;
     Common::BVDataPtr m_gameNode;
 

@@ -3,6 +3,7 @@
 #include "model/cache/BVGameHandles.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "model/tables/BVTableText.h"
 #include "model/users/BVModelCache.h"
 #include "model/users/IBVModelHost.h"
 #include "platform/device/BVPlatform.h"
@@ -91,16 +92,26 @@ void BVMTable::readTableFromFile()
         logErr("table terms file " + name + " without terms: the table kept");
         return;
     }
-    const int32_t n = table->attrInt("places");
+    // A term out of its range (a negative or non-numeric bet, a count beyond 2^31) would start
+    // quick play at terms nobody chose.
+    std::optional<int32_t> terms[4];
+    const char* const names[4] = {"places", "chcn", "chpr", "bet"};
+    for (int i = 0; i < 4; ++i)
+        if (!(terms[i] = TableText::count(table->attrStr(names[i])))) {
+            logErr("table terms file " + name + ": " + names[i] + " \"" + table->attrStr(names[i]).value_or("") +
+                   "\" refused, the table kept");
+            return;
+        }
+    const int32_t n = *terms[0];
     if (n > 0) {
         if (n != placeCount() && !createPlaces(n))
             return;
         m_placeOccupied = 0;
         m_placeFree = placeCount();
     }
-    m_chipCount = table->attrInt("chcn");
-    m_chipPrice = table->attrInt("chpr");
-    m_bet = table->attrInt("bet");
+    m_chipCount = *terms[1];
+    m_chipPrice = *terms[2];
+    m_bet = *terms[3];
 }
 
 } // namespace BV::Models

@@ -21,10 +21,11 @@ public:
     static BVMTopUserPtr bvTopUser(const BVMUserPtr& user, const BVMTopPtr& top, int32_t place, int32_t move,
                                    double rate);
 
-    BVMUserPtr user() const { return m_user.lock(); }
+    BVMUserPtr user() const { return m_user; }
     BVMTopPtr top() const { return m_top.lock(); }
 
-    BVMUserRef m_user;
+    // A top is a list the client keeps: it holds its users, so the cache never releases them.
+    BVMUserPtr m_user;
     std::weak_ptr<BVMTop> m_top;
     int32_t m_place = 0;
     int32_t m_move = 0;

@@ -77,6 +77,19 @@ BVMTopPtr BVModelCache::topAdd(const BVMTopPtr& top)
     return top ? addTo(m_tops, top->key(), top) : nullptr;
 }
 
+size_t BVModelCache::userRelease(int32_t keep)
+{
+    size_t released = 0;
+    for (auto it = m_users.begin(); it != m_users.end();)
+        if (it->first != keep && it->second.use_count() == 1) {
+            it = m_users.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    return released;
+}
+
 void BVModelCache::clear()
 {
     m_users.clear();

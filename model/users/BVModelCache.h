@@ -3,8 +3,10 @@
 // client (users, catalogue awards and gifts, received awards and gifts, photos, searches,
 // tops), with the host and request cache the models talk to. It lives in a slot of the
 // client's runtime; the models' lookups (bvUser, bvAward, bvTop ...) find and register objects
-// here. It owns what it holds until clear(); nothing else is ever removed. Records point back
-// at their users weakly, so no user is kept in a cycle. Main thread of its client.
+// here. It owns what it holds until clear(), except users: userRelease() drops the users that
+// nothing outside it holds (no screen, list, table or contact), so that the ids a server
+// mentions do not pile up. Records point back at their users weakly, so no user is kept in a
+// cycle. Main thread of its client.
 
 #include "model/users/BVModelTypes.h"
 
@@ -52,6 +54,9 @@ public:
     BVMTopPtr topAdd(const BVMTopPtr& top);
 
     const std::map<int32_t, BVMUserPtr>& users() const { return m_users; }
+    // Drops the users only this table holds, except `keep` (the own account); gives how many.
+    // A user asked for again later is made afresh and filled by the request cache.
+    size_t userRelease(int32_t keep);
     // Drops every table (the request cache's destruction).
     void clear();
 

@@ -43,6 +43,8 @@ BVDataFolder::BVDataFolder(const fs::path& root)
         return;
     }
     m_writable = true;
+    if (const size_t stale = BVAtomicFile::removeStale(m_root))
+        Common::BVCommon::log(kLogName, "removed " + std::to_string(stale) + " temporary files of unfinished saves");
 }
 
 void BVDataFolder::logError(const std::string& text) const

@@ -41,7 +41,7 @@ BVRect BVRectMask::clipRect() const
 void BVRectMask::sceneCull()
 {
     auto n = node();
-    if (!n)
+    if (!n || m_stamp.current())
         return;
     BVRect clip = clipRect();
     int32_t culled = 0;
@@ -79,6 +79,8 @@ void BVRectMask::sceneCull()
         if (k->activeInHierarchy() && !k->component<BVRectMask>())
             visitNode(visitNode, *k, world, rect);
     m_culledCount = culled;
+    // What the reports' listeners change (cells made, shown, hidden) is seen by the next pass.
+    m_stamp.take();
     // Reports go out after the pass: a listener may change the tree.
     for (auto& g : changed)
         g->setCulled(!g->culled());

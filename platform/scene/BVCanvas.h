@@ -5,6 +5,7 @@
 
 #include "platform/scene/BVComponent.h"
 #include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVSceneStamp.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,9 @@ public:
 
 private:
     int32_t m_culledCount = 0;
+    // While no rectangle and nothing of the tree changed, every graphic is where the last
+    // pass found it: a quiet frame does not walk the list below the mask.
+    BVSceneStamp m_stamp;
 };
 
 } // namespace BV::Platform

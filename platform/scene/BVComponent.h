@@ -45,6 +45,11 @@ public:
     virtual void sceneTween(int64_t /*now*/, int64_t /*delta*/) {}
     virtual void sceneLayout() {}
     virtual void sceneCull() {}
+    // Whether the scene calls the per-frame hooks (update, late update, tween, layout, cull)
+    // at all. A class that overrides none of them may answer false, so that its many
+    // instances (the graphics and holders of a long list) cost a quiet frame nothing; a class
+    // derived from one that answers false and overrides a per-frame hook must answer true.
+    virtual bool scenePerFrame() const { return true; }
     virtual void sceneDestroy() {}
 
     // Moves on whenever some component becomes live or stops being so, or sibling order

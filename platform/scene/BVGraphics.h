@@ -17,6 +17,8 @@ namespace BV::Platform {
 class BVGraphic : public BVComponent {
 public:
     explicit BVGraphic(std::string typeName = "BVGraphic") : BVComponent(std::move(typeName)) {}
+    // Graphics are drawn and culled from outside; they have no per-frame hooks.
+    bool scenePerFrame() const override { return false; }
 
     const BVColor& color() const { return m_color; }
     void setColor(BVColor c) { m_color = c; }

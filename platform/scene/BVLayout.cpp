@@ -26,6 +26,11 @@ void BVLayoutGroup::sceneLayout()
     auto n = node();
     if (!n)
         return;
+    const Seen seen{axis, spacing, {padding[0], padding[1], padding[2], padding[3]}, fitContent};
+    if (!m_elements && m_stamp.current() && seen == m_seen)
+        return;
+    m_seen = seen;
+    m_elements = false;
     bool vertical = axis == Axis::Vertical;
     // Children stack from the top (vertical) or the left (horizontal), anchored there.
     float at = vertical ? padding[3] : padding[0];
@@ -37,6 +42,7 @@ void BVLayoutGroup::sceneLayout()
             at += spacing;
         first = false;
         float s = sizeOf(*c, vertical);
+        m_elements = m_elements || c->component<BVLayoutElement>() != nullptr;
         auto& t = c->transform();
         if (vertical) {
             t.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -57,6 +63,7 @@ void BVLayoutGroup::sceneLayout()
         auto sd = t.sizeDelta();
         t.setSizeDelta(vertical ? BVVector2{sd.x, at} : BVVector2{at, sd.y});
     }
+    m_stamp.take();
 }
 
 int32_t BVGridLayoutGroup::columnCount() const
@@ -76,6 +83,10 @@ void BVGridLayoutGroup::sceneLayout()
     auto n = node();
     if (!n)
         return;
+    const Seen seen{cellSize, spacing, {padding[0], padding[1], padding[2], padding[3]}, columns, fitContent};
+    if (m_stamp.current() && seen == m_seen)
+        return;
+    m_seen = seen;
     int32_t cols = columnCount();
     int32_t index = 0;
     for (auto& c : n->children()) {
@@ -98,6 +109,7 @@ void BVGridLayoutGroup::sceneLayout()
         auto& t = n->transform();
         t.setSizeDelta({t.sizeDelta().x, h});
     }
+    m_stamp.take();
 }
 
 } // namespace BV::Platform

@@ -5,6 +5,7 @@
 
 #include "platform/scene/BVComponent.h"
 #include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVSceneStamp.h"
 
 #include <cstdint>
 
@@ -30,6 +31,20 @@ public:
     // The group's node takes the stacked size along the axis (a content size fitter).
     bool fitContent = true;
     void sceneLayout() override;
+
+private:
+    // A frame in which nothing the stacking reads changed skips it (a list of 10,000 rows
+    // is not stacked again every frame). Children with layout elements are read each time.
+    struct Seen {
+        Axis axis;
+        float spacing;
+        float padding[4];
+        bool fitContent;
+        bool operator==(const Seen&) const = default;
+    };
+    BVSceneStamp m_stamp;
+    Seen m_seen{};
+    bool m_elements = true;
 };
 
 // Places its active children in cells of one size, left to right and then down from the top,
@@ -46,6 +61,18 @@ public:
     // Columns the current width gives (at least 1).
     int32_t columnCount() const;
     void sceneLayout() override;
+
+private:
+    struct Seen {
+        BVVector2 cellSize;
+        BVVector2 spacing;
+        float padding[4];
+        int32_t columns;
+        bool fitContent;
+        bool operator==(const Seen&) const = default;
+    };
+    BVSceneStamp m_stamp;
+    Seen m_seen{};
 };
 
 } // namespace BV::Platform

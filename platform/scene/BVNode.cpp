@@ -66,6 +66,7 @@ void BVNode::detachFromParent()
     auto& v = p->m_children;
     v.erase(std::remove_if(v.begin(), v.end(), [this](const BVNodePtr& c) { return c.get() == this; }), v.end());
     m_parent.reset();
+    BVComponent::treeChanged();
 }
 
 int32_t BVNode::siblingIndex() const
@@ -142,6 +143,8 @@ void BVNode::setActive(bool active)
     if (m_activeSelf == active)
         return;
     m_activeSelf = active;
+    // Layout groups skip inactive children: a node without components changes them too.
+    BVComponent::treeChanged();
     refreshLive();
 }
 

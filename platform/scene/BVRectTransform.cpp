@@ -17,17 +17,17 @@ void BVRectTransform::setOffsetMin(BVVector2 v)
 {
     BVVector2 cur = offsetMin();
     BVVector2 d{v.x - cur.x, v.y - cur.y};
-    m_sizeDelta = {m_sizeDelta.x - d.x, m_sizeDelta.y - d.y};
-    m_anchoredPosition = {m_anchoredPosition.x + d.x * (1.0f - m_pivot.x),
-                          m_anchoredPosition.y + d.y * (1.0f - m_pivot.y)};
+    assign(m_sizeDelta, BVVector2{m_sizeDelta.x - d.x, m_sizeDelta.y - d.y});
+    assign(m_anchoredPosition, BVVector2{m_anchoredPosition.x + d.x * (1.0f - m_pivot.x),
+                                         m_anchoredPosition.y + d.y * (1.0f - m_pivot.y)});
 }
 
 void BVRectTransform::setOffsetMax(BVVector2 v)
 {
     BVVector2 cur = offsetMax();
     BVVector2 d{v.x - cur.x, v.y - cur.y};
-    m_sizeDelta = {m_sizeDelta.x + d.x, m_sizeDelta.y + d.y};
-    m_anchoredPosition = {m_anchoredPosition.x + d.x * m_pivot.x, m_anchoredPosition.y + d.y * m_pivot.y};
+    assign(m_sizeDelta, BVVector2{m_sizeDelta.x + d.x, m_sizeDelta.y + d.y});
+    assign(m_anchoredPosition, BVVector2{m_anchoredPosition.x + d.x * m_pivot.x, m_anchoredPosition.y + d.y * m_pivot.y});
 }
 
 BVRect BVRectTransform::rectIn(const BVRect& parent) const

@@ -25,7 +25,11 @@ BVScene::~BVScene()
 
 void BVScene::setSize(float width, float height)
 {
-    m_root->m_rootRect = BVRect{0.0f, 0.0f, width, height};
+    const BVRect rect{0.0f, 0.0f, width, height};
+    if (m_root->m_rootRect == rect)
+        return;
+    m_root->m_rootRect = rect;
+    BVRectTransform::changed();
 }
 
 const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
@@ -36,6 +40,8 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
     m_liveGeneration = gen;
     auto& out = m_live;
     out.clear();
+    m_framed.clear();
+    m_unstarted.clear();
     std::vector<BVNode*> stack{m_root.get()};
     while (!stack.empty()) {
         BVNode* n = stack.back();
@@ -43,12 +49,23 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
         if (!n->m_live)
             continue;
         for (auto& c : n->m_components)
-            if (c->m_live)
+            if (c->m_live) {
                 out.push_back(c);
+                if (c->scenePerFrame())
+                    m_framed.push_back(c);
+                if (!c->m_started)
+                    m_unstarted.push_back(c);
+            }
         for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it)
             stack.push_back(it->get());
     }
     return out;
+}
+
+const std::vector<std::shared_ptr<BVComponent>>& BVScene::framedComponents()
+{
+    liveComponents();
+    return m_framed;
 }
 
 void BVScene::frame()
@@ -62,24 +79,33 @@ void BVScene::frame()
     m_input.beginFrame();
 
     m_phase = BVFramePhase::Start;
-    for (auto& c : liveComponents())
-        if (c->m_live && !c->m_started) {
-            c->m_started = true;
-            c->sceneStart();
-        }
+    liveComponents();
+    // A start that changes the tree rebuilds the lists; this pass goes on over its copy.
+    if (!m_unstarted.empty()) {
+        auto unstarted = m_unstarted;
+        for (auto& c : unstarted)
+            if (c->m_live && !c->m_started) {
+                c->m_started = true;
+                c->sceneStart();
+            }
+        if (m_liveGeneration == BVComponent::treeGeneration())
+            m_unstarted.clear();
+    }
 
+    // Only the components with per-frame hooks: a long list of passive holders and graphics
+    // costs these phases nothing.
     m_phase = BVFramePhase::Update;
-    for (auto& c : liveComponents())
+    for (auto& c : framedComponents())
         if (c->m_live && c->m_started)
             c->sceneUpdate();
 
     m_phase = BVFramePhase::LateUpdate;
-    for (auto& c : liveComponents())
+    for (auto& c : framedComponents())
         if (c->m_live && c->m_started)
             c->sceneLateUpdate();
 
     m_phase = BVFramePhase::Tweens;
-    for (auto& c : liveComponents())
+    for (auto& c : framedComponents())
         if (c->m_live)
             c->sceneTween(now, m_deltaTime);
     auto tickers = m_tickers;
@@ -91,14 +117,14 @@ void BVScene::frame()
     m_phase = BVFramePhase::Layout;
     {
         // Children's layouts first, so a parent group stacks their final sizes.
-        auto comps = liveComponents();
+        auto comps = framedComponents();
         for (auto it = comps.rbegin(); it != comps.rend(); ++it)
             if ((*it)->m_live)
                 (*it)->sceneLayout();
     }
 
     m_phase = BVFramePhase::Cull;
-    for (auto& c : liveComponents())
+    for (auto& c : framedComponents())
         if (c->m_live)
             c->sceneCull();
 
@@ -134,8 +160,10 @@ void BVScene::runDestroy()
         n->markDestroyed();
         n->detachFromParent();
     }
-    // The frame's list must not keep what was just destroyed alive.
+    // The frame's lists must not keep what was just destroyed alive.
     m_live.clear();
+    m_framed.clear();
+    m_unstarted.clear();
     m_liveGeneration = ~uint64_t{0};
 }
 

@@ -72,11 +72,16 @@ public:
 private:
     // The live components in tree order; rebuilt only when the tree changed.
     const std::vector<std::shared_ptr<BVComponent>>& liveComponents();
+    // Of those, the ones that take part in the per-frame phases (scenePerFrame) and the ones
+    // not started yet; made with the live list.
+    const std::vector<std::shared_ptr<BVComponent>>& framedComponents();
     void runDestroy();
 
     BVNodePtr m_root;
     BVInput m_input;
     std::vector<std::shared_ptr<BVComponent>> m_live;
+    std::vector<std::shared_ptr<BVComponent>> m_framed;
+    std::vector<std::shared_ptr<BVComponent>> m_unstarted;
     uint64_t m_liveGeneration = ~uint64_t{0};
     std::vector<std::weak_ptr<BVTicker>> m_tickers;
     std::vector<std::function<void()>> m_endOfFrame;

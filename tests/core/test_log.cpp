@@ -261,6 +261,10 @@ TEST(LogFilter, SecretNamesAreMaskedInPairsQueriesAndAttributes)
              {"https://host/path", "https://host/path"},
              {"password=", "password="},
              {"key=\"unterminated", "key=\"***"},
+             // An e-mail login, plain or URL-encoded; other logins stay readable.
+             {"<user id=\"7\" login=\"bob.k%40mail.ru\" nick=\"Bob\"/>", "<user id=\"7\" login=\"***\" nick=\"Bob\"/>"},
+             {"login=bob.k@mail.ru&x=1", "login=***&x=1"},
+             {"<user login=\"player\"/> login: bob", "<user login=\"player\"/> login: bob"},
          })
         EXPECT_EQ(BVLogFilter::redactNames(in), want) << in;
 }

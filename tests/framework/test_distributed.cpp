@@ -254,6 +254,29 @@ TEST_F(DistributedTest, AVoteRefusedBecauseAnotherRunsIsSentAgainWithFreshResult
     EXPECT_TRUE(logged("errorGameVotingIncorrectSubject"));
 }
 
+// The game's vote entry points for a draw and a surrender are its send operations.
+TEST_F(DistributedTest, VotingDrawSendsTheDrawVote)
+{
+    enter();
+    begin();
+    trace.clear();
+    game->gameVotingDraw();
+    const auto calls = adapterCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].rfind("adapter.gameVotingDraw <result>", 0), 0u) << calls[0];
+}
+
+TEST_F(DistributedTest, VotingSurrenderSendsTheSurrenderVote)
+{
+    enter();
+    begin();
+    trace.clear();
+    game->gameVotingSurrender();
+    const auto calls = adapterCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].rfind("adapter.gameVotingSurrender <result", 0), 0u) << calls[0];
+}
+
 TEST_F(DistributedTest, AConfirmedMisserRecordsVotesButAnswersNoneUntilTheNextGame)
 {
     enter();

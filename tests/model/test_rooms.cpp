@@ -275,7 +275,13 @@ TEST_F(Terms, BadFilesLeaveTheTable)
                                            {"<data><table", 700, 2},
                                            {"<data/>", 700, 2},
                                            {R"(<data><table places="0" chcn="2" chpr="5" bet="10"/></data>)", 10, 2},
-                                           {R"(<data><table places="999" bet="10"/></data>)", 700, 2}}) {
+                                           {R"(<data><table places="999" bet="10"/></data>)", 700, 2},
+                                           // Terms out of their range: none is taken.
+                                           {R"(<data><table places="4" chcn="2" chpr="5" bet="-10"/></data>)", 700, 2},
+                                           {R"(<data><table places="4" chcn="2" chpr="5" bet="ten"/></data>)", 700, 2},
+                                           {R"(<data><table places="4" chcn="2" chpr="5" bet="2147483648"/></data>)", 700, 2},
+                                           {R"(<data><table places="-4" chcn="2" chpr="5" bet="10"/></data>)", 700, 2},
+                                           {R"(<data><table places="4" chcn="2" chpr="1e3" bet="10"/></data>)", 700, 2}}) {
         ASSERT_TRUE(platform->dataFolder()->write(file(), std::string(c.text)));
         BVMTable t("durak2_podkidnoy", 3, 0);
         t.updateTableModelByXmlData(BVData::bvDataFromString(R"(<table places="2" custom=""/>)"));
@@ -285,6 +291,8 @@ TEST_F(Terms, BadFilesLeaveTheTable)
         EXPECT_EQ(t.placeCount(), c.places) << c.text;
     }
     EXPECT_TRUE(logged("without terms"));
+    EXPECT_TRUE(logged("bet \"-10\" refused"));
+    EXPECT_TRUE(logged("chpr \"1e3\" refused"));
 }
 
 TEST_F(Terms, FileNamesComeOnlyFromKnownHandles)

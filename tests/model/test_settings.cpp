@@ -104,6 +104,8 @@ TEST_F(Settings, StatusRow)
              {"1;2:15", 2, "<user.status.ordinary>, +15%"}, // the own status is not ordinary
              {"1;2:15", 1, "<user.status.ordinary>"},
              {"9", 2, "<user.status.gold>"},                // no bonus part
+             {"9;2:15", 2, "<user.status.gold>, +15%"},     // the level ends at ";" as well as ":"
+             {"10;2:5", 2, "<user.status.platinum>, +5%"},
              {"3:x;1:5,bad", 1, "<user.status.vip>, +5%"},
              {"10:0;4:1", 1, "<user.status.platinum>, "},
              {"", 1, "<user.status.ordinary>"}}) {

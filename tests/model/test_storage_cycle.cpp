@@ -3,6 +3,8 @@
 // requests.
 
 #include "common/http/BVImage.h"
+#include "model/tables/BVMRoom.h"
+#include "model/tables/BVMTable.h"
 #include "model/users/BVMFindUser.h"
 #include "model/users/BVMGift.h"
 #include "model/users/BVMTop.h"
@@ -198,6 +200,15 @@ TEST_F(StorageTest, SearchCarriesTheKeyButItsTraceDoesNot)
     EXPECT_TRUE(search->isValid());
 }
 
+TEST_F(StorageTest, SearchSendsTheNickEncodedAsInItsKey)
+{
+    storage->findUser("Bob K", 0, false, 0, 0);
+    cycle("/user/find");
+    const auto sent = peer.commands("/user/find")[0].text;
+    EXPECT_TRUE(contains(sent, "nick=\"Bob%20K\"")) << sent;
+    EXPECT_TRUE(contains(sent, "fq=\"Bob%20K+0+0+0+0\"")) << sent;
+}
+
 TEST_F(StorageTest, EmptyCycleSendsNothing)
 {
     const size_t before = peer.commands().size();
@@ -257,6 +268,40 @@ TEST_F(StorageTest, ExpiredAvatarPictureGoesAtTheFirstCycleAfterFiveMinutes)
     storage->update();
     EXPECT_EQ(u->avatarImage(), nullptr);
     EXPECT_EQ(u->updated(BVMUser::dataAvatarImage), 0);
+}
+
+// The ids a server mentions do not pile up: once a table naming many watchers is gone, the
+// users nothing else refers to are released; the own account and held users stay.
+TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
+{
+    auto cache = Models::BVModelCache::current();
+    auto me = storage->me();
+    auto held = BVMUser::bvUser(31);
+    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
+    storage->update();
+    const size_t before = cache->users().size();
+    me.reset();
+
+    std::string watchers;
+    for (int32_t id = 100000; id < 120000; ++id)
+        watchers += (watchers.empty() ? "" : ",") + std::to_string(id);
+    Models::BVMRoom room(1, "durak2_podkidnoy");
+    room.updateTableModelsByData(Common::BVData::bvDataFromString(
+        R"(<tables><table id="5" desc=";4;1;31;;)" + watchers + R"(;2500;0;0;0;1;0;0;;;;"/></tables>)"));
+    ASSERT_EQ(room.table(5)->m_watchers.size(), 20000u);
+    EXPECT_EQ(cache->users().size(), before + 20000);
+    // While the table is there its watchers stay, however long.
+    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
+    storage->update();
+    EXPECT_EQ(cache->users().size(), before + 20000);
+
+    room.clean();
+    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
+    storage->update();
+    EXPECT_EQ(cache->users().size(), before);
+    EXPECT_EQ(cache->userFind(31), held);
+    EXPECT_TRUE(cache->userFind(BVPackPeer::kUser));
+    EXPECT_FALSE(cache->userFind(100000));
 }
 
 } // namespace BV::Test

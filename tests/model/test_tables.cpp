@@ -52,7 +52,9 @@ TEST_F(Tables, PathFollowsHandleRoomAndId)
 TEST_F(Tables, NewCleanedAndUnreadableTablesStandNowhere)
 {
     EXPECT_EQ(BVMTable().path(), "");
-    EXPECT_EQ(BVMTable("pool_8/2").path(), "");
+    EXPECT_EQ(BVMTable("pool_8/2").path(), "//0/0");
+    EXPECT_EQ(BVMTable("x/y").path(), "//0/0");
+    EXPECT_EQ(BVMTable("x/y").id(), 0);
     auto t = table(2);
     t->playerAdd(5, 1);
     t->m_wantToQuickPlay = true;

@@ -304,5 +304,41 @@ TEST_F(TableWire, RoomListBuildsAndUpdatesTables)
     EXPECT_EQ(room.table(16), nullptr);
 }
 
+// Ids and bets out of their range are refused, never clamped or read as 0: two tables
+// beyond 2^31 would otherwise merge into one row.
+TEST_F(TableWire, RoomListRefusesIdsAndBetsOutOfRange)
+{
+    Models::BVMRoom room(3, "durak2_podkidnoy");
+    room.updateTableModelsByData(xml(R"(<tables><t id="15" desc=";2;1;;;;2500;0;0;0;0;0;0;;;;36"/></tables>)"));
+    const std::string good = ";2;1;;;;2500;0;0;0;0;0;0;;;;";
+    struct Case {
+        std::string element;
+        const char* log;
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             {R"(<t id="-1" desc=")" + good + R"("/>)", R"(table id "-1" refused)"},
+             {R"(<t id="2147483648" desc=")" + good + R"("/>)", R"(table id "2147483648" refused)"},
+             {R"(<t id="2147483649" desc=")" + good + R"("/>)", R"(table id "2147483649" refused)"},
+             {R"(<t id="4294967311" desc=")" + good + R"("/>)", R"(table id "4294967311" refused)"},
+             {R"(<t id="x15" desc=")" + good + R"("/>)", R"(table id "x15" refused)"},
+             {R"(<t desc=")" + good + R"("/>)", R"(table id "" refused)"},
+             {R"(<t id="17" desc=";2;1;;;;-2500;0;0;0;0;0;0;;;;"/>)", R"(table 17 with bet "-2500" refused)"},
+             {R"(<t id="17" desc=";2;1;;;;lots;0;0;0;0;0;0;;;;"/>)", R"(table 17 with bet "lots" refused)"},
+             {R"(<t id="17" desc2=";2;1;;;;2147483648;0;0;0;0;0;0;;;;"/>)", R"(table 17 with bet "2147483648" refused)"},
+             {R"(<t id="15" desc=";2;1;;;;-1;0;0;0;0;0;0;;;;"/>)", R"(table 15 with bet "-1" refused)"}}) {
+        bool changed = true;
+        EXPECT_EQ(room.updateTableModelByData(xml(c.element), changed), nullptr) << c.element;
+        EXPECT_FALSE(changed) << c.element;
+        EXPECT_TRUE(logged(c.log)) << c.log;
+    }
+    ASSERT_EQ(room.m_tables.size(), 1u);
+    EXPECT_EQ(room.table(15)->m_bet, 2500);
+    EXPECT_EQ(room.table(2147483647), nullptr);
+    // The largest id is a table of its own.
+    bool changed = false;
+    ASSERT_TRUE(room.updateTableModelByData(xml(R"(<t id="2147483647" desc=")" + good + R"("/>)"), changed));
+    EXPECT_EQ(room.m_tables.size(), 2u);
+}
+
 } // namespace
 } // namespace BV::Test

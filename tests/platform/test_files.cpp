@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace BV::Platform;
 using BV::Common::BVCommon;
@@ -166,4 +167,22 @@ TEST(ResourceDir, FindsAResourceByPathWithoutExtension)
     EXPECT_EQ(res.loadText("../secret"), std::nullopt);
     EXPECT_EQ(res.loadText("/etc/hostname"), std::nullopt);
     EXPECT_NE(BVCommon::logHistory().find("resource path refused"), std::string::npos);
+}
+
+// A save cut off by a crash leaves its temporary file; the next start removes it, in the
+// folders below too, and leaves alone what is not one, or is a running process's.
+TEST_F(FilesFixture, StaleTemporaryFilesOfSavesGoAtTheNextStart)
+{
+    const std::string live = ".c.tmp" + std::to_string(::getpid()) + "-3";
+    for (const std::string& f : {std::string("d2/.terms.tmp999999999-1"), std::string("d2/sub/.uid.tmp999999998-12"),
+                                 std::string("d2/") + live, std::string("d2/.x.tmp"), std::string("d2/x.tmp5-1"),
+                                 std::string("d2/.y.tmpab-1"), std::string("d2/terms")})
+        tmp.write(f, "old");
+    BVDataFolder again{tmp / "d2"};
+    EXPECT_FALSE(tmp.exists("d2/.terms.tmp999999999-1"));
+    EXPECT_FALSE(tmp.exists("d2/sub/.uid.tmp999999998-12"));
+    for (const std::string& kept : {"d2/" + live, std::string("d2/.x.tmp"), std::string("d2/x.tmp5-1"),
+                                    std::string("d2/.y.tmpab-1"), std::string("d2/terms")})
+        EXPECT_TRUE(tmp.exists(kept)) << kept;
+    EXPECT_TRUE(logged("removed 2 temporary files"));
 }

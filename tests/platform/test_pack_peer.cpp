@@ -7,6 +7,7 @@
 #include "session/BVSessionPack.h"
 #include "session/BVSessionRequest.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPeerMailbox.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/support/BVTestPackOwner.h"
@@ -220,4 +221,57 @@ TEST(PackPeerTearDown, AViolationLeftAtTheEndFailsTheTest)
     BV::Test::BVTestRuntime rt;
     auto service = BVPeerNet::service();
     EXPECT_NONFATAL_FAILURE(leaveAWrongLen(service), "received 1 badly stamped pack(s):");
+}
+
+namespace {
+
+struct Reply {
+    int32_t status = -1;
+    std::string body;
+};
+
+Reply post(const std::shared_ptr<BVNetService>& service, const std::string& url, const std::string& body)
+{
+    BVNetHttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.body = body;
+    BVPeerMailbox<Reply> done;
+    auto exchange = BVNetHttpClient::send(service, request, [&](auto response, BVNetError, const std::string&) {
+        done.push(response ? Reply{response->status, response->body} : Reply{});
+    });
+    EXPECT_TRUE(exchange);
+    return done.pop().value_or(Reply{});
+}
+
+// The attribute `name` of the first element carrying it, or "<absent>".
+std::string attrOf(const std::string& text, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const auto at = text.find(key);
+    if (at == std::string::npos)
+        return "<absent>";
+    const auto from = at + key.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
+} // namespace
+
+// The local service names only addresses it answers: the tracker on its own plain port (the
+// client would otherwise take https on the plain port), and no picture host.
+TEST(LocalService, HandsOutOnlyWhatItServes)
+{
+    BV::Test::BVTestRuntime rt;
+    auto service = BVPeerNet::service();
+    BVPackPeer peer;
+    BV::Test::serveWhatIsHandedOut(peer);
+    const auto locator = post(service, peer.locatorUrl(), "<locator/>");
+    ASSERT_EQ(locator.status, 200);
+    EXPECT_EQ(attrOf(locator.body, "img"), "");
+    const std::string tracker = attrOf(locator.body, "url");
+    const std::string self = "http://127.0.0.1:" + std::to_string(peer.peer().port()) + "/";
+    ASSERT_EQ(tracker.rfind(self, 0), 0u) << tracker;
+    const auto install = post(service, tracker, "<data><track id=\"\" cm=\"install\"/></data>");
+    EXPECT_EQ(install.status, 200);
+    EXPECT_NE(install.body.find("<track id=\"svc1\"/>"), std::string::npos) << install.body;
 }

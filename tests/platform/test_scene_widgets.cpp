@@ -179,6 +179,50 @@ TEST_F(Widgets, LayoutGroupStacksActiveChildrenAndFitsItsNode)
     EXPECT_FLOAT_EQ(c->worldRect().height, 30.0f);
 }
 
+// Quiet frames skip stacking and culling; whatever they read changing brings them back: a
+// child resized, a bare child switched off or taken out, the group's spacing, a new child, a
+// scene resized, a graphic moved out of the mask and back.
+TEST_F(Widgets, LayoutAndCullingRedoneWhenWhatTheyReadChanges)
+{
+    auto view = node("View", nullptr, 300, 300);
+    view->addComponent<BVRectMask>();
+    auto box = node("Box", view, 300, 0);
+    auto layout = box->addComponent<BVLayoutGroup>();
+    auto a = node("A", box, 10, 40);
+    auto b = node("B", box, 10, 60);
+    auto c = node("C", box, 10, 20);
+    auto g = c->addComponent<BVImageGraphic>();
+    std::vector<bool> reports;
+    g->onCullStateChanged.add([&reports](bool culled) { reports.push_back(culled); });
+    probe.step(3, 16);
+    const auto cAt = [&] { return c->transform().anchoredPosition().y; };
+    EXPECT_FLOAT_EQ(cAt(), -100.0f);
+    a->transform().setSizeDelta({10, 50});
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -110.0f);
+    b->setActive(false);
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -50.0f);
+    b->setActive(true);
+    layout->spacing = 5;
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -120.0f);
+    b->setParent(nullptr);
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -55.0f);
+    node("D", box, 10, 300)->setSiblingIndex(0);
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -360.0f);
+    EXPECT_EQ(reports, (std::vector<bool>{true})); // pushed below the mask
+    box->children().front()->transform().setSizeDelta({10, 10});
+    probe.step();
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    EXPECT_FLOAT_EQ(box->transform().sizeDelta().y, 10 + 5 + 50 + 5 + 20);
+    scene.setSize(400, 300);
+    probe.step();
+    EXPECT_FLOAT_EQ(cAt(), -70.0f);
+}
+
 TEST_F(Widgets, TemplatesBuildFreshCopiesThatKnowTheirTemplate)
 {
     int built = 0;

@@ -11,6 +11,8 @@
 // "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
 // and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
 // one change a second: a table comes, one changes, one goes) while a client watches them.
+// It hands out only what it serves: the usage tracker at "/tracker.php" on its own plain
+// port (named in the locator's config), and no picture host (it has no pictures over https).
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
@@ -19,6 +21,7 @@
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
+#include "tests/support/BVPackPeerService.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
     try {
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
+        BV::Test::serveWhatIsHandedOut(service);
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;

@@ -150,6 +150,29 @@ TEST(Logon, GuestSignInReportsInOrder)
     EXPECT_TRUE(c.m_session->isActive());
 }
 
+// The game services' sign-in learns the account's login from the answer: an e-mail login
+// stays out of the log (the frame log of that answer too), as the logon screen keeps it.
+TEST(Logon, AnEmailLoginInTheGameServicesAnswerStaysOutOfTheLog)
+{
+    BVPackPeer peer;
+    peer.respond("/session/user/logon", [](const BVPackPeer::Command& cmd) {
+        std::string answer = BVPackPeer::logonOk();
+        const std::string plain = "login=\"player\"";
+        answer.replace(answer.find(plain), plain.size(), "login=\"" + BVCommon::urlEncode("bob.k@mail.ru") + "\"");
+        const std::string kind = BVPackPeer::answerKind(cmd.kind);
+        return "<" + kind + " id=\"" + std::to_string(cmd.id) + "\" path=\"" + cmd.path + "\">" + answer + "</" +
+               kind + ">";
+    });
+    BVSessionClient c(&peer);
+    c.m_host->m_gcid = kGcid;
+    ASSERT_TRUE(c.m_session->logonGameCenter(c.m_host->m_code, kGcid));
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isValid(); }));
+    const std::string log = c.log();
+    EXPECT_NE(log.find("read: "), std::string::npos); // the frame log is on
+    EXPECT_EQ(log.find("bob.k"), std::string::npos);
+    EXPECT_NE(log.find("login=\"***\""), std::string::npos);
+}
+
 TEST(Logon, AccountSignInIsRemembered)
 {
     BVPackPeer peer;

@@ -37,12 +37,20 @@ std::vector<std::string> split(const std::string& list)
 BVPackPeerLobby::BVPackPeerLobby(BVPackPeer& peer) : m_peer(peer)
 {
     m_peer.respond("/lobby/room_enter", [this](const BVPackPeer::Command& c) {
+        {
+            std::lock_guard lock(m_lock);
+            m_entered.insert(roomPathOf(c));
+        }
         return BVPackPeer::ok(c, tablesXml(roomPathOf(c)));
     });
     m_peer.respond("/lobby/room_info2", [this](const BVPackPeer::Command& c) {
         return BVPackPeer::ok(c, "<room>" + tablesXml(roomPathOf(c)) + "</room>");
     });
-    m_peer.respond("/lobby/room_leave", [](const BVPackPeer::Command& c) { return BVPackPeer::ok(c); });
+    m_peer.respond("/lobby/room_leave", [this](const BVPackPeer::Command& c) {
+        std::lock_guard lock(m_lock);
+        m_entered.erase(roomPathOf(c));
+        return BVPackPeer::ok(c);
+    });
     m_peer.respond("/lobby/lobby_return", [](const BVPackPeer::Command& c) { return BVPackPeer::ok(c); });
     m_peer.respond("/lobby/point_info", [this](const BVPackPeer::Command& c) {
         return BVPackPeer::ok(c, "<point info=\"" + pointInfo() + "\"/>");
@@ -152,17 +160,33 @@ bool BVPackPeerLobby::pushSet(const std::string& roomPath, int32_t id)
             return false;
         xml = tableXml(id, room->second.at(id));
     }
-    return m_peer.push(roomPath + "/room_update", "<table_set>" + xml + "</table_set>");
+    return pushRoom(roomPath, "<table_set>" + xml + "</table_set>");
 }
 
 bool BVPackPeerLobby::pushAdd(const std::string& roomPath, int32_t id)
 {
-    return m_peer.push(roomPath + "/room_update", "<table_add><table id=\"" + std::to_string(id) + "\"/></table_add>");
+    return pushRoom(roomPath, "<table_add><table id=\"" + std::to_string(id) + "\"/></table_add>");
 }
 
 bool BVPackPeerLobby::pushDel(const std::string& roomPath, int32_t id)
 {
-    return m_peer.push(roomPath + "/room_update", "<table_del><table id=\"" + std::to_string(id) + "\"/></table_del>");
+    return pushRoom(roomPath, "<table_del><table id=\"" + std::to_string(id) + "\"/></table_del>");
+}
+
+void BVPackPeerLobby::requireEnter(bool on)
+{
+    std::lock_guard lock(m_lock);
+    m_requireEnter = on;
+}
+
+bool BVPackPeerLobby::pushRoom(const std::string& roomPath, const std::string& payload)
+{
+    {
+        std::lock_guard lock(m_lock);
+        if (m_requireEnter && !m_entered.count(roomPath))
+            return false;
+    }
+    return m_peer.push(roomPath + "/room_update", payload);
 }
 
 bool BVPackPeerLobby::pushLobbyUpdate()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace BV::Test {
@@ -40,6 +41,11 @@ public:
     // The answer to a "/lobby/table_info2" command (for a test that held it).
     std::string tableInfoAnswer(const BVPackPeer::Command& c) const;
 
+    // A room's pushes go only to a client the service took into the room (its enter answered
+    // by this peer, no leave since), after this is turned on: a push to another room is not
+    // sent and answers false. Off by default, for tests that answer the enter by hand.
+    void requireEnter(bool on);
+
     // ---- Pushes (false without a connected client)
     bool pushSet(const std::string& roomPath, int32_t id);
     bool pushDel(const std::string& roomPath, int32_t id);
@@ -51,11 +57,14 @@ private:
     std::string fullTableXml(int32_t id, const Table& t) const;
     std::string pointInfo() const;
     static std::string roomPathOf(const BVPackPeer::Command& c);
+    bool pushRoom(const std::string& roomPath, const std::string& payload);
 
     BVPackPeer& m_peer;
     mutable std::mutex m_lock;
     std::map<std::string, std::map<int32_t, Table>> m_rooms;
     std::map<std::string, int32_t> m_users;
+    bool m_requireEnter = false;
+    std::set<std::string> m_entered; // room paths
 };
 
 } // namespace BV::Test

@@ -61,6 +61,8 @@ public:
 
     void onAwake() override;
     void onRetire() override;
+    // A list holds one holder per item; the mask's reports drive them, not the frame.
+    bool scenePerFrame() const override { return false; }
 
 private:
     void atEndOfFrame(std::function<void(BVVScrollCellHolder&)> fn);

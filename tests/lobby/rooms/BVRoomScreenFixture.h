@@ -134,6 +134,7 @@ protected:
                                   "Key", "m_watchersImage", "m_watchersImage2"})
                 n->addChild(b)->addComponent<Platform::BVButton>();
             n->addChild("BackShine")->addComponent<Platform::BVImageGraphic>();
+            n->addChild("m_status")->addComponent<Platform::BVImageGraphic>();
             return n;
         });
         auto holder = lib.add("QuickHolder", [] {

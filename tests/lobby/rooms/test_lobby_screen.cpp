@@ -397,5 +397,57 @@ TEST_F(LobbyScreenTest, TheApplicationsCellViewsDrawEachKindAndTakeATouch)
     ASSERT_TRUE(until([&] { return room(); }));
 }
 
+// Counts near the 32-bit limit sum without overflow (a stop under the sanitizer) and show
+// clamped: the category, its cell and the lobby's total.
+TEST_F(LobbyScreenTest, UserSumsNearTheLimitShowClamped)
+{
+    navigatorDocument(R"(<space virt="lobby.cards.durak2" absl="durak2_podkidnoy.2" type="room"/>)");
+    Lobby::BVLobbyTemplates::fill(*storage);
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(until([&] { return !peer.commands("/lobby/point_info").empty(); }));
+    frame();
+    ASSERT_TRUE(peer.push("/lobby/lobby_update",
+                          R"(<handle_set><point info="durak2_podkidnoy.1:2147483647,1;durak2_podkidnoy.2:1,1;bura.1:5"/></handle_set>)"));
+    ASSERT_TRUE(until([&] { return l->m_total == 2147483653LL; }));
+    EXPECT_EQ(l->m_menuElems["cards"].counter, 2147483648LL);
+    auto n = l->node()->find("GridLayOutGroup/cards");
+    auto view = n ? n->component<Lobby::BVVCategoryCell>() : nullptr;
+    ASSERT_TRUE(view && view->count);
+    EXPECT_EQ(view->count->text(), "2147483647");
+    EXPECT_TRUE(view->iconCount->node()->activeSelf());
+    auto total = l->node()->find("m_playersCount")->component<Platform::BVLabel>();
+    EXPECT_NE(total->text().find("2147483647"), std::string::npos) << total->text();
+}
+
+// A game of the system that this edition lacks and cannot fetch ends on the error screen,
+// for a room cell as for a started game; one it can fetch opens as usual.
+TEST_F(LobbyScreenTest, AGameNeitherBuiltInNorOfferedEndsOnTheErrorScreen)
+{
+    source->isImplementedGame = [](const std::string&) { return true; };
+    bool downloadable = false;
+    source->canDownloadGame = [&downloadable](const std::string&) { return downloadable; };
+    openLobby();
+    auto* l = category();
+    ASSERT_TRUE(l);
+    const int32_t screens = nav->sceneCount();
+    l->onCellPress("bura.1");
+    frame();
+    EXPECT_FALSE(room());
+    EXPECT_EQ(nav->sceneCount(), screens + 1);
+    auto err = std::dynamic_pointer_cast<Common::BVData>(nav->LastSceneInStack()->context());
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->attrInt("code"), 20008);
+    EXPECT_TRUE(logged("Game is not supported!"));
+
+    nav->sceneBack(true);
+    frame();
+    downloadable = true;
+    l->onCellPress("bura.1");
+    frame();
+    EXPECT_TRUE(room());
+}
+
 } // namespace
 } // namespace BV::Test

@@ -1,9 +1,13 @@
 // The room screen against the scripted service over loopback: enter, the list and one-table
 // pushes, leave on the public road, stay in on the private road, the low-balance detour and
 // a refused enter.
+#include "core/BVLogBudget.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "model/settings/BVMConvention.h"
+#include "ui/templates/BVVSpriteStorage.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
+
+#include <regex>
 
 namespace BV::Test {
 namespace {
@@ -368,6 +372,106 @@ TEST_F(RoomScreenTest, RefusedEnterShowsTheErrorScreen)
     auto err = std::dynamic_pointer_cast<Common::BVData>(nav->LastSceneInStack()->context());
     ASSERT_TRUE(err);
     EXPECT_EQ(err->attrInt("code"), 20008);
+}
+
+// The enter is lost with a dropped connection: the server never took the client into the
+// room, so re-reading it is not enough; the screen enters again and the pushes come back.
+TEST_F(RoomScreenTest, ADropBeforeTheEnterIsAnsweredEntersAgainOnReconnect)
+{
+    lobby.requireEnter(true);
+    peer.holdPath("/lobby/room_enter");
+    auto* r = openRoom();
+    ASSERT_TRUE(peer.waitCommand("/lobby/room_enter", 1, 5000));
+    client.m_events->clear();
+    const size_t sockets = peer.peer().wsCount();
+    ASSERT_TRUE(peer.peer().wsDrop(sockets - 1));
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventDisconnect); }));
+    r->onDisconnect();
+    peer.answerPath("/lobby/room_enter");
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventOpen); }, 2000));
+    r->onReconnect();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_enter"), 2u);
+    EXPECT_EQ(sent("/lobby/room_info2"), 0u);
+
+    lobby.setTable(kRoom, 13, {BVPackPeerLobby::desc(3, "7", 5000)});
+    ASSERT_TRUE(lobby.pushSet(kRoom, 13));
+    ASSERT_TRUE(until([&] { return r->m_room->table(13) != nullptr; }));
+    EXPECT_EQ(listed(*r), (std::vector<int32_t>{11, 12, 13}));
+
+    // Once the enter was answered, a later reconnect re-reads the room as before.
+    client.m_events->clear();
+    ASSERT_TRUE(peer.peer().wsDrop(peer.peer().wsCount() - 1));
+    ASSERT_TRUE(client.pump([&] { return client.m_events->has(Modules::BVSession::eventOpen); }, 2000));
+    r->onDisconnect();
+    r->onReconnect();
+    ASSERT_TRUE(until([&] { return sent("/lobby/room_info2") == 1 && r->m_isInRoom; }));
+    EXPECT_EQ(sent("/lobby/room_enter"), 2u);
+}
+
+// A push whose every seat is refused writes a bounded number of lines, then says how many
+// it left out.
+TEST_F(RoomScreenTest, OnePushLogsABoundedNumberOfLines)
+{
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    std::string seats;
+    for (int32_t i = 0; i < 3000; ++i)
+        seats += (i ? ":" : "") + std::to_string(100 + i) + "=" + std::to_string(5000 + i);
+    ASSERT_TRUE(peer.push(std::string(kRoom) + "/room_update",
+                          R"(<table_set><table id="13" desc2=";4;0;)" + seats + R"(;;;2500;0;0;0;1;0;0;;;;" status="1"/></table_set>)"));
+    ASSERT_TRUE(until([&] { return r->m_room->table(13) != nullptr && logged("left out"); }));
+    const std::string log = client.log();
+    size_t written = 0;
+    for (size_t at = log.find("not at this table"); at != std::string::npos; at = log.find("not at this table", at + 1))
+        ++written;
+    EXPECT_GT(written, 0u);
+    EXPECT_LE(written, static_cast<size_t>(Common::BVLogBudget::kLines));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("([0-9]+) more log lines of this message left out")));
+    EXPECT_GE(std::stoul(m[1].str()) + written, 3000u);
+    EXPECT_LE(std::stoul(m[1].str()), 3000u);
+}
+
+// A cell's status icon takes its picture from the "statuses" group by the status code (the
+// number before the first ":" or ";"), opaque; an ordinary table has no picture and no alpha.
+TEST_F(RoomScreenTest, CellStatusIconsComeFromTheStatusesGroup)
+{
+    auto sprites = std::make_shared<Views::BVVSpriteStorage>();
+    auto group = std::make_shared<Views::BVVSpriteCollection>();
+    group->m_name = "statuses";
+    for (const char* s : {"ui_navbar_icon_status_club", "ui_navbar_icon_status_vip_gold",
+                          "ui_navbar_icon_status_vip_platinum", "ui_navbar_icon_status_vip"})
+        group->m_sprites.push_back(Platform::BVSprite::named(s));
+    sprites->m_collections.push_back(group);
+    sprites->create();
+    Views::BVVSpriteStorage::setInstance(sprites);
+    lobby.setTable(kRoom, 14, {BVPackPeerLobby::desc(4, "5", 10000), "9;2:15"});
+    lobby.setTable(kRoom, 15, {BVPackPeerLobby::desc(4, "5", 10000), "5:0"});
+    lobby.setTable(kRoom, 16, {BVPackPeerLobby::desc(4, "5", 10000), "3"});
+    lobby.setTable(kRoom, 17, {BVPackPeerLobby::desc(4, "5", 10000), "10;1:5"});
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom && cellAt(5); }));
+    struct Case {
+        int32_t table;
+        const char* sprite;
+        float alpha;
+    };
+    for (const auto& c : std::initializer_list<Case>{{11, "", 0.0f},
+                                                      {14, "ui_navbar_icon_status_vip_gold", 1.0f},
+                                                      {15, "ui_navbar_icon_status_club", 1.0f},
+                                                      {16, "ui_navbar_icon_status_vip", 1.0f},
+                                                      {17, "ui_navbar_icon_status_vip_platinum", 1.0f}}) {
+        std::shared_ptr<Lobby::BVVQuickTableCell> cell;
+        for (size_t pos = 0; pos < 6; ++pos)
+            if (auto at = cellAt(pos); at && at->m_table && at->m_table->id() == c.table)
+                cell = at;
+        ASSERT_TRUE(cell) << c.table;
+        auto icon = cell->node()->find("m_status")->component<Platform::BVImageGraphic>();
+        EXPECT_EQ(icon->spriteName(), c.sprite) << c.table;
+        EXPECT_EQ(icon->alpha(), c.alpha) << c.table;
+    }
+    Views::BVVSpriteStorage::setInstance(nullptr);
 }
 
 } // namespace
