@@ -43,6 +43,17 @@ function(bv_tests)
   endif()
   add_executable(${A_NAME} ${srcs})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} bv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Every test unit parses GoogleTest and the same standard headers: they are precompiled once
+  # for the build (the first test executable makes the header, the others reuse it; one is
+  # over 100 MiB, so one per executable would crowd the compiler cache).
+  get_property(pch_owner GLOBAL PROPERTY BV_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${A_NAME} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${A_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <chrono> <functional>
+                              <map> <memory> <optional> <set> <string> <thread> <vector>)
+    set_property(GLOBAL PROPERTY BV_TEST_PCH_OWNER ${A_NAME})
+  endif()
   target_compile_definitions(${A_NAME} PRIVATE BV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(A_ENV)
     gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180 ENVIRONMENT "${A_ENV}")

@@ -190,8 +190,16 @@ private:
     void sendGameAccept(const Common::BVObjectPtr& arg);
     // ---- Replies
     void onClientReady(const Common::BVEventPtr& e);
+    // A handshake step refused: the error state, and the controller hears the code.
+    void handshakeFailed(const BVErrorPtr& error);
     void onApplyConvention(const Common::BVEventPtr& e);
     void onContext(const Common::BVEventPtr& e);
+    // The reply that takes me out of the waiters, to `role` by the adapter step `state`: a
+    // refusal goes to the seat chooser while it is open, else to `enterFailed`. The request,
+    // or null when the move did not come through.
+    std::shared_ptr<Modules::BVSessionRequest> leaveWaiters(const Common::BVEventPtr& e, const char* state,
+                                                            const char* role,
+                                                            const std::function<void(const BVErrorPtr&)>& enterFailed);
     void onWaiterToPlayer(const Common::BVEventPtr& e);
     void onWaiterToWatcher(const Common::BVEventPtr& e);
     void onWatcherToPlayer(const Common::BVEventPtr& e);

@@ -60,19 +60,6 @@ std::string BVABura::tableKey() const
     return adapter->handle() + "/" + std::to_string(adapter->roomId()) + "/" + std::to_string(adapter->tableId());
 }
 
-void BVABura::chainVote(const std::string& subject, void (BVABura::*react)())
-{
-    if (!m_responsibles)
-        return;
-    std::weak_ptr<BVABura> me = std::static_pointer_cast<BVABura>(self());
-    m_responsibles->subject = subject;
-    m_responsibles->reaction = [me, react]() {
-        if (auto game = me.lock())
-            ((*game).*react)();
-    };
-    m_responsibles->vote();
-}
-
 // ---- Host of the rules model
 
 void BVABura::saveRecoverData(const BVDataPtr& snapshot)
@@ -139,19 +126,6 @@ void BVABura::onDestroy()
     if (auto model = bura())
         model->m_host = nullptr;
     BVGameDistributedBase::onDestroy();
-}
-
-BVMGameConventionPtr BVABura::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<BVMBuraConvention>(gameHandle());
-    if (!convention->loadConvention(data))
-        return nullptr;
-    return convention;
-}
-
-BVMGameContextPtr BVABura::onContextReceive(const BVDataPtr&)
-{
-    return std::make_shared<BVMGameContext>();
 }
 
 void BVABura::onAnalyseTableData(const BVDataPtr& data)
@@ -312,20 +286,6 @@ bool BVABura::onIsResponsible()
 {
     auto model = bura();
     return model && m_myPlace != 0 && m_myPlace == model->current();
-}
-
-void BVABura::onGameTimeIsUpForPlace(const BVMPlacePtr& place)
-{
-    if (!place)
-        return;
-    if (place->id() == m_myPlace) {
-        gameDrop();
-        return;
-    }
-    if (!m_responsibles)
-        return;
-    m_exiter = place->id();
-    chainVote("playerDrop", &BVABura::onPlayerDrop);
 }
 
 void BVABura::onVotingSuccessful(const std::string& subject)

@@ -10,7 +10,8 @@
 // kept per table in a slot of the client's runtime, so a controller made again for the same
 // table (after a sleep or a new entry) goes on with it. Main thread only.
 
-#include "game/framework/BVGameDistributedBase.h"
+#include "game/framework/BVGameDistributedOf.h"
+#include "games/bura/BVMBuraConvention.h"
 #include "games/bura/IBVBuraHost.h"
 
 #include <memory>
@@ -20,12 +21,12 @@ namespace BV::Game::Bura {
 
 class BVMBura;
 
-class BVABura : public BV::Game::BVGameDistributedBase, public IBVBuraHost {
+class BVABura : public BV::Game::BVGameDistributedOf<BVABura, BVMBuraConvention>, public IBVBuraHost {
 public:
     static constexpr const char* kClassName = "BVABura";
     static constexpr int32_t kDeckSize = 36;
 
-    BVABura() : BVGameDistributedBase(kClassName) {}
+    BVABura() : BVGameDistributedOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name, the name
     // the game descriptions of "bura" and "bkozel2" give.
     static void registerController();
@@ -55,14 +56,11 @@ public:
     bool onCreate() override;
     void onDestroy() override;
     void onAnalyseTableData(const BVDataPtr& data) override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;
     bool onIsRoundRun() override { return m_state == 2; }
     BVMGameContextPtr onReceive(const BVErrorPtr& error, const BVDataPtr& data) override;
-    void onGameTimeIsUpForPlace(const BVMPlacePtr& place) override;
     bool onIsResponsible() override;
     void onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data) override;
     bool onVerifyData(const BVDataPtr& newdata, const BVDataPtr& olddata) override { return true; }
@@ -83,8 +81,6 @@ private:
     void applyTimerSet(const BVDataPtr& data);
     // The key of this table in the client's store of doubling flags.
     std::string tableKey() const;
-    // Arms the fail-over chain with a subject and a reaction of this controller.
-    void chainVote(const std::string& subject, void (BVABura::*react)());
 };
 
 } // namespace BV::Game::Bura

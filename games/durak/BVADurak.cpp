@@ -50,7 +50,7 @@ Carried* carriedFor(const Models::BVMTable* table)
 }
 } // namespace
 
-BVADurak::BVADurak() : BVGameDistributedBase("BVADurak") {}
+BVADurak::BVADurak() : BVGameDistributedOf("BVADurak") {}
 
 void BVADurak::registerController()
 {
@@ -86,19 +86,6 @@ void BVADurak::onDestroy()
     if (auto model = durak())
         model->m_host = nullptr;
     BVGameDistributedBase::onDestroy();
-}
-
-BVMGameConventionPtr BVADurak::onConventionReceive(const BVDataPtr& data)
-{
-    auto options = std::make_shared<BVMDurakConvention>(gameHandle());
-    if (!options->loadConvention(data))
-        return nullptr;
-    return options;
-}
-
-BVMGameContextPtr BVADurak::onContextReceive(const BVDataPtr&)
-{
-    return std::make_shared<BVMGameContext>();
 }
 
 BVMPlacePtr BVADurak::tablePlace(int32_t placeId) const
@@ -166,15 +153,7 @@ void BVADurak::onGameBegin(const BVErrorPtr& error, const BVDataPtr&)
         doShuffle();
         return;
     }
-    if (!m_responsibles)
-        return;
-    std::weak_ptr<BVADurak> me = std::static_pointer_cast<BVADurak>(self());
-    m_responsibles->subject = "shuffle";
-    m_responsibles->reaction = [me] {
-        if (auto game = me.lock())
-            game->doShuffle();
-    };
-    m_responsibles->vote();
+    chainVote("shuffle", &BVADurak::doShuffle);
 }
 
 void BVADurak::doShuffle()
@@ -268,26 +247,6 @@ void BVADurak::applyTimerSet(const BVDataPtr& data)
         if (auto view = seat->view())
             view->update();
     }
-}
-
-void BVADurak::onGameTimeIsUpForPlace(const BVMPlacePtr& place)
-{
-    if (!place)
-        return;
-    if (place->id() == m_myPlace) {
-        gameDrop();
-        return;
-    }
-    if (!m_responsibles)
-        return;
-    m_exiter = place->id();
-    std::weak_ptr<BVADurak> me = std::static_pointer_cast<BVADurak>(self());
-    m_responsibles->subject = "playerDrop";
-    m_responsibles->reaction = [me] {
-        if (auto game = me.lock())
-            game->onPlayerDrop();
-    };
-    m_responsibles->vote();
 }
 
 // ---- Snapshots and votes

@@ -5,7 +5,8 @@
 // other seats against its own copy of the game. The model reaches it only as IBVDurakHost.
 // Main thread only.
 
-#include "game/framework/BVGameDistributedBase.h"
+#include "game/framework/BVGameDistributedOf.h"
+#include "games/durak/BVMDurakConvention.h"
 #include "games/durak/IBVDurakHost.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace BV::Game::Durak {
 
 class BVMDurak;
 
-class BVADurak : public BVGameDistributedBase, public IBVDurakHost {
+class BVADurak : public BVGameDistributedOf<BVADurak, Convention::BVMDurakConvention>, public IBVDurakHost {
 public:
     BVADurak();
 
@@ -51,14 +52,11 @@ protected:
     bool onCreate() override;
     void onDestroy() override;
     void onAnalyseTableData(const BVDataPtr& data) override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onEnterAsPlayer(const BVErrorPtr& error, const BVMTablePtr& table, const BVDataPtr& data) override;
     void onEnterAsWatcher(const BVErrorPtr& error, const BVMTablePtr& table, const BVDataPtr& data) override;
 
     BVMGameContextPtr onReceive(const BVErrorPtr& error, const BVDataPtr& data) override;
-    void onGameTimeIsUpForPlace(const BVMPlacePtr& place) override;
     bool onIsResponsible() override;
     void onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onVotingSuccessful(const std::string& subject) override;

@@ -19,9 +19,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -143,6 +146,17 @@ public:
 
 private:
     void releaseUsers(BVModelCache& cache, int64_t now);
+    // The request and the answer of a reply; none once the cache or its host is gone.
+    struct Reply {
+        Common::BVDataPtr cmd, answer;
+    };
+    std::optional<Reply> reply(const Common::BVEventPtr& e) const;
+    // The top a top reply asked for, by the request's name; null for an unknown one.
+    std::pair<std::string, BVMTopPtr> topOf(const Common::BVDataPtr& cmd);
+    // The rows of a top answer, each user's figure read from the attribute `figure`; `each`
+    // sees every named user with the figure.
+    std::vector<BVMTopUserPtr> topRows(const std::string& name, const BVMTopPtr& t, const Common::BVDataPtr& answer,
+                                       const char* figure, const std::function<void(const BVMUserPtr&, double)>& each);
     template <class Find, class Make>
     void detailReply(const Common::BVEventPtr& e, const char* kind, const char* eventPrefix, Find find, Make make);
     struct Pending;

@@ -45,16 +45,31 @@ void dropFirst(std::vector<std::string>& asked, int32_t id)
 
 } // namespace
 
+std::optional<BVStorage::Reply> BVStorage::reply(const BVEventPtr& e) const
+{
+    auto h = host();
+    if (!m_p || !e || !h)
+        return std::nullopt;
+    return Reply{h->requestData(e), h->answerData(e)};
+}
+
+std::pair<std::string, BVMTopPtr> BVStorage::topOf(const BVDataPtr& cmd)
+{
+    std::string name = cmd ? cmd->attrStr("top.name").value_or("") : std::string();
+    auto t = top(name);
+    return {std::move(name), std::move(t)};
+}
+
 // A detail reply of received awards or gifts: every record the answer holds is announced, and
 // every asked id it leaves out hears the code, by its cached record or else by name (its
 // caller waits for that event).
 template <class Find, class Make>
 void BVStorage::detailReply(const BVEventPtr& e, const char* kind, const char* eventPrefix, Find find, Make make)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    auto asked = askedOf(h->requestData(e), (std::string(kind) + ".about").c_str());
+    auto asked = askedOf(r->cmd, (std::string(kind) + ".about").c_str());
     const int64_t error = e->m_error;
     auto tell = [&](const std::string& text, int64_t code) {
         const int32_t id = BVCommon::stringToInt(text);
@@ -68,7 +83,7 @@ void BVStorage::detailReply(const BVEventPtr& e, const char* kind, const char* e
             tell(text, error);
         return;
     }
-    const BVDataPtr answer = h->answerData(e);
+    const BVDataPtr& answer = r->answer;
     eachChild(answer ? answer->node(kind) : nullptr, [&](int32_t, const BVDataPtr& child) {
         auto record = make(child);
         if (!record)
@@ -103,10 +118,10 @@ void BVStorage::onUserGiftInfoEnd(const BVEventPtr& e)
 
 void BVStorage::onGiftInfoEnd(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    auto asked = askedOf(h->requestData(e), "gifts.about");
+    auto asked = askedOf(r->cmd, "gifts.about");
     const int64_t error = e->m_error;
     if (error > 0) {
         for (const auto& text : asked)
@@ -114,7 +129,7 @@ void BVStorage::onGiftInfoEnd(const BVEventPtr& e)
                 eventSend(g->eventInfoName(), g, error);
         return;
     }
-    const BVDataPtr answer = h->answerData(e);
+    const BVDataPtr& answer = r->answer;
     eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t, const BVDataPtr& child) {
         const int32_t id = child->attrInt("id");
         if (id < 1)
@@ -147,10 +162,10 @@ void BVStorage::onAwardInfoEnd(const BVEventPtr& e)
 {
     // The answer fills nothing, but every asked award is told, or its caller would wait for
     // good; the award stays stale, so a later call asks again.
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    for (const auto& text : askedOf(h->requestData(e), "awards.about"))
+    for (const auto& text : askedOf(r->cmd, "awards.about"))
         if (auto a = award(BVCommon::stringToInt(text)))
             eventSend(a->eventInfoName(), a, e->m_error);
 }
@@ -159,11 +174,10 @@ void BVStorage::onAwardInfoEnd(const BVEventPtr& e)
 
 void BVStorage::onPresentListEnd(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    const BVDataPtr cmd = h->requestData(e);
-    const int32_t uid = cmd ? cmd->attrInt("gifts.user") : 0;
+    const int32_t uid = r->cmd ? r->cmd->attrInt("gifts.user") : 0;
     auto u = uid < 1 ? nullptr : BVMUser::bvUser(uid);
     const int64_t error = e->m_error;
     // Any code but 0 is a failure: a negative one must not store an empty list as fresh.
@@ -176,7 +190,7 @@ void BVStorage::onPresentListEnd(const BVEventPtr& e)
         return;
     }
     std::vector<BVMGiftPtr> list;
-    const BVDataPtr answer = h->answerData(e);
+    const BVDataPtr& answer = r->answer;
     eachChild(answer ? answer->node("gifts") : nullptr, [&](int32_t i, const BVDataPtr& child) {
         const std::string text = child->attrStr("id").value_or("");
         auto g = presentFind(text);
@@ -200,11 +214,10 @@ void BVStorage::onPresentListEnd(const BVEventPtr& e)
 
 void BVStorage::onUserPhotoInfoEnd(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    const BVDataPtr cmd = h->requestData(e);
-    const int32_t id = cmd ? cmd->attrInt("photos.about") : 0;
+    const int32_t id = r->cmd ? r->cmd->attrInt("photos.about") : 0;
     auto asked = userPhoto(id);
     auto tell = [&](int64_t code) {
         if (asked)
@@ -216,7 +229,7 @@ void BVStorage::onUserPhotoInfoEnd(const BVEventPtr& e)
         tell(e->m_error);
         return;
     }
-    const BVDataPtr answer = h->answerData(e);
+    const BVDataPtr& answer = r->answer;
     auto photo = BVMUserPhoto::photoFromData(answer ? answer->node("photos.photo") : nullptr);
     if (!photo) {
         tell(e->m_error);
@@ -231,11 +244,10 @@ void BVStorage::onUserPhotoInfoEnd(const BVEventPtr& e)
 
 void BVStorage::onQueryFindUser(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    const BVDataPtr cmd = h->requestData(e);
-    auto search = find(cmd ? cmd->attrStr("user.fq").value_or("") : std::string());
+    auto search = find(r->cmd ? r->cmd->attrStr("user.fq").value_or("") : std::string());
     if (!search)
         return;
     const int64_t error = e->m_error;
@@ -246,7 +258,7 @@ void BVStorage::onQueryFindUser(const BVEventPtr& e)
         return;
     }
     std::vector<BVMUserPtr> users;
-    const BVDataPtr answer = h->answerData(e);
+    const BVDataPtr& answer = r->answer;
     eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
         // Entries without a valid id name nobody; the list keeps only users.
         const int32_t id = child->attrInt("id");
@@ -260,14 +272,31 @@ void BVStorage::onQueryFindUser(const BVEventPtr& e)
 
 // ---------------------------------------------------------------- tops
 
+std::vector<BVMTopUserPtr> BVStorage::topRows(const std::string& name, const BVMTopPtr& t, const BVDataPtr& answer,
+                                              const char* figure,
+                                              const std::function<void(const BVMUserPtr&, double)>& each)
+{
+    logMsg("top '" + name + "':\n" + (answer ? answer->toString() : std::string()), "blue");
+    std::vector<BVMTopUserPtr> rows;
+    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
+        const int32_t id = child->attrInt("id");
+        auto u = id < 1 ? nullptr : BVMUser::bvUser(id);
+        const double value = child->attrDouble(figure);
+        rows.push_back(BVMTopUser::bvTopUser(u, t, child->attrInt("top"), child->attrInt("move"), value));
+        if (u && each)
+            each(u, value);
+    });
+    return rows;
+}
+
 void BVStorage::onTopInfoEnd(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    const BVDataPtr cmd = h->requestData(e);
-    const std::string name = cmd ? cmd->attrStr("top.name").value_or("") : std::string();
-    auto t = top(name);
+    const auto asked = topOf(r->cmd);
+    const std::string& name = asked.first;
+    const BVMTopPtr& t = asked.second;
     if (!t)
         return;
     const bool rich = name == "top_rich";
@@ -277,17 +306,8 @@ void BVStorage::onTopInfoEnd(const BVEventPtr& e)
         eventSend(rich ? t->eventInfoWinName() : t->eventInfoName(), t, error);
         return;
     }
-    const BVDataPtr answer = h->answerData(e);
-    logMsg("top '" + name + "':\n" + (answer ? answer->toString() : std::string()), "blue");
     const int32_t g = BVGameHandles::gameId(name);
-    std::vector<BVMTopUserPtr> rows;
-    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
-        const int32_t id = child->attrInt("id");
-        auto u = id < 1 ? nullptr : BVMUser::bvUser(id);
-        const double rate = child->attrDouble("rate");
-        rows.push_back(BVMTopUser::bvTopUser(u, t, child->attrInt("top"), child->attrInt("move"), rate));
-        if (!u)
-            return;
+    auto rows = topRows(name, t, r->answer, "rate", [&](const BVMUserPtr& u, double rate) {
         if (name == "top_100") {
             if (!u->isMe())
                 u->setRating(static_cast<int32_t>(std::clamp(rate, -2147483648.0, 2147483647.0)));
@@ -308,12 +328,12 @@ void BVStorage::onTopInfoEnd(const BVEventPtr& e)
 
 void BVStorage::onTopInfo2End(const BVEventPtr& e)
 {
-    auto h = host();
-    if (!m_p || !e || !h)
+    auto r = reply(e);
+    if (!r)
         return;
-    const BVDataPtr cmd = h->requestData(e);
-    const std::string name = cmd ? cmd->attrStr("top.name").value_or("") : std::string();
-    auto t = top(name);
+    const auto asked = topOf(r->cmd);
+    const std::string& name = asked.first;
+    const BVMTopPtr& t = asked.second;
     if (!t)
         return;
     // The mark belongs to the rate answer of the same top.
@@ -321,16 +341,7 @@ void BVStorage::onTopInfo2End(const BVEventPtr& e)
         eventSend(t->eventInfoWinName(), t, e->m_error);
         return;
     }
-    const BVDataPtr answer = h->answerData(e);
-    logMsg("top '" + name + "':\n" + (answer ? answer->toString() : std::string()), "blue");
-    std::vector<BVMTopUserPtr> rows;
-    eachChild(answer ? answer->node("users") : nullptr, [&](int32_t, const BVDataPtr& child) {
-        const int32_t id = child->attrInt("id");
-        auto u = id < 1 ? nullptr : BVMUser::bvUser(id);
-        rows.push_back(BVMTopUser::bvTopUser(u, t, child->attrInt("top"), child->attrInt("move"),
-                                             child->attrDouble("total_win")));
-    });
-    t->usersWinSet(std::move(rows));
+    t->usersWinSet(topRows(name, t, r->answer, "total_win", nullptr));
     eventDelay(t->eventInfoWinName(), t, 0);
 }
 

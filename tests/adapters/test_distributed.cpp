@@ -72,6 +72,22 @@ TEST_F(Distributed, PacketsTravelInsideDataAndComeBackAsTheFirstChild)
     EXPECT_EQ(m_game->named("rootReceive"), (std::vector<std::string>{"rootReceive 9001 none"}));
 }
 
+TEST_F(Distributed, ASleptAdapterHearsNoneOfItsTablesCommands)
+{
+    ASSERT_TRUE(begin());
+    m_adapter->sleepGame();
+    ASSERT_TRUE(m_game->has("rootSleep"));
+    m_game->clear();
+    ASSERT_TRUE(m_table->push("/game", "<data><Turn card=\"7\" player=\"0\"/></data>"));
+    ASSERT_TRUE(m_table->push("/voting_request", "<user><data subject=\"DRAW\"><result/></data></user>"));
+    ASSERT_TRUE(readThrough());
+    ASSERT_TRUE(settle());
+    std::string heard;
+    for (const auto& c : m_game->m_calls)
+        heard += c + " | ";
+    EXPECT_TRUE(m_game->m_calls.empty()) << heard;
+}
+
 TEST_F(Distributed, SnapshotsAreSavedAnnouncedAndLoadedOneAtATime)
 {
     ASSERT_TRUE(begin());

@@ -239,12 +239,21 @@ TEST(BuraShuffle, WhenSeatOneDoesNotShuffleTheSecondSeatTakesOver)
                 return false;
         return true;
     };
-    h.stepExcept({}, 90); // 1.8 s of the seats' clocks
+    auto acted = [&](size_t k) {
+        const std::string line = "chain shuffle: place " + std::to_string(k + 1) + " acts";
+        return h.seats[k]->with([&] { return logged(line); });
+    };
+    // Nobody has dealt by the time seat 2's turn in the chain comes.
+    ASSERT_TRUE(h.pumpAll([&] { return acted(1) || dealt(); }));
+    EXPECT_TRUE(acted(1));
     EXPECT_FALSE(dealt());
     ASSERT_TRUE(h.pumpAll(dealt));
-    EXPECT_TRUE(h.seats[1]->with([] { return logged("chain shuffle: place 2 acts"); }));
-    h.stepExcept({}, 150); // past seat 3's turn in the chain
-    EXPECT_FALSE(h.seats[2]->with([] { return logged("chain shuffle: place 3 acts"); }));
+    // Seat 3's chain ends with the dealt deck, or with its own turn: then it must not have acted.
+    auto& third = *h.seats[2];
+    ASSERT_TRUE(h.pumpAll([&] {
+        return third.with([&] { return !third.as<BVABura>()->m_responsibles->isCounting(); });
+    }));
+    EXPECT_FALSE(acted(2));
     EXPECT_EQ(h.seats[2]->as<BVABura>()->bura()->table(), h.seats[1]->as<BVABura>()->bura()->table());
 }
 

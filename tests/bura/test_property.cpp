@@ -4,7 +4,7 @@
 // the same steps as records holds the same table, with every card in exactly one collection.
 #include "tests/bura/BVBuraFixture.h"
 
-#include <random>
+#include "tests/support/BVTestRandom.h"
 
 using namespace BV::Test::Bura;
 
@@ -96,7 +96,7 @@ TEST_F(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
     for (uint32_t seed = 1; seed <= 64; ++seed) {
         const auto& cfg = configs[seed % configs.size()];
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(cfg.seats) + " seats, type " + std::to_string(cfg.type));
-        std::mt19937 rng(seed);
+        BV::Test::BVTestRandom rng(seed);
         auto t = makeTable(cfg.seats, cfg.type, cfg.empty);
         t.m_maxScore = 6;
         t.m_rules = seed % 2 ? 1 : 0;
@@ -126,7 +126,7 @@ TEST_F(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
         while (!t.isGameEnd()) {
             ASSERT_LT(++rounds, 200) << "a game ends";
             auto order = BVBuraTable::deckIds();
-            std::shuffle(order.begin(), order.end(), rng);
+            rng.shuffle(order.begin(), order.end());
             ASSERT_EQ(t.deal(order), nullptr);
             model->receive(nullptr, shuffleNode(order));
             ASSERT_TRUE(model->table() == t);
@@ -136,9 +136,9 @@ TEST_F(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
                 ASSERT_LT(++steps, 80) << "a round ends";
                 const auto options = choices(t);
                 ASSERT_FALSE(options.empty()) << "a running round always offers a move";
-                const auto& c = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(rng)];
+                const auto& c = options[rng.below(options.size())];
                 // Claims are rare, so that rounds also run out.
-                if (c.kind == Choice::Claim && rng() % 8 != 0)
+                if (c.kind == Choice::Claim && rng.below(8) != 0)
                     continue;
                 const char* why = nullptr;
                 switch (c.kind) {
@@ -183,5 +183,5 @@ TEST_F(BuraProperty, RandomGamesKeepTheDeckThePointsAndTheSnapshot)
     EXPECT_GT(exhaustions, 0);
     EXPECT_GT(claims, 0);
     // Fixed seeds give fixed games: a change of the rules moves this figure.
-    EXPECT_EQ(signature, 15260639386550349497ull) << "signature (libstdc++ shuffle and distributions)";
+    EXPECT_EQ(signature, 6843067908537299374ull) << "signature";
 }

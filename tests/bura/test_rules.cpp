@@ -355,7 +355,13 @@ TEST(BuraScoring, ExhaustionPenaltiesWithDoubling)
                                                      {61, 59, 0, 4, false},
                                                      {60, 60, 0, 0, true},
                                                      {60, 60, 0, 0, true},
-                                                     {0, 120, 12, 0, false}}) {
+                                                     {0, 120, 12, 0, false},
+                                                     // The edges of the scale: 31 points and over,
+                                                     // one point and over, none.
+                                                     {89, 31, 0, 2, false},
+                                                     {90, 30, 0, 4, false},
+                                                     {119, 1, 0, 4, false},
+                                                     {120, 0, 0, 6, false}}) {
         auto t = lastTrick(c.first, c.second, doubled);
         SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second) + (doubled ? " doubled" : ""));
         EXPECT_TRUE(t.isRoundEnd());

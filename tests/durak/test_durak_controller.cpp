@@ -234,6 +234,15 @@ TEST_F(DurakClockOut, WhenASeatsGameTimeRunsOutAnotherSeatVotesToDropIt)
         EXPECT_EQ(r.voteSubject(), "player_drop");
         EXPECT_NE(r.voteRequester(), h.seats[mover - 1]->uid);
     });
+    // Each seat hears the mover's time run out on its own clock, which started with its own
+    // deal: on a loaded machine some a few passes after the vote opened.
+    auto allNamedTheMover = [&] {
+        for (auto& s : h.seats)
+            if (s->pid != mover && game(s)->m_exiter != mover)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(h.pumpAll(allNamedTheMover, 3000));
     for (auto& s : h.seats) {
         if (s->pid == mover)
             continue;

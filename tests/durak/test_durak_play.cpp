@@ -5,14 +5,14 @@
 
 #include "games/durak/BVDurakRecords.h"
 
-#include <random>
+#include "tests/support/BVTestRandom.h"
 
 using namespace BV::Test;
 using namespace BV::Game::Durak;
 
 namespace {
 
-constexpr uint64_t kSignature = 15749463073127544071ull;
+constexpr uint64_t kSignature = 14667376676504279033ull;
 
 struct Variant {
     int32_t seats, deck, type;
@@ -74,7 +74,7 @@ struct Outcome {
 Outcome playGame(const Variant& v, uint32_t seed)
 {
     Outcome out;
-    std::mt19937 rng(seed);
+    BVTestRandom rng(seed);
     std::vector<BVDurakTable> seats(static_cast<size_t>(v.seats), makeTable(v));
     auto relay = [&](const BV::Common::BVDataPtr& record) {
         auto wire = BV::Common::BVData::bvDataFromString(record->toString());
@@ -84,7 +84,7 @@ Outcome playGame(const Variant& v, uint32_t seed)
             EXPECT_TRUE(t == seats[0]);
     };
     auto order = seats[0].deckTemplate();
-    std::shuffle(order.begin(), order.end(), rng);
+    rng.shuffle(order.begin(), order.end());
     relay(BVDurakRecords::shuffle(order));
     EXPECT_EQ(seats[0].m_controllerState, 2);
     const int32_t bound = 4000;
@@ -102,11 +102,10 @@ Outcome playGame(const Variant& v, uint32_t seed)
             return out;
         }
         // Cards more often than passes and takes, so that games look played.
-        std::vector<double> weights;
+        std::vector<uint32_t> weights;
         for (const auto& m : moves)
-            weights.push_back(m.kind == BVDurakMove::Turn ? 4.0 : 1.0);
-        std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-        relay(BVDurakRecords::move(moves[pick(rng)]));
+            weights.push_back(m.kind == BVDurakMove::Turn ? 4 : 1);
+        relay(BVDurakRecords::move(moves[rng.pick(weights)]));
         ++out.steps;
         expectCardsKept(seats[0]);
         if (out.steps % 7 == 0)
@@ -179,7 +178,7 @@ TEST(DurakPlay, SeededGamesKeepCardsRanksAndSnapshots)
             records += out.steps;
         }
     // The final snapshots of these games: a change of the rules moves this figure, and the
-    // commit that moves it says why. (The bots draw through the standard library's
-    // distributions, so another library gives other games.)
+    // commit that moves it says why. (The bots draw from BVTestRandom, so every standard
+    // library plays the same games.)
     EXPECT_EQ(signature, kSignature) << records << " records";
 }

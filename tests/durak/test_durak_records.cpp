@@ -2,7 +2,9 @@
 
 #include "games/durak/BVDurakRecords.h"
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 using namespace BV::Test;
 using namespace BV::Game::Durak;
@@ -158,17 +160,31 @@ TEST_F(BVDurakRecordTest, ComparesSnapshotsByContent)
     ASSERT_TRUE(open(0, cd(S, 9)));
     auto mine = BVDurakRecords::saveRecoverData(t);
     EXPECT_TRUE(BVDurakRecords::sameRecoverData(*mine, *mine->clone()));
-    auto other = mine->clone();
-    other->attrSet("state", 5);
-    EXPECT_TRUE(BVDurakRecords::sameRecoverData(*mine, *other)) << "the controller's state aside";
-    // Another card in the same slot, another card in a hand: a different game.
-    other = mine->clone();
-    other->node("gameInfo.table")->attrSet("c0", cd(S, 6));
-    EXPECT_FALSE(BVDurakRecords::sameRecoverData(*mine, *other));
-    other = mine->clone();
-    other->node("gameInfo.user1")->attrSet("c0", cd(S, 2));
-    EXPECT_FALSE(BVDurakRecords::sameRecoverData(*mine, *other));
-    other = mine->clone();
-    other->node("deck")->attrDel("c0");
-    EXPECT_FALSE(BVDurakRecords::sameRecoverData(*mine, *other));
+    // One difference per row, in each part of the snapshot: the controller's state and the
+    // stock's shown length aside, every one is another game.
+    struct Case {
+        const char* what;
+        std::function<void(BVData&)> change;
+        bool same;
+    };
+    const std::vector<Case> cases{
+        {"the controller's state", [](BVData& d) { d.attrSet("state", 5); }, true},
+        {"the stock's shown length", [](BVData& d) { d.node("gameInfo.deckInfo")->attrSet("length", 3); }, true},
+        {"a top-level count", [](BVData& d) { d.attrSet("ctr", 7); }, false},
+        {"the team flag", [](BVData& d) { d.attrSet("team", 1); }, false},
+        {"a top-level attribute more", [](BVData& d) { d.attrAdd("extra", 1); }, false},
+        {"a top-level attribute less", [](BVData& d) { d.attrDel("passes"); }, false},
+        {"a winner more", [](BVData& d) { d.node("winners")->attrAdd("w0", 1); d.node("winners")->attrAdd("w1", 1); }, false},
+        {"no winners node", [](BVData& d) { d.nodeDel("winners"); }, false},
+        {"a card in the field", [&](BVData& d) { d.node("gameInfo.table")->attrSet("c0", cd(S, 6)); }, false},
+        {"a card in a hand", [&](BVData& d) { d.node("gameInfo.user1")->attrSet("c0", cd(S, 2)); }, false},
+        {"a card less in the stock", [](BVData& d) { d.node("deck")->attrDel("c0"); }, false},
+        {"the trump", [](BVData& d) { d.node("gameInfo.deckInfo")->attrSet("kozyr", 0); }, false},
+    };
+    for (const auto& c : cases) {
+        auto other = mine->clone();
+        c.change(*other);
+        EXPECT_EQ(BVDurakRecords::sameRecoverData(*mine, *other), c.same) << c.what;
+        EXPECT_EQ(BVDurakRecords::sameRecoverData(*other, *mine), c.same) << c.what << " (the other way)";
+    }
 }

@@ -116,6 +116,13 @@ struct Game {
     uint32_t seed;
 };
 
+// Shown in the test list by its values: the bytes of the struct hold the handle's address,
+// which differs from one build to the next.
+void PrintTo(const Game& g, std::ostream* os)
+{
+    *os << g.handle << ", " << g.seats << " seats, seed " << g.seed;
+}
+
 class DurakSeats : public ::testing::TestWithParam<Game> {
 protected:
     BVSeatsHarness h{GetParam().seats, GetParam().handle, [] { return std::make_shared<SeatDurak>(); },

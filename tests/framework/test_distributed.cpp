@@ -216,6 +216,12 @@ TEST_F(DistributedTest, ALateSeatSavesOnlyOnceItsStateIsConfirmed)
     trace.clear();
     game->gameSaveRecoverData(xml("<RecoverData v=\"3\"/>"));
     EXPECT_EQ(joined(adapterCalls()), "adapter.gameSaveRecoverData <RecoverData v=\"3\"/>");
+
+    // In step now: another seat's save holds the state I have, so there is nothing to load.
+    trace.clear();
+    game->rootSaveRecoverData(nullptr, 7);
+    EXPECT_TRUE(adapterCalls().empty()) << joined(trace);
+    EXPECT_TRUE(game->m_recovered);
 }
 
 TEST_F(DistributedTest, AWatcherNeverSaves)

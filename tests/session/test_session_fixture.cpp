@@ -298,6 +298,15 @@ bool BVSessionClient::pumpConnects(const std::function<bool()>& pred, int maxSte
         auto socket = m_session->socket();
         return socket && socket->webSocket()->isConnecting();
     };
+    // The global and locator queries go over HTTP: one sent in a pass holds the clock too,
+    // until the net service has handed its outcome over, so that a loaded machine never turns
+    // a refusal into a time-out of the manual clock.
+    using S = Modules::BVSession;
+    auto tries = [this] { return m_events->count(S::eventGlobalTry) + m_events->count(S::eventLocatorTry); };
+    auto outstanding = [this] {
+        return m_events->count(S::eventGlobalTry) > m_events->count(S::eventGlobal) ||
+               m_events->count(S::eventLocatorTry) > m_events->count(S::eventLocator);
+    };
     for (int i = 0; i < maxSteps; ++i) {
         if (pred())
             return true;
@@ -305,7 +314,11 @@ bool BVSessionClient::pumpConnects(const std::function<bool()>& pred, int maxSte
         for (int w = 0; w < 5000 && connecting(); ++w)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const uint64_t handed = m_net->httpDelivered();
+        const size_t before = tries();
         step();
+        if (tries() > before && outstanding())
+            m_net->waitHttpDelivered(handed + 1, 5000);
     }
     return pred();
 }

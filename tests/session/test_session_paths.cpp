@@ -240,10 +240,13 @@ TEST(SessionPaths, ASilentServerIsALostSession)
     BVSessionClient c(&peer);
     ASSERT_TRUE(c.signInGuest());
     ASSERT_TRUE(c.settle());
-    // No ping for two minutes: still alive at 120,000 ms, lost after.
-    for (int i = 0; i < 5999; ++i)
-        c.step(20);
+    // No ping for two minutes from the step that made the session ready (the settle above
+    // may have taken more passes): still alive at 120,000 ms, lost after.
+    const auto ready = c.m_events->last(BVSession::eventOpen);
+    ASSERT_TRUE(ready);
+    c.stepTo(ready->at + 120000);
     EXPECT_TRUE(c.m_session->isValid());
+    EXPECT_TRUE(c.m_session->isOpen());
     int steps = 0;
     while (c.m_session->isOpen() && steps++ < 10)
         c.step(20);

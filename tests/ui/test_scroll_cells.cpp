@@ -160,3 +160,33 @@ TEST_F(List, VisibilityFollowsAViewportTheLayoutMovedAfterTheHoldersWereMade)
     EXPECT_TRUE(holders[0]->isVisible());
     EXPECT_FALSE(holders[9]->isVisible());
 }
+
+TEST_F(List, AHolderOnTheViewportsEdgeCountsOnlyOnItsNearSide)
+{
+    // The viewport takes its left and bottom edges and leaves out its right and top ones, as
+    // on screen a pixel does: a holder touching the top or right edge from outside is hidden,
+    // one touching the bottom or left edge from outside is shown.
+    build(10);
+    viewport->transform().setLocalScale({0.5f, 0.5f}); // 500 x 150 on screen, y 425..575
+    struct Case {
+        float x; // the content's horizontal offset, in the viewport's units
+        int holder;
+        bool visible;
+    };
+    const Case cases[] = {
+        {0, 1, false}, // 575..600: its bottom on the top edge
+        {0, 2, true},
+        {0, 8, true}, // 400..425: its top on the bottom edge
+        {0, 9, false},
+        {1000, 3, false}, // its left side on the right edge
+        {-1000, 3, true}, // its right side on the left edge
+        {-1002, 3, false},
+    };
+    for (const auto& c : cases) {
+        content->transform().setAnchoredPosition({c.x, 100});
+        probe.step(1, 16);
+        for (auto& h : holders)
+            h->setScroll(viewport);
+        EXPECT_EQ(holders[c.holder]->isVisible(), c.visible) << "holder " << c.holder << " at " << c.x;
+    }
+}

@@ -117,7 +117,10 @@ TEST_F(HostWindow, ClosingTheWindowEndsTheRunWithExitCodeZero)
 
 TEST_F(HostWindow, WithoutADisplayTheHostSaysSoAndRunsHeadless)
 {
-    m_host = startHost({"--window", "--seconds", "1"}, false);
+    m_host = startHost({"--window"}, false);
+    // Stopped once it has said it runs: however long the start takes on a loaded machine.
+    ASSERT_TRUE(m_host.waitFor("/event/application/open (error 0)")) << m_host.text;
+    ASSERT_EQ(kill(m_host.pid, SIGTERM), 0);
     EXPECT_EQ(m_host.finish(), 0) << m_host.text;
     EXPECT_NE(m_host.text.find("no display for a window"), std::string::npos) << m_host.text;
     EXPECT_NE(m_host.text.find("running without a window"), std::string::npos);

@@ -160,36 +160,36 @@ std::pair<std::shared_ptr<BVVAnimBase>, std::shared_ptr<BVVLayout>> BVNavigatorB
     return {a, n ? n->component<BVVLayout>() : nullptr};
 }
 
-void BVNavigatorBase::onAnimShowEnd(int i)
+std::shared_ptr<BVVLayout> BVNavigatorBase::endAnim(int i, bool shown)
 {
     auto [a, l] = animAt(i);
     if (!a)
-        return;
-    if (l && l->scene())
-        l->scene()->BVSceneShowEnd();
+        return nullptr;
+    if (l && l->scene()) {
+        if (shown)
+            l->scene()->BVSceneShowEnd();
+        else
+            l->scene()->BVSceneHideEnd();
+    }
     dropAnim(a);
+    return l;
+}
+
+void BVNavigatorBase::onAnimShowEnd(int i)
+{
+    endAnim(i, true);
 }
 
 void BVNavigatorBase::onAnimHideEnd(int i)
 {
-    auto [a, l] = animAt(i);
-    if (!a)
-        return;
-    if (l && l->scene())
-        l->scene()->BVSceneHideEnd();
-    dropAnim(a);
+    auto l = endAnim(i, false);
     if (auto n = l ? l->node() : nullptr)
         n->setActive(false);
 }
 
 void BVNavigatorBase::onAnimHideAndDestroyEnd(int i)
 {
-    auto [a, l] = animAt(i);
-    if (!a)
-        return;
-    if (l && l->scene())
-        l->scene()->BVSceneHideEnd();
-    dropAnim(a);
+    auto l = endAnim(i, false);
     if (l && l->scene())
         l->scene()->BVSceneDestroy();
     destroyView(l);
@@ -325,6 +325,14 @@ bool BVNavigatorBase::templateHasScene(const Platform::BVTemplatePtr& tmpl) cons
     return proto && proto->component<BVVSceneBase>() && spec && spec->m_layout;
 }
 
+bool BVNavigatorBase::sceneTemplate(const Platform::BVTemplatePtr& tmpl)
+{
+    if (templateHasScene(tmpl))
+        return true;
+    logErr(invalidStack);
+    return false;
+}
+
 BVVSceneBase* BVNavigatorBase::loadScene(const Platform::BVTemplatePtr& tmpl, const Common::BVObjectPtr& context)
 {
     auto n = tmpl ? tmpl->build() : nullptr;
@@ -377,10 +385,8 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneInternal(const Platform::BV
                                                               float length, const Common::BVObjectPtr& context)
 {
     // Checked before the current screen begins to hide, so a bad name leaves it shown.
-    if (!templateHasScene(tmpl)) {
-        logErr(invalidStack);
+    if (!sceneTemplate(tmpl))
         return nullptr;
-    }
     if (!m_layouts.empty()) {
         auto top = m_layouts.back();
         clearSceneFromAnim(top);
@@ -401,10 +407,8 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneInternal(const Platform::BV
 std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneNoAnimInternal(const Platform::BVTemplatePtr& tmpl,
                                                                     const Common::BVObjectPtr& context)
 {
-    if (!templateHasScene(tmpl)) {
-        logErr(invalidStack);
+    if (!sceneTemplate(tmpl))
         return nullptr;
-    }
     if (!m_layouts.empty()) {
         auto top = m_layouts.back();
         clearSceneFromAnim(top);
@@ -429,10 +433,8 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneNoAnimInternal(const Platfo
 std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneSilentInternal(const Platform::BVTemplatePtr& tmpl,
                                                                     const Common::BVObjectPtr& context)
 {
-    if (!templateHasScene(tmpl)) {
-        logErr(invalidStack);
+    if (!sceneTemplate(tmpl))
         return nullptr;
-    }
     if (!m_layouts.empty()) {
         auto top = m_layouts.back();
         if (!top) {
@@ -462,8 +464,7 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::gotoSceneSilentInternal(const Platfo
 
 // ---- Pops
 
-std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneInternal(BVVAnimKind showAnim, BVVAnimKind hideAnim,
-                                                              float length)
+std::shared_ptr<BVVLayout> BVNavigatorBase::popTop()
 {
     if (m_layouts.size() < 2) {
         logErr("scene count < 2");
@@ -472,9 +473,11 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneInternal(BVVAnimKind showAn
     auto old = m_layouts.back();
     m_layouts.pop_back();
     clearSceneFromAnim(old);
-    startAnim(old, hideAnim, length, Fin::HideAndDestroy);
-    if (old->scene())
-        old->scene()->BVSceneHideBegin();
+    return old;
+}
+
+std::shared_ptr<BVVLayout> BVNavigatorBase::revealTop()
+{
     auto top = m_layouts.back();
     if (!top) {
         logErr(invalidStack);
@@ -483,6 +486,21 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneInternal(BVVAnimKind showAn
     if (auto n = top->node())
         n->setActive(true);
     clearSceneFromAnim(top);
+    return top;
+}
+
+std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneInternal(BVVAnimKind showAnim, BVVAnimKind hideAnim,
+                                                              float length)
+{
+    auto old = popTop();
+    if (!old)
+        return nullptr;
+    startAnim(old, hideAnim, length, Fin::HideAndDestroy);
+    if (old->scene())
+        old->scene()->BVSceneHideBegin();
+    auto top = revealTop();
+    if (!top)
+        return nullptr;
     startAnim(top, showAnim, length, Fin::Show);
     if (top->scene())
         top->scene()->BVSceneShowBegin();
@@ -491,27 +509,18 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneInternal(BVVAnimKind showAn
 
 std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneNoAnimInternal()
 {
-    if (m_layouts.size() < 2) {
-        logErr("scene count < 2");
+    auto old = popTop();
+    if (!old)
         return nullptr;
-    }
-    auto old = m_layouts.back();
-    m_layouts.pop_back();
-    clearSceneFromAnim(old);
     if (auto s = old->scene()) {
         s->BVSceneHideBegin();
         s->BVSceneHideEnd();
         s->BVSceneDestroy();
     }
     destroyView(old);
-    auto top = m_layouts.back();
-    if (!top) {
-        logErr(invalidStack);
+    auto top = revealTop();
+    if (!top)
         return nullptr;
-    }
-    if (auto n = top->node())
-        n->setActive(true);
-    clearSceneFromAnim(top);
     if (auto s = top->scene()) {
         s->BVSceneShowBegin();
         s->BVSceneShowEnd();
@@ -521,13 +530,9 @@ std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneNoAnimInternal()
 
 std::shared_ptr<BVVLayout> BVNavigatorBase::backSceneSilentInternal()
 {
-    if (m_layouts.size() < 2) {
-        logErr("scene count < 2");
+    auto old = popTop();
+    if (!old)
         return nullptr;
-    }
-    auto old = m_layouts.back();
-    m_layouts.pop_back();
-    clearSceneFromAnim(old);
     if (auto s = old->scene())
         s->BVSceneDestroy();
     destroyView(old);
@@ -601,10 +606,8 @@ void BVNavigatorBase::scenePopToAndPush(const std::vector<std::string>& names, c
     }
     // Resolved before anything is unwound, so an unknown screen leaves the stack as it was.
     auto tmpl = SceneNomByName(name, context, 3);
-    if (!templateHasScene(tmpl)) {
-        logErr(invalidStack);
+    if (!sceneTemplate(tmpl))
         return;
-    }
     auto aside = m_layouts.back();
     m_layouts.pop_back();
     if (found) {
@@ -679,6 +682,19 @@ void BVNavigatorBase::showWindow(const Common::BVObjectPtr& context)
     m_currentWindow->showEnd();
 }
 
+void BVNavigatorBase::showLoaded(const std::shared_ptr<BVWindowBase>& window, const Common::BVObjectPtr& context)
+{
+    m_currentWindow = window;
+    showWindow(context);
+    setTouchBlock(false);
+}
+
+void BVNavigatorBase::dropTopWindow()
+{
+    m_windowContexts.erase(m_windows.back()->name());
+    m_windows.pop_back();
+}
+
 void BVNavigatorBase::windowPush(const std::string& name, const Common::BVObjectPtr& context)
 {
     windowPush(windowByName(name, context), context);
@@ -696,9 +712,7 @@ void BVNavigatorBase::windowPush(const Platform::BVTemplatePtr& tmpl, const Comm
     m_windows.push_back(tmpl);
     if (context)
         m_windowContexts[tmpl->name()] = context;
-    m_currentWindow = w;
-    showWindow(context);
-    setTouchBlock(false);
+    showLoaded(w, context);
 }
 
 void BVNavigatorBase::windowPop()
@@ -707,19 +721,14 @@ void BVNavigatorBase::windowPop()
         return;
     setTouchBlock(true);
     closeCurrentWindow();
-    m_windowContexts.erase(m_windows.back()->name());
-    m_windows.pop_back();
+    dropTopWindow();
     auto tmpl = m_windows.back();
     auto it = m_windowContexts.find(tmpl->name());
     auto context = it != m_windowContexts.end() ? it->second : nullptr;
-    auto w = loadWindow(tmpl, context);
-    if (!w) {
+    if (auto w = loadWindow(tmpl, context))
+        showLoaded(w, context);
+    else
         logErr(invalidStack);
-        return;
-    }
-    m_currentWindow = w;
-    showWindow(context);
-    setTouchBlock(false);
 }
 
 void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjectPtr& context)
@@ -730,11 +739,9 @@ void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjec
         return;
     setTouchBlock(true);
     closeCurrentWindow();
-    m_windowContexts.erase(m_windows.back()->name());
-    m_windows.pop_back();
+    dropTopWindow();
     while (!m_windows.empty() && !named(m_windows.back())) {
-        m_windowContexts.erase(m_windows.back()->name());
-        m_windows.pop_back();
+        dropTopWindow();
     }
     if (m_windows.empty()) {
         logErr(invalidStack);
@@ -746,14 +753,10 @@ void BVNavigatorBase::windowPopTo(const std::string& name, const Common::BVObjec
         m_windowContexts[tmpl->name()] = ctx;
     else if (auto it = m_windowContexts.find(tmpl->name()); it != m_windowContexts.end())
         ctx = it->second;
-    auto w = loadWindow(tmpl, ctx);
-    if (!w) {
+    if (auto w = loadWindow(tmpl, ctx))
+        showLoaded(w, ctx);
+    else
         logErr(invalidStack);
-        return;
-    }
-    m_currentWindow = w;
-    showWindow(ctx);
-    setTouchBlock(false);
 }
 
 } // namespace BV::Views

@@ -149,6 +149,15 @@ private:
     std::pair<std::shared_ptr<BVVAnimBase>, std::shared_ptr<BVVLayout>> animAt(int i) const;
     void dropAnim(const std::shared_ptr<BVVAnimBase>& anim);
     bool templateHasScene(const Platform::BVTemplatePtr& tmpl) const;
+    // templateHasScene, with the invalid-stack error when it has none.
+    bool sceneTemplate(const Platform::BVTemplatePtr& tmpl);
+    // Ends the transition at `i` with its screen's show end (or hide end); its layout, or null.
+    std::shared_ptr<BVVLayout> endAnim(int i, bool shown);
+    // The first half of a back step: the top screen off the stack, or null (and the error)
+    // when there is nothing under it.
+    std::shared_ptr<BVVLayout> popTop();
+    // The screen now on top, switched on and out of any transition; null on a broken stack.
+    std::shared_ptr<BVVLayout> revealTop();
     static void destroyView(const std::shared_ptr<BVVLayout>& layout);
 
     std::vector<std::shared_ptr<BVVLayout>> m_layouts;
@@ -156,6 +165,9 @@ private:
     bool m_touchBlocked = false;
     void closeCurrentWindow();
     void showWindow(const Common::BVObjectPtr& context);
+    // Makes the loaded window the current one, shows it and lifts the touch block.
+    void showLoaded(const std::shared_ptr<BVWindowBase>& window, const Common::BVObjectPtr& context);
+    void dropTopWindow();
     std::vector<Platform::BVTemplatePtr> m_windows;
     std::map<std::string, Common::BVObjectPtr> m_windowContexts;
     std::shared_ptr<BVWindowBase> m_currentWindow;

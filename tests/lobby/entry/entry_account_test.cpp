@@ -84,8 +84,15 @@ TEST_F(Account, TheReminderShowsTheResultAndReturnsAfterTwoAndAHalfSeconds)
         ASSERT_TRUE(f.press("remindButton"));
         ASSERT_TRUE(f.pump([&] { return f.read("resultText").text == k.shown; }));
         const int64_t shownAt = f.client->m_rt.now();
+        auto elapsed = [&] { return f.client->m_rt.now() - shownAt; };
+        // On the manual clock (20 ms a pass): still shown just before the delay, on its way
+        // back just after it.
+        ASSERT_TRUE(f.pump([&] { return elapsed() >= Lobby::BVSRemind::closeDelay - 40; }));
+        EXPECT_EQ(f.top(), "BVSRemind");
+        EXPECT_TRUE(f.nav->noAnimPlaying());
+        ASSERT_TRUE(f.pump([&] { return elapsed() >= Lobby::BVSRemind::closeDelay + 60; }));
+        EXPECT_TRUE(f.top() != "BVSRemind" || !f.nav->noAnimPlaying()) << "leaving after " << elapsed() << " ms";
         ASSERT_TRUE(f.onTop("BVSLogon"));
-        EXPECT_GE(f.client->m_rt.now() - shownAt, Lobby::BVSRemind::closeDelay - 40);
         EXPECT_EQ(f.log().find("reader@example.org"), std::string::npos);
         EXPECT_EQ(f.log().find("reader%40example"), std::string::npos);
     }

@@ -237,8 +237,14 @@ TEST_F(TableInfoTest, FollowsItsTableUntilItIsGone)
     ASSERT_TRUE(until([&] { return s->m_isInTableInfo; }));
     EXPECT_TRUE(active("JoinLockButton")); // full now
 
+    // Another table's push, with values that would change the panel, leaves it as it is.
+    lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(4, "5", 10000)});
+    ASSERT_TRUE(lobby.pushSet(kRoom, 12));
+    ASSERT_TRUE(client.readThrough(peer));
+    frame();
+    EXPECT_EQ(s->m_table->m_placeFree, 0);
+    EXPECT_TRUE(active("JoinLockButton"));
     lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5", 10000)});
-    ASSERT_TRUE(lobby.pushSet(kRoom, 12)); // another table: ignored
     ASSERT_TRUE(lobby.pushSet(kRoom, 11));
     ASSERT_TRUE(until([&] { return s->m_table->m_placeFree == 3; }));
     EXPECT_TRUE(active("JoinButton"));
