@@ -398,8 +398,10 @@ BVTemplatePtr seatTemplate(const char* corner)
         Kit::fill(n);
         auto seat = n->addComponent<BVVQuickUserPlace>();
         const float stars = Style::textMin + 2.0f;
+        // The man takes the whole seat and the stars lie over its foot: in a narrow row of many
+        // seats a band of its own would leave the man a few units high.
         seat->m_manPlace = part(n, "ManPlace");
-        Kit::fill(seat->m_manPlace, 0.0f, stars, 0.0f, 0.0f);
+        Kit::fill(seat->m_manPlace);
         seat->m_ratingPlace = part(n, "RatingPlace");
         Kit::bottomBand(seat->m_ratingPlace, stars);
         seat->m_manTemplate = man;
