@@ -475,7 +475,7 @@ BVTemplatePtr tableCellTemplate()
 
         using Touch = void (BVVQuickTableCell::*)();
         const std::string join = text("quick.JoinButtonLabel", "join"), watch = text("quick.WatchButtonLabel", "watch");
-        const std::tuple<const char*, Touch, ButtonKind, const std::string&> buttons[] = {
+        const std::tuple<const char*, Touch, ButtonKind, std::string> buttons[] = {
             {"m_ButtonPlay", &BVVQuickTableCell::onPlayTouch, ButtonKind::Primary, join},
             {"m_ButtonPlayPass", &BVVQuickTableCell::onPlayPassTouch, ButtonKind::Primary, join},
             {"m_ButtonWatch", &BVVQuickTableCell::onWatchTouch, ButtonKind::Secondary, watch},

@@ -34,28 +34,45 @@ std::vector<std::string> split(const std::string& list)
 
 } // namespace
 
+void BVPackPeerLobby::serve(const std::string& path, BVPackPeer::Responder responder)
+{
+    m_peer.respond(path, [alive = m_alive, responder = std::move(responder)](
+                             const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard lock(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
+        return responder(c);
+    });
+}
+
+BVPackPeerLobby::~BVPackPeerLobby()
+{
+    std::lock_guard lock(m_alive->lock);
+    m_alive->alive = false;
+}
+
 BVPackPeerLobby::BVPackPeerLobby(BVPackPeer& peer) : m_peer(peer)
 {
-    m_peer.respond("/lobby/room_enter", [this](const BVPackPeer::Command& c) {
+    serve("/lobby/room_enter", [this](const BVPackPeer::Command& c) {
         {
             std::lock_guard lock(m_lock);
             m_entered.insert(roomPathOf(c));
         }
         return BVPackPeer::ok(c, tablesXml(roomPathOf(c)));
     });
-    m_peer.respond("/lobby/room_info2", [this](const BVPackPeer::Command& c) {
+    serve("/lobby/room_info2", [this](const BVPackPeer::Command& c) {
         return BVPackPeer::ok(c, "<room>" + tablesXml(roomPathOf(c)) + "</room>");
     });
-    m_peer.respond("/lobby/room_leave", [this](const BVPackPeer::Command& c) {
+    serve("/lobby/room_leave", [this](const BVPackPeer::Command& c) {
         std::lock_guard lock(m_lock);
         m_entered.erase(roomPathOf(c));
         return BVPackPeer::ok(c);
     });
-    m_peer.respond("/lobby/lobby_return", [](const BVPackPeer::Command& c) { return BVPackPeer::ok(c); });
-    m_peer.respond("/lobby/point_info", [this](const BVPackPeer::Command& c) {
+    serve("/lobby/lobby_return", [](const BVPackPeer::Command& c) { return BVPackPeer::ok(c); });
+    serve("/lobby/point_info", [this](const BVPackPeer::Command& c) {
         return BVPackPeer::ok(c, "<point info=\"" + pointInfo() + "\"/>");
     });
-    m_peer.respond("/lobby/table_info2", [this](const BVPackPeer::Command& c) { return tableInfoAnswer(c); });
+    serve("/lobby/table_info2", [this](const BVPackPeer::Command& c) { return tableInfoAnswer(c); });
 }
 
 std::string BVPackPeerLobby::tableInfoAnswer(const BVPackPeer::Command& c) const

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -24,6 +25,10 @@ public:
 
     // Installs the lobby responders on the peer (which must outlive this object's use).
     explicit BVPackPeerLobby(BVPackPeer& peer);
+    // Waits for an answer in progress; the peer answers nothing of this object's afterwards.
+    ~BVPackPeerLobby();
+    BVPackPeerLobby(const BVPackPeerLobby&) = delete;
+    BVPackPeerLobby& operator=(const BVPackPeerLobby&) = delete;
 
     // Adds or replaces a table of the room "/handle/room".
     void setTable(const std::string& roomPath, int32_t id, Table table);
@@ -58,6 +63,15 @@ private:
     std::string pointInfo() const;
     static std::string roomPathOf(const BVPackPeer::Command& c);
     bool pushRoom(const std::string& roomPath, const std::string& payload);
+    // Installs a responder that runs only while this object lives (the peer's io thread may
+    // still be answering when a test's fixture is taken down).
+    void serve(const std::string& path, BVPackPeer::Responder responder);
+
+    struct Alive {
+        std::mutex lock;
+        bool alive = true;
+    };
+    std::shared_ptr<Alive> m_alive = std::make_shared<Alive>();
 
     BVPackPeer& m_peer;
     mutable std::mutex m_lock;

@@ -61,7 +61,8 @@ void BVVLayout::construct(BVVSceneBase* scene)
 
 Platform::BVNodePtr BVVLayout::mainContentPlace() const
 {
-    return contentPlace ? contentPlace : childNamed(node(), "mainContentPlace");
+    auto place = contentPlace.lock();
+    return place ? place : childNamed(node(), "mainContentPlace");
 }
 
 Platform::BVNodePtr BVVLayout::background() const { return BG ? BG : childNamed(node(), "BG"); }

@@ -60,8 +60,9 @@ public:
 
     // The places a template names; without them, the child nodes named "mainContentPlace" and
     // "BG" (the latter may be absent). A template that keeps its content inside a safe-area
-    // frame sets them, since the content place then sits below the frame.
-    Platform::BVNodePtr contentPlace;
+    // frame sets them, since the content place then sits below the frame. The content place is
+    // held weakly: the screen below it holds this layout, and a strong hold would be a cycle.
+    std::weak_ptr<Platform::BVNode> contentPlace;
     Platform::BVNodePtr BG;
     Platform::BVNodePtr mainContentPlace() const;
     Platform::BVNodePtr background() const;

@@ -222,8 +222,9 @@ BVNodePtr plainLayout()
     auto n = BVNode::make(BVVStandardTemplates::layoutPlain);
     auto layout = n->addComponent<BVVLayout>();
     auto safe = layoutFrame(n, *layout);
-    layout->contentPlace = child(safe, "mainContentPlace");
-    Kit::fill(layout->contentPlace);
+    auto content = child(safe, "mainContentPlace");
+    layout->contentPlace = content;
+    Kit::fill(content);
     return n;
 }
 
@@ -243,8 +244,9 @@ BVNodePtr barsLayout(const char* name, bool withToolbar)
     st.setSizeDelta({0.0f, Style::barHeight * 4.0f});
     layout->m_statusbarType = lib.get(BVVStandardTemplates::statusBar);
     const float bottom = withToolbar ? Style::barHeight : 0.0f;
-    layout->contentPlace = child(safe, "mainContentPlace");
-    Kit::fill(layout->contentPlace, 0.0f, bottom, 0.0f, Style::barHeight);
+    auto content = child(safe, "mainContentPlace");
+    layout->contentPlace = content;
+    Kit::fill(content, 0.0f, bottom, 0.0f, Style::barHeight);
     // The in-place wait covers the content only; the bars stay usable.
     layout->m_waitPlace = child(safe, "waitPlace");
     Kit::fill(layout->m_waitPlace, 0.0f, bottom, 0.0f, Style::barHeight);
