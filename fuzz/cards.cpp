@@ -89,7 +89,7 @@ void bones(std::string_view text)
     auto faceDown = BVMBoneCollection::collection("0,0,0,0");
     auto used = faceDown->bonesUse(text);
     for (const auto& b : faceDown->bones())
-        check(BVBoneKind::isValidId(b->id()));
+        check(BVBoneKind::isValidId(b->id()) || b->id() == BVBoneKind::kFaceDownUseId);
     faceDown->bonesFind(text);
     faceDown->bonesAnyFind(text);
     auto hand = BVMBoneHand::hand();

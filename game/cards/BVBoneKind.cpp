@@ -50,8 +50,12 @@ std::optional<int32_t> BVBoneKind::wireId(std::string_view text)
 
 std::optional<int32_t> BVBoneKind::useEntry(std::string_view entry)
 {
-    if (entry.size() == 2 && entry[0] >= '0' && entry[0] <= '9' && entry[1] >= '0' && entry[1] <= '9')
-        return 10 * (entry[0] - '0') + (entry[1] - '0') + 11;
+    if (entry.size() == 2 && entry[0] >= '0' && entry[0] <= '9' && entry[1] >= '0' && entry[1] <= '9') {
+        // Past the double-six pips only the face-down bone's own number is taken: any other
+        // would give a bone an id no bone has.
+        const int32_t id = 10 * (entry[0] - '0') + (entry[1] - '0') + 11;
+        return isValidId(id) || id == kFaceDownUseId ? std::optional<int32_t>(id) : std::nullopt;
+    }
     return wireId(entry);
 }
 

@@ -48,8 +48,9 @@ struct BVBoneKind {
     static std::shared_ptr<BVMBone> makeGap();
     static std::shared_ptr<BVMBoneSet> makeSet();
     static std::shared_ptr<BVMBone> readEntry(std::string_view entry);
-    // bonesUse: one character is the id itself; two digits are their number + 11, past the
-    // double-six pips too ("47" is 58, which a face-down bone takes); anything else no bone.
+    // bonesUse: one character is the id itself; two digits are their number + 11, a bone's id
+    // or "47", the face-down bone's 58; anything else no bone.
+    static constexpr int32_t kFaceDownUseId = 58;
     static std::optional<int32_t> useEntry(std::string_view entry);
     // The collection's bonesFind: any entry by number + 11.
     static int32_t findEntry(std::string_view entry);

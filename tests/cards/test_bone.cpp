@@ -119,7 +119,8 @@ TEST_F(BoneTest, UseGivesIdsToFaceDownBones)
     for (auto [stock, list, batch, after] : std::initializer_list<Case>{{"0,0,0", "0,36,0", "0,47,0", "0,47,0"},
                                                                         {"0,0", "05,05", "16,16", "16,0"},
                                                                         {"36,0", "36,5", "47,5", "47,5"},
-                                                                        {"0,0", "36,99", "47,110", "47,110"},
+                                                                        {"0,0", "36,99", "", "0,0"},
+                                                                        {"0,0", "36,70", "", "0,0"},
                                                                         {"0", "47", "58", "58"},
                                                                         {"0,0", "36,7x", "", "0,0"}}) {
         auto c = BVMBoneCollection::collection(stock);
