@@ -26,13 +26,19 @@ struct BVPackPeerTable::Impl {
         return code;
     }
 
+    std::string childrenOf(int32_t uid) const
+    {
+        auto it = config.userChildren.find(uid);
+        return it == config.userChildren.end() ? std::string() : it->second;
+    }
+
     std::string usersNode() const
     {
         std::string out = "<users>";
         for (auto [uid, pid] : config.players)
             out += "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) +
                    "\"><timer turntime=\"" + std::to_string(config.turnTime) + "\" roundtime=\"" +
-                   std::to_string(config.gameTime) + "\"/></user>";
+                   std::to_string(config.gameTime) + "\"/>" + childrenOf(uid) + "</user>";
         return out + "</users>";
     }
 
@@ -47,7 +53,7 @@ struct BVPackPeerTable::Impl {
         out += ">" + usersNode() + "<watchers>";
         for (int32_t w : config.watchers)
             out += "<user id=\"" + std::to_string(w) + "\"/>";
-        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\"/>";
+        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\">" + config.gameChildren + "</game>";
         if (config.tableData)
             out += config.tableData();
         return out + "</table>";

@@ -43,6 +43,10 @@ public:
         // thread under the table's lock.
         std::function<std::string()> tableData;
         std::string status = "wait";
+        // A centralized game's seat data and board (see BVPackPeerCentralized): children of
+        // each seated user's node, by user id, and of the game node of the table's context.
+        std::map<int32_t, std::string> userChildren;
+        std::string gameChildren;
     };
 
     BVPackPeerTable(BVPackPeer& peer, Config config);

@@ -1,0 +1,350 @@
+#pragma once
+// One signed-in client at a scripted "preference" table with the real controller, the standard
+// adapter over loopback and the centralized game scripts playing the server. The table view is
+// a recording one: every window the seats open is a line ("bid 2 6 1": seat, minimum, misere
+// flag). Everything runs on the test's thread under the client's runtime.
+
+// The session fixture first: its types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "tests/session/test_session_fixture.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/adapters/BVAdapterStandard.h"
+#include "game/adapters/BVAGameController.h"
+#include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/IBVVGameWindow.h"
+#include "games/preference/BVAPref.h"
+#include "games/preference/BVMPref.h"
+#include "games/preference/BVMPrefConvention.h"
+#include "games/preference/IBVVPref.h"
+#include "model/tables/BVMPlace.h"
+#include "model/tables/BVMTable.h"
+#include "tests/support/BVPackPeerCentralized.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Test::Pref {
+
+using namespace BV::Game::Pref;
+using Attrs = BVPackPeerCentralized::Attrs;
+
+// The table view: the game view's calls do nothing, the Preference windows are recorded.
+class RecordingPrefView : public Game::IBVVGame, public IBVVPref {
+public:
+    std::vector<std::string> calls;
+    static std::string seat(IBVMPrefPlace* p) { return p ? std::to_string(p->placeId()) : "-"; }
+    static std::string list(const std::vector<std::string>& v)
+    {
+        std::string out;
+        for (const auto& s : v)
+            out += (out.empty() ? "" : ",") + s;
+        return out;
+    }
+
+    void showBidWindowForPlaceFromMinBidWithMisere(IBVMPrefPlace* p, int32_t minBid, int32_t misere) override
+    {
+        calls.push_back("bid " + seat(p) + " " + std::to_string(minBid) + " " + std::to_string(misere));
+    }
+    void showOrderWindowForPlaceFromMinOrder(IBVMPrefPlace* p, int32_t minOrder) override
+    {
+        calls.push_back("order " + seat(p) + " " + std::to_string(minOrder));
+    }
+    void showMisereSelectWindowForPlaceWithVariants(IBVMPrefPlace* p, const std::vector<std::string>& v) override
+    {
+        calls.push_back("misere " + seat(p) + " " + list(v));
+    }
+    void showWhistOrPassWindowForPlaceWithVariants(IBVMPrefPlace* p, const std::vector<std::string>& v) override
+    {
+        calls.push_back("whist " + seat(p) + " " + list(v));
+    }
+    void showOpenOrCloseWindowForPlaceWithVariants(IBVMPrefPlace* p, const std::vector<std::string>& v) override
+    {
+        calls.push_back("open " + seat(p) + " " + list(v));
+    }
+    void showSelfGameWindowForPlaceFromPlaceWithVariant(IBVMPrefPlace* p, IBVMPrefPlace* from, int32_t v) override
+    {
+        calls.push_back("claim " + seat(p) + " " + seat(from) + " " + std::to_string(v));
+    }
+    void showWaitForAnswerForSelfGameWindowForPlaceWithVariant(IBVMPrefPlace* p, int32_t v) override
+    {
+        calls.push_back("wait " + seat(p) + " " + std::to_string(v));
+    }
+    void closeWaitForAnswerForSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace* p, IBVMPrefPlace* r) override
+    {
+        calls.push_back("closeWait " + seat(p) + " " + seat(r));
+    }
+    void closeSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace* p, IBVMPrefPlace* r) override
+    {
+        calls.push_back("closeClaim " + seat(p) + " " + seat(r));
+    }
+
+    void setAdapterHelper(Game::BVAGame*) override {}
+    void setModel(const Game::BVMGamePtr&) override {}
+    void showGame() override {}
+    void hideGame() override {}
+    void exit() override {}
+    void destroy() override {}
+    void destroyObject() override {}
+    void enterAsCreator() override {}
+    void leaveAsCreator() override {}
+    void enterAsWaiter() override {}
+    void leaveAsWaiter() override {}
+    void enterAsPlayer() override {}
+    void leaveAsPlayer() override {}
+    void enterAsWatcher() override {}
+    void leaveAsWatcher() override {}
+    void context(const Game::BVMGameContextPtr&) override {}
+    void waiterEnter(const Game::BVMUserPtr&) override {}
+    void waiterLeave(const Game::BVMUserPtr&) override {}
+    void watcherEnter(const Game::BVMUserPtr&) override {}
+    void watcherLeave(const Game::BVMUserPtr&) override {}
+    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void placeOrder(const Game::BVPlaceOrder*) override {}
+    void optionChange() override {}
+    void gameMessage(const std::string&, const std::string&, double) override {}
+    void gameBeginOffer() override {}
+    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void gameBegin(bool) override {}
+    void gameEnd(const Game::BVMGameResultPtr&) override {}
+    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
+    void roundBeginOffer() override {}
+    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void roundBegin(bool) override {}
+    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
+    Game::BVMGameRoundResultPtr lastResult;
+    void surrenderOffer() override {}
+    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void surrender(bool) override {}
+    void drawOffer(bool) override {}
+    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void draw(bool) override {}
+    void turnOffers(const Game::BVMGamePlaces&) override {}
+    void turnOffer(const Game::BVMGamePlacePtr&) override {}
+    void turnMake(bool) override {}
+    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
+    void receive(const Game::BVDataPtr&) override {}
+    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void votingStarted(const std::string&) override {}
+    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
+    void votingSuccessful(const std::string&) override {}
+    void votingFailed(const std::string&) override {}
+    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
+};
+
+// A seat view: its Preference calls are recorded ("updatePref", "claimOn", "claimOff").
+class RecordingSeatView : public Game::IBVVGamePlace, public IBVVPrefPlace {
+public:
+    std::vector<std::string> calls;
+    Game::BVMGamePlacePtr m_model;
+    size_t count(const std::string& name) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), name)); }
+
+    void updatePref() override { calls.push_back("updatePref"); }
+    void updateHandView() override { calls.push_back("updateHandView"); }
+    void enableSelfGameButton() override { calls.push_back("claimOn"); }
+    void disableSelfGameButton() override { calls.push_back("claimOff"); }
+
+    Game::BVMGamePlacePtr model() const override { return m_model; }
+    void setModel(const Game::BVMGamePlacePtr& p) override { m_model = p; }
+    void update() override {}
+    void setScoreGame(int32_t) override {}
+    void setScoreRound(int32_t) override {}
+    void create() override {}
+    void destroy() override {}
+    void enterAsCreator() override {}
+    void leaveAsCreator() override {}
+    void enterAsWaiter() override {}
+    void leaveAsWaiter() override {}
+    void enterAsPlayer() override {}
+    void leaveAsPlayer() override {}
+    void enterAsWatcher() override {}
+    void leaveAsWatcher() override {}
+    void playerEnter() override {}
+    void playerLeaveBefore() override {}
+    void playerLeave() override {}
+    void gameBeginOffer() override {}
+    void gameBeginVote(bool) override {}
+    void gameBegin(bool) override {}
+    void gameEnd() override {}
+    void roundBeginOffer() override {}
+    void roundBeginVote(bool) override {}
+    void roundBegin(bool) override {}
+    void roundEnd() override {}
+    void surrenderOffer() override {}
+    void surrenderVote(bool) override {}
+    void surrender(bool) override {}
+    void drawOffer() override {}
+    void drawVote(bool) override {}
+    void draw(bool) override {}
+    void turnOffer() override {}
+    void turnOffer(const Game::BVMGamePlacePtr&) override {}
+    void turnOffers(const Game::BVMGamePlaces&) override {}
+    void turnMake(bool) override {}
+    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
+    void receive(const Game::BVDataPtr&) override {}
+    void turnTimeIsUpForPlace() override {}
+    void gameTimeIsUpForPlace() override {}
+    void votingStarted(const std::string&) override {}
+    void votingAccept(const std::string&) override {}
+    void votingSuccessful(const std::string&) override {}
+    void votingFailed(const std::string&) override {}
+    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
+};
+
+// A hand view: the card properties it is asked to set ("active 1 1 7,8": value, modify, batch).
+class RecordingHandView : public Card::IBVVCardCollection, public IBVVPrefHand {
+public:
+    std::vector<std::string> calls;
+    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
+    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
+    {
+        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
+    }
+    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
+    {
+        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
+    }
+    void setDelay(float) override {}
+    void clean() override {}
+    void cleanImmediate() override {}
+    void restore() override {}
+};
+
+class PrefWindow : public Game::IBVVGameWindow {
+public:
+    std::shared_ptr<RecordingPrefView> view = std::make_shared<RecordingPrefView>();
+    std::string windowName() const override { return "BVVGameWindow(1)"; }
+    Game::IBVVGamePtr LoadGameView() override { return view; }
+    void destroyGameView() override {}
+    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
+    void SetActiveBackload(bool) override {}
+    void SetActiveFrontImage(bool) override {}
+    void SetActiveNavbarLobby(bool) override {}
+    void SetActiveToolbarLobby(bool) override {}
+    void setNavBarCaption(const std::string&) override {}
+    void SetActiveConvention(bool) override {}
+    void SetActiveGame(bool) override {}
+    void prevwindow() override {}
+    void goBack() override {}
+    void goToBank() override {}
+    void goToMessages() override {}
+    void goToProfile() override {}
+    void goToTop() override {}
+    void goToInfo() override {}
+    void goToTableInfo() override {}
+    void goToBetterTable(const Common::BVDataPtr&) override {}
+    void openGameMenu() override {}
+};
+
+// The other two players, and the user (kUser) who takes the free seat 2.
+constexpr int32_t kLeft = 3001;
+constexpr int32_t kRight = 3002;
+
+inline BVPackPeerTable::Config prefTable()
+{
+    BVPackPeerTable::Config k;
+    k.handle = "preference";
+    k.room = 1;
+    k.id = 7;
+    k.gameId = 5;
+    k.places = 3;
+    k.turnTime = 20;
+    k.gameTime = 300;
+    k.players = {{kLeft, 1}, {kRight, 3}};
+    k.convention = R"(<convention bet="10000" places="3" chcn="500" chpr="20" turntime="20" roundtime="300" )"
+                   R"(typegame="1" maxbullet="10" progress="0" exitpass="1" vist10="1" exitnot3="1"/>)";
+    return k;
+}
+
+struct PrefTest : ::testing::Test {
+    explicit PrefTest(BVPackPeerTable::Config config = prefTable())
+    {
+        table = std::make_unique<BVPackPeerTable>(peer, config);
+        game = std::make_shared<BVAPref>();
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(config.handle));
+        signedIn = client.signInGuest();
+    }
+    ~PrefTest() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+
+    // Seated at the table, the game begun.
+    bool begin()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        if (!pump([&] { return state("state_adapter_game_ready"); }) || !client.settle())
+            return false;
+        table->gameOffer();
+        if (!pump([&] { return state("state_adapter_game_offer"); }))
+            return false;
+        adapter->gameAccept();
+        if (!client.settle())
+            return false;
+        table->gameBegin();
+        return pump([&] { return state("state_adapter_game_run"); });
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
+    bool state(const char* name) const
+    {
+        return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name);
+    }
+    // Every command pushed so far has been handled.
+    bool through() { return client.readThrough(peer); }
+    std::shared_ptr<BVMPref> model() const { return game->pref(); }
+    BVMPrefPlaceBase* seatOf(int32_t uid) const
+    {
+        auto m = model();
+        return m ? dynamic_cast<BVMPrefPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
+    }
+    BVMPrefPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    std::vector<std::string> turns() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : peer.commands(table->path() + "/turn_make"))
+            out.push_back(c.text);
+        return out;
+    }
+    // The "turn" element of the last record sent, as written.
+    std::string lastTurn() const
+    {
+        auto list = turns();
+        if (list.empty())
+            return {};
+        const auto& t = list.back();
+        auto at = t.find("<turn");
+        auto end = at == std::string::npos ? at : t.find("/>", at);
+        return at == std::string::npos || end == std::string::npos ? t : t.substr(at, end + 2 - at);
+    }
+    std::vector<std::string>& windows() { return window->view->calls; }
+
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    std::unique_ptr<BVPackPeerTable> table;
+    std::shared_ptr<BVAPref> game;
+    std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
+    Models::BVMTablePtr tableModel;
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    bool signedIn = false;
+};
+
+} // namespace BV::Test::Pref
