@@ -9,6 +9,7 @@
 #include "app/BVVRootScene.h"
 #include "game/adapters/BVAdapterCore.h"
 #include "games/bura/BVABura.h"
+#include "games/preference/BVAPref.h"
 #include "games/durak/BVADurak.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -121,6 +122,7 @@ void installGames()
 {
     Game::Bura::BVABura::registerController();
     Game::Durak::BVADurak::registerController();
+    Game::Pref::BVAPref::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -129,6 +131,8 @@ void installGames()
         d->gameName = h;
         d->m_gameAdapterName = h.rfind("durak", 0) == 0 ? Game::Durak::BVADurak::kClassName
                                                         : Game::Bura::BVABura::kClassName;
+        if (h == "preference")
+            d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
         storage->games.push_back(d);
     }
     storage->create();
@@ -212,7 +216,7 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2"};
+                                                  "bkozel2",          "preference"};
     return handles;
 }
 

@@ -12,6 +12,7 @@
 #include "game/adapters/BVAdapterStandard.h"
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVVGameWindow.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/BVMPref.h"
@@ -19,6 +20,7 @@
 #include "games/preference/IBVVPref.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
 #include "tests/support/BVPackPeerCentralized.h"
 #include "tests/support/BVPackPeerTable.h"
 
@@ -345,6 +347,77 @@ struct PrefTest : ::testing::Test {
     Models::BVMTablePtr tableModel;
     std::shared_ptr<Game::BVAdapterStandard> adapter;
     bool signedIn = false;
+};
+
+inline constexpr int32_t cd(int32_t suit, int32_t value)
+{
+    return (suit - 1) * 13 + value - 1;
+}
+
+inline std::string ids(const std::vector<int32_t>& list)
+{
+    std::string out;
+    for (int32_t id : list)
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
+inline std::vector<int32_t> run(int32_t suit, int32_t from, int32_t to)
+{
+    std::vector<int32_t> out;
+    for (int32_t v = from; v <= to; ++v)
+        out.push_back(cd(suit, v));
+    return out;
+}
+
+inline std::vector<int32_t> operator+(std::vector<int32_t> a, const std::vector<int32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Dealt at the table: left (seat 1) leads, the user sits at seat 2, right at seat 3. The user's
+// seat and hand have recording views.
+struct PrefDeal : PrefTest {
+    std::unique_ptr<BVPackPeerCentralized> script;
+    std::vector<int32_t> left = run(1, 7, 14) + run(2, 7, 8);
+    std::vector<int32_t> mine = run(2, 9, 14) + run(3, 7, 10);
+    std::vector<int32_t> right = run(3, 11, 14) + run(4, 7, 12);
+    std::vector<int32_t> talon = run(4, 13, 14);
+    std::shared_ptr<RecordingSeatView> myView = std::make_shared<RecordingSeatView>();
+    std::shared_ptr<RecordingHandView> myHand = std::make_shared<RecordingHandView>();
+
+    void dealt()
+    {
+        ASSERT_TRUE(begin());
+        script = std::make_unique<BVPackPeerCentralized>(*table, std::vector<int32_t>{kLeft, BVPackPeer::kUser, kRight});
+        script->hand(kLeft, ids(left));
+        script->hand(BVPackPeer::kUser, ids(mine));
+        script->hand(kRight, ids(right));
+        script->seat(kLeft).flag("firsthand", true);
+        ASSERT_TRUE(my());
+        my()->setView(myView);
+        my()->m_hand->setView(myHand);
+        ASSERT_TRUE(script->deal());
+        ASSERT_TRUE(pump([&] { return model()->m_state == BVPrefStateTorgovlya && my()->m_hand->cardCountNoGap() == 10; }));
+    }
+    // The server answers the record just sent with the move, and the client has read it.
+    void moved(int32_t uid, const Attrs& turn)
+    {
+        ASSERT_TRUE(script->move(uid, turn));
+        ASSERT_TRUE(through());
+    }
+    void offered(int32_t uid, const Attrs& turn)
+    {
+        ASSERT_TRUE(script->offer(uid, turn));
+        ASSERT_TRUE(through());
+    }
+    // Waits until the client has sent `count` records.
+    bool sent(size_t count)
+    {
+        return pump([&] { return turns().size() >= count; });
+    }
+    std::string handOf(int32_t uid) { return seatOf(uid)->m_hand->toString(); }
 };
 
 } // namespace BV::Test::Pref

@@ -16,6 +16,7 @@
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
+#include "tests/service/BVServicePref.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVGameRelay.h"
@@ -105,8 +106,12 @@ int main(int argc, char** argv)
                                                        : BV::Test::BVPackPeer::ok(c, reply.inner);
                                 });
         };
+        std::unique_ptr<BV::Test::BVServicePref> preference;
         for (const auto& handle : BV::Models::BVGameHandles::games())
-            table(handle, 1, 1);
+            if (handle == "preference")
+                preference = std::make_unique<BV::Test::BVServicePref>(service);
+            else
+                table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
                                        {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});

@@ -117,12 +117,12 @@ std::string BVPackPeerCentralized::users() const
 
 bool BVPackPeerCentralized::deal()
 {
-    return m_table.push("/round_begin", users() + "<game state=\"round_run\"/>");
+    return m_table.push("/round_begin", dealPayload());
 }
 
 bool BVPackPeerCentralized::offer(int32_t uid, const Attrs& turn)
 {
-    return m_table.push("/turn_offer", user(uid, turn));
+    return m_table.push("/turn_offer", offerPayload(uid, turn));
 }
 
 bool BVPackPeerCentralized::offers(const std::vector<std::pair<int32_t, std::optional<Attrs>>>& list)
@@ -133,12 +133,17 @@ bool BVPackPeerCentralized::offers(const std::vector<std::pair<int32_t, std::opt
     return m_table.push("/turn_offer", out + "</users>");
 }
 
-bool BVPackPeerCentralized::move(int32_t uid, const Attrs& turn)
+std::string BVPackPeerCentralized::movePayload(int32_t uid, const Attrs& turn) const
 {
     std::string out;
     for (int32_t u : m_users)
         out += user(u, u == uid ? std::optional<Attrs>(turn) : std::nullopt);
-    return m_table.push("/turn_make", out);
+    return out;
+}
+
+bool BVPackPeerCentralized::move(int32_t uid, const Attrs& turn)
+{
+    return m_table.push("/turn_make", movePayload(uid, turn));
 }
 
 bool BVPackPeerCentralized::roundEnd()

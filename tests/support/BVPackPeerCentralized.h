@@ -49,6 +49,11 @@ public:
     std::string user(int32_t uid, const std::optional<Attrs>& turn = std::nullopt) const;
     std::string users() const;
 
+    // ---- The commands' contents, to push or to send in a frame of one's own
+    std::string dealPayload() const { return users() + "<game state=\"round_run\"/>"; }
+    std::string offerPayload(int32_t uid, const Attrs& turn) const { return user(uid, turn); }
+    std::string movePayload(int32_t uid, const Attrs& turn) const;
+
     // ---- Commands to the client (the viewer)
     bool deal();
     bool offer(int32_t uid, const Attrs& turn);
