@@ -99,6 +99,8 @@ void BVAPref::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
             seat->updatePlaceModelByXmlData(child);
             seat->getCardsFromDeckWithDelay(kDealDelay);
         }
+    if (auto* my = model->seatMy())
+        logMsg("onRoundBegin: my cards " + my->m_hand->toString());
     if (auto s = prefSounds())
         s->playCardDeal(0.0f, 1.0f);
 }
@@ -213,6 +215,7 @@ void BVAPref::turnOfferUserMy(const BVDataPtr& user, BVMPrefPlaceBase* seat)
     auto turn = user ? user->node("turn") : nullptr;
     if (!model || !my || !turn)
         return;
+    logMsg("turnOfferUserMy " + turn->toString());
     switch (model->m_state) {
     case BVPrefStateTorgovlya:
         my->offerBidFromMinBidWithMisere(turn->attrInt("min_order"), turn->attrInt("lockmin"));
@@ -282,6 +285,7 @@ void BVAPref::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const B
         if (auto* seat = model->seatAt(i); seat && data->node(i)->isName("user"))
             seat->updatePlaceModelByXmlData(data->node(i));
     const int32_t mover = place ? place->id() : 0;
+    logMsg("onTurnMake of seat " + std::to_string(mover));
     std::optional<int32_t> newState;
     for (int32_t i = 0; i < data->nodeCount(); ++i) {
         auto child = data->node(i);

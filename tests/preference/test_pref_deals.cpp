@@ -1,0 +1,108 @@
+// A misere deal and an all-pass deal against the scripted table.
+#include "tests/preference/BVPrefFixture.h"
+
+namespace BV::Test::Pref {
+namespace {
+
+TEST_F(PrefDeal, MisereWithoutTalonOpensTheHandsAndOffersNoClaimOfNothing)
+{
+    dealt();
+    const int32_t me = BVPackPeer::kUser;
+    script->seat(kLeft).flag("firsthand", false);
+    script->seat(kRight).flag("firsthand", true);
+    script->turnTo({kLeft});
+    moved(kLeft, {{"gamestate", "1"}, {"set", "22"}});
+    EXPECT_TRUE(seatOf(kLeft)->m_declarer);
+    moved(me, {{"gamestate", "1"}, {"set", "100"}});
+    // The bidding ends in the misere vote: the talon stays closed and leaves the stock.
+    moved(kRight, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "4"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateMisereSelect);
+    EXPECT_EQ(model()->m_deck->cardCountNoGap(), 0);
+    EXPECT_EQ(model()->m_lineField->cardCountNoGap(), 0);
+    EXPECT_EQ(model()->m_order, 22);
+
+    script->seat(kLeft).set("type", "order");
+    script->turnTo({me});
+    offered(me, {{"gamestate", "4"}, {"variant", "1,2"}});
+    EXPECT_EQ(windows().back(), "misere " + std::to_string(my()->id()) + " 1,2");
+    my()->doTurnMisereSelect(1);
+    ASSERT_TRUE(sent(1));
+    EXPECT_EQ(lastTurn(), R"(<turn gamestate="4" set="1"/>)");
+    script->seat(me).set("oldanswer", "1");
+    moved(me, {{"gamestate", "4"}, {"set", "1"}});
+    EXPECT_TRUE(my()->m_whist);
+    // The last vote: the declarer does not lead, so every hand is laid open.
+    for (int32_t uid : {kLeft, me, kRight})
+        script->seat(uid).set("typeplay", "4");
+    script->m_shown = {kLeft, kRight};
+    script->seat(kRight).set("oldanswer", "2");
+    moved(kRight, {{"gamestate", "4"}, {"set", "2"}, {"newstate", "7"}});
+    EXPECT_EQ(model()->m_gameType, BVPrefGameTypeMisere);
+    EXPECT_EQ(model()->m_state, BVPrefStateGame);
+    EXPECT_TRUE(seatOf(kRight)->m_pass);
+    EXPECT_EQ(handOf(kLeft), ids(left));
+    EXPECT_EQ(handOf(kRight), ids(right));
+
+    // A claim in a misere leaves out the variant "0".
+    offered(me, {{"gamestate", "7"}, {"set", std::to_string(mine[0])}, {"button", "0,1,2"}, {"self", "22"}});
+    ASSERT_TRUE(my()->m_selfGameVariants);
+    EXPECT_EQ(*my()->m_selfGameVariants, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(my()->m_selfGameOrder, 22);
+    // The offered card is lit, the rest of the hand dark; the passer's open hand is shaded.
+    EXPECT_EQ(myHand->calls.back(), "shadow 0 1 " + std::to_string(mine[0]));
+    EXPECT_EQ(myHand->calls[myHand->calls.size() - 2], "active 1 1 " + std::to_string(mine[0]));
+    // In another play type the claim of nothing is offered too.
+    for (int32_t uid : {kLeft, me, kRight})
+        script->seat(uid).set("typeplay", "2");
+    offered(me, {{"gamestate", "7"}, {"set", std::to_string(mine[0])}, {"button", "0,1,2"}, {"self", "22"}});
+    EXPECT_EQ(*my()->m_selfGameVariants, (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(PrefDeal, AllPassTurnsOneTalonCardPerTrick)
+{
+    dealt();
+    const int32_t me = BVPackPeer::kUser;
+    for (int32_t uid : {kLeft, me, kRight})
+        script->seat(uid).set("typeplay", "3");
+    script->turnTo({kLeft});
+    moved(kLeft, {{"gamestate", "1"}, {"set", "100"}});
+    moved(me, {{"gamestate", "1"}, {"set", "100"}});
+    script->seat(me).set("oldanswer", "100");
+    moved(kRight, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "7"}});
+    EXPECT_EQ(model()->m_gameType, BVPrefGameTypeRaspasy);
+    EXPECT_EQ(model()->m_state, BVPrefStateGame);
+    // The talon stays in the stock, face down.
+    EXPECT_EQ(model()->m_deck->cardCountNoGap(), 2);
+    // Everybody passed, yet nobody is the passer of an all-pass game.
+    EXPECT_TRUE(my()->m_pass);
+    EXPECT_EQ(model()->getPassPlace(), nullptr);
+    EXPECT_EQ(model()->getWhistPlace(), nullptr);
+
+    const std::string widow = ids(talon);
+    for (int32_t t = 0; t < 3; ++t) {
+        // The offer of the trick's first card turns that trick's talon card (to another seat in
+        // the first trick, to me in the second); the third trick has none left.
+        const Attrs turn = t == 2 ? Attrs{{"gamestate", "7"}}
+                                  : Attrs{{"gamestate", "7"}, {"widow", ids({talon.begin() + t, talon.end()})}};
+        script->turnTo({t == 1 ? me : kLeft});
+        offered(t == 1 ? me : kLeft, turn);
+        if (t < 2) {
+            EXPECT_TRUE(model()->m_prikup->cardFind(talon[static_cast<size_t>(t)])) << t;
+            EXPECT_EQ(model()->m_deck->cardCountNoGap(), 1 - t) << t;
+        }
+        moved(kLeft, {{"gamestate", "7"}, {"set", std::to_string(left[t])}});
+        offered(me, {{"gamestate", "7"}, {"set", std::to_string(mine[t])}});
+        my()->turnHitCardWithDelay(my()->m_hand->cardFind(mine[t]), 0.0f);
+        ASSERT_TRUE(sent(static_cast<size_t>(t + 1)));
+        moved(me, {{"gamestate", "7"}, {"set", std::to_string(mine[t])}});
+        script->seat(kLeft).flag("clear", true);
+        moved(kRight, {{"gamestate", "7"}, {"set", std::to_string(right[t])}});
+        script->seat(kLeft).flag("clear", false);
+        EXPECT_EQ(seatOf(kLeft)->m_trick->cardCountNoGap(), 3 * (t + 1)) << t;
+        // The widow field empties once the stock holds no more talon cards.
+        EXPECT_EQ(model()->m_prikup->cardCountNoGap(), t == 0 ? 1 : 0) << t;
+    }
+}
+
+} // namespace
+} // namespace BV::Test::Pref
