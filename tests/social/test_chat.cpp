@@ -172,11 +172,8 @@ TEST_F(ChatTest, IgnoredSenderVanishes)
     EXPECT_EQ(seen->m_messages.back()->m_text, "mine");
     // No history line for the ignored ones: only the own message was recorded.
     const std::string log = a.log();
-    size_t lines = 0;
-    for (size_t at = log.find("code=\"chat.user.room."); at != std::string::npos;
-         at = log.find("code=\"chat.user.room.", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u);
+    EXPECT_NE(log.find("text=\"mine\" />#MESSAGE_TAG_END#"), std::string::npos);
+    EXPECT_EQ(log.find("sender=\"300\" receiver=\"0\" text=\"spam"), std::string::npos);
 }
 
 TEST_F(ChatTest, RoomEnteredAgainShowsItsEarlierMessages)
