@@ -6,8 +6,9 @@
 #include "app/BVApplicationRegistry.h"
 #include "app/BVApplicationSessionHost.h"
 #include "app/placeholders/BVBank.h"
-#include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
+#include "social/BVSocialLink.h"
+#include "social/chat/BVContact.h"
 #include "app/BVApplicationStorageHost.h"
 #include "model/cache/BVStorage.h"
 #include "app/BVTracker.h"
@@ -277,6 +278,8 @@ bool BVApplicationBase::onCreate()
         logMsg("create contact failed");
         return false;
     }
+    Social::BVSocialLink::install(m_session, sounds());
+    Social::BVContact::install(m_contact);
     m_bank = newBank();
     if (!m_bank || !m_bank->create()) {
         logMsg("create bank failed");

@@ -13,6 +13,10 @@ class BVVModalManager;
 class BVVNavigator;
 } // namespace BV::Views
 
+namespace BV::Social {
+class BVContact;
+}
+
 namespace BV::Modules {
 
 class BVSession;
@@ -20,7 +24,6 @@ class BVSocial;
 class BVTracker;
 
 namespace Placeholder {
-class BVContact;
 class BVBank;
 class BVNews;
 } // namespace Placeholder
@@ -28,7 +31,7 @@ class BVNews;
 struct BVApplicationServices {
     using Session = BVSession;
     using Storage = Models::BVStorage;
-    using Contact = Placeholder::BVContact;
+    using Contact = Social::BVContact;
     using Bank = Placeholder::BVBank;
     using News = Placeholder::BVNews;
     using ModalManager = Views::BVVModalManager;

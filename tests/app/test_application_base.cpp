@@ -182,8 +182,8 @@ TEST(ApplicationSession, OpeningCountsTheLaunchesPerVersionAndUser)
     b.send("/event/session/open", 0);
     EXPECT_EQ(b.app->launchCount(), 1);
     EXPECT_EQ(b.client.dir().read("data/" + path), "1");
-    EXPECT_EQ(b.app->contact()->m_uid, 0);
-    EXPECT_TRUE(b.app->contact()->m_online);
+    // The session names no user here, so the contact module has nobody to open.
+    EXPECT_FALSE(b.app->contact()->isOpen());
 
     b.client.dir().write("data/" + path, "41");
     b.send("/event/session/open", 0);
@@ -194,7 +194,7 @@ TEST(ApplicationSession, OpeningCountsTheLaunchesPerVersionAndUser)
     b.send("/event/session/open", 10002);
     EXPECT_EQ(b.client.dir().read("data/" + path), "42");
     b.send("/event/session/close", 10006);
-    EXPECT_FALSE(b.app->contact()->m_online);
+    EXPECT_FALSE(b.app->contact()->isOnline());
 
     // Text that is no number counts as 0.
     b.client.dir().write("data/" + path, "many");

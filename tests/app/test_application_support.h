@@ -9,7 +9,7 @@
 #include "app/BVLocalizator.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "app/placeholders/BVBank.h"
-#include "app/placeholders/BVContact.h"
+#include "social/chat/BVContact.h"
 #include "app/placeholders/BVNews.h"
 #include "app/BVApplicationSessionHost.h"
 #include "session/BVSession.h"

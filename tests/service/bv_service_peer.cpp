@@ -20,6 +20,7 @@
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVGameRelay.h"
+#include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
         BV::Test::serveWhatIsHandedOut(service);
+        BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;
