@@ -24,6 +24,8 @@
 #include "model/users/BVModelCache.h"
 #include "model/users/IBVModelHost.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVStandardTemplates.h"
 
 #include <memory>
 #include <string>
@@ -133,6 +135,7 @@ struct ViewGameHost : Game::IBVGameHost {
 struct BVGameViewFixture : BVUiFixture {
     Trace trace;
     Platform::BVNodePtr gamePlace, modalPlace;
+    std::shared_ptr<Views::BVVPrefabStorage> storage = std::make_shared<Views::BVVPrefabStorage>();
     std::shared_ptr<Views::BVVModalManager> mgr;
     std::shared_ptr<ViewModelHost> modelHost = std::make_shared<ViewModelHost>();
     std::shared_ptr<ViewGameHost> gameHost = std::make_shared<ViewGameHost>();
@@ -153,6 +156,9 @@ struct BVGameViewFixture : BVUiFixture {
             n->transform().setAnchors({0, 0}, {1, 1});
             n->transform().setSizeDelta({0, 0});
         }
+        // The waits come from the standard modal templates.
+        Views::BVVStandardTemplates::fill(*storage);
+        Views::BVVPrefabStorage::setInstance(storage);
         mgr = std::make_shared<Views::BVVModalManager>(modalPlace);
         mgr->create();
         window = std::make_shared<ViewTestWindow>(gamePlace, trace);
@@ -177,6 +183,7 @@ struct BVGameViewFixture : BVUiFixture {
         if (!mgr->isDestroy())
             mgr->destroy();
         Game::IBVGameHost::install(nullptr);
+        Views::BVVPrefabStorage::setInstance(nullptr);
     }
 
     // n seats; `users` of them (from seat 1 on) taken by users 100, 101, ...
