@@ -327,6 +327,11 @@ void BVVGame::playerAdd(const BVMGamePlacePtr& p)
 {
     if (!p)
         return;
+    // A seat the table does not have would take another seat's view.
+    if (!m_places.count(p->id())) {
+        logErr("playerAdd - no seat " + std::to_string(p->id()) + " at the table");
+        return;
+    }
     if (auto seat = relativePlayerPlacer(p->id()))
         m_players[p->id()] = seat;
 }
