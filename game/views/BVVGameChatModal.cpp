@@ -1,0 +1,119 @@
+#include "game/views/BVVGameChatModal.h"
+
+#include "ui/modals/BVVModalManager.h"
+
+namespace BV::Game {
+
+void BVVGameChatModal::onAwake()
+{
+    BVVModal::onAwake();
+    if (m_contacts)
+        m_contacts->setGameShown(false);
+    if (m_header1)
+        m_header1->setText(localizable("game.chat", ""));
+    if (m_header2)
+        m_header2->setText(localizable("game.info", ""));
+    if (m_header3)
+        m_header3->setText(localizable("game.contact", ""));
+    if (m_chatNotification)
+        m_chatNotification->setActive(false);
+    if (m_contactNotification)
+        m_contactNotification->setActive(false);
+}
+
+void BVVGameChatModal::onStart()
+{
+    BVVModal::onStart();
+    for (auto* pane : {&m_chat, &m_contacts, &Competition, &Top, &Top2})
+        if (*pane)
+            (*pane)->setGameMode(true);
+}
+
+bool BVVGameChatModal::isSwitchToChat() const
+{
+    for (auto& s : m_sels)
+        if (s.value == "0")
+            return s.toggle && s.toggle->isOn();
+    return false;
+}
+
+bool BVVGameChatModal::isSwitchToContacts() const
+{
+    auto last = std::to_string(static_cast<int32_t>(m_sels.size()) - 1);
+    for (auto& s : m_sels)
+        if (s.value == last)
+            return s.toggle && s.toggle->isOn();
+    return false;
+}
+
+void BVVGameChatModal::switchOn(const std::string& value)
+{
+    for (auto& s : m_sels)
+        if (s.value == value && s.toggle)
+            s.toggle->setIsOn(true);
+}
+
+void BVVGameChatModal::switchToChat()
+{
+    if (m_contacts)
+        m_contacts->setGameShown(false);
+    switchOn("0");
+}
+
+void BVVGameChatModal::switchToContacts()
+{
+    if (m_contacts)
+        m_contacts->setGameShown(true);
+    switchOn(std::to_string(static_cast<int32_t>(m_sels.size()) - 1));
+    if (m_contacts) {
+        m_contacts->contactOpen();
+        m_contacts->contactUpdate(false);
+    }
+}
+
+void BVVGameChatModal::switchToTop()
+{
+    if (!topTab) {
+        if (onNoTopPage)
+            onNoTopPage();
+        return;
+    }
+    if (m_contacts)
+        m_contacts->setGameShown(false);
+    switchOn("1");
+    showTopTab();
+}
+
+void BVVGameChatModal::switchToChatUpdate()
+{
+    bool contacts = isSwitchToContacts();
+    if (m_contacts)
+        m_contacts->setGameShown(contacts);
+    if (contacts && m_contacts)
+        m_contacts->contactUpdate(true);
+}
+
+void BVVGameChatModal::showPage(const Platform::BVNodePtr& page, const Platform::BVNodePtr& marker)
+{
+    for (auto& p : {tableInfoTab, competitionTab, topTab, top2Tab})
+        if (p)
+            p->setActive(p == page);
+    for (auto& m : {tableInfoSelection, competitionTopSelection, competitionProgressSelection, topSelection,
+                    top2Selection})
+        if (m)
+            m->setActive(m == marker);
+}
+
+void BVVGameChatModal::showTopTab() { showPage(topTab, topSelection); }
+void BVVGameChatModal::showTop2Tab() { showPage(top2Tab, top2Selection); }
+void BVVGameChatModal::showCompetitionTopTab() { showPage(competitionTab, competitionTopSelection); }
+void BVVGameChatModal::showCompetitionProgressTab() { showPage(competitionTab, competitionProgressSelection); }
+void BVVGameChatModal::showTableInfoTab() { showPage(tableInfoTab, tableInfoSelection); }
+
+void BVVGameChatModal::onCloseTouch()
+{
+    if (auto m = modalManager())
+        m->modalHide<BVVGameChatModal>(true);
+}
+
+} // namespace BV::Game

@@ -1,0 +1,744 @@
+#include "game/views/BVVGameTemplates.h"
+
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameChatModal.h"
+#include "game/views/BVVGameMenu.h"
+#include "game/views/BVVGameMessage.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "game/views/BVVGameUser.h"
+#include "game/views/BVVGameVote.h"
+
+#include "ui/media/frame/BVVFrameViews.h"
+#include "ui/media/frame/BVVSafeArea.h"
+#include "ui/style/BVVKit.h"
+
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVControls.h"
+
+#include "core/BVRuntime.h"
+
+#include <cmath>
+#include <functional>
+
+namespace BV::Game {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVButton;
+using Platform::BVLabel;
+using Platform::BVNode;
+using Platform::BVNodePtr;
+using Platform::BVTemplatePtr;
+using Platform::BVVector2;
+using Align = BVLabel::Alignment;
+using Overflow = BVLabel::Overflow;
+
+namespace {
+
+struct Registered {};
+
+// ---- Sizes from the style table
+
+float linesHigh(float size, int lines) { return std::ceil(size * 1.2f * static_cast<float>(lines) + Style::gap / 2.0f); }
+
+constexpr float kPanelWidth = Style::contentWidth;
+constexpr float kResultWidth = Style::contentWidth + 160.0f;
+constexpr float kBleed = Style::barHeight * 4.0f;
+// A seat: the badge (avatar and nick) over its clock.
+constexpr float kSeatWidth = 200.0f;
+constexpr float kSeatHeight = 150.0f;
+constexpr float kAvatar = 56.0f;
+constexpr float kClockHeight = 20.0f;
+// My seat adds a line of five action buttons.
+constexpr float kMyWidth = 5.0f * Style::buttonHeight + 4.0f * Style::gap + 2.0f * Style::padding;
+constexpr float kMyHeight = kSeatHeight + Style::buttonHeight + Style::gap;
+
+BVNodePtr child(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+
+template <class T>
+void onPress(const std::shared_ptr<BVButton>& b, const BVNodePtr& owner, std::function<void(T&)> fn)
+{
+    std::weak_ptr<BVNode> w = owner;
+    b->onClick.add([w, fn] {
+        if (auto n = w.lock()) {
+            auto t = n->component<T>();
+            if (!t)
+                t = n->componentInChildren<T>(true);
+            if (t)
+                fn(*t);
+        }
+    });
+}
+
+template <class T>
+void onPress(const std::shared_ptr<BVButton>& b, const BVNodePtr& owner, void (T::*press)())
+{
+    onPress<T>(b, owner, std::function<void(T&)>([press](T& t) { (t.*press)(); }));
+}
+
+std::shared_ptr<BVLabel> textButton(const BVNodePtr& n, Kit::ButtonKind kind, std::shared_ptr<BVButton>* button = nullptr)
+{
+    auto b = Kit::button(n, kind);
+    if (button)
+        *button = b;
+    auto l = child(n, "Label");
+    Kit::fill(l, Style::gap, 0.0f, Style::gap, 0.0f);
+    auto label = Kit::label(l, Style::textBody);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+struct ModalFrame {
+    BVNodePtr root, safe, panel;
+};
+
+ModalFrame modalFrame(const char* name, float width = kPanelWidth)
+{
+    ModalFrame f;
+    f.root = BVNode::make(name);
+    Kit::fill(f.root);
+    auto scrim = child(f.root, "Scrim");
+    Kit::fill(scrim, -kBleed, -kBleed, -kBleed, -kBleed);
+    Kit::backdrop(scrim, Style::scrim);
+    f.root->addComponent<Views::BVVSafeArea>();
+    f.safe = child(f.root, "SafeArea");
+    Kit::fill(f.safe);
+    f.panel = child(f.safe, "Panel");
+    Kit::place(f.panel, {0.5f, 0.5f}, {width, 0.0f});
+    Kit::image(f.panel, Style::Sprite::panel, Style::surface);
+    Kit::column(f.panel, Style::gap, Style::padding);
+    return f;
+}
+
+std::shared_ptr<BVLabel> line(const BVNodePtr& panel, const char* name, float size, Platform::BVColor colour,
+                              int lines = 1, Overflow overflow = Overflow::Shrink)
+{
+    auto n = child(panel, name);
+    Kit::prefer(n, -1.0f, linesHigh(size, lines));
+    return Kit::label(n, size, colour, Align::MiddleCenter, overflow);
+}
+
+BVNodePtr buttonRow(const BVNodePtr& panel, const char* name = "Buttons")
+{
+    auto holder = child(panel, name);
+    Kit::prefer(holder, -1.0f, Style::buttonHeight);
+    auto row = child(holder, "Row");
+    Kit::place(row, {0.5f, 0.5f}, {0.0f, Style::buttonHeight});
+    Kit::row(row, Style::gap);
+    return row;
+}
+
+BVNodePtr rowButton(const BVNodePtr& row, const char* name, float width)
+{
+    auto b = child(row, name);
+    b->transform().setSizeDelta({width, Style::buttonHeight});
+    return b;
+}
+
+// ---- The menu and the message
+
+BVNodePtr menuTemplate()
+{
+    auto f = modalFrame(BVVGameMenu::ClassName);
+    auto m = f.root->addComponent<BVVGameMenu>();
+    m->TitleLabel = line(f.panel, "Title", Style::textTitle, Style::text);
+    struct Entry {
+        const char* name;
+        std::shared_ptr<BVButton> BVVGameMenu::*button;
+        std::shared_ptr<BVLabel> BVVGameMenu::*label;
+        void (BVVGameMenu::*press)();
+        Kit::ButtonKind kind;
+    };
+    const Entry entries[] = {
+        {"TableInfo", &BVVGameMenu::TableInfoButton, &BVVGameMenu::TableInfoButtonLabel,
+         &BVVGameMenu::onButtonTableInfoTouch, Kit::ButtonKind::Secondary},
+        {"Profile", &BVVGameMenu::ProfileButton, &BVVGameMenu::ProfileButtonLabel, &BVVGameMenu::onButtonProfileTouch,
+         Kit::ButtonKind::Secondary},
+        {"Options", &BVVGameMenu::OptionsButton, &BVVGameMenu::OptionsButtonLabel, &BVVGameMenu::onButtonOptionsTouch,
+         Kit::ButtonKind::Secondary},
+        {"Help", &BVVGameMenu::HelpButton, &BVVGameMenu::HelpButtonLabel, &BVVGameMenu::onButtonHelpTouch,
+         Kit::ButtonKind::Secondary},
+        {"Surrender", &BVVGameMenu::SurrenderButton, &BVVGameMenu::SurrenderButtonLabel,
+         &BVVGameMenu::onButtonSurrenderTouch, Kit::ButtonKind::Secondary},
+        {"Draw", &BVVGameMenu::DrawButton, &BVVGameMenu::DrawButtonLabel, &BVVGameMenu::onButtonDrawTouch,
+         Kit::ButtonKind::Secondary},
+        {"Watch", &BVVGameMenu::WatchButton, &BVVGameMenu::WatchButtonLabel, &BVVGameMenu::onButtonWatchTouch,
+         Kit::ButtonKind::Secondary},
+        {"Exit", &BVVGameMenu::ExitButton, &BVVGameMenu::ExitButtonLabel, &BVVGameMenu::onButtonExitTouch,
+         Kit::ButtonKind::Danger},
+    };
+    for (const auto& e : entries) {
+        auto b = child(f.panel, std::string(e.name) + "Button");
+        Kit::prefer(b, -1.0f, Style::buttonHeight);
+        (*m).*(e.label) = textButton(b, e.kind, &((*m).*(e.button)));
+        onPress<BVVGameMenu>((*m).*(e.button), f.root, e.press);
+    }
+    auto row = buttonRow(f.panel, "Close");
+    auto close = rowButton(row, "CloseButton", kPanelWidth / 2.0f);
+    std::shared_ptr<BVButton> closeButton;
+    textButton(close, Kit::ButtonKind::Flat, &closeButton)->setText("×");
+    onPress<BVVGameMenu>(closeButton, f.root, &BVVGameMenu::onCloseTouch);
+    return f.root;
+}
+
+BVNodePtr messageTemplate()
+{
+    auto f = modalFrame(BVVGameMessage::ClassName);
+    auto m = f.root->addComponent<BVVGameMessage>();
+    m->titleLabel = line(f.panel, "Title", Style::textTitle, Style::text);
+    m->messageLabel = line(f.panel, "Message", Style::textBody, Style::textMuted, 4, Overflow::Wrap);
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    return f.root;
+}
+
+// ---- The questions
+
+template <class V>
+BVNodePtr voteTemplate()
+{
+    auto f = modalFrame(V::ClassName);
+    auto m = f.root->template addComponent<V>();
+    m->headerLabel = line(f.panel, "Header", Style::textHeading, Style::text);
+    m->titleLabel = line(f.panel, "Title", Style::textBody, Style::textMuted, 3, Overflow::Wrap);
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    const float half = (kPanelWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
+    auto row = buttonRow(f.panel);
+    std::shared_ptr<BVButton> cancel, ok;
+    m->buttonCancelLabel = textButton(rowButton(row, "Cancel", half), Kit::ButtonKind::Secondary, &cancel);
+    m->buttonOkLabel = textButton(rowButton(row, "Ok", half), Kit::ButtonKind::Primary, &ok);
+    onPress<V>(cancel, f.root, std::function<void(V&)>([](V& v) { v.onButtonCancelTouch(); }));
+    onPress<V>(ok, f.root, std::function<void(V&)>([](V& v) { v.onButtonOkTouch(); }));
+    return f.root;
+}
+
+// ---- The results
+
+template <class Row>
+void resultRow(const BVNodePtr& table, int k, Row& row, const std::vector<std::pair<const char*, float>>& columns,
+               const std::vector<std::shared_ptr<BVLabel> Row::*>& labels)
+{
+    auto n = child(table, "Player" + std::to_string(k));
+    Kit::prefer(n, -1.0f, linesHigh(Style::textSmall, 1) + Style::gap);
+    Kit::row(n, Style::gap / 2.0f);
+    row.row = n;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        auto c = child(n, columns[i].first);
+        c->transform().setSizeDelta({columns[i].second, linesHigh(Style::textSmall, 1)});
+        // Row 1's nick colour marks my row; row 0's every other.
+        auto colour = (i <= 1 && k == 1) ? Style::gold : Style::text;
+        row.*(labels[i]) = Kit::label(c, Style::textSmall, colour);
+    }
+    row.Pos->setText(std::to_string(k + 1));
+}
+
+std::shared_ptr<BVLabel> headerCell(const BVNodePtr& row, const char* name, float width)
+{
+    auto c = child(row, name);
+    c->transform().setSizeDelta({width, linesHigh(Style::textSmall, 1)});
+    return Kit::label(c, Style::textSmall, Style::textMuted);
+}
+
+BVNodePtr resultTemplate()
+{
+    auto f = modalFrame(BVVGameResult::ClassName, kResultWidth);
+    auto m = f.root->addComponent<BVVGameResult>();
+    m->GameResultsLabel = line(f.panel, "Title", Style::textTitle, Style::text);
+    const float inner = kResultWidth - 2.0f * Style::padding - 5.0f * Style::gap / 2.0f;
+    const std::vector<std::pair<const char*, float>> columns{
+        {"Pos", inner * 0.06f},        {"Nick", inner * 0.34f},        {"CashWin", inner * 0.18f},
+        {"GameResult", inner * 0.14f}, {"RatingChange", inner * 0.14f}, {"RatingFinal", inner * 0.14f}};
+    auto head = child(f.panel, "Header");
+    Kit::prefer(head, -1.0f, linesHigh(Style::textSmall, 1));
+    Kit::row(head, Style::gap / 2.0f);
+    headerCell(head, "Pos", columns[0].second);
+    m->PlayerLabel = headerCell(head, "Player", columns[1].second);
+    m->WinLabel = headerCell(head, "Win", columns[2].second + columns[3].second + Style::gap / 2.0f);
+    m->RatingLabel = headerCell(head, "Rating", columns[4].second + columns[5].second + Style::gap / 2.0f);
+    using E = BVVGameResultElement;
+    for (int k = 0; k < BVVGameResult::rows; ++k)
+        resultRow<E>(f.panel, k, m->Player[k], columns,
+                     {&E::Pos, &E::Nick, &E::CashWin, &E::GameResult, &E::RatingChange, &E::RatingFinal});
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    const float third = (kResultWidth - 2.0f * Style::padding - 2.0f * Style::gap) / 3.0f;
+    auto top = buttonRow(f.panel, "Top");
+    m->exitButton1Label = textButton(rowButton(top, "Exit1", third), Kit::ButtonKind::Danger, &m->exitButton1);
+    m->spectateButton1Label =
+        textButton(rowButton(top, "Spectate1", third), Kit::ButtonKind::Secondary, &m->spectateButton1);
+    m->playAgainButton1Label =
+        textButton(rowButton(top, "PlayAgain1", third), Kit::ButtonKind::Primary, &m->playAgainButton1);
+    auto bottom = buttonRow(f.panel, "Bottom");
+    m->exitButton2Label = textButton(rowButton(bottom, "Exit2", third), Kit::ButtonKind::Danger, &m->exitButton2);
+    m->spectateButton2Label =
+        textButton(rowButton(bottom, "Spectate2", third), Kit::ButtonKind::Secondary, &m->spectateButton2);
+    m->playAgainButton2Label =
+        textButton(rowButton(bottom, "PlayAgain2", third), Kit::ButtonKind::Primary, &m->playAgainButton2);
+    m->playAgainButton3Label =
+        textButton(rowButton(bottom, "PlayAgain3", third), Kit::ButtonKind::Primary, &m->playAgainButton3);
+    for (auto& b : {m->playAgainButton1, m->playAgainButton2, m->playAgainButton3})
+        onPress<BVVGameResult>(b, f.root, &BVVGameResult::onButtonPlayAgainTouch);
+    for (auto& b : {m->spectateButton1, m->spectateButton2})
+        onPress<BVVGameResult>(b, f.root, &BVVGameResult::onButtonSpectateTouch);
+    for (auto& b : {m->exitButton1, m->exitButton2})
+        onPress<BVVGameResult>(b, f.root, &BVVGameResult::onButtonExitTouch);
+    return f.root;
+}
+
+BVNodePtr roundResultTemplate()
+{
+    auto f = modalFrame(BVVGameRoundResult::ClassName, kResultWidth);
+    auto m = f.root->addComponent<BVVGameRoundResult>();
+    m->RoundResultsLabel = line(f.panel, "Title", Style::textTitle, Style::text);
+    const float inner = kResultWidth - 2.0f * Style::padding - 5.0f * Style::gap / 2.0f;
+    const std::vector<std::pair<const char*, float>> columns{
+        {"Pos", inner * 0.06f},         {"Nick", inner * 0.34f},     {"RoundScore", inner * 0.12f},
+        {"RoundResult", inner * 0.18f}, {"GameScore", inner * 0.12f}, {"GameResult", inner * 0.18f}};
+    auto head = child(f.panel, "Header");
+    Kit::prefer(head, -1.0f, linesHigh(Style::textSmall, 1));
+    Kit::row(head, Style::gap / 2.0f);
+    headerCell(head, "Pos", columns[0].second);
+    m->PlayerLabel = headerCell(head, "Player", columns[1].second);
+    m->RoundLabel = headerCell(head, "Round", columns[2].second + columns[3].second + Style::gap / 2.0f);
+    m->GameLabel = headerCell(head, "Game", columns[4].second + columns[5].second + Style::gap / 2.0f);
+    using E = BVVGameRoundResultElement;
+    for (int k = 0; k < BVVGameRoundResult::rows; ++k)
+        resultRow<E>(f.panel, k, m->Player[k], columns,
+                     {&E::Pos, &E::Nick, &E::RoundScore, &E::RoundResult, &E::GameScore, &E::GameResult});
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    const float third = (kResultWidth - 2.0f * Style::padding - 2.0f * Style::gap) / 3.0f;
+    auto row = buttonRow(f.panel);
+    m->exitButtonLabel = textButton(rowButton(row, "Exit", third), Kit::ButtonKind::Danger, &m->exitButton);
+    m->closeButtonLabel = textButton(rowButton(row, "Close", third), Kit::ButtonKind::Secondary, &m->closeButton);
+    m->continueButtonLabel =
+        textButton(rowButton(row, "Continue", third), Kit::ButtonKind::Primary, &m->continueButton);
+    onPress<BVVGameRoundResult>(m->exitButton, f.root, &BVVGameRoundResult::onButtonExitTouch);
+    onPress<BVVGameRoundResult>(m->closeButton, f.root, &BVVGameRoundResult::onButtonCloseTouch);
+    onPress<BVVGameRoundResult>(m->continueButton, f.root, &BVVGameRoundResult::onButtonContinueTouch);
+    return f.root;
+}
+
+// ---- The chat panel: a column at the right edge with its tabs, pages and close button.
+
+BVNodePtr chatPanelTemplate()
+{
+    auto root = BVNode::make(BVVGameTemplates::chatPanel);
+    Kit::fill(root);
+    auto m = root->addComponent<BVVGameChatModal>();
+    root->addComponent<Views::BVVSafeArea>();
+    auto safe = child(root, "SafeArea");
+    Kit::fill(safe);
+    auto panel = child(safe, "Panel");
+    auto& t = panel->transform();
+    t.setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    t.setPivot({1.0f, 0.5f});
+    t.setSizeDelta({kPanelWidth * 0.75f, 0.0f});
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    auto top = child(panel, "Top");
+    Kit::topBand(top, Style::buttonHeight, Style::padding, Style::padding);
+    Kit::row(top, Style::gap, 0.0f, false);
+    auto group = top->addComponent<Platform::BVToggleGroup>();
+    const float tab = (kPanelWidth * 0.75f - 2.0f * Style::padding - 3.0f * Style::gap - Style::iconButton) / 3.0f;
+    const char* names[] = {"Chat", "Info", "Contacts"};
+    std::shared_ptr<BVLabel>* headers[] = {&m->m_header1, &m->m_header2, &m->m_header3};
+    for (int i = 0; i < 3; ++i) {
+        auto n = child(top, names[i]);
+        n->transform().setSizeDelta({tab, Style::buttonHeight});
+        Kit::image(n, Style::Sprite::cell, Style::surfaceRaised);
+        auto toggle = n->addComponent<Platform::BVToggle>();
+        toggle->setGroup(group);
+        auto l = child(n, "Label");
+        Kit::fill(l, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+        *headers[i] = Kit::label(l, Style::textSmall);
+        m->m_sels.push_back({std::to_string(i), toggle});
+        std::weak_ptr<BVNode> w = root;
+        toggle->onValueChanged.add([w](bool) {
+            if (auto r = w.lock())
+                if (auto c = r->component<BVVGameChatModal>())
+                    c->switchToChatUpdate();
+        });
+    }
+    auto close = child(top, "Close");
+    close->transform().setSizeDelta({Style::iconButton, Style::iconButton});
+    auto closeButton = Kit::button(close, Kit::ButtonKind::Flat);
+    auto icon = child(close, "Icon");
+    Kit::place(icon, {0.5f, 0.5f}, {Style::touchMin * 0.6f, Style::touchMin * 0.6f});
+    Kit::image(icon, Style::Sprite::iconClose, Style::text)->setRaycastTarget(false);
+    onPress<BVVGameChatModal>(closeButton, root, &BVVGameChatModal::onCloseTouch);
+    // The pages: the chat's and the contacts' content is placed here by their areas.
+    auto pages = child(panel, "Pages");
+    Kit::fill(pages, Style::padding, Style::padding, Style::padding, 2.0f * Style::padding + Style::buttonHeight);
+    m->tableInfoTab = child(pages, "TableInfo");
+    Kit::fill(m->tableInfoTab);
+    m->tableInfoPlace = m->tableInfoTab;
+    m->topTab = child(pages, "Top");
+    Kit::fill(m->topTab);
+    m->topTab->setActive(false);
+    m->m_chatNotification = child(top, "ChatMark");
+    m->m_chatNotification->transform().setSizeDelta({0.0f, 0.0f});
+    return root;
+}
+
+// ---- Seats
+
+// The clock: a bar over a darker track, with "mm:ss" on it.
+BVNodePtr timerTemplate(const char* name)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto timer = n->addComponent<BVVGamePlaceTimer>();
+    timer->m_back = child(n, "Back");
+    Kit::fill(timer->m_back);
+    Kit::image(timer->m_back, Style::Sprite::progressTrack, Style::bar);
+    timer->m_color = child(timer->m_back, "Color");
+    Kit::fill(timer->m_color);
+    Kit::image(timer->m_color, Style::Sprite::progressFill, Style::primary);
+    auto l = child(n, "Label");
+    Kit::fill(l);
+    timer->m_label = Kit::label(l, Style::textSmall);
+    return n;
+}
+
+BVNodePtr shineTemplate()
+{
+    auto n = BVNode::make("GameSeatShine");
+    Kit::fill(n, -Style::gap / 2.0f, -Style::gap / 2.0f, -Style::gap / 2.0f, -Style::gap / 2.0f);
+    auto s = n->addComponent<BVVGamePlaceShine>();
+    auto glow = [&](const char* name, float inset) {
+        auto g = child(n, name);
+        Kit::fill(g, inset, inset, inset, inset);
+        auto image = Kit::image(g, Style::Sprite::cellSelected, Style::gold);
+        image->setRaycastTarget(false);
+        return image;
+    };
+    s->m_shine = glow("Shine", 0.0f);
+    s->m_shineActive = glow("ShineActive", 0.0f);
+    s->m_active = glow("Active", Style::gap / 2.0f);
+    s->m_activeActive = glow("ActiveActive", Style::gap / 2.0f);
+    // The lamp is the small mark at the seat's corner that stays in every sub-state.
+    auto lamp = child(n, "Lamp");
+    Kit::place(lamp, {1.0f, 1.0f}, {Style::gap * 1.5f, Style::gap * 1.5f}, {-Style::gap, -Style::gap});
+    s->m_lamp = Kit::image(lamp, Style::Sprite::badge, Style::gold);
+    s->m_lamp->setRaycastTarget(false);
+    auto sprite = [](const char* colour) {
+        // The kit's selected-cell sprite in every colour: the glow's tint tells them apart.
+        auto sp = std::make_shared<Platform::BVSprite>(*Kit::sprite(Style::Sprite::cellSelected));
+        sp->name = std::string("shine_") + colour;
+        return Platform::BVSpritePtr(sp);
+    };
+    s->ShineGreen = s->LampGreen = sprite("green");
+    s->ShineRed = s->LampRed = sprite("red");
+    s->ShineYellow = s->LampYellow = sprite("yellow");
+    s->ShineBlue = s->LampBlue = sprite("blue");
+    s->ShineWhite = s->LampWhite = sprite("white");
+    return n;
+}
+
+BVNodePtr scoreTemplate()
+{
+    auto n = BVNode::make("GameSeatScore");
+    Kit::fill(n);
+    auto s = n->addComponent<BVVGamePlaceScore>();
+    Kit::row(n, Style::gap / 2.0f, 0.0f, false);
+    std::shared_ptr<BVLabel>* labels[] = {&s->m_label1, &s->m_label2, &s->m_label3};
+    Platform::BVNodePtr* boxes[] = {&s->m_color1, &s->m_color2, &s->m_color3};
+    for (int i = 0; i < 3; ++i) {
+        auto b = child(n, "Score" + std::to_string(i + 1));
+        b->transform().setSizeDelta({Style::touchMin, linesHigh(Style::textSmall, 1)});
+        Kit::backdrop(b, Style::bar)->setRaycastTarget(false);
+        *boxes[i] = b;
+        *labels[i] = Kit::label(b, Style::textSmall);
+    }
+    return n;
+}
+
+// The base: the badge (avatar in its frame, nick), the join button and the empty seat's mark.
+template <class Base>
+BVNodePtr baseTemplate(const char* name)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto base = n->addComponent<Base>();
+    Kit::image(n, Style::Sprite::seat, Style::surface)->setRaycastTarget(false);
+    auto userNode = child(n, "User");
+    Kit::fill(userNode);
+    auto user = userNode->addComponent<BVVGameUser>();
+    base->m_user = user;
+    base->m_avatarFrame = child(userNode, "AvatarFrame");
+    Kit::place(base->m_avatarFrame, {0.5f, 1.0f}, {kAvatar, kAvatar}, {0.0f, -Style::gap});
+    user->m_avatar = Kit::image(base->m_avatarFrame, Style::Sprite::avatar);
+    user->m_avatarButton = Kit::button(base->m_avatarFrame, Kit::ButtonKind::Flat);
+    onPress<BVVGameUser>(user->m_avatarButton, userNode, &BVVGameUser::onUserInfo);
+    auto nick = child(userNode, "Nick");
+    Kit::place(nick, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::gap, linesHigh(Style::textBody, 1)},
+               {0.0f, -(kAvatar + Style::gap * 1.5f)});
+    user->m_nick = Kit::label(nick, Style::textBody);
+    auto join = child(n, "Join");
+    Kit::place(join, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::padding, Style::buttonHeight}, {0.0f, -Style::gap * 2.0f});
+    textButton(join, Kit::ButtonKind::Primary, &base->m_joinButton)->setText("+");
+    base->m_joinNoButton = child(n, "JoinNo");
+    Kit::place(base->m_joinNoButton, {0.5f, 1.0f}, {kAvatar, kAvatar}, {0.0f, -Style::gap});
+    Kit::image(base->m_joinNoButton, Style::Sprite::iconUser, Style::textMuted)->setRaycastTarget(false);
+    return n;
+}
+
+BVNodePtr baseMyTemplate()
+{
+    auto n = baseTemplate<BVVGamePlaceBaseMy>("GameSeatBaseMy");
+    auto base = n->component<BVVGamePlaceBaseMy>();
+    auto back = child(n, "Back");
+    Kit::place(back, {0.5f, 0.0f}, {kMyWidth, Style::buttonHeight + Style::gap}, {0.0f, 0.0f});
+    base->m_buttonBack = Kit::backdrop(back, Style::bar);
+    base->m_buttonBack->setRaycastTarget(false);
+    auto row = child(n, "Buttons");
+    Kit::place(row, {0.5f, 0.0f}, {kMyWidth - 2.0f * Style::padding, Style::buttonHeight}, {0.0f, Style::gap / 2.0f});
+    Kit::row(row, Style::gap, 0.0f, false);
+    struct B {
+        const char* name;
+        std::shared_ptr<BVButton> BVVGamePlaceBaseMy::*button;
+        std::shared_ptr<BVLabel> BVVGamePlaceBaseMy::*label;
+        Kit::ButtonKind kind;
+    };
+    const B buttons[] = {
+        {"Empty", &BVVGamePlaceBaseMy::m_buttonEmpty, &BVVGamePlaceBaseMy::m_buttonEmptyLabel, Kit::ButtonKind::Danger},
+        {"White", &BVVGamePlaceBaseMy::m_buttonWhite, &BVVGamePlaceBaseMy::m_buttonWhiteLabel,
+         Kit::ButtonKind::Secondary},
+        {"Red", &BVVGamePlaceBaseMy::m_buttonRed, &BVVGamePlaceBaseMy::m_buttonRedLabel, Kit::ButtonKind::Danger},
+        {"Yellow", &BVVGamePlaceBaseMy::m_buttonYellow, &BVVGamePlaceBaseMy::m_buttonYellowLabel,
+         Kit::ButtonKind::Secondary},
+        {"Green", &BVVGamePlaceBaseMy::m_buttonGreen, &BVVGamePlaceBaseMy::m_buttonGreenLabel,
+         Kit::ButtonKind::Primary},
+    };
+    for (const auto& b : buttons) {
+        auto bn = child(row, b.name);
+        bn->transform().setSizeDelta({Style::buttonHeight, Style::buttonHeight});
+        (*base).*(b.label) = textButton(bn, b.kind, &((*base).*(b.button)));
+        // The game sets the coloured buttons' captions and shows them when it needs them.
+        if (b.button != &BVVGamePlaceBaseMy::m_buttonEmpty)
+            bn->setActive(false);
+    }
+    base->m_buttonEmptyLabel->setText("×");
+    return n;
+}
+
+template <class Seat>
+BVNodePtr seatTemplate(const std::string& name, bool mine)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto seat = n->addComponent<Seat>();
+    seat->mainViewCanvasGroup = n->addComponent<Platform::BVCanvasGroup>();
+    auto badge = child(n, "Badge");
+    Kit::place(badge, {0.5f, 1.0f}, {kSeatWidth, kSeatHeight});
+    seat->placeShinePlace = child(badge, "ShinePlace");
+    Kit::fill(seat->placeShinePlace);
+    seat->placeBasePlace = child(badge, "BasePlace");
+    Kit::fill(seat->placeBasePlace);
+    auto clocks = child(badge, "Clocks");
+    Kit::bottomBand(clocks, kClockHeight, Style::gap, Style::gap);
+    seat->placeTimerTurnPlace = child(clocks, "Turn");
+    Kit::fill(seat->placeTimerTurnPlace, 0.0f, 0.0f, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f);
+    seat->placeTimerGamePlace = child(clocks, "Game");
+    Kit::fill(seat->placeTimerGamePlace, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f, 0.0f, 0.0f);
+    seat->placeTimerSinglePlace = child(clocks, "Single");
+    Kit::fill(seat->placeTimerSinglePlace);
+    seat->placeScorePlace = child(badge, "Score");
+    Kit::place(seat->placeScorePlace, {0.5f, 0.0f}, {3.0f * Style::touchMin + Style::gap, linesHigh(Style::textSmall, 1)},
+               {0.0f, kClockHeight + Style::gap * 1.5f});
+    seat->placeShineTemplate = lib.get("GameSeatShine");
+    seat->placeBaseTemplate = lib.get(mine ? "GameSeatBaseMy" : "GameSeatBase");
+    seat->placeTimerTurnTemplate = lib.get("GameSeatTimerTurn");
+    seat->placeTimerGameTemplate = lib.get("GameSeatTimerGame");
+    seat->placeTimerSingleTemplate = lib.get("GameSeatTimerSingle");
+    seat->placeScoreTemplate = lib.get("GameSeatScore");
+    if (mine) {
+        // My seat's buttons go below the badge; the base fills the whole seat.
+        badge->transform().setSizeDelta({kMyWidth, kMyHeight});
+    }
+    return n;
+}
+
+// ---- Layouts: where each position sits, as fractions of the table (seat 0 at the bottom).
+
+struct Spot {
+    const char* key;
+    BVVector2 anchor;
+};
+
+std::vector<Spot> spotsFor(int32_t seats)
+{
+    switch (seats) {
+    case 2:
+        return {{"", {0.5f, 0.0f}}, {"UC", {0.5f, 1.0f}}};
+    case 3:
+        return {{"", {0.5f, 0.0f}}, {"UL", {0.1f, 0.9f}}, {"UR", {0.9f, 0.9f}}};
+    case 4:
+    case 22:
+        return {{"", {0.5f, 0.0f}}, {"L", {0.0f, 0.55f}}, {"UC", {0.5f, 1.0f}}, {"R", {1.0f, 0.55f}}};
+    case 5:
+        return {{"", {0.5f, 0.0f}}, {"L", {0.0f, 0.45f}}, {"UL", {0.2f, 1.0f}}, {"UR", {0.8f, 1.0f}}, {"R", {1.0f, 0.45f}}};
+    default:
+        return {{"", {0.5f, 0.0f}}, {"DL", {0.0f, 0.3f}}, {"UL", {0.0f, 0.8f}},
+                {"UC", {0.5f, 1.0f}}, {"UR", {1.0f, 0.8f}}, {"DR", {1.0f, 0.3f}}};
+    }
+}
+
+BVNodePtr layoutTemplate(int32_t seats, bool player)
+{
+    auto n = BVNode::make(std::string(player ? "LayoutP_" : "LayoutW_") + std::to_string(seats));
+    Kit::fill(n, Style::padding, Style::padding, Style::padding, Style::padding);
+    auto spots = spotsFor(seats);
+    auto keys = BVVGameTemplates::seatKeys(seats, player);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        auto marker = child(n, "Place" + std::to_string(i));
+        bool mine = keys[i] == "MY";
+        Kit::place(marker, spots[i].anchor, mine ? BVVector2{kMyWidth, kMyHeight} : BVVector2{kSeatWidth, kSeatHeight});
+        marker->addComponent<Views::BVVTemplate>()->context = keys[i];
+    }
+    return n;
+}
+
+// The table's pointer input into the table view (mouse: id -1; other buttons are other ids).
+class BVVGameTouch : public Platform::BVComponent, public Platform::BVPointerHandler {
+public:
+    BVVGameTouch() : BVComponent("BVVGameTouch") {}
+    static int32_t idOf(const Platform::BVPointerEvent& e)
+    {
+        return e.button == Platform::BVPointerEvent::Button::Left ? -1 : static_cast<int32_t>(e.button);
+    }
+    void onPointerDown(const Platform::BVPointerEvent& e) override
+    {
+        if (auto g = game())
+            g->onPointerDown(idOf(e), e.position);
+    }
+    void onPointerUp(const Platform::BVPointerEvent& e) override
+    {
+        if (auto g = game())
+            g->onPointerUp(idOf(e), e.position);
+    }
+
+private:
+    // The table view on the felt's parent.
+    std::shared_ptr<BVVGame> game() const
+    {
+        auto n = node();
+        auto p = n ? n->parent() : nullptr;
+        return p ? p->component<BVVGame>() : nullptr;
+    }
+};
+
+} // namespace
+
+const std::vector<int32_t>& BVVGameTemplates::seatCounts()
+{
+    static const std::vector<int32_t> counts{2, 3, 4, 5, 6, 22};
+    return counts;
+}
+
+std::vector<std::string> BVVGameTemplates::seatKeys(int32_t seats, bool player)
+{
+    std::vector<std::string> keys;
+    for (auto& s : spotsFor(seats))
+        keys.push_back(s.key[0] ? s.key : (player ? "MY" : "DC"));
+    return keys;
+}
+
+const std::vector<std::string>& BVVGameTemplates::modalNames()
+{
+    static const std::vector<std::string> names{
+        BVVGameMenu::ClassName,          BVVGameMessage::ClassName,      BVVGameVoteBegin::ClassName,
+        BVVGameResult::ClassName,        BVVGameVoteRound::ClassName,    BVVGameRoundResult::ClassName,
+        BVVGameVoteSurrender::ClassName, BVVGameVoteDraw::ClassName,     BVVGameVoteDrawAccept::ClassName,
+        BVVGameVoteExit::ClassName,      chatPanel};
+    return names;
+}
+
+BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
+{
+    registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto felt = child(n, "Felt");
+    Kit::fill(felt, -kBleed, -kBleed, -kBleed, -kBleed);
+    Kit::backdrop(felt, Style::background);
+    auto view = n->addComponent<BVVGame>();
+    felt->addComponent<BVVGameTouch>();
+    n->addComponent<Views::BVVSafeArea>();
+    auto safe = child(n, "SafeArea");
+    Kit::fill(safe);
+    // The table the cards stand on: the card views attach to this place.
+    auto table = child(safe, "Table");
+    Kit::fill(table, kSeatWidth * 0.6f, kSeatHeight, kSeatWidth * 0.6f, kSeatHeight);
+    Kit::image(table, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
+    auto layer = child(table, "GameLayer");
+    Kit::fill(layer);
+    view->m_gameLayer = layer;
+    for (int32_t seats : seatCounts()) {
+        view->placePTemplates.push_back(lib.get("LayoutP_" + std::to_string(seats)));
+        view->placeWTemplates.push_back(lib.get("LayoutW_" + std::to_string(seats)));
+    }
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(lib.get(std::string("GameSeat_") + key));
+    view->modalGameMenuTemplate = lib.get(BVVGameMenu::ClassName);
+    view->modalGameMessageTemplate = lib.get(BVVGameMessage::ClassName);
+    view->modalGameVoteBeginTemplate = lib.get(BVVGameVoteBegin::ClassName);
+    view->modalGameResultTemplate = lib.get(BVVGameResult::ClassName);
+    view->modalGameVoteRoundTemplate = lib.get(BVVGameVoteRound::ClassName);
+    view->modalGameRoundResultTemplate = lib.get(BVVGameRoundResult::ClassName);
+    view->modalGameVoteSurrenderTemplate = lib.get(BVVGameVoteSurrender::ClassName);
+    view->modalGameVoteDrawTemplate = lib.get(BVVGameVoteDraw::ClassName);
+    view->modalGameVoteDrawAcceptTemplate = lib.get(BVVGameVoteDrawAccept::ClassName);
+    view->modalGameVoteExitTemplate = lib.get(BVVGameVoteExit::ClassName);
+    view->gameChatModalTemplate = lib.get(chatPanel);
+    return n;
+}
+
+void BVVGameTemplates::registerAll()
+{
+    auto& rt = Common::BVRuntime::current();
+    if (rt.slot<Registered>())
+        return;
+    rt.slotSet(std::make_shared<Registered>());
+    auto& lib = Platform::BVTemplateLibrary::current();
+    // The parts first: the seats take them from the library when they are built.
+    lib.add("GameSeatShine", shineTemplate);
+    lib.add("GameSeatScore", scoreTemplate);
+    lib.add("GameSeatTimerTurn", [] { return timerTemplate("GameSeatTimerTurn"); });
+    lib.add("GameSeatTimerGame", [] { return timerTemplate("GameSeatTimerGame"); });
+    lib.add("GameSeatTimerSingle", [] { return timerTemplate("GameSeatTimerSingle"); });
+    lib.add("GameSeatBase", [] { return baseTemplate<BVVGamePlaceBase>("GameSeatBase"); });
+    lib.add("GameSeatBaseMy", baseMyTemplate);
+    lib.add("GameSeat_MY", [] { return seatTemplate<BVVGamePlaceMy>("GameSeat_MY", true); });
+    for (const char* key : {"DC", "DL", "DR", "L", "R", "UL", "UC", "UR"}) {
+        std::string name = std::string("GameSeat_") + key;
+        lib.add(name, [name] { return seatTemplate<BVVGamePlace>(name, false); });
+    }
+    for (int32_t seats : seatCounts()) {
+        lib.add("LayoutP_" + std::to_string(seats), [seats] { return layoutTemplate(seats, true); });
+        lib.add("LayoutW_" + std::to_string(seats), [seats] { return layoutTemplate(seats, false); });
+    }
+    lib.add(BVVGameMenu::ClassName, menuTemplate);
+    lib.add(BVVGameMessage::ClassName, messageTemplate);
+    lib.add(BVVGameVoteBegin::ClassName, voteTemplate<BVVGameVoteBegin>);
+    lib.add(BVVGameVoteRound::ClassName, voteTemplate<BVVGameVoteRound>);
+    lib.add(BVVGameVoteSurrender::ClassName, voteTemplate<BVVGameVoteSurrender>);
+    lib.add(BVVGameVoteDraw::ClassName, voteTemplate<BVVGameVoteDraw>);
+    lib.add(BVVGameVoteDrawAccept::ClassName, voteTemplate<BVVGameVoteDrawAccept>);
+    lib.add(BVVGameVoteExit::ClassName, voteTemplate<BVVGameVoteExit>);
+    lib.add(BVVGameResult::ClassName, resultTemplate);
+    lib.add(BVVGameRoundResult::ClassName, roundResultTemplate);
+    lib.add(chatPanel, chatPanelTemplate);
+    lib.add(gameView, [] { return buildGameView(gameView); });
+}
+
+BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name)
+{
+    registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, [name] { return buildGameView(name); });
+}
+
+} // namespace BV::Game
