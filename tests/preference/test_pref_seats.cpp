@@ -167,6 +167,27 @@ TEST_F(PrefDeal, OffersTakeTheDealStateInTheirOrder)
     }
 }
 
+// An offer to several users where one holds no seat: the others' elements still reach their
+// own seats, and the stranger's reaches none.
+TEST_F(PrefDeal, AnOfferToAUserWithoutASeatIsSkipped)
+{
+    dealt();
+    const int32_t stranger = 4242;
+    auto& s = script->seat(stranger);
+    s.set("oldanswer", "9");
+    s.flag("turn", true);
+    script->turnTo({BVPackPeer::kUser, stranger});
+    std::string users = "<users>" + script->user(stranger, Attrs{{"gamestate", "1"}, {"min_order", "9"}}) +
+                        script->user(BVPackPeer::kUser, Attrs{{"gamestate", "1"}, {"min_order", "2"}, {"lockmin", "0"}}) +
+                        script->user(kRight) + "</users>";
+    ASSERT_TRUE(table->push("/turn_offer", users));
+    ASSERT_TRUE(through());
+    ASSERT_FALSE(windows().empty());
+    EXPECT_EQ(windows().back(), "bid " + std::to_string(my()->id()) + " 2 0");
+    for (int32_t uid : {kLeft, BVPackPeer::kUser, kRight})
+        EXPECT_EQ(seatOf(uid)->m_order, -1) << uid;
+}
+
 // The server's move names the mover by its "turn"; another user's element that carries one too
 // is neither a move nor an echo.
 TEST_F(PrefDeal, OnlyTheMoversTurnIsApplied)
