@@ -12,6 +12,7 @@
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 
+#include <optional>
 #include <sstream>
 
 namespace BV::Game::Pref {

@@ -92,6 +92,39 @@ TEST_F(PrefDeal, TheUserTakesTheTalonAndDiscards)
     EXPECT_EQ(my()->m_hand->cardCountNoGap(), 10);
     offered(me, {{"gamestate", "3"}, {"min_order", "6"}, {"lockmin", "1"}});
     EXPECT_EQ(windows().back(), "order " + std::to_string(my()->id()) + " 6");
+    // A contract offer without the misere switch is logged and shown all the same.
+    windows().clear();
+    offered(me, {{"gamestate", "3"}, {"min_order", "7"}, {"lockmin", "0"}});
+    ASSERT_EQ(windows().size(), 1u);
+    EXPECT_EQ(windows().back(), "order " + std::to_string(my()->id()) + " 7");
+}
+
+// Another seat claims the remaining tricks; the user refuses and the claim ends on both sides.
+TEST_F(PrefDeal, TheUserRefusesAClaim)
+{
+    dealt();
+    const int32_t me = BVPackPeer::kUser;
+    for (int32_t uid : {kLeft, me, kRight})
+        script->seat(uid).set("typeplay", "2");
+    script->seat(kLeft).set("type", "order");
+    script->seat(me).set("type", "vist");
+    script->seat(kRight).set("type", "pass");
+    script->turnTo({kLeft});
+    offered(kLeft, {{"gamestate", "7"}});
+    moved(kLeft, {{"gamestate", "7"}, {"button", "2"}, {"newstate", "8"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateSelfGame);
+    script->turnTo({kLeft, me});
+    offered(me, {{"gamestate", "8"}, {"order", "2"}});
+    EXPECT_EQ(windows().back(),
+              "claim " + std::to_string(my()->id()) + " " + std::to_string(seatOf(kLeft)->id()) + " 2");
+    EXPECT_TRUE(seatOf(kLeft)->m_selfGame);
+    my()->doTurnSelfGame(2);
+    ASSERT_TRUE(sent(1));
+    EXPECT_EQ(lastTurn(), R"(<turn gamestate="8" set="2"/>)");
+    script->turnTo({kLeft});
+    moved(me, {{"gamestate", "8"}, {"set", "2"}, {"newstate", "7"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateGame);
+    EXPECT_FALSE(seatOf(kLeft)->m_selfGame);
 }
 
 // A card id the deck does not have reads as a card face down.
