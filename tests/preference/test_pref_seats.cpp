@@ -52,6 +52,32 @@ TEST_F(PrefDeal, BidRules)
     EXPECT_EQ(my()->m_order, 9);
 }
 
+// The seat's light on each clock tick: blue for the trick's taker in trick play and for the
+// declarer before it, else green while the seat's clock runs, else white.
+TEST_F(PrefDeal, SeatLights)
+{
+    dealt();
+    struct Case {
+        int32_t state;
+        bool declarer, challenger, running;
+        Game::BVMGamePlaceLight light;
+    };
+    const Case cases[] = {
+        {7, false, true, false, Game::BVMGamePlaceLightBlue},  {8, true, false, false, Game::BVMGamePlaceLightWhite},
+        {7, true, false, true, Game::BVMGamePlaceLightGreen},  {5, true, false, false, Game::BVMGamePlaceLightBlue},
+        {5, false, true, false, Game::BVMGamePlaceLightWhite}, {1, false, false, true, Game::BVMGamePlaceLightGreen},
+    };
+    auto* right = seatOf(kRight);
+    for (const auto& c : cases) {
+        model()->m_state = c.state;
+        right->m_declarer = c.declarer;
+        right->m_vzyatkaChallenger = c.challenger;
+        right->m_place->m_running = c.running;
+        right->timerUpdate();
+        EXPECT_EQ(right->m_light, c.light) << c.state << c.declarer << c.challenger << c.running;
+    }
+}
+
 TEST_F(PrefDeal, HalfWhistTakesThePassFromBothNeighbours)
 {
     dealt();
