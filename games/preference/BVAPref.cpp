@@ -10,7 +10,9 @@
 #include "games/preference/BVMPrefConvention.h"
 #include "games/preference/BVPrefSounds.h"
 #include "model/tables/BVMPlace.h"
+#include "model/users/BVMUser.h"
 
+#include <optional>
 #include <sstream>
 
 namespace BV::Game::Pref {
@@ -151,14 +153,24 @@ void BVAPref::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPl
     auto users = data ? data->node("users") : nullptr;
     if (!model || !users)
         return;
+    // The adapter lists the offered places without the users it found no place for, so each
+    // element goes to the place its user holds; an element of a user without a place is skipped.
     auto seatFor = [&](int32_t i) -> BVMPrefPlaceBase* {
-        return i < static_cast<int32_t>(places.size()) && places[static_cast<size_t>(i)]
-                   ? model->seatById(places[static_cast<size_t>(i)]->id())
-                   : nullptr;
+        const int32_t uid = users->node(i)->attrInt("id");
+        for (const auto& p : places)
+            if (p && p->m_user && p->m_user->id() == uid)
+                return model->seatById(p->id());
+        return nullptr;
     };
-    for (int32_t i = 0; i < users->nodeCount(); ++i)
-        if (auto* seat = seatFor(i); seat && users->node(i)->isName("user"))
+    for (int32_t i = 0; i < users->nodeCount(); ++i) {
+        if (!users->node(i)->isName("user"))
+            continue;
+        if (auto* seat = seatFor(i))
             seat->updatePlaceModelByXmlData(users->node(i));
+        else
+            logErr("onTurnOffers: an offer to user " + users->node(i)->attrStr("id").value_or("?") +
+                   ", who holds no seat; skipped");
+    }
     for (int32_t i = 0; i < users->nodeCount(); ++i) {
         auto child = users->node(i);
         auto* seat = seatFor(i);

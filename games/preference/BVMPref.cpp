@@ -8,6 +8,7 @@
 #include "games/preference/IBVVPref.h"
 #include "model/tables/BVMPlace.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace BV::Game::Pref {

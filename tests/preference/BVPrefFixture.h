@@ -265,11 +265,22 @@ inline BVPackPeerTable::Config prefTable()
     return k;
 }
 
+// The controller, counting the round accepts it asks the adapter for.
+class ProbePref : public BVAPref {
+public:
+    int32_t roundAccepts = 0;
+    void gameRoundAccept() override
+    {
+        ++roundAccepts;
+        BVAPref::gameRoundAccept();
+    }
+};
+
 struct PrefTest : ::testing::Test {
     explicit PrefTest(BVPackPeerTable::Config config = prefTable())
     {
         table = std::make_unique<BVPackPeerTable>(peer, config);
-        game = std::make_shared<BVAPref>();
+        game = std::make_shared<ProbePref>();
         auto services = std::make_shared<Game::BVAdapterServices>();
         services->session = client.m_session;
         services->isIncludedGame = [](std::string_view) { return true; };
@@ -303,6 +314,15 @@ struct PrefTest : ::testing::Test {
             return false;
         table->gameBegin();
         return pump([&] { return state("state_adapter_game_run"); });
+    }
+    // Enters a table whose context says the game runs (a returning player).
+    bool enter()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        return pump([&] { return model() && model()->placeCount() == 3 && state("state_adapter_game_run"); }) &&
+               client.settle();
     }
     bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
     bool state(const char* name) const
@@ -342,7 +362,7 @@ struct PrefTest : ::testing::Test {
     BVSessionClient client{&peer};
     Common::BVRuntime::Scope scope{client.m_rt.runtime()};
     std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<BVAPref> game;
+    std::shared_ptr<ProbePref> game;
     std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
     Models::BVMTablePtr tableModel;
     std::shared_ptr<Game::BVAdapterStandard> adapter;

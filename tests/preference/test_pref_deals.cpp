@@ -58,6 +58,85 @@ TEST_F(PrefDeal, MisereWithoutTalonOpensTheHandsAndOffersNoClaimOfNothing)
     EXPECT_EQ(*my()->m_selfGameVariants, (std::vector<int32_t>{0, 1, 2}));
 }
 
+// The user declares: takes the talon into the hand, picks two cards and sends the discard.
+TEST_F(PrefDeal, TheUserTakesTheTalonAndDiscards)
+{
+    dealt();
+    const int32_t me = BVPackPeer::kUser;
+    script->turnTo({me});
+    moved(me, {{"gamestate", "1"}, {"set", "6"}});
+    moved(kRight, {{"gamestate", "1"}, {"set", "100"}});
+    moved(kLeft, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "2"}, {"widow", ids(talon)}});
+    EXPECT_EQ(model()->m_lineField->toString(), ids(talon));
+    EXPECT_EQ(model()->getDeclarerPlace(), my());
+    script->seat(me).set("type", "order");
+    script->hand(me, ids(mine + talon));
+    offered(me, {{"gamestate", "2"}, {"pulling", "1"}});
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 12);
+    EXPECT_EQ(model()->m_lineField->cardCountNoGap(), 0);
+    // Every card may be picked now.
+    EXPECT_EQ(myHand->calls.back(), "active 1 0 all");
+    const std::string discard = ids({mine[0], talon[1]});
+    my()->turnSnestiTwoCardsWithDelay(my()->m_hand->cardsFind(discard), 0.0f);
+    ASSERT_TRUE(sent(1));
+    EXPECT_EQ(lastTurn(), "<turn gamestate=\"2\" set=\"" + discard + "\"/>");
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 10);
+    EXPECT_EQ(model()->m_trash->toString(), discard);
+    // Cards the hand does not hold are not discarded, nor sent.
+    my()->turnSnestiTwoCardsWithDelay(model()->m_trash->cardsFind(discard), 0.0f);
+    ASSERT_TRUE(client.settle());
+    EXPECT_EQ(turns().size(), 1u);
+    script->hand(me, ids(std::vector<int32_t>(mine.begin() + 1, mine.end()) + std::vector<int32_t>{talon[0]}));
+    moved(me, {{"gamestate", "2"}, {"newstate", "3"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateZakaz);
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 10);
+    offered(me, {{"gamestate", "3"}, {"min_order", "6"}, {"lockmin", "1"}});
+    EXPECT_EQ(windows().back(), "order " + std::to_string(my()->id()) + " 6");
+    // A contract offer without the misere switch is logged and shown all the same.
+    windows().clear();
+    offered(me, {{"gamestate", "3"}, {"min_order", "7"}, {"lockmin", "0"}});
+    ASSERT_EQ(windows().size(), 1u);
+    EXPECT_EQ(windows().back(), "order " + std::to_string(my()->id()) + " 7");
+}
+
+// Another seat claims the remaining tricks; the user refuses and the claim ends on both sides.
+TEST_F(PrefDeal, TheUserRefusesAClaim)
+{
+    dealt();
+    const int32_t me = BVPackPeer::kUser;
+    for (int32_t uid : {kLeft, me, kRight})
+        script->seat(uid).set("typeplay", "2");
+    script->seat(kLeft).set("type", "order");
+    script->seat(me).set("type", "vist");
+    script->seat(kRight).set("type", "pass");
+    script->turnTo({kLeft});
+    offered(kLeft, {{"gamestate", "7"}});
+    moved(kLeft, {{"gamestate", "7"}, {"button", "2"}, {"newstate", "8"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateSelfGame);
+    script->turnTo({kLeft, me});
+    offered(me, {{"gamestate", "8"}, {"order", "2"}});
+    EXPECT_EQ(windows().back(),
+              "claim " + std::to_string(my()->id()) + " " + std::to_string(seatOf(kLeft)->id()) + " 2");
+    EXPECT_TRUE(seatOf(kLeft)->m_selfGame);
+    my()->doTurnSelfGame(2);
+    ASSERT_TRUE(sent(1));
+    EXPECT_EQ(lastTurn(), R"(<turn gamestate="8" set="2"/>)");
+    script->turnTo({kLeft});
+    moved(me, {{"gamestate", "8"}, {"set", "2"}, {"newstate", "7"}});
+    EXPECT_EQ(model()->m_state, BVPrefStateGame);
+    EXPECT_FALSE(seatOf(kLeft)->m_selfGame);
+}
+
+// A card id the deck does not have reads as a card face down.
+TEST_F(PrefDeal, AHandWithAnIdOutsideTheDeckShowsItFaceDown)
+{
+    dealt();
+    script->hand(BVPackPeer::kUser, "19,20,77");
+    script->turnTo({BVPackPeer::kUser});
+    offered(BVPackPeer::kUser, {{"gamestate", "1"}, {"min_order", "1"}, {"lockmin", "1"}});
+    EXPECT_EQ(my()->m_cards, "19,20,0");
+}
+
 TEST_F(PrefDeal, AllPassTurnsOneTalonCardPerTrick)
 {
     dealt();

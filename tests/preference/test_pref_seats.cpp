@@ -52,6 +52,32 @@ TEST_F(PrefDeal, BidRules)
     EXPECT_EQ(my()->m_order, 9);
 }
 
+// The seat's light on each clock tick: blue for the trick's taker in trick play and for the
+// declarer before it, else green while the seat's clock runs, else white.
+TEST_F(PrefDeal, SeatLights)
+{
+    dealt();
+    struct Case {
+        int32_t state;
+        bool declarer, challenger, running;
+        Game::BVMGamePlaceLight light;
+    };
+    const Case cases[] = {
+        {7, false, true, false, Game::BVMGamePlaceLightBlue},  {8, true, false, false, Game::BVMGamePlaceLightWhite},
+        {7, true, false, true, Game::BVMGamePlaceLightGreen},  {5, true, false, false, Game::BVMGamePlaceLightBlue},
+        {5, false, true, false, Game::BVMGamePlaceLightWhite}, {1, false, false, true, Game::BVMGamePlaceLightGreen},
+    };
+    auto* right = seatOf(kRight);
+    for (const auto& c : cases) {
+        model()->m_state = c.state;
+        right->m_declarer = c.declarer;
+        right->m_vzyatkaChallenger = c.challenger;
+        right->m_place->m_running = c.running;
+        right->timerUpdate();
+        EXPECT_EQ(right->m_light, c.light) << c.state << c.declarer << c.challenger << c.running;
+    }
+}
+
 TEST_F(PrefDeal, HalfWhistTakesThePassFromBothNeighbours)
 {
     dealt();
@@ -165,6 +191,27 @@ TEST_F(PrefDeal, OffersTakeTheDealStateInTheirOrder)
         EXPECT_EQ(model()->m_state, BVPrefStateWhist) << c.several;
         EXPECT_EQ(seatOf(kRight)->m_order, c.rightOrder) << c.several;
     }
+}
+
+// An offer to several users where one holds no seat: the others' elements still reach their
+// own seats, and the stranger's reaches none.
+TEST_F(PrefDeal, AnOfferToAUserWithoutASeatIsSkipped)
+{
+    dealt();
+    const int32_t stranger = 4242;
+    auto& s = script->seat(stranger);
+    s.set("oldanswer", "9");
+    s.flag("turn", true);
+    script->turnTo({BVPackPeer::kUser, stranger});
+    std::string users = "<users>" + script->user(stranger, Attrs{{"gamestate", "1"}, {"min_order", "9"}}) +
+                        script->user(BVPackPeer::kUser, Attrs{{"gamestate", "1"}, {"min_order", "2"}, {"lockmin", "0"}}) +
+                        script->user(kRight) + "</users>";
+    ASSERT_TRUE(table->push("/turn_offer", users));
+    ASSERT_TRUE(through());
+    ASSERT_FALSE(windows().empty());
+    EXPECT_EQ(windows().back(), "bid " + std::to_string(my()->id()) + " 2 0");
+    for (int32_t uid : {kLeft, BVPackPeer::kUser, kRight})
+        EXPECT_EQ(seatOf(uid)->m_order, -1) << uid;
 }
 
 // The server's move names the mover by its "turn"; another user's element that carries one too
