@@ -101,8 +101,9 @@ BVNodePtr badge()
     project->m_tex->setRaycastTarget(false);
     user->m_project = project;
 
-    auto load = avatarNode->addChild("Loader");
-    Kit::place(load, {0.5f, 0.5f}, {20.0f, 20.0f});
+    // Beside the avatar, which stays hidden while the profile loads.
+    auto load = b->addChild("Loader");
+    Kit::place(load, {0.5f, 1.0f}, {20.0f, 20.0f}, {0.0f, -(kAvatar - 20.0f) / 2.0f});
     Kit::image(load, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
     load->setActive(false);
     user->m_load = load;
