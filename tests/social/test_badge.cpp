@@ -14,6 +14,7 @@
 #include "social/views/BVSocialTemplates.h"
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
+#include "social/views/BVVUserCell.h"
 #include "social/views/BVVUserParts.h"
 #include "tests/peer/BVPeer.h"
 #include "tests/social/BVSocialFixture.h"
@@ -258,6 +259,27 @@ TEST_F(BadgeTest, IconCacheUsesTheFileAndSavesADownload)
     a.with([&] {
         scene.reset();
         install.reset();
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BadgeTest, UserCellShowsAUserItemAndNothingElse)
+{
+    auto b = badge();
+    a.with([&] {
+        auto n = Platform::BVNode::make("Cell");
+        auto cell = n->addComponent<BVVUserCell>();
+        cell->UserView = b;
+        scene->root()->addChild(n);
+        auto boris = Models::BVMUser::bvUser(502);
+        cell->setItem(boris);
+        EXPECT_EQ(b->user(), boris);
+        EXPECT_EQ(cell->getItem(), boris);
+        cell->setItem(std::make_shared<Common::BVObject>());
+        EXPECT_EQ(b->user(), nullptr);
     });
 }
 
