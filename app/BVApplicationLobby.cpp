@@ -9,6 +9,7 @@
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "session/BVSession.h"
+#include "social/views/BVSocialTemplates.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -74,6 +75,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     keeper->create();
     keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
     keeper->refresh();
+    Social::BVSocialTemplates::registerAll(); // the badge the lobby's pages build their players from
     if (auto storage = Views::BVVPrefabStorage::getInstance())
         Lobby::BVLobbyTemplates::fill(*storage);
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;

@@ -658,6 +658,10 @@ constexpr BVVector2 kBadge{76.0f, 76.0f + Style::textSmall + 6.0f};
 
 BVTemplatePtr userBadgeTemplate()
 {
+    // The social views register the real badge under this name; the plain one stands in for
+    // a client without them.
+    if (auto registered = Platform::BVTemplateLibrary::current().get("UserBadge"))
+        return registered;
     return BVTemplate::make("UserBadge", [] {
         auto b = BVNode::make("UserBadge");
         b->transform().setSizeDelta(kBadge);

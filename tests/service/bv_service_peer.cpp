@@ -53,6 +53,9 @@ static void servePopulation(BV::Test::BVPackPeer& service)
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"" + std::to_string(avatar) + "\" rating=\"" +
                     rating + "\" rate_fun=\"" + rating + "\" " + common;
     }
+    // The players the rooms' tables seat, so that their badges have profiles to show.
+    for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"}})
+        users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     service.serveUsers(std::move(users));
 }
 

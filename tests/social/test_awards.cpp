@@ -181,4 +181,19 @@ TEST_F(AwardsTest, BuyingAGiftGoesInTheNextSocketPack)
     ASSERT_TRUE(pump([&] { return seen->count(M::typeSend) == 1; }));
 }
 
+TEST_F(AwardsTest, MalformedPromotionAnswerOnlyLogs)
+{
+    {
+        std::lock_guard<std::mutex> lock(promotion->mutex);
+        promotion->lists = "<awards><award id=";
+    }
+    a.with([&] { ASSERT_TRUE(contact->notifyRequest()); });
+    ASSERT_TRUE(pump([&] {
+        const std::string log = a.log();
+        const auto at = log.rfind("contacts: notify error= ");
+        return at != std::string::npos && log.compare(at, 25, "contacts: notify error= 0") != 0;
+    }));
+    EXPECT_TRUE(contact->isOnline());
+}
+
 } // namespace
