@@ -161,7 +161,7 @@ bool BVVGame::enterRole(bool player)
                 m_window->setParent(nullptr);
                 m_window->destroy();
             }
-            node()->addChild(layout);
+            (layoutPlace ? layoutPlace : node())->addChild(layout);
             m_window = layout;
         }
     }

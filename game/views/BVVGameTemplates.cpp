@@ -535,16 +535,25 @@ BVNodePtr seatTemplate(const std::string& name, bool mine)
     seat->placeBasePlace = child(badge, "BasePlace");
     Kit::fill(seat->placeBasePlace);
     auto clocks = child(badge, "Clocks");
-    Kit::bottomBand(clocks, kClockHeight, Style::gap, Style::gap);
+    // On my seat the clocks stand above the line of action buttons.
+    const float lift = mine ? Style::buttonHeight + Style::gap * 2.0f : Style::gap;
+    Kit::bottomBand(clocks, kClockHeight, lift, Style::gap);
+    // The turn clock on the left half, the game clock on the right.
+    auto half = [](const BVNodePtr& n, float from, float to) {
+        auto& t = n->transform();
+        t.setAnchors({from, 0.0f}, {to, 1.0f});
+        t.setSizeDelta({-Style::gap / 2.0f, 0.0f});
+        t.setAnchoredPosition({from == 0.0f ? -Style::gap / 4.0f : Style::gap / 4.0f, 0.0f});
+    };
     seat->placeTimerTurnPlace = child(clocks, "Turn");
-    Kit::fill(seat->placeTimerTurnPlace, 0.0f, 0.0f, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f);
+    half(seat->placeTimerTurnPlace, 0.0f, 0.5f);
     seat->placeTimerGamePlace = child(clocks, "Game");
-    Kit::fill(seat->placeTimerGamePlace, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f, 0.0f, 0.0f);
+    half(seat->placeTimerGamePlace, 0.5f, 1.0f);
     seat->placeTimerSinglePlace = child(clocks, "Single");
     Kit::fill(seat->placeTimerSinglePlace);
     seat->placeScorePlace = child(badge, "Score");
     Kit::place(seat->placeScorePlace, {0.5f, 0.0f}, {3.0f * Style::touchMin + Style::gap, linesHigh(Style::textSmall, 1)},
-               {0.0f, kClockHeight + Style::gap * 1.5f});
+               {0.0f, lift + kClockHeight + Style::gap / 2.0f});
     seat->placeShineTemplate = lib.get("GameSeatShine");
     seat->placeBaseTemplate = lib.get(mine ? "GameSeatBaseMy" : "GameSeatBase");
     seat->placeTimerTurnTemplate = lib.get("GameSeatTimerTurn");
@@ -674,6 +683,7 @@ BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
     auto layer = child(table, "GameLayer");
     Kit::fill(layer);
     view->m_gameLayer = layer;
+    view->layoutPlace = safe;
     for (int32_t seats : seatCounts()) {
         view->placePTemplates.push_back(lib.get("LayoutP_" + std::to_string(seats)));
         view->placeWTemplates.push_back(lib.get("LayoutW_" + std::to_string(seats)));
