@@ -49,7 +49,7 @@ constexpr float kBleed = Style::barHeight * 4.0f;
 constexpr float kSeatWidth = 200.0f;
 constexpr float kSeatHeight = 150.0f;
 constexpr float kAvatar = 56.0f;
-constexpr float kClockHeight = 20.0f;
+constexpr float kClockHeight = 24.0f;
 // My seat adds a line of five action buttons.
 constexpr float kMyWidth = 5.0f * Style::buttonHeight + 4.0f * Style::gap + 2.0f * Style::padding;
 constexpr float kMyHeight = kSeatHeight + Style::buttonHeight + Style::gap;
@@ -388,10 +388,10 @@ BVNodePtr timerTemplate(const char* name)
     auto timer = n->addComponent<BVVGamePlaceTimer>();
     timer->m_back = child(n, "Back");
     Kit::fill(timer->m_back);
-    Kit::image(timer->m_back, Style::Sprite::progressTrack, Style::bar);
+    Kit::backdrop(timer->m_back, Style::bar)->setRaycastTarget(false);
     timer->m_color = child(timer->m_back, "Color");
     Kit::fill(timer->m_color);
-    Kit::image(timer->m_color, Style::Sprite::progressFill, Style::primary);
+    Kit::backdrop(timer->m_color, Style::primary)->setRaycastTarget(false);
     auto l = child(n, "Label");
     Kit::fill(l);
     timer->m_label = Kit::label(l, Style::textSmall);
@@ -447,6 +447,8 @@ BVNodePtr scoreTemplate()
         Kit::backdrop(b, Style::bar)->setRaycastTarget(false);
         *boxes[i] = b;
         *labels[i] = Kit::label(b, Style::textSmall);
+        // The scores show while a game runs (the seat shows them at its begin).
+        b->setActive(false);
     }
     return n;
 }
@@ -458,7 +460,7 @@ BVNodePtr baseTemplate(const char* name)
     auto n = BVNode::make(name);
     Kit::fill(n);
     auto base = n->addComponent<Base>();
-    Kit::image(n, Style::Sprite::seat, Style::surface)->setRaycastTarget(false);
+    Kit::image(n, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
     auto userNode = child(n, "User");
     Kit::fill(userNode);
     auto user = userNode->addComponent<BVVGameUser>();
