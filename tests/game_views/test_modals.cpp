@@ -273,3 +273,23 @@ TEST_F(ModalTest, AnOwnDrawOfferWaitsAndADecliningVoteEndsTheWait)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(ModalTest, VotesWithNothingOpenAreDropped)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    auto stranger = std::make_shared<Game::BVMGamePlace>(9, std::make_shared<Models::BVMPlace>(9), nullptr);
+    view->drawVote(stranger, false);
+    view->draw(true);
+    view->gameBeginVote(stranger, true);
+    view->votingAccept("draw", stranger);
+    view->votingFailed("no_such_vote");
+    EXPECT_EQ(mgr->modalCount(), 0);
+    EXPECT_FALSE(mgr->isModalWaitShow());
+    EXPECT_TRUE(trace.empty() || count("adapter.gameDrop") == 0u);
+}
+
+} // namespace
+} // namespace BV::Test
