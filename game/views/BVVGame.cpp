@@ -161,7 +161,7 @@ bool BVVGame::enterRole(bool player)
                 m_window->setParent(nullptr);
                 m_window->destroy();
             }
-            node()->addChild(layout);
+            (layoutPlace ? layoutPlace : node())->addChild(layout);
             m_window = layout;
         }
     }
@@ -569,6 +569,9 @@ void BVVGame::onChatCreate()
 {
     if (!m_window || !gameChatModalTemplate)
         return;
+    // My avatar's touch opens the game menu, with or without a chat room.
+    if (!eventIsSign("/event/game/info"))
+        eventSign("/event/game/info", &BVVGame::onEventNavbarHeaderTouch);
     if (!m_chat) {
         m_chat = BVVGameChatRoom::make();
         if (!m_chat)
@@ -581,7 +584,6 @@ void BVVGame::onChatCreate()
     if (isChatPanel)
         m_chatSubview->showSubview2();
     eventSign(m_chat->eventName(), &BVVGame::onChat);
-    eventSign("/event/game/info", &BVVGame::onEventNavbarHeaderTouch);
 }
 
 void BVVGame::chatDestroy()

@@ -308,6 +308,8 @@ public:
         modalGameVoteExitTemplate, gameChatModalTemplate;
     bool isChatPanel = false;
     Platform::BVNodePtr m_gameLayer;
+    // Where the table layouts go (the view's safe area); the view itself when unset.
+    Platform::BVNodePtr layoutPlace;
     bool m_doesShowToolbar = true;
 
     // ---- Run-time fields

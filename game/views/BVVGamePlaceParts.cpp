@@ -1,5 +1,7 @@
 #include "game/views/BVVGamePlaceParts.h"
 
+#include "ui/style/BVVStyle.h"
+
 #include <cstdio>
 
 namespace BV::Game {
@@ -48,12 +50,26 @@ void BVVGamePlaceShine::setSprites(const Platform::BVSpritePtr& shine, const Pla
                                    const char* colour)
 {
     m_colour = colour;
+    // The kit draws every glow with one sprite: the style's colours tell them apart.
+    namespace Style = Views::Style;
+    std::string c = colour;
+    Platform::BVColor tint = c == "green"  ? Style::success
+                             : c == "red"  ? Style::danger
+                             : c == "blue" ? Style::primary
+                             : c == "white" ? Style::text
+                                            : Style::gold;
     for (auto& i : {m_shine, m_shineActive})
-        if (i && shine)
-            i->setSprite(shine);
+        if (i) {
+            if (shine)
+                i->setSprite(shine);
+            i->setColor(tint);
+        }
     for (auto& i : {m_active, m_activeActive, m_lamp})
-        if (i && lamp)
-            i->setSprite(lamp);
+        if (i) {
+            if (lamp)
+                i->setSprite(lamp);
+            i->setColor(tint);
+        }
 }
 
 void BVVGamePlaceShine::setShineGreen() { setSprites(ShineGreen, LampGreen, "green"); }

@@ -49,7 +49,7 @@ constexpr float kBleed = Style::barHeight * 4.0f;
 constexpr float kSeatWidth = 200.0f;
 constexpr float kSeatHeight = 150.0f;
 constexpr float kAvatar = 56.0f;
-constexpr float kClockHeight = 20.0f;
+constexpr float kClockHeight = 24.0f;
 // My seat adds a line of five action buttons.
 constexpr float kMyWidth = 5.0f * Style::buttonHeight + 4.0f * Style::gap + 2.0f * Style::padding;
 constexpr float kMyHeight = kSeatHeight + Style::buttonHeight + Style::gap;
@@ -388,10 +388,10 @@ BVNodePtr timerTemplate(const char* name)
     auto timer = n->addComponent<BVVGamePlaceTimer>();
     timer->m_back = child(n, "Back");
     Kit::fill(timer->m_back);
-    Kit::image(timer->m_back, Style::Sprite::progressTrack, Style::bar);
+    Kit::backdrop(timer->m_back, Style::bar)->setRaycastTarget(false);
     timer->m_color = child(timer->m_back, "Color");
     Kit::fill(timer->m_color);
-    Kit::image(timer->m_color, Style::Sprite::progressFill, Style::primary);
+    Kit::backdrop(timer->m_color, Style::primary)->setRaycastTarget(false);
     auto l = child(n, "Label");
     Kit::fill(l);
     timer->m_label = Kit::label(l, Style::textSmall);
@@ -447,6 +447,8 @@ BVNodePtr scoreTemplate()
         Kit::backdrop(b, Style::bar)->setRaycastTarget(false);
         *boxes[i] = b;
         *labels[i] = Kit::label(b, Style::textSmall);
+        // The scores show while a game runs (the seat shows them at its begin).
+        b->setActive(false);
     }
     return n;
 }
@@ -458,7 +460,7 @@ BVNodePtr baseTemplate(const char* name)
     auto n = BVNode::make(name);
     Kit::fill(n);
     auto base = n->addComponent<Base>();
-    Kit::image(n, Style::Sprite::seat, Style::surface)->setRaycastTarget(false);
+    Kit::image(n, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
     auto userNode = child(n, "User");
     Kit::fill(userNode);
     auto user = userNode->addComponent<BVVGameUser>();
@@ -535,16 +537,25 @@ BVNodePtr seatTemplate(const std::string& name, bool mine)
     seat->placeBasePlace = child(badge, "BasePlace");
     Kit::fill(seat->placeBasePlace);
     auto clocks = child(badge, "Clocks");
-    Kit::bottomBand(clocks, kClockHeight, Style::gap, Style::gap);
+    // On my seat the clocks stand above the line of action buttons.
+    const float lift = mine ? Style::buttonHeight + Style::gap * 2.0f : Style::gap;
+    Kit::bottomBand(clocks, kClockHeight, lift, Style::gap);
+    // The turn clock on the left half, the game clock on the right.
+    auto half = [](const BVNodePtr& n, float from, float to) {
+        auto& t = n->transform();
+        t.setAnchors({from, 0.0f}, {to, 1.0f});
+        t.setSizeDelta({-Style::gap / 2.0f, 0.0f});
+        t.setAnchoredPosition({from == 0.0f ? -Style::gap / 4.0f : Style::gap / 4.0f, 0.0f});
+    };
     seat->placeTimerTurnPlace = child(clocks, "Turn");
-    Kit::fill(seat->placeTimerTurnPlace, 0.0f, 0.0f, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f);
+    half(seat->placeTimerTurnPlace, 0.0f, 0.5f);
     seat->placeTimerGamePlace = child(clocks, "Game");
-    Kit::fill(seat->placeTimerGamePlace, (kSeatWidth - 2.0f * Style::gap) / 2.0f + Style::gap / 2.0f, 0.0f, 0.0f, 0.0f);
+    half(seat->placeTimerGamePlace, 0.5f, 1.0f);
     seat->placeTimerSinglePlace = child(clocks, "Single");
     Kit::fill(seat->placeTimerSinglePlace);
     seat->placeScorePlace = child(badge, "Score");
     Kit::place(seat->placeScorePlace, {0.5f, 0.0f}, {3.0f * Style::touchMin + Style::gap, linesHigh(Style::textSmall, 1)},
-               {0.0f, kClockHeight + Style::gap * 1.5f});
+               {0.0f, lift + kClockHeight + Style::gap / 2.0f});
     seat->placeShineTemplate = lib.get("GameSeatShine");
     seat->placeBaseTemplate = lib.get(mine ? "GameSeatBaseMy" : "GameSeatBase");
     seat->placeTimerTurnTemplate = lib.get("GameSeatTimerTurn");
@@ -674,6 +685,7 @@ BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
     auto layer = child(table, "GameLayer");
     Kit::fill(layer);
     view->m_gameLayer = layer;
+    view->layoutPlace = safe;
     for (int32_t seats : seatCounts()) {
         view->placePTemplates.push_back(lib.get("LayoutP_" + std::to_string(seats)));
         view->placeWTemplates.push_back(lib.get("LayoutW_" + std::to_string(seats)));

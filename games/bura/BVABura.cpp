@@ -1,4 +1,5 @@
 #include "games/bura/BVABura.h"
+#include "games/bura/BVVBuraView.h"
 
 #include "games/bura/BVMBura.h"
 #include "games/bura/BVMBuraConvention.h"
@@ -116,6 +117,7 @@ bool BVABura::onCreate()
 {
     auto model = std::make_shared<BVMBura>();
     model->create();
+    BVVBuraView::registerTemplate();
     buildModelAndView(model);
     model->m_host = this;
     return BVGameDistributedBase::onCreate();

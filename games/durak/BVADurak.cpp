@@ -1,4 +1,5 @@
 #include "games/durak/BVADurak.h"
+#include "games/durak/BVVDurakView.h"
 
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
@@ -75,6 +76,7 @@ bool BVADurak::onCreate()
         old->m_host = nullptr;
     auto model = std::make_shared<BVMDurak>();
     model->m_host = this;
+    BVVDurakView::registerTemplate();
     buildModelAndView(model);
     if (current)
         model->currentSet(*current);

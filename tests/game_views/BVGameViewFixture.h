@@ -186,15 +186,26 @@ struct BVGameViewFixture : BVUiFixture {
         Views::BVVPrefabStorage::setInstance(nullptr);
     }
 
+    // A new table view from the window, linked as the controller links it.
+    void rebuildView()
+    {
+        view->destroy();
+        view = std::dynamic_pointer_cast<Game::BVVGame>(window->LoadGameView());
+        controller->m_view = view;
+        view->setAdapterHelper(controller.get());
+        view->setModel(model);
+        model->setView(view);
+        probe.step();
+    }
     // n seats; `users` of them (from seat 1 on) taken by users 100, 101, ...
-    void seats(int32_t n, int32_t users)
+    void seats(int32_t n, int32_t users, const std::string& nick = "player")
     {
         for (int32_t i = 1; i <= n; ++i) {
             auto place = std::make_shared<Models::BVMPlace>(i);
             Models::BVMUserPtr user;
             if (i <= users) {
                 user = std::make_shared<Models::BVMUser>(99 + i);
-                user->setNick("player" + std::to_string(i));
+                user->setNick(nick + std::to_string(i));
                 place->m_user = user;
             }
             auto seat = std::make_shared<Game::BVMGamePlace>(i, place, user);

@@ -273,3 +273,70 @@ TEST_F(ModalTest, AnOwnDrawOfferWaitsAndADecliningVoteEndsTheWait)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(ModalTest, VotesWithNothingOpenAreDropped)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    auto stranger = std::make_shared<Game::BVMGamePlace>(9, std::make_shared<Models::BVMPlace>(9), nullptr);
+    view->drawVote(stranger, false);
+    view->draw(true);
+    view->gameBeginVote(stranger, true);
+    view->votingAccept("draw", stranger);
+    view->votingFailed("no_such_vote");
+    EXPECT_EQ(mgr->modalCount(), 0);
+    EXPECT_FALSE(mgr->isModalWaitShow());
+    EXPECT_TRUE(trace.empty() || count("adapter.gameDrop") == 0u);
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(ModalTest, WhatEachMenuItemDoes)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    struct Case {
+        void (Game::BVVGameMenu::*press)();
+        bool canAct;
+        const char* traced;    // the trace entry it leaves, "" none
+        const char* opensModal; // the modal it opens, "" none
+    };
+    using M = Game::BVVGameMenu;
+    const Case cases[] = {
+        {&M::onButtonTableInfoTouch, false, "window.goToTableInfo", ""},
+        {&M::onButtonProfileTouch, false, "window.goToProfile", ""},
+        {&M::onButtonOptionsTouch, false, "window.goToBetterTable", ""},
+        {&M::onButtonHelpTouch, false, "window.goToInfo", ""},
+        {&M::onButtonSurrenderTouch, true, "", "BVVGameVoteSurrender"},
+        {&M::onButtonDrawTouch, true, "", "BVVGameVoteDraw"},
+        {&M::onButtonWatchTouch, false, "adapter.gameWatcherEnter", ""},
+        {&M::onButtonExitTouch, false, "adapter.gameDrop", ""},
+        {&M::onButtonExitTouch, true, "", "BVVGameVoteExit"},
+        {&M::onCloseTouch, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        view->m_canPerformActions = c.canAct;
+        auto menu = std::dynamic_pointer_cast<M>(view->modalGameMenu());
+        ASSERT_TRUE(menu);
+        ((*menu).*(c.press))();
+        EXPECT_FALSE(isOpen("BVVGameMenu")) << "every item hides the menu first";
+        if (*c.traced)
+            EXPECT_EQ(count(c.traced), 1u) << c.traced;
+        else
+            EXPECT_TRUE(std::none_of(trace.begin(), trace.end(),
+                                     [](const std::string& t) { return t.rfind("window.", 0) == 0 || t == "adapter.gameDrop"; }));
+        if (*c.opensModal)
+            EXPECT_TRUE(isOpen(c.opensModal)) << c.opensModal;
+        view->modalHideAll();
+        probe.step();
+    }
+}
+
+} // namespace
+} // namespace BV::Test

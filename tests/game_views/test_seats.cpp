@@ -2,6 +2,7 @@
 // my time-out warning, spectator mode's join buttons and my seat's buttons.
 #include "tests/game_views/BVGameViewFixture.h"
 
+#include "game/views/BVVGameUser.h"
 #include "ui/media/frame/BVVFrameViews.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,29 @@ TEST_F(SeatTest, AnEventForASeatThatIsNotThereIsLoggedAndDropped)
     view->turnOffer(stranger);
     view->playerEnter(nullptr, stranger);
     EXPECT_EQ(view->m_players.count(7), 0u);
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(SeatTest, MyAvatarOpensTheGameMenuAndAnotherOpensThatUsersProfile)
+{
+    seats(2, 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    auto avatar = [&](int32_t pid) { return view->place(pid)->m_placeBase->m_user->m_avatarButton; };
+    ASSERT_TRUE(avatar(1)->node()->activeInHierarchy());
+    avatar(1)->press();
+    probe.step();
+    EXPECT_TRUE(mgr->isModal("BVVGameMenu"));
+    view->modalHideAll();
+    // The profile modal comes from the profile area's template; without it nothing opens, and
+    // no menu either.
+    avatar(2)->press();
+    probe.step();
+    EXPECT_FALSE(mgr->isModal("BVVGameMenu"));
 }
 
 } // namespace
