@@ -25,7 +25,7 @@ public:
     using Text = std::function<std::string()>;
     // projectId and language give the edition's project id and the interface language code
     // at the time of each fetch.
-    BVNews(Text projectId, Text language);
+    explicit BVNews(Text projectId = {}, Text language = {});
 
     bool onCreate() override;
     void onDestroy() override;
