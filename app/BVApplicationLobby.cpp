@@ -8,6 +8,7 @@
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
+#include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
@@ -74,8 +75,10 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     keeper->create();
     keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
     keeper->refresh();
-    if (auto storage = Views::BVVPrefabStorage::getInstance())
+    if (auto storage = Views::BVVPrefabStorage::getInstance()) {
         Lobby::BVLobbyTemplates::fill(*storage);
+        Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
+    }
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

@@ -22,6 +22,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
+#include "tests/support/BVPackPeerBonus.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
         BV::Test::serveWhatIsHandedOut(service);
+        BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;
