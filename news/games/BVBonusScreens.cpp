@@ -142,11 +142,8 @@ BVNodePtr lettersScreen()
     for (size_t i = 0; i < s->m_cells.size(); ++i)
         s->m_cells[i] = tiles(grid->addChild("Cell" + std::to_string(i)), Style::textHeading);
 
-    s->TryButton = button<BVSLetters>(col, "TryButton", ButtonKind::Primary, "TryButtonLabel", nullptr, root,
+    s->TryButton = button<BVSLetters>(col, "TryButton", ButtonKind::Primary, "TryButtonLabel", &s->TryButtonLabel, root,
                                       [](BVSLetters& l) { l.pressCheck(); });
-    if (auto lbl = s->TryButton->node()->find("TryButtonLabel"))
-        if (auto c = lbl->component<BVLabel>())
-            c->setText("OK");
 
     // The keyboard: six keys a row, and the two edit keys under them.
     constexpr float keyW = 48.0f, keyH = 48.0f;
@@ -191,7 +188,7 @@ BVNodePtr lettersScreen()
     s->WheelButton = button<BVSLetters>(col, "WheelButton", ButtonKind::Primary, "WheelButtonLabel",
                                         &s->WheelButtonLabel, root, [](BVSLetters& l) { l.pressWheel(); });
     s->WheelButton->node()->setActive(false);
-    button<BVSLetters>(col, "TopUpButton", ButtonKind::Secondary, "TopUpButtonLabel", nullptr, root,
+    button<BVSLetters>(col, "TopUpButton", ButtonKind::Secondary, "TopUpButtonLabel", &s->TopUpButtonLabel, root,
                        [](BVSLetters& l) { l.onTopUpButtonPress(); });
     return root;
 }
@@ -224,7 +221,7 @@ BVNodePtr wheelScreen()
     s->m_exit = button<BVSWheel>(col, "ExitButton", ButtonKind::Secondary, "ExitButtonLabel", &s->m_exitLabel, root,
                                  [](BVSWheel& w) { w.onExitPress(); });
     s->m_exit->node()->setActive(false);
-    button<BVSWheel>(col, "TopUpButton", ButtonKind::Secondary, "TopUpButtonLabel", nullptr, root,
+    button<BVSWheel>(col, "TopUpButton", ButtonKind::Secondary, "TopUpButtonLabel", &s->m_topUpLabel, root,
                      [](BVSWheel& w) { w.onTopUpButtonPress(); });
     return root;
 }

@@ -54,6 +54,10 @@ void BVSLetters::OnBVSceneCreate()
     };
     if (subheaderLabel)
         subheaderLabel->setText(localizable("letters.subtitleLetters"));
+    if (TryButtonLabel)
+        TryButtonLabel->setText(localizable("letters.tryButton", "OK"));
+    if (TopUpButtonLabel)
+        TopUpButtonLabel->setText(localizable("letters.topUpButton", "Пополнить"));
     show();
     // Opened without an activity offer there is no game to ask for; the board stays empty.
     if (buy)

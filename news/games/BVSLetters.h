@@ -42,7 +42,7 @@ public:
     };
     std::array<Tiles, 25> m_cells;
     std::array<Tiles, 32> m_keys;
-    std::shared_ptr<Platform::BVLabel> HeaderLabel, subheaderLabel, WheelButtonLabel;
+    std::shared_ptr<Platform::BVLabel> HeaderLabel, subheaderLabel, WheelButtonLabel, TryButtonLabel, TopUpButtonLabel;
     std::shared_ptr<Platform::BVButton> TryButton, WheelButton;
     Platform::BVNodePtr Keyboard;
 

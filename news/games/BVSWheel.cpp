@@ -30,6 +30,8 @@ void BVSWheel::OnBVSceneCreate()
         m_buttonLabel->setText(localizable("letters.spinButton"));
     if (m_exitLabel)
         m_exitLabel->setText(localizable("letters.exitButton"));
+    if (m_topUpLabel)
+        m_topUpLabel->setText(localizable("letters.topUpButton", "Пополнить"));
     show();
     if (buy)
         m_play->infoSend();

@@ -29,7 +29,7 @@ public:
     const std::shared_ptr<BVWheelPlay>& play() const { return m_play; }
 
     // ---- Parts the template gives
-    std::shared_ptr<Platform::BVLabel> m_buttonLabel, m_exitLabel, m_winLabel;
+    std::shared_ptr<Platform::BVLabel> m_buttonLabel, m_exitLabel, m_winLabel, m_topUpLabel;
     std::vector<std::shared_ptr<Platform::BVLabel>> labels;
     Platform::BVNodePtr m_wheelPicture;
     std::shared_ptr<Platform::BVButton> m_rotate, m_exit;
