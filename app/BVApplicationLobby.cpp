@@ -8,6 +8,7 @@
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
+#include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -78,6 +79,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     if (auto storage = Views::BVVPrefabStorage::getInstance()) {
         Lobby::BVLobbyTemplates::fill(*storage);
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
+        News::BVVNews::registerTemplates();
     }
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }

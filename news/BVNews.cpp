@@ -1,5 +1,6 @@
 #include "news/BVNews.h"
 
+#include "core/BVRuntime.h"
 #include "model/users/BVModelCache.h"
 #include "model/users/IBVModelHost.h"
 #include "news/BVNewsFeed.h"
@@ -17,16 +18,37 @@ BVNews::BVNews(Text projectId, Text language)
 {
 }
 
+namespace {
+
+struct NewsSlot {
+    std::weak_ptr<BVNews> news;
+};
+
+std::shared_ptr<NewsSlot> newsSlot()
+{
+    return Common::BVRuntime::current().slotOr<NewsSlot>([] { return std::make_shared<NewsSlot>(); });
+}
+
+} // namespace
+
+std::shared_ptr<BVNews> BVNews::current() { return newsSlot()->news.lock(); }
+
 bool BVNews::onCreate()
 {
     if (!BVObject::onCreate())
         return false;
+    newsSlot()->news = std::static_pointer_cast<BVNews>(self());
     eventSign("/event/session/locator", &BVNews::onLocator);
     eventSign("/event/session/wake", &BVNews::onWake);
     return true;
 }
 
-void BVNews::onDestroy() { BVObject::onDestroy(); }
+void BVNews::onDestroy()
+{
+    if (current().get() == this)
+        newsSlot()->news.reset();
+    BVObject::onDestroy();
+}
 
 void BVNews::onLocator(const BVEventPtr& event)
 {

@@ -42,6 +42,9 @@ public:
 
     const std::string& path() const { return m_path; }
     const std::string& newsData() const { return m_newsData; }
+    void newsData(std::string text) { m_newsData = std::move(text); }
+    // This client's news service while it is created (the news views read it).
+    static std::shared_ptr<BVNews> current();
 
 private:
     Text m_projectId;
