@@ -6,7 +6,7 @@
 #include "app/BVApplicationRegistry.h"
 #include "app/BVApplicationSessionHost.h"
 #include "app/placeholders/BVBank.h"
-#include "app/placeholders/BVNews.h"
+#include "news/BVNews.h"
 #include "social/BVSocialLink.h"
 #include "social/chat/BVContact.h"
 #include "app/BVApplicationStorageHost.h"
@@ -92,7 +92,16 @@ std::shared_ptr<BVApplication::Services::Bank> BVApplicationBase::newBank()
 
 std::shared_ptr<BVApplication::Services::News> BVApplicationBase::newNews()
 {
-    return std::make_shared<Services::News>();
+    // The project and the language are read at each fetch; the service outlives no application.
+    std::weak_ptr<Common::BVObject> weak = weak_from_this();
+    auto read = [weak](auto field) {
+        return [weak, field] {
+            auto app = std::dynamic_pointer_cast<BVApplicationBase>(weak.lock());
+            return app ? field(*app) : std::string();
+        };
+    };
+    return std::make_shared<Services::News>(read([](const BVApplicationBase& a) { return a.projectId(); }),
+                                            read([](const BVApplicationBase& a) { return a.language(); }));
 }
 
 std::shared_ptr<BVApplication::Services::ModalManager>

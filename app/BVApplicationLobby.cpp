@@ -8,6 +8,8 @@
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
+#include "news/BVVNews.h"
+#include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -76,8 +78,11 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
     keeper->refresh();
     Social::BVSocialTemplates::registerAll(); // the badge the lobby's pages build their players from
-    if (auto storage = Views::BVVPrefabStorage::getInstance())
+    if (auto storage = Views::BVVPrefabStorage::getInstance()) {
         Lobby::BVLobbyTemplates::fill(*storage);
+        Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
+        News::BVVNews::registerTemplates();
+    }
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

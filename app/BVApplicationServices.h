@@ -25,15 +25,17 @@ class BVTracker;
 
 namespace Placeholder {
 class BVBank;
-class BVNews;
 } // namespace Placeholder
+namespace News {
+class BVNews;
+} // namespace News
 
 struct BVApplicationServices {
     using Session = BVSession;
     using Storage = Models::BVStorage;
     using Contact = Social::BVContact;
     using Bank = Placeholder::BVBank;
-    using News = Placeholder::BVNews;
+    using News = News::BVNews;
     using ModalManager = Views::BVVModalManager;
     using Navigator = Views::BVVNavigator;
     using AssetStorage = Views::BVAssetStorage;

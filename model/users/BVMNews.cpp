@@ -27,7 +27,9 @@ bool BVMNews::isNewsUrl(const std::string& url)
     if (configured.empty())
         return false;
     auto parsed = Platform::BVUrl::parse(url);
-    return parsed && parsed->scheme == "https" && parsed->userInfo.empty() && parsed->host == configured;
+    // A configured host may name its port ("host:port", as a locator answer can).
+    return parsed && parsed->scheme == "https" && parsed->userInfo.empty() &&
+           (parsed->host == configured || parsed->hostPort() == configured);
 }
 
 bool BVMNews::download()

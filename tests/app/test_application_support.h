@@ -10,7 +10,7 @@
 #include "ui/media/assets/BVAssetStorage.h"
 #include "app/placeholders/BVBank.h"
 #include "social/chat/BVContact.h"
-#include "app/placeholders/BVNews.h"
+#include "news/BVNews.h"
 #include "app/BVApplicationSessionHost.h"
 #include "session/BVSession.h"
 #include "app/BVSocial.h"

@@ -24,6 +24,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
+#include "tests/support/BVPackPeerBonus.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
         servePopulation(service);
         BV::Test::serveWhatIsHandedOut(service);
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
+        BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;

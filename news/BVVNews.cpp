@@ -1,0 +1,149 @@
+#include "news/BVVNews.h"
+
+#include "news/BVNews.h"
+#include "news/BVNewsFeed.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVLayout.h"
+#include "platform/scene/BVNode.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalNews.h"
+#include "ui/style/BVVKit.h"
+
+namespace BV::Modules::News {
+
+namespace Style = Views::Style;
+namespace Kit = Views::Kit;
+using Platform::BVLabel;
+using Platform::BVNode;
+using Platform::BVNodePtr;
+
+// ---- Cell
+
+void BVVNewsCell::setModel(const std::shared_ptr<Models::BVMNews>& model)
+{
+    m_model = model;
+    if (!m_model)
+        return;
+    if (m_name)
+        m_name->setText(m_model->m_name);
+    if (m_content)
+        m_content->setText(m_model->m_content);
+    if (m_time)
+        m_time->setText(m_model->m_time);
+    // The node holds the cell; the item holds it weakly, so a cell that is gone is not updated.
+    if (auto n = node())
+        if (auto self = n->component<BVVNewsCell>(); self.get() == this)
+            m_model->m_cell = self;
+}
+
+void BVVNewsCell::update()
+{
+    if (m_model && m_content)
+        m_content->setText(m_model->m_content);
+}
+
+void BVVNewsCell::onPress()
+{
+    if (onCellPressDelegate)
+        onCellPressDelegate(m_model);
+}
+
+void BVVNewsCell::stop()
+{
+    eventUnsignAll();
+    eventUnscheduleAll();
+}
+
+// ---- View
+
+void BVVNews::onStart()
+{
+    BVVObject::onStart();
+    if (m_title)
+        m_title->setText(localizable("lobby.titleNews", "News"));
+    auto news = BVNews::current();
+    m_news = news;
+    if (m_newsPlace)
+        for (const auto& child : std::vector<BVNodePtr>(m_newsPlace->children()))
+            child->destroy();
+    m_list = BVNewsFeed::sorted(news ? news->news() : std::vector<std::shared_ptr<Models::BVMNews>>{});
+    for (size_t i = 0; i < m_list.size() && i < capacity; ++i)
+        createItem(m_list[i]);
+}
+
+std::shared_ptr<BVVNewsCell> BVVNews::createItem(const std::shared_ptr<Models::BVMNews>& item)
+{
+    auto t = Platform::BVTemplateLibrary::current().get(cellTemplateName);
+    if (!t || !m_newsPlace)
+        return nullptr;
+    auto n = t->build();
+    m_newsPlace->addChild(n);
+    auto cell = n->component<BVVNewsCell>();
+    if (!cell)
+        return nullptr;
+    std::weak_ptr<BVNode> self = node();
+    cell->onCellPressDelegate = [self](const std::shared_ptr<Models::BVMNews>& pressed) {
+        if (auto owner = self.lock())
+            if (auto view = owner->component<BVVNews>())
+                view->OnCellPress(pressed);
+    };
+    cell->setModel(item);
+    return cell;
+}
+
+void BVVNews::OnCellPress(const std::shared_ptr<Models::BVMNews>& item)
+{
+    auto manager = Views::BVVModalManager::manager();
+    if (!manager || !item)
+        return;
+    if (auto modal = manager->modalShow<Views::BVVModalNews>(nullptr, true))
+        modal->setLabes(item->m_name, item->m_content, localizable("lobby.modalExternalNo", "Close"));
+}
+
+void BVVNews::registerTemplates()
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (!lib.get(cellTemplateName))
+        lib.add(cellTemplateName, [] {
+            auto n = BVNode::make(cellTemplateName);
+            Kit::prefer(n, -1.0f, 2.0f * Style::rowHeight);
+            auto cell = n->addComponent<BVVNewsCell>();
+            Kit::image(n, Style::Sprite::cell, Style::surface);
+            auto top = n->addChild("Top");
+            Kit::topBand(top, Style::textHeading + 8.0f, Style::gap, Style::padding);
+            auto name = top->addChild("Name");
+            Kit::fill(name, 0.0f, 0.0f, 110.0f, 0.0f);
+            cell->m_name = Kit::label(name, Style::textHeading, Style::text, BVLabel::Alignment::MiddleLeft);
+            auto time = top->addChild("Time");
+            Kit::place(time, {1.0f, 0.5f}, {104.0f, Style::textHeading + 8.0f});
+            cell->m_time = Kit::label(time, Style::textSmall, Style::textMuted, BVLabel::Alignment::MiddleRight);
+            auto content = n->addChild("Content");
+            Kit::fill(content, Style::padding, Style::gap, Style::padding, Style::textHeading + 2.0f * Style::gap + 8.0f);
+            cell->m_content = Kit::label(content, Style::textSmall, Style::textMuted, BVLabel::Alignment::UpperLeft,
+                                         BVLabel::Overflow::Shrink);
+            auto button = n->addComponent<Platform::BVButton>();
+            std::weak_ptr<BVNode> w = n;
+            button->onClick.add([w] {
+                if (auto node = w.lock())
+                    if (auto c = node->component<BVVNewsCell>())
+                        c->onPress();
+            });
+            return n;
+        });
+    if (!lib.get(templateName))
+        lib.add(templateName, [] {
+            auto n = BVNode::make(templateName);
+            Kit::fill(n);
+            auto view = n->addComponent<BVVNews>();
+            auto title = n->addChild("Title");
+            Kit::topBand(title, Style::textTitle + Style::gap);
+            view->m_title = Kit::label(title, Style::textTitle);
+            auto place = n->addChild("NewsPlace");
+            Kit::fill(place, 0.0f, 0.0f, 0.0f, Style::textTitle + 2.0f * Style::gap);
+            Kit::column(place, Style::gap);
+            view->m_newsPlace = place;
+            return n;
+        });
+}
+
+} // namespace BV::Modules::News

@@ -1,0 +1,60 @@
+#pragma once
+// BVVNews: the newest news items as cells, read from the news service once when the view
+// starts; BVVNewsCell: one item's name, date and text, and a press that opens the news
+// window. A cell is bound to its item, so a text that arrives later shows at once.
+
+#include "model/users/BVMNews.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
+#include "ui/view/BVVObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Modules::News {
+
+class BVNews;
+
+class BVVNewsCell : public Views::BVVObject, public Models::IBVNewsCell {
+public:
+    using onCellPress = std::function<void(const std::shared_ptr<Models::BVMNews>&)>;
+    BVVNewsCell() : BVVObject("BVVNewsCell") {}
+
+    const std::shared_ptr<Models::BVMNews>& model() const { return m_model; }
+    virtual void setModel(const std::shared_ptr<Models::BVMNews>& model);
+    virtual void onPress();
+    void update() override;
+    void stop();
+
+    std::shared_ptr<Platform::BVLabel> m_name, m_content, m_time;
+    onCellPress onCellPressDelegate;
+
+private:
+    std::shared_ptr<Models::BVMNews> m_model;
+};
+
+class BVVNews : public Views::BVVObject {
+public:
+    static constexpr const char* templateName = "BVVNews";
+    static constexpr const char* cellTemplateName = "BVVNewsCell";
+    static constexpr size_t capacity = 10;
+    BVVNews() : BVVObject("BVVNews") {}
+
+    void onStart() override;
+    std::shared_ptr<BVVNewsCell> createItem(const std::shared_ptr<Models::BVMNews>& item);
+    void OnCellPress(const std::shared_ptr<Models::BVMNews>& item);
+
+    // Registers the view's and the cell's templates in the client's library.
+    static void registerTemplates();
+
+    std::shared_ptr<Platform::BVLabel> m_title;
+    Platform::BVNodePtr m_newsPlace;
+    std::vector<std::shared_ptr<Models::BVMNews>> m_list;
+
+private:
+    std::weak_ptr<BVNews> m_news;
+};
+
+} // namespace BV::Modules::News

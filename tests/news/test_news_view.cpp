@@ -1,0 +1,112 @@
+#include "news/BVNews.h"
+#include "news/BVVNews.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVTemplate.h"
+#include "tests/support/BVPackPeerNews.h"
+#include "tests/ui/BVUiFixture.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalNews.h"
+#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVStandardTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using Modules::News::BVNews;
+using Modules::News::BVVNews;
+using Modules::News::BVVNewsCell;
+
+struct NewsViewTest : BVUiFixture {
+    NewsViewTest()
+    {
+        scene.setSize(720.0f, 1280.0f);
+        BVVNews::registerTemplates();
+        news->create();
+    }
+    ~NewsViewTest() override { news->destroy(); }
+
+    // The feed of 12 items, days 1 to 12 of one month, in a shuffled order.
+    void feed()
+    {
+        std::vector<BVNewsItem> items;
+        for (int32_t day : {5, 12, 1, 9, 3, 11, 7, 2, 10, 4, 8, 6})
+            items.push_back({day, "Item " + std::to_string(day), "2026-12-" + std::to_string(day) + " 10:00", ""});
+        news->newsData(newsFeed(items));
+        news->onGetNewsList();
+    }
+    std::shared_ptr<BVVNews> open()
+    {
+        auto n = Platform::BVTemplateLibrary::current().get(BVVNews::templateName)->build();
+        scene.root()->addChild(n);
+        probe.step(2);
+        return n->component<BVVNews>();
+    }
+    std::vector<std::shared_ptr<BVVNewsCell>> cells(const BVVNews& view)
+    {
+        std::vector<std::shared_ptr<BVVNewsCell>> out;
+        for (const auto& c : view.m_newsPlace->children())
+            if (auto cell = c->component<BVVNewsCell>())
+                out.push_back(cell);
+        return out;
+    }
+    std::shared_ptr<BVNews> news = std::make_shared<BVNews>();
+};
+
+TEST_F(NewsViewTest, TwelveItemsShowTheTenNewestAsCells)
+{
+    feed();
+    auto view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->m_title->text(), "News");
+    auto shown = cells(*view);
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown.front()->model()->id(), 12);
+    EXPECT_EQ(shown.back()->model()->id(), 3);
+    EXPECT_EQ(shown.front()->m_time->text(), "2026-12-12");
+    EXPECT_EQ(shown.front()->m_name->text(), "Item 12");
+}
+
+TEST_F(NewsViewTest, ATextThatArrivesLaterShowsInItsCell)
+{
+    feed();
+    auto view = open();
+    auto first = cells(*view).front();
+    EXPECT_EQ(first->m_content->text(), "");
+    auto item = first->model();
+    // What the item's own download does once its text comes.
+    item->m_content = "Турнир начинается в субботу";
+    auto bound = item->m_cell.lock();
+    ASSERT_TRUE(bound);
+    bound->update();
+    EXPECT_EQ(first->m_content->text(), "Турнир начинается в субботу");
+}
+
+TEST_F(NewsViewTest, APressOpensTheNewsWindowWithTheItem)
+{
+    auto place = scene.root()->addChild("ModalPlace");
+    auto storage = std::make_shared<Views::BVVPrefabStorage>();
+    Views::BVVStandardTemplates::fill(*storage);
+    Views::BVVPrefabStorage::setInstance(storage);
+    auto manager = std::make_shared<Views::BVVModalManager>(place);
+    manager->create();
+    feed();
+    auto view = open();
+    auto first = cells(*view).front();
+    first->model()->m_content = "Text of item 12";
+    first->onPress();
+    probe.step(2);
+    auto modal = place->find("BVVModalNews");
+    ASSERT_TRUE(modal);
+    auto window = modal->component<Views::BVVModalNews>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->titleLabel->text(), "Item 12");
+    EXPECT_EQ(window->descrLabel->text(), "Text of item 12");
+    EXPECT_EQ(window->okButtonLabel->text(), "Close");
+    manager->destroy();
+    Views::BVVPrefabStorage::setInstance(nullptr);
+}
+
+} // namespace
+} // namespace BV::Test
