@@ -580,7 +580,16 @@ void BVVGame::onChatCreate()
         m_chat->enter();
         m_chat->info();
     }
+    if (m_chatSubview) {
+        m_chatSubview->stop();
+        m_chatSubview->destroy();
+    }
     m_chatSubview = std::make_shared<BVVSlidingSubView>(m_chat, gameChatModalTemplate);
+    m_chatSubview->create();
+    if (m_adapterHelper) {
+        m_chatSubview->m_gameId = m_adapterHelper->gameId();
+        m_chatSubview->m_handle = m_adapterHelper->gameHandle();
+    }
     if (isChatPanel)
         m_chatSubview->showSubview2();
     eventSign(m_chat->eventName(), &BVVGame::onChat);
@@ -588,9 +597,10 @@ void BVVGame::onChatCreate()
 
 void BVVGame::chatDestroy()
 {
-    if (m_chatSubview) {
-        m_chatSubview->stop();
+    if (auto sub = std::move(m_chatSubview)) {
         m_chatSubview = nullptr;
+        sub->stop();
+        sub->destroy();
     }
     if (m_chat) {
         eventUnsign(m_chat->eventName(), &BVVGame::onChat);

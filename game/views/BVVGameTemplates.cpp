@@ -627,6 +627,13 @@ public:
         if (auto g = game())
             g->onPointerUp(idOf(e), e.position);
     }
+    // A pressed pointer's moves come to the table as drags.
+    bool handlesDrag() const override { return true; }
+    void onDrag(const Platform::BVPointerEvent& e) override
+    {
+        if (auto g = game())
+            g->onPointerMove(idOf(e), e.position);
+    }
 
 private:
     // The table view on the felt's parent.

@@ -178,3 +178,29 @@ TEST_F(TouchTest, SkinsFollowTheirStates)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(TouchTest, TheTablesPointerEventsReachTheReceivers)
+{
+    auto receiver = object("Receiver", {100, 100}, {50, 50});
+    view->activeAdd(receiver);
+    auto felt = view->node()->find("Felt");
+    ASSERT_TRUE(felt);
+    EXPECT_TRUE(probe.pointerDown(felt));
+    EXPECT_TRUE(probe.pointerUp(felt));
+    EXPECT_TRUE(probe.drag(felt->path(), 80, 0));
+    ASSERT_GE(receiver->seen.size(), 3u);
+    EXPECT_EQ(receiver->seen[0], "began");
+    EXPECT_EQ(receiver->seen[1], "ended");
+    EXPECT_NE(std::find(receiver->seen.begin(), receiver->seen.end(), "moved"), receiver->seen.end());
+    // A receiver that went is skipped.
+    view->activeDel(receiver);
+    receiver->seen.clear();
+    probe.pointerDown(felt);
+    EXPECT_TRUE(receiver->seen.empty());
+}
+
+} // namespace
+} // namespace BV::Test
