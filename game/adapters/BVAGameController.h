@@ -42,6 +42,9 @@ public:
     void rootError(const BVErrorPtr& error) override;
     IBVGameCentralized1* centralized() override;
     IBVGameDistributed1* distributed() override;
+    IBVGameCasinoCentralized1* casino() override;
+    IBVGameSlotCentralized1* slot() override;
+    IBVGameExternal1* external() override;
 
 private:
     BVAGamePtr m_game;

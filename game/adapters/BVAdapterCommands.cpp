@@ -36,7 +36,10 @@ void BVAdapterCore::onGameReady(const BVEventPtr& e)
 {
     auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
-        m_game->rootGameOffer(error);
+        if (m_policy.casinoPlayers)
+            m_game->rootError(error); // no game offers at a casino table
+        else
+            m_game->rootGameOffer(error);
     });
     if (!r)
         return;
@@ -182,6 +185,11 @@ void BVAdapterCore::playerAdd(const BVDataPtr& user)
         logErr("player_add of user " + std::to_string(uid) + " to unknown place " + std::to_string(pid));
         return;
     }
+    if (m_policy.casinoPlayers && m_table->m_placeOccupied == 0) {
+        // The first player starts a casino table.
+        m_table->saveTableToFile();
+        m_adapterMachine->goToState(S::gameRun);
+    }
     if (!m_distributed)
         stopClock(seat);
     m_table->playerAdd(uid, seat->id());
@@ -218,6 +226,8 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
     m_table->playerDelFromPlace(uid, seat);
     if (!order.empty())
         m_table->changeOrder(&order);
+    if (m_policy.emptiedState && m_table->m_placeOccupied == 0)
+        m_adapterMachine->goToStateWithoutAction(m_policy.emptiedState);
     // Both offers are read before either is cancelled: going back to game_ready drops the
     // round offer's state, and the controller must hear of both.
     const bool gameOffered = has(S::gameOffer);

@@ -39,6 +39,8 @@ public:
     static constexpr int32_t playerPlaceDefaultSelectIntention = 1;
     static constexpr int32_t playerPlaceAutoSelectIntention = 3;
     static constexpr int32_t watcherIntention = 2;
+    // Take the table's wanted place (BVMTable m_wantToPlayOnPlace); casino tables only.
+    static constexpr int32_t playerPlaceReservedSelectIntention = 4;
     static constexpr int64_t errorGameCantBeginGame = 9100001;
     static constexpr int64_t errorGameCantBeginRound = 9100002;
     static constexpr const char* timerEvent = "adapter_game_timer";

@@ -14,6 +14,9 @@ namespace BV::Game {
 class IBVAdapterCommon;
 class IBVGameCentralized1;
 class IBVGameDistributed1;
+class IBVGameCasinoCentralized1;
+class IBVGameSlotCentralized1;
+class IBVGameExternal1;
 
 class IBVAdapterController {
 public:
@@ -51,6 +54,9 @@ public:
     // The kind interfaces the controller implements, or none.
     virtual IBVGameCentralized1* centralized() = 0;
     virtual IBVGameDistributed1* distributed() = 0;
+    virtual IBVGameCasinoCentralized1* casino() { return nullptr; }
+    virtual IBVGameSlotCentralized1* slot() { return nullptr; }
+    virtual IBVGameExternal1* external() { return nullptr; }
 };
 
 using IBVAdapterControllerPtr = std::shared_ptr<IBVAdapterController>;
