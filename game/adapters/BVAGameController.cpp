@@ -57,6 +57,10 @@ void BVAGameController::rootGameAccept(const BVErrorPtr& e, const BVMPlacePtr& p
 void BVAGameController::rootGameBegin(const BVErrorPtr& e, const BVDataPtr& d) { m_game->rootGameBegin(e, d); }
 void BVAGameController::rootGameEnd(const BVDataPtr& d) { m_game->rootGameEnd(d); }
 void BVAGameController::rootError(const BVErrorPtr& e) { m_game->rootError(e); }
+void BVAGameController::rootGameMessage(const std::string& m, const std::string& t, double delay)
+{
+    m_game->rootGameMessage(m, t, delay);
+}
 
 IBVGameCentralized1* BVAGameController::centralized()
 {

@@ -40,6 +40,7 @@ public:
     void rootGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void rootGameEnd(const BVDataPtr& data) override;
     void rootError(const BVErrorPtr& error) override;
+    void rootGameMessage(const std::string& message, const std::string& title, double delay) override;
     IBVGameCentralized1* centralized() override;
     IBVGameDistributed1* distributed() override;
     IBVGameCasinoCentralized1* casino() override;

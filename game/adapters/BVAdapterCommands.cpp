@@ -82,6 +82,8 @@ void BVAdapterCore::onCommand(const BVEventPtr& e)
     if (e->m_name.size() < path.size() || e->m_name.compare(0, path.size(), path) != 0)
         return;
     const std::string suffix = e->m_name.substr(path.size());
+    if (onKindCommandFirst(suffix, cmd))
+        return;
     if (suffix == "/table_update")
         cmdTableUpdate(cmd);
     else if (suffix == "/player_to_watcher")

@@ -196,6 +196,7 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
     subscribe(m_policy.commandsFirst);
     subscribe(m_distributed ? m_policy.commandsDistributed : m_policy.commandsCentralized);
     subscribe(m_policy.commandsLast);
+    onCommandsSubscribed();
 
     auto game = m_game;
     auto& c = *m_connectionMachine;
@@ -298,6 +299,7 @@ bool BVAdapterCore::parseTableData(const BVDataPtr& reply)
         if (s == "voting" && m_distributed)
             m_adapterMachine->addState(S::votingInProgress);
     }
+    onTableReentry(node);
     return false;
 }
 

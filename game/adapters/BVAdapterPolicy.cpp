@@ -37,6 +37,8 @@ BVAdapterPolicy BVAdapterPolicy::external()
 {
     BVAdapterPolicy p;
     p.className = "BVAdapterExternal";
+    p.renumbering = false;
+    p.nodeSteps = true;
     return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace BV::Game {
 
@@ -50,6 +51,8 @@ public:
     virtual void rootGameBegin(const BVErrorPtr& error, const BVDataPtr& data) = 0;
     virtual void rootGameEnd(const BVDataPtr& data) = 0;
     virtual void rootError(const BVErrorPtr& error) = 0;
+    // The game's message window: text and title, appearing after `delay` seconds.
+    virtual void rootGameMessage(const std::string& message, const std::string& title, double delay) {}
 
     // The kind interfaces the controller implements, or none.
     virtual IBVGameCentralized1* centralized() = 0;

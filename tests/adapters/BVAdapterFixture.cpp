@@ -178,8 +178,11 @@ void BVRecordingController::rootTurnMake(const BVDataPtr& d)
 
 // ---- Fixture
 
-AdapterTest::AdapterTest(BVPackPeerTable::Config config, bool distributed)
+AdapterTest::AdapterTest(BVPackPeerTable::Config config, bool distributed,
+                         const std::function<void(BVPackPeer&)>& beforeSignIn)
 {
+    if (beforeSignIn)
+        beforeSignIn(m_peer);
     m_table = std::make_unique<BVPackPeerTable>(m_peer, config);
     m_game = distributed ? std::make_shared<BVRecordingDistributed>() : std::make_shared<BVRecordingController>();
     auto services = std::make_shared<BVAdapterServices>();

@@ -133,7 +133,7 @@ std::string BVPackPeerNode::url(const std::string& handle) const
 
 std::string BVPackPeerNode::host() const
 {
-    return "127.0.0.1:" + std::to_string(m_peer->port()) + "/";
+    return "127.0.0.1:" + std::to_string(m_peer->port());
 }
 
 void BVPackPeerNode::respond(const std::string& suffix, Responder responder)

@@ -37,7 +37,7 @@ public:
     BVPeer& peer() { return *m_peer; }
     // "wss://127.0.0.1:PORT/" + handle + "/".
     std::string url(const std::string& handle) const;
-    // What a locator names as the node host: "127.0.0.1:PORT/".
+    // What a locator names as the node host: "127.0.0.1:PORT".
     std::string host() const;
 
     void respond(const std::string& suffix, Responder responder);

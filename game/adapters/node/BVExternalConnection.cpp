@@ -22,8 +22,9 @@ BVExternalConnection::~BVExternalConnection() = default;
 
 bool BVExternalConnection::onCreate()
 {
-    eventSign(timerEvent, &BVExternalConnection::onTimer);
-    eventSchedule(std::string(timerEvent), 0, timerPeriod, timerPeriod);
+    // One schedule per connection: two tables' connections must not end each other's.
+    eventSign(uniqueEvent(timerEvent), &BVExternalConnection::onTimer);
+    eventSchedule(uniqueEvent(timerEvent), 0, timerPeriod, timerPeriod);
     m_lastUpdate = Common::BVCommon::now();
     return true;
 }
@@ -66,7 +67,11 @@ void BVExternalConnection::socketOpen(const std::optional<std::string>& url)
         address = *url;
     } else {
         auto session = BVAdapterServices::current()->session.lock();
-        address = "wss://" + (session ? session->getUrlNodejs() : std::string()) + m_handle + "/";
+        std::string host = session ? session->getUrlNodejs() : std::string();
+        // The locator names a host, with or without the closing slash.
+        if (!host.empty() && host.back() != '/')
+            host += '/';
+        address = "wss://" + host + m_handle + "/";
     }
     if (!m_socket->connect(std::static_pointer_cast<BVExternalConnection>(shared_from_this()), address))
         logErr("nodejs socket connect error");

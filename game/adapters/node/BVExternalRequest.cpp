@@ -79,14 +79,18 @@ BVExternalRequestPtr BVExternalRequest::bvRequest(const BVDataPtr& node)
     r->m_path = node->attrStr("path").value_or("");
     if (node->isAttr("id"))
         r->setId(node->attrInt("id"));
+    // The received element itself becomes the tree: it already has the name, the path and
+    // the children, and frames are read far more often than they are written.
     if (r->isCmd()) {
-        r->m_cmd = element(r->m_name, r->id(), r->m_path, node);
+        r->m_cmd = node;
     } else {
         if (r->m_error == 0 && node->isName("error") && node->isError())
             r->m_error = node->error();
-        r->m_msg = element(r->m_name, r->id(), node->attrStr("path"), node);
-        r->m_msg->attrAddInt("error", r->m_error);
+        r->m_msg = node;
+        if (!node->attrSet("error", r->m_error))
+            node->attrAddInt("error", r->m_error);
     }
+    stampId(node, r->id());
     return r;
 }
 
