@@ -362,7 +362,8 @@ bool BVAdapterCore::wakeGame()
         return false;
     }
     armClock();
-    if (attach() && m_adapterMachine)
+    // With a game node the wake repeats the fresh order: node, greeting, then "/client_ready".
+    if (attach() && m_adapterMachine && !m_policy.nodeSteps)
         m_adapterMachine->addState(S::clientReady);
     return true;
 }

@@ -63,6 +63,13 @@ std::pair<std::string, std::string> BVAdapterExternal::messageOf(const BVDataPtr
 void BVAdapterExternal::openSocket(const BVObjectPtr&)
 {
     eventSign(BVExternalConnection::eventSocketConnect, &BVAdapterExternal::onSocketConnect);
+    if (m_connection->isConnect()) {
+        // Still open from before a sleep: opening it again would tell nothing, so the
+        // handshake goes on as if it had just opened.
+        auto e = Common::BVEvent::bvEvent(BVExternalConnection::eventSocketConnect, 0, m_connection, m_connection);
+        onSocketConnect(e);
+        return;
+    }
     m_connection->socketOpen();
 }
 

@@ -190,6 +190,21 @@ TEST_F(CasinoTest, SeatClocksCountTheGameOnceTheTurnReadsZero)
     }
 }
 
+TEST_F(CasinoTest, SleepingBeforeTheHandshakePassedStillLetsTheWakeSitDown)
+{
+    m_game->m_loadOnCreate = false; // the view never loaded: the handshake cannot pass
+    ASSERT_TRUE(create());
+    ASSERT_TRUE(waitCall("rootIntention"));
+    ASSERT_TRUE(settle());
+    m_core->sleepGame();
+    EXPECT_TRUE(m_game->has("rootSleep"));
+    m_game->m_loadOnCreate = true;
+    ASSERT_TRUE(m_core->wakeGame());
+    ASSERT_TRUE(waitCall("rootPlayerEnter"));
+    EXPECT_EQ(sent("/client_ready"), 2u);
+    EXPECT_TRUE(m_core->isGameRun());
+}
+
 class CasinoAnswers : public CasinoTest {
 protected:
     explicit CasinoAnswers(BVPackPeerTable::Config c = casinoTable()) : CasinoTest(std::move(c)) {}

@@ -179,3 +179,24 @@ TEST_F(ExternalTest, APlayerWhoLeavesARunningGameIsReleasedByTheNodeOrAfterTheWa
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(ExternalTest, AWakeRepeatsTheFreshOrderOverTheOpenNode)
+{
+    ASSERT_TRUE(create() && waitCall("rootPlayerEnter") && settle());
+    m_core->sleepGame();
+    EXPECT_TRUE(m_game->has("rootSleep"));
+    EXPECT_TRUE(external().connection()->isConnect()); // the node stays open
+    ASSERT_TRUE(m_core->wakeGame());
+    ASSERT_TRUE(node("/start", 2));
+    ASSERT_TRUE(pump([&] { return sent("/client_ready") == 2 && sent("/context") == 2; }));
+    const auto starts = m_node.commands("/start");
+    const auto readies = m_peer.commands(m_table->path() + "/client_ready");
+    EXPECT_EQ(starts.size(), 2u);
+    EXPECT_EQ(readies.size(), 2u);
+}
+
+} // namespace
+} // namespace BV::Test

@@ -28,6 +28,7 @@ struct BVPackPeerNode::State {
     mutable std::mutex lock;
     mutable std::condition_variable changed;
     std::map<std::string, Responder> responders;
+    std::map<std::string, Follower> followers;
     std::vector<Command> commands;
     std::vector<std::string> violations;
     std::map<int32_t, Command> held;
@@ -56,10 +57,11 @@ struct BVPackPeerNode::State {
         return e + ">" + children + "</msg_stc>";
     }
 
-    // The client's frames on one connection, checked as the node checks them.
-    std::vector<std::string> take(size_t conn, const std::string& message)
+    // The client's frames on one connection, checked as the node checks them; the requests
+    // they carry, in order. Under the lock.
+    std::vector<Command> take(size_t conn, const std::string& message)
     {
-        std::vector<std::string> out;
+        std::vector<Command> out;
         std::string& buf = buffers[conn];
         buf += message;
         static const std::regex request(R"re(<cmd_cts id="(\d+)" path="([^"]*)"(/>|>))re");
@@ -91,21 +93,20 @@ struct BVPackPeerNode::State {
                 c.text = text.substr(from, stop - from);
                 c.conn = conn;
                 commands.push_back(c);
-                Responder responder;
-                for (const auto& [suffix, r] : responders)
-                    if (endsWith(c.path, suffix))
-                        responder = r;
-                std::optional<std::string> children = std::string();
-                if (responder)
-                    children = responder(c);
-                if (children)
-                    out.push_back(frame(answerOf(c, *children, 0), conn));
-                else
-                    held[c.id] = c;
+                out.push_back(c);
             }
         }
         changed.notify_all();
         return out;
+    }
+
+    Responder responderOf(const std::string& path) const
+    {
+        Responder responder;
+        for (const auto& [suffix, r] : responders)
+            if (endsWith(path, suffix))
+                responder = r;
+        return responder;
     }
 };
 
@@ -117,7 +118,21 @@ BVPackPeerNode::BVPackPeerNode() : m_peer(BVPeerNet::tlsPeer()), m_state(std::ma
         if (!s)
             return {};
         std::lock_guard<std::mutex> lock(s->lock);
-        return s->take(conn, message);
+        std::vector<std::string> out;
+        for (const auto& c : s->take(conn, message)) {
+            auto responder = s->responderOf(c.path);
+            auto children = responder ? responder(c) : std::optional<std::string>(std::string());
+            if (!children) {
+                s->held[c.id] = c;
+                continue;
+            }
+            std::string extra;
+            for (const auto& [suffix, f] : s->followers)
+                if (endsWith(c.path, suffix))
+                    extra = f(c);
+            out.push_back(s->frame(State::answerOf(c, *children, 0) + extra, conn));
+        }
+        return out;
     });
 }
 
@@ -140,6 +155,17 @@ void BVPackPeerNode::respond(const std::string& suffix, Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_state->lock);
     m_state->responders[suffix] = std::move(responder);
+}
+
+void BVPackPeerNode::follow(const std::string& suffix, Follower follower)
+{
+    std::lock_guard<std::mutex> lock(m_state->lock);
+    m_state->followers[suffix] = std::move(follower);
+}
+
+std::string BVPackPeerNode::command(const std::string& path, const std::string& children)
+{
+    return "<cmd_stc path=\"" + path + "\">" + children + "</cmd_stc>";
 }
 
 void BVPackPeerNode::hold(const std::string& suffix)
@@ -206,7 +232,7 @@ bool BVPackPeerNode::push(size_t conn, const std::string& path, const std::strin
     std::string bytes;
     {
         std::lock_guard<std::mutex> lock(m_state->lock);
-        bytes = m_state->frame("<cmd_stc path=\"" + path + "\">" + children + "</cmd_stc>", conn);
+        bytes = m_state->frame(command(path, children), conn);
     }
     return m_peer->wsSend(conn, std::move(bytes));
 }

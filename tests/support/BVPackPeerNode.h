@@ -5,7 +5,8 @@
 // and answered by responders chosen by path suffix (default: an empty answer); a responder
 // may hold its answer, which the test then sends, in any order, with answer(). The node also
 // pushes commands and raw bytes, and may hand out a key with its first pack.
-// All operations are safe from any thread; responders run on the peer's io thread.
+// All operations are safe from any thread; responders and followers run on the peer's io
+// thread under the node's lock, so they must not call the node themselves.
 
 #include "tests/peer/BVPeer.h"
 
@@ -41,6 +42,11 @@ public:
     std::string host() const;
 
     void respond(const std::string& suffix, Responder responder);
+    // Server commands ("cmd_stc" elements) that go in the same pack after the answer.
+    using Follower = std::function<std::string(const Command&)>;
+    void follow(const std::string& suffix, Follower follower);
+    // A "cmd_stc" element as the node writes it.
+    static std::string command(const std::string& path, const std::string& children = {});
     void hold(const std::string& suffix);
     // The key the node's first pack on each connection carries (none: no key).
     void key(std::optional<std::string> key);
