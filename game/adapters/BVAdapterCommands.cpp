@@ -13,6 +13,7 @@
 #include "game/adapters/BVAdapterStates.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameDistributed1.h"
+#include "game/framework/IBVGameExternal1.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
@@ -243,6 +244,8 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
         m_adapterMachine->delState(S::roundAccept);
         if (auto c = game->centralized())
             c->rootRoundBegin(err(errorGameCantBeginRound), nullptr);
+        else if (auto x = game->external())
+            x->rootRoundBegin(err(errorGameCantBeginRound), nullptr);
     }
 }
 

@@ -18,7 +18,13 @@ class BVExternalConnection;
 class BVExternalRequest;
 class IBVGameExternal1;
 
-class BVAdapterExternal : public BVAdapterCore, public IBVAdapterExternal {
+class BVAdapterExternal : public BVAdapterCore,
+                          public IBVAdapterExternal
+#if defined(BV_DEV_TOOLS)
+    ,
+                          public IBVAdapterExternalTest
+#endif
+{
 public:
     // How long a leaving player waits for the node's "/table_leave" answer.
     static constexpr int64_t leaveWait = 5000;
@@ -59,6 +65,19 @@ public:
     void gameVotingEnd() override;
     void gameVotingAccept() override;
     void gameVotingDecline() override;
+
+#if defined(BV_DEV_TOOLS)
+    // ---- Developer test commands (builds with the developer tools only)
+    void sendTestCmd(const std::string& cmd) override;
+    void sendGameJoinEx() override { _sendGameJoinEx(); }
+    void httpSendTestCmd(const std::string& cmd);
+    void sendTestGameEnd(const BVDataPtr& players);
+    void testContext();
+    void testSend();
+    void _socketConnect();
+    void socketClose();
+    void _sendGameJoinEx();
+#endif
 
     // ---- For owners and tests
     const std::shared_ptr<BVExternalConnection>& connection() const { return m_connection; }
@@ -121,6 +140,10 @@ private:
     void onRoundDecline(const Common::BVEventPtr& e);
     // The message and title of a node "message" node in the application's language.
     std::pair<std::string, std::string> messageOf(const Common::BVDataPtr& message) const;
+#if defined(BV_DEV_TOOLS)
+    Common::BVDataPtr testGame(bool withKey) const;
+    void onTestAnswer(const Common::BVEventPtr& e);
+#endif
 
     std::shared_ptr<BVExternalConnection> m_connection;
     int32_t m_logId = 0;

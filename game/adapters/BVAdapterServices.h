@@ -39,6 +39,8 @@ struct BVAdapterServices {
     std::function<std::string()> language;
     // The network the game node is reached through (none: the client's).
     std::shared_ptr<Platform::BVNetService> nodeNetwork;
+    // The game node's HTTP endpoint of the developer test command (https only; empty: none).
+    std::string nodeHttpAddress;
 
     // A record whose controllers come from the game registry (BVGames) through the bridge to
     // the controller base; the session and the kind checks are the caller's to fill in.

@@ -183,6 +183,22 @@ TEST_F(ExternalTest, APlayerWhoLeavesARunningGameIsReleasedByTheNodeOrAfterTheWa
 namespace BV::Test {
 namespace {
 
+TEST_F(ExternalTest, TheTestCommandsExistOnlyWithTheDeveloperTools)
+{
+    auto test = std::dynamic_pointer_cast<Game::IBVAdapterExternalTest>(m_core);
+#if defined(BV_DEV_TOOLS)
+    ASSERT_TRUE(test);
+    ASSERT_TRUE(create() && waitCall("rootPlayerEnter") && settle());
+    test->sendTestCmd("roll_test");
+    ASSERT_TRUE(node("/roll_test"));
+    EXPECT_NE(m_node.commands("/roll_test").at(0).text.find("session_key=\"" + BVPackPeer::key() + "\""),
+              std::string::npos);
+    EXPECT_EQ(log().find(BVPackPeer::key()), std::string::npos);
+#else
+    EXPECT_FALSE(test);
+#endif
+}
+
 TEST_F(ExternalTest, AWakeRepeatsTheFreshOrderOverTheOpenNode)
 {
     ASSERT_TRUE(create() && waitCall("rootPlayerEnter") && settle());

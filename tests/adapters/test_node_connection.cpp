@@ -5,6 +5,7 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "game/adapters/node/BVExternalConnection.h"
+#include "game/adapters/node/BVExternalPack.h"
 #include "game/adapters/node/BVExternalSocketPack.h"
 #include "game/adapters/node/BVExternalWebSocket.h"
 #include "platform/net/BVNetService.h"
@@ -287,6 +288,34 @@ TEST_F(NodeFrames, TheFirstKeyIsKeptAndPacksOutsideAConnectionAreDropped)
     pack->stateSet(BVExternalSocketPack::stateConnect);
     EXPECT_TRUE(pack->take(frame("<cmd_stc path=\"/a\"/>", " seq=\"00000002\" key=\"second\"")));
     EXPECT_EQ(pack->key(), std::optional<std::string>("first"));
+}
+
+TEST_F(NodeFrames, AWrittenFrameCountsItsBytesAndCarriesTheKeyThird)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::string> key;
+    };
+    for (const auto& c : std::vector<Case>{{"plain", std::nullopt}, {"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x8e\xb2", "K"}}) {
+        auto payload = BVData::bvData("data");
+        payload->attrAddStr("say.text", std::string(c.text));
+        auto p = Game::BVExternalPack::bvPack(connection, 12);
+        p->requestAdd(BVExternalRequest::bvRequest("cmd_cts", "/t", payload));
+        std::string frame;
+        ASSERT_TRUE(p->toSocket(frame, c.key));
+        EXPECT_EQ(frame.substr(11, 8), std::string(8 - std::to_string(frame.size()).size(), '0') + std::to_string(frame.size()))
+            << c.text;
+        EXPECT_NE(frame.find("seq=\"00000012\""), std::string::npos);
+        if (c.key)
+            EXPECT_EQ(frame.find(" key=\"K\">"), frame.find("seq=\"00000012\"") + 14);
+        // What the node reads back is what was written.
+        auto back = std::make_shared<BVExternalSocketPack>();
+        back->create();
+        back->stateSet(BVExternalSocketPack::stateConnect);
+        EXPECT_TRUE(back->take(frame + std::string(1, '\0')));
+        EXPECT_FALSE(back->hasMessages()); // no connection: read, but kept by nobody
+    }
+    EXPECT_FALSE(Game::BVExternalPack::bvPack(connection, 1)->toSocket(*std::make_unique<std::string>(), std::nullopt));
 }
 
 } // namespace
