@@ -183,6 +183,37 @@ TEST_F(ExternalTest, APlayerWhoLeavesARunningGameIsReleasedByTheNodeOrAfterTheWa
 namespace BV::Test {
 namespace {
 
+TEST_F(ExternalTest, AClosingGameEndShowsItsMessageAndDropsTheTableAfterTheMainGameEnd)
+{
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(m_node.push(0, m_table->path() + "/game_end",
+                            "<message msg_en=\"Bye\" title_en=\"End\" msg_ru=\"a\" title_ru=\"b\" stop=\"1\"/>"));
+    ASSERT_TRUE(pump([&] { return state("state_adapter_game_drop_wait"); }));
+    ASSERT_TRUE(m_table->gameOffer() && readThrough());
+    EXPECT_EQ(m_game->count("rootGameOffer"), 1u); // the table is closing: no new game
+    ASSERT_TRUE(m_table->gameEnd({{BVPackPeer::kUser, "win"}}));
+    ASSERT_TRUE(waitCall("rootGameEnd"));
+    EXPECT_EQ(m_game->named("rootGameMessage").back(), "rootGameMessage Bye|End|40");
+    ASSERT_TRUE(node("/game_end"));
+    EXPECT_NE(m_node.commands("/game_end").at(0).text.find("<server_game_end>"), std::string::npos);
+    EXPECT_FALSE(m_game->has("rootDestroy"));
+    m_client.m_rt.run(BVAdapterExternal::gameEndDropDelay + 200);
+    EXPECT_TRUE(m_game->has("rootDestroy"));
+}
+
+TEST_F(ExternalTest, APlayerWhoWatchesDuringAGameTellsTheNodeFirst)
+{
+    ASSERT_TRUE(playing());
+    m_node.hold("/player_to_watcher");
+    m_core->gameWatcherEnter();
+    ASSERT_TRUE(node("/player_to_watcher"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("/player_to_watcher"), 0u);
+    ASSERT_TRUE(m_node.answer(m_node.commands("/player_to_watcher").at(0).id));
+    ASSERT_TRUE(pump([&] { return sent("/player_to_watcher") == 1; }));
+    ASSERT_TRUE(waitCall("rootWatcherEnter"));
+}
+
 TEST_F(ExternalTest, TheTestCommandsExistOnlyWithTheDeveloperTools)
 {
     auto test = std::dynamic_pointer_cast<Game::IBVAdapterExternalTest>(m_core);
