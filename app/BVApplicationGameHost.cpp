@@ -9,6 +9,7 @@
 #include "ui/media/sound/ISounds.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 
 namespace BV::Modules {
 
@@ -64,6 +65,16 @@ void installGameServices(const std::shared_ptr<BVApplication>& app)
     services->isExternalGame = [](std::string_view h) { return Config::BVConfig::isExternalGame(h); };
     services->isCasinoGame = [](std::string_view h) { return Config::BVConfig::isCasinoGame(h); };
     services->isSlotGame = [](std::string_view h) { return Config::BVConfig::isSlotGame(h); };
+    std::weak_ptr<BVApplication> weak = app;
+    services->language = [weak] {
+        auto a = weak.lock();
+        return a ? a->language() : std::string();
+    };
+    services->showError = [weak](const std::string& scene, int64_t code) {
+        if (auto a = weak.lock())
+            if (auto nav = a->navigator())
+                nav->gotoScene(scene, Views::navigatorCode(code));
+    };
     Game::BVAdapterServices::install(std::move(services));
 }
 

@@ -3,6 +3,9 @@
 #include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameDistributed1.h"
+#include "game/framework/IBVGameCasinoCentralized1.h"
+#include "game/framework/IBVGameExternal1.h"
+#include "game/framework/IBVGameSlotCentralized1.h"
 
 namespace BV::Game {
 
@@ -54,6 +57,10 @@ void BVAGameController::rootGameAccept(const BVErrorPtr& e, const BVMPlacePtr& p
 void BVAGameController::rootGameBegin(const BVErrorPtr& e, const BVDataPtr& d) { m_game->rootGameBegin(e, d); }
 void BVAGameController::rootGameEnd(const BVDataPtr& d) { m_game->rootGameEnd(d); }
 void BVAGameController::rootError(const BVErrorPtr& e) { m_game->rootError(e); }
+void BVAGameController::rootGameMessage(const std::string& m, const std::string& t, double delay)
+{
+    m_game->rootGameMessage(m, t, delay);
+}
 
 IBVGameCentralized1* BVAGameController::centralized()
 {
@@ -63,6 +70,21 @@ IBVGameCentralized1* BVAGameController::centralized()
 IBVGameDistributed1* BVAGameController::distributed()
 {
     return dynamic_cast<IBVGameDistributed1*>(m_game.get());
+}
+
+IBVGameCasinoCentralized1* BVAGameController::casino()
+{
+    return dynamic_cast<IBVGameCasinoCentralized1*>(m_game.get());
+}
+
+IBVGameSlotCentralized1* BVAGameController::slot()
+{
+    return dynamic_cast<IBVGameSlotCentralized1*>(m_game.get());
+}
+
+IBVGameExternal1* BVAGameController::external()
+{
+    return dynamic_cast<IBVGameExternal1*>(m_game.get());
 }
 
 } // namespace BV::Game

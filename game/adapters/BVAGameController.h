@@ -40,8 +40,12 @@ public:
     void rootGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void rootGameEnd(const BVDataPtr& data) override;
     void rootError(const BVErrorPtr& error) override;
+    void rootGameMessage(const std::string& message, const std::string& title, double delay) override;
     IBVGameCentralized1* centralized() override;
     IBVGameDistributed1* distributed() override;
+    IBVGameCasinoCentralized1* casino() override;
+    IBVGameSlotCentralized1* slot() override;
+    IBVGameExternal1* external() override;
 
 private:
     BVAGamePtr m_game;

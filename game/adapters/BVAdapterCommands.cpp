@@ -13,6 +13,7 @@
 #include "game/adapters/BVAdapterStates.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameDistributed1.h"
+#include "game/framework/IBVGameExternal1.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
@@ -36,7 +37,10 @@ void BVAdapterCore::onGameReady(const BVEventPtr& e)
 {
     auto r = accepted(e, [this](const BVErrorPtr& error) {
         m_adapterMachine->goToState(S::error);
-        m_game->rootGameOffer(error);
+        if (m_policy.casinoPlayers)
+            m_game->rootError(error); // no game offers at a casino table
+        else
+            m_game->rootGameOffer(error);
     });
     if (!r)
         return;
@@ -79,6 +83,8 @@ void BVAdapterCore::onCommand(const BVEventPtr& e)
     if (e->m_name.size() < path.size() || e->m_name.compare(0, path.size(), path) != 0)
         return;
     const std::string suffix = e->m_name.substr(path.size());
+    if (onKindCommandFirst(suffix, cmd))
+        return;
     if (suffix == "/table_update")
         cmdTableUpdate(cmd);
     else if (suffix == "/player_to_watcher")
@@ -182,6 +188,11 @@ void BVAdapterCore::playerAdd(const BVDataPtr& user)
         logErr("player_add of user " + std::to_string(uid) + " to unknown place " + std::to_string(pid));
         return;
     }
+    if (m_policy.casinoPlayers && m_table->m_placeOccupied == 0) {
+        // The first player starts a casino table.
+        m_table->saveTableToFile();
+        m_adapterMachine->goToState(S::gameRun);
+    }
     if (!m_distributed)
         stopClock(seat);
     m_table->playerAdd(uid, seat->id());
@@ -218,6 +229,8 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
     m_table->playerDelFromPlace(uid, seat);
     if (!order.empty())
         m_table->changeOrder(&order);
+    if (m_policy.emptiedState && m_table->m_placeOccupied == 0)
+        m_adapterMachine->goToStateWithoutAction(m_policy.emptiedState);
     // Both offers are read before either is cancelled: going back to game_ready drops the
     // round offer's state, and the controller must hear of both.
     const bool gameOffered = has(S::gameOffer);
@@ -231,6 +244,8 @@ void BVAdapterCore::playerDel(const BVDataPtr& user)
         m_adapterMachine->delState(S::roundAccept);
         if (auto c = game->centralized())
             c->rootRoundBegin(err(errorGameCantBeginRound), nullptr);
+        else if (auto x = game->external())
+            x->rootRoundBegin(err(errorGameCantBeginRound), nullptr);
     }
 }
 

@@ -115,18 +115,23 @@ void BVAdapterCore::buildLibraries()
     m.clear();
     auto sDefault = m.addStableStateToLibrary(S::adapterDefault);
     auto sLoaded = m.addStableStateToLibrary(S::gameLoaded);
+    const auto node = m_policy.nodeSteps ? addNodeStates() : std::vector<Common::BVStableStatePtr>{};
     addAction(S::clientReady, 2, &BVAdapterCore::sendClientReady);
     auto sReady = m.addStableStateToLibrary(S::clientReady);
     auto sIntention = m.addStableStateToLibrary(S::intention, 2);
     auto sNoConvention = m.addStableStateToLibrary(S::noConvention);
     addAction(S::creator, 1, &BVAdapterCore::enterCreator);
-    m.addUnstableStateToLibrary(std::vector<Common::BVStableStatePtr>{sDefault, sLoaded, sReady, sIntention, sNoConvention},
-                                m.addStableStateToLibrary(S::creator));
+    auto passing = [&](const Common::BVStableStatePtr& last) {
+        std::vector<Common::BVStableStatePtr> set{sDefault, sLoaded};
+        set.insert(set.end(), node.begin(), node.end());
+        set.insert(set.end(), {sReady, sIntention, last});
+        return set;
+    };
+    m.addUnstableStateToLibrary(passing(sNoConvention), m.addStableStateToLibrary(S::creator));
     addAction(S::applyConvention, 2, &BVAdapterCore::sendApplyConvention);
     auto sApplied = m.addStableStateToLibrary(S::conventionApplied);
     addAction(S::nonCreator, 1, &BVAdapterCore::enterNonCreator);
-    m.addUnstableStateToLibrary(std::vector<Common::BVStableStatePtr>{sDefault, sLoaded, sReady, sIntention, sApplied},
-                                m.addStableStateToLibrary(S::nonCreator));
+    m.addUnstableStateToLibrary(passing(sApplied), m.addStableStateToLibrary(S::nonCreator));
     addAction(S::context, 2, &BVAdapterCore::sendContext);
     addAction(S::waiterToPlayer, 2, &BVAdapterCore::sendWaiterToPlayer);
     addAction(S::waiterToWatcher, 2, &BVAdapterCore::sendWaiterToWatcher);
@@ -292,7 +297,8 @@ bool BVAdapterCore::createGame(IBVAdapterTable table, IBVAdapterWindow view)
     if (!prepare(table, view))
         return false;
     armClock();
-    if (attach() && m_adapterMachine)
+    // With a game node "/client_ready" waits for its greeting.
+    if (attach() && m_adapterMachine && !m_policy.nodeSteps)
         m_adapterMachine->addState(S::clientReady);
     return true;
 }
@@ -356,7 +362,8 @@ bool BVAdapterCore::wakeGame()
         return false;
     }
     armClock();
-    if (attach() && m_adapterMachine)
+    // With a game node the wake repeats the fresh order: node, greeting, then "/client_ready".
+    if (attach() && m_adapterMachine && !m_policy.nodeSteps)
         m_adapterMachine->addState(S::clientReady);
     return true;
 }
@@ -369,7 +376,15 @@ void BVAdapterCore::destroy(bool down)
     eventUnsignAll();
     eventUnscheduleAll();
     m_adapterMachine->goToState(S::gameDrop);
-    if (!m_game)
+    exitGame(down);
+}
+
+void BVAdapterCore::exitGame(bool down)
+{
+    clearAllClocks();
+    eventUnsignAll();
+    eventUnscheduleAll();
+    if (!m_game || !m_connectionMachine)
         return;
     auto game = m_game;
     auto& c = *m_connectionMachine;

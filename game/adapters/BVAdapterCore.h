@@ -39,6 +39,8 @@ public:
     static constexpr int32_t playerPlaceDefaultSelectIntention = 1;
     static constexpr int32_t playerPlaceAutoSelectIntention = 3;
     static constexpr int32_t watcherIntention = 2;
+    // Take the table's wanted place (BVMTable m_wantToPlayOnPlace); casino tables only.
+    static constexpr int32_t playerPlaceReservedSelectIntention = 4;
     static constexpr int64_t errorGameCantBeginGame = 9100001;
     static constexpr int64_t errorGameCantBeginRound = 9100002;
     static constexpr const char* timerEvent = "adapter_game_timer";
@@ -120,6 +122,17 @@ protected:
     // Adds the kind's states between the game states and the voting states.
     virtual void addKindStates();
     virtual void onKindCommand(const std::string& suffix, const Common::BVDataPtr& cmd) {}
+    // A command the kind handles in place of the shared handling; true when it did.
+    virtual bool onKindCommandFirst(const std::string& suffix, const Common::BVDataPtr& cmd) { return false; }
+    // The node states of the handshake's passing sets (nodeSteps policies), in order.
+    virtual std::vector<Common::BVStableStatePtr> addNodeStates() { return {}; }
+    // A table taken over again ("replace"), after the shared reading of its states.
+    virtual void onTableReentry(const Common::BVDataPtr& table) {}
+    // The table's commands were just subscribed (the "/context" answer came).
+    virtual void onCommandsSubscribed() {}
+    // Ends the adapter's part in the table once its machine is in the drop state: the
+    // controller leaves its role and is destroyed, and everything is forgotten.
+    void exitGame(bool down);
 
     // ---- Helpers for the kinds
     // An error argument for a root* call.

@@ -109,7 +109,9 @@ void BVAdapterCore::gameIntention(int32_t choice)
     if (m_intention == playerServerIntention && choice == playerPlaceDefaultSelectIntention)
         m_intention = playerPlaceDefaultSelectIntention;
     else if (m_intention == playerServerIntention && choice == playerPlaceAutoSelectIntention)
-        m_intention = playerPlaceAutoSelectIntention;
+        m_intention = m_policy.reservedPlaceIntention && m_table && m_table->m_wantToPlayOnPlace != -1
+                          ? playerPlaceReservedSelectIntention
+                          : playerPlaceAutoSelectIntention;
     else if (m_intention == watcherServerIntention && choice == watcherIntention)
         m_intention = watcherIntention;
     else {
@@ -194,6 +196,7 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
     subscribe(m_policy.commandsFirst);
     subscribe(m_distributed ? m_policy.commandsDistributed : m_policy.commandsCentralized);
     subscribe(m_policy.commandsLast);
+    onCommandsSubscribed();
 
     auto game = m_game;
     auto& c = *m_connectionMachine;
@@ -220,6 +223,10 @@ void BVAdapterCore::onContext(const BVEventPtr& e)
             break;
         case watcherIntention:
             gameWatcherEnter();
+            break;
+        case playerPlaceReservedSelectIntention:
+            if (m_policy.reservedPlaceIntention)
+                gamePlayerEnterToPlace(m_table->m_wantToPlayOnPlace);
             break;
         default:
             break;
@@ -262,6 +269,14 @@ bool BVAdapterCore::parseTableData(const BVDataPtr& reply)
         m_table->updateUsersDataByXmlDataWithTimeUpdate(users, !m_distributed);
     if (!m_distributed)
         resetBudgets();
+    if (m_policy.parse == BVAdapterPolicy::Parse::Casino) {
+        // A casino table runs whether or not the user came back to it.
+        for (const auto& s : splitStates(node->attrStr("game.state").value_or("")))
+            if (s == "round_run") {
+                m_table->saveTableToFile();
+                m_adapterMachine->goToState(S::gameRun);
+            }
+    }
     if (!node->attrBool("replace"))
         return true;
 
@@ -269,7 +284,8 @@ bool BVAdapterCore::parseTableData(const BVDataPtr& reply)
         m_connectionMachine->goToState(S::userPlayerEnter);
     else if (m_table->watcherById(m_selfId))
         m_connectionMachine->goToState(S::userWatcherEnter);
-    const auto states = node->attrStr("game.state").value_or("");
+    const auto states = m_policy.parse == BVAdapterPolicy::Parse::Casino ? std::string()
+                                                                         : node->attrStr("game.state").value_or("");
     for (const auto& s : splitStates(states)) {
         if ((s == "user_wait" || s == "game_wait") && isPlayer())
             m_adapterMachine->goToStateWithoutAction(S::gameReady);
@@ -283,6 +299,7 @@ bool BVAdapterCore::parseTableData(const BVDataPtr& reply)
         if (s == "voting" && m_distributed)
             m_adapterMachine->addState(S::votingInProgress);
     }
+    onTableReentry(node);
     return false;
 }
 
@@ -311,7 +328,9 @@ void BVAdapterCore::gamePlayerEnterToPlace(int32_t pid)
                " -> -1");
         pid = -1;
     }
-    if (isWaiter() && (m_intention == playerPlaceDefaultSelectIntention || m_intention == playerPlaceAutoSelectIntention))
+    const bool reserved = m_policy.reservedPlaceIntention && m_intention == playerPlaceReservedSelectIntention;
+    if (isWaiter() && (m_intention == playerPlaceDefaultSelectIntention || m_intention == playerPlaceAutoSelectIntention ||
+                       reserved))
         m_adapterMachine->goToState(S::waiterToPlayer, placeArg("pid", pid));
     else if (isWatcher())
         m_adapterMachine->goToState(S::watcherToPlayer, placeArg("id", pid));
@@ -396,6 +415,14 @@ void BVAdapterCore::onWaiterToPlayer(const BVEventPtr& e)
     if (!r)
         return;
     auto msg = r->msg();
+    if (m_policy.casinoPlayers) {
+        // The table keeps running: game_ready goes beside game_run instead of replacing it.
+        parseTableData(msg);
+        game->rootPlayerEnter(nullptr, m_table, mine, tableData());
+        if (m_adapterMachine)
+            m_adapterMachine->addState(S::gameReady);
+        return;
+    }
     if (auto user = msg ? msg->node("user") : nullptr)
         m_table->updateUserDataByXmlDataWithTimeUpdate(user, !m_distributed);
     if (!m_distributed)
@@ -451,7 +478,11 @@ bool BVAdapterCore::switchRole(const BVEventPtr& e, const char* state, bool toPl
 
 void BVAdapterCore::onWatcherToPlayer(const BVEventPtr& e)
 {
-    if (switchRole(e, S::watcherToPlayer, true) && m_adapterMachine)
+    if (!switchRole(e, S::watcherToPlayer, true) || !m_adapterMachine)
+        return;
+    if (m_policy.casinoPlayers)
+        m_adapterMachine->addState(S::gameReady);
+    else
         m_adapterMachine->goToState(S::gameReady);
 }
 

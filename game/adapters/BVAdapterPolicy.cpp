@@ -9,9 +9,15 @@ BVAdapterPolicy BVAdapterPolicy::casino()
     p.className = "BVAdapterCasino";
     p.renumbering = false;
     p.reservedPlaceIntention = true;
-    p.tableStatusQuery = false;
     p.parse = Parse::Casino;
     p.casinoPlayers = true;
+    p.placeMoves = true;
+    p.emptiedState = "state_adapter_context";
+    p.commandsFirst = {"/table_update", "/player_to_watcher", "/change_state", "/turn_offer",
+                       "/turn_make",    "/place_join",        "/place_leave"};
+    p.commandsDistributed.clear();
+    p.commandsCentralized.clear();
+    p.commandsLast.clear();
     return p;
 }
 
@@ -19,6 +25,11 @@ BVAdapterPolicy BVAdapterPolicy::slot()
 {
     BVAdapterPolicy p = casino();
     p.className = "BVAdapterSlot";
+    p.reservedPlaceIntention = false;
+    p.tableStatusQuery = false;
+    p.placeMoves = false;
+    p.emptiedState = "state_adapter_default";
+    p.commandsFirst = {"/table_update", "/player_to_watcher", "/turn_offer", "/turn_make"};
     return p;
 }
 
@@ -26,6 +37,8 @@ BVAdapterPolicy BVAdapterPolicy::external()
 {
     BVAdapterPolicy p;
     p.className = "BVAdapterExternal";
+    p.renumbering = false;
+    p.nodeSteps = true;
     return p;
 }
 

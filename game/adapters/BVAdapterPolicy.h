@@ -22,6 +22,14 @@ struct BVAdapterPolicy {
     Parse parse = Parse::Standard;
     // Players may hold several places and join or leave them while the table runs.
     bool casinoPlayers = false;
+    // The casino table's own protocol: "/change_state" and the joining and leaving of places.
+    bool placeMoves = false;
+    // Where the adapter machine goes, without its action, once the last player left; none:
+    // it stays where it is.
+    const char* emptiedState = nullptr;
+    // The table also lives on a game node: opening it and its greeting belong to the handshake,
+    // and "/client_ready" waits for them.
+    bool nodeSteps = false;
     // Table commands, subscribed in this order when the context arrives.
     std::vector<std::string> commandsFirst{"/table_update", "/game_accept", "/game_offer", "/game_begin",
                                            "/player_to_watcher"};

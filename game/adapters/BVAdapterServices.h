@@ -15,6 +15,10 @@ namespace BV::Modules {
 class BVSession;
 }
 
+namespace BV::Platform {
+class BVNetService;
+}
+
 namespace BV::Game {
 
 
@@ -29,6 +33,14 @@ struct BVAdapterServices {
     Check isSlotGame;
     // A new controller for the handle, or none.
     std::function<IBVAdapterControllerPtr(const std::string& handle)> createGame;
+    // The error screen with its code, shown by the application's navigator ("BVSError").
+    std::function<void(const std::string& scene, int64_t code)> showError;
+    // The application's language ("ru", "en", ...).
+    std::function<std::string()> language;
+    // The network the game node is reached through (none: the client's).
+    std::shared_ptr<Platform::BVNetService> nodeNetwork;
+    // The game node's HTTP endpoint of the developer test command (https only; empty: none).
+    std::string nodeHttpAddress;
 
     // A record whose controllers come from the game registry (BVGames) through the bridge to
     // the controller base; the session and the kind checks are the caller's to fill in.

@@ -8,12 +8,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace BV::Game {
 
 class IBVAdapterCommon;
 class IBVGameCentralized1;
 class IBVGameDistributed1;
+class IBVGameCasinoCentralized1;
+class IBVGameSlotCentralized1;
+class IBVGameExternal1;
 
 class IBVAdapterController {
 public:
@@ -47,10 +51,15 @@ public:
     virtual void rootGameBegin(const BVErrorPtr& error, const BVDataPtr& data) = 0;
     virtual void rootGameEnd(const BVDataPtr& data) = 0;
     virtual void rootError(const BVErrorPtr& error) = 0;
+    // The game's message window: text and title, appearing after `delay` seconds.
+    virtual void rootGameMessage(const std::string& message, const std::string& title, double delay) {}
 
     // The kind interfaces the controller implements, or none.
     virtual IBVGameCentralized1* centralized() = 0;
     virtual IBVGameDistributed1* distributed() = 0;
+    virtual IBVGameCasinoCentralized1* casino() { return nullptr; }
+    virtual IBVGameSlotCentralized1* slot() { return nullptr; }
+    virtual IBVGameExternal1* external() { return nullptr; }
 };
 
 using IBVAdapterControllerPtr = std::shared_ptr<IBVAdapterController>;

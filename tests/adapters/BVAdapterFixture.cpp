@@ -178,8 +178,11 @@ void BVRecordingController::rootTurnMake(const BVDataPtr& d)
 
 // ---- Fixture
 
-AdapterTest::AdapterTest(BVPackPeerTable::Config config, bool distributed)
+AdapterTest::AdapterTest(BVPackPeerTable::Config config, bool distributed,
+                         const std::function<void(BVPackPeer&)>& beforeSignIn)
 {
+    if (beforeSignIn)
+        beforeSignIn(m_peer);
     m_table = std::make_unique<BVPackPeerTable>(m_peer, config);
     m_game = distributed ? std::make_shared<BVRecordingDistributed>() : std::make_shared<BVRecordingController>();
     auto services = std::make_shared<BVAdapterServices>();
@@ -195,20 +198,21 @@ AdapterTest::AdapterTest(BVPackPeerTable::Config config, bool distributed)
     services->createGame = [game](const std::string&) -> IBVAdapterControllerPtr { return game.lock(); };
     BVAdapterServices::install(services);
     m_model = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-    m_adapter = std::dynamic_pointer_cast<BVAdapterStandard>(BVAdapterCreator::adapter(config.handle));
+    m_core = std::dynamic_pointer_cast<BVAdapterCore>(BVAdapterCreator::adapter(config.handle));
+    m_adapter = std::dynamic_pointer_cast<BVAdapterStandard>(m_core);
     m_signedIn = m_client.signInGuest();
 }
 
 AdapterTest::~AdapterTest()
 {
-    if (m_adapter)
-        m_adapter->destroy(true);
+    if (m_core)
+        m_core->destroy(true);
     BVAdapterServices::install(nullptr);
 }
 
 bool AdapterTest::create()
 {
-    return m_signedIn && m_adapter && m_adapter->createGame(m_model, nullptr);
+    return m_signedIn && m_core && m_core->createGame(m_model, nullptr);
 }
 
 bool AdapterTest::pump(const std::function<bool()>& pred, int maxSteps)
@@ -224,7 +228,7 @@ bool AdapterTest::waitCall(const std::string& prefix, size_t count)
 bool AdapterTest::seat()
 {
     m_game->m_seatOnWaiterEnter = m_game->m_seatOnWaiterEnter.value_or(2);
-    return create() && waitCall("rootPlayerEnter") && settle() && m_adapter->adapterMachine()->findState("state_adapter_game_ready");
+    return create() && waitCall("rootPlayerEnter") && settle() && m_core->adapterMachine()->findState("state_adapter_game_ready");
 }
 
 bool AdapterTest::begin()
@@ -243,12 +247,12 @@ std::string AdapterTest::lastSent(const std::string& suffix) const
 
 bool AdapterTest::state(const char* name) const
 {
-    return m_adapter->adapterMachine() && m_adapter->adapterMachine()->findState(name);
+    return m_core->adapterMachine() && m_core->adapterMachine()->findState(name);
 }
 
 bool AdapterTest::connection(const char* name) const
 {
-    return m_adapter->connectionMachine() && m_adapter->connectionMachine()->findState(name);
+    return m_core->connectionMachine() && m_core->connectionMachine()->findState(name);
 }
 
 } // namespace BV::Test

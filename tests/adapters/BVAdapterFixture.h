@@ -12,6 +12,9 @@
 #include "game/adapters/IBVAdapterController.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameDistributed1.h"
+#include "game/framework/IBVGameCasinoCentralized1.h"
+#include "game/framework/IBVGameSlotCentralized1.h"
+#include "game/framework/IBVGameExternal1.h"
 #include "model/tables/BVMTable.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -26,7 +29,11 @@
 
 namespace BV::Test {
 
-class BVRecordingController : public Game::IBVAdapterController, public Game::IBVGameCentralized1 {
+// The turn calls of the casino and slot kinds have the server-ruled games' signatures, so the
+// same recording serves all three.
+class BVRecordingController : public Game::IBVAdapterController, public Game::IBVGameCentralized1,
+                              public Game::IBVGameCasinoCentralized1, public Game::IBVGameSlotCentralized1,
+                              public Game::IBVGameExternal1 {
 public:
     // ---- Knobs
     bool m_loadOnCreate = true;                  // gameLoaded inside rootCreate
@@ -78,6 +85,18 @@ public:
     void rootError(const Game::BVErrorPtr& error) override { add("rootError", code(error)); }
     Game::IBVGameCentralized1* centralized() override { return this; }
     Game::IBVGameDistributed1* distributed() override { return nullptr; }
+    Game::IBVGameCasinoCentralized1* casino() override { return this; }
+    Game::IBVGameSlotCentralized1* slot() override { return this; }
+    Game::IBVGameExternal1* external() override { return this; }
+    void rootContextExternal(const Game::BVErrorPtr& e, const Game::BVDataPtr& d) override
+    {
+        m_lastData = d;
+        add("rootContextExternal", code(e));
+    }
+    void rootGameMessage(const std::string& message, const std::string& title, double delay) override
+    {
+        add("rootGameMessage", message + "|" + title + "|" + std::to_string(static_cast<int>(delay * 10)));
+    }
 
     // ---- Server-ruled games
     void rootRoundOffer() override { add("rootRoundOffer"); }
@@ -146,7 +165,8 @@ private:
 
 class AdapterTest : public ::testing::Test {
 protected:
-    explicit AdapterTest(BVPackPeerTable::Config config = {}, bool distributed = false);
+    explicit AdapterTest(BVPackPeerTable::Config config = {}, bool distributed = false,
+                         const std::function<void(BVPackPeer&)>& beforeSignIn = {});
     ~AdapterTest() override;
 
     // Creates the game (the handshake starts).
@@ -176,6 +196,8 @@ protected:
     std::shared_ptr<BVRecordingController> m_game;
     Models::BVMTablePtr m_model;
     std::shared_ptr<Game::BVAdapterStandard> m_adapter;
+    // The adapter of any kind the handle makes (the same object as m_adapter for standard ones).
+    std::shared_ptr<Game::BVAdapterCore> m_core;
     bool m_signedIn = false;
 };
 

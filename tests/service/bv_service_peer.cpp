@@ -22,6 +22,7 @@
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
+        BV::Test::BVPackPeerKinds kinds(service);
         BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
                                        {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
         if (!data.empty()) {

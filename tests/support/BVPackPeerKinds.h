@@ -1,0 +1,31 @@
+#pragma once
+// BVPackPeerKinds: the local service's tables of the other adapter kinds, so that their
+// games can sit down: a casino table (nine places; every seated player is offered a turn,
+// every move is played back and offered again), a slot machine (one place; a spin is offered,
+// played back and offered again) and the dice game's table with its game node (a TLS
+// WebSocket of its own whose host the locator names).
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerNode.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace BV::Test {
+
+class BVPackPeerKinds {
+public:
+    static constexpr int32_t kRoom = 2;
+    static constexpr int32_t kTable = 1;
+
+    explicit BVPackPeerKinds(BVPackPeer& service);
+    ~BVPackPeerKinds();
+
+    BVPackPeerNode& node() { return *m_node; }
+
+private:
+    std::vector<std::unique_ptr<BVPackPeerTable>> m_tables;
+    std::unique_ptr<BVPackPeerNode> m_node;
+};
+
+} // namespace BV::Test
