@@ -5,7 +5,8 @@
 
 #include "app/BVApplicationRegistry.h"
 #include "app/BVApplicationSessionHost.h"
-#include "app/placeholders/BVBank.h"
+#include "app/BVApplicationBank.h"
+#include "bank/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
 #include "app/BVApplicationStorageHost.h"
@@ -277,6 +278,7 @@ bool BVApplicationBase::onCreate()
         logMsg("create contact failed");
         return false;
     }
+    installBankHost(std::static_pointer_cast<BVApplication>(shared_from_this()));
     m_bank = newBank();
     if (!m_bank || !m_bank->create()) {
         logMsg("create bank failed");
@@ -302,6 +304,7 @@ bool BVApplicationBase::onCreate()
     wireNavigator();
     BVApplicationEntry::install();
     installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
+    installBankViews();
     return true;
 }
 
@@ -366,6 +369,7 @@ void BVApplicationBase::onDestroy()
         service.reset();
     };
     uninstallLobbyServices();
+    uninstallBankHost();
     uninstallGameServices();
     destroyObject(m_navigator);
     destroyObject(m_modalmanager);

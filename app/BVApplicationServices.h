@@ -21,15 +21,17 @@ class BVTracker;
 
 namespace Placeholder {
 class BVContact;
-class BVBank;
 class BVNews;
 } // namespace Placeholder
+namespace Bank {
+class BVBank;
+} // namespace Bank
 
 struct BVApplicationServices {
     using Session = BVSession;
     using Storage = Models::BVStorage;
     using Contact = Placeholder::BVContact;
-    using Bank = Placeholder::BVBank;
+    using Bank = ::BV::Modules::Bank::BVBank;
     using News = Placeholder::BVNews;
     using ModalManager = Views::BVVModalManager;
     using Navigator = Views::BVVNavigator;

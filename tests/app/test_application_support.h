@@ -8,7 +8,7 @@
 #include "app/BVGameCenter.h"
 #include "app/BVLocalizator.h"
 #include "ui/media/assets/BVAssetStorage.h"
-#include "app/placeholders/BVBank.h"
+#include "bank/BVBank.h"
 #include "app/placeholders/BVContact.h"
 #include "app/placeholders/BVNews.h"
 #include "app/BVApplicationSessionHost.h"
