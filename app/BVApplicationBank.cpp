@@ -7,6 +7,7 @@
 #include "bank/BVBank.h"
 #include "bank/BVBankHost.h"
 #include "bank/BVBankTemplates.h"
+#include "platform/device/BVPlatform.h"
 #include "session/BVSession.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -28,8 +29,26 @@ public:
         auto a = m_app.lock();
         return a ? a->bank() : nullptr;
     }
+    // The device the host presents (the application notes its platform word only when it
+    // starts, after the bank is made).
     Platform platform() const override
     {
+        auto device = ::BV::Platform::BVPlatform::current();
+        const std::string kind = device ? device->facts().platform : std::string();
+        if (kind == "Android")
+            return Platform::android;
+        if (kind == "IPhonePlayer")
+            return Platform::ios;
+        if (kind == "OSXPlayer")
+            return Platform::macos;
+        if (kind == "WindowsPlayer")
+            return Platform::windows;
+        if (kind == "WebGLPlayer")
+            return Platform::web;
+        if (kind == "OSXEditor" || kind == "WindowsEditor")
+            return Platform::development;
+        if (kind == "WSAPlayerARM")
+            return Platform::windowsArm;
         auto a = m_app.lock();
         if (!a)
             return Platform::none;

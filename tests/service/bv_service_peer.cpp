@@ -18,6 +18,7 @@
 #include "tests/peer/BVStopSignals.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerBank.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerLobby.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     try {
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
+        auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
         BV::Test::serveWhatIsHandedOut(service);
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {

@@ -1,9 +1,13 @@
 #include "tests/support/BVPackPeerBank.h"
 
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPeerNet.h"
+
 #include "core/BVData.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 
 namespace BV::Test {
@@ -130,6 +134,16 @@ std::string BVPackPeerBank::value(const Attrs& attrs, const std::string& name)
         if (k == name)
             return v;
     return {};
+}
+
+std::unique_ptr<BVPackPeerBank> BVPackPeerBank::serveOn(BVPackPeer& service, const std::filesystem::path& caFile)
+{
+    auto bank = std::make_unique<BVPackPeerBank>(service.authPeer(), BVPackPeer::key());
+    if (!caFile.empty()) {
+        std::ofstream out(caFile, std::ios::binary | std::ios::trunc);
+        out << BVPeerNet::tls().ca.certPem;
+    }
+    return bank;
 }
 
 std::string BVPackPeerBank::everyList()

@@ -9,6 +9,8 @@
 
 #include "tests/peer/BVPeer.h"
 
+#include <filesystem>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace BV::Test {
+
+class BVPackPeer;
 
 class BVPackPeerBank {
 public:
@@ -38,6 +42,11 @@ public:
     std::vector<Attrs> requests(const std::string& cm) const;
     bool waitRequests(const std::string& cm, size_t count, int64_t timeoutMs) const;
     size_t refused() const;
+
+    // The local service's payment script: on the service's TLS cgi host (made here, so make it
+    // before the locator's answer is built), whose test CA is written to `caFile` (none: not
+    // written) for the client to trust.
+    static std::unique_ptr<BVPackPeerBank> serveOn(BVPackPeer& service, const std::filesystem::path& caFile);
 
     // A list with an offer of every group, a progress and an activity.
     static std::string everyList();
