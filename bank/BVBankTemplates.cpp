@@ -33,8 +33,9 @@ using Align = BVLabel::Alignment;
 using Overflow = BVLabel::Overflow;
 
 constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float kCellHeight = 208.0f;
-constexpr float kHead = Style::textHeading + Style::gap;
+constexpr float kCellHeight = 252.0f;
+// Titles wrap to up to three lines.
+constexpr float kHead = Style::textBody * 3.0f * 1.25f;
 constexpr float kLine = Style::textBody + Style::gap;
 constexpr float kIcon = 40.0f;
 
@@ -85,7 +86,7 @@ Cell cell(const char* name, const std::vector<std::pair<std::string, const char*
     Kit::image(c.node, Style::Sprite::cell, Style::surface);
     auto b = c.node->addComponent<Platform::BVButton>();
     b->setSpriteState({nullptr, Kit::sprite(Style::Sprite::cellSelected), nullptr, nullptr});
-    auto title = label(c.node, "m_name", Style::textHeading);
+    auto title = Kit::label(part(c.node, "m_name"), Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
     Kit::topBand(title->node(), kHead, Style::padding, Style::padding);
     auto& t = title->node()->transform();
     t.setOffsetMax({-(Style::padding + kIcon + Style::gap), t.offsetMax().y});
