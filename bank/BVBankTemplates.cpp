@@ -1,6 +1,8 @@
 #include "bank/BVBankTemplates.h"
 
 #include "bank/BVBankShelf.h"
+#include "bank/BVVModalPointsget.h"
+#include "bank/BalanceManager.h"
 #include "bank/BVSBank.h"
 #include "bank/BVVModalBank.h"
 #include "lobby/entry/BVEntryTemplates.h"
@@ -10,7 +12,9 @@
 #include "platform/scene/BVLayout.h"
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
+#include "core/BVRuntime.h"
 #include "ui/navigation/BVVSceneBase.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/style/BVVKit.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -100,26 +104,59 @@ Cell cell(const char* name, const std::vector<std::pair<std::string, const char*
     return c;
 }
 
+// Shares a row's width among its active children, each at most `most` wide, left to right.
+class EvenRow : public Platform::BVComponent {
+public:
+    explicit EvenRow(float most) : BVComponent("EvenRow"), m_most(most) {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        const auto r = n->localRect();
+        int32_t count = 0;
+        for (auto& c : n->children())
+            count += c->activeSelf() ? 1 : 0;
+        if (count == 0 || !(r.width > 0.0f))
+            return;
+        const float gap = Style::gap / 2.0f;
+        const float w = std::max(0.0f, std::min(m_most, (r.width - gap * static_cast<float>(count - 1)) / count));
+        float x = 0.0f;
+        for (auto& c : n->children()) {
+            if (!c->activeSelf())
+                continue;
+            auto& t = c->transform();
+            t.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+            t.setPivot({0.0f, 0.5f});
+            t.setSizeDelta({w, 0.0f});
+            t.setAnchoredPosition({x, 0.0f});
+            x += w + gap;
+        }
+    }
+
+private:
+    float m_most;
+};
+
 // A row of step marks under the lines: backs, done steps, the current one and their texts.
 void steps(const BVNodePtr& column, int32_t count, bool currents)
 {
     auto row = part(column, "Steps");
     Kit::prefer(row, -1.0f, Style::textSmall + Style::gap * 2.0f);
-    Kit::row(row, Style::gap / 2.0f, 0.0f, false);
+    row->addComponent<EvenRow>(64.0f);
     for (int32_t i = 0; i < count; ++i) {
         const std::string at = std::to_string(i);
         auto slot = part(row, "Step" + at);
-        Kit::prefer(slot, 48.0f, -1.0f);
         auto back = part(slot, "m_progressBacks" + at);
         Kit::fill(back);
-        Kit::image(back, Style::Sprite::progressTrack, Style::secondary)->setRaycastTarget(false);
+        Kit::backdrop(back, Style::secondary)->setRaycastTarget(false);
         auto done = part(slot, "m_progressSteps" + at);
         Kit::fill(done);
-        Kit::image(done, Style::Sprite::progressFill, Style::success)->setRaycastTarget(false);
+        Kit::backdrop(done, Style::success)->setRaycastTarget(false);
         if (currents) {
             auto current = part(slot, "m_progressCurrents" + at);
             Kit::fill(current);
-            Kit::image(current, Style::Sprite::progressFill, Style::primary)->setRaycastTarget(false);
+            Kit::backdrop(current, Style::primary)->setRaycastTarget(false);
         }
         auto t = label(slot, "m_progressTexts" + at, Style::textSmall, Style::text, Align::MiddleCenter);
         Kit::fill(t->node(), 2.0f, 0.0f, 2.0f, 0.0f);
@@ -230,10 +267,9 @@ void cellTemplates(Platform::BVTemplateLibrary& lib)
         line(c.column, "m_avail", Style::textSmall, Style::textMuted);
         auto marks = part(c.column, "Marks");
         Kit::prefer(marks, -1.0f, 24.0f);
-        Kit::row(marks, Style::gap / 2.0f, 0.0f, false);
+        marks->addComponent<EvenRow>(24.0f);
         for (int32_t i = 0; i < 7; ++i) {
             auto m = part(marks, "m_progresses" + std::to_string(i));
-            Kit::prefer(m, 24.0f, 24.0f);
             Kit::image(m, Style::Sprite::badge, Style::secondary)->setRaycastTarget(false);
         }
         auto amountIcon = part(c.node, "m_amountIcon");
@@ -351,6 +387,45 @@ BVNodePtr bankModal()
     return n;
 }
 
+// The localized text of `key`, or `fallback`, for texts no view sets.
+std::string localized(const std::string& key, const std::string& fallback)
+{
+    const auto& fn = Common::BVRuntime::current().localize();
+    return fn ? fn(key, fallback) : fallback;
+}
+
+BVNodePtr pointsgetModal()
+{
+    auto n = BVNode::make(BVVModalPointsget::ClassName);
+    Kit::fill(n);
+    Kit::image(n, Style::Sprite::scrim, Style::scrim);
+    n->addComponent<BVVModalPointsget>();
+    auto frame = part(n, "Frame");
+    Kit::place(frame, {0.5f, 0.5f}, {280.0f, Style::textTitle + Style::textTitle + Style::buttonHeight + 4.0f * Style::padding});
+    Kit::image(frame, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
+    Kit::column(frame, Style::padding, Style::padding, false);
+    auto title = label(frame, "m_title", Style::textHeading, Style::text, Align::MiddleCenter);
+    Kit::prefer(title->node(), -1.0f, Style::textTitle);
+    title->setText(localized("bank.titleBalance", "Your game money"));
+    auto balance = label(frame, "balanceText", Style::textTitle, Style::gold, Align::MiddleCenter);
+    Kit::prefer(balance->node(), -1.0f, Style::textTitle);
+    balance->node()->addComponent<BalanceManager>()->balanceText = balance;
+    auto close = part(frame, "CloseButton");
+    Kit::prefer(close, -1.0f, Style::buttonHeight);
+    Kit::button(close, Kit::ButtonKind::Primary);
+    auto caption = label(close, "CloseButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+    Kit::fill(caption->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    caption->setText("OK");
+    std::weak_ptr<BVNode> w = n;
+    close->component<Platform::BVButton>()->onClick.add([w] {
+        auto mn = w.lock();
+        auto m = mn ? mn->component<BVVModalPointsget>() : nullptr;
+        if (auto manager = m ? m->modalManager() : nullptr)
+            manager->modalHide(std::string(BVVModalPointsget::ClassName));
+    });
+    return n;
+}
+
 } // namespace
 
 void BVBankTemplates::fill(Views::BVVPrefabStorage& storage)
@@ -366,6 +441,8 @@ void BVBankTemplates::fill(Views::BVVPrefabStorage& storage)
         storage.scenes.push_back(t);
     if (!held(storage.modals, BVVModalBank::ClassName))
         storage.modals.push_back(BVTemplate::make(BVVModalBank::ClassName, [] { return bankModal(); }));
+    if (!held(storage.modals, BVVModalPointsget::ClassName))
+        storage.modals.push_back(BVTemplate::make(BVVModalPointsget::ClassName, [] { return pointsgetModal(); }));
     storage.create();
 }
 

@@ -39,7 +39,7 @@ public:
 
     int32_t m_bankType = 0;
     std::shared_ptr<Platform::BVGridLayoutGroup> GridLayOutGroup;
-    std::pair<float, float> grid{3.0f, 2.0f};
+    std::pair<float, float> grid{3.0f, 1.0f};
     Platform::BVNodePtr ItemsPlace;
     std::shared_ptr<BVBank> m_bank;
     BVMBuyPtr m_selectedCell;

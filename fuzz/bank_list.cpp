@@ -2,6 +2,7 @@
 // without crashing, each group keeps one offer per key, the assembled list holds only offers
 // of the groups, and every activity address stays an https address on one of the hosts.
 #include "bank/BVBankList.h"
+#include "platform/net/BVUrl.h"
 
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
@@ -25,7 +26,10 @@ void check(bool ok)
 
 void checkAddress(const std::string& url)
 {
-    check(url.rfind("https://cgi.example.net/", 0) == 0 || url.rfind("https://img.example.net:8443/", 0) == 0);
+    auto parsed = BV::Platform::BVUrl::parse(url);
+    check(parsed && parsed->scheme == "https" && parsed->userInfo.empty());
+    const std::string at = parsed->hostPort();
+    check(at == "cgi.example.net:443" || at == "img.example.net:8443");
 }
 
 } // namespace

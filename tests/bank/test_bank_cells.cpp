@@ -7,10 +7,12 @@
 #include "bank/BVBankShelf.h"
 #include "bank/BVBankTemplates.h"
 #include "bank/BVVBankCells.h"
+#include "bank/BalanceManager.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
 
@@ -281,6 +283,37 @@ TEST_F(BankCells, TwoCellsOfOneOfferCountOnTheirOwn)
     with([&] { Modules::Bank::BVBankShelf::clear(screenCell->parent()); });
     second();
     EXPECT_EQ(text(modalCell, "m_prefix"), "<bank.bankTimeLeft> 00:00:08");
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(BankCells, BalanceLabelFollowsTheSession)
+{
+    auto push = [&](int64_t balance) {
+        f.peer.push("/bankerfun/balance_update", "<user balance=\"" + BVPackPeer::codedBalance(balance) + "\"/>");
+        ASSERT_TRUE(f.client.pump([&] { return f.client.m_session->balance() == balance; }));
+    };
+    push(-500);
+    auto modal = with([&] { return storage->modal("BVVModalPointsget")->build(); });
+    ASSERT_TRUE(modal);
+    made.push_back(modal);
+    auto label = with([&] { return modal->find("Frame/balanceText")->component<BalanceManager>(); });
+    ASSERT_TRUE(label && label->balanceText);
+    with([&] { label->sceneStart(); });
+    EXPECT_EQ(with([] { return BalanceManager::getInstance(); }), label.get());
+    // Shown formatted at the start, blank from the first refresh on.
+    EXPECT_EQ(label->balanceText->text(), Common::BVCommon::moneyFormatted3(-500));
+    with([&] { f.client.m_rt.run(500 + BVTestRuntime::kBusPeriod); });
+    EXPECT_EQ(label->balanceText->text(), "");
+    push(700000);
+    with([&] { f.client.m_rt.run(500 + BVTestRuntime::kBusPeriod); });
+    EXPECT_EQ(label->balanceText->text(), Common::BVCommon::moneyFormatted3(700000));
+    with([&] { label->sceneDestroy(); });
+    EXPECT_EQ(with([] { return BalanceManager::getInstance(); }), nullptr);
 }
 
 } // namespace
