@@ -6,6 +6,7 @@
 #include "bank/BVBankFormat.h"
 #include "bank/BVBankShelf.h"
 #include "bank/BVBankTemplates.h"
+#include "bank/BVVModalBank.h"
 #include "bank/BVVBankCells.h"
 #include "bank/BalanceManager.h"
 #include "platform/scene/BVGraphics.h"
@@ -314,6 +315,93 @@ TEST_F(BankCells, BalanceLabelFollowsTheSession)
     EXPECT_EQ(label->balanceText->text(), Common::BVCommon::moneyFormatted3(700000));
     with([&] { label->sceneDestroy(); });
     EXPECT_EQ(with([] { return BalanceManager::getInstance(); }), nullptr);
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST(BankShelf, SortKeysAndModes)
+{
+    using O = BVBankShelf::Owner;
+    struct Case {
+        int32_t type;
+        int32_t order;
+        int32_t screen, modal;
+    };
+    for (const auto& k : std::initializer_list<Case>{{10, 5, -1, -1},
+                                                    {8, 5, 0, 0},
+                                                    {11, 3, 550, 550},
+                                                    {12, 3, 550, 1203},
+                                                    {5, 10, 510, 510},
+                                                    {6, 0, 600, 600},
+                                                    {9, 2, 902, 902}}) {
+        BVMBuy o;
+        o.m_type = k.type;
+        o.m_order = k.order;
+        EXPECT_EQ(BVBankShelf::sortKey(o, O::screen), k.screen) << k.type;
+        EXPECT_EQ(BVBankShelf::sortKey(o, O::modal), k.modal) << k.type;
+    }
+    struct Mode {
+        int32_t type;
+        int32_t id;
+        bool all, buy, change, modal;
+    };
+    for (const auto& k : std::initializer_list<Mode>{{1, 1, true, true, false, true},
+                                                    {6, 8, true, true, false, true},
+                                                    {9, 12, true, false, true, true},
+                                                    {12, 3, true, true, false, false},
+                                                    {6, 10007, false, false, false, false},
+                                                    {9, 10007, false, false, false, false},
+                                                    {13, 4, false, false, false, false},
+                                                    {0, 4, false, false, false, false}}) {
+        BVMBuy o;
+        o.m_type = k.type;
+        o.setId(k.id);
+        EXPECT_EQ(BVBankShelf::choose(o, O::screen, 0).has_value(), k.all) << k.type << "/" << k.id;
+        EXPECT_EQ(BVBankShelf::choose(o, O::screen, 1).has_value(), k.buy) << k.type << "/" << k.id;
+        EXPECT_EQ(BVBankShelf::choose(o, O::screen, 2).has_value(), k.change) << k.type << "/" << k.id;
+        EXPECT_EQ(BVBankShelf::choose(o, O::modal, 0).has_value(), k.modal) << k.type << "/" << k.id;
+    }
+    // A store system picks the buy cell, any other the external one; statuses likewise.
+    BVMBuy points;
+    points.m_type = 6;
+    points.m_defaultSystem = "Google_Play";
+    EXPECT_STREQ(BVBankShelf::choose(points, O::screen, 0)->templateName, BVBankShelf::kBuy);
+    points.m_defaultSystem = "create";
+    EXPECT_STREQ(BVBankShelf::choose(points, O::screen, 0)->templateName, BVBankShelf::kExternal);
+    BVMBuy pill;
+    pill.m_type = 8;
+    pill.m_theme = "pill";
+    EXPECT_STREQ(BVBankShelf::choose(pill, O::screen, 0)->templateName, BVBankShelf::kProgressPill);
+}
+
+TEST_F(BankCells, TwoLoadsLeaveOneCellPerOffer)
+{
+    auto modal = with([&] { return storage->modal("BVVModalBank")->build(); });
+    made.push_back(modal);
+    auto m = with([&] { return modal->component<Modules::Bank::BVVModalBank>(); });
+    f.loadList();
+    auto event = f.client.m_events->last(Modules::Bank::BVBank::eventLoaded);
+    ASSERT_TRUE(event && event->data);
+    auto loaded = Common::BVEvent::bvEvent(Modules::Bank::BVBank::eventLoaded, 0, nullptr, event->data);
+    with([&] {
+        m->onBankLoad(loaded);
+        m->onBankLoad(loaded);
+    });
+    // Ten offers: the hidden one and the activity get no cell in the modal.
+    ASSERT_EQ(m->ItemsPlace->children().size(), 8u);
+    std::vector<int32_t> keys;
+    for (auto& c : m->ItemsPlace->children())
+        keys.push_back(BVBankShelf::sortKey(*c->component<Modules::Bank::BVVBankCell>()->model(),
+                                            BVBankShelf::Owner::modal));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    // A failed load leaves the list empty.
+    auto failed = Common::BVEvent::bvEvent(Modules::Bank::BVBank::eventLoaded, 1);
+    with([&] { m->onBankLoad(failed); });
+    EXPECT_TRUE(m->ItemsPlace->children().empty());
 }
 
 } // namespace
