@@ -15,6 +15,8 @@
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalYesNo.h"
+#include "bank/BVVBankCell.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -152,6 +154,57 @@ TEST_P(BankGeometry, ScreenAndModalFullOfCellsFitTheDevice)
     b.client.frames(4);
     violations = b.check(b.client.with([&] { return modal->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " BVVModalBank:\n" << BVGeometryCheck::describe(violations);
+}
+
+// The screen as a person uses it: a free bonus pressed places its order and reloads the list
+// without a box; a points order shows its result box; an activity whose screen the client does
+// not know as a bonus game opens nothing.
+TEST(BankScreen, PressesReachTheBankAndReload)
+{
+    BankClient b(*BVDeviceProfile::byName("phone-portrait"));
+    ASSERT_TRUE(b.until([&] { return b.road->arrived(); }, true));
+    b.client.with([&] { b.top()->bankButtonPress(); });
+    BV::Modules::Bank::BVSBank* screen = nullptr;
+    ASSERT_TRUE(b.until([&] {
+        screen = dynamic_cast<BV::Modules::Bank::BVSBank*>(b.top());
+        return screen && screen->ItemsPlace && screen->ItemsPlace->children().size() == 9 && b.nav()->noAnimPlaying();
+    }, false));
+    b.client.frames(4);
+    auto cellOf = [&](const std::string& product) {
+        return b.client.with([&]() -> BV::Platform::BVNodePtr {
+            for (auto& c : screen->ItemsPlace->children())
+                if (auto cell = c->component<BV::Modules::Bank::BVVBankCell>();
+                    cell && cell->model() && cell->model()->m_productId == product)
+                    return c;
+            return nullptr;
+        });
+    };
+    auto welcome = cellOf("free_registration");
+    ASSERT_TRUE(welcome);
+    ASSERT_TRUE(b.client.with([&] { return BV::Platform::BVSceneProbe(b.client.scene()).press(welcome); }));
+    ASSERT_TRUE(b.bank->waitRequests("create", 1, 5000));
+    ASSERT_TRUE(b.until([&] { return b.bank->requests("list").size() == 2; }, false)) << "the list was not reloaded";
+    ASSERT_TRUE(b.until([&] { return screen->ItemsPlace->children().size() == 9; }, false));
+    auto modals = [&] {
+        auto m = BV::Views::BVVModalManager::manager();
+        return m && m->isModal(std::string(BV::Views::BVVModalYesNo::ClassName));
+    };
+    EXPECT_FALSE(b.client.with(modals)) << "a free bonus shows no box";
+    EXPECT_EQ(BVPackPeerBank::value(b.bank->requests("create")[0], "product_id"), "free_registration");
+
+    auto points = cellOf("points_small");
+    ASSERT_TRUE(points);
+    b.client.with([&] { screen->OnCellPressCvs(points->component<BV::Modules::Bank::BVVBankCell>()->model()); });
+    ASSERT_TRUE(b.until(modals, false)) << "no result box";
+    EXPECT_TRUE(b.client.logged("BVBank onCreateFeature"));
+
+    b.client.with([&] {
+        for (auto& c : screen->ItemsPlace->children())
+            if (auto cell = c->component<BV::Modules::Bank::BVVBankCell>(); cell && cell->model()->m_type == 12)
+                screen->OnCellPressCvs(cell->model());
+    });
+    EXPECT_TRUE(b.client.logged("activity screen refused: BVSWordGame"));
+    EXPECT_EQ(b.top(), screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BankGeometry,
