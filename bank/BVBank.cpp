@@ -244,7 +244,9 @@ void BVBank::createFeature(const std::string& featureId, const std::string& grou
     m_currentGroup = group;
     if (shouldShowVideo) {
         if (rewardedAd) {
-            rewardedAd->show();
+            // The reward may come while the video shows, and it lets go of the video.
+            auto ad = rewardedAd;
+            ad->show();
         } else {
             m_currentProduct.clear();
             m_currentGroup.clear();
