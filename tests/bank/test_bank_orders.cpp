@@ -264,8 +264,10 @@ TEST_F(BankOrders, RewardInSleepIsOrderedAtWake)
     EXPECT_FALSE(f.bank->rewardedAd);
     EXPECT_EQ(f.bank->m_creationId, "free_video");
     EXPECT_EQ(ad->m_destroys, 0);
+    ASSERT_TRUE(f.script->waitRequests("create", 1, 5000)) << "the second reward is ordered at once";
+    EXPECT_TRUE(f.client.m_session->isSleep());
     ASSERT_TRUE(wakeNow());
-    ASSERT_TRUE(f.script->waitRequests("create", 1, 5000));
+    ASSERT_TRUE(f.script->waitRequests("create", 2, 5000)) << "the kept reward is ordered at the wake";
     EXPECT_FALSE(f.bank->m_creationId);
     EXPECT_FALSE(f.bank->m_creationGroup);
 }
