@@ -31,7 +31,8 @@ std::shared_ptr<BVBankHost> BVBankHost::current()
 void BVBankHost::setCurrent(std::shared_ptr<BVBankHost> host)
 {
     auto s = std::make_shared<BVBankHostSlot>();
-    s->host = std::move(host);
+    // None brings back the default host, so that callers never meet an empty slot.
+    s->host = host ? std::move(host) : std::make_shared<BVBankHost>();
     Common::BVRuntime::current().slotSet<BVBankHostSlot>(std::move(s));
 }
 

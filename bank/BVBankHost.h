@@ -21,8 +21,9 @@ class BVBankHost {
 public:
     virtual ~BVBankHost() = default;
 
-    // The calling client's host; a default one when none was installed.
+    // The calling client's host; a default one when none was installed (never null).
     static std::shared_ptr<BVBankHost> current();
+    // Null brings back the default host.
     static void setCurrent(std::shared_ptr<BVBankHost> host);
 
     enum class Platform : int32_t { none, development, windows, web, macos, ios, android, windowsArm };
