@@ -5,7 +5,8 @@
 
 #include "app/BVApplicationRegistry.h"
 #include "app/BVApplicationSessionHost.h"
-#include "app/placeholders/BVBank.h"
+#include "app/BVApplicationBank.h"
+#include "bank/BVBank.h"
 #include "news/BVNews.h"
 #include "social/BVSocialLink.h"
 #include "social/chat/BVContact.h"
@@ -289,6 +290,7 @@ bool BVApplicationBase::onCreate()
     }
     Social::BVSocialLink::install(m_session, sounds());
     Social::BVContact::install(m_contact);
+    installBankHost(std::static_pointer_cast<BVApplication>(shared_from_this()));
     m_bank = newBank();
     if (!m_bank || !m_bank->create()) {
         logMsg("create bank failed");
@@ -314,6 +316,7 @@ bool BVApplicationBase::onCreate()
     wireNavigator();
     BVApplicationEntry::install();
     installLobbyServices(std::static_pointer_cast<BVApplication>(shared_from_this()));
+    installBankViews();
     return true;
 }
 
@@ -378,6 +381,7 @@ void BVApplicationBase::onDestroy()
         service.reset();
     };
     uninstallLobbyServices();
+    uninstallBankHost();
     uninstallGameServices();
     destroyObject(m_navigator);
     destroyObject(m_modalmanager);

@@ -23,18 +23,18 @@ class BVSession;
 class BVSocial;
 class BVTracker;
 
-namespace Placeholder {
-class BVBank;
-} // namespace Placeholder
 namespace News {
 class BVNews;
 } // namespace News
+namespace Bank {
+class BVBank;
+} // namespace Bank
 
 struct BVApplicationServices {
     using Session = BVSession;
     using Storage = Models::BVStorage;
     using Contact = Social::BVContact;
-    using Bank = Placeholder::BVBank;
+    using Bank = ::BV::Modules::Bank::BVBank;
     using News = News::BVNews;
     using ModalManager = Views::BVVModalManager;
     using Navigator = Views::BVVNavigator;

@@ -19,6 +19,7 @@
 
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/net/BVNetService.h"
 #include "platform/scene/BVScene.h"
 #if BV_HAVE_WINDOW
 #include "platform/window/BVWindow.h"
@@ -191,7 +192,7 @@ std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
            "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
-           "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--check]\n"
+           "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--trust FILE] [--check]\n"
            "  Headless, once the application opened, the host walks the screens as a user would: it\n"
            "  presses the quick (or game service) logon button of the entry screen, consents and signs\n"
            "  in on the logon screen, and presses the lobby's cells down to the first room, whose\n"
@@ -243,6 +244,11 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             if (!v)
                 return std::nullopt;
             o.keyFolder = *v;
+        } else if (arg == "--trust") {
+            auto v = value("--trust");
+            if (!v)
+                return std::nullopt;
+            o.trust = *v;
         } else if (arg == "--resources") {
             auto v = value("--resources");
             if (!v)
@@ -425,6 +431,12 @@ int BVHost::run()
     auto platform =
         Platform::BVPlatform::makeForHost(profile, m_options.dataFolder, m_options.resources, m_options.keyFolder);
     Platform::BVPlatform::Install install(platform);
+    if (!m_options.trust.empty()) {
+        // The local service's test CA, for its https hosts; the system's store stays trusted.
+        Platform::BVNetSettings net;
+        net.trustFile = m_options.trust.string();
+        Platform::BVNetService::install(runtime, Platform::BVNetService::create(&runtime, net));
+    }
 
     print("host: edition '" + m_options.edition + "', device '" + m_options.device + "', data folder '" +
           m_options.dataFolder.string() + "', resources '" + m_options.resources.string() + "'");

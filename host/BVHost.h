@@ -40,6 +40,7 @@ struct BVHostOptions {
     bool check = false;               // only check the arguments
     std::filesystem::path screenshots; // with a window: every screen once shown, as NAME.png
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
+    std::filesystem::path trust;      // a CA bundle trusted beside the system's (the local service's)
     // Called after every frame has been drawn (tests drive the window from it); the window is
     // null when none is open.
     std::function<void(Platform::BVScene&, Platform::BVWindow*)> onFrame;
@@ -49,7 +50,7 @@ class BVHost {
 public:
     // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
     // [--no-sign-in] [--window] [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE]
-    // [--check]" (--screenshot implies --window). On an error `error` says why and none comes
+    // [--trust FILE] [--check]" (--screenshot implies --window). On an error `error` says why and none comes
     // back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Models {
@@ -54,7 +55,9 @@ public:
     std::map<int32_t, std::string> m_steps;
     std::map<std::string, std::string> m_icons;
     std::map<std::string, std::string> m_api;
-    std::map<std::string, std::string> m_systems;
+    // Payment system id -> its bonus, in the order the list named them: the order placed for an
+    // offer goes to the last one, so a sorted map would pick the wrong system.
+    std::vector<std::pair<std::string, std::string>> m_systems;
     std::string m_defaultSystem;
 };
 

@@ -8,7 +8,7 @@
 #include "app/BVGameCenter.h"
 #include "app/BVLocalizator.h"
 #include "ui/media/assets/BVAssetStorage.h"
-#include "app/placeholders/BVBank.h"
+#include "bank/BVBank.h"
 #include "social/chat/BVContact.h"
 #include "news/BVNews.h"
 #include "app/BVApplicationSessionHost.h"

@@ -19,6 +19,7 @@
 #include "tests/service/BVServicePref.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerBank.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     try {
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
+        auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
         BV::Test::serveWhatIsHandedOut(service);
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
