@@ -7,6 +7,7 @@
 #include "bank/BVBank.h"
 #include "bank/BVBankHost.h"
 #include "bank/BVBankTemplates.h"
+#include "news/games/BVBonusRules.h"
 #include "platform/device/BVPlatform.h"
 #include "session/BVSession.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -99,6 +100,10 @@ public:
         auto a = m_app.lock();
         if (a && a->tracker())
             a->tracker()->trackBuy(category, action, tr, name, purchase, currency, cash, amount, error);
+    }
+    bool isBonusGameScreen(const std::string& screen) const override
+    {
+        return Bonus::BVBonusRules::isBonusScreen(screen);
     }
     void jsCall(const std::string& param) override
     {

@@ -4,6 +4,7 @@
 #include "common/http/BVHttpData.h"
 #include "platform/device/BVUrlOpener.h"
 #include "platform/net/BVUrl.h"
+#include "session/BVServiceHosts.h"
 #include "session/BVSession.h"
 #include "ui/modals/BVVModalManager.h"
 
@@ -193,8 +194,7 @@ BVBankListContext BVBank::listContext() const
     c.launchCount = host()->launchCount();
     c.reviewSet = reviewSet();
     if (s)
-        c.hosts = {{"cgi", s->getUrlCgi()},     {"img", s->getUrlImg()},       {"ps", s->getUrlPs()},
-                   {"Auth", s->getUrlAuth()},   {"Nodejs", s->getUrlNodejs()}, {"Single", s->getUrlSingle()}};
+        c.hosts = serviceHosts(*s);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "bank/BVBankList.h"
 
 #include "platform/net/BVUrl.h"
+#include "session/BVServiceHosts.h"
 
 #include "core/BVCommon.h"
 
@@ -96,22 +97,6 @@ void common(BVMBuy& o, const BVData& e, const BVBankList::Log& log)
     }
 }
 
-bool isSessionHost(const std::string& address, const BVBankListContext& context)
-{
-    auto url = Platform::BVUrl::parse(address);
-    if (!url || url->scheme != "https" || !url->userInfo.empty())
-        return false;
-    const std::string at = url->hostPort();
-    for (const auto& [word, host] : context.hosts)
-        if (!host.empty()) {
-            // The hosts are named as "host" or "host:port"; compare in the parser's form.
-            auto named = Platform::BVUrl::parse("https://" + host);
-            if (named && named->hostPort() == at)
-                return true;
-        }
-    return false;
-}
-
 } // namespace
 
 const BVBankGroups::Group* BVBankGroups::group(const std::string& name) const
@@ -148,10 +133,7 @@ const std::vector<std::string>& BVBankList::groupNames()
 
 std::optional<std::string> BVBankList::domainPrefix(const std::string& domain, const BVBankListContext& context)
 {
-    for (const auto& [word, host] : context.hosts)
-        if (word == domain)
-            return "https://" + host;
-    return std::nullopt;
+    return serviceHostBase(domain, context.hosts);
 }
 
 std::vector<std::pair<std::string, std::string>> BVBankList::addresses(const BVData& element,
@@ -169,7 +151,7 @@ std::vector<std::pair<std::string, std::string>> BVBankList::addresses(const BVD
     }
     auto add = [&](std::string key, const std::string& value) {
         std::string address = prefix + value;
-        if (!isSessionHost(address, context)) {
+        if (!isServiceUrl(address, context.hosts)) {
             say(log, "offer address dropped: " + key + " " + Platform::BVUrl::forLog(address));
             return;
         }

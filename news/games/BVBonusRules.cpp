@@ -4,7 +4,7 @@
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
-#include "platform/net/BVUrl.h"
+#include "session/BVServiceHosts.h"
 #include "session/BVSession.h"
 
 #include <nlohmann/json.hpp>
@@ -14,11 +14,6 @@
 namespace BV::Modules::Bonus {
 
 namespace {
-
-std::vector<std::string> hosts(const BVSession& s)
-{
-    return {s.getUrlCgi(), s.getUrlImg(), s.getUrlPs(), s.getUrlAuth(), s.getUrlNodejs(), s.getUrlSingle()};
-}
 
 std::optional<std::string> text(const nlohmann::json& o, const char* name)
 {
@@ -34,23 +29,13 @@ bool BVBonusRules::isBonusScreen(const std::string& name) { return name == scree
 
 bool BVBonusRules::isServiceUrl(const BVSession& session, const std::string& url)
 {
-    auto parsed = Platform::BVUrl::parse(url);
-    if (!parsed || parsed->scheme != "https" || !parsed->userInfo.empty())
-        return false;
-    for (const auto& h : hosts(session))
-        if (!h.empty() && (parsed->host == h || parsed->hostPort() == h))
-            return true;
-    return false;
+    return Modules::isServiceUrl(url, serviceHosts(session));
 }
 
 std::optional<std::string> BVBonusRules::domainBase(const BVSession& s, const std::string& domain)
 {
-    const std::pair<const char*, std::string> words[] = {{"cgi", s.getUrlCgi()},     {"img", s.getUrlImg()},
-                                                        {"ps", s.getUrlPs()},       {"Auth", s.getUrlAuth()},
-                                                        {"Nodejs", s.getUrlNodejs()}, {"Single", s.getUrlSingle()}};
-    for (const auto& [word, host] : words)
-        if (domain == word)
-            return host.empty() ? std::nullopt : std::optional<std::string>("https://" + host);
+    if (auto base = serviceHostBase(domain, serviceHosts(s)))
+        return base;
     if (isServiceUrl(s, domain))
         return domain;
     return std::nullopt;
