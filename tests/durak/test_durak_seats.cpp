@@ -10,6 +10,7 @@
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
 #include "BVDurakCards.h"
+#include "tests/seats/BVSeatCardViews.h"
 
 #include <gtest/gtest.h>
 
@@ -185,8 +186,34 @@ protected:
                 continue;
             ASSERT_EQ(cardsKept(model(s)->table(), k != rejoined), "") << "seat " << s->pid;
             ASSERT_EQ(cardsOutOfStep(*model(s)), "") << "seat " << s->pid;
+            ASSERT_EQ(drawnOutOfStep(k), "") << "seat " << s->pid;
         }
     }
+
+    // The seat's card views, attached as the collections appear: every card the model holds
+    // is drawn once, in the view of its collection, and the trump card shows while the stock lasts.
+    std::string drawnOutOfStep(size_t k)
+    {
+        auto& s = h.seats[k];
+        return s->with([&] {
+            auto m = model(s);
+            if (views.size() <= k)
+                views.resize(h.seats.size());
+            if (!views[k])
+                views[k] = std::make_unique<BVSeatCardViews>();
+            std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> lines{m->field()};
+            for (int32_t p = 0; p < m->placeCount(); ++p)
+                if (auto hand = durakHand(*m, p))
+                    lines.push_back(hand);
+            const auto& t = m->table();
+            const bool game = t.m_gameInfo && t.m_kozyrpiece != 0;
+            const int trumpShows = game ? (t.m_empty ? 0 : 1) : -1;
+            views[k]->attach(m->deck(), {m->trash()}, m->trump(), lines, trumpShows);
+            views[k]->frame();
+            return views[k]->check(m->deck(), {m->trash()}, lines, trumpShows);
+        });
+    }
+    std::vector<std::unique_ptr<BVSeatCardViews>> views;
 
     // The stock's length is written to the stored state and never read: a seat that loaded one
     // counts the stock without the trump card under it until the bout ends, the others with it.
@@ -244,6 +271,11 @@ protected:
         for (auto& s : h.seats)
             rngs.emplace_back(GetParam().seed * 31 + s->pid);
         seen.resize(h.seats.size());
+    }
+    void TearDown() override
+    {
+        for (size_t k = 0; k < views.size() && k < h.seats.size(); ++k)
+            h.seats[k]->with([&] { views[k].reset(); });
     }
 
     std::vector<std::mt19937> rngs;
