@@ -153,8 +153,9 @@ TEST_F(Bones, AGreenHighlightWithModifySplitsTheHand)
         const bool chosen = i == 2 || i == 5;
         EXPECT_EQ(bones[i]->highlightedGreen(), chosen) << i;
         EXPECT_EQ(boneShown(bones[i], "ShineGreen"), chosen) << i;
-        if (chosen)
+        if (chosen) {
             EXPECT_FALSE(boneShown(bones[i], "ShineBlue")) << i;
+        }
     }
     // A delayed blue glow of the whole view comes at the next bus update.
     row->bonesPropertyHighlightedBlue(false, 0.0f);

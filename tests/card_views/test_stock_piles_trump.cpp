@@ -200,10 +200,12 @@ TEST_F(StockPilesTrump, TheTrumpShowsWhatItsFlagsSay)
         ASSERT_TRUE(t);
         EXPECT_EQ(t->cardView.lock()->activeSelf(), c.cardShown) << c.card << c.suit;
         EXPECT_EQ(t->suitView.lock()->activeSelf(), c.suitShown) << c.card << c.suit;
-        if (c.suit)
+        if (c.suit) {
             EXPECT_TRUE(Game::Common::partShown(t->node(), "suit_diamond"));
-        if (c.card)
+        }
+        if (c.card) {
             EXPECT_EQ(Game::Common::partImage(t->node(), "Center")->spriteName(), "deck_54_card_diamonds_k");
+        }
     }
 }
 

@@ -149,18 +149,18 @@ void BVVBone::setBone(int32_t id)
     auto n = node();
     if (freezed || !n)
         return;
-    showPart(n, "MainView", true);
+    show("MainView", true);
     if (id == 0 || !m_model) {
-        showPart(n, "Art", true);
-        showPart(n, "ArtColor", true);
-        showPart(n, "BoneUp", false);
-        showPart(n, "BoneDown", false);
+        show("Art", true);
+        show("ArtColor", true);
+        show("BoneUp", false);
+        show("BoneDown", false);
         return;
     }
-    showPart(n, "Art", false);
-    showPart(n, "ArtColor", false);
-    showPart(n, "BoneUp", true);
-    showPart(n, "BoneDown", true);
+    show("Art", false);
+    show("ArtColor", false);
+    show("BoneUp", true);
+    show("BoneDown", true);
     // The halves come from the model; the id only chooses between back and face.
     const int32_t a = m_model->value1() - 1, b = m_model->value2() - 1;
     auto storage = BVVBoneSpriteStorage::current();
@@ -173,19 +173,18 @@ void BVVBone::setBone(int32_t id)
         }
         return storage->sprite("bones", name);
     };
-    if (auto img = partImage(n, "BoneUp"))
+    if (auto img = image("BoneUp"))
         img->setSprite(half(a, "domino_" + std::to_string(a) + "_0"));
-    if (auto img = partImage(n, "BoneDown"))
+    if (auto img = image("BoneDown"))
         img->setSprite(half(b, "domino_0_" + std::to_string(b)));
-    showPart(n, "Lock", m_model->m_lock);
+    show("Lock", m_model->m_lock);
 }
 
 void BVVBone::markSlot(const char* marker)
 {
-    auto n = node();
-    showPart(n, marker, true);
+    show(marker, true);
     for (const char* part : {"MainView", "BoneUp", "BoneDown", "Art", "ArtColor", "Disable"})
-        showPart(n, part, false);
+        show(part, false);
 }
 
 } // namespace BV::Game::Common::Bone

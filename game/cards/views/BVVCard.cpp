@@ -144,20 +144,20 @@ void BVVCard::setCard(int32_t id)
     auto n = node();
     if (!n)
         return;
-    showPart(n, "MainView", true);
+    show("MainView", true);
     if (id == 0) {
-        showPart(n, "Art", true);
-        showPart(n, "ArtColor", true);
-        showPart(n, "Center", false);
+        show("Art", true);
+        show("ArtColor", true);
+        show("Center", false);
         for (const char* m : kMarks)
-            showPart(n, m, false);
+            show(m, false);
         for (const char* m : kInvertedMarks)
-            showPart(n, m, false);
+            show(m, false);
         return;
     }
-    showPart(n, "Art", false);
-    showPart(n, "ArtColor", false);
-    showPart(n, "Center", true);
+    show("Art", false);
+    show("ArtColor", false);
+    show("Center", true);
     setInverted(inverted);
     auto storage = BVVCardSpriteStorage::current();
     if (id < 0 || id > 54) {
@@ -208,37 +208,35 @@ void BVVCard::setCard(int32_t id)
     if (prefix() == "joker" && m_model && m_model->value() == 6 &&
         (m_model->suit() == BVCardSuitSpades || m_model->suit() == BVCardSuitClubs))
         centreSprite = look("cardCenters", "deck_54_card_jokers_B");
-    if (auto img = partImage(n, "Center"))
+    if (auto img = image("Center"))
         img->setSprite(centreSprite);
     const auto suitSprite = look("cardSuits", "deck_54_card_suit_" + lowered(suit));
     const auto nameSprite = look("cardNames", "deck_54_card_" + lowered(colour + "_" + rank));
     for (const char* part : {"Suit1", "Suit2", "Suit1Inverted", "Suit2Inverted"})
-        if (auto img = partImage(n, part))
+        if (auto img = image(part))
             img->setSprite(suitSprite);
     for (const char* part : {"Name1", "Name2", "Name1Inverted", "Name2Inverted"})
-        if (auto img = partImage(n, part))
+        if (auto img = image(part))
             img->setSprite(nameSprite);
 }
 
 void BVVCard::setInverted(bool on)
 {
     inverted = on;
-    auto n = node();
     for (const char* m : kMarks)
-        showPart(n, m, !on);
+        show(m, !on);
     for (const char* m : kInvertedMarks)
-        showPart(n, m, on);
+        show(m, on);
 }
 
 void BVVCard::markSlot()
 {
-    auto n = node();
     for (const char* part : {"MainView", "Center", "Art", "ArtColor", "Disable"})
-        showPart(n, part, false);
+        show(part, false);
     for (const char* m : kMarks)
-        showPart(n, m, false);
+        show(m, false);
     for (const char* m : kInvertedMarks)
-        showPart(n, m, false);
+        show(m, false);
 }
 
 void BVVCard::setYellow()

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace BV::Game::Common {
 
@@ -88,6 +90,43 @@ public:
             end(this);
     }
 
+    // ---- Parts of the template by name (any letter case; the first of a name in hierarchy
+    // order), read in one pass on first use: the parts of a built view do not change.
+    Platform::BVNodePtr part(const std::string& name) const
+    {
+        if (!m_partsRead) {
+            m_partsRead = true;
+            if (auto n = node())
+                n->visit(true, [this](const Platform::BVNode& at) {
+                    m_parts.emplace(lower(at.name()),
+                                    std::const_pointer_cast<Platform::BVNode>(at.shared_from_this()));
+                    return true;
+                });
+        }
+        // The names asked are the template's literals: each is lowered once.
+        auto asked = m_asked.find(name);
+        if (asked == m_asked.end()) {
+            auto it = m_parts.find(lower(name));
+            asked = m_asked.emplace(name, it == m_parts.end() ? std::weak_ptr<Platform::BVNode>() : it->second).first;
+        }
+        return asked->second.lock();
+    }
+    void show(const std::string& name, bool on) const
+    {
+        if (auto p = part(name))
+            p->setActive(on);
+    }
+    bool shows(const std::string& name) const
+    {
+        auto p = part(name);
+        return p && p->activeSelf();
+    }
+    std::shared_ptr<Platform::BVImageGraphic> image(const std::string& name) const
+    {
+        auto p = part(name);
+        return p ? p->template component<Platform::BVImageGraphic>() : nullptr;
+    }
+
     // ---- Look
     bool shadowed() const { return m_shadowed; }
     void setShadowed(bool shadowed)
@@ -95,7 +134,7 @@ public:
         if (m_shadowed == shadowed)
             return;
         m_shadowed = shadowed;
-        showPart(node(), "Disable", shadowed);
+        show("Disable", shadowed);
     }
 
     std::shared_ptr<Model> m_model;
@@ -116,14 +155,16 @@ protected:
         if (flag == on)
             return;
         flag = on;
-        auto n = node();
-        showPart(n, part, on);
+        show(part, on);
         for (const char* o : others)
-            showPart(n, o, false);
-        showPart(n, "Shade", !on);
+            show(o, false);
+        show("Shade", !on);
     }
 
 private:
+    mutable std::unordered_map<std::string, std::weak_ptr<Platform::BVNode>> m_parts, m_asked;
+    mutable bool m_partsRead = false;
+
     void moveWith(const std::shared_ptr<ICollection>& from, const std::shared_ptr<ICollection>& to, int32_t position,
                   float delay)
     {

@@ -4,12 +4,16 @@
 // when there is one); a returned piece loses its view at once; a piece view placed into the
 // stock flies onto its spot, takes its size and fades out. Delayed steps are one-shot bus
 // events owned by the stock, numbered per kind and client; their data holds the view weakly.
-// The derived stock draws how many pieces are left (setImage). Main thread only.
+// The derived stock draws how many pieces are left (setImage). While it waits, the stock
+// builds the views of the pieces it holds a few a frame, hidden under itself, so that a deal
+// drawing them all in one frame only wakes views that are ready. Main thread only.
 
 #include "game/cards/views/BVVPieceCollection.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Common {
 
@@ -52,6 +56,11 @@ public:
         this->m_pieceTemplate.reset();
     }
 
+    // A few views a frame, up to the pieces the stock holds.
+    void sceneUpdate() override { warm(); }
+    static constexpr int32_t kWarmPerFrame = 6;
+    size_t spareViews() const { return m_spare.size(); }
+
     float m_delay = 0.0f;
     // Draws waiting for their delay: the stack still shows their pieces.
     int32_t pendingDraws() const { return m_pendingDraws; }
@@ -61,7 +70,7 @@ protected:
     {
         if (!piece)
             return;
-        auto v = View::make(this->m_piecePattern, this->ownerNode(), piece);
+        auto v = takeView(piece);
         if (!v)
             return;
         piece->setView(v);
@@ -112,6 +121,36 @@ protected:
     }
 
 private:
+    void warm()
+    {
+        if (!this->m_model || !this->m_piecePattern)
+            return;
+        const size_t want = static_cast<size_t>(std::max(this->m_model->pieceCount(), 0));
+        for (int32_t i = 0; i < kWarmPerFrame && m_spare.size() < want; ++i) {
+            auto v = View::make(this->m_piecePattern, this->node(), nullptr);
+            if (!v)
+                return;
+            v->node()->setActive(false);
+            v->setOwner(this->ownerNode());
+            m_spare.push_back(v);
+        }
+    }
+
+    // A ready view when there is one (hidden under the stock), else a new one under the owner.
+    std::shared_ptr<View> takeView(const std::shared_ptr<Model>& piece)
+    {
+        while (!m_spare.empty()) {
+            auto v = m_spare.back();
+            m_spare.pop_back();
+            if (!v || !v->node() || v->node()->isDestroyPending())
+                continue;
+            v->m_model = piece;
+            v->node()->setActive(true);
+            return v;
+        }
+        return View::make(this->m_piecePattern, this->ownerNode(), piece);
+    }
+
     // Scales the view to the spot and puts it there (under the stock, or where it is).
     void toSpot(const std::shared_ptr<View>& v, bool scale, bool underStock)
     {
@@ -172,6 +211,7 @@ private:
     }
 
     int32_t m_pendingDraws = 0;
+    std::vector<std::shared_ptr<View>> m_spare;
 };
 
 } // namespace BV::Game::Common
