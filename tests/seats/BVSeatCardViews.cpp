@@ -36,7 +36,7 @@ BVNodePtr makeCardTable(const BVNodePtr& parent)
     t->transform().setSizeDelta({0.0f, 0.0f});
     rect(t, "Deck", {-300.0f, 0.0f});
     rect(t, "Trash", {300.0f, 0.0f});
-    rect(t, "Trump", {-300.0f, 150.0f});
+    rect(t, "Trump", {-300.0f, 150.0f})->transform().setSizeDelta({64.0f, 90.0f});
     for (int i = 0; i < 8; ++i)
         rect(t, "Line" + std::to_string(i), {0.0f, -350.0f + 100.0f * static_cast<float>(i)});
     return t;

@@ -64,7 +64,7 @@ BVNodePtr boneTemplate()
     Kit::image(artColor, "bone_place", Style::textMuted);
     auto lock = root->addChild("Lock");
     Kit::place(lock, {0.5f, 0.5f}, {size.x * 0.6f, size.x * 0.6f});
-    Kit::image(lock, Style::Sprite::iconLock);
+    Kit::image(lock, Style::Sprite::iconLock, Style::textOnField);
     lock->setActive(false);
     auto disable = root->addChild("Disable");
     Kit::fill(disable);

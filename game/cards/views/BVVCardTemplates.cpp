@@ -34,6 +34,10 @@ void mark(const BVNodePtr& main, const char* name, BVVector2 anchor, BVVector2 s
 {
     auto n = part(main, name);
     Kit::place(n, anchor, size, offset);
+    // Turned about its own centre, so that the mark stays in its corner.
+    n->transform().setPivot({0.5f, 0.5f});
+    n->transform().setAnchoredPosition(
+        {offset.x + (0.5f - anchor.x) * size.x, offset.y + (0.5f - anchor.y) * size.y});
     if (turned)
         n->transform().setRotation(180.0f);
     Kit::image(n, "card_blank");
