@@ -182,7 +182,10 @@ std::string BVSeatCardViews::check(const std::shared_ptr<BVMCardDeck>& deck,
         const bool onPile = std::any_of(pileViews.begin(), pileViews.end(), [&](const auto& p) {
             return p && (parent == p->node() || v->model()->location() == p->m_model);
         });
-        const bool leaving = parent && ((deckView && parent == deckView->node() && !listed.count(v.get())) || onPile);
+        // On the stock, only a card going back into it, fading out there.
+        const bool intoStock = deckView && deck && parent == deckView->node() &&
+                               std::find(deck->cards().begin(), deck->cards().end(), v->model()) != deck->cards().end();
+        const bool leaving = parent && (intoStock || onPile);
         if (leaving)
             continue;
         if (!listed.count(v.get())) {

@@ -46,6 +46,13 @@ public:
                 const std::vector<std::shared_ptr<Game::Common::Card::BVMCardTrash>>& piles,
                 const std::shared_ptr<Game::Common::Card::BVMCardTrump>& trump,
                 const std::vector<std::shared_ptr<Collection>>& lines, int trumpShows = -1);
+    // What the table view does when the game lays a stored state out: fields and hands again
+    // from their models.
+    void restoreLines()
+    {
+        for (auto& v : lineViews)
+            v->restore();
+    }
     // One frame of the seat's scene (tweens and fades advance on the seat's clock).
     void frame() { scene.frame(); }
     // What is drawn other than the models say, or empty. `stockLasts`: the trump card shows.
