@@ -40,9 +40,17 @@ void BVVPieceSpriteStorage::load()
 
 Platform::BVSpritePtr BVVPieceSpriteStorage::sprite(const std::string& collection, const std::string& name)
 {
-    if (auto s = Views::BVVSpriteStorage::sprite(collection, name))
+    // Faces ask the same few names again and again: each is looked up once.
+    std::string key = collection;
+    key += '/';
+    key += name;
+    if (auto it = m_found.find(key); it != m_found.end())
+        return it->second;
+    if (auto s = Views::BVVSpriteStorage::sprite(collection, name)) {
+        m_found.emplace(std::move(key), s);
         return s;
-    if (m_missing.insert(collection + "/" + name).second)
+    }
+    if (m_missing.insert(key).second)
         BV::Common::BVCommon::log(typeName(), "sprite \"" + name + "\" missing in \"" + collection + "\"",
                                   std::string("yellow"));
     return m_fallback;

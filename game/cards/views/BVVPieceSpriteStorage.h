@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
 
 private:
     std::set<std::string> m_missing;
+    std::unordered_map<std::string, Platform::BVSpritePtr> m_found;
 };
 
 } // namespace BV::Game::Common
