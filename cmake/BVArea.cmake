@@ -9,9 +9,13 @@ endfunction()
 # One static library per top-level area, built from every .cpp file in its folder tree.
 # Sources are globbed so that adding a class means adding its two files, nothing else.
 # HEAVY names the area's Beast units (relative paths); they compile in the heavy pool.
+# EXCLUDE names sub-folders that build a library of their own.
 function(bv_area)
-  cmake_parse_arguments(A "" "NAME" "DEPS;HEAVY" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "DEPS;HEAVY;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir ${A_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(NOT srcs)
     # An area with no sources yet still exists, so its dependents link.
     add_library(${A_NAME} INTERFACE)

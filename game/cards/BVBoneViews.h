@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace BV::Game {
-class BVVGame;
+namespace BV::Platform {
+class BVNode;
 }
 
 namespace BV::Game::Common::Bone {
@@ -25,8 +25,8 @@ public:
     virtual void setTemplated(bool templated) = 0;
     virtual std::shared_ptr<BVMBone> model() const = 0;
     virtual void setModel(const std::shared_ptr<BVMBone>& model) = 0;
-    // The game view that holds this view, or null.
-    virtual BV::Game::BVVGame* owner() const = 0;
+    // The scene node of the game view that holds this view, or null.
+    virtual BV::Platform::BVNode* owner() const = 0;
     virtual void move(const std::shared_ptr<IBVVBoneCollection>& from, const std::shared_ptr<IBVVBoneCollection>& to,
                       int32_t position) = 0;
     virtual void move(const std::shared_ptr<IBVVBoneCollection>& from, const std::shared_ptr<IBVVBoneCollection>& to,

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace BV::Game {
-class BVVGame;
+namespace BV::Platform {
+class BVNode;
 }
 
 namespace BV::Game::Common::Card {
@@ -23,8 +23,8 @@ public:
     virtual void setDisclosed(bool disclosed) = 0;
     virtual std::shared_ptr<BVMCard> model() const = 0;
     virtual void setModel(const std::shared_ptr<BVMCard>& model) = 0;
-    // The game view that holds this view, or null.
-    virtual BV::Game::BVVGame* owner() const = 0;
+    // The scene node of the game view that holds this view, or null.
+    virtual BV::Platform::BVNode* owner() const = 0;
     // Takes the view out of `from` (may be null) and places it at `position` in `to`.
     virtual void move(const std::shared_ptr<IBVVCardCollection>& from, const std::shared_ptr<IBVVCardCollection>& to,
                       int32_t position) = 0;

@@ -165,8 +165,14 @@ void BVMBura::dealCards(const BVBuraCards& order)
             dealt[static_cast<size_t>(i)] = m_deck->cardsFind(buraWriteList(hand));
     }
     m_trumpPiece = m_deck->cardFind(m_table.m_trumpPiece);
-    if (m_trumpPiece)
+    if (m_trumpPiece) {
         m_deck->cardDel(m_trumpPiece);
+        // The stock view made a view for it as for a draw; the trump indicator shows it.
+        if (auto view = m_trumpPiece->view()) {
+            view->destroy();
+            m_trumpPiece->setView(nullptr);
+        }
+    }
     m_trump->setId(m_table.m_trumpId);
     for (int32_t i = 0; i < m_table.seatCount(); ++i) {
         auto* seat = seatAt(i);

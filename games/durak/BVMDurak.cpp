@@ -471,8 +471,14 @@ void BVMDurak::cardsFollow(const BVDurakTable& before, bool deal)
     // The trump card lies under the stock, out of its list, until it is drawn last.
     if (deal) {
         if (!t.m_empty)
-            if (auto card = m_deck->cardFind(t.m_kozyrpiece))
+            if (auto card = m_deck->cardFind(t.m_kozyrpiece)) {
                 m_deck->cardDel(card);
+                // The stock view made a view for it as for a draw; the trump indicator shows it.
+                if (auto view = card->view()) {
+                    view->destroy();
+                    card->setView(nullptr);
+                }
+            }
         m_trump->setId(t.m_kozyrpiece);
     }
     if (deal || before.m_empty != t.m_empty)

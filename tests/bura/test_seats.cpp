@@ -7,6 +7,7 @@
 #include "tests/seats/BVSeatsHarness.h"
 
 #include "tests/bura/BVBuraFixture.h"
+#include "tests/seats/BVSeatCardViews.h"
 
 #include <climits>
 #include <cstdint>
@@ -237,6 +238,7 @@ protected:
             if (!game(i)->bura())
                 continue;
             ASSERT_TRUE(cardsInOneCollection(*game(i)->bura())) << "seat " << i + 1;
+            ASSERT_EQ(drawnOutOfStep(i), "") << "seat " << i + 1;
             const int32_t state = game(i)->m_state;
             if (state == 2 || state == 4 || state == 5) {
                 if (i != rejoined) {
@@ -259,6 +261,35 @@ protected:
                             << "seat " << i + 1 << ", clock of place " << seat->id();
                 });
         }
+    }
+
+    // The seat's card views, attached as the collections appear: every card the model holds
+    // is drawn once, in the view of its collection.
+    std::string drawnOutOfStep(size_t i)
+    {
+        return h.seats[i]->with([&] {
+            auto m = game(i)->bura();
+            if (views.size() <= i)
+                views.resize(h.seats.size());
+            if (!views[i])
+                views[i] = std::make_unique<BVSeatCardViews>();
+            std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> lines{m->m_field, m->m_turner};
+            std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardTrash>> piles{m->m_trash};
+            for (int32_t p = 0; p < m->placeCount(); ++p)
+                if (auto* seat = m->seatAt(p)) {
+                    lines.push_back(seat->m_hand);
+                    piles.push_back(seat->m_trick);
+                }
+            views[i]->attach(m->m_deck, piles, m->m_trump, lines);
+            views[i]->frame();
+            return views[i]->check(m->m_deck, piles, lines);
+        });
+    }
+    std::vector<std::unique_ptr<BVSeatCardViews>> views;
+    void TearDown() override
+    {
+        for (size_t i = 0; i < views.size() && i < h.seats.size(); ++i)
+            h.seats[i]->with([&] { views[i].reset(); });
     }
 
     // Steps all clients (but `absent`), the bots playing, until the condition holds on every

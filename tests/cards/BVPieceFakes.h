@@ -39,10 +39,10 @@ struct BVPieceTest : ::testing::Test {
 };
 
 // A non-null owner for views that sit in a game view.
-inline BV::Game::BVVGame* fakeOwner()
+inline BV::Platform::BVNode* fakeOwner()
 {
     static char owner;
-    return reinterpret_cast<BV::Game::BVVGame*>(&owner);
+    return reinterpret_cast<BV::Platform::BVNode*>(&owner);
 }
 
 template <class CollectionView>
@@ -58,7 +58,7 @@ template <class Base, class Model, class CollectionView>
 struct BVFakePieceView : Base {
     bool m_disclosed = false;
     std::shared_ptr<Model> m_model;
-    BV::Game::BVVGame* m_owner = nullptr;
+    BV::Platform::BVNode* m_owner = nullptr;
     std::vector<BVMoveCall<CollectionView>> moves;
     int clears = 0, destroys = 0;
 
@@ -66,7 +66,7 @@ struct BVFakePieceView : Base {
     void setDisclosed(bool d) override { m_disclosed = d; }
     std::shared_ptr<Model> model() const override { return m_model; }
     void setModel(const std::shared_ptr<Model>& m) override { m_model = m; }
-    BV::Game::BVVGame* owner() const override { return m_owner; }
+    BV::Platform::BVNode* owner() const override { return m_owner; }
     void move(const std::shared_ptr<CollectionView>& from, const std::shared_ptr<CollectionView>& to,
               int32_t position) override
     {
@@ -100,7 +100,7 @@ struct BVFakeTrumpView : Game::Common::Card::IBVVCardTrump {
     void setDisclosed(bool) override {}
     std::shared_ptr<Game::Common::Card::BVMCard> model() const override { return nullptr; }
     void setModel(const std::shared_ptr<Game::Common::Card::BVMCard>&) override {}
-    BV::Game::BVVGame* owner() const override { return nullptr; }
+    BV::Platform::BVNode* owner() const override { return nullptr; }
     void move(const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&,
               const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&, int32_t) override {}
     void move(const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&,

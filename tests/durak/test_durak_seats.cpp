@@ -10,6 +10,7 @@
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
 #include "BVDurakCards.h"
+#include "tests/seats/BVSeatCardViews.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,14 @@ public:
     // The first record after a load that found this seat in step (the test clears it when the
     // seat comes back).
     size_t inStepFrom = SIZE_MAX;
+    // Runs before each record is applied (the test attaches its card views there).
+    std::function<void()> beforeRecord;
 
 protected:
     Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
     {
+        if (beforeRecord && durak())
+            beforeRecord();
         if (data && durak()) {
             records.push_back(data->toString());
             before.push_back(durak()->saveRecoverData()->toString());
@@ -185,8 +190,50 @@ protected:
                 continue;
             ASSERT_EQ(cardsKept(model(s)->table(), k != rejoined), "") << "seat " << s->pid;
             ASSERT_EQ(cardsOutOfStep(*model(s)), "") << "seat " << s->pid;
+            ASSERT_EQ(drawnOutOfStep(k), "") << "seat " << s->pid;
         }
     }
+
+    // The seat's card views, attached as the collections appear: every card the model holds
+    // is drawn once, in the view of its collection, and the trump card shows while the stock lasts.
+    std::string drawnOutOfStep(size_t k)
+    {
+        auto& s = h.seats[k];
+        return s->with([&] {
+            auto m = model(s);
+            const int trumpShows = attachViews(k);
+            // A seat that came back lays stored states out (without views) until it is in step;
+            // its table view lays the fields and hands out again from the models then.
+            if (k == rejoined)
+                views[k]->restoreLines();
+            views[k]->frame();
+            return views[k]->check(m->deck(), {m->trash()}, lines(*m), trumpShows);
+        });
+    }
+    static std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> lines(const BVMDurak& m)
+    {
+        std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> out{m.field()};
+        for (int32_t p = 0; p < m.placeCount(); ++p)
+            if (auto hand = durakHand(m, p))
+                out.push_back(hand);
+        return out;
+    }
+    // Inside seat k's scope: views for its collections that have none; answers whether the
+    // trump card shows (-1 out of a game).
+    int attachViews(size_t k)
+    {
+        auto m = model(h.seats[k]);
+        if (views.size() <= k)
+            views.resize(h.seats.size());
+        if (!views[k])
+            views[k] = std::make_unique<BVSeatCardViews>();
+        const auto& t = m->table();
+        const bool game = t.m_gameInfo && t.m_kozyrpiece != 0;
+        const int trumpShows = game ? (t.m_empty ? 0 : 1) : -1;
+        views[k]->attach(m->deck(), {m->trash()}, m->trump(), lines(*m), trumpShows);
+        return trumpShows;
+    }
+    std::vector<std::unique_ptr<BVSeatCardViews>> views;
 
     // The stock's length is written to the stored state and never read: a seat that loaded one
     // counts the stock without the trump card under it until the bout ends, the others with it.
@@ -244,6 +291,15 @@ protected:
         for (auto& s : h.seats)
             rngs.emplace_back(GetParam().seed * 31 + s->pid);
         seen.resize(h.seats.size());
+        // The views stand before the first record, so that they see the deal.
+        for (size_t k = 0; k < h.seats.size(); ++k) {
+            game(h.seats[k])->beforeRecord = [this, k] { attachViews(k); };
+        }
+    }
+    void TearDown() override
+    {
+        for (size_t k = 0; k < views.size() && k < h.seats.size(); ++k)
+            h.seats[k]->with([&] { views[k].reset(); });
     }
 
     std::vector<std::mt19937> rngs;
