@@ -5,6 +5,8 @@
 #include "app/BVTracker.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/IBVGameHost.h"
+#include "game/window/BVGameWindowHost.h"
+#include "app/BVVRoot.h"
 #include "session/BVSession.h"
 #include "ui/media/sound/ISounds.h"
 #include "ui/modals/BVVModalManager.h"
@@ -65,11 +67,19 @@ void installGameServices(const std::shared_ptr<BVApplication>& app)
     services->isCasinoGame = [](std::string_view h) { return Config::BVConfig::isCasinoGame(h); };
     services->isSlotGame = [](std::string_view h) { return Config::BVConfig::isSlotGame(h); };
     Game::BVAdapterServices::install(std::move(services));
+    auto window = std::make_shared<Game::BVGameWindowHost>();
+    window->helpTarget = [](const std::string& h) {
+        return Config::BVConfig::targetBySupportedGame(Config::BVConfig::gameId(h));
+    };
+    window->horizontalCutout = [] { return BVApplication::root() ? BVApplication::root()->horizontalCutout : 0.0f; };
+    window->verticalCutout = [] { return BVApplication::root() ? BVApplication::root()->verticalCutout : 0.0f; };
+    Game::BVGameWindowHost::install(std::move(window));
 }
 
 void uninstallGameServices()
 {
     Game::BVAdapterServices::install(nullptr);
+    Game::BVGameWindowHost::install(nullptr);
     Game::IBVGameHost::install(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "app/BVVRoot.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
+#include "game/window/BVGameWindowTemplates.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
@@ -76,6 +77,8 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     keeper->refresh();
     if (auto storage = Views::BVVPrefabStorage::getInstance())
         Lobby::BVLobbyTemplates::fill(*storage);
+    if (auto storage = Views::BVVPrefabStorage::getInstance())
+        Game::BVGameWindowTemplates::fill(*storage);
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

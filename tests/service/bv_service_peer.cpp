@@ -20,6 +20,7 @@
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
 
@@ -79,6 +80,9 @@ int main(int argc, char** argv)
         servePopulation(service);
         BV::Test::serveWhatIsHandedOut(service);
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
+        // A table's handshake is refused to a client that has not joined it first.
+        BV::Test::BVPackPeerTableJoin joins(service);
+        joins.admit("/durak/5/9"); // the table the logon answer names: the server seats the user there
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;
             k.handle = handle;
@@ -89,6 +93,8 @@ int main(int argc, char** argv)
             k.places = 2;
             k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
+            tables.back()->admitOnly(joins.admission());
+            joins.addTable(tables.back()->path());
             // The relay of a client-ruled game at this table (unused by the server-ruled ones).
             auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
             relay->seat(BV::Test::BVPackPeer::kUser, 1);

@@ -1,4 +1,5 @@
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <mutex>
 #include <set>
@@ -9,6 +10,19 @@ struct BVPackPeerTable::Impl {
     mutable std::mutex mutex;
     Config config;
     std::map<std::string, int32_t> failures;
+    std::function<bool(const std::string&)> admitted;
+
+    bool refused() const
+    {
+        std::function<bool(const std::string&)> check;
+        std::string at;
+        {
+            std::lock_guard lock(mutex);
+            check = admitted;
+            at = path();
+        }
+        return check && !check(at);
+    }
 
     std::string path() const
     {
@@ -88,6 +102,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
             auto impl = weak.lock();
             if (!impl)
                 return BVPackPeer::ok(c);
+            if (impl->refused())
+                return BVPackPeer::error(c, BVPackPeerTableJoin::kErrorNotJoined);
             if (auto code = impl->takeFailure(suffix))
                 return BVPackPeer::error(c, *code);
             return body(*impl, c);
@@ -181,6 +197,12 @@ void BVPackPeerTable::failNext(const std::string& suffix, int32_t code)
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->failures[suffix] = code;
+}
+
+void BVPackPeerTable::admitOnly(std::function<bool(const std::string& tablePath)> admitted)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->admitted = std::move(admitted);
 }
 
 void BVPackPeerTable::hold(const std::string& suffix)
