@@ -10,6 +10,7 @@
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "session/BVSession.h"
+#include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -40,9 +41,33 @@ public:
         source->isImplementedGame = [](const std::string& handle) {
             return Config::BVConfig::isImplementedGame(handle, std::nullopt, false);
         };
-        // Game bundles come with the game window; until then no game downloads.
-        source->canDownloadGame = [](const std::string&) { return false; };
         std::weak_ptr<BVApplication> weak = app;
+        // A game's bundle comes through the application's asset storage.
+        auto assets = [weak] {
+            auto a = weak.lock();
+            return a ? a->assets() : nullptr;
+        };
+        source->canDownloadGame = [assets](const std::string& h) {
+            auto s = assets();
+            return s && s->hasAvailableAsset(h, "game");
+        };
+        source->hasCachedGame = [assets](const std::string& h) {
+            auto s = assets();
+            return s && s->hasCachedGame(h);
+        };
+        source->getSizeGame = [assets](const std::string& h) {
+            if (auto s = assets())
+                s->getSizeGame(h);
+        };
+        source->downloadGame = [assets](const std::string& h) {
+            if (auto s = assets())
+                s->downloadGame(h);
+        };
+        source->isPc = [weak] {
+            auto a = weak.lock();
+            return a && a->isPc();
+        };
+        source->isTunnelGame = [](const std::string& h) { return Config::BVConfig::isTunnelGame(h); };
         source->isSocial = [weak] {
             auto a = weak.lock();
             return a && a->isSocial();

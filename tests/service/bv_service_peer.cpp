@@ -114,6 +114,15 @@ int main(int argc, char** argv)
         for (const auto& handle : BV::Models::BVGameHandles::games())
             table(handle, 1, 1);
         table("durak", 5, 9);
+        // The first room of each edition's lobby tree the run command walks into, and a few more;
+        // each of their listed tables can be joined and sat at.
+        const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
+        for (const char* room : rooms) {
+            const std::string path = room;
+            const std::string handle = path.substr(1, path.find('/', 1) - 1);
+            for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
+                table(handle, 1, id);
+        }
         BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
                                        {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
         if (!data.empty()) {
@@ -139,8 +148,6 @@ int main(int argc, char** argv)
             });
         }
         BV::Test::BVPackPeerLobby lobby(service);
-        // The first room of each edition's lobby tree the run command walks into, and a few more.
-        const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
         constexpr int64_t roomCount = static_cast<int64_t>(std::size(rooms));
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
