@@ -308,8 +308,11 @@ void BVVGameWindow::goToInfo()
 
 void BVVGameWindow::openGameMenu()
 {
+    // Without a game view of its own the bar's menu button still leads somewhere: the help.
     if (auto* m = menus(m_gameView))
         m->openGameMenu();
+    else
+        goToInfo();
 }
 
 // ---- Life cycle, forwarded by the hosting screen
