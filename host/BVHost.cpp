@@ -197,8 +197,9 @@ std::string BVHost::usage()
            "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--check]\n"
            "  Headless, once the application opened, the host walks the screens as a user would: it\n"
            "  presses the quick (or game service) logon button of the entry screen, consents and signs\n"
-           "  in on the logon screen, and presses the lobby's cells down to the first room, whose\n"
-           "  tables it then watches. With --no-sign-in it presses nothing: the road stays at the entry\n"
+           "  in on the logon screen, presses the lobby's cells down to the first room and there the\n"
+           "  play button of its first free table; once seated it prints \"road: BVSGame\" and the game\n"
+           "  view, and it leaves the table when the run ends. With --no-sign-in it presses nothing: the road stays at the entry\n"
            "  screen (or the last-account screen the entry screen moves on to by itself).\n"
            "  --window draws the client in a desktop window shaped like the device, and the person\n"
            "  drives: the mouse is the finger, Escape the back key, typing goes to the focused field,\n"
@@ -206,8 +207,8 @@ std::string BVHost::usage()
            "  The host walks no road there unless --walk is given.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
            "  (a second screen of one name as NAME-2.png).\n"
-           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in (the\n"
-           "  host then stays in the lobby); the games: " +
+           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in, through\n"
+           "  the game screen's join, and says so plainly when the join fails; the games: " +
            joined(games()) +
            ".\n"
            "  --verbose also prints the packs sent and read and the state machines' steps.\n"

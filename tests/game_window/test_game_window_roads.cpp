@@ -134,6 +134,8 @@ TEST(GameWindowRoad, APrivateJoinCarriesTheKeyThatNeverReachesTheLog)
     ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
     auto sent = sentTable(w.service.commands("/lobby/table_join").front());
     EXPECT_EQ(sent->attrStr("key").value_or(""), GameWindowClient::kKey);
+    // The session logs its packs: the join's own pack is among the lines searched.
+    EXPECT_TRUE(w.client.logged("table_join"));
     for (const auto& line : w.client.logs()) {
         EXPECT_EQ(line.find(GameWindowClient::kKey), std::string::npos) << line;
         EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
