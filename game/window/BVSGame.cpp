@@ -47,11 +47,10 @@ void BVSGame::OnBVSceneCreate()
             if (m_table->handle().empty())
                 logErr("the location '" + *path + "' names no table");
         }
-    if (!m_table) {
+    const std::string handle = m_table ? m_table->handle() : std::string();
+    // No table at all would leave an empty screen without a way back: it goes as an unknown game.
+    if (!m_table)
         logErr("no table to open");
-        return;
-    }
-    const std::string handle = m_table->handle();
     if (Models::BVGameHandles::gameId(handle) == 0) {
         logMsg("the game '" + handle + "' is not known");
         later([](Views::BVNavigatorBase& nav) {

@@ -7,6 +7,7 @@
 
 #include "core/BVData.h"
 #include "lobby/rooms/BVTablePassword.h"
+#include "game/window/BVSGame.h"
 #include "model/tables/BVMTable.h"
 #include "ui/navigation/BVVNavigator.h"
 
@@ -179,6 +180,29 @@ TEST(GameWindowRoad, HandlesThatCannotBePlayedMakeNoWindow)
     ASSERT_TRUE(room && room->node("room"));
     EXPECT_EQ(room->node("room")->attrStr("currency").value_or(""), "all");
     EXPECT_EQ(room->node("room")->attrStr("type").value_or(""), "all");
+}
+
+TEST(GameWindowRoad, TheBackKeyDoesNothingWhileNoWindowExists)
+{
+    for (bool withContext : {true, false}) {
+        SCOPED_TRACE(withContext ? "unknown game" : "no table");
+        GameWindowClient w;
+        ASSERT_TRUE(w.signIn());
+        const auto lobby = w.stack();
+        w.client.with([&] {
+            w.nav()->gotoScene("BVSGame", withContext ? std::make_shared<BV::Models::BVMTable>("chess960", 1, 4)
+                                                      : nullptr);
+            auto* game = dynamic_cast<BV::Game::BVSGame*>(w.nav()->LastSceneInStack());
+            ASSERT_TRUE(game);
+            EXPECT_FALSE(game->gameWindow());
+            game->onHardBackButtonPress();
+            game->onNavbarBackButtonPress();
+        });
+        ASSERT_TRUE(w.until([&] { return w.topName() == "BVSNotAvailable" && w.nav()->noAnimPlaying(); }));
+        auto expect = lobby;
+        expect.push_back("BVSNotAvailable");
+        EXPECT_EQ(w.stack(), expect);
+    }
 }
 
 TEST(GameWindowRoad, LocationsOfTheWrongShapeLeaveTheUserOnAWorkingScreen)
