@@ -353,8 +353,12 @@ void BVVGameWindow::OnSceneShowBegin()
         auto path = Lobby::textOf(context);
         t = std::make_shared<Models::BVMTable>(path.value_or(""));
     }
-    if (!t->handle().empty() || !table() || table()->path() != t->path() || !m_adapter)
+    // Shown again over the same table, the window keeps the table its adapter plays at (a
+    // better table changed its id).
+    if (!m_adapter || !table())
         setTable(t);
+    else
+        t = table();
     if (!m_adapter)
         m_adapter = BVAdapterCreator::adapter(t->handle());
     eventSign(eventDrop, &BVVGameWindow::onDrop);
