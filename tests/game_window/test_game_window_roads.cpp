@@ -7,6 +7,7 @@
 
 #include "core/BVData.h"
 #include "lobby/rooms/BVTablePassword.h"
+#include "model/settings/BVMConvention.h"
 #include "game/window/BVSGame.h"
 #include "model/tables/BVMTable.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -68,6 +69,31 @@ TEST(GameWindowRoad, EachTableWishSendsItsOneRequestAndSeatsTheUser)
             EXPECT_TRUE(sent->isNode("conditions"));
         EXPECT_EQ(w.client.with([] { return BV::Game::BVVGameWindow::table()->id(); }), at);
     }
+}
+
+TEST(GameWindowRoad, QuickPlaySendsTheFiltersAsConditionsAndTheSettingsWithoutThem)
+{
+    GameWindowClient w;
+    w.joins.setQuick(GameWindowClient::kRoom, 8);
+    ASSERT_TRUE(w.signIn());
+    auto t = GameWindowClient::table(0, true);
+    w.client.with([&] {
+        t->convention()->setXml(BV::Common::BVData::bvDataFromString(
+            "<convention places=\"2\" betMax=\"500\" deck=\"1\"><filters places=\"2,3\" bet=\"100\"/></convention>"));
+    });
+    w.open(t);
+    ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
+    auto sent = sentTable(w.service.commands("/lobby/table_quick").front());
+    ASSERT_TRUE(sent && sent->node("conditions"));
+    auto conditions = sent->node("conditions");
+    EXPECT_FALSE(conditions->isAttr("id"));
+    EXPECT_EQ(conditions->attrStr("places").value_or(""), "2,3");
+    EXPECT_EQ(conditions->attrStr("bet").value_or(""), "100");
+    auto convention = conditions->node("convention");
+    ASSERT_TRUE(convention);
+    EXPECT_FALSE(convention->isNode("filters"));
+    EXPECT_FALSE(convention->isAttr("betMax"));
+    EXPECT_EQ(convention->attrStr("deck").value_or(""), "1");
 }
 
 TEST(GameWindowRoad, ATableLocationCreatesTheGameWithoutALobbyRequest)
