@@ -9,6 +9,7 @@
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVSceneProbe.h"
+#include "ui/modals/BVVModalManager.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,9 @@ TEST(GameWindowTable, TheBackButtonLeavesTheTableOnceAndStepsBackOnce)
     ASSERT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
     ASSERT_TRUE(w.until([&] { return !w.joins.joined(GameWindowClient::tablePath(7)); }));
     w.run(300);
+    // The screen the user is back on takes the back key again.
+    EXPECT_TRUE(w.client.with([&] { return w.nav()->canPressBack(); }));
+    EXPECT_EQ(w.client.with([] { return BV::Views::BVVModalManager::manager()->modalWaitCount(); }), 0);
     ASSERT_EQ(w.sent("/lobby/table_leave"), 1u);
     auto t = sentTable(w.service.commands("/lobby/table_leave").front());
     EXPECT_EQ(t->attrInt("id"), 7);
@@ -164,4 +168,24 @@ TEST(GameWindowTable, ABetterTableSearchNamesTheFreePlaces)
     w.run(300);
     EXPECT_TRUE(w.seated());
     EXPECT_EQ(w.adapter()->tableId(), 7);
+}
+
+TEST(GameWindowTable, ATableLeftIsJoinedAgainFromTheSameScreen)
+{
+    SeatedClient w;
+    ASSERT_TRUE(w.ready) << "on top: " << w.topName();
+    ASSERT_TRUE(w.pressBack());
+    ASSERT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
+    ASSERT_TRUE(w.until([&] { return !w.joins.joined(GameWindowClient::tablePath(7)); }));
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated() && w.nav()->noAnimPlaying(); })) << "on top: " << w.topName();
+    EXPECT_EQ(w.sent("/lobby/table_join"), 2u);
+    ASSERT_TRUE(w.pressBack());
+    ASSERT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
+    // The device back key works on the screens after the game as before it.
+    w.client.with([&] { w.nav()->gotoScene("BVSHelpTopic"); });
+    ASSERT_TRUE(w.until([&] { return w.topName() == "BVSHelpTopic" && w.nav()->noAnimPlaying(); }));
+    w.run(700);
+    w.client.with([&] { w.client.app()->onEscape(true, false); });
+    EXPECT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
 }

@@ -111,6 +111,10 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
     };
     m_peer.respond(base + "/client_ready", answer("/client_ready", [](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
+                       // A table that admits joined clients only is a server's: a client that
+                       // left and joined again comes back without its old seat.
+                       if (impl.admitted)
+                           impl.config.players.erase(impl.config.self);
                        const auto& k = impl.config;
                        std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
                                           std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
