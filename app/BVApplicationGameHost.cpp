@@ -5,6 +5,8 @@
 #include "app/BVTracker.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/IBVGameHost.h"
+#include "game/window/BVGameWindowHost.h"
+#include "app/BVVRoot.h"
 #include "session/BVSession.h"
 #include "ui/media/sound/ISounds.h"
 #include "ui/modals/BVVModalManager.h"
@@ -76,11 +78,19 @@ void installGameServices(const std::shared_ptr<BVApplication>& app)
                 nav->gotoScene(scene, Views::navigatorCode(code));
     };
     Game::BVAdapterServices::install(std::move(services));
+    auto window = std::make_shared<Game::BVGameWindowHost>();
+    window->helpTarget = [](const std::string& h) {
+        return Config::BVConfig::targetBySupportedGame(Config::BVConfig::gameId(h));
+    };
+    window->horizontalCutout = [] { return BVApplication::root() ? BVApplication::root()->horizontalCutout : 0.0f; };
+    window->verticalCutout = [] { return BVApplication::root() ? BVApplication::root()->verticalCutout : 0.0f; };
+    Game::BVGameWindowHost::install(std::move(window));
 }
 
 void uninstallGameServices()
 {
     Game::BVAdapterServices::install(nullptr);
+    Game::BVGameWindowHost::install(nullptr);
     Game::IBVGameHost::install(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "app/BVVRoot.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
+#include "game/window/BVGameWindowTemplates.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
@@ -12,6 +13,7 @@
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
 #include "social/views/BVSocialTemplates.h"
+#include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -42,9 +44,33 @@ public:
         source->isImplementedGame = [](const std::string& handle) {
             return Config::BVConfig::isImplementedGame(handle, std::nullopt, false);
         };
-        // Game bundles come with the game window; until then no game downloads.
-        source->canDownloadGame = [](const std::string&) { return false; };
         std::weak_ptr<BVApplication> weak = app;
+        // A game's bundle comes through the application's asset storage.
+        auto assets = [weak] {
+            auto a = weak.lock();
+            return a ? a->assets() : nullptr;
+        };
+        source->canDownloadGame = [assets](const std::string& h) {
+            auto s = assets();
+            return s && s->hasAvailableAsset(h, "game");
+        };
+        source->hasCachedGame = [assets](const std::string& h) {
+            auto s = assets();
+            return s && s->hasCachedGame(h);
+        };
+        source->getSizeGame = [assets](const std::string& h) {
+            if (auto s = assets())
+                s->getSizeGame(h);
+        };
+        source->downloadGame = [assets](const std::string& h) {
+            if (auto s = assets())
+                s->downloadGame(h);
+        };
+        source->isPc = [weak] {
+            auto a = weak.lock();
+            return a && a->isPc();
+        };
+        source->isTunnelGame = [](const std::string& h) { return Config::BVConfig::isTunnelGame(h); };
         source->isSocial = [weak] {
             auto a = weak.lock();
             return a && a->isSocial();
@@ -82,6 +108,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Lobby::BVLobbyTemplates::fill(*storage);
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
+        Game::BVGameWindowTemplates::fill(*storage);
     }
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }

@@ -1,5 +1,11 @@
 #include "app/BVApplicationLobbyRoad.h"
 
+#include "game/adapters/BVAGameController.h"
+#include "game/adapters/BVAdapterCore.h"
+#include "game/framework/BVAGame.h"
+#include "game/framework/IBVVGame.h"
+#include "game/window/BVSGame.h"
+#include "game/window/BVVGameWindow.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
@@ -49,7 +55,31 @@ bool hasRoom(const Models::BVMCategory& c)
     return false;
 }
 
+// The table adapter of the game screen on top, once its handshake has seated or placed the user.
+std::shared_ptr<Game::BVAdapterCore> seatedAdapter(Views::BVVSceneBase* top)
+{
+    auto* game = dynamic_cast<Game::BVSGame*>(top);
+    auto window = game ? game->gameWindow() : nullptr;
+    auto adapter = window ? std::dynamic_pointer_cast<Game::BVAdapterCore>(window->adapter()) : nullptr;
+    return adapter && (adapter->isPlayer() || adapter->isWatcher()) ? adapter : nullptr;
+}
+
 } // namespace
+
+std::string BVApplicationLobbyRoad::gameReport() const
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* top = nav ? nav->LastSceneInStack() : nullptr;
+    auto adapter = seatedAdapter(top);
+    if (!adapter)
+        return {};
+    auto window = dynamic_cast<Game::BVSGame*>(top)->gameWindow();
+    if (auto view = std::dynamic_pointer_cast<Views::BVVObject>(window->gameView()))
+        return view->className();
+    auto bridge = std::dynamic_pointer_cast<Game::BVAGameController>(adapter->game());
+    return "no game view in this build (controller " +
+           (bridge && bridge->game() ? bridge->game()->className() : std::string("none")) + ")";
+}
 
 std::string BVApplicationLobbyRoad::cellToFirstRoom(const Models::BVMCategory& category)
 {
@@ -70,6 +100,8 @@ bool BVApplicationLobbyRoad::arrived() const
         return false;
     if (m_goal == Goal::signIn)
         return dynamic_cast<Lobby::BVSCategory*>(top) != nullptr;
+    if (m_goal == Goal::table)
+        return seatedAdapter(top) != nullptr;
     return screenName(*top) == "BVSRoom";
 }
 
@@ -131,7 +163,17 @@ std::string BVApplicationLobbyRoad::step()
     }
     if (name == "BVSLogonLast")
         return press(named("logonButton"));
-    if (auto* category = dynamic_cast<Lobby::BVSCategory*>(top); category && m_goal == Goal::room) {
+    if (name == "BVSRoom" && m_goal == Goal::table) {
+        // The first table of the list with a seat the user can take shows its play button.
+        Platform::BVNodePtr play;
+        screen->visit(false, [&](const Platform::BVNode& at) {
+            if (!play && at.name() == "m_ButtonPlay" && at.activeInHierarchy())
+                play = findNamed(at.parent(), "m_ButtonPlay");
+            return !play;
+        });
+        return press(play);
+    }
+    if (auto* category = dynamic_cast<Lobby::BVSCategory*>(top); category && m_goal != Goal::signIn) {
         auto model = std::dynamic_pointer_cast<Models::BVMCategory>(category->context());
         auto key = model ? cellToFirstRoom(*model) : std::string();
         auto grid = key.empty() ? nullptr : findNamed(screen, "GridLayOutGroup");

@@ -2,7 +2,8 @@
 // BVApplicationLobbyRoad: walks a client's screens as a user would: on the entry screen it
 // presses the quick (or game service) logon button, on a logon screen it consents and presses
 // the logon button, and in the lobby it presses the cell that leads to the lobby tree's first
-// room until the room screen is on top. Each step looks at the top screen and presses at most
+// room until the room screen is on top; with the table goal it then presses the play button of
+// the room's first free table and arrives once the game screen's table handshake is done. Each step looks at the top screen and presses at most
 // one control, through the scene probe as a touch does, and only once no transition runs and
 // the screen shows no wait. It holds nothing of the client; main thread of the client walked.
 
@@ -24,6 +25,7 @@ public:
     enum class Goal {
         signIn, // stops once signed in (the lobby is on top)
         room,   // walks on to the first room of the lobby tree
+        table,  // and on to a seat at that room's first free table
     };
 
     // `pressing` hears the scene path of each press just before it is made (for a log).
@@ -37,6 +39,10 @@ public:
     std::string step();
     // The goal's screen is on top.
     bool arrived() const;
+
+    // The game screen's report once the table goal is reached: the game view's class name, or
+    // what the controller is when the game has no view in this build.
+    std::string gameReport() const;
 
     // The key of the lobby cell that leads to the first room of the shown category (a room of
     // its own, or the subcategory holding one), or an empty text.

@@ -8,6 +8,10 @@
 #include "app/BVVRoot.h"
 #include "app/BVVRootScene.h"
 #include "game/adapters/BVAdapterCore.h"
+#include "game/window/BVSGame.h"
+#include "game/window/BVVGameWindow.h"
+#include "lobby/rooms/BVSCategory.h"
+#include "ui/navigation/BVNavigatorBase.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/durak/BVADurak.h"
@@ -63,19 +67,15 @@ public:
     int64_t m_error = 0;
 };
 
-// Takes a seat at a game's table once the session has signed in: the adapter for the handle,
-// with the controller the game registry makes for it, over the application's session. There
-// is no game view here, so the host reports the view loaded itself.
+// Takes a seat at a game's table once the session has signed in: the game screen is opened
+// for the table (room 1, table 1) as a room would open it, and its window joins the table with
+// the lobby, creates the adapter and lets it run the table's handshake.
 class BVHostSeat {
 public:
     explicit BVHostSeat(std::string handle) : m_handle(std::move(handle)) {}
-    ~BVHostSeat() { leave(); }
     // Leaves the table while the application still runs.
     void leave()
     {
-        if (m_adapter)
-            m_adapter->destroy(true);
-        m_adapter = nullptr;
         m_done = true;
     }
     void step(const std::function<void(const std::string&)>& print)
@@ -84,26 +84,34 @@ public:
             return;
         auto app = Modules::BVApplication::app();
         auto session = app ? app->session() : nullptr;
-        if (!session || !session->isLogon())
+        auto* nav = Views::BVNavigatorBase::navigator();
+        if (!session || !session->isLogon() || !nav || !nav->noAnimPlaying())
             return;
-        if (!m_adapter) {
-            m_table = std::make_shared<Models::BVMTable>(m_handle, 1, 1);
-            m_adapter = std::dynamic_pointer_cast<Game::BVAdapterCore>(Game::BVAdapterCreator::adapter(m_handle));
-            if (!m_adapter || !m_adapter->createGame(m_table, nullptr)) {
-                print("host: no game for '" + m_handle + "'");
-                m_adapter = nullptr;
-                m_done = true;
-                m_failed = true;
+        auto* top = nav->LastSceneInStack();
+        if (!m_table) {
+            // Once signed in, the lobby is on top.
+            if (!dynamic_cast<Lobby::BVSCategory*>(top))
                 return;
-            }
-            m_adapter->gameLoaded();
+            m_table = std::make_shared<Models::BVMTable>(m_handle, 1, 1);
             print("host: joining the table " + m_table->path());
+            nav->gotoScene("BVSGame", m_table);
             return;
         }
-        if (m_adapter->isPlayer()) {
-            auto place = m_table->lastPlaceForPlayerWithId(m_adapter->selfId());
+        auto* game = dynamic_cast<Game::BVSGame*>(top);
+        auto window = game ? game->gameWindow() : nullptr;
+        auto adapter = window ? std::dynamic_pointer_cast<Game::BVAdapterCore>(window->adapter()) : nullptr;
+        if (adapter && adapter->isPlayer()) {
+            auto place = m_table->lastPlaceForPlayerWithId(adapter->selfId());
             print("host: seated at " + m_table->path() + ", place " + std::to_string(place ? place->id() : 0));
             m_done = true;
+            return;
+        }
+        if (!game) {
+            // The window gave up: the error screen (or the lobby) is on top instead.
+            std::string name = top && top->node() ? top->node()->name() : std::string("nothing");
+            print("host: the join of " + m_table->path() + " failed; on top: " + name);
+            m_done = true;
+            m_failed = true;
         }
     }
 
@@ -112,7 +120,6 @@ public:
 private:
     std::string m_handle;
     Models::BVMTablePtr m_table;
-    std::shared_ptr<Game::BVAdapterCore> m_adapter;
     bool m_done = false;
     bool m_failed = false;
 };
@@ -195,8 +202,9 @@ std::string BVHost::usage()
            "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--trust FILE] [--check]\n"
            "  Headless, once the application opened, the host walks the screens as a user would: it\n"
            "  presses the quick (or game service) logon button of the entry screen, consents and signs\n"
-           "  in on the logon screen, and presses the lobby's cells down to the first room, whose\n"
-           "  tables it then watches. With --no-sign-in it presses nothing: the road stays at the entry\n"
+           "  in on the logon screen, presses the lobby's cells down to the first room and there the\n"
+           "  play button of its first free table; once seated it prints \"road: BVSGame\" and the game\n"
+           "  view, and it leaves the table when the run ends. With --no-sign-in it presses nothing: the road stays at the entry\n"
            "  screen (or the last-account screen the entry screen moves on to by itself).\n"
            "  --window draws the client in a desktop window shaped like the device, and the person\n"
            "  drives: the mouse is the finger, Escape the back key, typing goes to the focused field,\n"
@@ -204,8 +212,8 @@ std::string BVHost::usage()
            "  The host walks no road there unless --walk is given.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
            "  (a second screen of one name as NAME-2.png).\n"
-           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in (the\n"
-           "  host then stays in the lobby); the games: " +
+           "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in, through\n"
+           "  the game screen's join, and says so plainly when the join fails; the games: " +
            joined(games()) +
            ".\n"
            "  --verbose also prints the packs sent and read and the state machines' steps.\n"
@@ -490,6 +498,7 @@ int BVHost::run()
         BVHostSeat seat(m_options.seat);
         std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
+        bool reported = false;
         auto started = std::chrono::steady_clock::now();
         auto next = started;
         while (!m_stop) {
@@ -554,11 +563,20 @@ int BVHost::run()
             if (m_options.signIn && walk && !road && watch->m_seen && watch->m_error == 0)
                 road = std::make_unique<Modules::BVApplicationLobbyRoad>(
                     scene,
-                    m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::room
+                    m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::table
                                            : Modules::BVApplicationLobbyRoad::Goal::signIn,
                     [print](const std::string& path) { print("host: presses " + path); });
-            if (road)
+            if (road) {
                 road->step();
+                if (!reported && road->arrived()) {
+                    auto report = road->gameReport();
+                    if (!report.empty()) {
+                        print("road: BVSGame");
+                        print("road: game view " + report);
+                        reported = true;
+                    }
+                }
+            }
             if (!m_options.seat.empty())
                 seat.step(print);
             next += kFrame;
@@ -570,6 +588,16 @@ int BVHost::run()
         }
         print("host: stopping");
         seat.leave();
+        // A table the run sits at is left with the lobby before the client goes: the game screen
+        // steps back and the leave goes out in the frames that follow.
+        if (auto* nav = Views::BVNavigatorBase::navigator(); nav && dynamic_cast<Game::BVSGame*>(nav->LastSceneInStack())) {
+            print("host: leaving the table");
+            nav->sceneBack(true);
+            for (int i = 0; i < 30; ++i) {
+                scene.frame();
+                std::this_thread::sleep_for(kFrame);
+            }
+        }
         root->stop();
         result = watch->m_seen && watch->m_error == 0 && !seat.failed() ? 0 : 1;
         if (!watch->m_seen)

@@ -17,6 +17,8 @@
 #include "platform/scene/BVTemplate.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalYesNo.h"
+#include "lobby/entry/BVSceneContext.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -304,17 +306,117 @@ void BVSCategory::updateInfo(const std::vector<std::string>& rooms)
 
 // ---- Presses
 
-bool BVSCategory::unsupportedGame(const std::string& handle)
+bool BVSCategory::unsupportedGame(const std::string& handle, const Models::BVMRoomPtr& room)
 {
     auto source = BVLobbySource::current();
     if (!source || !source->isImplementedGame || Views::BVVGameStorage::isIncludedGame(handle) ||
-        !source->isImplementedGame(handle) || (source->canDownloadGame && source->canDownloadGame(handle)))
+        !source->isImplementedGame(handle))
         return false;
+    if (source->canDownloadGame && source->canDownloadGame(handle)) {
+        // The room opens once the game's bundle is here; a game without a room gets one of id 0.
+        m_downloadRoom = room ? room : std::make_shared<Models::BVMRoom>(0, handle);
+        downloadGame();
+        return true;
+    }
     logMsg("Game is not supported!");
     auto code = BVData::bvData("error");
     code->attrAdd("code", kErrorGame);
     navigator()->gotoScene("BVSError", code);
     return true;
+}
+
+// ---- Download of a game that is not in the build
+
+std::string BVSCategory::downloadQuestion(int64_t bytes) const
+{
+    if (bytes < 0)
+        bytes = 0;
+    const int64_t hundredths = (bytes % 1000000) / 10000;
+    return localizable("enter.download", "Download ") + std::to_string(bytes / 1000000) + "," +
+           (hundredths < 10 ? "0" : "") + std::to_string(hundredths) + " MB?";
+}
+
+void BVSCategory::downloadGame()
+{
+    auto source = BVLobbySource::current();
+    if (!m_downloadRoom || !source)
+        return;
+    const std::string handle = m_downloadRoom->m_handle;
+    if (source->hasCachedGame && source->hasCachedGame(handle)) {
+        doDownloadGame();
+        return;
+    }
+    eventSign(eventAssetSize, &BVSCategory::onAssetSize);
+    if (source->getSizeGame)
+        source->getSizeGame(handle);
+}
+
+void BVSCategory::onAssetSize(const BVEventPtr& e)
+{
+    eventUnsign(eventAssetSize, &BVSCategory::onAssetSize);
+    auto source = BVLobbySource::current();
+    if (source && source->isPc && source->isPc()) {
+        doDownloadGame();
+        return;
+    }
+    const int64_t bytes = Common::BVCommon::stringToLong(textOf(e->m_data).value_or(""));
+    auto manager = Views::BVVModalManager::manager();
+    auto ask = manager ? manager->modalShow<Views::BVVModalYesNo>(nullptr, true) : nullptr;
+    if (!ask)
+        return;
+    ask->setLabes(downloadQuestion(bytes), localizable("awards.modalDeleteYes", "Yes"),
+                  localizable("awards.modalDeleteNo", "No"), localizable("enter.download_descr", "Download "));
+    std::weak_ptr<Common::BVObject> guard = m_answers;
+    ask->onYesPressDelegate = [this, guard] {
+        if (auto alive = guard.lock(); alive && !alive->isDestroy())
+            doDownloadGame();
+    };
+}
+
+void BVSCategory::doDownloadGame()
+{
+    auto source = BVLobbySource::current();
+    if (!m_downloadRoom || !source || !navigator())
+        return;
+    const std::string handle = m_downloadRoom->m_handle;
+    if (source->isTunnelGame && source->isTunnelGame(handle)) {
+        navigator()->gotoScene("BVSGame", std::make_shared<Models::BVMTable>(handle, 1, 0));
+        return;
+    }
+    eventSign(eventAssetLoad, &BVSCategory::onAssetLoad);
+    if (source->downloadGame)
+        source->downloadGame(handle);
+    navigator()->gotoSceneDownloading();
+}
+
+void BVSCategory::onAssetLoad(const BVEventPtr&)
+{
+    eventUnsign(eventAssetLoad, &BVSCategory::onAssetLoad);
+    // The room screen checks that the game came.
+    if (auto* nav = navigator()) {
+        nav->sceneBack(false);
+        nav->gotoScene("BVSRoom", m_downloadRoom);
+    }
+}
+
+void BVSCategory::showExternalModal()
+{
+    auto manager = Views::BVVModalManager::manager();
+    auto ask = manager ? manager->modalShow<Views::BVVModalYesNo>(nullptr, true) : nullptr;
+    if (!ask)
+        return;
+    const std::string close = localizable("lobby.modalExternalNo", "Close");
+    ask->setLabes(localizable("lobby.modalExternalTitle", "Delete gift"), close, close,
+                  localizable("lobby.modalExternalDescr", "Delete gift"));
+}
+
+void BVSCategory::showExternalModal1()
+{
+    auto source = BVLobbySource::current();
+    if (m_externalPath.empty() || !source || !source->openWebWindow)
+        return;
+    source->openWebWindow(m_externalPath, localizable("lobby.modalJSTitle", "Delete gift"),
+                          localizable("lobby.modalJSYes", "Pass"), localizable("lobby.modalJSNo", "Close"));
 }
 
 void BVSCategory::startGame(const std::string& handle)
@@ -350,7 +452,7 @@ void BVSCategory::onCellPress(const std::string& key)
             navigator()->gotoScene("BVSBalance");
             return;
         }
-        if (unsupportedGame(cell.room->m_handle))
+        if (unsupportedGame(cell.room->m_handle, cell.room))
             return;
         auto table = std::make_shared<Models::BVMTable>(cell.room->m_handle, cell.room->id(), 0);
         table->m_wantToQuickPlay = true;
@@ -365,7 +467,7 @@ void BVSCategory::onCellPress(const std::string& key)
         navigator()->gotoScene("BVSCategory", cell.category);
         break;
     case ActionKind::openRoom:
-        if (!unsupportedGame(cell.room->m_handle))
+        if (!unsupportedGame(cell.room->m_handle, cell.room))
             navigator()->gotoScene("BVSRoom", cell.room);
         break;
     case ActionKind::startGame:

@@ -56,8 +56,23 @@ public:
     // A press on the cell registered under `key`.
     virtual void onCellPress(const std::string& key);
 
+    // ---- A game that is not in the build: its bundle is fetched, then its room opens
+    static constexpr const char* eventAssetSize = "event/assetstorage/size";
+    static constexpr const char* eventAssetLoad = "event/assetstorage/load";
+    void downloadGame();
+    void doDownloadGame();
+    // The size question's title: "Download 12,34 MB?" for 12 345 678 bytes.
+    std::string downloadQuestion(int64_t bytes) const;
+    Models::BVMRoomPtr m_downloadRoom;
+
+    // ---- The message of an outside game, and its page in a window of the web bridge
+    void showExternalModal();
+    void showExternalModal1();
+
     void onPointInfo(const Common::BVEventPtr& e);
     void onLobbyUpdate(const Common::BVEventPtr& e);
+    void onAssetSize(const Common::BVEventPtr& e);
+    void onAssetLoad(const Common::BVEventPtr& e);
 
     std::map<std::string, Cell> m_menuElems;
     // The keys in grid order, empty cells as "".
@@ -72,10 +87,9 @@ protected:
     void pushLater(const std::string& name, const Common::BVObjectPtr& context);
     Common::BVAction answer(void (BVSCategory::*handler)(const Common::BVEventPtr&));
     void startGame(const std::string& handle);
-    // A game of the system that this edition lacks and cannot fetch: logged, and the error
-    // screen instead of the game or its room. A game offered for download is let through (the
-    // room screen takes it from there).
-    bool unsupportedGame(const std::string& handle);
+    // A game of the system that this edition lacks: a game offered for download is fetched
+    // (then `room` opens), any other is logged and the error screen shows instead.
+    bool unsupportedGame(const std::string& handle, const Models::BVMRoomPtr& room = nullptr);
     void drawCells();
     // Fills a cell view of the edition's template with its model and its press.
     void drawCellView(BVVCategoryCell& view, const std::string& key, const Cell& c);

@@ -33,6 +33,18 @@ struct BVLobbySource {
     std::function<bool(const std::string& handle)> isImplementedGame;
     // The asset storage can fetch this game's bundle.
     std::function<bool(const std::string& handle)> canDownloadGame;
+    // The asset storage's game bundles: in its cache, its size asked for (answered by
+    // "event/assetstorage/size"), its download started (ended by "event/assetstorage/load").
+    std::function<bool(const std::string& handle)> hasCachedGame;
+    std::function<void(const std::string& handle)> getSizeGame;
+    std::function<void(const std::string& handle)> downloadGame;
+    // A desktop device (it downloads without asking); a game that runs without a room.
+    std::function<bool()> isPc;
+    std::function<bool(const std::string& handle)> isTunnelGame;
+    // Opens an outside address in a window of the web bridge with these captions.
+    std::function<void(const std::string& url, const std::string& title, const std::string& yes,
+                       const std::string& no)>
+        openWebWindow;
     // The application's social-network flag (set by that logon).
     std::function<bool()> isSocial;
     // The hosting page's "parent" target, and the bridge call that shows a target from the

@@ -335,6 +335,23 @@ struct GeometryClient {
         walkUntil([&] { return top() == roomScreen; }, false, 5000);
     }
 
+    // The game screen over the room as a table's join leaves it: the window loading the table
+    // under its bar (the join is held, so the window stays there while it is checked).
+    void openTheGame()
+    {
+        service.holdPath("/lobby/table_join");
+        auto* before = top();
+        auto table = std::make_shared<BV::Models::BVMTable>("durak2_podkidnoy", 1, kFirstTable);
+        client.with([&] { nav()->gotoScene("BVSGame", table); });
+        if (!walkUntil([&] { return nameOf(top()) == "BVSGame"; }, false, 5000)) {
+            seen.push_back({"BVSGame", {}, "did not come on top"});
+            return;
+        }
+        settle(); // observe() records it
+        client.with([&] { nav()->sceneBack(true); });
+        walkUntil([&] { return top() == before; }, false, 5000);
+    }
+
     // Every registered screen the road did not show, opened by name over the room with a long
     // message as its context.
     void openTheOthers()
@@ -474,6 +491,7 @@ TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
     ASSERT_TRUE(profile);
     GeometryClient g(*profile);
     g.walkTheRoad();
+    g.openTheGame();
     g.openTheOthers();
     g.showTheModals();
 

@@ -24,6 +24,7 @@
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
+#include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv)
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
+        // A table's handshake is refused to a client that has not joined it first.
+        BV::Test::BVPackPeerTableJoin joins(service);
+        joins.admit("/durak/5/9"); // the table the logon answer names: the server seats the user there
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;
             k.handle = handle;
@@ -100,6 +104,8 @@ int main(int argc, char** argv)
             k.places = 2;
             k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
+            tables.back()->admitOnly(joins.admission());
+            joins.addTable(tables.back()->path());
             // The relay of a client-ruled game at this table (unused by the server-ruled ones).
             auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
             relay->seat(BV::Test::BVPackPeer::kUser, 1);
@@ -124,6 +130,15 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // The first room of each edition's lobby tree the run command walks into, and a few more;
+        // each of their listed tables can be joined and sat at.
+        const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
+        for (const char* room : rooms) {
+            const std::string path = room;
+            const std::string handle = path.substr(1, path.find('/', 1) - 1);
+            for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
+                table(handle, 1, id);
+        }
         BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
                                        {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
         if (!data.empty()) {
@@ -149,8 +164,6 @@ int main(int argc, char** argv)
             });
         }
         BV::Test::BVPackPeerLobby lobby(service);
-        // The first room of each edition's lobby tree the run command walks into, and a few more.
-        const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
         constexpr int64_t roomCount = static_cast<int64_t>(std::size(rooms));
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)

@@ -1,4 +1,5 @@
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <mutex>
 #include <set>
@@ -9,6 +10,19 @@ struct BVPackPeerTable::Impl {
     mutable std::mutex mutex;
     Config config;
     std::map<std::string, int32_t> failures;
+    std::function<bool(const std::string&)> admitted;
+
+    bool refused() const
+    {
+        std::function<bool(const std::string&)> check;
+        std::string at;
+        {
+            std::lock_guard lock(mutex);
+            check = admitted;
+            at = path();
+        }
+        return check && !check(at);
+    }
 
     std::string path() const
     {
@@ -94,6 +108,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
             auto impl = weak.lock();
             if (!impl)
                 return BVPackPeer::ok(c);
+            if (impl->refused())
+                return BVPackPeer::error(c, BVPackPeerTableJoin::kErrorNotJoined);
             if (auto code = impl->takeFailure(suffix))
                 return BVPackPeer::error(c, *code);
             return body(*impl, c);
@@ -101,6 +117,10 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
     };
     m_peer.respond(base + "/client_ready", answer("/client_ready", [](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
+                       // A table that admits joined clients only is a server's: a client that
+                       // left and joined again comes back without its old seat.
+                       if (impl.admitted)
+                           impl.config.players.erase(impl.config.self);
                        const auto& k = impl.config;
                        std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
                                           std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
@@ -187,6 +207,12 @@ void BVPackPeerTable::failNext(const std::string& suffix, int32_t code)
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->failures[suffix] = code;
+}
+
+void BVPackPeerTable::admitOnly(std::function<bool(const std::string& tablePath)> admitted)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->admitted = std::move(admitted);
 }
 
 void BVPackPeerTable::hold(const std::string& suffix)

@@ -59,6 +59,9 @@ public:
     void setConfig(const Config& config);
     // The next request on the table's suffix fails with the code (once).
     void failNext(const std::string& suffix, int32_t code);
+    // From now on the table's requests are refused (BVPackPeerTableJoin::kErrorNotJoined) while
+    // `admitted` says the client has not joined the table (called with the table's path).
+    void admitOnly(std::function<bool(const std::string& tablePath)> admitted);
     // Requests on the suffix are held unanswered (so a test can order arrivals).
     void hold(const std::string& suffix);
     void release(const std::string& suffix);

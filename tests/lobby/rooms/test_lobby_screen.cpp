@@ -443,10 +443,15 @@ TEST_F(LobbyScreenTest, AGameNeitherBuiltInNorOfferedEndsOnTheErrorScreen)
 
     nav->sceneBack(true);
     frame();
+    // A game offered as a bundle is fetched first: its size is asked, the room waits for it.
     downloadable = true;
+    std::vector<std::string> asked;
+    source->getSizeGame = [&asked](const std::string& h) { asked.push_back(h); };
     l->onCellPress("bura.1");
     frame();
-    EXPECT_TRUE(room());
+    EXPECT_EQ(asked, (std::vector<std::string>{"bura"}));
+    EXPECT_FALSE(room());
+    EXPECT_EQ(nav->sceneCount(), screens);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+#include "tests/game_window/BVGameWindowFixture.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "games/durak/BVADurak.h"
+#include "model/tables/BVMTable.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace BV::Test {
+
+GameWindowClient::GameWindowClient()
+{
+    for (int32_t id : {7, 8, 9}) {
+        BVPackPeerTable::Config k;
+        k.handle = kHandle;
+        k.room = 1;
+        k.id = id;
+        k.places = 2;
+        k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
+        tables.push_back(std::make_unique<BVPackPeerTable>(service, k));
+        tables.back()->admitOnly(joins.admission());
+        joins.addTable(tables.back()->path(), id == 9 ? kKey : "");
+        lobby.setTable(kRoom, id, {BVPackPeerLobby::desc(2, "", 100, id == 9)});
+    }
+    std::filesystem::create_directories(client.dataPath());
+    std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
+    client.frame();
+    client.with([&] {
+        Game::Durak::BVADurak::registerController();
+        auto storage = std::make_shared<Views::BVVGameStorage>();
+        auto game = std::make_shared<Views::BVGame>();
+        game->gameName = kHandle;
+        game->m_gameAdapterName = Game::Durak::BVADurak::kClassName;
+        storage->games.push_back(game);
+        storage->create();
+        Views::BVVGameStorage::setInstance(storage);
+    });
+}
+
+GameWindowClient::~GameWindowClient() = default;
+
+bool GameWindowClient::until(const std::function<bool()>& pred, int64_t wallMs)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
+    while (!client.with(pred)) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        client.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void GameWindowClient::run(int64_t ms)
+{
+    for (int64_t t = 0; t < ms; t += 16) {
+        client.frame(16);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+bool GameWindowClient::signIn()
+{
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (true) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        client.frame();
+        bool done = client.with([&] {
+            if (!road)
+                road = std::make_unique<Modules::BVApplicationLobbyRoad>(
+                    client.scene(), Modules::BVApplicationLobbyRoad::Goal::signIn);
+            road->step();
+            return road->arrived() && nav()->noAnimPlaying();
+        });
+        if (done)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+Views::BVNavigatorBase* GameWindowClient::nav()
+{
+    return client.with([] { return Views::BVNavigatorBase::navigator(); });
+}
+
+Views::BVVSceneBase* GameWindowClient::top()
+{
+    auto* n = nav();
+    return n ? client.with([n] { return n->LastSceneInStack(); }) : nullptr;
+}
+
+std::string GameWindowClient::topName()
+{
+    auto* s = top();
+    std::string name = s && s->node() ? s->node()->name() : "";
+    const std::string suffix = " scene";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.erase(name.size() - suffix.size());
+    return name;
+}
+
+std::vector<std::string> GameWindowClient::stack()
+{
+    std::vector<std::string> names;
+    client.with([&] {
+        auto* n = nav();
+        if (!n)
+            return;
+        for (const auto& l : n->layouts())
+            names.push_back(l && l->node() ? l->node()->name() : std::string());
+    });
+    return names;
+}
+
+Game::BVSGame* GameWindowClient::game()
+{
+    return dynamic_cast<Game::BVSGame*>(top());
+}
+
+std::shared_ptr<Game::BVVGameWindow> GameWindowClient::window()
+{
+    auto* g = game();
+    return g ? g->gameWindow() : nullptr;
+}
+
+std::shared_ptr<Game::BVAdapterCore> GameWindowClient::adapter()
+{
+    auto w = window();
+    return w ? std::dynamic_pointer_cast<Game::BVAdapterCore>(w->adapter()) : nullptr;
+}
+
+bool GameWindowClient::seated()
+{
+    auto a = adapter();
+    return a && (a->isPlayer() || a->isWatcher());
+}
+
+int64_t GameWindowClient::errorOnTop()
+{
+    auto* s = top();
+    auto data = s ? std::dynamic_pointer_cast<Common::BVData>(s->context()) : nullptr;
+    return topName() == "BVSError" && data ? data->attrInt("code") : 0;
+}
+
+void GameWindowClient::open(const Common::BVObjectPtr& context)
+{
+    client.with([&] { nav()->gotoScene("BVSGame", context); });
+}
+
+std::shared_ptr<Models::BVMTable> GameWindowClient::table(int32_t id, bool quick, bool watch)
+{
+    auto t = std::make_shared<Models::BVMTable>(kHandle, 1, id);
+    t->m_wantToQuickPlay = quick;
+    t->m_wantToWatch = watch;
+    return t;
+}
+
+} // namespace BV::Test

@@ -1,0 +1,182 @@
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include "core/BVData.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace BV::Test {
+
+struct BVPackPeerTableJoin::State {
+    mutable std::mutex lock;
+    std::map<std::string, std::string> tables; // path -> key
+    std::map<std::string, int32_t> quick, create, best;
+    std::set<std::string> joined;
+};
+
+namespace {
+std::string roomOf(const Common::BVDataPtr& table)
+{
+    return "/" + table->attrStr("handle").value_or("") + "/" + std::to_string(table->attrInt("room"));
+}
+
+std::string tableAnswer(const std::string& roomPath, int32_t id)
+{
+    // roomPath is "/handle/room".
+    auto slash = roomPath.find('/', 1);
+    return "<table id=\"" + std::to_string(id) + "\" room=\"" + roomPath.substr(slash + 1) + "\" handle=\"" +
+           roomPath.substr(1, slash - 1) + "\"/>";
+}
+} // namespace
+
+BVPackPeerTableJoin::BVPackPeerTableJoin(BVPackPeer& peer) : m_peer(peer), m_state(std::make_shared<State>())
+{
+    serve("/lobby/table_join", &BVPackPeerTableJoin::join);
+    serve("/lobby/table_leave", &BVPackPeerTableJoin::leave);
+    std::weak_ptr<Alive> alive = m_alive;
+    auto handOutBy = [this, alive](std::map<std::string, int32_t> State::*which) {
+        return [this, alive, which](const BVPackPeer::Command& c) -> std::optional<std::string> {
+            auto a = alive.lock();
+            if (!a)
+                return BVPackPeer::ok(c);
+            std::lock_guard guard(a->lock);
+            if (!a->alive)
+                return BVPackPeer::ok(c);
+            std::map<std::string, int32_t> chosen;
+            {
+                std::lock_guard lock(m_state->lock);
+                chosen = (*m_state).*which;
+            }
+            return handOut(c, chosen);
+        };
+    };
+    m_peer.respond("/lobby/table_quick", handOutBy(&State::quick));
+    m_peer.respond("/lobby/table_create", handOutBy(&State::create));
+    m_peer.respond("/lobby/table_best", handOutBy(&State::best));
+}
+
+BVPackPeerTableJoin::~BVPackPeerTableJoin()
+{
+    std::lock_guard guard(m_alive->lock);
+    m_alive->alive = false;
+}
+
+void BVPackPeerTableJoin::serve(const std::string& path,
+                                std::optional<std::string> (BVPackPeerTableJoin::*fn)(const BVPackPeer::Command&))
+{
+    std::weak_ptr<Alive> alive = m_alive;
+    m_peer.respond(path, [this, alive, fn](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        auto a = alive.lock();
+        if (!a)
+            return BVPackPeer::ok(c);
+        std::lock_guard guard(a->lock);
+        if (!a->alive)
+            return BVPackPeer::ok(c);
+        return (this->*fn)(c);
+    });
+}
+
+void BVPackPeerTableJoin::addTable(const std::string& tablePath, const std::string& key)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->tables[tablePath] = key;
+}
+
+void BVPackPeerTableJoin::setQuick(const std::string& roomPath, int32_t id)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->quick[roomPath] = id;
+}
+
+void BVPackPeerTableJoin::setCreate(const std::string& roomPath, int32_t id)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->create[roomPath] = id;
+}
+
+void BVPackPeerTableJoin::setBest(const std::string& roomPath, int32_t id)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->best[roomPath] = id;
+}
+
+void BVPackPeerTableJoin::admit(const std::string& tablePath)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->joined.insert(tablePath);
+}
+
+bool BVPackPeerTableJoin::joined(const std::string& tablePath) const
+{
+    std::lock_guard lock(m_state->lock);
+    return m_state->joined.count(tablePath) > 0;
+}
+
+std::function<bool(const std::string&)> BVPackPeerTableJoin::admission() const
+{
+    std::weak_ptr<State> weak = m_state;
+    return [weak](const std::string& path) {
+        auto s = weak.lock();
+        if (!s)
+            return false;
+        std::lock_guard lock(s->lock);
+        return s->joined.count(path) > 0;
+    };
+}
+
+int32_t BVPackPeerTableJoin::firstTable(const std::string& roomPath) const
+{
+    const std::string prefix = roomPath + "/";
+    for (const auto& [path, key] : m_state->tables)
+        if (path.compare(0, prefix.size(), prefix) == 0 && key.empty())
+            return std::atoi(path.c_str() + prefix.size());
+    return 0;
+}
+
+std::optional<std::string> BVPackPeerTableJoin::join(const BVPackPeer::Command& c)
+{
+    auto cmd = Common::BVData::bvDataFromString(c.text);
+    auto table = cmd ? cmd->node("table") : nullptr;
+    if (!table || table->attrInt("id") <= 0 || !table->isAttr("handle") || !table->isAttr("version"))
+        return BVPackPeer::error(c, kErrorNoTable);
+    const std::string room = roomOf(table);
+    const std::string path = room + "/" + std::to_string(table->attrInt("id"));
+    std::lock_guard lock(m_state->lock);
+    auto it = m_state->tables.find(path);
+    if (it == m_state->tables.end())
+        return BVPackPeer::error(c, kErrorNoTable);
+    if (!it->second.empty() && table->attrStr("key").value_or("") != it->second)
+        return BVPackPeer::error(c, kErrorWrongKey);
+    m_state->joined.insert(path);
+    return BVPackPeer::ok(c, tableAnswer(room, table->attrInt("id")));
+}
+
+std::optional<std::string> BVPackPeerTableJoin::handOut(const BVPackPeer::Command& c,
+                                                        const std::map<std::string, int32_t>& chosen)
+{
+    auto cmd = Common::BVData::bvDataFromString(c.text);
+    auto table = cmd ? cmd->node("table") : nullptr;
+    if (!table || !table->isAttr("handle") || !table->isAttr("version"))
+        return BVPackPeer::error(c, kErrorNoTable);
+    const std::string room = roomOf(table);
+    std::lock_guard lock(m_state->lock);
+    auto it = chosen.find(room);
+    const int32_t id = it != chosen.end() ? it->second : firstTable(room);
+    if (id <= 0)
+        return BVPackPeer::error(c, kErrorNoTable);
+    m_state->joined.insert(room + "/" + std::to_string(id));
+    return BVPackPeer::ok(c, tableAnswer(room, id));
+}
+
+std::optional<std::string> BVPackPeerTableJoin::leave(const BVPackPeer::Command& c)
+{
+    auto cmd = Common::BVData::bvDataFromString(c.text);
+    auto table = cmd ? cmd->node("table") : nullptr;
+    if (!table)
+        return BVPackPeer::error(c, kErrorNoTable);
+    std::lock_guard lock(m_state->lock);
+    m_state->joined.erase(roomOf(table) + "/" + std::to_string(table->attrInt("id")));
+    return BVPackPeer::ok(c);
+}
+
+} // namespace BV::Test
