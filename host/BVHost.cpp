@@ -15,6 +15,9 @@
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/durak/BVADurak.h"
+#include "games/durak/BVVDurakView.h"
+#include "games/bura/BVVBuraView.h"
+#include "game/views/BVVGameTemplates.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "model/tables/BVMPlace.h"
@@ -141,6 +144,10 @@ void installGames()
                                                         : Game::Bura::BVABura::kClassName;
         if (h == "preference")
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
+        else // the table view the game window builds when the controller asks for it
+            d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
+                                                                       ? Game::Durak::BVVDurakView::templateName
+                                                                       : Game::Bura::BVVBuraView::templateName);
         storage->games.push_back(d);
     }
     storage->create();

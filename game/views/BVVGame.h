@@ -12,6 +12,7 @@
 // every subscription and schedule, the seats and the layout. Main thread only.
 
 #include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGameMenus.h"
 #include "game/views/BVVActiveObject.h"
 #include "game/views/BVVGameModal.h"
 
@@ -48,7 +49,7 @@ struct BVVGameRules {
     static BVVGameRules& current();
 };
 
-class BVVGame : public BVVActiveObject, public IBVVGame {
+class BVVGame : public BVVActiveObject, public IBVVGame, public IBVVGameMenus {
 public:
     static constexpr int32_t BVVSwipeDown = 1;
     static constexpr int32_t BVVSwipeUp = 2;
@@ -132,11 +133,11 @@ public:
     IBVVGamePlaceMy* placeMy() const;
     virtual void gameDrop();
     bool canPerformActions() const { return m_canPerformActions; }
-    virtual bool canOpenBankMenu() const { return true; }
-    virtual bool canOpenChatMenu() const { return true; }
-    virtual bool canOpenTopMenu() const;
-    virtual bool canOpenProfileMenu() const { return true; }
-    virtual bool canOpenBetterTableMenu() const { return false; }
+    bool canOpenBankMenu() const override { return true; }
+    bool canOpenChatMenu() const override { return true; }
+    bool canOpenTopMenu() const override;
+    bool canOpenProfileMenu() const override { return true; }
+    bool canOpenBetterTableMenu() const override { return false; }
     virtual void onButtonEmptyTouch(BVVGamePlace* seat) { exit(); }
     virtual void onButtonWhiteTouch(BVVGamePlace* seat) {}
     virtual void onButtonRedTouch(BVVGamePlace* seat) {}
@@ -148,13 +149,13 @@ public:
     void onAdd(const BVMGameUserPtr& user);
 
     // ---- Menus the game window opens (after asking canOpen…)
-    void openGameMenu();
-    void openBankMenu();
-    void openChatMenu();
-    void openTopMenu();
-    void openProfileMenu();
+    void openGameMenu() override;
+    void openBankMenu() override;
+    void openChatMenu() override;
+    void openTopMenu() override;
+    void openProfileMenu() override;
     void openProfileMenu(const BVMUserPtr& user);
-    virtual void openBetterTableMenu();
+    void openBetterTableMenu() override;
 
     // ---- Operations the modals call back
     virtual void gameAccept();

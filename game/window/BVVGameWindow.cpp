@@ -12,7 +12,7 @@
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGameConvention.h"
 #include "game/window/BVSGame.h"
-#include "game/window/IBVVGameMenus.h"
+#include "game/framework/IBVVGameMenus.h"
 #include "lobby/entry/BVSceneContext.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "model/settings/BVMConvention.h"

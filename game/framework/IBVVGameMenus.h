@@ -1,6 +1,6 @@
 #pragma once
 // IBVVGameMenus: the menus a game view may open in place of a screen, asked by the game window
-// for its bar buttons. A game view that has none of them need not implement it: the window then
+// for its bar buttons (the views implement it; the window, above them, asks). A game view that has none of them need not implement it: the window then
 // opens the screen.
 
 #include "game/framework/BVGameTypes.h"
