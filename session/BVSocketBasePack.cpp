@@ -5,7 +5,13 @@
 namespace BV::Modules {
 
 BVSocketBasePack::BVSocketBasePack(const char* className)
-    : BVObjectUpdate(className), m_socket(std::make_shared<BVWebSocket>())
+    : BVSocketBasePack(className, std::make_shared<BVWebSocket>(), Settings{})
+{
+}
+
+BVSocketBasePack::BVSocketBasePack(const char* className, std::shared_ptr<BVWebSocket> socket,
+                                   const Settings& settings)
+    : BVObjectUpdate(className), m_socket(std::move(socket)), m_settings(settings)
 {
 }
 
@@ -14,8 +20,8 @@ bool BVSocketBasePack::onCreate()
     if (!BVObjectUpdate::onCreate() || !m_socket || !m_socket->create())
         return false;
     eventUnsignAll();
-    eventSign(BVWebSocket::eventConnect, &BVSocketBasePack::onConnect);
-    eventSign(BVWebSocket::eventDisconnect, &BVSocketBasePack::onDisconnect);
+    eventSign(m_socket->connectEvent(), &BVSocketBasePack::onConnect);
+    eventSign(m_socket->disconnectEvent(), &BVSocketBasePack::onDisconnect);
     return true;
 }
 
@@ -32,9 +38,14 @@ bool BVSocketBasePack::ours(const Common::BVEventPtr& event) const
     return event && m_socket && event->m_sender.lock() == m_socket;
 }
 
+void BVSocketBasePack::notice(const char* name, int64_t code)
+{
+    eventSend(name, m_settings.sendsSelf ? self() : nullptr, code);
+}
+
 bool BVSocketBasePack::connect(const std::string& url)
 {
-    if (m_state != stateNone && m_state != stateLost && m_state != stateDisconnect)
+    if (!isIdle())
         return false;
     m_state = stateConnect;
     m_error = errorNone;
@@ -50,13 +61,16 @@ bool BVSocketBasePack::connect(const std::string& url)
 
 bool BVSocketBasePack::reconnect()
 {
-    if (m_state != stateNone && m_state != stateLost && m_state != stateDisconnect)
+    if (!isIdle())
         return false;
     logMsg("try to reconnect...");
     m_state = stateReconnect;
     m_error = errorNone;
     if (!m_socket->isDisconnect()) {
-        logWrn("reconnect failed");
+        if (m_settings.plainWarnings)
+            logMsg("reconnect failed");
+        else
+            logWrn("reconnect failed");
         m_socket->disconnect(); // its disconnect event goes on in onDisconnect
         return true;
     }
@@ -73,7 +87,7 @@ void BVSocketBasePack::disconnect()
     m_state = stateDisconnect;
     m_error = errorNone;
     logMsg("disconnect...");
-    if (m_socket && !m_socket->isDisconnect())
+    if (m_socket && (m_settings.stopsOnlyConnected ? m_socket->isConnect() : !m_socket->isDisconnect()))
         m_socket->disconnect();
 }
 
@@ -89,7 +103,7 @@ void BVSocketBasePack::connected(const Common::BVEventPtr& event, int64_t period
         logMsg("connect ok");
         start(period);
     }
-    eventSend(eventConnect, nullptr, event->isError() ? 1 : 0);
+    notice(m_settings.eventConnect, event->isError() ? 1 : 0);
 }
 
 void BVSocketBasePack::onConnect(const Common::BVEventPtr& event)
@@ -114,13 +128,13 @@ void BVSocketBasePack::onDisconnect(const Common::BVEventPtr& event)
         logMsg("connection lost");
         m_state = stateDisconnect;
         m_error = event->isError() ? errorUnknown : errorNone;
-        eventSend(event->isError() ? eventLost : eventDisconnect, nullptr, event->m_error);
+        notice(event->isError() ? m_settings.eventLost : m_settings.eventDisconnect, event->m_error);
         return;
     }
     logMsg("connection close");
     m_state = stateLost;
     m_error = errorUnknown;
-    eventSend(eventLost, nullptr, event->m_error);
+    notice(m_settings.eventLost, event->m_error);
 }
 
 void BVSocketBasePack::onUpdate(int64_t)
@@ -154,7 +168,11 @@ void BVSocketBasePack::lost()
     logErr("looks like connection lost");
     m_state = stateLost;
     m_error = errorUnknown;
-    if (m_socket)
+    if (!m_socket)
+        return;
+    if (m_settings.lostDisconnects)
+        m_socket->disconnect();
+    else
         m_socket->lost();
 }
 

@@ -2,7 +2,8 @@
 // BVSocketBasePack: a timed owner of one BVWebSocket that keeps a connection state, turns the
 // socket's events into its own ("/event/socketpack/connect", "/disconnect", "/lost") and on
 // every update hands the messages of the socket's locked queue to onReceive. Main thread
-// only. Only events of its own socket are taken.
+// only. Only events of its own socket are taken. A subclass may own another kind of socket and
+// name its own events through Settings.
 
 #include "core/BVObjectUpdate.h"
 #include "session/BVWebSocket.h"
@@ -53,6 +54,20 @@ public:
     const std::shared_ptr<BVWebSocket>& webSocket() const { return m_socket; }
 
 protected:
+    struct Settings {
+        const char* eventConnect = BVSocketBasePack::eventConnect;
+        const char* eventDisconnect = BVSocketBasePack::eventDisconnect;
+        const char* eventLost = BVSocketBasePack::eventLost;
+        bool sendsSelf = false; // its events carry the pack itself
+        bool plainWarnings = false; // a refused reconnect is an ordinary line of the log
+        bool stopsOnlyConnected = false; // disconnect() leaves a socket that is still connecting
+        bool lostDisconnects = false; // lost() closes the socket as a plain disconnect
+    };
+
+    BVSocketBasePack(const char* className, std::shared_ptr<BVWebSocket> socket, const Settings& settings);
+
+    // Whether a connect or reconnect may start.
+    bool isIdle() const { return m_state == stateNone || m_state == stateLost || m_state == stateDisconnect; }
     // Whether a bus event comes from our own WebSocket.
     bool ours(const Common::BVEventPtr& event) const;
     void connected(const Common::BVEventPtr& event, int64_t period);
@@ -61,6 +76,11 @@ protected:
     int32_t m_state = stateNone;
     std::shared_ptr<BVWebSocket> m_socket;
     int32_t m_error = errorNone;
+
+private:
+    void notice(const char* name, int64_t code);
+
+    const Settings m_settings;
 };
 
 } // namespace BV::Modules

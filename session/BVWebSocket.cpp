@@ -1,5 +1,6 @@
 #include "session/BVWebSocket.h"
 
+#include "core/BVData.h"
 #include "core/BVMailbox.h"
 #include "core/BVRuntime.h"
 #include "core/BVText.h"
@@ -17,26 +18,32 @@ using Platform::BVNetService;
 using Platform::BVNetWebSocket;
 
 namespace {
-const char* closeLine(int32_t code)
+const char* closeName(int32_t code)
 {
     switch (code) {
-    case 1001: return "disconnect - GoingAway - '";
-    case 1002: return "disconnect - ProtocolError - '";
-    case 1004: return "disconnect - Reserved - '";
-    case 1005: return "disconnect - NoStatusCode - '";
-    case 1006: return "disconnect - ClosedAbnormally - '";
-    case 1007: return "disconnect - DataError - '";
-    case 1008: return "disconnect - PolicyError - '";
-    case 1009: return "disconnect - TooBigMessage - '";
-    case 1010: return "disconnect - ExtensionExpected - '";
-    case 1011: return "disconnect - WrongRequest - '";
-    case 1015: return "disconnect - TLSHandshakeError - '";
+    case 1000: return "NormalClosure";
+    case 1001: return "GoingAway";
+    case 1002: return "ProtocolError";
+    case 1004: return "Reserved";
+    case 1005: return "NoStatusCode";
+    case 1006: return "ClosedAbnormally";
+    case 1007: return "DataError";
+    case 1008: return "PolicyError";
+    case 1009: return "TooBigMessage";
+    case 1010: return "ExtensionExpected";
+    case 1011: return "WrongRequest";
+    case 1015: return "TLSHandshakeError";
     default: return nullptr;
     }
 }
 } // namespace
 
-BVWebSocket::BVWebSocket() : BVObject("BVWebSocket") {}
+BVWebSocket::BVWebSocket() : BVWebSocket("BVWebSocket", Settings{}) {}
+
+BVWebSocket::BVWebSocket(const char* className, const Settings& settings)
+    : BVObject(className), m_settings(settings)
+{
+}
 
 BVWebSocket::~BVWebSocket()
 {
@@ -81,15 +88,23 @@ void BVWebSocket::post(const Posts& posts)
             auto self = weak.lock();
             if (!self)
                 return;
-            if (self->isCurrent(p.generation))
-                self->eventSend(p.name, nullptr, p.code);
+            if (!self->isCurrent(p.generation))
+                continue;
+            Common::BVObjectPtr data;
+            if (p.size >= 0) {
+                // The size stands for the message: its text may hold a secret.
+                auto frame = Common::BVData::bvData("frame");
+                frame->attrAddLong("size", p.size);
+                data = frame;
+            }
+            self->eventSend(p.name, data, p.code);
         }
     });
 }
 
-void BVWebSocket::queueLocked(Posts& posts, const char* name, int64_t code) const
+void BVWebSocket::queueLocked(Posts& posts, const char* name, int64_t code, int64_t size) const
 {
-    posts.push_back({name, code, m_generation});
+    posts.push_back({name, code, m_generation, size});
 }
 
 bool BVWebSocket::isCurrent(uint64_t generation) const
@@ -104,6 +119,14 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
     if (!host) {
         logMsg("connect failed: invalid host");
         return false;
+    }
+    std::string why;
+    if (m_settings.wssOnly) {
+        auto url = Platform::BVUrl::checked(*host, &why);
+        if (!url || url->scheme != "wss") {
+            logErr("connect failed: invalid host " + Platform::BVUrl::forLog(*host));
+            return false;
+        }
     }
     Posts posts;
     bool started = false;
@@ -143,16 +166,15 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
             if (auto s = weak.lock())
                 s->handleError(generation, reason);
         };
-        std::string why;
         m_socket = BVNetWebSocket::open(m_service, m_host, std::move(h), &why);
         if (m_socket) {
             started = true;
         } else {
             cleanLocked();
             m_error = errorUnknown;
-            queueLocked(posts, eventConnect, 1);
+            queueLocked(posts, m_settings.eventConnect, 1);
             lock.unlock();
-            logErr("connect failed " + why);
+            say(Weight::fault, "connect failed " + why);
         }
     }
     post(posts);
@@ -162,7 +184,7 @@ bool BVWebSocket::connect(const std::optional<std::string>& host)
 bool BVWebSocket::reconnect()
 {
     std::string h = host();
-    logMsg("try to reconnect " + Platform::BVUrl::forLog(h));
+    say(Weight::note, "try to reconnect " + Platform::BVUrl::forLog(h));
     return connect(h);
 }
 
@@ -170,12 +192,12 @@ void BVWebSocket::disconnectLocked(Posts& posts, const char* begin, const char* 
 {
     if (m_state == stateNone)
         return;
-    logMsg(begin);
+    say(Weight::note, begin);
     int64_t error = m_error;
     cleanLocked();
     m_error = error;
-    logMsg(end);
-    queueLocked(posts, eventDisconnect, error);
+    say(Weight::note, end);
+    queueLocked(posts, m_settings.eventDisconnect, error);
 }
 
 void BVWebSocket::disconnect()
@@ -207,7 +229,7 @@ void BVWebSocket::cleanLocked()
         // Detaches the handlers; the io thread closes the connection.
         m_socket->close(1000);
         m_socket.reset();
-        logMsg("cleaned ok");
+        say(Weight::note, "cleaned ok");
     }
     ++m_generation;
     m_state = stateNone;
@@ -235,7 +257,7 @@ void BVWebSocket::write(const std::shared_ptr<BVSocketData>& data)
             m_error = errorUnknown;
     }
     if (failed) {
-        logErr("write error - connection closed");
+        say(Weight::fault, "write error - connection closed");
         disconnect();
     }
 }
@@ -305,36 +327,46 @@ void BVWebSocket::handleOpen(uint64_t generation)
         if (generation != m_generation)
             return;
         if (m_state != stateConnecting) {
-            logWrn("connect with unknown state, ignored");
+            say(Weight::warn, "connect with unknown state, ignored");
             return;
         }
         m_error = errorNone;
         m_state = stateConnected;
-        logMsg("connect ok");
-        queueLocked(posts, eventConnect, 0);
+        say(Weight::note, "connect ok");
+        queueLocked(posts, m_settings.eventConnect, 0);
     }
     post(posts);
 }
 
 void BVWebSocket::handleMessage(uint64_t generation, std::string bytes)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (generation != m_generation)
-        return;
-    if (m_state != stateConnected) {
-        logWrn("OnMessage: not connected");
-        return;
+    Posts posts;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (generation != m_generation)
+            return;
+        if (m_state != stateConnected) {
+            say(Weight::warn, "OnMessage: not connected");
+            return;
+        }
+        auto data = makeReadData(bytes, static_cast<int32_t>(bytes.size()));
+        if (!data)
+            return; // an empty message carries nothing
+        if (m_settings.secretFrames) {
+            logMsg("read " + std::to_string(bytes.size()) + "b", "yellow");
+        } else {
+            logMsg("read " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
+            std::string_view text(bytes);
+            while (!text.empty() && text.back() == '\0')
+                text.remove_suffix(1);
+            logMsg("read: " + std::string(text));
+        }
+        if (m_settings.eventRead)
+            queueLocked(posts, m_settings.eventRead, 0, static_cast<int64_t>(bytes.size()));
+        m_readQueue.push_back(std::move(data));
+        m_readable.store(true, std::memory_order_release);
     }
-    auto data = makeReadData(bytes, static_cast<int32_t>(bytes.size()));
-    if (!data)
-        return; // an empty message carries nothing
-    logMsg("read " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
-    std::string_view text(bytes);
-    while (!text.empty() && text.back() == '\0')
-        text.remove_suffix(1);
-    logMsg("read: " + std::string(text));
-    m_readQueue.push_back(std::move(data));
-    m_readable.store(true, std::memory_order_release);
+    post(posts);
 }
 
 void BVWebSocket::handleClose(uint64_t generation, int32_t code, const std::string& reason)
@@ -346,19 +378,19 @@ void BVWebSocket::handleClose(uint64_t generation, int32_t code, const std::stri
             return;
         m_readQueue.clear();
         m_readable.store(false, std::memory_order_release);
-        if (code == 1000)
-            logMsg("disconnect - NormalClosure - '" + reason + "'");
-        else if (const char* line = closeLine(code))
-            logMsg(line + reason + "'");
+        if (const char* name = closeName(code))
+            logMsg(std::string("disconnect - ") + name + " - '" + reason + "'");
         if (m_state == stateConnected) {
-            // We did not ask for it: even a normal closure leaves the session without its channel.
-            m_error = errorUnknown;
+            // We did not ask for it: unless the settings say otherwise, even a normal closure
+            // leaves the session without its channel.
+            if (code != 1000 || !m_settings.normalCloseIsClean)
+                m_error = errorUnknown;
             disconnectLocked(posts, "disconnect...", "disconnected ok");
         } else if (m_state == stateConnecting) {
-            logErr("connect failed");
+            say(Weight::fault, "connect failed");
             cleanLocked();
             m_error = errorUnknown;
-            queueLocked(posts, eventConnect, 1);
+            queueLocked(posts, m_settings.eventConnect, 1);
         }
     }
     post(posts);
@@ -372,17 +404,31 @@ void BVWebSocket::handleError(uint64_t generation, const std::string& reason)
         if (generation != m_generation)
             return;
         if (m_state == stateConnected) {
-            logErr("error - '" + reason + "'");
+            say(Weight::fault, "error - '" + reason + "'");
             m_error = errorUnknown;
             disconnectLocked(posts, "disconnect...", "disconnected ok");
         } else if (m_state == stateConnecting) {
-            logErr("connect failed - '" + reason + "'");
+            say(Weight::fault, "connect failed - '" + reason + "'");
             cleanLocked();
             m_error = errorUnknown;
-            queueLocked(posts, eventConnect, 1);
+            queueLocked(posts, m_settings.eventConnect, 1);
         }
     }
     post(posts);
+}
+
+// ---- The log, in the settings' colour or by weight
+
+void BVWebSocket::say(Weight weight, const std::string& line) const
+{
+    if (m_settings.colour)
+        logMsg(line, m_settings.colour);
+    else if (weight == Weight::fault)
+        logErr(line);
+    else if (weight == Weight::warn)
+        logWrn(line);
+    else
+        logMsg(line);
 }
 
 } // namespace BV::Modules

@@ -6,7 +6,8 @@
 // generation it was posted in and is dropped on the main thread once a later connect or close
 // has moved the generation on, so nothing a closed connection queued is taken for the current
 // one. Every other operation belongs to the main thread. A server's close counts as a lost
-// connection whatever its code.
+// connection whatever its code. A subclass may name its own events and tighten the rules
+// through Settings.
 
 #include "core/BVObject.h"
 #include "session/BVSocketData.h"
@@ -70,22 +71,41 @@ public:
     bool isError() const;
     bool isLost() const;
     std::nullptr_t getSocket() const { return nullptr; }
+    // The names of the events it sends.
+    const char* connectEvent() const { return m_settings.eventConnect; }
+    const char* disconnectEvent() const { return m_settings.eventDisconnect; }
 
     // The network service to connect through (default: the client's).
     void service(std::shared_ptr<Platform::BVNetService> service);
+
+protected:
+    struct Settings {
+        const char* eventConnect = BVWebSocket::eventConnect;
+        const char* eventDisconnect = BVWebSocket::eventDisconnect;
+        // Posted for each message read, with <frame size="N"/> (its bytes); none when null.
+        const char* eventRead = nullptr;
+        bool wssOnly = false; // refuses any other address before connecting
+        bool normalCloseIsClean = false; // a server's close with code 1000 is no loss
+        bool secretFrames = false; // frames hold secrets: the log gets their size only
+        // Every line of the log in this colour; when null, faults are red, warnings yellow.
+        const char* colour = nullptr;
+    };
+
+    BVWebSocket(const char* className, const Settings& settings);
 
 private:
     struct Post {
         const char* name;
         int64_t code;
         uint64_t generation; // m_generation right after the change the event reports
+        int64_t size; // bytes of a read message, -1 for the other events
     };
     using Posts = std::vector<Post>;
 
     void cleanLocked();
     void disconnectLocked(Posts& posts, const char* begin, const char* end);
     // Queues an event of the current generation; under m_lock.
-    void queueLocked(Posts& posts, const char* name, int64_t code) const;
+    void queueLocked(Posts& posts, const char* name, int64_t code, int64_t size = -1) const;
     // Sends the posts as events on the main thread, each only while its generation is still
     // the current one; any thread, outside m_lock.
     void post(const Posts& posts);
@@ -94,6 +114,10 @@ private:
     void handleMessage(uint64_t generation, std::string bytes);
     void handleClose(uint64_t generation, int32_t code, const std::string& reason);
     void handleError(uint64_t generation, const std::string& reason);
+    enum class Weight { note, warn, fault };
+    void say(Weight weight, const std::string& line) const;
+
+    const Settings m_settings;
 
     mutable std::mutex m_lock; // state, error, client and read queue
     // Written under m_lock; read without it by the main thread's frequent state checks.

@@ -26,29 +26,25 @@ Common::BVObjectPtr frameNote(size_t size)
 
 } // namespace
 
-BVExternalSocketPack::BVExternalSocketPack() : BVObjectUpdate("BVExternalSocketPack")
+BVExternalSocketPack::BVExternalSocketPack() : BVExternalSocketPack(std::make_shared<BVExternalWebSocket>()) {}
+
+BVExternalSocketPack::BVExternalSocketPack(std::shared_ptr<BVExternalWebSocket> socket)
+    : BVSocketBasePack("BVExternalSocketPack", socket, [] {
+          Settings s;
+          s.eventConnect = eventConnect;
+          s.eventDisconnect = eventDisconnect;
+          s.eventLost = eventLost;
+          s.sendsSelf = true;
+          s.plainWarnings = true;
+          s.stopsOnlyConnected = true;
+          s.lostDisconnects = true;
+          return s;
+      }()),
+      m_node(std::move(socket))
 {
-    m_socket = std::make_shared<BVExternalWebSocket>();
 }
 
 BVExternalSocketPack::~BVExternalSocketPack() = default;
-
-bool BVExternalSocketPack::onCreate()
-{
-    if (!m_socket || !m_socket->create())
-        return false;
-    eventUnsignAll();
-    eventSign(BVExternalWebSocket::eventConnect, &BVExternalSocketPack::onConnect);
-    eventSign(BVExternalWebSocket::eventDisconnect, &BVExternalSocketPack::onDisconnect);
-    return true;
-}
-
-void BVExternalSocketPack::onDestroy()
-{
-    disconnect();
-    if (m_socket)
-        m_socket->destroy();
-}
 
 void BVExternalSocketPack::service(std::shared_ptr<Platform::BVNetService> service)
 {
@@ -58,75 +54,18 @@ void BVExternalSocketPack::service(std::shared_ptr<Platform::BVNetService> servi
 
 bool BVExternalSocketPack::connect(const std::shared_ptr<BVExternalConnection>& connection, const std::string& url)
 {
-    if (m_state != stateNone && m_state != stateLost && m_state != stateDisconnect)
+    if (!isIdle())
         return false;
     m_connection = connection;
-    m_state = stateConnect;
-    m_error = errorNone;
-    logMsg("try to connect...");
-    m_socket->disconnect();
-    if (!m_socket->connect(url)) {
-        m_error = errorUnknown;
-        m_state = stateLost;
-        logErr("connect error");
-        return false;
-    }
-    return true;
-}
-
-bool BVExternalSocketPack::reconnect()
-{
-    if (m_state != stateNone && m_state != stateLost && m_state != stateDisconnect)
-        return false;
-    logMsg("try to reconnect...");
-    m_state = stateReconnect;
-    m_error = errorNone;
-    if (!m_socket->isDisconnect()) {
-        logMsg("reconnect failed");
-        m_socket->disconnect();
-        return true;
-    }
-    if (!m_socket->reconnect()) {
-        m_error = errorUnknown;
-        m_state = stateLost;
-        logErr("reconnect error");
-        return false;
-    }
-    return true;
-}
-
-void BVExternalSocketPack::disconnect()
-{
-    m_state = stateDisconnect;
-    m_error = errorNone;
-    logMsg("disconnect...");
-    if (m_socket && m_socket->isConnect())
-        m_socket->disconnect();
-}
-
-void BVExternalSocketPack::lost()
-{
-    logErr("looks like connection lost");
-    m_state = stateLost;
-    m_error = errorUnknown;
-    if (m_socket)
-        m_socket->disconnect();
+    return BVSocketBasePack::connect(url);
 }
 
 void BVExternalSocketPack::clean()
 {
-    m_error = errorNone;
     m_key.reset();
-    m_request.clear();
     m_response.clear();
-    m_state = stateNone;
-    stop();
+    BVSocketBasePack::clean();
     m_queue.clear();
-}
-
-bool BVExternalSocketPack::isConnect() const
-{
-    return m_socket && m_socket->isConnect();
 }
 
 BVExternalPackPtr BVExternalSocketPack::receive()
@@ -208,52 +147,15 @@ bool BVExternalSocketPack::take(std::string_view bytes)
     return true;
 }
 
-bool BVExternalSocketPack::fromOwnSocket(const BVEventPtr& event) const
-{
-    return event && m_socket && event->m_sender.lock() == m_socket;
-}
-
 void BVExternalSocketPack::onConnect(const BVEventPtr& event)
 {
-    if (!fromOwnSocket(event))
+    if (!ours(event))
         return;
-    if (event->isError()) {
-        m_state = stateLost;
-        m_error = errorUnknown;
-        logErr("connect/reconnect error");
-    } else {
-        m_error = errorNone;
-        m_state = stateConnect;
-        logMsg("connect ok");
-        start(1);
+    if (!event->isError()) {
         m_response.clear();
         m_queue.clear();
     }
-    eventSend(eventConnect, self(), event->m_error);
-}
-
-void BVExternalSocketPack::onDisconnect(const BVEventPtr& event)
-{
-    if (!fromOwnSocket(event))
-        return;
-    if (m_state == stateReconnect) {
-        m_error = errorNone;
-        m_state = stateConnect;
-        logMsg("connection close, reconnect...");
-        if (m_socket->reconnect())
-            return;
-        logErr("connection reconnect failed");
-    } else if (m_state != stateLost) {
-        logMsg("connection lost");
-        m_state = stateDisconnect;
-        m_error = event->isError() ? errorUnknown : errorNone;
-        eventSend(event->isError() ? eventLost : eventDisconnect, self(), event->m_error);
-        return;
-    }
-    logMsg("connection close");
-    m_state = stateLost;
-    m_error = errorUnknown;
-    eventSend(eventLost, self(), event->m_error);
+    connected(event, 1);
 }
 
 } // namespace BV::Game
