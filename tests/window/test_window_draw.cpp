@@ -328,18 +328,22 @@ TEST_F(WindowDraw, KitSpritesAreNineSlicedKeepingTheirCornersAndTinted)
 
 TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
 {
-    // Every picture of resources/kit, white, one to a 64 x 64 cell on a 5-column grid.
+    // Every picture of resources/kit, white, one to a 44 x 44 cell on an 8-column grid (room for
+    // 120 pictures on the 400 x 800 canvas).
+    constexpr size_t kColumns = 8;
+    constexpr float kCell = 44.0f, kStep = 49.0f;
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BV_SOURCE_DIR) / "resources/kit"))
         if (e.path().extension() == ".svg")
             names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 29u);
+    ASSERT_LE(names.size(), kColumns * 15) << "the grid runs off the canvas";
     for (size_t i = 0; i < names.size(); ++i) {
         auto s = kitSprite(names[i]);
         ASSERT_FALSE(s->missing) << names[i];
-        auto n = place(names[i], 8.0f + static_cast<float>(i % 5) * 78.0f, 720.0f - static_cast<float>(i / 5) * 78.0f,
-                       64.0f, 64.0f);
+        auto n = place(names[i], 8.0f + static_cast<float>(i % kColumns) * kStep,
+                       720.0f - static_cast<float>(i / kColumns) * kStep, kCell, kCell);
         auto image = n->addComponent<Platform::BVImageGraphic>();
         image->setSprite(s);
         if (s->border[0] + s->border[1] + s->border[2] + s->border[3] > 0.0f)
@@ -349,13 +353,18 @@ TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
     auto t = shot();
     if (const char* keep = std::getenv("BV_KIT_SHEET"))
         std::filesystem::copy_file(m_dir / "frame.png", keep, std::filesystem::copy_options::overwrite_existing);
+    // Marks laid over a face (a bone's pips, a card's outline) cover little of their cell by
+    // design; the blank half has no pips at all.
+    auto isOverlay = [](const std::string& name) { return name.rfind("bone_half_", 0) == 0 || name == "card_frame"; };
     for (const auto& name : names) {
+        if (isOverlay(name))
+            continue;
         auto cell = boxOf(m_probe.read(name).rect);
         int drawn = 0;
         for (int y = cell.y0; y < cell.y1; ++y)
             for (int x = cell.x0; x < cell.x1; ++x)
                 drawn += (t.pixel(x, y) | 0xFF000000u) != kBackground ? 1 : 0;
-        EXPECT_GT(drawn, 64 * 64 / 10) << name << " is (nearly) not drawn";
+        EXPECT_GT(drawn, static_cast<int>(kCell * kCell) / 10) << name << " is (nearly) not drawn";
     }
     EXPECT_EQ(logged("no picture"), 0);
     EXPECT_EQ(logged("does not read"), 0);
