@@ -506,6 +506,7 @@ int BVHost::run()
         std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
         bool reported = false;
+        int32_t tableShotIn = 0; // frames until the seated table is shot
         auto started = std::chrono::steady_clock::now();
         auto next = started;
         while (!m_stop) {
@@ -544,6 +545,9 @@ int BVHost::run()
             if (window) {
                 // A screen is shot in the frame after its show transition ended and was drawn.
                 auto shot = shots ? shots->next() : std::filesystem::path();
+                // The seated table too: the game screen's own shot shows it still loading.
+                if (shot.empty() && shots && tableShotIn > 0 && --tableShotIn == 0)
+                    shot = m_options.screenshots / "BVSGame-table.png";
                 std::string error;
                 if (!window->draw(shot, &error))
                     print("host: " + error);
@@ -581,6 +585,7 @@ int BVHost::run()
                         print("road: BVSGame");
                         print("road: game view " + report);
                         reported = true;
+                        tableShotIn = 30; // half a second for the seats to take their places
                     }
                 }
             }
