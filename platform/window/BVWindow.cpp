@@ -31,7 +31,9 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libX11.so\nleak:libxcb.so\nleak:libSDL2\nleak:libfontconfig.so\nleak:libfreetype.so\n"
            "leak:libdbus-1.so\nleak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:libgallium\nleak:dri.so\n"
            "leak:libLLVM\nleak:libxkbcommon\nleak:librsvg\nleak:libglib\nleak:libgobject\nleak:libgio\nleak:libcairo\n"
-           "leak:libpixman\nleak:libpango\nleak:libharfbuzz\n";
+           "leak:libpixman\nleak:libpango\nleak:libharfbuzz\n"
+           // the sanitizer runtime's own buffers (their frames end inside it)
+           "leak:libubsan.so\n";
 }
 
 namespace BV::Platform {

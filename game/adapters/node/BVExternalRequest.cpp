@@ -96,9 +96,9 @@ BVExternalRequestPtr BVExternalRequest::bvRequest(const BVDataPtr& node)
 
 void BVExternalRequest::cb(const Common::BVCallbackPtr& callback)
 {
+    // The request reaches its handler as the completion event's data; the callback keeps no
+    // hold on it, or a request never answered would keep itself and its callback alive.
     m_cb = callback;
-    if (m_cb)
-        m_cb->m_data = std::static_pointer_cast<BVExternalRequest>(shared_from_this());
 }
 
 bool BVExternalRequest::cmdStrSet(std::string text)
