@@ -37,10 +37,13 @@ function(bv_area)
   target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})
 endfunction()
 
-# bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...> [ENV <VAR=value...>])
-# One GoogleTest executable per tested area; every .cpp in the folder is a test source.
+# bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...> [ENV <VAR=value...>]
+#          [WINDOW <gtest filter>])
+# One GoogleTest executable per tested area; every .cpp in the folder is a test source. The
+# WINDOW tests draw in a desktop window: in a sanitized build they run without the leak check,
+# as the window tests do (what the display libraries keep cannot be traced to a module).
 function(bv_tests)
-  cmake_parse_arguments(A "" "NAME;DIR" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;DIR;WINDOW" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -59,7 +62,11 @@ function(bv_tests)
     set_property(GLOBAL PROPERTY BV_TEST_PCH_OWNER ${A_NAME})
   endif()
   target_compile_definitions(${A_NAME} PRIVATE BV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  if(A_ENV)
+  if(A_WINDOW AND BV_SANITIZE)
+    gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${A_WINDOW}" PROPERTIES TIMEOUT 180)
+    gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_WINDOW}" TEST_LIST ${A_NAME}_WINDOW
+                         PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  elseif(A_ENV)
     gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180 ENVIRONMENT "${A_ENV}")
   else()
     gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
