@@ -393,8 +393,9 @@ TEST_P(DurakSeats, ASeatThatDropsMidGameComesBackInStepAndTheGamePlaysOut)
     // behind a later "/save"), finds it equal to its own and is in step. A packet the seats send
     // by themselves (an automatic pass or take) can be relayed before that state is stored; the
     // seat then loads a state one packet behind (a stored state does not say which packets it
-    // holds) and is in step at the load after the next move.
-    for (int tries = 0; tries < 3 && !game(seats[back])->m_recovered; ++tries) {
+    // holds) and is in step at the load after the next move. At six seats such packets can
+    // follow each other over several moves.
+    for (int tries = 0; tries < 6 && !game(seats[back])->m_recovered; ++tries) {
         const size_t moved = game(seats.front())->records.size();
         for (size_t k = 0; k < seats.size() && game(seats.front())->records.size() == moved; ++k) {
             auto& s = seats[k];
