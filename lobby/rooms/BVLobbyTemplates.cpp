@@ -485,7 +485,7 @@ BVTemplatePtr tableCellTemplate()
             auto b = part(n, name);
             Kit::place(b, {1.0f, 0.5f}, {action, Style::touchMin}, {-g, 0.0f});
             captioned(b, kind, std::string(name) + "Label", caption);
-            onPress<BVVQuickTableCell>(b, n, [touch](BVVQuickTableCell& c) { (c.*touch)(); });
+            onPress<BVVQuickTableCell>(b, n, [touch = touch](BVVQuickTableCell& c) { (c.*touch)(); });
         }
         // The locked button shows a lock instead of a word.
         auto lock = part(n->find("m_ButtonLock"), "Icon");
@@ -630,7 +630,7 @@ BVTemplatePtr bigTableTemplate()
             constexpr float w = 84.0f;
             Kit::place(b, {0.5f, 0.5f}, {w, Style::touchMin}, {side * (w + Style::gap) / 2.0f, 0.0f});
             captioned(b, kind, std::string(name) + "Label", side > 0.0f ? join : watch);
-            *fields[i] = onPress<BVVBigTable>(b, n, [touch](BVVBigTable& t) { (t.*touch)(); });
+            *fields[i] = onPress<BVVBigTable>(b, n, [touch = touch](BVVBigTable& t) { (t.*touch)(); });
         }
         v->m_userTL = tl;
         v->m_userTR = tr;
@@ -758,7 +758,7 @@ void tableParts(const BVNodePtr& parent, bool touches)
             auto b = part(cell, "Button");
             Kit::place(b, {1.0f, 1.0f}, {buttonW, Style::touchMin}, {-Style::padding, -(head - Style::touchMin) / 2.0f});
             captioned(b, ButtonKind::Secondary, "ButtonLabel", caption);
-            onPress<BVVTableInfoSectionCell>(b, cell, [touch](BVVTableInfoSectionCell& c) { (c.*touch)(); });
+            onPress<BVVTableInfoSectionCell>(b, cell, [touch = touch](BVVTableInfoSectionCell& c) { (c.*touch)(); });
         }
         const bool rows = std::string_view(name) == "conventionCell";
         auto place = part(cell, "CellPlace");
@@ -911,7 +911,7 @@ BVNodePtr roomScreen(const BVTemplatePtr& list, const TableTemplates& templates)
         auto b = part(filters, std::string(name) + "Button");
         share(b, index++, 3);
         Kit::button(b, ButtonKind::Secondary);
-        onPress<BVSRoomQuick>(b, n, [touch](BVSRoomQuick& s) { (s.*touch)(); });
+        onPress<BVSRoomQuick>(b, n, [touch = touch](BVSRoomQuick& s) { (s.*touch)(); });
         // The highlight of an active filter lies under the caption.
         auto shine = part(b, std::string(name) + "Shine");
         Kit::fill(shine);
@@ -956,7 +956,7 @@ BVNodePtr roomScreen(const BVTemplatePtr& list, const TableTemplates& templates)
             const bool locked = touch == nullptr;
             Kit::button(b, locked ? ButtonKind::Secondary : i <= 3 ? ButtonKind::Secondary : ButtonKind::Primary);
             if (touch)
-                onPress<BVSRoomQuick>(b, n, [touch](BVSRoomQuick& s) { (s.*touch)(); });
+                onPress<BVSRoomQuick>(b, n, [touch = touch](BVSRoomQuick& s) { (s.*touch)(); });
             else
                 b->component<Platform::BVButton>()->setInteractable(false);
             if (*suffix == '\0')
@@ -1023,7 +1023,7 @@ BVNodePtr tableInfoScreen(const TableTemplates& templates)
         share(b, i++ < 3 ? 0 : 1, 2);
         captioned(b, i <= 3 || !touch ? ButtonKind::Secondary : ButtonKind::Primary, std::string(name) + "Label");
         if (touch)
-            onPress<BVSTableInfo>(b, screen, [touch](BVSTableInfo& s) { (s.*touch)(); });
+            onPress<BVSTableInfo>(b, screen, [touch = touch](BVSTableInfo& s) { (s.*touch)(); });
         else
             b->component<Platform::BVButton>()->setInteractable(false);
     }
@@ -1048,7 +1048,7 @@ BVNodePtr tableInfoScreen(const TableTemplates& templates)
         share(b, i, 5, Style::gap / 2.0f);
         captioned(b, ButtonKind::Secondary, std::string(name) + "Label", text(key, fallbacks[i]));
         ++i;
-        onPress<BVSTableInfo>(b, screen, [touch](BVSTableInfo& s) { (s.*touch)(); });
+        onPress<BVSTableInfo>(b, screen, [touch = touch](BVSTableInfo& s) { (s.*touch)(); });
         if (marker) {
             auto m = part(b, marker);
             Kit::bottomBand(m, 4.0f, 0.0f, Style::gap);
