@@ -658,21 +658,15 @@ int32_t answeredId(const BVDataPtr& msg)
 
 void BVVGameWindow::onTableQuickPlay(const Common::BVEventPtr& e)
 {
-    if (!m_adapter)
-        return;
-    auto msg = goodAnswer(e);
-    const int32_t id = answeredId(msg);
-    if (id == 0 || !table()) {
-        if (msg)
-            logErr("onTableQuickPlay: the answer names no table");
-        failTo({"BVSRoom", "BVSQuick"}, errorTableQuick);
-        return;
-    }
-    table()->setId(id);
-    createGame();
+    takeNewTable(e, "onTableQuickPlay", errorTableQuick);
 }
 
 void BVVGameWindow::onTableCreater(const Common::BVEventPtr& e)
+{
+    takeNewTable(e, "onTableCreater", errorTableCreate);
+}
+
+void BVVGameWindow::takeNewTable(const Common::BVEventPtr& e, const char* what, int64_t error)
 {
     if (!m_adapter)
         return;
@@ -680,8 +674,8 @@ void BVVGameWindow::onTableCreater(const Common::BVEventPtr& e)
     const int32_t id = answeredId(msg);
     if (id == 0 || !table()) {
         if (msg)
-            logErr("onTableCreater: the answer names no table");
-        failTo({"BVSRoom", "BVSQuick"}, errorTableCreate);
+            logErr(std::string(what) + ": the answer names no table");
+        failTo({"BVSRoom", "BVSQuick"}, error);
         return;
     }
     table()->setId(id);

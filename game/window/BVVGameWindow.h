@@ -97,6 +97,8 @@ public:
     void onTableJoin(const Common::BVEventPtr& e);
     void onTableQuickPlay(const Common::BVEventPtr& e);
     void onTableCreater(const Common::BVEventPtr& e);
+    // A quick-play or create answer: the table it names is joined, or the user goes back.
+    void takeNewTable(const Common::BVEventPtr& e, const char* what, int64_t error);
     void onBetterTable(const Common::BVEventPtr& e);
     void onDrop(const Common::BVEventPtr& e);
 
