@@ -50,7 +50,7 @@ void BVSLetters::OnBVSceneCreate()
                 m->modalWaitHide(true);
         }
         if (!busy)
-            show();
+            refresh();
     };
     if (subheaderLabel)
         subheaderLabel->setText(localizable("letters.subtitleLetters"));
@@ -58,7 +58,7 @@ void BVSLetters::OnBVSceneCreate()
         TryButtonLabel->setText(localizable("letters.tryButton", "OK"));
     if (TopUpButtonLabel)
         TopUpButtonLabel->setText(localizable("letters.topUpButton", "Пополнить"));
-    show();
+    refresh();
     // Opened without an activity offer there is no game to ask for; the board stays empty.
     if (buy)
         m_play->infoSend();
@@ -72,7 +72,7 @@ void BVSLetters::OnBVSceneDestroy()
     BVVSceneBase::OnBVSceneDestroy();
 }
 
-void BVSLetters::show()
+void BVSLetters::refresh()
 {
     if (!m_play)
         return;
@@ -110,13 +110,13 @@ void BVSLetters::show()
 void BVSLetters::pressLetter(const std::string& s)
 {
     if (m_play && m_play->board().pressLetter(s))
-        show();
+        refresh();
 }
 
 void BVSLetters::pressBack()
 {
     if (m_play && m_play->board().pressBack())
-        show();
+        refresh();
 }
 
 void BVSLetters::pressClear()
@@ -124,7 +124,7 @@ void BVSLetters::pressClear()
     if (!m_play)
         return;
     m_play->board().pressClear();
-    show();
+    refresh();
 }
 
 void BVSLetters::pressCheck()
@@ -132,7 +132,7 @@ void BVSLetters::pressCheck()
     if (!m_play)
         return;
     m_play->pressCheck();
-    show();
+    refresh();
 }
 
 void BVSLetters::pressWheel()

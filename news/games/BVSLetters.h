@@ -47,7 +47,7 @@ public:
     Platform::BVNodePtr Keyboard;
 
 private:
-    void show();
+    void refresh();
     void hardwareKeys();
 
     std::shared_ptr<BVLettersPlay> m_play;

@@ -24,7 +24,7 @@ void BVSWheel::OnBVSceneCreate()
                 else
                     m->modalWaitHide(true);
             }
-        show();
+        refresh();
     };
     if (m_buttonLabel)
         m_buttonLabel->setText(localizable("letters.spinButton"));
@@ -32,7 +32,7 @@ void BVSWheel::OnBVSceneCreate()
         m_exitLabel->setText(localizable("letters.exitButton"));
     if (m_topUpLabel)
         m_topUpLabel->setText(localizable("letters.topUpButton", "Пополнить"));
-    show();
+    refresh();
     if (buy)
         m_play->infoSend();
 }
@@ -45,7 +45,7 @@ void BVSWheel::OnBVSceneDestroy()
     BVVSceneBase::OnBVSceneDestroy();
 }
 
-void BVSWheel::show()
+void BVSWheel::refresh()
 {
     if (!m_play)
         return;
@@ -71,7 +71,7 @@ void BVSWheel::rotateWheel()
     if (!m_play)
         return;
     m_play->rotateWheel();
-    show();
+    refresh();
 }
 
 void BVSWheel::sceneTween(int64_t now, int64_t delta)

@@ -35,7 +35,7 @@ public:
     std::shared_ptr<Platform::BVButton> m_rotate, m_exit;
 
 private:
-    void show();
+    void refresh();
     std::shared_ptr<BVWheelPlay> m_play;
 };
 
