@@ -10,6 +10,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/image/BVImageCodec.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/views/BVSocialTemplates.h"
 #include "social/views/BVVIconCache.h"
@@ -281,6 +282,27 @@ TEST_F(BadgeTest, UserCellShowsAUserItemAndNothingElse)
         cell->setItem(std::make_shared<Common::BVObject>());
         EXPECT_EQ(b->user(), nullptr);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BadgeTest, TheTouchButtonTellsAShortPressFromALongOne)
+{
+    auto b = badge();
+    std::vector<std::string> presses;
+    a.with([&] {
+        b->setUser(Models::BVMUser::bvUser(502), true);
+        b->setUserButtonShortPressDelegate([&](const Models::BVMUserPtr&) { presses.push_back("short"); });
+        b->setUserButtonLongPressDelegate([&](const Models::BVMUserPtr&) { presses.push_back("long"); });
+    });
+    ASSERT_TRUE(pump([&] { return b->m_nick->text() == "Boris"; }));
+    a.with([&] {
+        Platform::BVSceneProbe probe{*scene};
+        ASSERT_TRUE(probe.press(b->touchButton));
+    });
+    EXPECT_EQ(presses, std::vector<std::string>{"short"});
 }
 
 } // namespace
