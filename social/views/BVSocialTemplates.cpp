@@ -5,6 +5,7 @@
 #include "social/views/BVVUserParts.h"
 #include "ui/media/frame/BVVFrameViews.h"
 #include "ui/style/BVVKit.h"
+#include "ui/view/BVVButtons.h"
 
 namespace BV::Social {
 
@@ -51,13 +52,18 @@ BVNodePtr badge()
     user->m_avatar = avatar;
     auto touch = avatarNode->addChild("touchButton");
     Kit::fill(touch);
-    auto press = touch->addComponent<Platform::BVButton>();
+    // A press held past its delay is the long press (the owner's relation menu).
+    auto press = touch->addComponent<Views::BVVButtonLongShort>();
     std::weak_ptr<BVNode> owner = b;
-    press->onClick.add([owner] {
-        if (auto n = owner.lock())
-            if (auto u = n->component<BVVUser>())
-                u->shortPress();
-    });
+    auto call = [owner](void (BVVUser::*action)()) {
+        return [owner, action] {
+            if (auto n = owner.lock())
+                if (auto u = n->component<BVVUser>())
+                    (u.get()->*action)();
+        };
+    };
+    press->onClick.add(call(&BVVUser::shortPress));
+    press->onLongPress().add(call(&BVVUser::longPress));
     Kit::backdrop(touch, {0.0f, 0.0f, 0.0f, 0.0f});
     user->touchButton = touch;
 

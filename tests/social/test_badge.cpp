@@ -10,6 +10,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/image/BVImageCodec.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/views/BVSocialTemplates.h"
 #include "social/views/BVVIconCache.h"
@@ -20,6 +21,8 @@
 #include "tests/social/BVSocialFixture.h"
 #include "tests/support/BVTempDir.h"
 #include "ui/media/frame/BVVFrameViews.h"
+#include "ui/templates/BVVSpriteStorage.h"
+#include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,64 @@ TEST_F(BadgeTest, UserCellShowsAUserItemAndNothingElse)
         cell->setItem(std::make_shared<Common::BVObject>());
         EXPECT_EQ(b->user(), nullptr);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BadgeTest, TheTouchButtonTellsAShortPressFromALongOne)
+{
+    auto b = badge();
+    std::vector<std::string> presses;
+    a.with([&] {
+        b->setUser(Models::BVMUser::bvUser(502), true);
+        b->setUserButtonShortPressDelegate([&](const Models::BVMUserPtr&) { presses.push_back("short"); });
+        b->setUserButtonLongPressDelegate([&](const Models::BVMUserPtr&) { presses.push_back("long"); });
+    });
+    ASSERT_TRUE(pump([&] { return b->m_nick->text() == "Boris"; }));
+    a.with([&] {
+        Platform::BVSceneProbe probe{*scene};
+        ASSERT_TRUE(probe.press(b->touchButton));
+    });
+    EXPECT_EQ(presses, std::vector<std::string>{"short"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(Flag, SpriteByNumberWithItsFallbackAndTheSwitchOff)
+{
+    BVTestRuntime rt;
+    auto storage = std::make_shared<Views::BVVSpriteStorage>();
+    auto flags = std::make_shared<Views::BVVSpriteCollection>();
+    flags->m_name = "flag";
+    flags->m_sprites = {Platform::BVSprite::named("c7"), Platform::BVSprite::named("flag_8")};
+    storage->m_collections.push_back(flags);
+    storage->create();
+    Views::BVVSpriteStorage::setInstance(storage);
+    struct Case {
+        int32_t num;
+        std::string sprite;
+    };
+    const Case cases[] = {{7, "c7"}, {8, "flag_8"}, {9, ""}};
+    for (const auto& c : cases) {
+        auto n = Platform::BVNode::make("Flag");
+        auto f = n->addComponent<BVVFlag>();
+        f->m_mainFlag = n->addComponent<Platform::BVImageGraphic>();
+        f->m_mainFlag->setSprite(Platform::BVSprite::named("old"));
+        f->setFlag(c.num);
+        EXPECT_EQ(f->m_mainFlag->spriteName(), c.sprite) << c.num;
+        EXPECT_EQ(f->m_mainFlag->color().a, 1.0f);
+    }
+    BVVFlag::disable();
+    auto n = Platform::BVNode::make("Flag");
+    auto f = n->addComponent<BVVFlag>();
+    f->m_mainFlag = n->addComponent<Platform::BVImageGraphic>();
+    f->setFlag(7);
+    EXPECT_EQ(f->m_mainFlag->color().a, 0.0f);
+    Views::BVVSpriteStorage::setInstance(nullptr);
 }
 
 } // namespace

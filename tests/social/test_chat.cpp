@@ -226,6 +226,23 @@ TEST_F(ChatTest, RoomDeletionLeavesAndPasswordNeverReachesTheLog)
     EXPECT_EQ(a.log().find("s3cr3t-pw"), std::string::npos);
 }
 
+TEST_F(ChatTest, WakeMakesTheMemberListStaleAndInfoAsksAgain)
+{
+    ASSERT_TRUE(entered());
+    a.with([&] {
+        EXPECT_FALSE(chat->info()); // loaded
+        seen->eventSend("/event/session/wake");
+        EXPECT_TRUE(chat->isEnter());
+        EXPECT_FALSE(chat->isInfo());
+        EXPECT_TRUE(chat->info());
+        EXPECT_TRUE(chat->info()); // one request runs
+    });
+    ASSERT_TRUE(pump([&] { return chat->isInfo(); }));
+    EXPECT_EQ(a.peer.commands("/chat/room_info").size(), 1u);
+    EXPECT_EQ(seen->types().back(), M::typeInfo);
+    EXPECT_TRUE(chat->user(201));
+}
+
 TEST(ChatText, CutNeverSplitsACharacter)
 {
     struct Case {
