@@ -10,6 +10,7 @@
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/BVMCardTrash.h"
+#include "game/cards/IBVVCardProperties.h"
 #include "games/preference/BVPrefTypes.h"
 
 #include <memory>
@@ -21,12 +22,12 @@ namespace BV::Game::Pref {
 
 class BVMPref;
 class IBVVPref;
-class IBVVPrefHand;
 class IBVVPrefPlace;
 
 namespace Card = BV::Game::Common::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
+using IBVVPrefHand = Card::IBVVCardProperties;
 
 class IBVMPrefPlace {
 public:

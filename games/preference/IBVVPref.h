@@ -6,6 +6,7 @@
 
 #include "games/preference/BVPrefFramework.h"
 #include "game/cards/BVMCardSet.h"
+#include "games/preference/BVMPrefPlace.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,17 +46,6 @@ public:
     virtual void updateHandView() = 0;
     virtual void enableSelfGameButton() = 0;
     virtual void disableSelfGameButton() = 0;
-};
-
-// The card property families of a hand view. No batch: every real card; with a batch and
-// `modify` the batch gets the value and every other card the opposite; without `modify` only
-// the batch's cards change. Inactive cards take no touches.
-class IBVVPrefHand {
-public:
-    virtual ~IBVVPrefHand() = default;
-    using Set = std::shared_ptr<Common::Card::BVMCardSet>;
-    virtual void cardsPropertyActive(const Set& cards, bool active, bool modify, float delay) = 0;
-    virtual void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) = 0;
 };
 
 } // namespace BV::Game::Pref

@@ -7,6 +7,7 @@
 // The session fixture first: its types name BV::Common before the card toolkit opens
 // BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
+#include "tests/support/BVCentralizedHarness.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
@@ -276,61 +277,9 @@ public:
     }
 };
 
-struct PrefTest : ::testing::Test {
-    explicit PrefTest(BVPackPeerTable::Config config = prefTable())
-    {
-        table = std::make_unique<BVPackPeerTable>(peer, config);
-        game = std::make_shared<ProbePref>();
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(config.handle));
-        signedIn = client.signInGuest();
-    }
-    ~PrefTest() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
+struct PrefTest : BVCentralizedHarness<ProbePref, PrefWindow> {
+    explicit PrefTest(BVPackPeerTable::Config config = prefTable()) : BVCentralizedHarness(config) {}
 
-    // Seated at the table, the game begun.
-    bool begin()
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        if (!pump([&] { return state("state_adapter_game_ready"); }) || !client.settle())
-            return false;
-        table->gameOffer();
-        if (!pump([&] { return state("state_adapter_game_offer"); }))
-            return false;
-        adapter->gameAccept();
-        if (!client.settle())
-            return false;
-        table->gameBegin();
-        return pump([&] { return state("state_adapter_game_run"); });
-    }
-    // Enters a table whose context says the game runs (a returning player).
-    bool enter()
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        return pump([&] { return model() && model()->placeCount() == 3 && state("state_adapter_game_run"); }) &&
-               client.settle();
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
-    bool state(const char* name) const
-    {
-        return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name);
-    }
-    // Every command pushed so far has been handled.
-    bool through() { return client.readThrough(peer); }
     std::shared_ptr<BVMPref> model() const { return game->pref(); }
     BVMPrefPlaceBase* seatOf(int32_t uid) const
     {
@@ -338,35 +287,7 @@ struct PrefTest : ::testing::Test {
         return m ? dynamic_cast<BVMPrefPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
     }
     BVMPrefPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string> turns() const
-    {
-        std::vector<std::string> out;
-        for (const auto& c : peer.commands(table->path() + "/turn_make"))
-            out.push_back(c.text);
-        return out;
-    }
-    // The "turn" element of the last record sent, as written.
-    std::string lastTurn() const
-    {
-        auto list = turns();
-        if (list.empty())
-            return {};
-        const auto& t = list.back();
-        auto at = t.find("<turn");
-        auto end = at == std::string::npos ? at : t.find("/>", at);
-        return at == std::string::npos || end == std::string::npos ? t : t.substr(at, end + 2 - at);
-    }
     std::vector<std::string>& windows() { return window->view->calls; }
-
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<ProbePref> game;
-    std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
 };
 
 inline constexpr int32_t cd(int32_t suit, int32_t value)
@@ -431,11 +352,6 @@ struct PrefDeal : PrefTest {
     {
         ASSERT_TRUE(script->offer(uid, turn));
         ASSERT_TRUE(through());
-    }
-    // Waits until the client has sent `count` records.
-    bool sent(size_t count)
-    {
-        return pump([&] { return turns().size() >= count; });
     }
     std::string handOf(int32_t uid) { return seatOf(uid)->m_hand->toString(); }
 };
