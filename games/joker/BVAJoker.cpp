@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <sstream>
 #include <vector>
 
 namespace BV::Game::Joker {
@@ -26,19 +25,7 @@ constexpr float kDealDelay = 0.01f;
 constexpr float kTrickDelay = 1.2f;
 constexpr int32_t kSeatsMax = 4;
 
-std::vector<std::string> split(const std::string& text)
-{
-    std::vector<std::string> out;
-    if (text.empty())
-        return out;
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ','))
-        out.push_back(item);
-    return out;
-}
-
-int32_t toInt(const std::string& s, int32_t fallback)
+int32_t toInt(std::string_view s, int32_t fallback)
 {
     int32_t v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -90,7 +77,7 @@ BVMGameContextPtr BVAJoker::onContextReceive(const BVDataPtr& data)
 
 int32_t BVAJoker::forbiddenBid(const std::string& bids, int32_t handSize)
 {
-    const auto list = split(bids);
+    const auto list = BVMJoker::listItems(bids);
     for (int32_t i = handSize; i >= 0; --i)
         if (std::find(list.begin(), list.end(), std::to_string(i)) == list.end())
             return i;
@@ -136,7 +123,8 @@ void BVAJoker::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
             if (!user->isName("user") || !seat)
                 continue;
             if (model->m_state == BVMJoker::stateAce) {
-                for (const auto& id : split(model->standardList(user->attrStr("searching_ace.items").value_or(""))))
+                const std::string turned = model->standardList(user->attrStr("searching_ace.items").value_or(""));
+                for (const auto& id : BVMJoker::listItems(turned))
                     aces.push_back(toInt(id, 0));
                 continue;
             }
@@ -193,7 +181,8 @@ BVMGameRoundResultPtr BVAJoker::onRoundResultReceive(const BVDataPtr& data)
                 continue;
             const auto id = static_cast<size_t>(seat->id());
             before[id] = seat->m_scoreGame;
-            const auto items = split(user->attrStr("scores.items").value_or(""));
+            const std::string scores = user->attrStr("scores.items").value_or("");
+            const auto items = BVMJoker::listItems(scores);
             int32_t sum = 0;
             for (size_t k = 1; k < items.size(); k += 2)
                 sum += toInt(items[k], 0);
@@ -373,28 +362,18 @@ void BVAJoker::turnMakeMover(const BVDataPtr& user, BVMJokerPlaceBase* seat, boo
     default:
         break;
     }
-    if (model->m_state != BVMJoker::stateGame)
+    if (!trickBookkeeping(user, seat))
         return;
-    if (m_vzatka || model->fieldCount() >= model->placeCount()) {
-        seat->setScoreRound(user->attrInt("place.trick"));
-        if (auto* view = model->jokerView())
-            view->hideJokerTip();
-        if (user->attrInt("place.is_loop_winner") == 1) {
-            m_vzatka = true;
-            seat->winTrick(kTrickDelay, model->m_field->cardsUseCount(model->placeCount()));
-        } else {
-            seat->m_lastVzatka = false;
-            seat->setLight(BVMGamePlaceLightWhite);
-        }
-        model->m_bulletEnd = user->attrInt("turn.bullet_end") == 1;
-    }
+    if (auto* view = model->jokerView())
+        view->hideJokerTip();
+    model->m_bulletEnd = user->attrInt("turn.bullet_end") == 1;
 }
 
-void BVAJoker::trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat)
+bool BVAJoker::trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat)
 {
     auto model = joker();
     if (model->m_state != BVMJoker::stateGame || !(m_vzatka || model->fieldCount() >= model->placeCount()))
-        return;
+        return false;
     seat->setScoreRound(user->attrInt("place.trick"));
     if (user->attrInt("place.is_loop_winner") == 1) {
         m_vzatka = true;
@@ -403,6 +382,7 @@ void BVAJoker::trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat)
         seat->m_lastVzatka = false;
         seat->setLight(BVMGamePlaceLightWhite);
     }
+    return true;
 }
 
 } // namespace BV::Game::Joker

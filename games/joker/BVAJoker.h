@@ -53,7 +53,8 @@ public:
 private:
     void turnMakeMover(const BVDataPtr& user, BVMJokerPlaceBase* seat, bool own);
     // In trick play, once the trick is complete: the seat's tricks, and the winner takes it.
-    void trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat);
+    // False when there was nothing to count.
+    bool trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat);
     bool isOwn(const BVMJokerPlaceBase* seat) const;
 
     // The trick of the current move has been closed (its winner was reported).

@@ -6,12 +6,13 @@
 #include "core/BVData.h"
 #include "game/cards/BVCardViews.h"
 #include "game/framework/BVAGame.h"
+#include "game/framework/BVMGameSeats.h"
+#include "game/cards/BVPieceList.h"
 #include "games/joker/IBVVJoker.h"
 #include "model/tables/BVMPlace.h"
 
 #include <array>
 #include <charconv>
-#include <sstream>
 
 namespace BV::Game::Joker {
 
@@ -28,19 +29,7 @@ constexpr std::array<int32_t, 53> kLocal = {0,  0,  0,  0,  0,  28, 29, 30, 31, 
                                             0,  0,  0,  10, 11, 12, 13, 14, 15, 16, 17, 18, 0,  0,
                                             0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9};
 
-std::vector<std::string> split(const std::string& text)
-{
-    std::vector<std::string> out;
-    if (text.empty())
-        return out;
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ','))
-        out.push_back(item);
-    return out;
-}
-
-bool readInt(const std::string& s, int32_t& v)
+bool readInt(std::string_view s, int32_t& v)
 {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && end == s.data() + s.size();
@@ -56,7 +45,7 @@ struct Scores {
 Scores readScores(const std::string& items)
 {
     Scores s;
-    const auto list = split(items);
+    const auto list = BVMJoker::listItems(items);
     for (size_t i = 0; i + 1 < list.size(); i += 2) {
         int32_t points = 0;
         if (readInt(list[i + 1], points))
@@ -86,6 +75,11 @@ void BVMJokerContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 
 // ---- Card ids
 
+std::vector<std::string_view> BVMJoker::listItems(std::string_view text)
+{
+    return text.empty() ? std::vector<std::string_view>{} : Common::pieceListSplit(text);
+}
+
 int32_t BVMJoker::cardLocalToStandard(int32_t card)
 {
     return card >= 0 && card < static_cast<int32_t>(kStandard.size()) ? kStandard[static_cast<size_t>(card)] : 0;
@@ -105,7 +99,7 @@ std::string BVMJoker::standardList(const std::string& local, size_t from, int32_
 {
     std::string out;
     int32_t bad = 0;
-    const auto items = split(local);
+    const auto items = listItems(local);
     for (size_t i = from; i < items.size() && (count < 0 || i < from + static_cast<size_t>(count)); ++i) {
         int32_t id = 0;
         if (!readInt(items[i], id) || id < 0 || id > kDeckSize) {
@@ -231,15 +225,7 @@ void BVMJoker::onSetView(const IBVVGamePtr& view)
 
 BVMGamePlacePtr BVMJoker::placeNew(const BVMPlacePtr& place)
 {
-    BVMGamePlacePtr seat;
-    if (!place)
-        seat = std::make_shared<BVMJokerPlace>();
-    else if (place->isMyPlace())
-        seat = std::make_shared<BVMJokerPlaceMy>(place->id(), place, place->m_user);
-    else
-        seat = std::make_shared<BVMJokerPlace>(place->id(), place, place->m_user);
-    seat->m_game = this;
-    return seat;
+    return newSeatOf<BVMJokerPlace, BVMJokerPlaceMy>(this, place);
 }
 
 void BVMJoker::onClear()
@@ -319,7 +305,7 @@ void BVMJoker::onContext(const BVMGameContextPtr& context)
         if (count >= 1) {
             dealt.assign(static_cast<size_t>(count), 0);
         } else if (auto items = u->attrStr("cards.items")) {
-            const auto list = split(*items);
+            const auto list = listItems(*items);
             const bool split = m_needTrump && m_state == stateDeal;
             for (size_t k = 0; k < list.size(); ++k) {
                 if (!split && list[k] == onTable)

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace BV::Game::Joker {
@@ -50,6 +51,8 @@ public:
     // ---- Card ids. An id outside the table (0..36, 0..52) reads as 0, a face-down card.
     static int32_t cardLocalToStandard(int32_t card);
     static int32_t cardStandardToLocal(int32_t card);
+    // The items of a comma list; none for the empty text.
+    static std::vector<std::string_view> listItems(std::string_view text);
     static bool isJoker(int32_t standard) { return standard == kJokerSpades || standard == kJokerClubs; }
     // A comma list of server ids as standard ids; items that are not numbers read as 0 (logged).
     std::string standardList(const std::string& local) const;

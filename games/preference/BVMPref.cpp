@@ -4,6 +4,7 @@
 
 #include "core/BVData.h"
 #include "game/framework/BVAGame.h"
+#include "game/framework/BVMGameSeats.h"
 #include "games/preference/BVPrefSounds.h"
 #include "games/preference/IBVVPref.h"
 #include "model/tables/BVMPlace.h"
@@ -214,15 +215,7 @@ void BVMPref::onSetView(const IBVVGamePtr& view)
 
 BVMGamePlacePtr BVMPref::placeNew(const BVMPlacePtr& place)
 {
-    BVMGamePlacePtr seat;
-    if (!place)
-        seat = std::make_shared<BVMPrefPlace>();
-    else if (place->isMyPlace())
-        seat = std::make_shared<BVMPrefPlaceMy>(place->id(), place, place->m_user);
-    else
-        seat = std::make_shared<BVMPrefPlace>(place->id(), place, place->m_user);
-    seat->m_game = this;
-    return seat;
+    return newSeatOf<BVMPrefPlace, BVMPrefPlaceMy>(this, place);
 }
 
 void BVMPref::onClear()

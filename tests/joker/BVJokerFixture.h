@@ -6,6 +6,7 @@
 #include "tests/support/BVCentralizedHarness.h"
 #include "tests/framework/BVControllerFixture.h"
 #include "tests/framework/BVFrameworkFixture.h"
+#include "tests/support/BVRecordingHand.h"
 
 #include "game/cards/BVCardViews.h"
 #include "games/joker/BVAJoker.h"
@@ -43,24 +44,7 @@ public:
     void hideJokerTip() override { calls.push_back("hideTip"); }
 };
 
-// The hand's card properties as "active 1 1 5,6" (value, modify, batch or "all").
-class RecordingHand : public Card::IBVVCardCollection, public IBVVJokerHand {
-public:
-    std::vector<std::string> calls;
-    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
-    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
-    {
-        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
-    {
-        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void setDelay(float) override {}
-    void clean() override {}
-    void cleanImmediate() override {}
-    void restore() override {}
-};
+using RecordingHand = BVRecordingHand;
 
 class JokerWindow : private TraceHolder, public RecordingWindow {
 public:

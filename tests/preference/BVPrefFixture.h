@@ -8,6 +8,7 @@
 // BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVCentralizedHarness.h"
+#include "tests/support/BVRecordingHand.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
@@ -201,24 +202,7 @@ public:
     void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
-// A hand view: the card properties it is asked to set ("active 1 1 7,8": value, modify, batch).
-class RecordingHandView : public Card::IBVVCardCollection, public IBVVPrefHand {
-public:
-    std::vector<std::string> calls;
-    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
-    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
-    {
-        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
-    {
-        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void setDelay(float) override {}
-    void clean() override {}
-    void cleanImmediate() override {}
-    void restore() override {}
-};
+using RecordingHandView = BVRecordingHand;
 
 class PrefWindow : public Game::IBVVGameWindow {
 public:
