@@ -79,6 +79,7 @@ public:
 
 private:
     Grid m_grid;
+    std::shared_ptr<BVVTouchReceiver> m_receiver;
 };
 
 } // namespace BV::Game::Common::Bone

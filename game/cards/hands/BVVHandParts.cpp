@@ -69,6 +69,8 @@ BVTemplatePtr builtIn(const std::string& role, bool bones)
         return viewTemplate<BVVCardHandActive>("BVVCardHandActive", false);
     if (role == HandRole::activeClick)
         return viewTemplate<BVVCardHandActiveClick>("BVVCardHandActiveClick", false);
+    if (role == HandRole::columnLine)
+        return viewTemplate<BVVCardHandColumn>("BVVCardHandColumn", false);
     if (role == HandRole::column)
         return viewTemplate<BVVCardHandColumnActive>("BVVCardHandColumnActive", false);
     if (role == HandRole::field)
@@ -108,6 +110,15 @@ BVVector2 localPoint(const BVNodePtr& node, BVVector2 scene)
 BVVector2 centreIn(const BVNodePtr& node, const BVNodePtr& space)
 {
     return node ? localPoint(space, worldCentre(node)) : BVVector2{};
+}
+
+BVVector2 sizeIn(const BVNodePtr& node, const BVNodePtr& space)
+{
+    if (!node)
+        return {};
+    const BVVector2 w = worldSize(node);
+    const BVVector2 s = space ? space->lossyScale() : BVVector2{1.0f, 1.0f};
+    return {s.x != 0.0f ? w.x / s.x : 0.0f, s.y != 0.0f ? w.y / s.y : 0.0f};
 }
 
 void toFront(const BVNodePtr& node)

@@ -29,6 +29,8 @@ int32_t heightOf(const Platform::BVNodePtr& node);
 Platform::BVVector2 localPoint(const Platform::BVNodePtr& node, Platform::BVVector2 scene);
 // The centre of `node` in the space of `space`'s children.
 Platform::BVVector2 centreIn(const Platform::BVNodePtr& node, const Platform::BVNodePtr& space);
+// The size of `node` on screen in the units of `space`'s children.
+Platform::BVVector2 sizeIn(const Platform::BVNodePtr& node, const Platform::BVNodePtr& space);
 // Last among its siblings (drawn above them).
 void toFront(const Platform::BVNodePtr& node);
 // "(x, y)" with two decimals.
@@ -62,6 +64,7 @@ constexpr const char* fan = "HandFanPattern";
 constexpr const char* active = "HandActivePattern";
 constexpr const char* activeClick = "HandActiveClickPattern";
 constexpr const char* column = "HandColumnActivePattern";
+constexpr const char* columnLine = "HandColumnPattern";
 constexpr const char* field = "FieldPattern";
 constexpr const char* fieldActive = "FieldActivePattern";
 constexpr const char* fieldRound = "FieldRoundPattern";

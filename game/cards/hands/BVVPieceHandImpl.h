@@ -562,7 +562,7 @@ void BVVPieceHandActive<K, Base>::touchesMoved(BVVActiveObject* object, Platform
         if (!marker || !marker->node() || marker->node()->isDestroyed())
             continue;
         const auto c = g ? centreIn(marker->node(), g->node()) : worldCentre(marker->node());
-        const auto ms = worldSize(marker->node());
+        const auto ms = g ? sizeIn(marker->node(), g->node()) : worldSize(marker->node());
         if (BVVHandTraits<K>::onMarker(p, c, ms)) {
             m_correctPlace = BVVPieceTouch::indexOf(marker->node());
             if (!m_correct) {

@@ -15,6 +15,8 @@
 // BV::Game::Common would hide once declared.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGamePlace.h"
 
 #include <cstdint>
 #include <memory>
