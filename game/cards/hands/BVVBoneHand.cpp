@@ -49,11 +49,14 @@ BVVBoneSpriteStorage* storage()
     return BVVBoneSpriteStorage::current().get();
 }
 
+// The view from the role's template, its node held under `game` until it goes where it belongs.
 template <class T>
-std::shared_ptr<T> makeHand(const char* role)
+std::shared_ptr<T> makeHand(const char* role, const Platform::BVNodePtr& game)
 {
     auto pattern = handPattern(storage(), role, true);
     auto n = pattern ? pattern->build() : nullptr;
+    if (n && game)
+        game->addChild(n);
     return n ? n->component<T>() : nullptr;
 }
 
@@ -89,7 +92,7 @@ std::shared_ptr<BVVBoneHandLine> BVVBoneHandLine::hand(const std::shared_ptr<BVM
                                                        const std::string& templateName,
                                                        const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVBoneHandLine>(HandRole::line);
+    auto h = makeHand<BVVBoneHandLine>(HandRole::line, game);
     if (!h)
         return nullptr;
     auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
@@ -115,7 +118,7 @@ std::shared_ptr<BVVBoneHandFan> BVVBoneHandFan::handFan(const std::shared_ptr<BV
                                                        const Platform::BVNodePtr& game,
                                                        const Platform::BVNodePtr& seat, const std::string& fanPlace)
 {
-    auto h = makeHand<BVVBoneHandFan>(HandRole::fan);
+    auto h = makeHand<BVVBoneHandFan>(HandRole::fan, game);
     if (!h)
         return nullptr;
     auto under = fanPlace.empty() ? seat : partOf(game, fanPlace);
@@ -147,7 +150,7 @@ std::shared_ptr<BVVBoneHandActive> BVVBoneHandActive::handActive(const std::shar
                                                                  const std::string& templateName,
                                                                  const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVBoneHandActive>(HandRole::active);
+    auto h = makeHand<BVVBoneHandActive>(HandRole::active, game);
     if (!h)
         return nullptr;
     auto rect = partOf(game, templateName);
@@ -173,7 +176,7 @@ std::shared_ptr<BVVBoneHandActiveClick> BVVBoneHandActiveClick::handActive(
     const std::shared_ptr<BVMBoneHand>& model, const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
     const std::string& templateName, const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVBoneHandActiveClick>(HandRole::activeClick);
+    auto h = makeHand<BVVBoneHandActiveClick>(HandRole::activeClick, game);
     if (!h)
         return nullptr;
     if (game)
@@ -192,3 +195,15 @@ std::shared_ptr<BVVBoneHandActiveClick> BVVBoneHandActiveClick::handActive(
 }
 
 } // namespace BV::Game::Common::Bone
+
+namespace BV::Game::Common {
+
+// The bone hands' bodies, made here once.
+template class BVVPieceHand<Bone::BVVBoneViewKind>;
+template class BVVPieceHandLine<Bone::BVVBoneViewKind, Bone::BVVBoneHand>;
+template class BVVPieceHandActive<Bone::BVVBoneViewKind, Bone::BVVBoneHandLine>;
+template class BVVPieceHandClick<Bone::BVVBoneViewKind, Bone::BVVBoneHandActive>;
+template BVVPieceHand<Bone::BVVBoneViewKind>::List fanLayout<Bone::BVVBoneViewKind>(
+    BVVPieceHand<Bone::BVVBoneViewKind>&, const BVVPieceHand<Bone::BVVBoneViewKind>::List&, double);
+
+} // namespace BV::Game::Common

@@ -1,4 +1,5 @@
 #include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardFieldRound.h"
 
 #include "game/cards/hands/BVVHandParts.h"
 
@@ -71,6 +72,10 @@ std::shared_ptr<T> BVVCardField::build(const char* role, const std::shared_ptr<B
     v->m_availCards.clear();
     return v;
 }
+
+// The round field is built in its own source.
+template std::shared_ptr<BVVCardFieldRound> BVVCardField::build<BVVCardFieldRound>(
+    const char*, const std::shared_ptr<BVMCardField>&, const BVNodePtr&, const std::string&, int32_t);
 
 std::shared_ptr<BVVCardField> BVVCardField::field(const std::shared_ptr<BVMCardField>& model, const BVNodePtr& game,
                                                   const std::string& templateName, int32_t resizeType)

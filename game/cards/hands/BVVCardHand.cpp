@@ -58,11 +58,14 @@ BVVCardSpriteStorage* storage()
     return BVVCardSpriteStorage::current().get();
 }
 
+// The view from the role's template, its node held under `game` until it goes where it belongs.
 template <class T>
-std::shared_ptr<T> makeHand(const char* role)
+std::shared_ptr<T> makeHand(const char* role, const Platform::BVNodePtr& game)
 {
     auto pattern = handPattern(storage(), role, false);
     auto n = pattern ? pattern->build() : nullptr;
+    if (n && game)
+        game->addChild(n);
     return n ? n->component<T>() : nullptr;
 }
 
@@ -80,7 +83,7 @@ std::shared_ptr<BVVCardHandLine> BVVCardHandLine::hand(const std::shared_ptr<BVM
                                                        const std::string& templateName,
                                                        const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVCardHandLine>(HandRole::line);
+    auto h = makeHand<BVVCardHandLine>(HandRole::line, game);
     if (!h)
         return nullptr;
     auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
@@ -108,7 +111,7 @@ std::shared_ptr<BVVCardHandFan> BVVCardHandFan::handFan(const std::shared_ptr<BV
                                                        const Platform::BVNodePtr& game,
                                                        const Platform::BVNodePtr& seat, const std::string& fanPlace)
 {
-    auto h = makeHand<BVVCardHandFan>(HandRole::fan);
+    auto h = makeHand<BVVCardHandFan>(HandRole::fan, game);
     if (!h)
         return nullptr;
     auto under = fanPlace.empty() ? seat : partOf(game, fanPlace);
@@ -142,7 +145,7 @@ std::shared_ptr<BVVCardHandActive> BVVCardHandActive::handActive(const std::shar
                                                                  const std::string& templateName,
                                                                  const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVCardHandActive>(HandRole::active);
+    auto h = makeHand<BVVCardHandActive>(HandRole::active, game);
     if (!h)
         return nullptr;
     auto rect = partOf(game, templateName);
@@ -180,7 +183,7 @@ std::shared_ptr<BVVCardHandActiveClick> BVVCardHandActiveClick::handActive(
     const std::shared_ptr<BVMCardHand>& model, const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
     const std::string& templateName, const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVCardHandActiveClick>(HandRole::activeClick);
+    auto h = makeHand<BVVCardHandActiveClick>(HandRole::activeClick, game);
     if (!h)
         return nullptr;
     if (game)
@@ -212,3 +215,15 @@ std::shared_ptr<BVVCardHandActiveClick> BVVCardHandActiveClick::handActive(
 }
 
 } // namespace BV::Game::Common::Card
+
+namespace BV::Game::Common {
+
+// The card hands' bodies, made here once.
+template class BVVPieceHand<Card::BVVCardViewKind>;
+template class BVVPieceHandLine<Card::BVVCardViewKind, Card::BVVCardHand>;
+template class BVVPieceHandActive<Card::BVVCardViewKind, Card::BVVCardHandLine>;
+template class BVVPieceHandClick<Card::BVVCardViewKind, Card::BVVCardHandActive>;
+template BVVPieceHand<Card::BVVCardViewKind>::List fanLayout<Card::BVVCardViewKind>(
+    BVVPieceHand<Card::BVVCardViewKind>&, const BVVPieceHand<Card::BVVCardViewKind>::List&, double);
+
+} // namespace BV::Game::Common

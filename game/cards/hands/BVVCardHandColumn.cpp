@@ -17,11 +17,14 @@ using Platform::BVVector2;
 
 namespace {
 
+// The view from the role's template, its node held under `game` until it goes where it belongs.
 template <class T>
-std::shared_ptr<T> makeHand(const char* role)
+std::shared_ptr<T> makeHand(const char* role, const Platform::BVNodePtr& game)
 {
     auto pattern = handPattern(BVVCardSpriteStorage::current().get(), role, false);
     auto n = pattern ? pattern->build() : nullptr;
+    if (n && game)
+        game->addChild(n);
     return n ? n->component<T>() : nullptr;
 }
 
@@ -48,7 +51,7 @@ std::shared_ptr<BVVCardHandColumn> BVVCardHandColumn::hand(const std::shared_ptr
                                                            const std::string& templateName,
                                                            const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVCardHandColumn>(HandRole::columnLine);
+    auto h = makeHand<BVVCardHandColumn>(HandRole::columnLine, game);
     if (!h)
         return nullptr;
     auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
@@ -205,7 +208,7 @@ std::shared_ptr<BVVCardHandColumnActive> BVVCardHandColumnActive::handActive(con
                                                                              const std::string& templateName,
                                                                              const BVVLayoutOptions& options)
 {
-    auto h = makeHand<BVVCardHandColumnActive>(HandRole::column);
+    auto h = makeHand<BVVCardHandColumnActive>(HandRole::column, game);
     if (!h)
         return nullptr;
     auto rect = partOf(game, templateName);

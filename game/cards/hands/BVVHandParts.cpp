@@ -30,9 +30,11 @@ BVTemplatePtr viewTemplate(const char* name, bool back)
 {
     return BVTemplate::make(name, [name, back] {
         auto n = Platform::BVNode::make(name);
-        n->transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        // The view fills the rectangle it goes under, so its pieces' places are the
+        // rectangle's own units from its centre.
+        n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         n->transform().setPivot({0.5f, 0.5f});
-        n->transform().setSizeDelta({100.0f, 100.0f});
+        n->transform().setSizeDelta({0.0f, 0.0f});
         if (back) {
             // The field's felt: drawn by the table, so the field's own back is clear.
             auto b = n->addChild("Back");
