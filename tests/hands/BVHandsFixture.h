@@ -194,8 +194,9 @@ inline std::shared_ptr<Card::BVMCardHand> cardHand(const std::vector<int32_t>& i
 {
     auto h = Card::BVMCardHand::hand();
     h->m_sort = Card::BVMCardHand::CardSortNone;
+    // Moved in, as a deal does: each card knows the hand holds it.
     for (int32_t id : ids)
-        h->pieceAdd(Card::BVMCard::card(id));
+        Card::BVMCard::card(id)->move(h);
     return h;
 }
 

@@ -476,6 +476,18 @@ void BVVCardFieldActive::shrink(BVVCard& v, float time)
         v.scaleTo(want.x / own.x, want.y / own.y, time, 0.0f, 3);
 }
 
+void BVVCardFieldActive::dropOn(const ViewPtr& v)
+{
+    auto from = v->model() ? v->model()->location() : nullptr;
+    pieceGameOf(game()).onDrag(v.get(), m_correctPlace, nullptr);
+    // Refused: the card goes back to its place.
+    if (live(v) && v->model() && v->model()->location() == from) {
+        shrink(*v, 0.5f);
+        v->rotateTo(0.0f, 0.5f, 0.0f, 3);
+        v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
+    }
+}
+
 void BVVCardFieldActive::frontAll()
 {
     for (auto& w : pieces())
@@ -544,7 +556,10 @@ void BVVCardFieldActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         return;
     auto* g = game();
     const BVVector2 p = inGame(g, point);
-    const BVVector2 size = sizeOf(v->node());
+    // The card's size as the field lays it (its template's), whatever it is scaled to now.
+    const BVVector2 own = sizeOf(v->node());
+    auto spot = cardTemplate();
+    const BVVector2 size = spot ? sizeOf(spot) : own;
     auto jump = [&] { v->moveTo(m_currentOld.x + (p.x - m_targetOld.x), m_currentOld.y + (p.y - m_targetOld.y)); };
     if (m_interfaceState == 1) {
         const float dx = p.x - m_targetOld.x, dy = p.y - m_targetOld.y;
@@ -575,11 +590,9 @@ void BVVCardFieldActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         if (std::fabs(p.x - c.x) < gs.x / 2.0f && std::fabs(p.y - c.y) < gs.y / 2.0f) {
             m_correctPlace = BVVPieceTouch::indexOf(ghost->node());
             if (!m_correct) {
-                auto tmpl = cardTemplate();
-                const auto want = tmpl ? sizeOf(tmpl) : size;
                 v->rotateTo(ghost->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (size.x > 0.0f && size.y > 0.0f)
-                    v->scaleTo(want.x / size.x, want.y / size.y, 0.35f, 0.0f, 3);
+                if (own.x > 0.0f && own.y > 0.0f)
+                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
                 const auto at = localFor(v->node(), worldCentre(ghost->node()));
                 v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
             }
@@ -630,7 +643,7 @@ void BVVCardFieldActive::touchesEnded(BVVActiveObject*, BVVector2)
         if (g)
             g->restoreField();
         if (v)
-            pieceGameOf(g).onDrag(v.get(), m_correctPlace, nullptr);
+            dropOn(v);
     } else {
         frontAll();
         if (g)
@@ -771,7 +784,7 @@ void BVVCardFieldActiveClick::deselect()
         shrink(*v, 0.5f);
     if (m_correct) {
         if (v)
-            pieceGameOf(g).onDrag(v.get(), m_correctPlace, nullptr);
+            dropOn(v);
     } else {
         frontAll();
     }

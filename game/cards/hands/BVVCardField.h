@@ -113,6 +113,8 @@ protected:
     void enlarge(BVVCard& v);
     void shrink(BVVCard& v, float time);
     void frontAll();
+    // Reports the drop on the ghost; a refused one sends the card back.
+    void dropOn(const ViewPtr& v);
 };
 
 class BVVCardFieldActiveClick : public BVVCardFieldActive {

@@ -340,15 +340,18 @@ void BVVCardHandColumnActive::touchesMoved(BVVector2 point)
         return;
     auto& row = std::find(m_row1.begin(), m_row1.end(), current) != m_row1.end() ? m_row1 : m_row2;
     const int32_t index = static_cast<int32_t>(std::find(row.begin(), row.end(), current) - row.begin());
-    const float y = current->y();
+    // The way the finger went since this card took the touch names the neighbour.
+    const bool downwards = localPoint(game() ? game()->node() : nullptr, scaled(game(), point)).y < m_targetOld.y;
     const auto local = localPoint(node(), scaled(game(), point));
     if (auto t = BVVPieceTouch::find(current->node()))
         t->touchesMoved(point);
-    const int32_t next = local.y < y ? index - 1 : index + 1;
+    const int32_t next = downwards ? index - 1 : index + 1;
     if (m_currentCard || next < 0 || next >= static_cast<int32_t>(row.size()))
         return;
     auto neighbour = row[static_cast<size_t>(next)];
-    if (!live(neighbour) || std::fabs(neighbour->y() - local.y) > 2.0f * sizeOf(neighbour->node()).y)
+    auto spot = cardTemplate();
+    const float height = spot ? sizeOf(spot).y : sizeOf(neighbour ? neighbour->node() : nullptr).y;
+    if (!live(neighbour) || std::fabs(neighbour->y() - local.y) > 2.0f * height)
         return;
     logMsg("New card in sequence began");
     if (auto t = BVVPieceTouch::find(neighbour->node()))
@@ -362,7 +365,10 @@ void BVVCardHandColumnActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         return;
     auto* g = game();
     const BVVector2 p = localPoint(g ? g->node() : nullptr, scaled(g, point));
-    const BVVector2 size = sizeOf(v->node());
+    // The card's size as the hand lays it (its template's), whatever it is scaled to now.
+    const BVVector2 own = sizeOf(v->node());
+    auto spot = cardTemplate();
+    const BVVector2 size = spot ? sizeOf(spot) : own;
     auto touch = BVVPieceTouch::find(v->node());
     auto jump = [&] { v->moveTo(m_currentOld.x + (p.x - m_targetOld.x), m_currentOld.y + (p.y - m_targetOld.y)); };
     if (m_interfaceState == 1) {
@@ -410,11 +416,9 @@ void BVVCardHandColumnActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         if (std::fabs(p.x - c.x) < gs.x / 2.0f && std::fabs(p.y - c.y) < gs.y / 2.0f) {
             m_correctPlace = BVVPieceTouch::indexOf(ghost->node());
             if (!m_correct) {
-                auto tmpl = cardTemplate();
-                const auto want = tmpl ? sizeOf(tmpl) : size;
                 v->rotateTo(ghost->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (size.x > 0.0f && size.y > 0.0f)
-                    v->scaleTo(want.x / size.x, want.y / size.y, 0.35f, 0.0f, 3);
+                if (own.x > 0.0f && own.y > 0.0f)
+                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
                 const auto at = localFor(v->node(), worldCentre(ghost->node()));
                 v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
             }
@@ -468,8 +472,20 @@ void BVVCardHandColumnActive::touchesEnded(BVVActiveObject*, BVVector2)
     if (m_correct && m_dragging) {
         if (g)
             g->restoreField();
-        if (v)
+        if (v) {
+            auto from = v->model() ? v->model()->location() : nullptr;
             pieceGameOf(g).onDrag(v.get(), m_correctPlace, nullptr);
+            // Refused: the card goes back to its place.
+            if (live(v) && v->model() && v->model()->location() == from) {
+                auto tmpl2 = cardTemplate();
+                const auto own = sizeOf(v->node());
+                const auto want = tmpl2 ? sizeOf(tmpl2) : own;
+                if (own.x > 0.0f && own.y > 0.0f)
+                    v->scaleTo(want.x / own.x, want.y / own.y, 0.5f, 0.0f, 3);
+                v->rotateTo(m_straight ? m_cardAngleInDegrees : 0.0f, 0.5f, 0.0f, 3);
+                v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
+            }
+        }
     } else {
         for (auto& w : pieces())
             if (auto c = w.lock())

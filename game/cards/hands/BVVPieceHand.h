@@ -119,6 +119,8 @@ public:
 
     // Every piece of the list to the front, in list order (the row's overlap again).
     void arrange();
+    // Back to the place it had when its touch began (a move the table refused).
+    void returnHome(View& v);
     BVVTouchReceiver* receiver() const { return m_receiver.get(); }
 
     bool m_swiping = true;

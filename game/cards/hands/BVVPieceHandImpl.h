@@ -432,6 +432,15 @@ void BVVPieceHandActive<K, Base>::shrink(View& v, float time)
 }
 
 template <class K, class Base>
+void BVVPieceHandActive<K, Base>::returnHome(View& v)
+{
+    shrink(v, 0.5f);
+    v.rotateTo(0.0f, 0.5f, 0.0f, 3);
+    v.moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
+    arrange();
+}
+
+template <class K, class Base>
 void BVVPieceHandActive<K, Base>::arrange()
 {
     for (auto& w : this->pieces())
@@ -485,18 +494,21 @@ void BVVPieceHandActive<K, Base>::touchesMoved(Platform::BVVector2 point)
     auto& row = std::find(m_row1.begin(), m_row1.end(), current) != m_row1.end() ? m_row1 : m_row2;
     const auto at = std::find(row.begin(), row.end(), current);
     const int32_t index = static_cast<int32_t>(at - row.begin());
-    const float x = current->x();
-    const auto local = localPoint(this->node(), {point.x * (this->game() ? this->game()->uiScale() : 1.0f),
-                                                 point.y * (this->game() ? this->game()->uiScale() : 1.0f)});
+    // The way the finger went since this card took the touch names the neighbour.
+    const bool leftwards = inGame(point).x < m_targetOld.x;
+    const float scale = this->game() ? this->game()->uiScale() : 1.0f;
+    const auto local = localPoint(this->node(), {point.x * scale, point.y * scale});
     if (auto t = BVVPieceTouch::find(current->node()))
         t->touchesMoved(point);
-    const int32_t next = local.x < x ? index - 1 : index + 1;
+    const int32_t next = leftwards ? index - 1 : index + 1;
     if (m_current)
         return;
     if (next < 0 || next >= static_cast<int32_t>(row.size()))
         return;
     auto neighbour = row[static_cast<size_t>(next)];
-    if (!neighbour || std::fabs(neighbour->x() - local.x) >= 2.0f * sizeOf(neighbour->node()).x)
+    auto spot = this->m_pieceTemplate.lock();
+    const float width = spot ? sizeOf(spot).x : sizeOf(neighbour ? neighbour->node() : nullptr).x;
+    if (!neighbour || std::fabs(neighbour->x() - local.x) >= 2.0f * width)
         return;
     this->logMsg(BVVHandTraits<K>::slideLog);
     if (auto t = BVVPieceTouch::find(neighbour->node()))
@@ -511,7 +523,10 @@ void BVVPieceHandActive<K, Base>::touchesMoved(BVVActiveObject* object, Platform
         return;
     const auto p = inGame(point);
     const float dx = m_targetOld.x - p.x;
-    const auto size = sizeOf(v->node());
+    // The piece's size as the hand lays it (its template's), whatever it is scaled to now.
+    const auto own = sizeOf(v->node());
+    auto spot = this->m_pieceTemplate.lock();
+    const auto size = spot ? sizeOf(spot) : own;
     auto follow = [&] { v->moveTo(m_currentOld.x + (p.x - m_targetOld.x), m_currentOld.y + (p.y - m_targetOld.y)); };
     auto touch = BVVPieceTouch::find(v->node());
     if (m_interfaceState == 1) {
@@ -566,11 +581,9 @@ void BVVPieceHandActive<K, Base>::touchesMoved(BVVActiveObject* object, Platform
         if (BVVHandTraits<K>::onMarker(p, c, ms)) {
             m_correctPlace = BVVPieceTouch::indexOf(marker->node());
             if (!m_correct) {
-                auto tmpl = this->m_pieceTemplate.lock();
-                const auto want = tmpl ? sizeOf(tmpl) : size;
                 v->rotateTo(marker->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (size.x > 0.0f && size.y > 0.0f)
-                    v->scaleTo(want.x / size.x, want.y / size.y, 0.35f, 0.0f, 3);
+                if (own.x > 0.0f && own.y > 0.0f)
+                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
                 const auto at = localFor(v->node(), worldCentre(marker->node()));
                 v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
             }
@@ -626,7 +639,11 @@ void BVVPieceHandActive<K, Base>::touchesEnded(BVVActiveObject* object, Platform
     if (m_correct && m_dragging) {
         if (g)
             g->restoreField();
+        auto from = current->model() ? current->model()->location() : nullptr;
         pieceGameOf(g).onDrag(current.get(), m_correctPlace, nullptr);
+        // A drop the table refused leaves the piece where it was: it goes back to its place.
+        if (current->model() && current->model()->location() == from)
+            returnHome(*current);
     } else {
         arrange();
         if (g)
@@ -789,8 +806,12 @@ void BVVPieceHandClick<K, Base>::deselect()
     if (selected && !this->m_scale && !this->m_correct)
         BVVHandTraits<K>::select(*this, *selected, false);
     if (this->m_correct) {
-        if (selected)
+        if (selected) {
+            auto from = selected->model() ? selected->model()->location() : nullptr;
             pieceGameOf(g).onDrag(selected.get(), this->m_correctPlace, nullptr);
+            if (selected->model() && selected->model()->location() == from)
+                this->returnHome(*selected);
+        }
     } else {
         this->arrange();
     }
