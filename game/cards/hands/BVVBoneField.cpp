@@ -1,0 +1,594 @@
+#include "game/cards/hands/BVVBoneField.h"
+
+#include "game/cards/hands/BVVHandParts.h"
+
+#include "game/cards/views/BVVBoneSpriteStorage.h"
+
+#include "core/BVRuntime.h"
+#include "game/cards/BVMBone.h"
+
+#include <algorithm>
+
+namespace BV::Game::Common::Bone {
+
+using Platform::BVNodePtr;
+
+namespace {
+
+struct BoneFieldCounter {
+    int32_t value = 0;
+};
+
+int32_t nextCounter()
+{
+    auto slot =
+        BV::Common::BVRuntime::current().slotOr<BoneFieldCounter>([] { return std::make_shared<BoneFieldCounter>(); });
+    return ++slot->value;
+}
+
+bool live(const std::shared_ptr<BVVBone>& v)
+{
+    return v && v->node() && !v->node()->isDestroyed();
+}
+
+// A double's id has equal tens and units (the pips plus one).
+bool differs(const std::shared_ptr<BVVBone>& v)
+{
+    auto m = v ? v->model() : nullptr;
+    const int32_t id = m ? m->id() : 0;
+    return (id / 10) % 10 != id % 10;
+}
+
+bool isDouble(const std::shared_ptr<BVVBone>& v)
+{
+    return v && v->model() && !differs(v);
+}
+
+float alphaOf(const BVVBone& v)
+{
+    auto n = v.node();
+    auto g = n ? n->component<Platform::BVGraphic>() : nullptr;
+    return g ? g->color().a : 1.0f;
+}
+
+using Grid = BVVBoneField::Grid;
+
+// All of the column x's cells y0..y1 free.
+bool columnFree(const Grid& g, int32_t x, int32_t y0, int32_t y1)
+{
+    for (int32_t y = y0; y <= y1; ++y)
+        if (g.occupied(x, y))
+            return false;
+    return true;
+}
+
+bool rowFree(const Grid& g, int32_t y, int32_t x0, int32_t x1)
+{
+    for (int32_t x = x0; x <= x1; ++x)
+        if (g.occupied(x, y))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<BVVBoneField> BVVBoneField::field(const std::shared_ptr<BVMBoneField>& model, const BVNodePtr& game,
+                                                  const std::string& templateName)
+{
+    auto storage = BVVBoneSpriteStorage::current();
+    auto pattern = handPattern(storage.get(), HandRole::field, true);
+    auto n = pattern ? pattern->build() : nullptr;
+    auto v = n ? n->component<BVVBoneField>() : nullptr;
+    if (!v)
+        return nullptr;
+    v->setOwner(game);
+    auto rect = partOf(game, templateName);
+    if (!rect)
+        v->logErr("no rectangle \"" + templateName + "\" on the table");
+    if (auto under = rect ? rect : game)
+        under->addChild(n);
+    v->m_pieceTemplate = rect ? partOf(rect, "card") : nullptr;
+    v->m_view = rect;
+    v->m_piecePattern = storage ? storage->templateOf(BVVBoneSpriteStorage::kBone) : nullptr;
+    v->m_model = model;
+    if (model)
+        model->setView(std::static_pointer_cast<IBVVBoneCollection>(std::static_pointer_cast<BVVBoneCollection>(v)));
+    v->m_availBones.clear();
+    v->m_receiver = BVVTouchReceiver::attach(n, nullptr, v->game(), false, true);
+    if (model && !model->pieces().empty()) {
+        v->m_immediate = true;
+        v->restore();
+        v->m_immediate = false;
+    }
+    return v;
+}
+
+void BVVBoneField::onStart()
+{
+    BVVBoneCollection::onStart();
+    m_background = partImage(node(), "Back");
+}
+
+void BVVBoneField::placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position)
+{
+    auto v = std::dynamic_pointer_cast<BVVBone>(bone);
+    if (v)
+        reparent(v->node(), node(), true);
+    auto& list = pieces();
+    const auto count = static_cast<int32_t>(list.size());
+    if (position >= 0 && position < count) {
+        list[static_cast<size_t>(position)] = v;
+        return;
+    }
+    while (position > static_cast<int32_t>(list.size()))
+        list.emplace_back();
+    list.push_back(v);
+}
+
+void BVVBoneField::removeBone(const std::shared_ptr<IBVVBone>& bone)
+{
+    auto& list = pieces();
+    for (auto& w : list)
+        if (auto v = w.lock(); v && static_cast<IBVVBone*>(v.get()) == bone.get())
+            w.reset();
+    const bool any = std::any_of(list.begin(), list.end(), [](const std::weak_ptr<BVVBone>& w) {
+        auto v = w.lock();
+        return v && v->model();
+    });
+    if (!any)
+        list.clear();
+}
+
+void BVVBoneField::displayBones(float delay)
+{
+    for (auto& g : m_availBones)
+        if (live(g)) {
+            if (auto m = g->model())
+                m->setId(1);
+            g->removeByOwner();
+        }
+    m_availBones.clear();
+    List work;
+    for (auto& w : pieces()) {
+        auto v = w.lock();
+        if (!live(v)) {
+            work.emplace_back();
+            continue;
+        }
+        if (!v->model()) {
+            m_availBones.push_back(v);
+            logMsg("yellow");
+            v->setWhite();
+        }
+        work.push_back(v);
+    }
+    if (delay == 0.0f) {
+        Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, BVVLayoutList<BVVBone>::of(work)));
+        return;
+    }
+    const std::string name = "placeBonesField_" + std::to_string(nextCounter());
+    eventSign(name, &BVVBoneField::Animate);
+    eventSchedule(name, 1, 0, delayMs(delay), BVVLayoutList<BVVBone>::of(work));
+}
+
+void BVVBoneField::Animate(const BV::Common::BVEventPtr& e)
+{
+    if (!e)
+        return;
+    if (!e->m_name.empty())
+        eventUnsign(e->m_name, &BVVBoneField::Animate);
+    auto data = e->dataAs<BVVLayoutList<BVVBone>>();
+    List list = data ? data->get() : List{};
+    for (auto& v : list) {
+        if (!live(v)) {
+            v.reset();
+            continue;
+        }
+        if (!v->model())
+            continue;
+        v->setDisclosed(false);
+        toFront(v->node());
+        if (alphaOf(*v) == 0.0f)
+            v->alphaTo(1.0f, 1.0f, 0.0f);
+    }
+    placeBones(list);
+}
+
+void BVVBoneField::restore()
+{
+    if (!m_model)
+        return;
+    clean();
+    auto spot = boneTemplate();
+    auto& list = pieces();
+    for (auto& m : m_model->pieces()) {
+        if (!m || m->isGap()) {
+            list.emplace_back();
+            continue;
+        }
+        auto v = BVVBone::bone(m_piecePattern, ownerNode(), m);
+        if (!v) {
+            list.emplace_back();
+            continue;
+        }
+        v->setModel(m);
+        m->setView(v);
+        toFront(v->node());
+        const auto own = sizeOf(v->node());
+        const auto want = spot ? sizeOf(spot) : own;
+        if (own.x > 0.0f && own.y > 0.0f)
+            v->scaleTo(want.x / own.x, want.y / own.y);
+        reparent(v->node(), node(), true);
+        if (spot) {
+            const auto at = localFor(v->node(), worldCentre(spot));
+            v->moveTo(at.x, at.y);
+        }
+        list.push_back(v);
+    }
+    for (auto& g : m_availBones)
+        if (live(g))
+            g->removeByOwner();
+    m_availBones.clear();
+    List work;
+    for (auto& w : list) {
+        auto v = w.lock();
+        if (!live(v)) {
+            work.emplace_back();
+            continue;
+        }
+        work.push_back(v);
+        if (v->model()) {
+            toFront(v->node());
+            v->setDisclosed(false);
+            if (m_immediate)
+                v->alphaTo(0.0f, 0.0f, 0.0f);
+        } else {
+            m_availBones.push_back(v);
+            v->setYellow();
+        }
+    }
+    placeBones(work);
+    displayBones(0.0f);
+}
+
+void BVVBoneField::destroy()
+{
+    if (m_receiver)
+        m_receiver->detach();
+    m_receiver.reset();
+}
+
+// ---- Placement test
+
+BVVBoneField::Move BVVBoneField::canMove(int32_t dir, bool isDouble, const Grid& g, int32_t maxX, int32_t maxY,
+                                         int32_t x, int32_t y, bool turn)
+{
+    Move m;
+    if (turn) {
+        bool granted = false;
+        switch (dir) {
+        case DIR_LEFT:
+        case DIR_RIGHT: {
+            const int32_t h = g.occupied(x, y + 2) ? y - 2 : y + 2;
+            m.curX = dir == DIR_LEFT ? x + 2 : x - 2;
+            m.curY = h;
+            if (dir == DIR_LEFT)
+                granted = x >= 3 && h >= 1 && h <= maxY - 3 && g.free(x, h) && g.free(x, h + 1) &&
+                          g.free(x - 2, h) && g.free(x - 2, h + 1) && (x - 5 < 0 || columnFree(g, x - 5, h - 1, h + 2));
+            else
+                granted = x + 5 <= maxX && h >= 1 && h <= maxY - 3 && g.free(x + 1, h) && g.free(x + 1, h + 1) &&
+                          g.free(x + 3, h) && g.free(x + 3, h + 1) &&
+                          (x + 7 > maxX || columnFree(g, x + 6, h - 1, h + 2));
+            break;
+        }
+        case DIR_UP:
+        case DIR_DOWN: {
+            const int32_t l = g.free(x + 2, y) ? x + 2 : x - 2;
+            m.curX = l;
+            m.curY = dir == DIR_UP ? y + 2 : y - 2;
+            if (dir == DIR_UP)
+                granted = y >= 3 && l >= 1 && l <= maxX - 3 && g.free(l, y) && g.free(l + 1, y) && g.free(l, y - 2) &&
+                          g.free(l + 1, y - 2) && (y - 5 < 0 || rowFree(g, y - 5, l - 1, l + 2));
+            else
+                granted = y + 5 <= maxY && l >= 1 && l <= maxX - 3 && g.free(l, y + 1) && g.free(l + 1, y + 1) &&
+                          g.free(l, y + 3) && g.free(l + 1, y + 3) && (y + 7 > maxY || rowFree(g, y + 6, l - 1, l + 2));
+            break;
+        }
+        default: break;
+        }
+        if (granted) {
+            m.ok = true;
+            return m;
+        }
+        m.curX = m.curY = -2;
+        isDouble = false;
+    }
+    if (!isDouble) {
+        switch (dir) {
+        case DIR_LEFT:
+            m.ok = x - 5 >= 0 && g.free(x - 2, y) && g.free(x - 2, y + 1) && g.free(x - 4, y) && g.free(x - 4, y + 1) &&
+                   (x - 7 < 0 || columnFree(g, x - 7, y - 1, y + 2));
+            return m;
+        case DIR_UP:
+            m.ok = y - 5 >= 0 && g.free(x, y - 2) && g.free(x + 1, y - 2) && g.free(x, y - 4) && g.free(x + 1, y - 4) &&
+                   (y - 7 < 0 || rowFree(g, y - 7, x - 1, x + 2));
+            return m;
+        case DIR_RIGHT:
+            m.ok = x + 7 <= maxX && g.free(x + 3, y) && g.free(x + 3, y + 1) && g.free(x + 5, y) &&
+                   g.free(x + 5, y + 1) && (x + 9 > maxX || columnFree(g, x + 8, y - 1, y + 2));
+            return m;
+        case DIR_DOWN:
+            m.ok = y + 7 <= maxY && g.free(x, y + 3) && g.free(x + 1, y + 3) && g.free(x, y + 5) &&
+                   g.free(x + 1, y + 5) && (y + 9 > maxY || rowFree(g, y + 8, x - 1, x + 2));
+            return m;
+        default: m.ok = true; return m;
+        }
+    }
+    switch (dir) {
+    case DIR_LEFT:
+        m.ok = x - 4 >= 0 && columnFree(g, x - 2, y - 1, y + 2) && (x - 5 < 0 || columnFree(g, x - 5, y - 1, y + 2));
+        return m;
+    case DIR_UP:
+        m.ok = y - 4 >= 0 && rowFree(g, y - 2, x - 1, x + 2) && (y - 5 < 0 || rowFree(g, y - 5, x - 1, x + 2));
+        return m;
+    case DIR_RIGHT:
+        m.ok = x + 6 <= maxX && columnFree(g, x + 3, y - 1, y + 2) && (x + 7 > maxX || columnFree(g, x + 6, y - 1, y + 2));
+        return m;
+    case DIR_DOWN:
+        m.ok = y + 6 <= maxY && rowFree(g, y + 3, x - 1, x + 2) && (y + 7 > maxY || rowFree(g, y + 6, x - 1, x + 2));
+        return m;
+    default: m.ok = true; return m;
+    }
+}
+
+// ---- The snake
+
+BVVBoneField::List BVVBoneField::placeBones(const List& list)
+{
+    const int32_t n = static_cast<int32_t>(list.size());
+    auto tmpl = boneTemplate();
+    const int32_t tw = widthOf(tmpl), th = heightOf(tmpl);
+    const int32_t L = std::max(tw, th), S = std::min(tw, th);
+    if (n == 0 || S == 0 || L == 0)
+        return list;
+    auto rect = m_view.lock();
+    const int32_t W = widthOf(rect), H = heightOf(rect);
+    // The grid has 70 cells a side: a wider area uses the middle 70.
+    const int32_t maxX = std::min((2 * W) / S, kGrid);
+    const int32_t maxY = std::min((4 * H) / L, kGrid);
+    const int32_t originX = (-W) / 2 + S / 2, originY = H / 2 - S;
+    auto pointX = [&](int32_t c) { return static_cast<float>(originX + (c * S) / 2); };
+    auto pointY = [&](int32_t r) { return static_cast<float>(originY - (r * L) / 4); };
+    m_grid.reset();
+    Grid& grid = m_grid;
+    auto mark = [&](int32_t x0, int32_t y0, int32_t w, int32_t h) {
+        for (int32_t y = y0; y < y0 + h; ++y)
+            for (int32_t x = x0; x < x0 + w; ++x)
+                grid.mark(x, y);
+    };
+    auto lay = [&](const ViewPtr& v, float angle, float x, float y, bool animate) {
+        toFront(v->node());
+        const float d = (m_immediate || !animate) ? 0.0f : v->m_animationDuration;
+        if (!v->freezed)
+            v->rotateTo(angle, d, 0.0f, 3);
+        const auto own = sizeOf(v->node());
+        if (own.x > 0.0f && own.y > 0.0f)
+            v->scaleTo(static_cast<float>(S) / own.x, static_cast<float>(L) / own.y, d, 0.0f, 3);
+        v->moveTo(x, y, d, 0.0f, 3);
+    };
+
+    const auto& first = list[0];
+    if (!live(first) || !first->model()) {
+        logWrn("the chain has no first bone");
+        return list;
+    }
+    const bool firstDouble = isDouble(first);
+    int32_t x0 = firstDouble ? maxX / 2 - 1 : maxX / 2 - 2;
+    int32_t y0 = firstDouble ? maxY / 2 - 2 : maxY / 2 - 1;
+    if (n >= 53) {
+        auto present = [&](int32_t i) { return i >= 0 && i < n && live(list[i]) && list[i]->model(); };
+        auto diff = [&](int32_t i) { return i < n && differs(list[i]); };
+        if (present(n - 4) && present(10) && (diff(10) || present(14))) {
+            x0 += 3;
+            y0 += 3;
+        } else if (present(n - 3) && present(15)) {
+            x0 -= 3;
+            y0 += 3;
+        } else if (present(n - 2) && present(12) && (diff(12) || present(16))) {
+            x0 -= 3;
+            y0 -= 3;
+        } else if (present(n - 1) && present(13)) {
+            x0 += 3;
+            y0 -= 3;
+        }
+    }
+    const auto firstModel = first->model();
+    if (first->x() != pointX(x0) || first->y() != pointY(y0)) {
+        if (firstDouble) {
+            if (firstModel->m_cross)
+                first->setHighlightedGreen(true);
+            lay(first, 0.0f, pointX(x0), pointY(y0), true);
+        } else {
+            lay(first, 90.0f, static_cast<float>(originX + (x0 * S) / 2 + L / 4),
+                static_cast<float>(originY - (y0 * L) / 4 + S / 2), true);
+        }
+    }
+    if (firstDouble)
+        mark(x0, y0, 2, 4);
+    else
+        mark(x0, y0, 4, 2);
+    const int32_t refX = firstDouble ? x0 : x0 + 1, refY = firstDouble ? y0 + 1 : y0;
+    if (firstModel->m_cross) {
+        m_crossX = refX;
+        m_crossY = refY;
+        m_cross = first;
+        first->setHighlightedGreen(true);
+    }
+    std::array<int32_t, 4> rx{refX, m_crossX, refX, m_crossX};
+    std::array<int32_t, 4> ry{refY, m_crossY - 1, refY, m_crossY + 1};
+    std::array<int32_t, 4> dir{DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN};
+    if (!firstDouble) {
+        rx[0] -= 1;
+        rx[2] += 1;
+    }
+
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t a = (i - 1) % 4;
+        const auto& v = list[i];
+        if (!live(v))
+            continue;
+        auto model = v->model();
+        if (!model || model->id() <= 10) {
+            v->node()->setActive(false);
+            continue;
+        }
+        const int32_t p = i - std::min(i, 4);
+        const bool t = i < 9 || !isDouble(list[i - 4]);
+        const bool dbl = isDouble(v);
+        int32_t chosen = dir[a];
+        bool turned = false;
+        Move m = canMove(dir[a], dbl, grid, maxX, maxY, rx[a], ry[a], false);
+        if (!m.ok) {
+            const int32_t back = (dir[a] + 2) % 4;
+            m = canMove(back, dbl, grid, maxX, maxY, rx[a], ry[a], false);
+            if (m.ok) {
+                chosen = back;
+            } else {
+                for (int32_t step : {1, 3}) {
+                    const int32_t d = (dir[a] + step) % 4;
+                    m = canMove(d, dbl, grid, maxX, maxY, rx[a], ry[a], t);
+                    if (m.ok) {
+                        chosen = d;
+                        turned = true;
+                        break;
+                    }
+                }
+                if (!m.ok) {
+                    chosen = dir[a];
+                    m = Move{};
+                }
+            }
+        }
+        if (m.curX >= -1 && m.curY >= -1) {
+            rx[a] = m.curX;
+            ry[a] = m.curY;
+        }
+        int32_t x = rx[a], y = ry[a];
+        float angle = 0.0f;
+        float tx = 0.0f, ty = 0.0f;
+        auto upright = [&](int32_t c, int32_t r) {
+            tx = pointX(c);
+            ty = pointY(r);
+        };
+        auto lying = [&](int32_t c, int32_t r) {
+            tx = pointX(c + 1);
+            ty = pointY(r - 1);
+        };
+        if (!dbl || turned) {
+            switch (chosen) {
+            case DIR_LEFT:
+                if (grid.occupied(x - 1, y) && grid.occupied(x - 1, y + 1))
+                    x -= 1;
+                mark(x - 4, y, 4, 2);
+                for (auto [gx, gy] : {std::pair{x - 4, y - 1}, {x - 1, y - 1}, {x - 4, y + 2}, {x - 1, y + 2}})
+                    grid.mark(gx, gy);
+                lying(x - 4, y);
+                rx[a] = x - 4;
+                ry[a] = y;
+                angle = -90.0f;
+                break;
+            case DIR_UP:
+                if (grid.occupied(x, y - 1) && grid.occupied(x + 1, y - 1))
+                    y -= 1;
+                mark(x, y - 4, 2, 4);
+                for (auto [gx, gy] : {std::pair{x - 1, y - 4}, {x + 2, y - 4}, {x - 1, y - 1}, {x + 2, y - 1}})
+                    grid.mark(gx, gy);
+                upright(x, y - 4);
+                rx[a] = x;
+                ry[a] = y - 4;
+                angle = 180.0f;
+                break;
+            case DIR_RIGHT:
+                if (grid.occupied(x + 2, y) && grid.occupied(x + 2, y + 1))
+                    x += 1;
+                mark(x + 2, y, 4, 2);
+                for (auto [gx, gy] : {std::pair{x + 2, y - 1}, {x + 5, y - 1}, {x + 2, y + 2}, {x + 5, y + 2}})
+                    grid.mark(gx, gy);
+                lying(x + 2, y);
+                rx[a] = x + 4;
+                ry[a] = y;
+                angle = 90.0f;
+                break;
+            default:
+                if (grid.occupied(x, y + 2) && grid.occupied(x + 1, y + 2))
+                    y += 1;
+                mark(x, y + 2, 2, 4);
+                for (auto [gx, gy] : {std::pair{x - 1, y + 2}, {x + 2, y + 2}, {x - 1, y + 5}, {x + 2, y + 5}})
+                    grid.mark(gx, gy);
+                upright(x, y + 2);
+                rx[a] = x;
+                ry[a] = y + 4;
+                angle = 0.0f;
+                break;
+            }
+        } else {
+            switch (chosen) {
+            case DIR_LEFT:
+                mark(x - 2, y - 1, 2, 4);
+                upright(x - 2, y - 1);
+                rx[a] = x - 2;
+                ry[a] = y - 1 + 1;
+                angle = 0.0f;
+                break;
+            case DIR_RIGHT:
+                mark(x + 2, y - 1, 2, 4);
+                upright(x + 2, y - 1);
+                rx[a] = x + 2;
+                ry[a] = y - 1 + 1;
+                angle = 0.0f;
+                break;
+            case DIR_UP:
+                mark(x - 1, y - 2, 4, 2);
+                lying(x - 1, y - 2);
+                rx[a] = x - 1 + 1;
+                ry[a] = y - 2;
+                angle = -90.0f;
+                break;
+            default:
+                mark(x - 1, y + 2, 4, 2);
+                lying(x - 1, y + 2);
+                rx[a] = x - 1 + 1;
+                ry[a] = y + 2;
+                angle = -90.0f;
+                break;
+            }
+        }
+        const bool ghost = v->templated();
+        if (ghost) {
+            v->setYellow();
+            if (std::find(m_availBones.begin(), m_availBones.end(), v) == m_availBones.end())
+                m_availBones.push_back(v);
+            const auto& prev = list[p];
+            if (prev && prev->model() && model->value1() != prev->model()->value2())
+                angle = angle == 0.0f ? 180.0f : angle == 180.0f ? 0.0f : -angle;
+        }
+        lay(v, angle, tx, ty, !ghost);
+        if (model->m_cross) {
+            v->setHighlightedGreen(true);
+            m_crossX = rx[a];
+            m_crossY = ry[a];
+            m_cross = v;
+        }
+        if (model->m_lock) {
+            v->setHighlightedRed(true);
+            v->setShadowed(true);
+        }
+        dir[a] = chosen;
+    }
+    if (live(m_cross))
+        toFront(m_cross->node());
+    m_cross.reset();
+    return list;
+}
+
+} // namespace BV::Game::Common::Bone

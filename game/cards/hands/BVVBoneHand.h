@@ -1,0 +1,84 @@
+#pragma once
+// The domino hand views, the card hands' family on bones: BVVBoneHand (the base), BVVBoneHandLine
+// (rows centred on the hand), BVVBoneHandFan (another player's bones around the avatar),
+// BVVBoneHandActive and BVVBoneHandActiveClick (the local player's hand; the click variant
+// marks the selected bone with its blue glow instead of enlarging it). Main thread only.
+
+#include "game/cards/hands/BVVPieceHand.h"
+
+#include "game/cards/views/BVVBoneCollection.h"
+
+#include "game/cards/BVMBoneField.h"
+
+namespace BV::Game::Common::Bone {
+
+class BVVBoneHand : public BVVPieceHand<BVVBoneViewKind> {
+public:
+    explicit BVVBoneHand(const char* className = "BVVBoneHand") : BVVPieceHand(className) {}
+
+    void placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position) override { handPlace(true); }
+    void removeBone(const std::shared_ptr<IBVVBone>& bone) override { handRemove(bone); }
+    void displayBones(float delay) override { handDisplay(delay); }
+    void restore() override { handRestore(); }
+    void destroy() override { handDestroy(); }
+    virtual List placeBones(const List& list) { return list; }
+    List layoutPieces(const List& list) final { return placeBones(list); }
+};
+
+class BVVBoneHandLine : public BVVPieceHandLine<BVVBoneViewKind, BVVBoneHand> {
+public:
+    static constexpr int32_t HandMaxBonesInRow = 18;
+    explicit BVVBoneHandLine(const char* className = "BVVBoneHandLine") : BVVPieceHandLine(className) {}
+
+    static std::shared_ptr<BVVBoneHandLine> hand(const std::shared_ptr<BVMBoneHand>& model,
+                                                 const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                                                 const std::string& templateName,
+                                                 const BVVLayoutOptions& options = {});
+
+    List placeBones(const List& list) override { return lineLayout(list); }
+
+    int32_t& m_nextBoneInRowPosition = m_nextCardInRowPosition;
+};
+
+class BVVBoneHandFan : public BVVBoneHand {
+public:
+    BVVBoneHandFan() : BVVBoneHand("BVVBoneHandFan") {}
+
+    static std::shared_ptr<BVVBoneHandFan> handFan(const std::shared_ptr<BVMBoneHand>& model,
+                                                   const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                                                   const std::string& fanPlace = {});
+
+    List placeBones(const List& list) override { return fanLayout<BVVBoneViewKind>(*this, list, 2.2); }
+};
+
+class BVVBoneHandActive : public BVVPieceHandActive<BVVBoneViewKind, BVVBoneHandLine> {
+public:
+    explicit BVVBoneHandActive(const char* className = "BVVBoneHandActive") : BVVPieceHandActive(className) {}
+
+    static std::shared_ptr<BVVBoneHandActive> handActive(const std::shared_ptr<BVMBoneHand>& model,
+                                                         const Platform::BVNodePtr& game,
+                                                         const Platform::BVNodePtr& seat,
+                                                         const std::string& templateName,
+                                                         const BVVLayoutOptions& options = {});
+
+    List placeBones(const List& list) override { return activeLayout(list); }
+    void destroy() override;
+
+    std::vector<ViewPtr>& m_availBones = m_avail;
+    ViewPtr& m_currentBone = m_current;
+};
+
+class BVVBoneHandActiveClick : public BVVPieceHandClick<BVVBoneViewKind, BVVBoneHandActive> {
+public:
+    BVVBoneHandActiveClick() : BVVPieceHandClick("BVVBoneHandActiveClick") {}
+
+    static std::shared_ptr<BVVBoneHandActiveClick> handActive(const std::shared_ptr<BVMBoneHand>& model,
+                                                              const Platform::BVNodePtr& game,
+                                                              const Platform::BVNodePtr& seat,
+                                                              const std::string& templateName,
+                                                              const BVVLayoutOptions& options = {});
+
+    ViewPtr& m_selectedBone = m_selected;
+};
+
+} // namespace BV::Game::Common::Bone

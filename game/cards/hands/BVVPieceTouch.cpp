@@ -1,0 +1,121 @@
+#include "game/cards/hands/BVVPieceTouch.h"
+
+#include "game/cards/BVMBone.h"
+#include "game/cards/BVMCard.h"
+#include "game/cards/views/BVVBone.h"
+#include "game/cards/views/BVVCard.h"
+
+#include <algorithm>
+
+namespace BV::Game::Common {
+
+using Platform::BVNodePtr;
+
+std::shared_ptr<BVVPieceTouch> BVVPieceTouch::find(const BVNodePtr& piece)
+{
+    return piece ? piece->component<BVVPieceTouch>() : nullptr;
+}
+
+std::shared_ptr<BVVPieceTouch> BVVPieceTouch::of(const BVNodePtr& piece, BVVGame* game)
+{
+    if (!piece)
+        return nullptr;
+    auto t = find(piece);
+    if (!t)
+        t = piece->addComponent<BVVPieceTouch>();
+    if (game)
+        t->m_owner = game;
+    return t;
+}
+
+Views::BVVObject* BVVPieceTouch::piece() const
+{
+    auto n = node();
+    if (!n)
+        return nullptr;
+    if (auto c = n->component<Card::BVVCard>())
+        return c.get();
+    if (auto b = n->component<Bone::BVVBone>())
+        return b.get();
+    return nullptr;
+}
+
+int32_t BVVPieceTouch::indexOf(const BVNodePtr& piece)
+{
+    auto t = find(piece);
+    return t ? t->m_index : 0;
+}
+
+void BVVPieceTouch::setIndex(const BVNodePtr& piece, int32_t index)
+{
+    if (auto t = of(piece, nullptr))
+        t->m_index = index;
+}
+
+bool BVVPieceTouch::hitTest(BVVPoint3 point)
+{
+    auto n = node();
+    if (!n)
+        return false;
+    if (auto c = n->component<Card::BVVCard>(); c && !c->m_active)
+        return false;
+    if (auto b = n->component<Bone::BVVBone>(); b && !b->m_active)
+        return false;
+    return BVVActiveObject::hitTest(point);
+}
+
+std::shared_ptr<BVVTouchReceiver> BVVTouchReceiver::attach(const BVNodePtr& view, IBVVTouchTarget* target,
+                                                           BVVGame* game, bool touches, bool field)
+{
+    if (!view)
+        return nullptr;
+    auto r = view->addComponent<BVVTouchReceiver>();
+    r->m_target = target;
+    r->m_owner = game;
+    if (game) {
+        if (touches)
+            game->activeAdd(r);
+        if (field)
+            game->m_fieldObjects.push_back(r);
+    }
+    return r;
+}
+
+void BVVTouchReceiver::detach()
+{
+    m_target = nullptr;
+    auto* game = m_owner;
+    if (!game)
+        return;
+    auto self = node() ? node()->component<BVVTouchReceiver>() : nullptr;
+    // The node may hold more than one receiver: take exactly this one off.
+    for (auto& c : node() ? node()->components() : std::vector<std::shared_ptr<Platform::BVComponent>>{})
+        if (c.get() == this)
+            self = std::static_pointer_cast<BVVTouchReceiver>(c);
+    if (self)
+        game->activeDel(self);
+    auto& fields = game->m_fieldObjects;
+    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                [this](const std::weak_ptr<BVVGameObject>& w) {
+                                    auto o = w.lock();
+                                    return !o || o.get() == this;
+                                }),
+                 fields.end());
+}
+
+BVVGame* gameOf(const BVNodePtr& game)
+{
+    if (!game)
+        return nullptr;
+    auto g = game->component<BVVGame>();
+    return g ? g.get() : nullptr;
+}
+
+IBVVPieceGame& pieceGameOf(BVVGame* game)
+{
+    static IBVVPieceGame plain;
+    auto* p = dynamic_cast<IBVVPieceGame*>(game);
+    return p ? *p : plain;
+}
+
+} // namespace BV::Game::Common
