@@ -311,14 +311,15 @@ void BVMTysachaPlaceBase::doGiveCards(float delay, const BVCardSetPtr& cards, bo
             toNext = my == next ? mine : other;
             toPrev = my == next ? other : mine;
         }
+    // The record names the ids as laid; the other hands hide them once the cards are there.
+    const std::string laid = std::to_string(first->id()) + "," + std::to_string(second->id());
     toNext->move(source, next->m_hand, delay);
     toPrev->move(source, prev->m_hand, delay);
     if (auto s = tysachaSounds())
         s->playCardTrick(delay, 1.0f);
     if (isOwn()) {
         if (send)
-            sendTurn({{"type", "talon"},
-                      {"cards", std::to_string(first->id()) + "," + std::to_string(second->id())}});
+            sendTurn({{"type", "talon"}, {"cards", laid}});
         handActive(false);
     }
 }
