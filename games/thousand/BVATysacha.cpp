@@ -120,7 +120,11 @@ BVMGameRoundResultPtr BVATysacha::onRoundResultReceive(const BVDataPtr& data)
         BVMTysachaPlaceBase* seat = nullptr;
         int32_t old = 0, oldRound = 0, now = 0;
     };
+    // Every seat has a row; a seat the result leaves out keeps its score (a gain of 0).
     std::array<Row, 3> rows{};
+    for (int32_t id = 1; id <= 3; ++id)
+        if (auto* seat = model->seatById(id))
+            rows[static_cast<size_t>(id - 1)] = {seat, seat->m_scoreGame, seat->m_scoreRound, seat->m_scoreGame};
     int32_t maxNew = 0, maxGain = 0, r = 0, p = 0;
     if (auto users = data ? data->node("users") : nullptr)
         for (int32_t i = 0; i < users->nodeCount(); ++i) {
@@ -133,9 +137,6 @@ BVMGameRoundResultPtr BVATysacha::onRoundResultReceive(const BVDataPtr& data)
             if (seat->m_peresdal && p == 0)
                 p = seat->id();
             auto& row = rows[static_cast<size_t>(seat->id() - 1)];
-            row.seat = seat;
-            row.old = seat->m_scoreGame;
-            row.oldRound = seat->m_scoreRound;
             seat->m_scoreGame = u->attrInt("points.partiya");
             seat->m_scoreRound = u->attrInt("points.krug");
             seat->setGamePalka(u->attrInt("points.palka"));
@@ -144,6 +145,9 @@ BVMGameRoundResultPtr BVATysacha::onRoundResultReceive(const BVDataPtr& data)
             seat->setRoundBochka(u->attrInt("points.bochka_attempt"));
             seat->setRoundSamosval(u->attrInt("points.triple_five_nullify") == 1);
             row.now = seat->m_scoreGame;
+        }
+    for (const auto& row : rows)
+        if (row.seat) {
             maxNew = std::max(maxNew, row.now);
             maxGain = std::max(maxGain, row.now - row.old);
         }
