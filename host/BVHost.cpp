@@ -15,6 +15,7 @@
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
+#include "games/thousand/views/BVVTysacha.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -146,9 +147,10 @@ void installGames()
                                                         : Game::Bura::BVABura::kClassName;
         if (h == "preference")
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
-        else if (h == "thousand")
+        else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
-        else // the table view the game window builds when the controller asks for it
+            d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+        } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
                                                                        : Game::Bura::BVVBuraView::templateName);
