@@ -269,6 +269,9 @@ void BVVTysachaBet::onAwake()
     setText(m_betPlusLabel, localizable("tysacha.game.bet_max"));
     setText(m_buttonPassLabel, localizable("tysacha.game.bet_pass"));
     setText(m_buttonRaspisatLabel, localizable("tysacha.game.bet_raspisat"));
+    // The scene wakes a modal when it first shows, after the table view's update.
+    if (m_updated)
+        return;
     setText(m_betMinusStep, "-0");
     setText(m_betMin, "0");
     setText(m_betPlusStep, "+0");
@@ -285,6 +288,7 @@ void BVVTysachaBet::showSteps(int32_t bid)
 
 void BVVTysachaBet::update(int32_t betStep, int32_t lowest, int32_t highest)
 {
+    m_updated = true;
     m_betStep = betStep;
     setText(m_betMinusStep, "-" + std::to_string(betStep));
     setText(m_betPlusStep, "+" + std::to_string(betStep));

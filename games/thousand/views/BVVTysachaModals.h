@@ -49,6 +49,7 @@ public:
     std::shared_ptr<Platform::BVButton> m_buttonMinus, m_buttonPlus, m_buttonBet, m_buttonPass, m_buttonRaspisat;
 
 private:
+    bool m_updated = false;
     Place::BVMTysachaPlaceMy* seat() const;
     int32_t stage() const;
     // Each stepping button shows only while its step stays inside the range; a step below 1
