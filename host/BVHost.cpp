@@ -14,6 +14,8 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
+#include "games/thousand/BVATysacha.h"
+#include "games/thousand/views/BVVTysacha.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -134,6 +136,7 @@ void installGames()
     Game::Bura::BVABura::registerController();
     Game::Durak::BVADurak::registerController();
     Game::Pref::BVAPref::registerController();
+    Game::Tysacha::BVATysacha::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -144,7 +147,10 @@ void installGames()
                                                         : Game::Bura::BVABura::kClassName;
         if (h == "preference")
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
-        else // the table view the game window builds when the controller asks for it
+        else if (h == "thousand") {
+            d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
+            d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+        } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
                                                                        : Game::Bura::BVVBuraView::templateName);
@@ -232,7 +238,7 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference"};
+                                                  "bkozel2",          "preference",        "thousand"};
     return handles;
 }
 

@@ -90,6 +90,8 @@ std::string BVPackPeerCentralized::children(int32_t uid) const
         return {};
     const auto& s = it->second;
     std::string out = "<game" + attrs(s.game) + "/>";
+    if (!s.points.empty())
+        out += "<points" + attrs(s.points) + "/>";
     if (s.hasCards) {
         const bool seen = uid == m_viewer || std::find(m_shown.begin(), m_shown.end(), uid) != m_shown.end();
         out += "<cards onhands=\"" + (seen ? s.cards : hidden(s.cards)) + "\"/>";

@@ -25,6 +25,8 @@ public:
     struct Seat {
         // The "game" element's attributes; a flag (turn, clear, firsthand...) is present or not.
         Attrs game;
+        // The "points" element's attributes (games that report scores there); none: no element.
+        Attrs points;
         // The "onhands" list of the "cards" element; none: no cards element.
         std::string cards;
         bool hasCards = false;

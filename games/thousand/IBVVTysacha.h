@@ -1,0 +1,46 @@
+#pragma once
+// What the Thousand models ask of their views: the table view opens the bid, bet-change, pass
+// and redeal dialogs; a seat view brings its labels in line; a hand view lights and shades its
+// cards. The views implement these beside the framework's view interfaces; a model whose view
+// does not implement them asks nothing.
+
+#include "games/thousand/BVTysachaFramework.h"
+#include "game/cards/BVMCardSet.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace BV::Game::Tysacha {
+
+namespace Place {
+class BVMTysachaPlaceMy;
+}
+
+class IBVVTysacha {
+public:
+    virtual ~IBVVTysacha() = default;
+    virtual void showBetMake(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) = 0;
+    virtual void showBetChange(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) = 0;
+    virtual void showPass(Place::BVMTysachaPlaceMy* place) = 0;
+    virtual void showRedeal(Place::BVMTysachaPlaceMy* place) = 0;
+};
+
+class IBVVTysachaPlace {
+public:
+    virtual ~IBVVTysachaPlace() = default;
+    // Labels and panels from the seat and table models.
+    virtual void updateTysacha() = 0;
+};
+
+// The card property families of a hand view. No batch: every real card; with a batch and
+// `modify` the batch gets the value and every other card the opposite; without `modify` only
+// the batch's cards change. Inactive cards take no touches.
+class IBVVTysachaHand {
+public:
+    virtual ~IBVVTysachaHand() = default;
+    using Set = std::shared_ptr<Common::Card::BVMCardSet>;
+    virtual void cardsPropertyActive(const Set& cards, bool active, bool modify, float delay) = 0;
+    virtual void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) = 0;
+};
+
+} // namespace BV::Game::Tysacha

@@ -1,0 +1,303 @@
+#include "games/thousand/views/BVVTysacha.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "ui/style/BVVKit.h"
+
+#include "games/thousand/BVMTysacha.h"
+#include "games/thousand/views/BVVTysachaModals.h"
+
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+
+#include <algorithm>
+
+namespace BV::Game::Tysacha {
+
+namespace Card = Common::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Place::BVMTysachaPlaceMy;
+
+namespace {
+constexpr float kActionDelay = 0.01f;
+constexpr double kDialogDelay = 0.01;
+constexpr double kDialogLongest = 60.0;
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVNodePtr buildView()
+{
+    auto n = BVVGameTemplates::buildGameView(BVVTysacha::templateName);
+    auto base = n->component<BVVGame>();
+    auto view = n->addComponent<BVVTysacha>();
+    if (base) {
+        // The shared table's parts, taken over by the Thousand view.
+        view->m_gameLayer = base->m_gameLayer;
+        view->layoutPlace = base->layoutPlace;
+        view->placePTemplates = base->placePTemplates;
+        view->placeWTemplates = base->placeWTemplates;
+        view->placeViewTemplates = base->placeViewTemplates;
+        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
+        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
+        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
+        view->modalGameResultTemplate = base->modalGameResultTemplate;
+        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
+        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
+        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
+        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
+        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
+        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
+        view->gameChatModalTemplate = base->gameChatModalTemplate;
+        n->removeComponent(base);
+    }
+    view->betMakeTemplate = Modal::BVVTysachaModalTemplates::betMake();
+    view->betChangeTemplate = Modal::BVVTysachaModalTemplates::betChange();
+    view->passTemplate = Modal::BVVTysachaModalTemplates::pass();
+    view->redealTemplate = Modal::BVVTysachaModalTemplates::redeal();
+    if (auto layer = view->m_gameLayer) {
+        const Platform::BVVector2 card{72.0f, 100.0f};
+        spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, card.y});
+        spot(layer, "Deck", {0.15f, 0.5f}, card);
+        spot(layer, "Trash", {0.85f, 0.5f}, card);
+        spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
+        spot(layer, "Suit", {0.15f, 0.8f}, {48.0f, 48.0f});
+        auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
+        Kit::image(golden, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
+        golden->setActive(false);
+    }
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVTysacha::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    Modal::BVVTysachaModalTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+// ---- Hooks
+
+void BVVTysacha::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    m_tysacha = std::dynamic_pointer_cast<BVMTysacha>(model);
+}
+
+void BVVTysacha::dropTable()
+{
+    if (m_deck) {
+        m_deck->destroy();
+        m_deck.reset();
+    }
+    if (m_trash) {
+        m_trash->destroy();
+        m_trash.reset();
+    }
+    if (m_trump) {
+        m_trump->destroy();
+        m_trump.reset();
+    }
+}
+
+void BVVTysacha::onDestroy()
+{
+    dropTable();
+    m_zolotoyPanel.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVTysacha::onOptionChange()
+{
+    for (const auto& [id, seat] : m_places)
+        if (auto v = std::dynamic_pointer_cast<IBVVTysachaPlace>(seat))
+            v->updateTysacha();
+}
+
+void BVVTysacha::onEnterAsCreator()
+{
+    m_zolotoyPanel.reset();
+}
+
+// The stock, trump and pile views over the model's collections, made anew on each entry.
+void BVVTysacha::buildTable()
+{
+    auto model = tysacha();
+    if (!model || !m_gameLayer)
+        return;
+    dropTable();
+    if (model->m_deck && !model->m_deck->view())
+        m_deck = Card::BVVCardDeck::deck(model->m_deck, m_gameLayer, "Deck");
+    if (model->m_trump && !model->m_trump->view())
+        m_trump = Card::BVVCardTrump::trump(model->m_trump, m_gameLayer, "Trump", "Suit", false, true, false);
+    if (model->m_trash && !model->m_trash->view())
+        m_trash = Card::BVVCardTrash::trash(model->m_trash, m_gameLayer, "Trash", true);
+    m_zolotoyPanel = m_gameLayer->find("ZolotoyPanel");
+    showGolden(isRoundRun() && model->m_goldenKon);
+}
+
+void BVVTysacha::showGolden(bool on)
+{
+    if (m_zolotoyPanel)
+        m_zolotoyPanel->setActive(on);
+}
+
+void BVVTysacha::onGameEnd(const BVMGameResultPtr&)
+{
+    showGolden(false);
+}
+
+void BVVTysacha::onRoundEnd(const BVMGameRoundResultPtr&)
+{
+    showGolden(false);
+}
+
+void BVVTysacha::onRoundBegin(bool begin)
+{
+    auto model = tysacha();
+    showGolden(begin && model && model->m_goldenKon);
+}
+
+// ---- Card actions
+
+bool BVVTysacha::onCardClick(const Card::BVMCardPtr& card)
+{
+    auto model = tysacha();
+    auto* my = model ? model->seatMy() : nullptr;
+    auto where = card ? card->location() : nullptr;
+    if (!my || !where)
+        return false;
+    auto field = model->m_field;
+    auto giveIfTwo = [&] {
+        if (field->cardCountNoGap() > 1)
+            my->giveCards(kActionDelay, field->cardsUseCount(2), true);
+    };
+    if (where == my->m_hand) {
+        if (model->m_stage == BVMTysacha::stageKon) {
+            my->hitCard(kActionDelay, card, true);
+        } else if (model->m_stage == BVMTysacha::stagePrikup) {
+            my->forvCard(kActionDelay, card);
+            giveIfTwo();
+        }
+    } else if (where == field) {
+        giveIfTwo();
+    }
+    return false;
+}
+
+bool BVVTysacha::onCardSwipe(const Card::BVMCardPtr& card, int32_t direction)
+{
+    auto model = tysacha();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (!my || !card)
+        return false;
+    if (direction == BVVSwipeDown) {
+        if (card->location() == model->m_field)
+            my->backCard(kActionDelay, card);
+        return false;
+    }
+    if (direction == BVVSwipeUp)
+        return onCardClick(card);
+    return false;
+}
+
+bool BVVTysacha::onClick(BVVActiveObject* object)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(object))
+        onCardClick(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
+    return BVVGame::onClick(object);
+}
+
+bool BVVTysacha::onSwipe(BVVActiveObject* object, int32_t direction)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(object))
+        onCardSwipe(std::dynamic_pointer_cast<Card::BVMCard>(view->model()), direction);
+    return BVVGame::onSwipe(object, direction);
+}
+
+// ---- Dialogs
+
+std::shared_ptr<BVVGameModal> BVVTysacha::openDialog(const Platform::BVTemplatePtr& tmpl, BVMTysachaPlaceMy* place)
+{
+    auto model = tysacha();
+    auto seat = model ? model->placeMy() : nullptr;
+    if (!place || seat.get() != place)
+        return nullptr;
+    auto dialog = modalCreate(tmpl, true);
+    if (!dialog)
+        return nullptr;
+    dialog->setData(seat);
+    return dialog;
+}
+
+void BVVTysacha::showBetMake(BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep)
+{
+    if (auto d = std::dynamic_pointer_cast<Modal::BVVTysachaBet>(openDialog(betMakeTemplate, place))) {
+        d->update(betStep, betMin, betMax);
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    }
+}
+
+void BVVTysacha::showBetChange(BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep)
+{
+    if (auto d = std::dynamic_pointer_cast<Modal::BVVTysachaBet>(openDialog(betChangeTemplate, place))) {
+        d->update(betStep, betMin, betMax);
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    }
+}
+
+void BVVTysacha::showPass(BVMTysachaPlaceMy* place)
+{
+    if (auto d = openDialog(passTemplate, place))
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+}
+
+void BVVTysacha::showRedeal(BVMTysachaPlaceMy* place)
+{
+    if (auto d = openDialog(redealTemplate, place))
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+}
+
+// A dialog still open when the round ends goes without an answer.
+void BVVTysacha::closeDialogs()
+{
+    for (const char* name : {Modal::BVVTysachaBet::ClassName, Modal::BVVTysachaRedeal::ClassName,
+                             Modal::BVVTysachaPass::ClassName})
+        modalDestroy(name);
+}
+
+std::shared_ptr<BVVGameModal> BVVTysacha::modalRoundEnd(const BVMGameRoundResultPtr& result)
+{
+    closeDialogs();
+    auto r = BVVGame::modalRoundEnd(result);
+    if (r)
+        r->showModal(1.5, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVTysacha::modalGameEnd(const BVMGameResultPtr& result)
+{
+    closeDialogs();
+    auto r = BVVGame::modalGameEnd(result);
+    if (r)
+        r->showModal(0.01, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVTysacha::modalGameMenu()
+{
+    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+}
+
+} // namespace BV::Game::Tysacha

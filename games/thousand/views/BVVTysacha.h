@@ -1,0 +1,87 @@
+#pragma once
+// BVVTysacha: the table view of Thousand over the shared table view: the stock, the table's
+// trump indicator and the discard pile as card views over the model's collections, the golden
+// round's panel, the user's taps and swipes on cards turned into actions of the own seat, and
+// the bid, bet-change, pass and redeal dialogs (closed without an answer when the round or
+// the game ends). The seat model checks every action against the stage; the view only chooses
+// it. Main thread only.
+
+// The game views first: their types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameMenu.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "games/thousand/IBVVTysacha.h"
+
+#include <memory>
+
+namespace BV::Game::Common::Card {
+class BVVCardDeck;
+class BVVCardTrash;
+class BVVCardTrump;
+}
+
+namespace BV::Game::Tysacha {
+
+class BVMTysacha;
+
+class BVVTysacha : public BVVGame, public IBVVTysacha {
+public:
+    static constexpr const char* templateName = "BVVTysacha";
+    BVVTysacha() : BVVGame("BVVTysacha") {}
+
+    // The table view template (the shared table with the Thousand places and dialogs),
+    // registered once with the calling client's library.
+    static Platform::BVTemplatePtr registerTemplate();
+
+    // ---- IBVVTysacha
+    void showBetMake(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) override;
+    void showBetChange(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) override;
+    void showPass(Place::BVMTysachaPlaceMy* place) override;
+    void showRedeal(Place::BVMTysachaPlaceMy* place) override;
+
+    // ---- Modals
+    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
+    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
+    std::shared_ptr<BVVGameModal> modalGameMenu() override;
+
+    // ---- Card actions on a card model (the touch hooks come here with the card's model)
+    bool onCardClick(const Common::Card::BVMCardPtr& card);
+    bool onCardSwipe(const Common::Card::BVMCardPtr& card, int32_t direction);
+    bool onSwipe(BVVActiveObject* object, int32_t direction) override;
+    bool onClick(BVVActiveObject* object) override;
+
+    // ---- Hooks
+    void onSetModel(const BVMGamePtr& model) override;
+    void onDestroy() override;
+    void onOptionChange() override;
+    void onEnterAsCreator() override;
+    void onEnterAsWaiter() override { buildTable(); }
+    void onEnterAsPlayer() override { buildTable(); }
+    void onEnterAsWatcher() override { buildTable(); }
+    void onGameEnd(const BVMGameResultPtr& result) override;
+    void onRoundEnd(const BVMGameRoundResultPtr& result) override;
+    void onRoundBegin(bool begin) override;
+
+    std::shared_ptr<BVMTysacha> tysacha() const { return m_tysacha.lock(); }
+
+    // ---- Template fields
+    Platform::BVTemplatePtr betMakeTemplate, betChangeTemplate, passTemplate, redealTemplate;
+
+    std::weak_ptr<BVMTysacha> m_tysacha;
+    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+    Platform::BVNodePtr m_zolotoyPanel;
+
+private:
+    void buildTable();
+    void dropTable();
+    void showGolden(bool on);
+    // Opens a dialog of `tmpl` with my seat as its data for min(total time, 60) seconds.
+    std::shared_ptr<BVVGameModal> openDialog(const Platform::BVTemplatePtr& tmpl, Place::BVMTysachaPlaceMy* place);
+    void closeDialogs();
+};
+
+} // namespace BV::Game::Tysacha

@@ -1,0 +1,449 @@
+#pragma once
+// One signed-in client at a scripted "thousand" table with the real controller, the standard
+// adapter over loopback and the centralized game scripts playing the server. The table view is
+// a recording one: every dialog the own seat opens is a line ("bet 2 110 300 10": seat, lowest,
+// highest, step). Everything runs on the test's thread under the client's runtime.
+
+// The session fixture first: its types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "tests/session/test_session_fixture.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/adapters/BVAdapterStandard.h"
+#include "game/adapters/BVAGameController.h"
+#include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/BVMGameUser.h"
+#include "game/framework/IBVVGameWindow.h"
+#include "games/thousand/BVATysacha.h"
+#include "games/thousand/BVMTysacha.h"
+#include "games/thousand/BVMTysachaConvention.h"
+#include "games/thousand/IBVVTysacha.h"
+#include "model/tables/BVMPlace.h"
+#include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "tests/support/BVPackPeerCentralized.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Test::Tysacha {
+
+using namespace BV::Game::Tysacha;
+using namespace BV::Game::Tysacha::Place;
+using Attrs = BVPackPeerCentralized::Attrs;
+
+// The table view: the game view's calls do nothing, the Thousand dialogs are recorded.
+class RecordingTysachaView : public Game::IBVVGame, public IBVVTysacha {
+public:
+    std::vector<std::string> calls;
+    static std::string seat(BVMTysachaPlaceMy* p) { return p ? std::to_string(p->id()) : "-"; }
+    static std::string limits(int32_t a, int32_t b, int32_t c)
+    {
+        return " " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+    }
+    void showBetMake(BVMTysachaPlaceMy* p, int32_t lo, int32_t hi, int32_t step) override
+    {
+        calls.push_back("bet " + seat(p) + limits(lo, hi, step));
+    }
+    void showBetChange(BVMTysachaPlaceMy* p, int32_t lo, int32_t hi, int32_t step) override
+    {
+        calls.push_back("change " + seat(p) + limits(lo, hi, step));
+    }
+    void showPass(BVMTysachaPlaceMy* p) override { calls.push_back("pass " + seat(p)); }
+    void showRedeal(BVMTysachaPlaceMy* p) override { calls.push_back("redeal " + seat(p)); }
+
+    void setAdapterHelper(Game::BVAGame*) override {}
+    void setModel(const Game::BVMGamePtr&) override {}
+    void showGame() override {}
+    void hideGame() override {}
+    void exit() override {}
+    void destroy() override {}
+    void destroyObject() override {}
+    void enterAsCreator() override {}
+    void leaveAsCreator() override {}
+    void enterAsWaiter() override {}
+    void leaveAsWaiter() override {}
+    void enterAsPlayer() override {}
+    void leaveAsPlayer() override {}
+    void enterAsWatcher() override {}
+    void leaveAsWatcher() override {}
+    void context(const Game::BVMGameContextPtr&) override {}
+    void waiterEnter(const Game::BVMUserPtr&) override {}
+    void waiterLeave(const Game::BVMUserPtr&) override {}
+    void watcherEnter(const Game::BVMUserPtr&) override {}
+    void watcherLeave(const Game::BVMUserPtr&) override {}
+    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void placeOrder(const Game::BVPlaceOrder*) override {}
+    void optionChange() override {}
+    void gameMessage(const std::string&, const std::string&, double) override {}
+    void gameBeginOffer() override {}
+    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void gameBegin(bool) override {}
+    void gameEnd(const Game::BVMGameResultPtr&) override {}
+    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
+    void roundBeginOffer() override {}
+    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void roundBegin(bool) override {}
+    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
+    Game::BVMGameRoundResultPtr lastResult;
+    void surrenderOffer() override {}
+    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void surrender(bool) override {}
+    void drawOffer(bool) override {}
+    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void draw(bool) override {}
+    void turnOffers(const Game::BVMGamePlaces&) override {}
+    void turnOffer(const Game::BVMGamePlacePtr&) override {}
+    void turnMake(bool) override {}
+    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
+    void receive(const Game::BVDataPtr&) override {}
+    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void votingStarted(const std::string&) override {}
+    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
+    void votingSuccessful(const std::string&) override {}
+    void votingFailed(const std::string&) override {}
+    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
+};
+
+// A seat view: counts its label refreshes.
+class RecordingSeatView : public Game::IBVVGamePlace, public IBVVTysachaPlace {
+public:
+    int32_t updates = 0;
+    Game::BVMGamePlacePtr m_model;
+    void updateTysacha() override { ++updates; }
+
+    Game::BVMGamePlacePtr model() const override { return m_model; }
+    void setModel(const Game::BVMGamePlacePtr& p) override { m_model = p; }
+    void update() override {}
+    void setScoreGame(int32_t) override {}
+    void setScoreRound(int32_t) override {}
+    void create() override {}
+    void destroy() override {}
+    void enterAsCreator() override {}
+    void leaveAsCreator() override {}
+    void enterAsWaiter() override {}
+    void leaveAsWaiter() override {}
+    void enterAsPlayer() override {}
+    void leaveAsPlayer() override {}
+    void enterAsWatcher() override {}
+    void leaveAsWatcher() override {}
+    void playerEnter() override {}
+    void playerLeaveBefore() override {}
+    void playerLeave() override {}
+    void gameBeginOffer() override {}
+    void gameBeginVote(bool) override {}
+    void gameBegin(bool) override {}
+    void gameEnd() override {}
+    void roundBeginOffer() override {}
+    void roundBeginVote(bool) override {}
+    void roundBegin(bool) override {}
+    void roundEnd() override {}
+    void surrenderOffer() override {}
+    void surrenderVote(bool) override {}
+    void surrender(bool) override {}
+    void drawOffer() override {}
+    void drawVote(bool) override {}
+    void draw(bool) override {}
+    void turnOffer() override {}
+    void turnOffer(const Game::BVMGamePlacePtr&) override {}
+    void turnOffers(const Game::BVMGamePlaces&) override {}
+    void turnMake(bool) override {}
+    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
+    void receive(const Game::BVDataPtr&) override {}
+    void turnTimeIsUpForPlace() override {}
+    void gameTimeIsUpForPlace() override {}
+    void votingStarted(const std::string&) override {}
+    void votingAccept(const std::string&) override {}
+    void votingSuccessful(const std::string&) override {}
+    void votingFailed(const std::string&) override {}
+    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
+};
+
+// A hand view: the card properties it is asked to set ("active 1 1 7,8": value, modify, batch).
+class RecordingHandView : public Card::IBVVCardCollection, public IBVVTysachaHand {
+public:
+    std::vector<std::string> calls;
+    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
+    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
+    {
+        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
+    }
+    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
+    {
+        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
+    }
+    void setDelay(float) override {}
+    void clean() override {}
+    void cleanImmediate() override {}
+    void restore() override {}
+};
+
+class TysachaWindow : public Game::IBVVGameWindow {
+public:
+    std::shared_ptr<RecordingTysachaView> view = std::make_shared<RecordingTysachaView>();
+    std::string windowName() const override { return "BVVGameWindow(1)"; }
+    Game::IBVVGamePtr LoadGameView() override { return view; }
+    void destroyGameView() override {}
+    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
+    void SetActiveBackload(bool) override {}
+    void SetActiveFrontImage(bool) override {}
+    void SetActiveNavbarLobby(bool) override {}
+    void SetActiveToolbarLobby(bool) override {}
+    void setNavBarCaption(const std::string&) override {}
+    void SetActiveConvention(bool) override {}
+    void SetActiveGame(bool) override {}
+    void prevwindow() override {}
+    void goBack() override {}
+    void goToBank() override {}
+    void goToMessages() override {}
+    void goToProfile() override {}
+    void goToTop() override {}
+    void goToInfo() override {}
+    void goToTableInfo() override {}
+    void goToBetterTable(const Common::BVDataPtr&) override {}
+    void openGameMenu() override {}
+};
+
+// The other two players, and the user (kUser) who takes the free seat 2.
+constexpr int32_t kLeft = 3001;
+constexpr int32_t kRight = 3002;
+
+inline BVPackPeerTable::Config tysachaTable()
+{
+    BVPackPeerTable::Config k;
+    k.handle = "thousand";
+    k.room = 1;
+    k.id = 7;
+    k.gameId = 4;
+    k.places = 3;
+    k.turnTime = 20;
+    k.gameTime = 300;
+    k.players = {{kLeft, 1}, {kRight, 3}};
+    k.convention = R"(<convention bet="10000" places="3" chcn="2000" chpr="5" turntime="20" roundtime="300" )"
+                   R"(redeal="1" bochka_bidding="1" ace_marriage="1" bidding_minus="-500" sotnya_public_talon="1" )"
+                   R"(raspisat="1" raspisat_forfeit="0" triple_five_nullify="0" golden_kon="1"/>)";
+    return k;
+}
+
+// The controller, counting the round accepts it asks the adapter for.
+class ProbeTysacha : public BVATysacha {
+public:
+    int32_t roundAccepts = 0;
+    void gameRoundAccept() override
+    {
+        ++roundAccepts;
+        BVATysacha::gameRoundAccept();
+    }
+};
+
+struct TysachaTest : ::testing::Test {
+    explicit TysachaTest(BVPackPeerTable::Config config = tysachaTable())
+    {
+        table = std::make_unique<BVPackPeerTable>(peer, config);
+        game = std::make_shared<ProbeTysacha>();
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(config.handle));
+        signedIn = client.signInGuest();
+    }
+    ~TysachaTest() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+
+    // Seated at the table, the game begun.
+    bool begin()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        if (!pump([&] { return state("state_adapter_game_ready"); }) || !client.settle())
+            return false;
+        table->gameOffer();
+        if (!pump([&] { return state("state_adapter_game_offer"); }))
+            return false;
+        adapter->gameAccept();
+        if (!client.settle())
+            return false;
+        table->gameBegin();
+        return pump([&] { return state("state_adapter_game_run"); });
+    }
+    // Enters a table whose context says the game runs (a returning player).
+    bool enter()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        return pump([&] { return model() && model()->placeCount() == 3 && state("state_adapter_game_run"); }) &&
+               client.settle();
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
+    bool state(const char* name) const
+    {
+        return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name);
+    }
+    // Every command pushed so far has been handled.
+    bool through() { return client.readThrough(peer); }
+    std::shared_ptr<BVMTysacha> model() const { return game->tysacha(); }
+    BVMTysachaPlaceBase* seatOf(int32_t uid) const
+    {
+        auto m = model();
+        return m ? dynamic_cast<BVMTysachaPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
+    }
+    BVMTysachaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    std::vector<std::string> turns() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : peer.commands(table->path() + "/turn_make"))
+            out.push_back(c.text);
+        return out;
+    }
+    // The "turn" element of the last record sent, as written.
+    std::string lastTurn() const
+    {
+        auto list = turns();
+        if (list.empty())
+            return {};
+        const auto& t = list.back();
+        auto at = t.find("<turn");
+        auto end = at == std::string::npos ? at : t.find("/>", at);
+        return at == std::string::npos || end == std::string::npos ? t : t.substr(at, end + 2 - at);
+    }
+    std::vector<std::string>& windows() { return window->view->calls; }
+
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    std::unique_ptr<BVPackPeerTable> table;
+    std::shared_ptr<ProbeTysacha> game;
+    std::shared_ptr<TysachaWindow> window = std::make_shared<TysachaWindow>();
+    Models::BVMTablePtr tableModel;
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    bool signedIn = false;
+};
+
+inline constexpr int32_t cd(int32_t suit, int32_t value)
+{
+    return (suit - 1) * 13 + value - 1;
+}
+
+inline std::string ids(const std::vector<int32_t>& list)
+{
+    std::string out;
+    for (int32_t id : list)
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
+inline std::vector<int32_t> run(int32_t suit, int32_t from, int32_t to)
+{
+    std::vector<int32_t> out;
+    for (int32_t v = from; v <= to; ++v)
+        out.push_back(cd(suit, v));
+    return out;
+}
+
+inline std::vector<int32_t> operator+(std::vector<int32_t> a, const std::vector<int32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A comma list of ids in ascending order (hands sort by the game's rank order).
+inline std::string sortedIds(const std::string& list)
+{
+    std::vector<int32_t> out;
+    size_t at = 0;
+    while (at < list.size()) {
+        auto comma = list.find(',', at);
+        out.push_back(std::stoi(list.substr(at, comma - at)));
+        at = comma == std::string::npos ? list.size() : comma + 1;
+    }
+    std::sort(out.begin(), out.end());
+    return ids(out);
+}
+
+// Sets one attribute of a seat's "points" element.
+inline void point(BVPackPeerCentralized::Seat& seat, const std::string& name, const std::string& value)
+{
+    for (auto& [n, v] : seat.points)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    seat.points.emplace_back(name, value);
+}
+
+// Dealt at the table: left holds the starting bid of 100. The server seats left at 1, the user
+// at 2 and right at 3; the client renumbers them by the users' order, left 1, right 2, and the
+// user takes the free seat 3, so left is the user's next seat and right the previous one. The user's seat and hand have recording views.
+struct TysachaDeal : TysachaTest {
+    std::unique_ptr<BVPackPeerCentralized> script;
+    std::vector<int32_t> left = run(1, 9, 14) + run(2, 9, 9);
+    std::vector<int32_t> mine = run(2, 10, 14) + run(3, 9, 10);
+    std::vector<int32_t> right = run(3, 11, 14) + run(4, 9, 11);
+    std::vector<int32_t> talon = run(4, 12, 14);
+    std::shared_ptr<RecordingSeatView> myView = std::make_shared<RecordingSeatView>();
+    std::shared_ptr<RecordingHandView> myHand = std::make_shared<RecordingHandView>();
+    const int32_t me = BVPackPeer::kUser;
+
+    // The round's game element: the starting bid and the golden round.
+    static std::string roundGame(int32_t bet, bool golden)
+    {
+        return "<game><thousand bet=\"" + std::to_string(bet) + "\" golden_kon=\"" + (golden ? "1" : "0") +
+               "\"/></game>";
+    }
+    void dealt(bool golden = false)
+    {
+        ASSERT_TRUE(begin());
+        script = std::make_unique<BVPackPeerCentralized>(*table, std::vector<int32_t>{kLeft, me, kRight});
+        script->hand(kLeft, ids(left));
+        script->hand(me, ids(mine));
+        script->hand(kRight, ids(right));
+        script->seat(kLeft).set("bidding_winner", "1");
+        ASSERT_TRUE(my());
+        my()->setView(myView);
+        my()->m_hand->setView(myHand);
+        ASSERT_TRUE(table->push("/round_begin", script->users() + roundGame(100, golden)));
+        ASSERT_TRUE(pump([&] { return model()->m_stage == BVMTysacha::stageTorg && my()->m_hand->cardCountNoGap() == 7; }));
+    }
+    // The server reports a move, and the client has read it.
+    void moved(int32_t uid, const Attrs& turn)
+    {
+        ASSERT_TRUE(script->move(uid, turn));
+        ASSERT_TRUE(through());
+    }
+    // An offer to one seat: the element's child `child` with these attributes.
+    void offered(int32_t uid, const std::string& child, const Attrs& attrs)
+    {
+        ASSERT_TRUE(table->push("/turn_offer", offerPayload(uid, child, attrs)));
+        ASSERT_TRUE(through());
+    }
+    std::string offerPayload(int32_t uid, const std::string& child, const Attrs& attrs) const
+    {
+        auto user = script->user(uid);
+        return user.substr(0, user.size() - 7) + "<" + child + BVPackPeerCentralized::attrs(attrs) + "/></user>";
+    }
+    // Waits until the client has sent `count` records.
+    bool sent(size_t count)
+    {
+        return pump([&] { return turns().size() >= count; });
+    }
+    std::string handOf(int32_t uid) { return seatOf(uid)->m_hand->toString(); }
+};
+
+} // namespace BV::Test::Tysacha
