@@ -72,6 +72,8 @@ void serveTops(BVPackPeer& peer, const std::shared_ptr<BVCompetitionBoard>& boar
     peer.respond("/gamer/competition_info", answer(false));
     peer.respond("/gamer/competition_result", answer(true));
 
+    if (found < 1)
+        return;
     // A numbered population: user 2000 + i is "Player i"; the nick filter keeps those whose
     // nick holds the asked text.
     peer.respond("/user/find", [found](const BVPackPeer::Command& c) -> std::optional<std::string> {

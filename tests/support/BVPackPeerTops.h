@@ -3,9 +3,10 @@
 // BVCompetitionBoard holds, per game id and competition name ("win", "rate"), the element the
 // server answers to "/gamer/competition_info" and to "/gamer/competition_result"; tests and
 // the local service change it under its lock and push "/gamer/competition_update", "_run" and
-// "_end" with competitionPush(). serveTops() also answers "/user/find" by nick (case as typed,
-// a part of the nick matches) over a numbered population of `found` users ("Player 1" is
-// user 2001). serveTopRows() answers the four top paths with `count` rows of that population.
+// "_end" with competitionPush(). serveTops() answers the competitions and, with `found` above 0,
+// "/user/find" by nick (case as typed, a part of the nick matches) over a numbered population
+// of `found` users ("Player 1" is user 2001). serveTopRows() answers the four top paths with
+// `count` rows of that population.
 
 #include "tests/support/BVPackPeer.h"
 
