@@ -12,6 +12,7 @@
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
+#include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -106,6 +107,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     Social::BVSocialTemplates::registerAll(); // the badge the lobby's pages build their players from
     if (auto storage = Views::BVVPrefabStorage::getInstance()) {
         Lobby::BVLobbyTemplates::fill(*storage);
+        Social::BVTopsTemplates::fill(*storage); // the tops screens and the room's panels
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
         Game::BVGameWindowTemplates::fill(*storage);

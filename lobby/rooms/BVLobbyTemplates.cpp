@@ -1062,7 +1062,14 @@ BVNodePtr tableInfoScreen(const TableTemplates& templates)
         auto p = part(n, tab);
         p->transform().setSizeDelta({0.0f, 400.0f});
         clear(p);
-        Kit::fill(part(p, place));
+        // The view the social layer registered for the place takes it; else it stays empty.
+        auto view = Platform::BVTemplateLibrary::current().get(std::string("BVRoomPlace") + place);
+        auto slot = view ? view->build() : nullptr;
+        if (slot)
+            p->addChild(slot);
+        else
+            slot = part(p, place);
+        Kit::fill(slot);
         p->setActive(std::string_view(tab) == "competitionTab");
     }
     return screen;

@@ -29,6 +29,7 @@
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
+#include "tests/support/BVPackPeerTops.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
         auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
         BV::Test::serveWhatIsHandedOut(service);
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
+        BV::Test::serveTops(service, BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006}), 0);
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         // A table's handshake is refused to a client that has not joined it first.
