@@ -713,7 +713,7 @@ void BVVContacts::onTextEditEnd()
     if (!m_input || !m_userCurrent || m_input->text().empty())
         return;
     if (m_contact)
-        m_contact->send(BVContactMessage::message("", BVContactMessage::typeUserMessage, "", m_userCurrent, m_input->text(),
+        m_contact->send(BVContactMessage::message(std::to_string(m_userCurrent->id()), BVContactMessage::typeUserMessage, "", m_userCurrent, m_input->text(),
                                                   BVContactMessage::contextNone));
     setInput("");
 }
@@ -848,7 +848,8 @@ void BVVContacts::doDeleteContact()
 {
     if (!m_userCurrent || !m_contact)
         return;
-    auto m = BVContactMessage::message("", BVContactMessage::typeUserContactDel, "", m_userCurrent, "", "");
+    auto m = BVContactMessage::message(std::to_string(m_userCurrent->id()), BVContactMessage::typeUserContactDel, "",
+                                       m_userCurrent, "", "");
     m->m_relation = m_userCurrent->relation();
     m_contact->send(m);
     delUser(m_userCurrent);
