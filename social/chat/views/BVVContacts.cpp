@@ -256,7 +256,8 @@ void BVVContacts::contactUpdate(bool force)
     if (!m_contact)
         return;
     if (m_contact->isOnline()) {
-        if (!m_userCurrent) {
+        // A user asked for (waiting for its cell) is not overridden by the module's choice.
+        if (!m_userCurrent && !m_userShow) {
             if (m_contact->m_lastMessageFrom) {
                 auto last = m_contact->m_lastMessageFrom;
                 m_contact->m_lastMessageFrom = nullptr;
@@ -394,8 +395,14 @@ std::shared_ptr<BVVContactsUserCellHolder> BVVContacts::contactUserCell(const BV
 
 std::shared_ptr<BVVContactsUserCellHolder> BVVContacts::addUser(const BVMUserPtr& user)
 {
-    if (!user || m_users.count(user))
+    if (!user)
         return nullptr;
+    if (m_users.count(user)) {
+        // Its cell exists: a user asked for is chosen now.
+        if (m_userShow && m_userShow->id() == user->id())
+            userCurrent(user);
+        return nullptr;
+    }
     auto holder = contactUserCell(user);
     if (!holder)
         return nullptr;
