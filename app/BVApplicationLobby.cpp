@@ -12,6 +12,8 @@
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
+#include "social/chat/views/BVChatGameSeat.h"
+#include "social/chat/views/BVChatTemplates.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
@@ -111,7 +113,9 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
         Game::BVGameWindowTemplates::fill(*storage);
+        Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
+    Social::BVChatGameSeat::install();
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 
