@@ -12,6 +12,7 @@
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
+#include "social/presents/BVPresentTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -108,6 +109,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Lobby::BVLobbyTemplates::fill(*storage);
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
+        Social::BVPresentTemplates::fill(*storage);
         Game::BVGameWindowTemplates::fill(*storage);
     }
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
