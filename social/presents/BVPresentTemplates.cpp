@@ -443,10 +443,14 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
         auto scroll = strip->addComponent<Platform::BVScrollView>();
         scroll->vertical = false;
         auto content = part(strip, "Cells");
-        Kit::fill(content);
+        // Anchored at the left edge, as high as the strip; the pager sets its width.
+        content->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        content->transform().setPivot({0.0f, 0.5f});
+        content->transform().setSizeDelta({0.0f, 0.0f});
         auto grid = content->addComponent<Platform::BVGridLayoutGroup>();
         grid->spacing = {0.0f, 0.0f};
-        grid->columns = 0;
+        grid->columns = 1;
+        grid->fitContent = false;
         scroll->content = content;
         auto pager = strip->addComponent<BVVPager>();
         pager->Glg = grid;

@@ -168,8 +168,15 @@ void BVVPager::sceneLateUpdate()
     if (m_Dragging1 || !m_scroll || !Glg || !(Glg->cellSize.x > 0.0f) || !(dt > 0.0f))
         return;
     const float w = Glg->cellSize.x;
-    const float x = offset();
     const int32_t count = pages();
+    // The strip is as wide as its pages side by side.
+    if (auto content = m_scroll->content) {
+        Glg->columns = std::max(1, count);
+        auto& t = content->transform();
+        if (t.sizeDelta().x != w * static_cast<float>(count))
+            t.setSizeDelta({w * static_cast<float>(count), t.sizeDelta().y});
+    }
+    const float x = offset();
     const int32_t d = target(nearestPage(x, w), appliedVelocity, maxVelocity, prevPage, count);
     const float v = smoothDampVelocity(x, static_cast<float>(d) * w, m_scroll->velocity().x, m_scroll->elasticity, dt);
     m_scroll->setVelocity({v, 0.0f});

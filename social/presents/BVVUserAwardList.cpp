@@ -109,6 +109,24 @@ void BVVUserAwardList::reloadData()
         align();
 }
 
+void BVVUserAwardList::reloadLater()
+{
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene || m_reloadPending)
+        return;
+    m_reloadPending = true;
+    std::weak_ptr<BVVObject*> guard = token();
+    scene->atEndOfFrame([guard] {
+        auto g = guard.lock();
+        if (!g || !*g)
+            return;
+        auto* self = static_cast<BVVUserAwardList*>(*g);
+        self->m_reloadPending = false;
+        self->reloadData();
+    });
+}
+
 void BVVUserAwardList::onScreen()
 {
     if (isStarted())
@@ -307,6 +325,11 @@ void BVVUserAwardCell::onInfo(const Common::BVEventPtr& e)
     text(awardDateLabel, m_award->ownTill());
     text(awardDateTitleLabel, localizable("awards.award_till", "valid till:"));
     auto from = m_award->userFrom();
+    // The list learns a record's sender only from its details: an ignored one leaves the list
+    // at its next reload, which runs once this frame is over (this cell goes with it).
+    if (from && from->ignore())
+        if (auto list = std::dynamic_pointer_cast<BVVUserAwardList>(m_list.lock()))
+            list->reloadLater();
     std::string body = !m_award->m_info.empty() ? m_award->m_info : catalogue ? catalogue->m_desc : std::string();
     if (from && from->ignore())
         body = localizable("gifts.text_empty", "...no message from sender...");

@@ -35,6 +35,8 @@ public:
     void onScreen();
     void awardDelete(const Models::BVMUserAwardPtr& award);
     void onAwardList(const Common::BVEventPtr& e);
+    // reloadData at the end of this frame.
+    void reloadLater();
     // The cells' width fit, at the end of the frame.
     void align();
     size_t cellCount() const;
@@ -50,6 +52,7 @@ public:
 
 protected:
     void removeCells();
+    bool m_reloadPending = false;
 };
 
 class BVVUserAwardAchieves : public BVVUserAwardList {

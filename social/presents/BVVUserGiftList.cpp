@@ -123,6 +123,24 @@ void BVVUserGiftList::reloadData()
     }
 }
 
+void BVVUserGiftList::reloadLater()
+{
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene || m_reloadPending)
+        return;
+    m_reloadPending = true;
+    std::weak_ptr<BVVObject*> guard = token();
+    scene->atEndOfFrame([guard] {
+        auto g = guard.lock();
+        if (!g || !*g)
+            return;
+        auto* self = static_cast<BVVUserGiftList*>(*g);
+        self->m_reloadPending = false;
+        self->reloadData();
+    });
+}
+
 void BVVUserGiftList::giftDelete(const BVMUserGiftPtr& gift)
 {
     if (!gift)
@@ -205,6 +223,10 @@ void BVVUserGiftCell::onInfo(const Common::BVEventPtr& e)
         active(*l, true);
     text(nameLabel, catalogue ? catalogue->m_name : std::string());
     auto from = m_gift->userFrom();
+    // As in the award list: an ignored sender shows only once the details came.
+    if (from && from->ignore())
+        if (auto list = std::dynamic_pointer_cast<BVVUserGiftList>(m_list.lock()))
+            list->reloadLater();
     const bool empty = m_gift->m_info.empty() || (from && from->ignore());
     text(textLabel, empty ? localizable("gifts.text_empty", "...no message from sender...") : m_gift->m_info);
     text(dateLabel, m_gift->ownTill());

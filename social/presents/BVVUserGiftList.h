@@ -34,6 +34,8 @@ public:
     void giftDelete(const Models::BVMUserGiftPtr& gift);
     void onGiftBuyPress();
     void onGiftList(const Common::BVEventPtr& e);
+    // reloadData at the end of this frame.
+    void reloadLater();
     // The gift cells made (the fixed first child not counted).
     size_t cellCount() const;
 
@@ -46,6 +48,7 @@ public:
 
 private:
     void fitCells();
+    bool m_reloadPending = false;
 };
 
 class BVVUserGiftCell : public Views::BVVScrollCell {

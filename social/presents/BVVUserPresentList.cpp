@@ -330,6 +330,10 @@ void BVVUserPresentList::setGiftToBuy(const BVMGiftPtr& gift)
         return;
     }
     eventSign(gift->eventInfoName(), &BVVUserPresentList::onDataUpdate);
+    // Details that came before the choice are not announced again unless asked: the cache
+    // answers at once while they are fresh.
+    if (auto c = cache())
+        c->giftInfo(gift->id());
 }
 
 void BVVUserPresentList::onDataUpdate(const Common::BVEventPtr& e)
