@@ -14,6 +14,7 @@
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
 #include "ui/style/BVVKit.h"
+#include "ui/view/BVVSelectable.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
@@ -403,12 +404,134 @@ BVTemplatePtr photoCell()
     });
 }
 
+// Shows an option's mark while its toggle is on.
+class OptionLook : public Platform::BVComponent {
+public:
+    OptionLook() : BVComponent("OptionLook") {}
+    std::weak_ptr<Platform::BVToggle> toggle;
+    std::weak_ptr<BVNode> mark;
+    void sceneLateUpdate() override
+    {
+        auto t = toggle.lock();
+        auto m = mark.lock();
+        if (t && m && m->activeSelf() != t->isOn())
+            m->setActive(t->isOn());
+    }
+};
+
+// A row of options under one group; `changed` hears the option switched on.
+std::shared_ptr<Views::BVVSelectableGroup> options(const BVNodePtr& parent, const char* name,
+                                                   const std::vector<std::pair<std::string, std::string>>& values,
+                                                   std::function<void()> changed)
+{
+    auto row = part(parent, name);
+    Kit::prefer(row, -1.0f, Style::touchMin);
+    Kit::row(row, Style::gap / 2.0f, 0.0f, false);
+    auto group = row->addComponent<Views::BVVSelectableGroup>();
+    bool first = true;
+    for (const auto& [value, caption] : values) {
+        auto o = part(row, "Option" + value);
+        Kit::prefer(o, Style::touchMin + 8.0f, Style::touchMin);
+        Kit::image(o, Style::Sprite::button, Style::secondary);
+        auto mark = part(o, "Checkmark");
+        Kit::fill(mark);
+        Kit::image(mark, Style::Sprite::button, Style::primary)->setRaycastTarget(false);
+        mark->setActive(false);
+        auto toggle = o->addComponent<Platform::BVToggle>();
+        toggle->setGroup(group);
+        if (first)
+            toggle->setIsOnWithoutNotify(true);
+        first = false;
+        auto look = o->addComponent<OptionLook>();
+        look->toggle = toggle;
+        look->mark = mark;
+        auto sel = o->addComponent<Views::BVVSelection>();
+        sel->m_toggle = toggle;
+        sel->m_value = value;
+        sel->m_index = static_cast<int32_t>(group->m_toggles.size());
+        group->m_toggles.push_back(sel);
+        sel->m_text = label(o, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+        Kit::fill(sel->m_text->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        sel->m_text->setText(caption);
+        std::weak_ptr<Platform::BVToggle> w = toggle;
+        toggle->onValueChanged.add([w, changed](bool on) {
+            if (on && changed)
+                changed();
+        });
+    }
+    return group;
+}
+
+BVTemplatePtr giftPanel()
+{
+    return named("ContactsGiftPanel", [] {
+        auto n = BVNode::make("ContactsGiftPanel");
+        Kit::fill(n);
+        auto v = n->addComponent<BVVContactsGiftPanel>();
+        std::weak_ptr<BVNode> w = n;
+        auto on = [w](auto action) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVContactsGiftPanel>())
+                        action(*view);
+            };
+        };
+        auto panel = part(n, "m_panelGifts");
+        Kit::fill(panel);
+        Kit::image(panel, Style::Sprite::panel, Style::surface)->setRaycastTarget(true);
+        v->m_panelGifts = panel;
+        auto column = part(panel, "Column");
+        Kit::fill(column, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::column(column, Style::gap, 0.0f, false);
+        v->presentNameLabel = line(column, "presentNameLabel", Style::textHeading, Style::text);
+        v->presentGroups = options(column, "presentGroups",
+                                   {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
+                                   on([](BVVContactsGiftPanel& p) { p.onGroupChange(0); }));
+        auto viewport = part(column, "Viewport");
+        Kit::prefer(viewport, -1.0f, kCellHeight * 2.0f + Style::gap);
+        v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
+        v->m_cellTemplate = presentCell();
+        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        v->presentTimes = options(column, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
+                                  on([](BVVContactsGiftPanel& p) { p.onPeriodChange(0); }));
+        v->presentPriceLabel = line(column, "presentPriceLabel", Style::textBody, Style::gold);
+        auto field = part(column, "presentText");
+        Kit::prefer(field, -1.0f, Style::fieldHeight);
+        Kit::image(field, Style::Sprite::field, Style::field);
+        v->presentText = field->addComponent<Platform::BVInputField>();
+        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
+        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
+        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto shown = field->addComponent<FieldText>();
+        shown->typed = typed;
+        shown->hint = v->presentTextPlaceHolder;
+        auto buttons = part(column, "Buttons");
+        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+        Kit::row(buttons, Style::gap, 0.0f, false);
+        auto buy = part(buttons, "buyButton");
+        Kit::prefer(buy, 160.0f, Style::buttonHeight);
+        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
+        v->buyButton->onClick.add(on([](BVVContactsGiftPanel& p) { p.onBuyTouch(); }));
+        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto close = part(buttons, "closeButton");
+        Kit::prefer(close, 160.0f, Style::buttonHeight);
+        Kit::button(close, Kit::ButtonKind::Secondary)->onClick.add(on([](BVVContactsGiftPanel& p) { p.closePanelGifts(); }));
+        auto closeLabel = label(close, "closeButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(closeLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        closeLabel->setText("X");
+        return n;
+    });
+}
+
 } // namespace
 
 void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
 {
     Lobby::BVEntryTemplates::registerAll(); // the layouts
     BVSocialTemplates::registerAll();       // the badge
+    giftPanel();                            // the contacts view's gift panel
     addToStorage(storage, BVSUserAward::sceneName, [] {
         auto n = screenNode(BVSUserAward::sceneName);
         auto s = n->addComponent<BVSUserAward>();

@@ -373,4 +373,63 @@ void BVVPhotoAlbum::onDelete(const Common::BVEventPtr& e)
     onCenterPhoto(m_currentSelected);
 }
 
+// ---- Embedded hosts
+
+void BVVUserPhoto::sceneCreate(const Models::BVMUserPtr& user, const std::shared_ptr<Views::BVVLayout>& layout)
+{
+    if (!m_album) {
+        logErr("no album");
+        return;
+    }
+    m_album->m_modal = m_modal;
+    m_album->start(user, BVVPhotoAlbum::Kind::embedded, layout);
+}
+
+void BVVUserPhoto::add()
+{
+    if (m_album)
+        m_album->add();
+}
+
+void BVVUserPhoto::del()
+{
+    if (m_album)
+        m_album->del();
+}
+
+void BVVUserPhoto::take()
+{
+    if (auto m = modals())
+        m->modalHideAll();
+    if (m_album && m_album->skipGameServices)
+        m_album->skipGameServices();
+}
+
+void BVVUserPhoto::save()
+{
+    if (auto m = modals())
+        m->modalHideAll();
+}
+
+void BVVModalUserPhoto::sceneCreate(const Models::BVMUserPtr& user)
+{
+    if (!m_album) {
+        logErr("no album");
+        return;
+    }
+    m_album->start(user, BVVPhotoAlbum::Kind::modal, nullptr);
+}
+
+void BVVModalUserPhoto::add()
+{
+    if (m_album)
+        m_album->add();
+}
+
+void BVVModalUserPhoto::del()
+{
+    if (m_album)
+        m_album->del();
+}
+
 } // namespace BV::Social

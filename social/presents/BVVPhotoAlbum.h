@@ -100,4 +100,27 @@ private:
     bool m_camera = false;
 };
 
+// The album embedded in a profile screen's photo tab, on the album's node.
+class BVVUserPhoto : public Views::BVVObject {
+public:
+    BVVUserPhoto() : BVVObject("BVVUserPhoto") {}
+    void sceneCreate(const Models::BVMUserPtr& user, const std::shared_ptr<Views::BVVLayout>& layout);
+    void add();
+    void del();
+    void take();
+    void save();
+    std::shared_ptr<BVVPhotoAlbum> m_album;
+    bool m_modal = false;
+};
+
+// The album in the own-profile modal: no waits, no closing of modals.
+class BVVModalUserPhoto : public Views::BVVObject {
+public:
+    BVVModalUserPhoto() : BVVObject("BVVModalUserPhoto") {}
+    void sceneCreate(const Models::BVMUserPtr& user);
+    void add();
+    void del();
+    std::shared_ptr<BVVPhotoAlbum> m_album;
+};
+
 } // namespace BV::Social

@@ -428,6 +428,7 @@ void BVVUserPresentList::onGift(const Common::BVEventPtr& e)
     }
     if (auto to = received->userTo())
         to->giftAdd(received, 0, false);
+    delivered(received);
     if (onGiftPresented)
         onGiftPresented(received);
 }
@@ -727,6 +728,79 @@ void BVVUserGiftPresent::presentsTabPress()
     active(gifts2Selection, false);
     active(presentsTab, true);
     active(presentsSelection, true);
+}
+
+// ---- Contacts gift panel
+
+void BVVContactsGiftPanel::onStart()
+{
+    BVVObject::onStart();
+    if (!m_panelGifts)
+        return;
+    active(presentPriceLabel, false);
+    if (presentTimes)
+        m_presentPeriodSelected = std::max(1, BVCommon::stringToInt(presentTimes->selectedValue()));
+    text(presentNameLabel, localizable("gifts.titlePresent", "Buy"));
+    m_sender = me();
+    subscribePresents();
+    if (presentGroups)
+        m_presentGroupSelected = BVCommon::stringToInt(presentGroups->selectedValue());
+    reloadData();
+    closePanelGifts();
+}
+
+void BVVContactsGiftPanel::setGiftUser(const Models::BVMUserPtr& contact)
+{
+    m_sender = me();
+    m_user = contact;
+    if (!m_panelGifts || !m_sender)
+        return;
+    subscribePresents();
+    if (auto c = cache())
+        c->presentList(m_sender->id());
+    if (presentGroups)
+        for (const auto& g : BVPresentRules::lockedGroups(m_sender->status()))
+            if (auto o = presentGroups->getSelectable(g))
+                o->setInteractable(false);
+}
+
+void BVVContactsGiftPanel::doSetGiftToBuy()
+{
+    if (!m_selectedGift)
+        return;
+    interactable(buyButton, balance() >= chosenPrice());
+    text(presentNameLabel, m_selectedGift->m_name);
+    active(presentPriceLabel, true);
+    text(presentPriceLabel, std::to_string(BVPresentRules::whole(chosenPrice())));
+}
+
+void BVVContactsGiftPanel::periodChosen()
+{
+    if (!m_selectedGift)
+        return;
+    active(presentPriceLabel, true);
+    text(presentPriceLabel, std::to_string(BVPresentRules::whole(chosenPrice())));
+    interactable(buyButton, balance() >= chosenPrice());
+}
+
+void BVVContactsGiftPanel::openPanelGifts()
+{
+    logWrn("!!");
+    active(m_panelGifts, true);
+}
+
+void BVVContactsGiftPanel::closePanelGifts() { active(m_panelGifts, false); }
+
+void BVVContactsGiftPanel::onBuyTouch()
+{
+    closePanelGifts();
+    gift();
+}
+
+void BVVContactsGiftPanel::delivered(const Models::BVMUserGiftPtr& gift)
+{
+    if (auto contact = BVContact::contact())
+        contact->onUserGift(gift);
 }
 
 } // namespace BV::Social

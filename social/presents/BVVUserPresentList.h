@@ -114,6 +114,8 @@ public:
     Platform::BVTemplatePtr m_iconTemplate, m_cellTemplate, m_holderTemplate;
 
 protected:
+    // A purchase the server accepted, after it heads the receiver's list.
+    virtual void delivered(const Models::BVMUserGiftPtr&) {}
     // The price of the chosen present for the chosen period, in hundredths.
     int64_t chosenPrice() const;
     void subscribePresents();
@@ -123,6 +125,7 @@ protected:
 class BVVUserGiftPresent : public BVVUserPresentList {
 public:
     BVVUserGiftPresent() : BVVUserPresentList("BVVUserGiftPresent") {}
+    explicit BVVUserGiftPresent(const char* className) : BVVUserPresentList(className) {}
 
     void onAwake() override;
     void onStart() override;
@@ -154,9 +157,33 @@ public:
     Platform::BVNodePtr giftsTab, gifts2Tab, presentsTab, giftsSelection, gifts2Selection, presentsSelection;
     bool m_modal = false;
 
+protected:
+    virtual void periodChosen();
+
 private:
     Models::BVMUserPtr m_watched;
-    void periodChosen();
+};
+
+// The contacts view's gift panel: the own catalogue for the chosen contact, a present group,
+// a period and a greeting; a present bought shows in the conversation as an own gift line.
+class BVVContactsGiftPanel : public BVVUserGiftPresent {
+public:
+    BVVContactsGiftPanel() : BVVUserGiftPresent("BVVContactsGiftPanel") {}
+
+    void onStart() override;
+    // The chosen contact changed.
+    virtual void setGiftUser(const Models::BVMUserPtr& contact);
+    void doSetGiftToBuy() override;
+    void openPanelGifts();
+    void closePanelGifts();
+    void onBuyTouch();
+    void onBuyTouch2() { gift(); }
+
+    Platform::BVNodePtr m_panelGifts;
+
+protected:
+    void delivered(const Models::BVMUserGiftPtr& gift) override;
+    void periodChosen() override;
 };
 
 } // namespace BV::Social
