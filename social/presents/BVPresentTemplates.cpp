@@ -142,8 +142,8 @@ Row row(const char* name, float height)
 {
     Row r;
     r.node = BVNode::make(name);
-    Kit::fill(r.node);
-    r.node->transform().setSizeDelta({kCellWidth, height});
+    Kit::fill(r.node); // the whole of its holder
+    (void)height;
     Kit::image(r.node, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
     r.icon = part(r.node, "IconPlace");
     Kit::place(r.icon, {0.0f, 0.5f}, {kIcon, kIcon}, {Style::padding, 0.0f});
@@ -480,18 +480,27 @@ BVTemplatePtr giftPanel()
         Kit::fill(panel);
         Kit::image(panel, Style::Sprite::panel, Style::surface)->setRaycastTarget(true);
         v->m_panelGifts = panel;
-        auto column = part(panel, "Column");
-        Kit::fill(column, Style::padding, Style::padding, Style::padding, Style::padding);
-        Kit::column(column, Style::gap, 0.0f, false);
-        v->presentNameLabel = line(column, "presentNameLabel", Style::textHeading, Style::text);
-        v->presentGroups = options(column, "presentGroups",
+        // The name and groups at the top, the period, price, text and buttons at the foot, the
+        // catalogue in what is left between them.
+        const float headHeight = Style::textHeading + 6.0f + Style::gap + Style::touchMin;
+        const float footHeight = Style::touchMin + Style::textBody + 6.0f + Style::fieldHeight + Style::buttonHeight +
+                                 3.0f * Style::gap;
+        auto head = part(panel, "Head");
+        Kit::topBand(head, headHeight, Style::padding, Style::padding);
+        Kit::column(head, Style::gap, 0.0f, false);
+        v->presentNameLabel = line(head, "presentNameLabel", Style::textHeading, Style::text);
+        v->presentGroups = options(head, "presentGroups",
                                    {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
                                    on([](BVVContactsGiftPanel& p) { p.onGroupChange(0); }));
-        auto viewport = part(column, "Viewport");
-        Kit::prefer(viewport, -1.0f, kCellHeight * 2.0f + Style::gap);
+        auto viewport = part(panel, "Viewport");
+        Kit::fill(viewport, Style::padding, Style::padding + footHeight + Style::gap, Style::padding,
+                  Style::padding + headHeight + Style::gap);
         v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
         v->m_cellTemplate = presentCell();
         v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        auto column = part(panel, "Foot");
+        Kit::bottomBand(column, footHeight, Style::padding, Style::padding);
+        Kit::column(column, Style::gap, 0.0f, false);
         v->presentTimes = options(column, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
                                   on([](BVVContactsGiftPanel& p) { p.onPeriodChange(0); }));
         v->presentPriceLabel = line(column, "presentPriceLabel", Style::textBody, Style::gold);
