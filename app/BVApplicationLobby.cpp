@@ -14,6 +14,7 @@
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
 #include "social/chat/views/BVChatTemplates.h"
+#include "social/presents/BVPresentTemplates.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
@@ -112,6 +113,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Social::BVTopsTemplates::fill(*storage); // the tops screens and the room's panels
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
+        Social::BVPresentTemplates::fill(*storage);
         Game::BVGameWindowTemplates::fill(*storage);
         Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVNavigator.h"
 
 #include "platform/scene/BVScene.h"
 
@@ -161,6 +162,14 @@ void BVVSceneBase::push(const char* name)
 {
     if (m_navigator)
         m_navigator->gotoScene(name);
+}
+
+void BVVSceneBase::pushOwn(const char* name)
+{
+    // The screen base knows no user model: the application's navigator lends the own user.
+    auto* n = dynamic_cast<BVVNavigator*>(m_navigator);
+    if (m_navigator)
+        m_navigator->gotoScene(name, n && n->host.ownUser ? n->host.ownUser() : nullptr);
 }
 
 void BVVSceneBase::setCaption(const std::string& text)

@@ -56,6 +56,9 @@ public:
     virtual void onNavbarTopButtonPress() { push("BVSTop"); }
     virtual void onNavbarBackButtonPress();
     virtual void onNavbarBankButtonPress() { push("BVSBank"); }
+    // The own user's award and gift lists.
+    virtual void onNavbarAwardButtonPress() { pushOwn("BVSUserAward"); }
+    virtual void onNavbarGiftButtonPress() { pushOwn("BVSUserGift"); }
     virtual void onNavbarMessageButtonPress() { push("BVSCommunication"); }
     virtual void onNavbarInfoButtonPress() { push("BVSHelpTopic"); }
     virtual void onNavbarOption1ButtonPress() {}
@@ -141,6 +144,7 @@ public:
 
 private:
     void push(const char* name);
+    void pushOwn(const char* name);
     void forward(void (BVVLayout::*op)());
     void onScreenEvent(const Common::BVEventPtr& e);
     void stepLog(const char* text);

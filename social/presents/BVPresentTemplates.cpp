@@ -1,0 +1,601 @@
+#include "social/presents/BVPresentTemplates.h"
+
+#include "lobby/entry/BVEntryTemplates.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVScrollView.h"
+#include "platform/scene/BVTemplate.h"
+#include "social/presents/BVPresentScreens.h"
+#include "social/presents/BVVPager.h"
+#include "social/presents/BVVPhotoAlbum.h"
+#include "social/presents/BVVUserAwardList.h"
+#include "social/presents/BVVUserGiftList.h"
+#include "social/presents/BVVUserPresentList.h"
+#include "social/views/BVSocialTemplates.h"
+#include "social/views/BVVIconCache.h"
+#include "social/views/BVVUser.h"
+#include "ui/style/BVVKit.h"
+#include "ui/view/BVVSelectable.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include <algorithm>
+
+namespace BV::Social {
+
+namespace {
+
+namespace Style = Views::Style;
+namespace Kit = Views::Kit;
+using Platform::BVLabel;
+using Platform::BVNode;
+using Platform::BVNodePtr;
+using Platform::BVTemplate;
+using Platform::BVTemplatePtr;
+using Align = BVLabel::Alignment;
+using Overflow = BVLabel::Overflow;
+
+constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float kIcon = 64.0f;
+constexpr float kCellHeight = kIcon + 2.0f * Style::padding + Style::textSmall + Style::gap;
+constexpr float kCellWidth = 320.0f;
+
+BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+
+// Shows what was typed in a field, and its hint while it is empty.
+class FieldText : public Platform::BVComponent {
+public:
+    FieldText() : BVComponent("FieldText") {}
+    std::weak_ptr<BVLabel> typed, hint;
+    void sceneStart() override { sceneLateUpdate(); }
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        auto f = n ? n->component<Platform::BVInputField>() : nullptr;
+        if (!f)
+            return;
+        const bool empty = f->text().empty();
+        if (auto t = typed.lock()) {
+            t->setText(f->shownText());
+            if (auto tn = t->node(); tn && tn->activeSelf() == empty)
+                tn->setActive(!empty);
+        }
+        if (auto h = hint.lock())
+            if (auto hn = h->node(); hn && hn->activeSelf() != empty)
+                hn->setActive(empty);
+    }
+};
+
+std::shared_ptr<BVLabel> label(const BVNodePtr& parent, const std::string& name, float size = Style::textBody,
+                               Platform::BVColor colour = Style::text, Align align = Align::MiddleLeft)
+{
+    return Kit::label(part(parent, name), size, colour, align, Overflow::Shrink);
+}
+
+BVTemplatePtr named(const char* name, BVTemplate::Builder b)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, std::move(b));
+}
+
+// A vertically scrolling viewport over a grid; returns the grid's node.
+BVNodePtr scrollingGrid(const BVNodePtr& viewport, const char* name, float cellHeight)
+{
+    Kit::backdrop(viewport, kClear)->setRaycastTarget(true);
+    viewport->addComponent<Platform::BVRectMask>();
+    auto scroll = viewport->addComponent<Platform::BVScrollView>();
+    scroll->horizontal = false;
+    auto items = part(viewport, name);
+    Kit::topBand(items, 0.0f);
+    Kit::grid(items, {kCellWidth, cellHeight}, Style::gap, 1);
+    scroll->content = items;
+    return items;
+}
+
+BVTemplatePtr awardIcon()
+{
+    return named("UserAwardIcon", [] {
+        auto n = BVNode::make("UserAwardIcon");
+        Kit::fill(n);
+        auto icon = n->addComponent<BVVAwardIcon>();
+        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setRaycastTarget(false);
+        return n;
+    });
+}
+
+BVTemplatePtr giftIcon()
+{
+    return named("UserGiftIcon", [] {
+        auto n = BVNode::make("UserGiftIcon");
+        Kit::fill(n);
+        auto icon = n->addComponent<BVVGiftIcon>();
+        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setRaycastTarget(false);
+        return n;
+    });
+}
+
+BVTemplatePtr holderTemplate(const char* name, bool present, float height)
+{
+    return named(name, [name, present, height] {
+        auto n = BVNode::make(name);
+        n->transform().setSizeDelta({kCellWidth, height});
+        std::shared_ptr<Views::BVVScrollCellHolder> h;
+        if (present)
+            h = n->addComponent<BVVPresentCellHolder>();
+        else
+            h = n->addComponent<Views::BVVScrollCellHolder>();
+        auto cull = Kit::backdrop(n, kClear);
+        cull->setRaycastTarget(false);
+        h->CullListner = cull;
+        return n;
+    });
+}
+
+// The picture on the left, the texts on its right, a button on the right edge.
+struct Row {
+    BVNodePtr node, icon, texts, loader;
+};
+
+Row row(const char* name, float height)
+{
+    Row r;
+    r.node = BVNode::make(name);
+    Kit::fill(r.node); // the whole of its holder
+    (void)height;
+    Kit::image(r.node, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
+    r.icon = part(r.node, "IconPlace");
+    Kit::place(r.icon, {0.0f, 0.5f}, {kIcon, kIcon}, {Style::padding, 0.0f});
+    r.loader = part(r.node, "loader");
+    Kit::place(r.loader, {0.0f, 0.5f}, {kIcon / 2.0f, kIcon / 2.0f}, {Style::padding + kIcon / 4.0f, 0.0f});
+    Kit::image(r.loader, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
+    r.texts = part(r.node, "Texts");
+    Kit::fill(r.texts, Style::padding * 2.0f + kIcon, Style::gap, Style::padding + Style::touchMin + Style::gap,
+              Style::gap);
+    Kit::column(r.texts, 0.0f, 0.0f, false);
+    return r;
+}
+
+std::shared_ptr<BVLabel> line(const BVNodePtr& column, const char* name, float size, Platform::BVColor colour)
+{
+    auto l = label(column, name, size, colour);
+    Kit::prefer(l->node(), -1.0f, size + 6.0f);
+    return l;
+}
+
+std::shared_ptr<Platform::BVButton> deleteButton(const BVNodePtr& cell, std::function<void()> press)
+{
+    auto b = part(cell, "buttonDelete");
+    Kit::place(b, {1.0f, 0.5f}, {Style::touchMin, Style::touchMin}, {-Style::padding, 0.0f});
+    auto button = Kit::button(b, Kit::ButtonKind::Danger);
+    auto x = part(b, "Icon");
+    Kit::fill(x, 12.0f, 12.0f, 12.0f, 12.0f);
+    Kit::image(x, Style::Sprite::iconClose, Style::text)->setRaycastTarget(false);
+    button->onClick.add(std::move(press));
+    return button;
+}
+
+BVTemplatePtr awardCell()
+{
+    return named("UserAwardCell", [] {
+        auto r = row("UserAwardCell", kCellHeight);
+        auto c = r.node->addComponent<BVVUserAwardCell>();
+        c->AwardIconPlace = r.icon;
+        c->m_iconTemplate = awardIcon();
+        c->loader = r.loader;
+        c->awardNameLabel = line(r.texts, "awardNameLabel", Style::textBody, Style::text);
+        c->awardTextLabel = line(r.texts, "awardTextLabel", Style::textSmall, Style::textMuted);
+        auto dates = part(r.texts, "Dates");
+        Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
+        Kit::row(dates, Style::gap, 0.0f, false);
+        c->awardDateTitleLabel = label(dates, "awardDateTitleLabel", Style::textSmall, Style::textMuted);
+        Kit::prefer(c->awardDateTitleLabel->node(), 100.0f, -1.0f);
+        c->awardDateLabel = label(dates, "awardDateLabel", Style::textSmall, Style::text);
+        Kit::prefer(c->awardDateLabel->node(), 100.0f, -1.0f);
+        std::weak_ptr<BVNode> w = r.node;
+        c->buttonDelete = deleteButton(r.node, [w] {
+            if (auto n = w.lock())
+                if (auto cell = n->component<BVVUserAwardCell>())
+                    cell->awardDelete();
+        });
+        return r.node;
+    });
+}
+
+BVTemplatePtr giftCell()
+{
+    return named("UserGiftCell", [] {
+        auto r = row("UserGiftCell", kCellHeight);
+        auto c = r.node->addComponent<BVVUserGiftCell>();
+        c->GiftIconPlace = r.icon;
+        c->m_iconTemplate = giftIcon();
+        c->loader = r.loader;
+        c->nameLabel = line(r.texts, "nameLabel", Style::textBody, Style::text);
+        c->textLabel = line(r.texts, "textLabel", Style::textSmall, Style::textMuted);
+        auto dates = part(r.texts, "Dates");
+        Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
+        Kit::row(dates, Style::gap, 0.0f, false);
+        c->dateTitleLabel = label(dates, "dateTitleLabel", Style::textSmall, Style::textMuted);
+        Kit::prefer(c->dateTitleLabel->node(), 100.0f, -1.0f);
+        c->dateLabel = label(dates, "dateLabel", Style::textSmall, Style::text);
+        Kit::prefer(c->dateLabel->node(), 100.0f, -1.0f);
+        std::weak_ptr<BVNode> w = r.node;
+        c->buttonDelete = deleteButton(r.node, [w] {
+            if (auto n = w.lock())
+                if (auto cell = n->component<BVVUserGiftCell>())
+                    cell->giftDelete();
+        });
+        return r.node;
+    });
+}
+
+BVTemplatePtr presentCell()
+{
+    return named("UserPresentCell", [] {
+        auto r = row("UserPresentCell", kCellHeight);
+        auto c = r.node->addComponent<BVVPresentCell>();
+        auto touch = r.node->addComponent<Platform::BVButton>();
+        std::weak_ptr<BVNode> w = r.node;
+        touch->onClick.add([w] {
+            if (auto n = w.lock())
+                if (auto cell = n->component<BVVPresentCell>())
+                    cell->onTouch();
+        });
+        auto high = part(r.node, "HighlightSelection");
+        Kit::fill(high);
+        Kit::image(high, Style::Sprite::cellSelected, Style::primary)->setRaycastTarget(false);
+        high->setActive(false);
+        high->setSiblingIndex(0);
+        c->HighlightSelection = high;
+        c->GiftIconPlace = r.icon;
+        c->m_iconTemplate = giftIcon();
+        c->loader = r.loader;
+        c->nameLabel = line(r.texts, "nameLabel", Style::textBody, Style::text);
+        c->giftPrice = line(r.texts, "giftPrice", Style::textSmall, Style::gold);
+        c->giftPeriod = line(r.texts, "giftPeriod", Style::textSmall, Style::textMuted);
+        return r.node;
+    });
+}
+
+void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate::Builder b)
+{
+    auto t = named(name, std::move(b));
+    const bool held = std::any_of(storage.scenes.begin(), storage.scenes.end(),
+                                  [&](const BVTemplatePtr& s) { return s && s->name() == name; });
+    if (t && !held)
+        storage.scenes.push_back(t);
+}
+
+// The screen's node over the layout's content, and a padded viewport in it.
+BVNodePtr screenNode(const char* name)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    Kit::backdrop(n, Style::background)->setRaycastTarget(false);
+    return n;
+}
+
+BVTemplatePtr awardList()
+{
+    return named("UserAwardList", [] {
+        auto n = BVNode::make("UserAwardList");
+        Kit::fill(n);
+        auto list = n->addComponent<BVVUserAwardList>();
+        list->m_align = true;
+        auto viewport = part(n, "Viewport");
+        Kit::fill(viewport, 0.0f, 0.0f, 0.0f, 0.0f);
+        list->AwardsPlace = scrollingGrid(viewport, "AwardsPlace", kCellHeight);
+        list->m_cellTemplates = {awardCell()};
+        list->m_holderTemplate = holderTemplate("UserAwardHolder", false, kCellHeight);
+        list->NoAwards = label(n, "NoAwards", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand(list->NoAwards->node(), Style::rowHeight, Style::padding, Style::padding);
+        return n;
+    });
+}
+
+BVTemplatePtr giftList()
+{
+    return named("UserGiftList", [] {
+        auto n = BVNode::make("UserGiftList");
+        Kit::fill(n);
+        auto list = n->addComponent<BVVUserGiftList>();
+        auto viewport = part(n, "Viewport");
+        Kit::fill(viewport);
+        list->GiftsPlace = scrollingGrid(viewport, "GiftsPlace", kCellHeight);
+        // The fixed first entry: the button to the present catalogue.
+        auto buy = part(list->GiftsPlace, "GiftBuyButton");
+        list->GiftBuyButton = Kit::button(buy, Kit::ButtonKind::Primary);
+        list->GiftBuyButtonLabel = label(buy, "GiftBuyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(list->GiftBuyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        std::weak_ptr<BVNode> w = n;
+        list->GiftBuyButton->onClick.add([w] {
+            if (auto ln = w.lock())
+                if (auto l = ln->component<BVVUserGiftList>())
+                    l->onGiftBuyPress();
+        });
+        list->m_cellTemplate = giftCell();
+        list->m_holderTemplate = holderTemplate("UserGiftHolder", false, kCellHeight);
+        return n;
+    });
+}
+
+BVTemplatePtr presentView()
+{
+    return named("UserPresentList", [] {
+        auto n = BVNode::make("UserPresentList");
+        Kit::fill(n);
+        auto v = n->addComponent<BVVUserPresentList>();
+        std::weak_ptr<BVNode> w = n;
+        auto call = [w](void (BVVUserPresentList::*action)()) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVUserPresentList>())
+                        (view.get()->*action)();
+            };
+        };
+        // The catalogue.
+        v->ListView = part(n, "ListView");
+        Kit::fill(v->ListView);
+        auto viewport = part(v->ListView, "Viewport");
+        Kit::fill(viewport);
+        v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
+        v->m_cellTemplate = presentCell();
+        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        // The purchase form, one column.
+        v->BuyView = part(n, "BuyView");
+        Kit::fill(v->BuyView, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::column(v->BuyView, Style::gap, 0.0f, false);
+        v->GiftIconPlace = part(v->BuyView, "GiftIconPlace");
+        Kit::prefer(v->GiftIconPlace, -1.0f, kIcon * 1.5f);
+        v->m_iconTemplate = giftIcon();
+        v->presentNameTitleLabel = line(v->BuyView, "presentNameTitleLabel", Style::textSmall, Style::textMuted);
+        v->presentNameLabel = line(v->BuyView, "presentNameLabel", Style::textHeading, Style::text);
+        v->presentPriceTitleLabel = line(v->BuyView, "presentPriceTitleLabel", Style::textSmall, Style::textMuted);
+        v->presentPriceLabel = line(v->BuyView, "presentPriceLabel", Style::textBody, Style::gold);
+        v->presentPeriodTitleLabel = line(v->BuyView, "presentPeriodTitleLabel", Style::textSmall, Style::textMuted);
+        auto field = part(v->BuyView, "presentText");
+        Kit::prefer(field, -1.0f, Style::fieldHeight);
+        Kit::image(field, Style::Sprite::field, Style::field);
+        v->presentText = field->addComponent<Platform::BVInputField>();
+        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
+        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
+        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto shown = field->addComponent<FieldText>();
+        shown->typed = typed;
+        shown->hint = v->presentTextPlaceHolder;
+        auto buttons = part(v->BuyView, "Buttons");
+        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+        Kit::row(buttons, Style::gap, 0.0f, false);
+        auto buy = part(buttons, "buyButton");
+        Kit::prefer(buy, 140.0f, Style::buttonHeight);
+        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
+        v->buyButton->onClick.add(call(&BVVUserPresentList::onBuyTouch));
+        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto cancel = part(buttons, "cancelButton");
+        Kit::prefer(cancel, 140.0f, Style::buttonHeight);
+        v->cancelButton = Kit::button(cancel, Kit::ButtonKind::Secondary);
+        v->cancelButton->onClick.add(call(&BVVUserPresentList::onCancelTouch));
+        v->cancelButtonLabel = label(cancel, "cancelButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(v->cancelButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->BuyView->setActive(false);
+        return n;
+    });
+}
+
+BVTemplatePtr photoCell()
+{
+    return named("UserPhotoCell", [] {
+        auto n = BVNode::make("UserPhotoCell");
+        auto c = n->addComponent<BVVUserPhotoCell>();
+        auto pic = part(n, "Picture");
+        Kit::fill(pic, Style::padding, Style::padding + Style::textBody + Style::gap, Style::padding, Style::padding);
+        c->m_mainImage = Kit::image(pic, Style::Sprite::panel, Style::surface);
+        c->m_mainImage->setPreserveAspect(true);
+        c->m_mainImage->setRaycastTarget(false);
+        c->Label = label(n, "Label", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::bottomBand(c->Label->node(), Style::textBody + Style::gap, Style::gap, Style::padding);
+        return n;
+    });
+}
+
+// Shows an option's mark while its toggle is on.
+class OptionLook : public Platform::BVComponent {
+public:
+    OptionLook() : BVComponent("OptionLook") {}
+    std::weak_ptr<Platform::BVToggle> toggle;
+    std::weak_ptr<BVNode> mark;
+    void sceneLateUpdate() override
+    {
+        auto t = toggle.lock();
+        auto m = mark.lock();
+        if (t && m && m->activeSelf() != t->isOn())
+            m->setActive(t->isOn());
+    }
+};
+
+// A row of options under one group; `changed` hears the option switched on.
+std::shared_ptr<Views::BVVSelectableGroup> options(const BVNodePtr& parent, const char* name,
+                                                   const std::vector<std::pair<std::string, std::string>>& values,
+                                                   std::function<void()> changed)
+{
+    auto row = part(parent, name);
+    Kit::prefer(row, -1.0f, Style::touchMin);
+    Kit::row(row, Style::gap / 2.0f, 0.0f, false);
+    auto group = row->addComponent<Views::BVVSelectableGroup>();
+    bool first = true;
+    for (const auto& [value, caption] : values) {
+        auto o = part(row, "Option" + value);
+        Kit::prefer(o, Style::touchMin + 8.0f, Style::touchMin);
+        Kit::image(o, Style::Sprite::button, Style::secondary);
+        auto mark = part(o, "Checkmark");
+        Kit::fill(mark);
+        Kit::image(mark, Style::Sprite::button, Style::primary)->setRaycastTarget(false);
+        mark->setActive(false);
+        auto toggle = o->addComponent<Platform::BVToggle>();
+        toggle->setGroup(group);
+        if (first)
+            toggle->setIsOnWithoutNotify(true);
+        first = false;
+        auto look = o->addComponent<OptionLook>();
+        look->toggle = toggle;
+        look->mark = mark;
+        auto sel = o->addComponent<Views::BVVSelection>();
+        sel->m_toggle = toggle;
+        sel->m_value = value;
+        sel->m_index = static_cast<int32_t>(group->m_toggles.size());
+        group->m_toggles.push_back(sel);
+        sel->m_text = label(o, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+        Kit::fill(sel->m_text->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        sel->m_text->setText(caption);
+        std::weak_ptr<Platform::BVToggle> w = toggle;
+        toggle->onValueChanged.add([w, changed](bool on) {
+            if (on && changed)
+                changed();
+        });
+    }
+    return group;
+}
+
+BVTemplatePtr giftPanel()
+{
+    return named("ContactsGiftPanel", [] {
+        auto n = BVNode::make("ContactsGiftPanel");
+        Kit::fill(n);
+        auto v = n->addComponent<BVVContactsGiftPanel>();
+        std::weak_ptr<BVNode> w = n;
+        auto on = [w](auto action) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVContactsGiftPanel>())
+                        action(*view);
+            };
+        };
+        auto panel = part(n, "m_panelGifts");
+        Kit::fill(panel);
+        Kit::image(panel, Style::Sprite::panel, Style::surface)->setRaycastTarget(true);
+        v->m_panelGifts = panel;
+        // The name and groups at the top, the period, price, text and buttons at the foot, the
+        // catalogue in what is left between them.
+        const float headHeight = Style::textHeading + 6.0f + Style::gap + Style::touchMin;
+        const float footHeight = Style::touchMin + Style::textBody + 6.0f + Style::fieldHeight + Style::buttonHeight +
+                                 3.0f * Style::gap;
+        auto head = part(panel, "Head");
+        Kit::topBand(head, headHeight, Style::padding, Style::padding);
+        Kit::column(head, Style::gap, 0.0f, false);
+        v->presentNameLabel = line(head, "presentNameLabel", Style::textHeading, Style::text);
+        v->presentGroups = options(head, "presentGroups",
+                                   {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
+                                   on([](BVVContactsGiftPanel& p) { p.onGroupChange(0); }));
+        auto viewport = part(panel, "Viewport");
+        Kit::fill(viewport, Style::padding, Style::padding + footHeight + Style::gap, Style::padding,
+                  Style::padding + headHeight + Style::gap);
+        v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
+        v->m_cellTemplate = presentCell();
+        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        auto column = part(panel, "Foot");
+        Kit::bottomBand(column, footHeight, Style::padding, Style::padding);
+        Kit::column(column, Style::gap, 0.0f, false);
+        v->presentTimes = options(column, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
+                                  on([](BVVContactsGiftPanel& p) { p.onPeriodChange(0); }));
+        v->presentPriceLabel = line(column, "presentPriceLabel", Style::textBody, Style::gold);
+        auto field = part(column, "presentText");
+        Kit::prefer(field, -1.0f, Style::fieldHeight);
+        Kit::image(field, Style::Sprite::field, Style::field);
+        v->presentText = field->addComponent<Platform::BVInputField>();
+        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
+        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
+        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto shown = field->addComponent<FieldText>();
+        shown->typed = typed;
+        shown->hint = v->presentTextPlaceHolder;
+        auto buttons = part(column, "Buttons");
+        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+        Kit::row(buttons, Style::gap, 0.0f, false);
+        auto buy = part(buttons, "buyButton");
+        Kit::prefer(buy, 160.0f, Style::buttonHeight);
+        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
+        v->buyButton->onClick.add(on([](BVVContactsGiftPanel& p) { p.onBuyTouch(); }));
+        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto close = part(buttons, "closeButton");
+        Kit::prefer(close, 160.0f, Style::buttonHeight);
+        Kit::button(close, Kit::ButtonKind::Secondary)->onClick.add(on([](BVVContactsGiftPanel& p) { p.closePanelGifts(); }));
+        auto closeLabel = label(close, "closeButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(closeLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        closeLabel->setText("X");
+        return n;
+    });
+}
+
+} // namespace
+
+void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
+{
+    Lobby::BVEntryTemplates::registerAll(); // the layouts
+    BVSocialTemplates::registerAll();       // the badge
+    giftPanel();                            // the contacts view's gift panel
+    addToStorage(storage, BVSUserAward::sceneName, [] {
+        auto n = screenNode(BVSUserAward::sceneName);
+        auto s = n->addComponent<BVSUserAward>();
+        s->UserAwardPlace = part(n, "UserAwardPlace");
+        Kit::fill(s->UserAwardPlace, Style::padding, Style::padding, Style::padding, Style::padding);
+        s->m_listTemplate = awardList();
+        return n;
+    });
+    addToStorage(storage, BVSUserGift::sceneName, [] {
+        auto n = screenNode(BVSUserGift::sceneName);
+        auto s = n->addComponent<BVSUserGift>();
+        s->UserGiftPlace = part(n, "UserGiftPlace");
+        Kit::fill(s->UserGiftPlace, Style::padding, Style::padding, Style::padding, Style::padding);
+        s->m_listTemplate = giftList();
+        return n;
+    });
+    addToStorage(storage, BVSUserPresent::sceneName, [] {
+        auto n = screenNode(BVSUserPresent::sceneName);
+        auto s = n->addComponent<BVSUserPresent>();
+        s->UserPresentPlace = part(n, "UserPresentPlace");
+        Kit::fill(s->UserPresentPlace, Style::padding, Style::padding, Style::padding, Style::padding);
+        s->m_viewTemplate = presentView();
+        return n;
+    });
+    addToStorage(storage, BVSUserPhoto::sceneName, [] {
+        auto n = screenNode(BVSUserPhoto::sceneName);
+        auto s = n->addComponent<BVSUserPhoto>();
+        auto strip = part(n, "Strip");
+        Kit::fill(strip, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::backdrop(strip, kClear)->setRaycastTarget(true);
+        strip->addComponent<Platform::BVRectMask>();
+        auto scroll = strip->addComponent<Platform::BVScrollView>();
+        scroll->vertical = false;
+        auto content = part(strip, "Cells");
+        // Anchored at the left edge, as high as the strip; the pager sets its width.
+        content->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        content->transform().setPivot({0.0f, 0.5f});
+        content->transform().setSizeDelta({0.0f, 0.0f});
+        auto grid = content->addComponent<Platform::BVGridLayoutGroup>();
+        grid->spacing = {0.0f, 0.0f};
+        grid->columns = 1;
+        grid->fitContent = false;
+        scroll->content = content;
+        auto pager = strip->addComponent<BVVPager>();
+        pager->Glg = grid;
+        pager->m_scroll = scroll;
+        auto album = n->addComponent<BVVPhotoAlbum>();
+        album->m_cellTemplate = photoCell();
+        album->m_cellPlace = content;
+        album->Glg = grid;
+        album->m_pager = pager;
+        s->m_album = album;
+        return n;
+    });
+    storage.create();
+}
+
+} // namespace BV::Social

@@ -1,0 +1,128 @@
+// The contacts view's gift panel on its own, under the lobby of a signed-in client: the own
+// catalogue for a contact, present groups and periods, and a purchase that closes the panel.
+
+#include "tests/presents/BVPresentsClient.h"
+
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "model/users/BVMGift.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVMUserGift.h"
+#include "platform/scene/BVTemplate.h"
+#include "social/presents/BVVUserPresentList.h"
+#include "ui/view/BVVSelectable.h"
+
+#include <gtest/gtest.h>
+
+using namespace BV;
+using namespace BV::Social;
+using BV::Test::BVPresentsClient;
+
+namespace {
+
+class GiftPanel : public ::testing::Test {
+protected:
+    BVPresentsClient c;
+    std::shared_ptr<BVVContactsGiftPanel> panel;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(c.signIn()) << "not signed in";
+        c.client.with([&] {
+            auto t = Platform::BVTemplateLibrary::current().get("ContactsGiftPanel");
+            ASSERT_TRUE(t);
+            auto n = t->build();
+            c.top()->node()->addChild(n);
+            panel = n->component<BVVContactsGiftPanel>();
+        });
+        ASSERT_TRUE(panel);
+        c.client.frames(2);
+        c.client.with([&] {
+            panel->setGiftUser(Models::BVMUser::bvUser(320));
+            panel->openPanelGifts();
+        });
+        ASSERT_TRUE(c.until([&] { return rows() == 5 && ready(7); })) << rows() << " rows";
+    }
+    size_t rows() { return c.client.with([&] { return panel->m_giftsView.size(); }); }
+    std::shared_ptr<BVVPresentCell> cellOf(int32_t id)
+    {
+        for (auto& h : panel->m_giftsView)
+            if (auto cell = h ? std::dynamic_pointer_cast<BVVPresentCell>(h->getCell()) : nullptr)
+                if (cell->gift() && cell->gift()->id() == id)
+                    return cell;
+        return nullptr;
+    }
+    bool ready(int32_t id)
+    {
+        auto cell = cellOf(id);
+        return cell && cell->ready();
+    }
+    void choose(const std::shared_ptr<Views::BVVSelectableGroup>& g, const std::string& value)
+    {
+        if (auto o = g->getSelectable(value))
+            o->m_toggle->setIsOn(true);
+    }
+};
+
+TEST_F(GiftPanel, GroupSixSellsOnePeriodAndAGroupChangeResetsThePeriod)
+{
+    c.client.with([&] {
+        choose(panel->presentTimes, "7");
+        EXPECT_EQ(panel->m_presentPeriodSelected, 7);
+        choose(panel->presentGroups, "6");
+        EXPECT_EQ(panel->m_presentGroupSelected, 6);
+        EXPECT_EQ(panel->m_presentPeriodSelected, 1);
+        EXPECT_EQ(panel->presentTimes->selectedValue(), "1");
+        for (int32_t i = 1; i < 4; ++i)
+            EXPECT_FALSE(panel->presentTimes->getSelectable(i)->interactable()) << i;
+        ASSERT_EQ(panel->m_giftsView.size(), 1u); // 119 only: 250 is in no group
+        EXPECT_EQ(panel->m_giftsView[0]->getItem(), Models::BVMGift::bvGift(119));
+        choose(panel->presentGroups, "0");
+        EXPECT_EQ(panel->m_giftsView.size(), 5u);
+        for (int32_t i = 1; i < 4; ++i)
+            EXPECT_TRUE(panel->presentTimes->getSelectable(i)->interactable()) << i;
+    });
+}
+
+TEST_F(GiftPanel, AnOrdinarySenderCannotPickTheGroupsAboveHisStatus)
+{
+    c.client.with([&] {
+        auto me = Models::BVMUser::bvMe();
+        ASSERT_TRUE(me->isStatusOrdinary()) << me->status();
+        for (const char* locked : {"3", "4", "5"})
+            EXPECT_FALSE(panel->presentGroups->getSelectable(std::string(locked))->interactable()) << locked;
+        for (const char* open : {"0", "1", "2", "6"})
+            EXPECT_TRUE(panel->presentGroups->getSelectable(std::string(open))->interactable()) << open;
+    });
+}
+
+TEST_F(GiftPanel, ThreeUnitsAtTwoFiftyShowSevenAndTheFirstBuyButtonClosesThePanel)
+{
+    c.client.with([&] {
+        cellOf(7)->onTouch();
+        choose(panel->presentTimes, "3");
+        EXPECT_EQ(panel->presentPriceLabel->text(), "7");
+        EXPECT_TRUE(panel->buyButton->interactable()); // 1,234.56 pays 7.50
+        panel->presentText->setText("Hi");
+        panel->onBuyTouch();
+        EXPECT_FALSE(panel->m_panelGifts->activeSelf());
+    });
+    ASSERT_TRUE(c.until([&] {
+        auto l = Models::BVMUser::bvUser(320)->giftList();
+        return l && !l->empty() && l->front()->m_info == "Hi";
+    })) << "the bought gift did not head the contact's list";
+    const auto buys = c.locked([](BV::Test::BVPresentsScript& s) { return s.buys; });
+    ASSERT_EQ(buys.size(), 1u);
+    auto g = Common::BVData::bvDataFromString(buys[0]);
+    ASSERT_TRUE(g && g->node("gift"));
+    EXPECT_EQ(g->attrStr("gift.gift").value_or(""), "7");
+    EXPECT_EQ(g->attrStr("gift.period").value_or(""), std::to_string(3 * 86400));
+    // The second button keeps the panel open.
+    c.client.with([&] {
+        panel->openPanelGifts();
+        panel->onBuyTouch2();
+        EXPECT_TRUE(panel->m_panelGifts->activeSelf());
+    });
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The award, gift, present and album screens and the contacts gift panel full of the scripted
+// service's records, long Cyrillic texts among them, in each device profile.
+
+#include "tests/presents/BVPresentsClient.h"
+
+#include "model/users/BVMUser.h"
+#include "platform/scene/BVTemplate.h"
+#include "social/presents/BVPresentScreens.h"
+#include "social/presents/BVVPhotoAlbum.h"
+#include "social/presents/BVVUserAwardList.h"
+#include "social/presents/BVVUserGiftList.h"
+#include "social/presents/BVVUserPresentList.h"
+#include "ui/navigation/BVVLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace BV;
+using BV::Test::BVGeometryCheck;
+using BV::Test::BVPresentsClient;
+
+namespace {
+
+const std::string kLong = "Поздравляю с победой в турнире выходного дня, так держать!";
+
+class PresentsGeometry : public ::testing::TestWithParam<std::string> {
+protected:
+    std::unique_ptr<BVPresentsClient> c;
+    void SetUp() override
+    {
+        auto profile = Platform::BVDeviceProfile::byName(GetParam());
+        ASSERT_TRUE(profile);
+        c = std::make_unique<BVPresentsClient>(*profile);
+        c->locked([](BV::Test::BVPresentsScript& s) {
+            for (auto& r : s.awards)
+                r.info = kLong;
+            for (auto& r : s.gifts)
+                r.info = kLong;
+            for (auto& p : s.photos)
+                p.title = kLong;
+            return 0;
+        });
+        ASSERT_TRUE(c->signIn());
+    }
+    void expectFits(const char* what, const Platform::BVNodePtr& node)
+    {
+        c->client.frames(4);
+        auto violations = c->check(node);
+        EXPECT_TRUE(violations.empty()) << GetParam() << " " << what << ":\n" << BVGeometryCheck::describe(violations);
+    }
+    Platform::BVNodePtr layoutOf(Views::BVVSceneBase* s)
+    {
+        return c->client.with([&] { return s && s->layout() ? s->layout()->node() : nullptr; });
+    }
+    template <class Screen>
+    Screen* open(const char* name, const std::function<bool(Screen*)>& filled)
+    {
+        c->client.with([&] { c->nav()->gotoScene(name, Models::BVMUser::bvMe()); });
+        Screen* s = nullptr;
+        EXPECT_TRUE(c->until([&] {
+            s = c->topAs<Screen>();
+            return s && filled(s) && c->settled();
+        })) << name << " did not fill";
+        return s;
+    }
+};
+
+TEST_P(PresentsGeometry, ScreensFullOfRecordsFitTheDevice)
+{
+    auto* awards = open<Social::BVSUserAward>(Social::BVSUserAward::sceneName, [](Social::BVSUserAward* s) {
+        return s->m_list && s->m_list->cellCount() == 2;
+    });
+    ASSERT_TRUE(awards);
+    expectFits("BVSUserAward", layoutOf(awards));
+
+    auto* gifts = open<Social::BVSUserGift>(Social::BVSUserGift::sceneName, [](Social::BVSUserGift* s) {
+        return s->m_list && s->m_list->cellCount() == 2;
+    });
+    ASSERT_TRUE(gifts);
+    expectFits("BVSUserGift", layoutOf(gifts));
+
+    auto* presents = open<Social::BVSUserPresent>(Social::BVSUserPresent::sceneName, [](Social::BVSUserPresent* s) {
+        return s->m_view && s->m_view->m_giftsView.size() == 5;
+    });
+    ASSERT_TRUE(presents);
+    expectFits("BVSUserPresent", layoutOf(presents));
+
+    auto* album = open<Social::BVSUserPhoto>(Social::BVSUserPhoto::sceneName,
+                                             [](Social::BVSUserPhoto* s) { return s->m_album && s->m_album->ready(); });
+    ASSERT_TRUE(album);
+    expectFits("BVSUserPhoto", layoutOf(album));
+
+    std::shared_ptr<Social::BVVContactsGiftPanel> panel;
+    c->client.with([&] {
+        auto n = Platform::BVTemplateLibrary::current().get("ContactsGiftPanel")->build();
+        album->node()->addChild(n);
+        panel = n->component<Social::BVVContactsGiftPanel>();
+    });
+    c->client.frames(2);
+    c->client.with([&] {
+        panel->setGiftUser(Models::BVMUser::bvUser(320));
+        panel->openPanelGifts();
+    });
+    ASSERT_TRUE(c->until([&] { return panel->m_giftsView.size() == 5; }));
+    expectFits("ContactsGiftPanel", panel->node());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PresentsGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& ch : n)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return n;
+                         });
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The scripted service's awards, received gifts, present catalogue and photo album: what the
+// request cache's award, gift and photo paths answer, "/gift/list", "/gift/info" and
+// "/user/gift/buy", and the image host's photo upload (a multipart POST) and deletion, both of
+// which must carry the session key. The records come from a few senders; the test or the run
+// decides which of them its client ignores. State is shared between the io threads and the
+// test behind one lock.
+
+#include "tests/peer/BVPeer.h"
+#include "tests/support/BVPackPeer.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+struct BVPresentsScript {
+    struct Record {
+        int32_t id = 0, to = 0, from = 0, item = 0;
+        std::string till = "2027-01-31", info;
+    };
+    struct Photo {
+        int32_t id = 0, user = 0;
+        std::string file, title;
+    };
+    struct Sale {
+        int32_t id = 0, unit = 86400, unitDef = 7, unitPrice = 1000;
+    };
+
+    std::mutex mutex;
+    std::vector<Record> awards, gifts; // newest first
+    std::vector<Photo> photos;
+    std::vector<Sale> catalogue;
+    std::vector<std::string> buys;      // the "/user/gift/buy" commands as sent
+    std::vector<std::string> uploads;   // targets of the uploads that came
+    std::vector<std::string> deletions; // targets of the deletions that came
+    int32_t nextId = 900;
+    int32_t refuseBuys = 0;    // the next buys refused with 1001
+    bool failUploads = false;  // answer uploads with an error element
+    std::string key;           // the session key the image host insists on
+
+    // A few records for `owner` from senders 501, 502 and 503, photos, and a small catalogue.
+    static std::shared_ptr<BVPresentsScript> sample(int32_t owner);
+};
+
+// Answers the paths on the service (after serveUsers, whose empty answers these replace).
+void servePresents(BVPackPeer& peer, const std::shared_ptr<BVPresentsScript>& script);
+// The upload and deletion on the image host, a TLS peer.
+void servePresentImages(BVPeer& imageHost, const std::shared_ptr<BVPresentsScript>& script);
+
+} // namespace BV::Test
