@@ -4,6 +4,7 @@
 
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVScrollView.h"
+#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 #include "ui/view/BVVButtons.h"
 #include "ui/view/BVVSelectable.h"
@@ -120,14 +121,18 @@ Frame frame(const std::string& name)
     f.root = BVNode::make(name);
     Kit::fill(f.root);
     Kit::backdrop(f.root, Style::background);
+    // What can be pressed keeps inside the screen's safe area; the backdrop covers the rest.
+    f.root->addComponent<Views::BVVSafeArea>();
+    auto safe = f.root->addChild("SafeArea");
+    Kit::fill(safe);
     const float bottomHeight = Style::buttonHeight + Style::textBody + 3.0f * Style::gap;
-    f.bottom = f.root->addChild("Bottom");
+    f.bottom = safe->addChild("Bottom");
     Kit::bottomBand(f.bottom, bottomHeight);
     auto inner = f.bottom->addChild("Inner");
     Kit::place(inner, {0.5f, 0.5f}, {Style::contentWidth, bottomHeight});
     Kit::column(inner, Style::gap, Style::gap);
     f.bottom = inner;
-    auto viewport = f.root->addChild("Viewport");
+    auto viewport = safe->addChild("Viewport");
     Kit::fill(viewport, 0.0f, bottomHeight, 0.0f, 0.0f);
     viewport->addComponent<Platform::BVRectMask>();
     auto scroll = viewport->addComponent<Platform::BVScrollView>();

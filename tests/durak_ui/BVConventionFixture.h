@@ -15,6 +15,7 @@
 #include "platform/scene/BVNode.h"
 #include "ui/view/BVVObject.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -55,14 +56,18 @@ public:
 
 struct BVConventionFixture : BVGameViewFixture {
     BVTempDir tmp;
-    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"));
+    Platform::BVDeviceProfile profile;
+    // The project's resources, so that a window draws the kit's pictures.
+    std::shared_ptr<Platform::BVPlatform> platform =
+        Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
     Platform::BVPlatform::Install install{platform};
     std::shared_ptr<ConventionWindow> convWindow = std::make_shared<ConventionWindow>(gamePlace, trace);
     std::shared_ptr<ConventionAdapter> convAdapter = std::make_shared<ConventionAdapter>(trace);
     std::shared_ptr<ConventionGameHost> host = std::make_shared<ConventionGameHost>();
     Platform::BVNodePtr screen;
 
-    BVConventionFixture()
+    explicit BVConventionFixture(Platform::BVDeviceProfile p = Platform::BVDeviceProfile::phonePortrait())
+        : profile(std::move(p))
     {
         Game::IBVGameHost::install(host);
         controller->m_window = convWindow;

@@ -105,17 +105,17 @@ TEST_F(Conventions, CreateHandsOnTheChosenSettingsAndKeepsThePasswordOutOfTheFil
     ASSERT_TRUE(m);
     EXPECT_EQ(s->m_placeCountTitle->text(), "Players");
     // Four seats, the 52-card deck, priority on, the third bet of the list, a private table.
-    ASSERT_TRUE(press("Viewport/Content/Places/Option2"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Places/Option2"));
     probe.step(1, 150); // the 52-card deck opens for four seats
-    ASSERT_TRUE(press("Viewport/Content/Deck/Option2"));
-    ASSERT_TRUE(press("Viewport/Content/Priority/Option1"));
-    ASSERT_TRUE(press("Viewport/Content/Bet/On"));
-    ASSERT_TRUE(press("Viewport/Content/Bet/On"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Deck/Option2"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Priority/Option1"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Bet/On"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Bet/On"));
     EXPECT_FALSE(s->m_passwordInputField->interactable());
-    ASSERT_TRUE(press("Viewport/Content/Private/Slider"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Private/Slider"));
     EXPECT_TRUE(m->m_private);
     EXPECT_TRUE(s->m_passwordInputField->interactable());
-    ASSERT_TRUE(probe.type(screen->find("Viewport/Content/PasswordInputField")->path(), "тайна42"));
+    ASSERT_TRUE(probe.type(screen->find("SafeArea/Viewport/Content/PasswordInputField")->path(), "тайна42"));
     EXPECT_EQ(s->m_passwordInputField->shownText().find("тайна"), std::string::npos) << "the field is masked";
     EXPECT_EQ(m->m_placeCount, 4);
     EXPECT_EQ(m->m_deck, 3);
@@ -123,7 +123,7 @@ TEST_F(Conventions, CreateHandsOnTheChosenSettingsAndKeepsThePasswordOutOfTheFil
     EXPECT_EQ(m->m_bet, m->m_betsList[2]);
     EXPECT_EQ(m->m_password, "тайна42");
 
-    ASSERT_TRUE(press("Bottom/Inner/CreateButton"));
+    ASSERT_TRUE(press("SafeArea/Bottom/Inner/CreateButton"));
     ASSERT_TRUE(convAdapter->applied);
     const auto& sent = *convAdapter->applied;
     EXPECT_EQ(sent.attrInt("places"), 4);
@@ -144,15 +144,15 @@ TEST_F(Conventions, CreateHandsOnTheChosenSettingsAndKeepsThePasswordOutOfTheFil
 TEST_F(Conventions, PrivateSwitchOffEmptiesThePasswordAndLocksTheField)
 {
     auto s = durak();
-    ASSERT_TRUE(press("Viewport/Content/Private/Slider"));
-    ASSERT_TRUE(probe.type(screen->find("Viewport/Content/PasswordInputField")->path(), "abc"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Private/Slider"));
+    ASSERT_TRUE(probe.type(screen->find("SafeArea/Viewport/Content/PasswordInputField")->path(), "abc"));
     EXPECT_EQ(s->m_model->m_password, "abc");
-    ASSERT_TRUE(press("Viewport/Content/Private/Slider"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Private/Slider"));
     EXPECT_FALSE(s->m_model->m_private);
     EXPECT_EQ(s->m_passwordInputField->text(), "");
     EXPECT_EQ(s->m_model->m_password, "");
     EXPECT_FALSE(s->m_passwordInputField->interactable());
-    ASSERT_TRUE(press("Viewport/Content/Private/Slider"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Private/Slider"));
     EXPECT_TRUE(s->m_passwordInputField->interactable());
 }
 
@@ -225,7 +225,7 @@ TEST_F(Conventions, BetMissingFromTheListChoosesNothingAndShowsItsAmount)
     EXPECT_EQ(s->m_model->m_bet, 12345);
     EXPECT_EQ(s->m_betDropdown->value(), -1);
     EXPECT_EQ(s->m_betDropdown->m_text->text(), "123");
-    ASSERT_TRUE(press("Viewport/Content/Bet/On"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Bet/On"));
     EXPECT_EQ(s->m_model->m_bet, s->m_model->m_betsList[0]);
 }
 
@@ -236,12 +236,12 @@ TEST_F(Conventions, BuraScreenSetsFaceDownAndWinByBuraTogether)
     ASSERT_TRUE(m);
     EXPECT_EQ(s->m_facedownSelectable->selectedValue(), "2") << "the three-card game plays face down";
     EXPECT_EQ(s->m_maxscoreSelectable->selectedValue(), "2");
-    ASSERT_TRUE(press("Viewport/Content/Facedown/Option0"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Facedown/Option0"));
     EXPECT_EQ(m->m_facedown, 1);
     EXPECT_EQ(m->m_winbura, 1);
-    ASSERT_TRUE(press("Viewport/Content/Maxscore/Option2"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Maxscore/Option2"));
     EXPECT_EQ(m->m_maxScore, 12);
-    ASSERT_TRUE(press("Bottom/Inner/CreateButton"));
+    ASSERT_TRUE(press("SafeArea/Bottom/Inner/CreateButton"));
     ASSERT_TRUE(convAdapter->applied);
     EXPECT_EQ(convAdapter->applied->attrStr("custom").value_or(""), "12,1,1");
 }
@@ -275,7 +275,7 @@ TEST_F(Quick, DurakPresetJoinsAndKeepsTheNeighboursMarker)
     auto m = std::dynamic_pointer_cast<BVMDurakConvention>(s->m_model);
     EXPECT_EQ(m->m_placeCount, 2);
     EXPECT_FALSE(m->m_addnearonly);
-    ASSERT_TRUE(press("Bottom/Inner/JoinButton"));
+    ASSERT_TRUE(press("SafeArea/Bottom/Inner/JoinButton"));
     ASSERT_TRUE(listener->table);
     EXPECT_TRUE(listener->table->m_wantToQuickPlay);
     EXPECT_EQ(*m->filter("addnearonly"), (Values{"1", "0"}));
@@ -356,9 +356,9 @@ TEST_F(Quick, BetSteppersWrapBetweenBetAndMaximum)
     s->onBetMaxChange(); // past the last entry: to the bet's position
     EXPECT_EQ(s->m_betMaxPos, 3);
     EXPECT_EQ(m.m_betMax, bets[3]);
-    ASSERT_TRUE(press("Viewport/Content/Bet/Down"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/Bet/Down"));
     EXPECT_EQ(s->m_betPos, 2);
-    ASSERT_TRUE(press("Viewport/Content/BetMax/Up"));
+    ASSERT_TRUE(press("SafeArea/Viewport/Content/BetMax/Up"));
     EXPECT_EQ(s->m_betMaxPos, 4);
 }
 
