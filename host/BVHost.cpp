@@ -19,6 +19,8 @@
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
+#include "games/bura/BVVBuraConventionTemplates.h"
+#include "games/durak/BVVDurakConventionTemplates.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -154,6 +156,13 @@ void installGames()
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
                                                                        : Game::Bura::BVVBuraView::templateName);
+        if (h != "preference") { // the create-table and quick-play screens
+            const bool durak = h.rfind("durak", 0) == 0;
+            d->GameConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::convention()
+                                          : Game::Bura::BVVBuraConventionTemplates::convention();
+            d->GameQuickConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::quickConvention()
+                                               : Game::Bura::BVVBuraConventionTemplates::quickConvention();
+        }
         storage->games.push_back(d);
     }
     storage->create();

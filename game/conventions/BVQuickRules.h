@@ -1,0 +1,35 @@
+#pragma once
+// BVQuickRules: how a quick-play screen turns the values a user switched on for one option into
+// the one value a table to be created gets. Each returns none when the field keeps its value
+// (nothing switched on, or more values than the option handles).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Game {
+
+struct BVQuickKeyRule {
+    std::string key;   // the quick key it applies to
+    std::string value; // the value that wins when it is among the selected ones
+};
+
+struct BVQuickNumber {
+    int32_t upTo = 0;      // the longest selection handled (0: any)
+    bool firstTwo = false; // only the first two selected values count
+    bool preferLarger = false;
+    std::vector<BVQuickKeyRule> keyRules;
+};
+
+class BVQuickRules {
+public:
+    static std::optional<int32_t> number(const std::vector<std::string>& values, const BVQuickNumber& rule,
+                                         const std::string& key);
+    // One value: on exactly when it reads as `onValue`; several: `prefer`.
+    static std::optional<bool> flag(const std::vector<std::string>& values, int32_t onValue, bool prefer);
+    // One value: that number; several: `prefer`.
+    static std::optional<int32_t> preferred(const std::vector<std::string>& values, int32_t prefer);
+};
+
+} // namespace BV::Game
