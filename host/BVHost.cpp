@@ -520,7 +520,7 @@ int BVHost::run()
         BVHostSeat seat(m_options.seat);
         std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
-        bool reported = false;
+        bool walked = false; // the road reached its goal
         int32_t tableShotIn = 0; // frames until the seated table is shot
         auto started = std::chrono::steady_clock::now();
         auto next = started;
@@ -592,16 +592,18 @@ int BVHost::run()
                     m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::table
                                            : Modules::BVApplicationLobbyRoad::Goal::signIn,
                     [print](const std::string& path) { print("host: presses " + path); });
-            if (road) {
+            // A road is walked once: from its goal on the person (or the seat) drives, and a
+            // screen stepped back to is not walked into again.
+            if (road && !walked) {
                 road->step();
-                if (!reported && road->arrived()) {
+                if (road->arrived()) {
                     auto report = road->gameReport();
                     if (!report.empty()) {
                         print("road: BVSGame");
                         print("road: game view " + report);
-                        reported = true;
                         tableShotIn = 30; // half a second for the seats to take their places
                     }
+                    walked = !report.empty() || !m_options.seat.empty();
                 }
             }
             if (!m_options.seat.empty())
