@@ -9,10 +9,12 @@
 
 #include "game/cards/BVMCardCollection.h"
 #include "game/cards/BVMCardSet.h"
+#include "game/cards/IBVVCardProperties.h"
 
 namespace BV::Game::Common::Card {
 
-class BVVCardCollection : public BVVPieceCollection<BVVCardViewKind> {
+// The seat models light and shade a hand's cards through IBVVCardProperties.
+class BVVCardCollection : public BVVPieceCollection<BVVCardViewKind>, public IBVVCardProperties {
 public:
     using Kind = BVVCardViewKind;
     explicit BVVCardCollection(const char* className = "BVVCardCollection") : BVVPieceCollection(className) {}
@@ -33,18 +35,18 @@ public:
 
     // ---- Property families: the value alone, the value with a delay, a batch with `modify`,
     // and a batch with `modify` and a delay (no batch: as the value with a delay).
-#define BV_CARD_FAMILY(Name, family)                                                                             \
+#define BV_CARD_FAMILY(Name, family, tail)                                                                       \
     void cardsProperty##Name(bool value) { property(family, nullptr, value, false); }                          \
     void cardsProperty##Name(bool value, float delay) { propertyDelayed(family, nullptr, value, false, delay); } \
-    void cardsProperty##Name(const std::shared_ptr<BVMCardSet>& set, bool value, bool modify, float delay)      \
+    void cardsProperty##Name(const std::shared_ptr<BVMCardSet>& set, bool value, bool modify, float delay) tail \
     {                                                                                                          \
         propertyDelayed(family, set, value, modify, delay);                                                    \
     }
-    BV_CARD_FAMILY(Active, Kind::Active)
-    BV_CARD_FAMILY(Highlighted, Kind::Highlighted)
-    BV_CARD_FAMILY(Shadowed, Kind::Shadowed)
-    BV_CARD_FAMILY(Disclosed, Kind::Disclosed)
-    BV_CARD_FAMILY(Freezed, Kind::Freezed)
+    BV_CARD_FAMILY(Active, Kind::Active, override)
+    BV_CARD_FAMILY(Highlighted, Kind::Highlighted, )
+    BV_CARD_FAMILY(Shadowed, Kind::Shadowed, )
+    BV_CARD_FAMILY(Disclosed, Kind::Disclosed, )
+    BV_CARD_FAMILY(Freezed, Kind::Freezed, )
 #undef BV_CARD_FAMILY
     void cardsPropertyActive(const std::shared_ptr<BVMCardSet>& set, bool value, bool modify)
     {
@@ -55,7 +57,7 @@ public:
     {
         ruleOf(Kind::Highlighted, set, value, modify);
     }
-    void cardsPropertyShadowed(const std::shared_ptr<BVMCardSet>& set, bool value, bool modify)
+    void cardsPropertyShadowed(const std::shared_ptr<BVMCardSet>& set, bool value, bool modify) override
     {
         property(Kind::Shadowed, set, value, modify);
     }
