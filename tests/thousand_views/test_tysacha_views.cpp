@@ -270,6 +270,12 @@ TEST_F(TysachaViews, TheGoldenPanelShowsOnlyInAGoldenRound)
     ASSERT_TRUE(table->m_gameLayer->find("ZolotoyPanel")) << "layer " << table->m_gameLayer->name();
     ASSERT_TRUE(table->m_zolotoyPanel);
     EXPECT_FALSE(table->m_zolotoyPanel->activeSelf());
+    // The seats are the Thousand seat views, mine the own one.
+    ASSERT_EQ(table->m_places.size(), 3u);
+    for (const auto& [id, seat] : table->m_places) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<IBVVTysachaPlace>(seat)) << id;
+        EXPECT_EQ(std::dynamic_pointer_cast<Place::BVVTysachaPlaceMy>(seat) != nullptr, id == 1) << id;
+    }
     tys->m_goldenKon = true;
     table->onRoundBegin(true);
     EXPECT_TRUE(table->m_zolotoyPanel->activeSelf());
