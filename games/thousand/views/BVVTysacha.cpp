@@ -77,6 +77,9 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     seat->m_gamePalka = counter("Palka", &seat->m_gamePalkaPanel);
     seat->m_gameBochka = counter("Bochka", &seat->m_gameBochkaPanel);
     seat->m_roundBochka = counter("RoundBochka", &seat->m_roundBochkaPanel);
+    // The spot of the trump indicator of a marriage this seat declared.
+    auto trump = (badge ? badge : n)->addChild("trump1");
+    Kit::place(trump, {1.0f, 1.0f}, {Style::touchMin / 2.0f, Style::touchMin / 2.0f});
     auto tricks = (badge ? badge : n)->addChild("Vzatka");
     Kit::place(tricks, {0.5f, 0.0f}, {Style::touchMin, Style::touchMin / 2.0f}, {0.0f, -Style::touchMin / 2.0f});
     seat->m_roundVzatka = Kit::label(tricks, Style::textSmall);

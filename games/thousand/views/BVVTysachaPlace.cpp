@@ -2,6 +2,9 @@
 
 #include "games/thousand/BVMTysacha.h"
 
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+
 namespace BV::Game::Tysacha::Place {
 
 namespace {
@@ -57,10 +60,48 @@ void BVVTysachaLabels::updateLabels(BVVGamePlace& view, const BVMTysachaPlaceBas
     showLabel(m_roundVzatka, roundRun && !option, &tricks);
 }
 
+void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase* seat)
+{
+    auto node = view.node();
+    auto game = view.m_game ? view.m_game->node() : nullptr;
+    if (!view.isCreate() || !seat || !node || !game)
+        return;
+    if (!m_trick && seat->m_trick && !seat->m_trick->view())
+        m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
+    if (!m_trump && seat->m_trump && !seat->m_trump->view())
+        m_trump = Common::Card::BVVCardTrump::trump(seat->m_trump, node, "trump1", "trump1", false, true, false);
+}
+
+void BVVTysachaLabels::dropCards()
+{
+    if (m_trick) {
+        m_trick->destroy();
+        m_trick.reset();
+    }
+    if (m_trump) {
+        m_trump->destroy();
+        m_trump.reset();
+    }
+}
+
 void BVVTysachaPlace::onSetModel(const BVMGamePlacePtr& model)
 {
     BVVGamePlace::onSetModel(model);
     m_tysacha = std::dynamic_pointer_cast<BVMTysachaPlaceBase>(model);
+    attachCards(*this, m_tysacha.lock().get());
+}
+
+void BVVTysachaPlace::onCreate()
+{
+    BVVGamePlace::onCreate();
+    attachCards(*this, m_tysacha.lock().get());
+    updateTysacha();
+}
+
+void BVVTysachaPlace::onDestroy()
+{
+    dropCards();
+    BVVGamePlace::onDestroy();
 }
 
 void BVVTysachaPlace::updateTysacha()
@@ -72,6 +113,20 @@ void BVVTysachaPlaceMy::onSetModel(const BVMGamePlacePtr& model)
 {
     BVVGamePlaceMy::onSetModel(model);
     m_tysacha = std::dynamic_pointer_cast<BVMTysachaPlaceBase>(model);
+    attachCards(*this, m_tysacha.lock().get());
+}
+
+void BVVTysachaPlaceMy::onCreate()
+{
+    BVVGamePlaceMy::onCreate();
+    attachCards(*this, m_tysacha.lock().get());
+    updateTysacha();
+}
+
+void BVVTysachaPlaceMy::onDestroy()
+{
+    dropCards();
+    BVVGamePlaceMy::onDestroy();
 }
 
 void BVVTysachaPlaceMy::updateTysacha()
