@@ -110,7 +110,10 @@ public:
         if (adapter && adapter->isPlayer()) {
             auto place = m_table->lastPlaceForPlayerWithId(adapter->selfId());
             print("host: seated at " + m_table->path() + ", place " + std::to_string(place ? place->id() : 0));
+            if (auto view = std::dynamic_pointer_cast<Views::BVVObject>(window->gameView()))
+                print("road: game view " + view->className());
             m_done = true;
+            m_seated = true;
             return;
         }
         if (!game) {
@@ -123,12 +126,14 @@ public:
     }
 
     bool failed() const { return m_failed; }
+    bool seated() const { return m_seated; }
 
 private:
     std::string m_handle;
     Models::BVMTablePtr m_table;
     bool m_done = false;
     bool m_failed = false;
+    bool m_seated = false;
 };
 
 // The games this executable carries: their controllers in the client's registry and their
@@ -606,8 +611,11 @@ int BVHost::run()
                     walked = !report.empty() || !m_options.seat.empty();
                 }
             }
-            if (!m_options.seat.empty())
+            if (!m_options.seat.empty() && !seat.seated()) {
                 seat.step(print);
+                if (seat.seated())
+                    tableShotIn = 90; // the deal and the first dialog come in the next frames
+            }
             next += kFrame;
             now = std::chrono::steady_clock::now();
             if (next > now)

@@ -182,7 +182,7 @@ protected:
     void doHitCard(float delay, const BVCardPtr& card, bool send);
     // A "turn" record with these attributes in order, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
-    // Every hand card inactive (or active), and none shadowed when `unshadow`.
+    // Every hand card inactive (or active), and none shadowed.
     void handActive(bool active, float delay = 0.0f);
     void redraw();
 };

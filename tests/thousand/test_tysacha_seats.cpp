@@ -240,3 +240,55 @@ TEST_F(TysachaDeal, TheRoundEndsClearIsDelayedAndWaitsForNoRound)
 
 } // namespace
 } // namespace BV::Test::Tysacha
+
+namespace BV::Test::Tysacha {
+namespace {
+
+// A table seen by a watcher: no seat is the user's, so the first card handed on goes to the
+// next seat and the second to the previous one.
+struct TysachaWatched : ::testing::Test {
+    Common::BVRuntime runtime{std::make_shared<Common::BVManualClock>()};
+    Common::BVRuntime::Scope scope{runtime};
+    std::shared_ptr<BVMTysacha> model = std::make_shared<BVMTysacha>();
+    TysachaWatched()
+    {
+        model->create();
+        for (int32_t id = 1; id <= 3; ++id) {
+            auto seat = std::make_shared<BVMTysachaPlace>(id, nullptr, nullptr);
+            seat->m_game = model.get();
+            seat->create();
+            model->m_places.push_back(seat);
+        }
+    }
+    ~TysachaWatched() override { model->destroy(); }
+};
+
+TEST_F(TysachaWatched, TheFirstCardGoesToTheNextSeat)
+{
+    struct Case {
+        int32_t declarer, next, previous;
+    };
+    for (auto k : {Case{1, 2, 3}, Case{3, 1, 2}}) {
+        model->m_stage = BVMTysacha::stagePrikup;
+        for (int32_t id = 1; id <= 3; ++id)
+            model->seatById(id)->m_hand->clean();
+        auto* declarer = model->seatById(k.declarer);
+        Card::BVMCardSet::set("0,0,0,0,0,0,0,0,0,0")->move(nullptr, declarer->m_hand);
+        auto batch = declarer->m_hand->cardsUse("0,0");
+        ASSERT_TRUE(batch);
+        const auto first = batch->cardAt(0), second = batch->cardAt(1);
+        declarer->giveCards(0.85f, batch);
+        EXPECT_EQ(declarer->m_hand->cardCountNoGap(), 8) << k.declarer;
+        EXPECT_GE(model->seatById(k.next)->m_hand->cardPos(first), 0) << k.declarer;
+        EXPECT_GE(model->seatById(k.previous)->m_hand->cardPos(second), 0) << k.declarer;
+    }
+    // Outside the talon stage, or with a batch not of two, nothing moves.
+    model->m_stage = BVMTysacha::stageKon;
+    auto* first = model->seatById(1);
+    const int32_t before = model->seatById(2)->m_hand->cardCountNoGap();
+    first->giveCards(0.0f, first->m_hand->cardsUse("0,0"));
+    EXPECT_EQ(model->seatById(2)->m_hand->cardCountNoGap(), before);
+}
+
+} // namespace
+} // namespace BV::Test::Tysacha

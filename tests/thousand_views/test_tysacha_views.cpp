@@ -4,6 +4,7 @@
 
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/thousand/views/BVVTysachaModals.h"
+#include "games/thousand/views/BVVTysachaPlace.h"
 #include "games/thousand/BVMTysacha.h"
 
 #include "game/framework/BVMGameRoundResult.h"
@@ -269,11 +270,80 @@ TEST_F(TysachaViews, TheGoldenPanelShowsOnlyInAGoldenRound)
     ASSERT_TRUE(table->m_gameLayer->find("ZolotoyPanel")) << "layer " << table->m_gameLayer->name();
     ASSERT_TRUE(table->m_zolotoyPanel);
     EXPECT_FALSE(table->m_zolotoyPanel->activeSelf());
+    // The seats are the Thousand seat views, mine the own one.
+    ASSERT_EQ(table->m_places.size(), 3u);
+    for (const auto& [id, seat] : table->m_places) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<IBVVTysachaPlace>(seat)) << id;
+        EXPECT_EQ(std::dynamic_pointer_cast<Place::BVVTysachaPlaceMy>(seat) != nullptr, id == 1) << id;
+    }
     tys->m_goldenKon = true;
     table->onRoundBegin(true);
     EXPECT_TRUE(table->m_zolotoyPanel->activeSelf());
     table->onRoundEnd(nullptr);
     EXPECT_FALSE(table->m_zolotoyPanel->activeSelf());
+}
+
+// The seat labels by the table's rule: game, round, stage and the seat's marks.
+TEST_F(TysachaViews, SeatLabelsFollowTheGameTheRoundAndTheMarks)
+{
+    auto seatNode = node("Seat", gamePlace, 200.0f, 150.0f);
+    auto v = seatNode->addComponent<Place::BVVTysachaPlace>();
+    auto label = [&](const char* name) { return node(name, seatNode, 60.0f, 20.0f)->addComponent<Platform::BVLabel>(); };
+    v->m_scoreGameLabel = label("Game");
+    v->m_scoreRoundLabel = label("Round");
+    v->m_scoreOrderLabel = label("Order");
+    v->m_gamePalka = label("Palka");
+    v->m_gameBochka = label("Bochka");
+    v->m_roundBochka = label("RoundBochka");
+    v->m_roundVzatka = label("Vzatka");
+    v->m_roundBochkaPanel = node("RoundBochkaPanel", seatNode, 60.0f, 20.0f);
+    auto* seat = tys->seatById(2);
+    v->setModel(tys->m_places[1]);
+    v->create();
+    const std::string pass = v->localizable("tysacha.game.place_pass");
+    auto on = [](const std::shared_ptr<Platform::BVLabel>& l) { return l->node()->activeSelf(); };
+    struct Case {
+        const char* name;
+        bool game, round;
+        int32_t stage;
+        bool winner, passer;
+        int32_t roundBochka;
+        bool orderShown;
+        std::string order;
+        bool vzatka, attempt;
+    };
+    const Case cases[] = {
+        {"no game", false, false, BVMTysacha::stageNone, false, false, 1, false, "", false, false},
+        {"bidding, no mark", true, true, BVMTysacha::stageTorg, false, false, 0, true, "", true, false},
+        {"holds the bid", true, true, BVMTysacha::stageTorg, true, false, 0, true, "120", true, false},
+        {"talon, not the holder", true, true, BVMTysacha::stagePrikup, false, false, 0, true, pass, true, false},
+        {"passed", true, true, BVMTysacha::stageStavka, false, true, 0, true, pass, true, false},
+        {"passed, in play", true, true, BVMTysacha::stageKon, false, true, 2, false, pass, true, true},
+        {"between rounds on the barrel", true, false, BVMTysacha::stageNone, false, false, 1, false, "", false, true},
+    };
+    for (const auto& k : cases) {
+        adapter->gameRun = k.game;
+        adapter->roundRun = k.round;
+        tys->m_stage = k.stage;
+        seat->m_scoreOrder = 120;
+        seat->m_bidWinner = k.winner;
+        seat->m_bidPasser = k.passer;
+        seat->m_roundBochka = k.roundBochka;
+        seat->m_scoreGame = 340;
+        v->updateTysacha();
+        EXPECT_EQ(on(v->m_scoreGameLabel), k.game) << k.name;
+        EXPECT_FALSE(on(v->m_scoreRoundLabel)) << k.name; // the game option is off
+        EXPECT_EQ(on(v->m_scoreOrderLabel), k.orderShown) << k.name;
+        if (k.orderShown)
+            EXPECT_EQ(v->m_scoreOrderLabel->text(), k.order) << k.name;
+        EXPECT_EQ(on(v->m_gamePalka), k.game) << k.name;
+        EXPECT_EQ(on(v->m_gameBochka), k.game) << k.name;
+        EXPECT_EQ(on(v->m_roundBochka), k.attempt) << k.name;
+        EXPECT_EQ(v->m_roundBochkaPanel->activeSelf(), k.attempt) << k.name;
+        EXPECT_EQ(on(v->m_roundVzatka), k.vzatka) << k.name;
+        if (k.game)
+            EXPECT_EQ(v->m_scoreGameLabel->text(), "340") << k.name;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "games/thousand/BVMTysacha.h"
 #include "games/thousand/views/BVVTysachaModals.h"
+#include "games/thousand/views/BVVTysachaPlace.h"
 
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
@@ -33,6 +34,69 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
     return n;
 }
 
+// The shared seat template of `key` with its seat view taken over by the Thousand one and the
+// Thousand labels added to its badge.
+template <class Seat>
+Platform::BVNodePtr buildSeat(const std::string& key)
+{
+    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
+    auto n = shared ? shared->build() : nullptr;
+    auto base = n ? n->component<BVVGamePlace>() : nullptr;
+    if (!base)
+        return n;
+    auto seat = n->addComponent<Seat>();
+    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
+    seat->placeShinePlace = base->placeShinePlace;
+    seat->placeBasePlace = base->placeBasePlace;
+    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
+    seat->placeTimerGamePlace = base->placeTimerGamePlace;
+    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
+    seat->placeScorePlace = base->placeScorePlace;
+    seat->placeShineTemplate = base->placeShineTemplate;
+    seat->placeBaseTemplate = base->placeBaseTemplate;
+    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
+    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
+    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
+    seat->placeScoreTemplate = base->placeScoreTemplate;
+    n->removeComponent(base);
+    // Palka, barrel and attempt side by side above the badge, the tricks of the round below.
+    auto badge = n->find("Badge");
+    auto counters = (badge ? badge : n)->addChild("Tysacha");
+    Kit::place(counters, {0.5f, 1.0f}, {3.0f * Style::touchMin + 2.0f * Style::gap, Style::touchMin / 2.0f},
+               {0.0f, Style::touchMin / 2.0f});
+    Kit::row(counters, Style::gap);
+    auto counter = [&](const char* name, Platform::BVNodePtr* panel) {
+        auto c = counters->addChild(name);
+        c->transform().setSizeDelta({Style::touchMin, Style::touchMin / 2.0f});
+        Kit::image(c, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
+        *panel = c;
+        auto l = Kit::label(c->addChild("Label"), Style::textSmall);
+        Kit::fill(l->node());
+        return l;
+    };
+    seat->m_gamePalka = counter("Palka", &seat->m_gamePalkaPanel);
+    seat->m_gameBochka = counter("Bochka", &seat->m_gameBochkaPanel);
+    seat->m_roundBochka = counter("RoundBochka", &seat->m_roundBochkaPanel);
+    // The spot of the trump indicator of a marriage this seat declared.
+    auto trump = (badge ? badge : n)->addChild("trump1");
+    Kit::place(trump, {1.0f, 1.0f}, {Style::touchMin / 2.0f, Style::touchMin / 2.0f});
+    auto tricks = (badge ? badge : n)->addChild("Vzatka");
+    Kit::place(tricks, {0.5f, 0.0f}, {Style::touchMin, Style::touchMin / 2.0f}, {0.0f, -Style::touchMin / 2.0f});
+    seat->m_roundVzatka = Kit::label(tricks, Style::textSmall);
+    return n;
+}
+
+Platform::BVTemplatePtr seatTemplate(const std::string& key)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    const std::string name = "BVVTysachaSeat_" + key;
+    if (auto t = lib.get(name))
+        return t;
+    if (key == "MY")
+        return lib.add(name, [key] { return buildSeat<Place::BVVTysachaPlaceMy>(key); });
+    return lib.add(name, [key] { return buildSeat<Place::BVVTysachaPlace>(key); });
+}
+
 Platform::BVNodePtr buildView()
 {
     auto n = BVVGameTemplates::buildGameView(BVVTysacha::templateName);
@@ -58,6 +122,9 @@ Platform::BVNodePtr buildView()
         view->gameChatModalTemplate = base->gameChatModalTemplate;
         n->removeComponent(base);
     }
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(seatTemplate(key));
     view->betMakeTemplate = Modal::BVVTysachaModalTemplates::betMake();
     view->betChangeTemplate = Modal::BVVTysachaModalTemplates::betChange();
     view->passTemplate = Modal::BVVTysachaModalTemplates::pass();

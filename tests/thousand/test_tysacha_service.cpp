@@ -1,0 +1,90 @@
+// The local service's Thousand table against one real client over loopback: the deal and the
+// bid offer once the client is ready, then every record the client sends answered as the
+// server would, through the talon, the hand-over, the contract and eight tricks to the round end.
+#include "tests/thousand/BVTysachaFixture.h"
+
+#include "tests/service/BVServiceThousand.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+namespace BV::Test::Tysacha {
+namespace {
+
+struct TysachaService : ::testing::Test {
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    BVPackPeerTableJoin joins{peer};
+    BVServiceThousand service{peer, joins};
+    std::shared_ptr<ProbeTysacha> game = std::make_shared<ProbeTysacha>();
+    std::shared_ptr<TysachaWindow> window = std::make_shared<TysachaWindow>();
+    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("thousand", 1, 1);
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    bool signedIn = false;
+
+    TysachaService()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("thousand"));
+        signedIn = client.signInGuest();
+        joins.admit("/thousand/1/1");
+    }
+    ~TysachaService() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    std::shared_ptr<BVMTysacha> model() const { return game->tysacha(); }
+    BVMTysachaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    std::vector<std::string>& windows() { return window->view->calls; }
+};
+
+TEST_F(TysachaService, AShortDealFromTheBidToTheRoundEnd)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return !windows().empty(); }));
+    EXPECT_EQ(windows().back(), "bet " + std::to_string(my()->id()) + " 110 300 10");
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 7);
+    EXPECT_EQ(model()->m_stage, BVMTysacha::stageTorg);
+
+    // The bid wins the talon: the other two pass and the talon comes into my hand.
+    my()->makeBet(0.01f, 120, true);
+    ASSERT_TRUE(pump([&] { return my()->m_hand->cardCountNoGap() == 10; }));
+    EXPECT_EQ(model()->m_stage, BVMTysacha::stagePrikup);
+    EXPECT_TRUE(my()->m_bidWinner);
+
+    // Two cards handed on; the contract offer follows.
+    auto field = model()->m_field;
+    for (int k = 0; k < 2; ++k)
+        my()->forvCard(0.01f, my()->m_hand->cardAt(0));
+    my()->giveCards(0.01f, field->cardsUseCount(2), true);
+    ASSERT_TRUE(pump([&] { return windows().back().rfind("change", 0) == 0; }));
+    EXPECT_EQ(windows().back(), "change " + std::to_string(my()->id()) + " 120 300 10");
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 8);
+
+    // The contract, then eight tricks: each card is answered by the two others and taken.
+    my()->changeBet(0.01f, 120, true);
+    ASSERT_TRUE(pump([&] { return model()->m_stage == BVMTysacha::stageKon; }));
+    for (int t = 0; t < 8; ++t) {
+        const int32_t left = my()->m_hand->cardCountNoGap();
+        ASSERT_EQ(left, 8 - t);
+        my()->hitCard(0.01f, my()->m_hand->cardAt(0), true);
+        ASSERT_TRUE(pump([&] { return my()->m_trick->cardCountNoGap() == 3 * (t + 1); })) << t;
+        EXPECT_EQ(field->cardCountNoGap(), 0) << t;
+    }
+    ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
+    auto result = window->view->lastResult;
+    ASSERT_EQ(result->count(), 3);
+    EXPECT_EQ(my()->m_scoreGame, 120);
+}
+
+} // namespace
+} // namespace BV::Test::Tysacha

@@ -1,0 +1,134 @@
+// The Thousand dialogs laid out on each device profile the editions use: what a person meets
+// passes the geometry checks.
+#include "tests/game_views/BVGameViewFixture.h"
+
+#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTempDir.h"
+
+#include "games/thousand/views/BVVTysacha.h"
+#include "games/thousand/views/BVVTysachaModals.h"
+#include "games/thousand/BVMTysacha.h"
+
+#include "platform/device/BVPlatform.h"
+#include "ui/style/BVVStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Tysacha;
+
+struct TysachaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const char*> {
+    BVTempDir tmp;
+    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
+    std::shared_ptr<Platform::BVPlatform> platform =
+        Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
+    Platform::BVPlatform::Install install{platform};
+    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    std::shared_ptr<BVMTysacha> tys = std::make_shared<BVMTysacha>();
+    std::shared_ptr<BVVTysacha> table;
+
+    TysachaGeometry()
+    {
+        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        tys->m_adapterHelper = controller.get();
+        tys->create();
+        auto place = std::make_shared<Models::BVMPlace>(1);
+        auto user = std::make_shared<Models::BVMUser>(100);
+        place->m_user = user;
+        place->m_turnTime = 20;
+        place->m_gameTime = 300;
+        auto seat = std::make_shared<Place::BVMTysachaPlaceMy>(1, place, user);
+        seat->m_game = tys.get();
+        seat->create();
+        seat->m_mayRaspisat = true;
+        tys->m_places.push_back(seat);
+        for (int32_t i = 2; i <= 3; ++i) {
+            auto p = std::make_shared<Models::BVMPlace>(i);
+            auto u = std::make_shared<Models::BVMUser>(99 + i);
+            u->setNick("Очень длинное имя игрока " + std::to_string(i));
+            p->m_user = u;
+            p->m_turnTime = 20;
+            p->m_gameTime = 300;
+            auto other = std::make_shared<Place::BVMTysachaPlace>(i, p, u);
+            other->m_game = tys.get();
+            auto gu = std::make_shared<Game::BVMGameUser>(u->id());
+            gu->setUser(u);
+            other->setUser(gu);
+            other->create();
+            tys->m_places.push_back(other);
+        }
+        view->destroy();
+        auto n = BVVTysacha::registerTemplate()->build();
+        gamePlace->addChild(n);
+        table = n->component<BVVTysacha>();
+        view = table;
+        table->setAdapterHelper(controller.get());
+        table->setModel(tys);
+        tys->setView(table);
+        probe.step();
+    }
+    ~TysachaGeometry() override { tys->m_adapterHelper = nullptr; }
+    std::string check(const Platform::BVNodePtr& at)
+    {
+        probe.step(2);
+        BVGeometryCheck::Device d{scale, profile.safeArea};
+        BVGeometryCheck checker(d);
+        checker.setBackdrop(Views::Style::background);
+        return BVGeometryCheck::describe(checker.check(at));
+    }
+};
+
+TEST_P(TysachaGeometry, EveryDialog)
+{
+    auto* my = tys->seatMy();
+    ASSERT_TRUE(my);
+    struct Open {
+        const char* name;
+        int32_t stage;
+        std::function<void()> open;
+    };
+    const std::vector<Open> opens{
+        {"bid", BVMTysacha::stageTorg, [&] { table->showBetMake(my, 100, 300, 10); }},
+        {"bet change", BVMTysacha::stageStavka, [&] { table->showBetChange(my, 120, 300, 10); }},
+        {"pass", BVMTysacha::stageTorg, [&] { table->showPass(my); }},
+        {"redeal", BVMTysacha::stagePrikup, [&] { table->showRedeal(my); }},
+    };
+    for (const auto& o : opens) {
+        tys->m_stage = o.stage;
+        o.open();
+        run(300);
+        EXPECT_GT(mgr->modalCount(), 0) << o.name;
+        EXPECT_EQ(check(modalPlace), "") << o.name;
+        view->modalHideAll();
+        mgr->modalHideAll();
+        probe.step();
+    }
+}
+
+TEST_P(TysachaGeometry, TheTableFromBothSides)
+{
+    adapter->gameRun = adapter->roundRun = true;
+    tys->m_stage = BVMTysacha::stageKon;
+    for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
+        controller->m_joinType = joinType;
+        controller->m_myPlace = joinType == Game::BVAGame::playerType ? 1 : 0;
+        if (joinType == Game::BVAGame::playerType)
+            table->enterAsPlayer();
+        else
+            table->enterAsWatcher();
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* s = tys->seatAt(i);
+            s->m_roundBochka = 2;
+            s->setGamePalka(3);
+        }
+        EXPECT_EQ(check(gamePlace), "") << joinType;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TysachaGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+
+} // namespace
+} // namespace BV::Test
