@@ -288,3 +288,32 @@ TEST_F(HandLayoutTest, AColumnLimitBelowOneLaysOneColumn)
 
 } // namespace
 } // namespace BV::Test
+
+#include "ui/media/frame/BVVFrameViews.h"
+
+namespace BV::Test {
+namespace {
+
+TEST_F(HandLayoutTest, AFanTakesItsCardSizeFromTheTablesTemplateNamedLikeTheSeat)
+{
+    auto s = tableNode->addChild("Place2");
+    s->addChild("card")->transform().setSizeDelta({50, 70});
+    s->addComponent<Game::BVVGamePlace>()->m_align = "UR";
+    auto layout = tableNode->addChild("Layout");
+    auto marker = layout->addChild("Place2");
+    marker->addComponent<Views::BVVTemplate>();
+    marker->addChild("card")->transform().setSizeDelta({30, 42});
+    auto h = Card::BVVCardHandFan::handFan(cardHand({1, 2}), tableNode, s);
+    h->m_immediate = true;
+    h->displayCards(0.0f);
+    settle();
+    for (auto& c : h->livePieces()) {
+        auto size = Game::Common::sizeOf(c->node());
+        auto scale = c->node()->transform().localScale();
+        EXPECT_NEAR(size.x * scale.x, 30.0f, 1e-3f);
+        EXPECT_NEAR(size.y * scale.y, 42.0f, 1e-3f);
+    }
+}
+
+} // namespace
+} // namespace BV::Test
