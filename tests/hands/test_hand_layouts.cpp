@@ -4,6 +4,7 @@
 #include "tests/hands/BVHandsFixture.h"
 
 #include "core/BVEventManager.h"
+#include "ui/media/frame/BVVFrameViews.h"
 
 #include <gtest/gtest.h>
 
@@ -288,8 +289,6 @@ TEST_F(HandLayoutTest, AColumnLimitBelowOneLaysOneColumn)
 
 } // namespace
 } // namespace BV::Test
-
-#include "ui/media/frame/BVVFrameViews.h"
 
 namespace BV::Test {
 namespace {

@@ -362,5 +362,21 @@ TEST_F(TouchTest, ALyingMarkBoneTakesTheBoneWithinHalfItsLength)
     EXPECT_EQ(table->plays(), (std::vector<std::string>{"drag 12@2"}));
 }
 
+TEST_F(TouchTest, ADestroyedHandOrFieldLeavesTheTablesListsAndHearsNoMore)
+{
+    auto hand = make<Card::BVVCardHandActive>({1, 2, 3});
+    const auto receivers = table->activeObjects().size();
+    const auto fields = table->m_fieldObjects.size();
+    auto card = hand->livePieces()[0];
+    const auto p = at(*card);
+    hand->destroy();
+    field->destroy();
+    EXPECT_EQ(table->activeObjects().size(), receivers - 1);
+    EXPECT_EQ(table->m_fieldObjects.size(), fields - 1);
+    down(p);
+    up(p);
+    EXPECT_TRUE(table->calls.empty());
+}
+
 } // namespace
 } // namespace BV::Test
