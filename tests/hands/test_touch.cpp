@@ -378,5 +378,30 @@ TEST_F(TouchTest, ADestroyedHandOrFieldLeavesTheTablesListsAndHearsNoMore)
     EXPECT_TRUE(table->calls.empty());
 }
 
+TEST_F(TouchTest, TheClickFieldSelectsItsCardAndPlaysItOnAGhost)
+{
+    auto model = Card::BVMCardField::field();
+    model->m_rows = 1;
+    rect("LineField", {0, -220}, {700, 200}, {100, 140});
+    Card::BVMCard::card(7)->move(model);
+    Card::BVMCard::card(8)->move(model);
+    auto click = Card::BVVCardFieldActiveClick::fieldA(model, tableNode, "LineField", 1);
+    hands.push_back([click](const std::shared_ptr<Card::BVVCard>& m) { click->m_availCards.push_back(m); });
+    settle();
+    EXPECT_FALSE(click->m_recognizer);
+    EXPECT_FALSE(click->m_dragging);
+    table->single = false;
+    auto cards = click->livePieces();
+    ASSERT_EQ(cards.size(), 2u);
+    down(at(*cards[1]));
+    up(at(*cards[1]));
+    EXPECT_EQ(click->m_selectedCard, cards[1]);
+    const auto mark = at(*markers.at(0));
+    down(mark);
+    up(mark);
+    EXPECT_EQ(table->plays(), (std::vector<std::string>{"drag 8@3"}));
+    EXPECT_FALSE(click->m_selectedCard);
+}
+
 } // namespace
 } // namespace BV::Test

@@ -687,7 +687,7 @@ std::shared_ptr<BVVCardFieldActiveClick> BVVCardFieldActiveClick::fieldA(const s
                                                                         int32_t resizeType,
                                                                         const BVVLayoutOptions& options)
 {
-    auto v = build<BVVCardFieldActiveClick>(HandRole::fieldActive, model, game, templateName, resizeType);
+    auto v = build<BVVCardFieldActiveClick>(HandRole::fieldActiveClick, model, game, templateName, resizeType);
     if (!v)
         return nullptr;
     v->activate(options, true);

@@ -80,6 +80,8 @@ BVTemplatePtr builtIn(const std::string& role, bool bones)
         return viewTemplate<BVVCardField>("BVVCardField", true);
     if (role == HandRole::fieldActive)
         return viewTemplate<BVVCardFieldActive>("BVVCardFieldActive", true);
+    if (role == HandRole::fieldActiveClick)
+        return viewTemplate<BVVCardFieldActiveClick>("BVVCardFieldActiveClick", true);
     if (role == HandRole::fieldRound)
         return viewTemplate<BVVCardFieldRound>("BVVCardFieldRound", true);
     return nullptr;

@@ -70,6 +70,7 @@ constexpr const char* column = "HandColumnActivePattern";
 constexpr const char* columnLine = "HandColumnPattern";
 constexpr const char* field = "FieldPattern";
 constexpr const char* fieldActive = "FieldActivePattern";
+constexpr const char* fieldActiveClick = "FieldActiveClickPattern";
 constexpr const char* fieldRound = "FieldRoundPattern";
 } // namespace HandRole
 
