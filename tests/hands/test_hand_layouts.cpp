@@ -266,8 +266,9 @@ TEST_F(HandLayoutTest, ColumnStepsKeepBetweenTheirBounds)
         ASSERT_EQ(static_cast<int32_t>(cards.size()), c.n);
         const float base = static_cast<float>((-static_cast<int32_t>(c.height - 140)) / 2);
         EXPECT_EQ(cards[0]->y(), base) << c.height;
-        if (c.n > 1)
+        if (c.n > 1) {
             EXPECT_EQ(cards[1]->y() - cards[0]->y(), c.step) << c.height << " " << c.n;
+        }
         h->destroy();
         h->node()->destroy();
         tableNode->find("ColRect")->destroy();
