@@ -1,0 +1,118 @@
+// A whole game at the service's table: a complete client of the durak edition signs in, sits
+// down at a Durak (Bura) table on loopback, and the service's bots take the other seat; the
+// client accepts the offer and plays one of its own legal moves whenever it has one, through
+// its rules model as its table view would, until the game's result modal shows. Every wait is
+// bounded in real time, as the network works on its own thread.
+// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
+#include "tests/game_window/BVGameWindowFixture.h"
+#include "tests/service/BVServiceBots.h"
+
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameResult.h"
+#include "game/views/BVVGameTemplates.h"
+#include "games/durak/BVADurak.h"
+#include "games/durak/BVDurakRecords.h"
+#include "games/durak/BVMDurak.h"
+#include "games/durak/BVVDurakView.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVScene.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+namespace BV::Test {
+namespace {
+
+using Game::Durak::BVADurak;
+
+struct PlayClient : GameWindowClient {
+    BVServiceBots bots{service};
+    PlayClient()
+    {
+        bots.setPause(0);
+        bots.addTable(*tables.front());
+        client.with([] {
+            if (auto d = Views::BVVGameStorage::getGameDescription(kHandle))
+                d->GameView = Game::BVVGameTemplates::registerGameView(Game::Durak::BVVDurakView::templateName);
+        });
+    }
+    // The client's own controller, once its table view is linked to it.
+    BVADurak* controller()
+    {
+        auto w = window();
+        auto view = w ? std::dynamic_pointer_cast<Game::BVVGame>(w->gameView()) : nullptr;
+        return view ? dynamic_cast<BVADurak*>(view->adapterHelper()) : nullptr;
+    }
+    bool resultShown()
+    {
+        auto r = client.scene().root()->componentInChildren<Game::BVVGameResult>(false);
+        return r && r->node() && r->node()->activeInHierarchy();
+    }
+};
+
+TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
+    // The bot sits down and the table offers the game; the client accepts it.
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    })) << "no offer";
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    ASSERT_TRUE(w.until([&] {
+        auto* c = w.controller();
+        return c && c->durak() && c->m_state == 2;
+    })) << "the game did not begin";
+
+    std::mt19937 rng(5);
+    std::string seen;
+    auto sentAt = std::chrono::steady_clock::now();
+    const bool ended = w.until(
+        [&] {
+            if (w.resultShown())
+                return true;
+            auto* c = w.controller();
+            auto m = c ? c->durak() : nullptr;
+            if (!m || c->m_state != 2)
+                return false;
+            const auto state = m->saveRecoverData()->toString();
+            // A move refused because the bot's came first changes nothing: a while later, another.
+            const auto now = std::chrono::steady_clock::now();
+            if (state == seen && now - sentAt < std::chrono::milliseconds(1500))
+                return false;
+            auto place = m->placeMy();
+            if (!place)
+                return false;
+            auto moves = m->table().legalMoves(place->id() - 1);
+            if (moves.empty())
+                return false;
+            seen = state;
+            sentAt = now;
+            c->gameSendAll(Game::Durak::BVDurakRecords::move(moves[std::uniform_int_distribution<size_t>(
+                0, moves.size() - 1)(rng)]));
+            return false;
+        },
+        60000);
+    if (!ended) {
+        auto logs = w.client.logs();
+        std::string tail;
+        for (const auto& l : logs)
+            tail += l + "\n";
+        ADD_FAILURE() << "no result modal; on top: " << w.topName() << "\n" << tail;
+        return;
+    }
+    // The bot's seat is taken by the service's first bot, and the table knows both players.
+    auto k = w.tables.front()->config();
+    EXPECT_EQ(k.players.size(), 2u);
+    EXPECT_TRUE(k.players.count(101));
+    EXPECT_NE(w.client.with([&] { return w.controller() ? w.controller()->m_state : -1; }), 2) << "the game is over";
+}
+
+} // namespace
+} // namespace BV::Test
