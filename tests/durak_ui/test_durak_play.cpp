@@ -10,6 +10,10 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameResult.h"
 #include "game/views/BVVGameTemplates.h"
+#include "games/bura/BVABura.h"
+#include "games/bura/BVMBura.h"
+#include "games/bura/BVBuraRecords.h"
+#include "games/bura/BVVBuraView.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 
 namespace BV::Test {
@@ -112,6 +117,92 @@ TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
     EXPECT_EQ(k.players.size(), 2u);
     EXPECT_TRUE(k.players.count(101));
     EXPECT_NE(w.client.with([&] { return w.controller() ? w.controller()->m_state : -1; }), 2) << "the game is over";
+}
+
+// The same client at a Bura table: rounds open by the table's own vote after each round's end.
+struct BuraClient : GameWindowClient {
+    static constexpr const char* kBura = "bura";
+    std::unique_ptr<BVPackPeerTable> buraTable; // outlives the bots that play at it
+    BVServiceBots bots{service};
+    BuraClient()
+    {
+        BVPackPeerTable::Config k;
+        k.handle = kBura;
+        k.room = 1;
+        k.id = 7;
+        k.places = 2;
+        k.gameId = 2;
+        k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\" maxscore=\"2\"/>";
+        buraTable = std::make_unique<BVPackPeerTable>(service, k);
+        buraTable->admitOnly(joins.admission());
+        joins.addTable(buraTable->path());
+        lobby.setTable("/bura/1", 7, {BVPackPeerLobby::desc(2, "", 100)});
+        bots.setPause(0);
+        bots.addTable(*buraTable);
+        client.with([] {
+            Game::Bura::BVABura::registerController();
+            auto storage = Views::BVVGameStorage::getInstance();
+            auto game = std::make_shared<Views::BVGame>();
+            game->gameName = kBura;
+            game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
+            game->GameView = Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
+            storage->games.push_back(game);
+            storage->create();
+        });
+    }
+    Game::Bura::BVABura* controller()
+    {
+        auto w = window();
+        auto view = w ? std::dynamic_pointer_cast<Game::BVVGame>(w->gameView()) : nullptr;
+        return view ? dynamic_cast<Game::Bura::BVABura*>(view->adapterHelper()) : nullptr;
+    }
+    bool resultShown()
+    {
+        auto r = client.scene().root()->componentInChildren<Game::BVVGameResult>(false);
+        return r && r->node() && r->node()->activeInHierarchy();
+    }
+};
+
+TEST(BuraPlay, TheClientPlaysAGameOfRoundsAgainstTheServiceBotsToItsResult)
+{
+    BuraClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(std::make_shared<Models::BVMTable>(BuraClient::kBura, 1, 7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    })) << "no offer";
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    std::mt19937 rng(9);
+    std::optional<Game::Bura::BVBuraTable> seen;
+    auto sentAt = std::chrono::steady_clock::now();
+    const bool ended = w.until(
+        [&] {
+            if (w.resultShown())
+                return true;
+            auto* c = w.controller();
+            auto m = c ? c->bura() : nullptr;
+            if (!m || c->m_state != 2)
+                return false;
+            const auto& t = m->table();
+            const auto now = std::chrono::steady_clock::now();
+            if (t.m_next != m->myIndex() || (seen && *seen == t && now - sentAt < std::chrono::milliseconds(1500)))
+                return false;
+            std::vector<std::vector<int32_t>> plays;
+            for (const auto& e : t.m_avail)
+                if (e.size() < 5)
+                    plays.push_back(e);
+            if (plays.empty())
+                return false;
+            seen = t;
+            sentAt = now;
+            m->turn(Game::Bura::buraWriteList(plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)]));
+            return false;
+        },
+        90000);
+    ASSERT_TRUE(ended) << "no result modal; on top: " << w.topName();
+    EXPECT_TRUE(w.buraTable->config().players.count(101));
 }
 
 } // namespace
