@@ -8,6 +8,7 @@
 #include "tests/service/BVServiceBots.h"
 
 #include "game/views/BVVGame.h"
+#include "games/durak/BVVDurakPlace.h"
 #include "game/views/BVVGameResult.h"
 #include "game/views/BVVGameTemplates.h"
 #include "games/bura/BVABura.h"
@@ -20,10 +21,12 @@
 #include "games/durak/BVVDurakView.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -33,6 +36,11 @@ namespace {
 
 using Game::Durak::BVADurak;
 
+bool shownOnScreen(const std::shared_ptr<Platform::BVComponent>& c)
+{
+    return c && c->node() && c->node()->activeInHierarchy();
+}
+
 struct PlayClient : GameWindowClient {
     BVServiceBots bots{service};
     PlayClient()
@@ -40,6 +48,7 @@ struct PlayClient : GameWindowClient {
         bots.setPause(0);
         bots.addTable(*tables.front());
         client.with([] {
+            Game::Durak::BVVDurakView::registerTemplate();
             if (auto d = Views::BVVGameStorage::getGameDescription(kHandle))
                 d->GameView = Game::BVVGameTemplates::registerGameView(Game::Durak::BVVDurakView::templateName);
         });
@@ -55,6 +64,12 @@ struct PlayClient : GameWindowClient {
     {
         auto r = client.scene().root()->componentInChildren<Game::BVVGameResult>(false);
         return r && r->node() && r->node()->activeInHierarchy();
+    }
+    Game::Durak::BVVDurakPlaceMy* mySeat()
+    {
+        auto w = window();
+        auto view = w ? std::dynamic_pointer_cast<Game::BVVGame>(w->gameView()) : nullptr;
+        return view ? dynamic_cast<Game::Durak::BVVDurakPlaceMy*>(view->placeMy()) : nullptr;
     }
 };
 
@@ -78,6 +93,8 @@ TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
     std::mt19937 rng(5);
     std::string seen;
     auto sentAt = std::chrono::steady_clock::now();
+    std::vector<std::string> buttonsWrong;
+    int pressedRed = 0, pressedGreen = 0;
     const bool ended = w.until(
         [&] {
             if (w.resultShown())
@@ -97,10 +114,30 @@ TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
             auto moves = m->table().legalMoves(place->id() - 1);
             if (moves.empty())
                 return false;
+            // A try again in the same state (my last move was refused) finds my buttons blocked
+            // until the next step, as the seat keeps them: the move goes as a record then.
+            const bool retry = state == seen;
             seen = state;
             sentAt = now;
-            c->gameSendAll(Game::Durak::BVDurakRecords::move(moves[std::uniform_int_distribution<size_t>(
-                0, moves.size() - 1)(rng)]));
+            const auto move = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
+            auto* seat = retry ? nullptr : w.mySeat();
+            const bool takeAllowed = std::any_of(moves.begin(), moves.end(),
+                                                 [](const auto& mv) { return mv.kind == Game::Durak::BVDurakMove::Take; });
+            // The red button shows exactly when the rules let me take an attack I have not beaten.
+            const bool red = takeAllowed && m->table().hasUnbeaten();
+            if (seat && seat->m_buttonRed && shownOnScreen(seat->m_buttonRed) != red)
+                buttonsWrong.push_back("take " + std::to_string(red) + " in " + state);
+            // A take or a pass is made with its button, as a person makes it.
+            if (seat && move.kind == Game::Durak::BVDurakMove::Take && red) {
+                ++pressedRed;
+                Platform::BVSceneProbe(w.client.scene()).press(seat->m_buttonRed->node());
+            } else if (seat && move.kind == Game::Durak::BVDurakMove::Pass && shownOnScreen(seat->m_buttonGreen) &&
+                       !seat->m_phaseEnd) {
+                ++pressedGreen;
+                Platform::BVSceneProbe(w.client.scene()).press(seat->m_buttonGreen->node());
+            } else {
+                c->gameSendAll(Game::Durak::BVDurakRecords::move(move));
+            }
             return false;
         },
         60000);
@@ -117,6 +154,8 @@ TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
     EXPECT_EQ(k.players.size(), 2u);
     EXPECT_TRUE(k.players.count(101));
     EXPECT_NE(w.client.with([&] { return w.controller() ? w.controller()->m_state : -1; }), 2) << "the game is over";
+    EXPECT_TRUE(buttonsWrong.empty()) << buttonsWrong.size() << " wrong, first: " << buttonsWrong.front();
+    EXPECT_GT(pressedRed + pressedGreen, 0) << "the game was played with the seat's buttons too";
 }
 
 // The same client at a Bura table: rounds open by the table's own vote after each round's end.
