@@ -147,6 +147,7 @@ void installGames()
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
+    Game::Durak::BVVDurakView::registerTemplate(); // Durak's own table view, not the common one
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;

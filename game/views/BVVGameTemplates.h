@@ -8,10 +8,15 @@
 #include "platform/scene/BVTemplate.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace BV::Game {
+
+class BVVGame;
+class BVVGamePlaceMy;
 
 class BVVGameTemplates {
 public:
@@ -31,6 +36,14 @@ public:
     static Platform::BVTemplatePtr registerGameView(const std::string& name);
     // Builds a table view node (for templates and tests).
     static Platform::BVNodePtr buildGameView(const std::string& name);
+    // A game's own table view and my seat: `makeView` adds the game's view component to the
+    // table's node, `makeSeatMy` its component of my seat to the seat's node.
+    using MakeView = std::function<std::shared_ptr<BVVGame>(const Platform::BVNodePtr&)>;
+    using MakeSeatMy = std::function<std::shared_ptr<BVVGamePlaceMy>(const Platform::BVNodePtr&)>;
+    static Platform::BVTemplatePtr registerGameView(const std::string& name, MakeView makeView, MakeSeatMy makeSeatMy);
+
+private:
+    static Platform::BVNodePtr buildView(const std::string& name, const MakeView& makeView, const std::string& seatMy);
 };
 
 } // namespace BV::Game

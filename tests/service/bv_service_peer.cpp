@@ -18,6 +18,7 @@
 #include "tests/peer/BVStopSignals.h"
 #include "tests/service/BVServicePref.h"
 #include "tests/service/BVServiceThousand.h"
+#include "tests/service/BVServiceBots.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
         BV::Test::serveTops(service, BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006}), 0);
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
+        BV::Test::BVServiceBots bots(service);
         // A table's handshake is refused to a client that has not joined it first.
         BV::Test::BVPackPeerTableJoin joins(service);
         joins.admit("/durak/5/9"); // the table the logon answer names: the server seats the user there
@@ -113,6 +115,10 @@ int main(int argc, char** argv)
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());
+            if (BV::Test::BVServiceBots::serves(handle)) { // its other players are the service's bots
+                bots.addTable(*tables.back());
+                return;
+            }
             // The relay of a client-ruled game at this table (unused by the server-ruled ones).
             auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
             relay->seat(BV::Test::BVPackPeer::kUser, 1);
