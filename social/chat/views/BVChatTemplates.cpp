@@ -261,7 +261,8 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     auto view = n->addComponent<Line>();
     auto who = part(n, "User");
     Kit::place(who, {0.0f, 0.5f}, {kNickWidth, Style::touchMin}, {Style::gap, 0.0f});
-    view->m_uiUser = nickBadge(who, mine ? Style::gold : Style::text);
+    view->m_uiUser = nickBadge(who, Style::text);
+    (void)mine;
     auto text = part(n, "Text");
     Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap, 0.0f);
     view->m_smileText = smileText(text, Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
@@ -673,13 +674,13 @@ void BVChatTemplates::registerAll()
     addOnce(lib, chatUserHolder, [] { return holder<BVVChatUserCellHolder>(chatUserHolder); });
     addOnce(lib, chatUserCell, [] { return userCell<BVVChatUserCell>(chatUserCell, false); });
     addOnce(lib, chatLineOther, [] { return line<BVVChatMessage>(chatLineOther, false, Style::surfaceRaised); });
-    addOnce(lib, chatLineMine, [] { return line<BVVChatMessage>(chatLineMine, true, Style::surface); });
+    addOnce(lib, chatLineMine, [] { return line<BVVChatMessage>(chatLineMine, true, Style::secondary); });
     addOnce(lib, contactsUserHolder, [] { return holder<BVVContactsUserCellHolder>(contactsUserHolder); });
     addOnce(lib, contactsUserCell, [] { return userCell<BVVContactsUserCell>(contactsUserCell, true); });
     addOnce(lib, contactsLineOther, [] { return line<BVVContactsMessage>(contactsLineOther, false, Style::surfaceRaised); });
-    addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::surface); });
-    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::secondary); });
-    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::secondary); });
+    addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::secondary); });
+    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary); });
+    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary); });
     addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary); });
     addOnce(lib, contactsLineCompetition,
             [] { return line<BVVContactsMessage>(contactsLineCompetition, false, Style::secondary); });
