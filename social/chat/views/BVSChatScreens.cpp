@@ -96,7 +96,10 @@ void BVSCommunication::OnBVSceneCreate()
     m_chatView = make<BVVChat>(chatViewTemplate, chatViewPlace, node());
     m_contactView = make<BVVContacts>(contactViewTemplate, contactViewPlace, node());
     // The search view comes from the search area; without it the tab stays empty.
-    auto findTemplate = findViewTemplate ? findViewTemplate : Platform::BVTemplateLibrary::current().get(findTemplateName);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto findTemplate = findViewTemplate ? findViewTemplate : lib.get(findTemplateName);
+    if (!findTemplate)
+        findTemplate = lib.get(findTemplateOther);
     if (findTemplate && findViewPlace)
         if (auto n = findTemplate->build())
             findViewPlace->addChild(n);

@@ -157,6 +157,12 @@ void BVVContacts::onStart()
         m_giftPanel->start(*this);
 }
 
+void BVVContacts::sceneDisable()
+{
+    BVVObject::sceneDisable();
+    closePanelSmiles();
+}
+
 void BVVContacts::onRetire()
 {
     contactClose();
