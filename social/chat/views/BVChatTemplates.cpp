@@ -364,7 +364,7 @@ BVNodePtr smilePanel(const BVNodePtr& parent, const std::shared_ptr<View>& view)
         Kit::button(b, Kit::ButtonKind::Flat);
         auto face = part(b, "Face");
         Kit::fill(face, 4.0f, 4.0f, 4.0f, 4.0f);
-        auto st = smileText(face, Style::textHeading, Style::text, Align::MiddleCenter, Overflow::Overflow);
+        auto st = smileText(face, Style::textTitle, Style::text, Align::MiddleCenter, Overflow::Overflow);
         st->m_text = Common::BVText::fromUtf16(BVSmileTable::entries()[k].sign);
         auto sb = b->addComponent<BVVSmileButton>();
         sb->m_textInfo = infoLabel;
