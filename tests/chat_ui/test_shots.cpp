@@ -6,6 +6,7 @@
 #include "model/users/BVMUser.h"
 #include "platform/device/BVPlatform.h"
 #include "social/chat/BVContact.h"
+#include "social/chat/views/BVSCommunication.h"
 #include "social/chat/views/BVVChat.h"
 #include "social/chat/views/BVVContacts.h"
 #include "tests/chat_ui/BVChatUiFixture.h"
@@ -97,6 +98,21 @@ TEST_P(ChatShots, ChatAndContactsFullOfLines)
     });
     ASSERT_TRUE(pumpUi({&a}, [&] { return contacts->m_messages.size() == 2; }));
     shot("contacts");
+    // The communication screen on its chat tab, as its template lays it out.
+    a.social.with([&] { contacts->node()->destroy(); });
+    auto screen = a.social.with([&] {
+        auto n = Platform::BVTemplateLibrary::current().get(BVSCommunication::sceneName)->build();
+        auto s = n->component<BVSCommunication>();
+        a.scene->root()->addChild(n);
+        s->OnBVSceneCreate();
+        s->OnBVSceneOpen();
+        return s;
+    });
+    ASSERT_TRUE(pumpUi({&a}, [&] { return screen->m_chatView->chat() && screen->m_chatView->chat()->isEnter(); }));
+    life.say();
+    ASSERT_TRUE(pumpUi({&a}, [&] { return !screen->m_chatView->m_messages.empty(); }));
+    shot("communication");
+    a.social.with([&] { screen->OnBVSceneDestroy(); });
     a.social.with([&] { BVContact::contact()->destroy(); });
     install.reset();
     a.stop();
