@@ -124,7 +124,8 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.with([&] {
         for (int i = 0; i < 30; ++i)
             screen->m_chatView->addMessage(BV::Social::BVChatMessage::bvMessage(
-                "1", BV::Social::BVChatMessage::typeRoomMessage, "", BV::Models::BVMUser::bvUser(101 + i % 3), nullptr,
+                "1", BV::Social::BVChatMessage::typeRoomMessage, "",
+                i % 4 == 3 ? BV::Models::BVMUser::bvMe() : BV::Models::BVMUser::bvUser(101 + i % 3), nullptr,
                 kLong + " " + std::to_string(i)));
     });
     c.client.frames(6);
@@ -138,7 +139,22 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.with([&] { screen->m_chatView->closePanelSmiles(); });
 
     c.client.with([&] { screen->contactTabPress(); });
+    // The friend's conversation, full of long lines both ways.
+    ASSERT_TRUE(c.until([&] { return !screen->m_contactView->m_users.empty(); }, false)) << "no contacts";
+    c.client.with([&] {
+        auto v = screen->m_contactView;
+        auto friendUser = BV::Models::BVMUser::bvUser(102);
+        v->userCurrent(friendUser);
+        auto me = BV::Social::BVContact::contact()->m_user;
+        for (int i = 0; i < 12; ++i) {
+            const bool mine = i % 2 == 1;
+            v->addMessage(BV::Social::BVContactMessage::message("102", BV::Social::BVContactMessage::typeUserMessage, "",
+                                                                mine ? me : friendUser, mine ? friendUser : me,
+                                                                kLong + " " + std::to_string(i), ""));
+        }
+    });
     c.client.frames(6);
+    EXPECT_EQ(c.client.with([&] { return screen->m_contactView->m_messages.size(); }), 12u);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " contacts tab:\n" << BVGeometryCheck::describe(violations);
 

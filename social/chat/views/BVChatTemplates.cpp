@@ -262,7 +262,6 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     auto who = part(n, "User");
     Kit::place(who, {0.0f, 0.5f}, {kNickWidth, Style::touchMin}, {Style::gap, 0.0f});
     view->m_uiUser = nickBadge(who, Style::text);
-    (void)mine;
     auto text = part(n, "Text");
     Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap, 0.0f);
     view->m_smileText = smileText(text, Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
@@ -277,7 +276,8 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     });
     auto time = part(n, "Time");
     Kit::place(time, {1.0f, 0.5f}, {kTimeWidth, Style::textSmall + Style::gap}, {-Style::gap, 0.0f});
-    view->m_time = Kit::label(time, Style::textSmall, Style::textMuted, Align::MiddleRight);
+    // Muted text keeps its contrast on the plain line only.
+    view->m_time = Kit::label(time, Style::textSmall, mine ? Style::text : Style::textMuted, Align::MiddleRight);
     // The badge's presses are the line's: short mentions, long opens the profile.
     if (auto u = view->m_uiUser) {
         u->setUserButtonShortPressDelegate([w](const Models::BVMUserPtr&) {
