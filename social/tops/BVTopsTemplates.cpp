@@ -156,7 +156,6 @@ BVNodePtr rankedRow(const std::string& name, float height)
 {
     auto n = BVNode::make(name);
     n->transform().setSizeDelta({0.0f, height});
-    Kit::prefer(n, -1.0f, height);
     Kit::image(n, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
     auto cell = n->addComponent<Cell>();
     auto place = label(n, "m_topPlace", Style::textBody, Style::text, Align::MiddleCenter);
@@ -189,7 +188,6 @@ BVTemplatePtr holderTemplate(const char* name, float height)
     return BVTemplate::make(name, [height, name] {
         auto n = BVNode::make(name);
         n->transform().setSizeDelta({0.0f, height});
-        Kit::prefer(n, -1.0f, height);
         auto h = n->addComponent<Holder>();
         h->CullListner = Kit::image(n, Style::Sprite::plain, kClear);
         h->CullListner->setRaycastTarget(false);
@@ -203,18 +201,21 @@ BVTemplatePtr holderTemplate(const char* name, float height)
 void competitionPage(BVVCompetition& c, const BVNodePtr& page, bool top, int32_t rows)
 {
     Kit::column(page, Style::gap / 2.0f, 0.0f, false);
-    auto game = label(page, top ? "topTabGame" : "progressTabGame", Style::textHeading, Style::text);
-    Kit::prefer(game->node(), -1.0f, Style::textHeading + Style::gap);
+    auto head = page->addChild("Game");
+    head->transform().setSizeDelta({0.0f, Style::textHeading + Style::gap});
+    auto game = label(head, top ? "topTabGame" : "progressTabGame", Style::textHeading, Style::text);
+    Kit::fill(game->node());
     auto line = [&](const char* name, const char* left, const char* right, std::shared_ptr<BVLabel>& l,
                     std::shared_ptr<BVLabel>& r, Platform::BVColor colour) {
         auto row = page->addChild(name);
-        Kit::prefer(row, -1.0f, Style::textBody + Style::gap);
+        row->transform().setSizeDelta({0.0f, Style::textBody + Style::gap});
         l = label(row, left, Style::textSmall, Style::textMuted, Align::MiddleLeft);
         span(l->node(), 0.0f, 0.5f, 0.0f, Style::gap / 2.0f);
         r = label(row, right, Style::textBody, colour, Align::MiddleRight);
         span(r->node(), 0.5f, 1.0f, Style::gap / 2.0f, 0.0f);
     };
     std::shared_ptr<BVLabel> prizeLabel;
+    (top ? c.topTabGame : c.progressTabGame) = game;
     if (top) {
         line("Timer", "topTabTimerLabel", "topTabTimer", c.topTabTimerLabel, c.topTabTimer, Style::text);
         line("Prize", "topTabLabel", "topTabValue", c.topTabLabel, c.topTabValue, Style::gold);
@@ -224,8 +225,8 @@ void competitionPage(BVVCompetition& c, const BVNodePtr& page, bool top, int32_t
         line("Prize", "progressTabLabel", "progressTabValue", c.progressTabLabel, c.progressTabValue, Style::gold);
     }
     auto place = page->addChild(top ? "topUserPlace" : "progressUserPlace");
-    Kit::column(place, Style::gap / 2.0f);
-    Kit::prefer(place, -1.0f, rows * (kCompRow + Style::gap / 2.0f));
+    Kit::column(place, Style::gap / 2.0f, 0.0f, false);
+    place->transform().setSizeDelta({0.0f, rows * (kCompRow + Style::gap / 2.0f)});
     auto me = rankedRow<BVVCompetitionUserCell>(top ? "topUserMe" : "progressUserMe", kCompRow);
     page->addChild(me);
     (top ? c.topUserPlace : c.progressUserPlace) = place;
@@ -315,8 +316,11 @@ std::shared_ptr<BVVTopsList> topsList(const BVNodePtr& column, bool win, bool ra
 
 BVTemplatePtr topRowTemplate()
 {
-    static const auto t =
-        BVTemplate::make("BVVTopUserCell", [] { return rankedRow<BVVTopUserCell>("TopRow", Style::rowHeight); });
+    static const auto t = BVTemplate::make("BVVTopUserCell", [] {
+        auto n = rankedRow<BVVTopUserCell>("TopRow", Style::rowHeight);
+        Kit::fill(n);
+        return n;
+    });
     return t;
 }
 
@@ -452,7 +456,7 @@ BVNodePtr topScreen()
     s->m_top2View->m_list = topsList(list2, true, false);
     auto list3 = body->addChild("Competition2List");
     auto page3 = body->addChild("competitionTab");
-    page3->addChild(competitionPanel("Competition", 8, false));
+    page3->addChild(competitionPanel("Competition", 6, false));
     s->Competition = page3->find("Competition")->component<BVVCompetition>();
     s->CompetitionList = topsList(list3, false, false);
     s->topTab = page1;

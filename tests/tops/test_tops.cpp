@@ -256,3 +256,36 @@ TEST_F(TopsTest, SearchKeyLimitCacheAndOnlyTheLatestResult)
 }
 
 } // namespace
+
+namespace {
+
+// The room screen and the table page find their panels by the places' names, as the lobby's
+// interfaces.
+TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
+{
+    const std::pair<const char*, const char*> places[] = {
+        {"BVRoomPlaceCompetition", "Competition"}, {"BVRoomPlaceTopRate", "TopRate"}, {"BVRoomPlaceTopWin", "TopWin"}};
+    for (const auto& [name, place] : places) {
+        auto n = a.with([&] { return Platform::BVTemplateLibrary::current().get(name)->build(); });
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->name(), place);
+        bool found = false;
+        for (const auto& c : n->components())
+            found = found || std::dynamic_pointer_cast<Lobby::IBVRoomCompetition>(c) ||
+                    std::dynamic_pointer_cast<Lobby::IBVRoomTops>(c);
+        EXPECT_TRUE(found) << name;
+    }
+    // The room's rating list opens its game's top once it has an owner.
+    serveTopRows(a.peer, 5);
+    auto tops = build<BVVTopUsers>("BVRoomPlaceTopRate");
+    Lobby::IBVRoomTops* room = tops.get();
+    EXPECT_EQ(room->owner(), nullptr);
+    a.with([&] {
+        room->owner(tops.get());
+        room->topOpen("durak2_podkidnoy", true);
+    });
+    ASSERT_TRUE(settle([&] { return tops->m_userViews.size() == 5; }));
+    EXPECT_EQ(tops->top()->name(), "durak2_podkidnoy");
+}
+
+} // namespace
