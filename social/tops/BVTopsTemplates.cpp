@@ -11,7 +11,9 @@
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVVCompetition.h"
 #include "social/tops/BVVCompetitionUserCell.h"
+#include "social/tops/BVVTop.h"
 #include "social/tops/BVVTopCell.h"
+#include "social/tops/BVVTopCompetition.h"
 #include "social/tops/BVVTopUserCell.h"
 #include "social/tops/BVVTopUsers.h"
 #include "social/tops/BVVTopsList.h"
@@ -342,6 +344,90 @@ BVNodePtr topUsers(const std::string& name, bool win)
     auto some = n->addChild("TopUsers1");
     Kit::fill(some, 0.0f, Style::rowHeight + Style::gap, 0.0f, head + Style::gap);
     v->m_topUsersPlace1 = scroller(some);
+    auto me = rankedRow<BVVTopUserCell>("m_myCell", Style::rowHeight);
+    n->addChild(me);
+    Kit::bottomBand(me, Style::rowHeight);
+    v->m_myCell = me->component<BVVTopUserCell>();
+    me->setActive(false);
+    v->m_rowHolderTemplate = holderTemplate<BVVTopUserCellHolder>("BVVTopUserCellHolder", Style::rowHeight);
+    v->m_rowTemplates = {topRowTemplate()};
+    return n;
+}
+
+// ---- The views templates place: a games list beside a competition panel, and the combined
+// tops view (its list above the rows, which flow in a grid)
+
+BVNodePtr topCompetitionView()
+{
+    auto n = BVNode::make("BVVTopCompetition");
+    Kit::fill(n);
+    auto v = n->addComponent<BVVTopCompetition>();
+    auto column = n->addChild("Games");
+    span(column, 0.0f, 0.38f, 0.0f, Style::gap);
+    auto caption = label(column, "m_captionTop", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(caption->node(), Style::textHeading + Style::gap);
+    v->m_captionTop = caption;
+    auto viewport = column->addChild("m_topScroll");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    v->m_topScroll = viewport;
+    v->m_topPlace = scroller(viewport);
+    v->m_holderTemplate = holderTemplate<BVVTopCellHolder>("BVVTopCellHolder", Style::rowHeight);
+    v->m_cellTemplate = topCellTemplate();
+    auto page = n->addChild("Panel");
+    span(page, 0.38f, 1.0f, Style::gap, 0.0f);
+    auto title = label(page, "m_captionUsers", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(title->node(), Style::textHeading + Style::gap);
+    v->m_captionUsers = title;
+    auto holder = page->addChild("CompetitionPlace");
+    Kit::fill(holder, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    auto panel = competitionPanel("Competition", 6, true);
+    holder->addChild(panel);
+    v->m_competition = panel->component<BVVCompetition>();
+    return n;
+}
+
+BVNodePtr combinedTop(const std::string& name, bool win)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto v = n->addComponent<BVVTop>();
+    v->m_winTop = win;
+    const float listH = Style::rowHeight * 2.0f + Style::gap;
+    auto column = n->addChild("Tops");
+    Kit::topBand(column, listH + Style::textHeading + Style::gap * 2.0f);
+    auto caption = label(column, "m_captionTop", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(caption->node(), Style::textHeading + Style::gap);
+    v->m_captionTop = caption;
+    auto viewport = column->addChild("m_topScroll");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    v->m_topScroll = viewport;
+    v->m_topPlace = scroller(viewport);
+    v->m_holderTemplate = holderTemplate<BVVTopCellHolder>("BVVTopCellHolder", Style::rowHeight);
+    v->m_cellTemplate = topCellTemplate();
+    const float top = listH + Style::textHeading + Style::gap * 3.0f;
+    auto title = label(n, "m_captionUsers", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(title->node(), Style::textHeading + Style::gap, top);
+    v->m_captionUsers = title;
+    const float head = top + Style::textHeading + Style::gap * 2.0f;
+    auto grid = [&](const char* area, float bottom) {
+        auto viewportNode = n->addChild(area);
+        Kit::fill(viewportNode, 0.0f, bottom, 0.0f, head);
+        Kit::image(viewportNode, Style::Sprite::plain, kClear);
+        viewportNode->addComponent<Platform::BVRectMask>();
+        auto scroll = viewportNode->addComponent<Platform::BVScrollView>();
+        scroll->horizontal = false;
+        auto content = viewportNode->addChild("Content");
+        Kit::topBand(content, 0.0f);
+        scroll->content = content;
+        auto g = Kit::grid(content, {100.0f, Style::rowHeight}, Style::gap / 2.0f, 1);
+        return std::pair{content, g};
+    };
+    auto [all, allGrid] = grid("TopUsers", 0.0f);
+    auto [some, someGrid] = grid("TopUsers1", Style::rowHeight + Style::gap);
+    v->m_topUsersPlace = all;
+    v->m_topUserLayout = allGrid;
+    v->m_topUsersPlace1 = some;
+    v->m_topUserLayout1 = someGrid;
     auto me = rankedRow<BVVTopUserCell>("m_myCell", Style::rowHeight);
     n->addChild(me);
     Kit::bottomBand(me, Style::rowHeight);
@@ -708,6 +794,10 @@ void BVTopsTemplates::registerAll()
     add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 5, true); });
     add("BVRoomPlaceTopRate", [] { return topUsers("TopRate", false); });
     add("BVRoomPlaceTopWin", [] { return topUsers("TopWin", true); });
+    // For the templates that place them (the in-game chat panel's tops, a games list).
+    add("BVVTopCompetition", [] { return topCompetitionView(); });
+    add("BVVTopRate", [] { return combinedTop("BVVTopRate", false); });
+    add("BVVTopWin", [] { return combinedTop("BVVTopWin", true); });
 }
 
 void BVTopsTemplates::fill(Views::BVVPrefabStorage& storage)
