@@ -228,7 +228,8 @@ void competitionPage(BVVCompetition& c, const BVNodePtr& page, bool top, int32_t
     }
     auto place = page->addChild(top ? "topUserPlace" : "progressUserPlace");
     Kit::column(place, Style::gap / 2.0f, 0.0f, false);
-    place->transform().setSizeDelta({0.0f, rows * (kCompRow + Style::gap / 2.0f)});
+    // Room for the rows beside the own row; without it the last row takes the own row's place.
+    place->transform().setSizeDelta({0.0f, static_cast<float>(std::max(0, rows - 1)) * (kCompRow + Style::gap / 2.0f)});
     auto me = rankedRow<BVVCompetitionUserCell>(top ? "topUserMe" : "progressUserMe", kCompRow);
     page->addChild(me);
     (top ? c.topUserPlace : c.progressUserPlace) = place;
@@ -259,7 +260,8 @@ BVNodePtr competitionPanel(const std::string& name, int32_t userCount, bool butt
         onPress<BVVCompetition>(b2, n, [](BVVCompetition& v) { v.progressTabPress(); });
     }
     for (bool top : {true, false}) {
-        auto page = n->addChild(top ? "topTab" : "progressTab");
+        // Named apart from the hosts' own tab pages, which they find by name.
+        auto page = n->addChild(top ? "TopPage" : "ProgressPage");
         Kit::fill(page, 0.0f, 0.0f, 0.0f, head);
         competitionPage(*c, page, top, userCount);
         (top ? c->topTab : c->progressTab) = page;
@@ -791,7 +793,7 @@ void BVTopsTemplates::registerAll()
     add(BVSTop::sceneName, [] { return topScreen(); });
     add(BVSUserFind::sceneName, [] { return userFindScreen(); });
     // The room screen's and the table page's places, named as the places are.
-    add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 5, true); });
+    add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 4, true); });
     add("BVRoomPlaceTopRate", [] { return topUsers("TopRate", false); });
     add("BVRoomPlaceTopWin", [] { return topUsers("TopWin", true); });
     // For the templates that place them (the in-game chat panel's tops, a games list).

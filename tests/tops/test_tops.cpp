@@ -274,6 +274,13 @@ TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
             found = found || std::dynamic_pointer_cast<Lobby::IBVRoomCompetition>(c) ||
                     std::dynamic_pointer_cast<Lobby::IBVRoomTops>(c);
         EXPECT_TRUE(found) << name;
+        // The hosts switch their own parts by name: none of those names is used inside.
+        for (const char* part : {"competitionTab", "topTab", "top2Tab", "tableInfoTab", "topSelection",
+                                 "top2Selection", "absoluteSelection", "progressSelection", "Caption"})
+            n->visit(true, [&, part = std::string(part)](const Platform::BVNode& at) {
+                EXPECT_NE(at.name(), part) << name << " holds " << part;
+                return true;
+            });
     }
     // The room's rating list opens its game's top once it has an owner.
     serveTopRows(a.peer, 5);
