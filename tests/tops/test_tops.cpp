@@ -296,3 +296,51 @@ TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
 }
 
 } // namespace
+
+#include "social/tops/BVVRankColour.h"
+
+namespace {
+
+TEST_F(TopsTest, RowsAreGoldForTheOwnUserAndHalfSeenForUsersOffline)
+{
+    struct Case {
+        int32_t id;
+        bool online;
+        Platform::BVColor colour;
+    };
+    const Case cases[] = {{201, false, {206.0f / 255.0f, 177.0f / 255.0f, 81.0f / 255.0f, 1.0f}},
+                          {203, true, {1.0f, 1.0f, 1.0f, 1.0f}},
+                          {204, false, {1.0f, 1.0f, 1.0f, 0.5f}}};
+    for (const auto& c : cases) {
+        auto colour = a.with([&] {
+            auto user = Models::BVMUser::bvUser(c.id);
+            user->setOnline(c.online);
+            return rankColour(user);
+        });
+        EXPECT_EQ(colour, c.colour) << c.id;
+    }
+}
+
+TEST_F(TopsTest, ACellMadeAfterItsHolderWasHighlightedShowsTheHighlightAndNoIcon)
+{
+    auto screen = build<BVSTop>(BVSTop::sceneName);
+    auto list = screen->m_topView->m_list;
+    a.with([&] { list->create(); });
+    auto holder = list->holder("top_100");
+    ASSERT_TRUE(holder);
+    a.with([&] {
+        if (auto cell = holder->cell()) // a cell made already: start over without it
+            holder->m_cell.reset();
+        holder->turnOnHighlight();
+        holder->createCell();
+    });
+    auto cell = holder->cell();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->HighlightSelection->activeSelf());
+    EXPECT_FALSE(cell->Panel->activeSelf());
+    EXPECT_EQ(cell->CaptionText->text(), "Top 100");
+    // No "gameicon" sprites in this client: the icon hides.
+    EXPECT_FALSE(cell->buttonIcon->node()->activeSelf());
+}
+
+} // namespace
