@@ -96,7 +96,8 @@ int main(int argc, char** argv)
         BV::Test::serveChat(service, chatHub, BV::Test::BVPackPeer::kUser);
         BV::Test::BVChatRoomLife roomLife(service, chatHub, BV::Test::BVPackPeer::kUser, {});
         roomLife.start(4000); // room "1" talks every few seconds
-        BV::Test::serveTops(service, BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006}), 0);
+        auto competitions = BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006});
+        BV::Test::serveTops(service, competitions, 0);
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
@@ -181,6 +182,11 @@ int main(int argc, char** argv)
         }
         BV::Test::BVPackPeerLobby lobby(service);
         constexpr int64_t roomCount = static_cast<int64_t>(std::size(rooms));
+        std::vector<std::string> roomHandles;
+        for (const char* room : rooms) {
+            const std::string path = room;
+            roomHandles.push_back(path.substr(1, path.find('/', 1) - 1));
+        }
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
@@ -191,6 +197,8 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 if (done || service.peer().wsCount() == 0)
                     continue;
+                if (n % roomCount == 0) // the rooms' games' competitions, once a second
+                    BV::Test::competitionTick(service, *competitions, roomHandles, n / roomCount);
                 const char* room = rooms[n % roomCount];
                 const int64_t step = n / roomCount;
                 const int64_t round = step / 3;
