@@ -98,7 +98,13 @@ BVTemplatePtr awardIcon()
         auto n = BVNode::make("UserAwardIcon");
         Kit::fill(n);
         auto icon = n->addComponent<BVVAwardIcon>();
-        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        // The picture over a plain mark, which stands in while none is loaded.
+        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_default->setRaycastTarget(false);
+        auto picture = n->addChild("Picture");
+        Kit::fill(picture);
+        icon->m_mainImage = Kit::image(picture, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setPreserveAspect(true);
         icon->m_mainImage->setRaycastTarget(false);
         return n;
     });
@@ -110,7 +116,13 @@ BVTemplatePtr giftIcon()
         auto n = BVNode::make("UserGiftIcon");
         Kit::fill(n);
         auto icon = n->addComponent<BVVGiftIcon>();
-        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        // The picture over a plain mark, which stands in while none is loaded.
+        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_default->setRaycastTarget(false);
+        auto picture = n->addChild("Picture");
+        Kit::fill(picture);
+        icon->m_mainImage = Kit::image(picture, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setPreserveAspect(true);
         icon->m_mainImage->setRaycastTarget(false);
         return n;
     });

@@ -277,6 +277,7 @@ void BVVUserPresentList::reloadData()
         if (auto h = createGiftCell(g))
             m_giftsView.push_back(h);
     }
+    fitToParent(GiftCellPlace, m_holderTemplate);
 }
 
 std::shared_ptr<BVVPresentCellHolder> BVVUserPresentList::createGiftCell(const BVMGiftPtr& gift)
