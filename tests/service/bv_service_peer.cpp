@@ -22,6 +22,7 @@
 #include "tests/support/BVPackPeerBank.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
+#include "tests/support/BVPackPeerPresents.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
         auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
         BV::Test::serveWhatIsHandedOut(service);
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
+        auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         // A table's handshake is refused to a client that has not joined it first.
