@@ -507,7 +507,6 @@ int BVHost::run()
         bool watching = false;
         bool reported = false;
         int32_t tableShotIn = 0; // frames until the seated table is shot
-        std::string socialTop;   // the award, gift or present screen last reported on top
         auto started = std::chrono::steady_clock::now();
         auto next = started;
         while (!m_stop) {
@@ -542,12 +541,6 @@ int BVHost::run()
                 window->setPaused(paused);
 #endif
             scene.frame();
-            // The bar's award and gift buttons and a present given lead to these screens.
-            if (auto on = BVScreenShots::topScreen(); on != socialTop) {
-                socialTop = on;
-                if (on == "BVSUserAward" || on == "BVSUserGift" || on == "BVSUserPresent")
-                    print("road: " + on);
-            }
 #if BV_HAVE_WINDOW
             if (window) {
                 // A screen is shot in the frame after its show transition ended and was drawn.
