@@ -12,6 +12,9 @@
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
 #include "session/BVSession.h"
+#include "social/chat/views/BVChatGameSeat.h"
+#include "social/chat/views/BVChatTemplates.h"
+#include "social/presents/BVContactsGiftSeat.h"
 #include "social/presents/BVPresentTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
@@ -111,7 +114,10 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         News::BVVNews::registerTemplates();
         Social::BVPresentTemplates::fill(*storage);
         Game::BVGameWindowTemplates::fill(*storage);
+        Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
+    Social::BVChatGameSeat::install();
+    Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVFont.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVRichLabel.h"
 #include "platform/window/BVPointerRouter.h"
 
 #include <SDL.h>
@@ -381,6 +382,29 @@ struct BVWindow::Impl {
         int a = static_cast<int>(label.alignment());
         drawText(f, label.text(), label.textLayout(), unitX, unitY, toSdl(item.color, item.color.a),
                  static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
+    }
+
+    // A rich label's pictures from its meshes as they stand (the sheets have no pixels of
+    // their own: each picture is a tinted square whose tint follows its texture rectangle).
+    void drawPictures(const BVScene::DrawItem& item, const BVRichLabel& label)
+    {
+        auto& meshes = const_cast<BVRichLabel&>(label).meshes();
+        BVRect local = item.node->localRect();
+        if (meshes.empty() || local.width <= 0.0f || local.height <= 0.0f)
+            return;
+        Frame f = frameOf(item);
+        const auto& layout = label.textLayout();
+        float top = (local.height - layout.height) * static_cast<float>(static_cast<int>(label.alignment()) / 3) * 0.5f;
+        for (const auto& mesh : meshes)
+            for (size_t v = 0; v + 3 < mesh.vertices.size() && v + 3 < mesh.uvs.size(); v += 4) {
+                const auto& bl = mesh.vertices[v];
+                const auto& tr = mesh.vertices[v + 2];
+                float u = mesh.uvs[v].x, w = mesh.uvs[v].y;
+                SDL_Color c{244, static_cast<Uint8>(140 + 100 * std::fmod(u * 7.0f, 1.0f)),
+                            static_cast<Uint8>(40 + 150 * std::fmod(w * 5.0f, 1.0f)),
+                            static_cast<Uint8>(std::clamp(item.color.a, 0.0f, 1.0f) * 255.0f)};
+                quad(f, bl.x / local.width, (top - tr.y) / local.height, tr.x / local.width, (top - bl.y) / local.height, c);
+            }
     }
 
     void dropPictures()
@@ -1082,9 +1106,11 @@ bool BVWindow::draw(const std::filesystem::path& screenshot, std::string* error)
             if (item.color.a <= 0.0f)
                 continue;
             d.clip(item);
-            if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get()))
+            if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
                 d.drawLabel(item, *label);
-            else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
+                if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
+                    d.drawPictures(item, *rich);
+            } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
                 d.drawImage(item, *image);
             else
                 d.quad(d.frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));

@@ -9,6 +9,8 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserGift.h"
 #include "platform/scene/BVTemplate.h"
+#include "social/chat/views/BVSContacts.h"
+#include "social/chat/views/BVVContacts.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "ui/view/BVVSelectable.h"
 
@@ -123,6 +125,39 @@ TEST_F(GiftPanel, ThreeUnitsAtTwoFiftyShowSevenAndTheFirstBuyButtonClosesThePane
         panel->onBuyTouch2();
         EXPECT_TRUE(panel->m_panelGifts->activeSelf());
     });
+}
+
+} // namespace
+
+namespace {
+
+// The contacts screen's seat holds the panel: its gift button opens it, and choosing a contact
+// hands the panel that contact.
+TEST(ContactsGiftSeat, TheContactsViewGetsThePanelAndItsContact)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    c.client.with([&] { c.nav()->gotoScene(BVSContacts::sceneName); });
+    BVSContacts* s = nullptr;
+    ASSERT_TRUE(c.until([&] {
+        s = c.topAs<BVSContacts>();
+        return s && s->m_contactView && c.settled();
+    })) << "no contacts screen";
+    std::shared_ptr<BVVContactsGiftPanel> panel;
+    c.client.with([&] {
+        auto view = s->m_contactView;
+        ASSERT_TRUE(view->m_panelGifts);
+        panel = view->m_panelGifts->componentInChildren<BVVContactsGiftPanel>(true);
+        ASSERT_TRUE(panel) << "the seat was not filled";
+        EXPECT_FALSE(view->m_panelGifts->activeSelf());
+        view->m_giftButton->onClick();
+        EXPECT_TRUE(view->m_panelGifts->activeSelf());
+        // The service here keeps no contact list: the chosen contact is set as the view's choice sets it.
+        view->m_userCurrent = Models::BVMUser::bvUser(320);
+        view->setGiftUser();
+        EXPECT_EQ(panel->m_user, Models::BVMUser::bvUser(320));
+    });
+    ASSERT_TRUE(c.until([&] { return panel->m_giftsView.size() == 5; })) << "the own catalogue did not come";
 }
 
 } // namespace

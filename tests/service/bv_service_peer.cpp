@@ -22,6 +22,7 @@
 #include "tests/support/BVPackPeerBank.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
+#include "tests/support/BVPackPeerChatRoom.h"
 #include "tests/support/BVPackPeerPresents.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
@@ -89,7 +90,10 @@ int main(int argc, char** argv)
         servePopulation(service);
         auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
         BV::Test::serveWhatIsHandedOut(service);
-        BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
+        auto chatHub = std::make_shared<BV::Test::BVChatHub>();
+        BV::Test::serveChat(service, chatHub, BV::Test::BVPackPeer::kUser);
+        BV::Test::BVChatRoomLife roomLife(service, chatHub, BV::Test::BVPackPeer::kUser, {});
+        roomLife.start(4000); // room "1" talks every few seconds
         auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;

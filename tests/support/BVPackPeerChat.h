@@ -42,6 +42,8 @@ public:
     // `owner`'s list holds `other` as "friend", "neutral", "enemy" or "ignore".
     void contact(int32_t owner, int32_t other, const std::string& relation) { m_users[owner].contacts[other] = relation; }
     void online(int32_t user, bool on) { m_users[user].online = on; }
+    // `user` sits in the room as if it had entered (a member the service plays itself).
+    void join(const std::string& room, int32_t user) { m_rooms[room].members.insert(user); }
     std::vector<int32_t> members(const std::string& room) const;
     size_t requestCount() const { return m_requests; }
 

@@ -1,0 +1,220 @@
+#pragma once
+// BVVContacts: the contacts of the signed-in user (friends, neutral, enemies, ignored; online
+// first) and the conversation with the chosen one: private messages, awards, gifts and
+// competition results, at most 50 lines, an input with send, smile and gift buttons and a
+// delete-contact button. It shows what the contact module holds and reports on its event and
+// sends through it. It follows the module from contactOpen to contactClose (or retirement).
+// The gift panel has a seat here (IBVVContactsGiftPanel), filled by the presents area.
+// Main thread only.
+//
+// BVVContactsMessage shows one line; BVVContactsUserCell in a BVVContactsUserCellHolder
+// shows one contact with a selection highlight and a new-message mark.
+
+#include "social/chat/BVContact.h"
+#include "social/chat/views/BVVChat.h"
+#include "social/views/BVVUser.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace BV::Social {
+
+class BVVContacts;
+
+// The gift panel of a contacts view: told when the view wakes, starts and changes contact.
+class IBVVContactsGiftPanel {
+public:
+    virtual ~IBVVContactsGiftPanel() = default;
+    virtual void prepare(BVVContacts& view) {}
+    virtual void start(BVVContacts& view) {}
+    virtual void setGiftUser(BVVContacts& view) {}
+
+    using Maker = std::function<std::shared_ptr<IBVVContactsGiftPanel>()>;
+    // The calling client's maker; none: the views have no gift panel.
+    static void setMaker(Maker maker);
+    static std::shared_ptr<IBVVContactsGiftPanel> make();
+};
+
+class BVVContactsMessage : public Views::BVVObject {
+public:
+    using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;
+    using MessageDelegate = std::function<void(const BVContactMessagePtr&)>;
+    BVVContactsMessage() : BVVObject("BVVContactsMessage") {}
+
+    void setMessage(const BVContactMessagePtr& message);
+    const BVContactMessagePtr& message() const { return m_message; }
+    void shortPress();
+    void shortPress1();
+    void longPress();
+    void setUserButtonShortPressDelegate(UserDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
+    void setUserButtonShortPress1Delegate(MessageDelegate d) { onUserButtonShortPress1Delegate = std::move(d); }
+    void setUserButtonLongPressDelegate(UserDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
+
+    std::shared_ptr<Platform::BVLabel> m_text;
+    std::shared_ptr<BVVSmileText> m_smileText;
+    std::shared_ptr<Platform::BVLabel> m_time;
+    std::shared_ptr<BVVUser> m_uiUser;
+    // The gift and award lines' item views, shown by their owners' areas.
+    std::function<void(const Models::BVMUserGiftPtr&)> m_gift;
+    std::function<void(const Models::BVMUserAwardPtr&)> m_award;
+    UserDelegate onUserButtonShortPressDelegate;
+    MessageDelegate onUserButtonShortPress1Delegate;
+    UserDelegate onUserButtonLongPressDelegate;
+
+private:
+    BVContactMessagePtr m_message;
+};
+
+// The two marks of a contact cell and of a contact badge.
+struct BVVContactsMarks {
+    Platform::BVNodePtr HighlightSelection;
+    Platform::BVNodePtr Notification; // shown while "Notify" is on
+    bool notify = false;
+    void highlight(bool on)
+    {
+        if (HighlightSelection)
+            HighlightSelection->setActive(on);
+    }
+    void setNotify(bool on)
+    {
+        notify = on;
+        if (Notification)
+            Notification->setActive(on);
+    }
+};
+
+class BVVContactsUserCell : public BVVChatUserCell {
+public:
+    BVVContactsUserCell() : BVVChatUserCell("BVVContactsUserCell") {}
+    void turnOnHighlightSelection() { m_marks.highlight(true); }
+    void turnOffHighlightSelection() { m_marks.highlight(false); }
+    void turnOnNotification() { m_marks.setNotify(true); }
+    void turnOffNotification() { m_marks.setNotify(false); }
+    BVVContactsMarks m_marks;
+};
+
+class BVVContactsUser : public BVVUser {
+public:
+    void turnOnHighlightSelection() { m_marks.highlight(true); }
+    void turnOffHighlightSelection() { m_marks.highlight(false); }
+    void turnOnNotification() { m_marks.setNotify(true); }
+    void turnOffNotification() { m_marks.setNotify(false); }
+    BVVContactsMarks m_marks;
+};
+
+class BVVContactsUserCellHolder : public BVVChatUserCellHolder {
+public:
+    BVVContactsUserCellHolder() : BVVChatUserCellHolder("BVVContactsUserCellHolder") {}
+    void turnOnHighlightSelection() { mark(needTurnOnHighlightSelection, true); }
+    void turnOffHighlightSelection() { mark(needTurnOnHighlightSelection, false); }
+    void turnOnNotification() { mark(needTurnOnNotification, true); }
+    void turnOffNotification() { mark(needTurnOnNotification, false); }
+    void onSetItem(Common::BVObjectPtr context) override;
+    Models::BVMUserPtr user() const;
+
+    bool needTurnOnHighlightSelection = false;
+    bool needTurnOnNotification = false;
+
+private:
+    void mark(bool& flag, bool on);
+};
+
+class BVVContacts : public Views::BVVObject {
+public:
+    static constexpr size_t kLines = 50;
+    static constexpr size_t kHistoryLook = 100;
+    BVVContacts() : BVVObject("BVVContacts") {}
+
+    void onAwake() override;
+    void onStart() override;
+    void onRetire() override;
+    virtual void setGiftUser();
+
+    void contactOpen(const Models::BVMUserPtr& user = nullptr);
+    void contactClose();
+    void contactUpdate(bool force);
+    void userCurrent(const Models::BVMUserPtr& user);
+
+    // ---- Lists
+    void addUsers();
+    std::shared_ptr<BVVContactsUserCellHolder> addUser(const Models::BVMUserPtr& user);
+    void delUser(const Models::BVMUserPtr& user);
+    void clearUsers();
+    void addMessages();
+    bool addMessage(const BVContactMessagePtr& message);
+    void delMessage(const BVContactMessagePtr& message, const std::shared_ptr<BVVContactsMessage>& view);
+    void clearMessages();
+    std::shared_ptr<BVVContactsUserCellHolder> contactUserCell(const Models::BVMUserPtr& user);
+    std::shared_ptr<BVVContactsMessage> m_instantiateMessage(const Platform::BVTemplatePtr& tmpl,
+                                                             const BVContactMessagePtr& message);
+
+    void onContactEvent(const Common::BVEventPtr& e);
+    void onUserUpdate(const Common::BVEventPtr& e);
+
+    // ---- Input and presses
+    void onTextEditEnd(const std::string& text);
+    void onTextEditEnd();
+    void validateInput(const std::string& text);
+    void onTextClear();
+    void onTextAddSmile(const std::string& code);
+    void switchPanelSmiles();
+    void openPanelSmiles();
+    void closePanelSmiles();
+    void onUserShortPress(const Models::BVMUserPtr& user);
+    void onUserLongPress(const Models::BVMUserPtr& user);
+    void onUserShortPress1(const BVContactMessagePtr& message);
+    void onUserFindPress();
+    void onUserShortPress2(const BVContactMessagePtr& message);
+    void onDeleteContactPress();
+    void doDeleteContact();
+
+    // The user whose incoming lines count as read (none while hidden in a game's modal).
+    Models::BVMUserPtr partner() const;
+    // The link a system line opens, when it is one this view may open.
+    static std::optional<std::string> systemLink(const BVContactMessagePtr& message);
+
+    // ---- Editor data
+    std::shared_ptr<Platform::BVScrollView> m_historyScroll;
+    Platform::BVNodePtr m_historyPlace, m_historyTable;
+    std::shared_ptr<Platform::BVScrollView> m_usersScroll;
+    Platform::BVNodePtr m_usersPlace, m_usersGrid;
+    std::shared_ptr<Platform::BVInputField> m_input;
+    std::shared_ptr<Platform::BVLabel> m_inputPlaceholder, m_caption, m_captionHistory, m_giftCaption;
+    std::shared_ptr<Platform::BVButton> m_sendButton, m_giftButton, m_smileButton;
+    Platform::BVNodePtr m_panelSmiles, m_panelGifts, m_deleteButton;
+    Platform::BVTemplatePtr m_holderTemplate, m_commonUserCell;
+    Platform::BVTemplatePtr m_contactsUserMessageToAllCell, m_contactsMyMessageToAllCell, m_contactsGiftMessageToAllCell,
+        m_contactsMyGiftMessageToAllCell, m_contactsAwardMessageToAllCell, m_contactsCompetitionMessageCell;
+
+    bool m_contactGame = false;
+    bool m_contactGameIsShow = true;
+    float m_alphaOffline = 0.4f;
+    BVContactPtr m_contact;
+    Models::BVMUserPtr m_userCurrent;
+    Models::BVMUserPtr m_userShow;
+    bool m_needUpdate = false;
+    std::map<Models::BVMUserPtr, std::shared_ptr<BVVContactsUserCellHolder>> m_users;
+    std::deque<std::pair<BVContactMessagePtr, std::shared_ptr<BVVContactsMessage>>> m_messages;
+    std::shared_ptr<IBVVContactsGiftPanel> m_giftPanel;
+
+private:
+    void notice(const Models::BVMUserPtr& sender);
+    void toTop(const Models::BVMUserPtr& user);
+    void interactable();
+    void captions(bool started);
+    void panelTexts();
+    void scrollToBottom();
+    void setInput(const std::string& text);
+    bool isPartnerOrCurrent(const Models::BVMUserPtr& u) const;
+
+    bool m_following = false;
+    bool m_scrollPending = false;
+    bool m_filtering = false;
+    std::string m_followedUser;
+};
+
+} // namespace BV::Social
