@@ -546,6 +546,69 @@ BVTemplatePtr giftPanel()
     });
 }
 
+// One award kind of an achievement row: up to its capacity of icons, and its count when cut.
+BVTemplatePtr achievementCell()
+{
+    return named("UserAchievementCell", [] {
+        auto n = BVNode::make("UserAchievementCell");
+        n->transform().setSizeDelta({Style::touchMin * 3.0f, Style::touchMin});
+        auto c = n->addComponent<BVVUserAchievementCell>();
+        c->m_capacity = 10;
+        c->m_textSize = 2;
+        auto icons = part(n, "AwardIconPlace");
+        Kit::fill(icons);
+        Kit::row(icons, 2.0f, 0.0f, false);
+        c->AwardIconPlace = icons;
+        c->m_iconTemplate = named("UserAchievementIcon", [] {
+            auto i = awardIcon()->build();
+            i->transform().setSizeDelta({Style::textBody, Style::textBody});
+            return i;
+        });
+        auto count = part(n, "Count");
+        Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
+        Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
+        c->awardDateLabel = label(count, "awardDateLabel", Style::textSmall, Style::text, Align::MiddleCenter);
+        Kit::fill(c->awardDateLabel->node());
+        count->setActive(false);
+        return n;
+    });
+}
+
+// One game's row of the achievements tab.
+BVTemplatePtr achievesRow()
+{
+    return named("UserAchievesRow", [] {
+        auto n = BVNode::make("UserAchievesRow");
+        n->transform().setSizeDelta({kCellWidth, Style::rowHeight});
+        auto r = n->addComponent<BVVAchievesCell>();
+        r->m_back = Kit::backdrop(n, Style::text);
+        r->m_back->setRaycastTarget(false);
+        r->m_pos = label(n, "m_pos", Style::textSmall, Style::textMuted);
+        Kit::place(r->m_pos->node(), {0.0f, 0.5f}, {Style::section, Style::textSmall + 4.0f}, {Style::gap, 0.0f});
+        auto game = part(n, "m_game");
+        Kit::place(game, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {Style::gap + Style::section, 0.0f});
+        r->m_game = Kit::image(game, Style::Sprite::badge, Style::text);
+        r->m_game->setRaycastTarget(false);
+        auto none = part(n, "m_brisvane");
+        Kit::place(none, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {Style::gap + Style::section, 0.0f});
+        Kit::image(none, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
+        none->setActive(false);
+        r->m_brisvane = none;
+        r->m_name = label(n, "m_name", Style::textSmall, Style::text);
+        Kit::topBand(r->m_name->node(), Style::textSmall + 6.0f, Style::gap, Style::gap);
+        auto& t = r->m_name->node()->transform();
+        t.setOffsetMin({Style::section + Style::iconButton + 2.0f * Style::gap, t.offsetMin().y});
+        auto kinds = part(n, "m_achievements");
+        Kit::fill(kinds, Style::section + Style::iconButton + 2.0f * Style::gap, Style::gap, Style::gap,
+                  Style::textSmall + 6.0f + Style::gap);
+        Kit::row(kinds, Style::gap, 0.0f, false);
+        r->m_achievements = kinds;
+        r->m_cellTemplate = achievementCell();
+        r->m_capacity = 24;
+        return n;
+    });
+}
+
 } // namespace
 
 void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
@@ -553,6 +616,7 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     Lobby::BVEntryTemplates::registerAll(); // the layouts
     BVSocialTemplates::registerAll();       // the badge
     giftPanel();                            // the contacts view's gift panel
+    achievesRow();                          // the achievements tab's rows
     addToStorage(storage, BVSUserAward::sceneName, [] {
         auto n = screenNode(BVSUserAward::sceneName);
         auto s = n->addComponent<BVSUserAward>();

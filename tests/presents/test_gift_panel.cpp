@@ -11,7 +11,9 @@
 #include "platform/scene/BVTemplate.h"
 #include "social/chat/views/BVSContacts.h"
 #include "social/chat/views/BVVContacts.h"
+#include "social/presents/BVVUserAwardList.h"
 #include "social/presents/BVVUserPresentList.h"
+#include "model/users/BVMUserAwardStat.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,44 @@ TEST(ContactsGiftSeat, TheContactsViewGetsThePanelAndItsContact)
         EXPECT_EQ(panel->m_user, Models::BVMUser::bvUser(320));
     });
     ASSERT_TRUE(c.until([&] { return panel->m_giftsView.size() == 5; })) << "the own catalogue did not come";
+}
+
+} // namespace
+
+namespace {
+
+// An achievement row packs its kinds by the row's capacity and cuts a kind to its icons.
+TEST(AchievementRow, ThirtyAwardsOfOneKindDrawTenIconsAndTheirCount)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    c.client.with([&] {
+        auto t = Platform::BVTemplateLibrary::current().get("UserAchievesRow");
+        ASSERT_TRUE(t);
+        auto n = t->build();
+        c.top()->node()->addChild(n);
+        auto row = n->component<BVVAchievesCell>();
+        auto me = Models::BVMUser::bvMe();
+        auto stat = Models::BVMUserAwardStat::bvAward(me, 0);
+        for (auto [id, count] : {std::pair{89, 30}, std::pair{90, 3}, std::pair{91, 12}}) {
+            auto e = Models::BVMUserAwardStatElement::bvAward(id, me);
+            e->m_count = count;
+            stat->m_awards.push_back(e);
+        }
+        row->setStat(stat, 1);
+        EXPECT_EQ(row->m_pos->text(), "1.");
+        // 13 + 4 slots fit in 24; the third kind (13 more) would pass them and is left out.
+        ASSERT_EQ(row->m_achievements->children().size(), 2u);
+        auto first = row->m_achievements->children()[0]->component<BVVUserAchievementCell>();
+        EXPECT_EQ(first->m_AwardIcon.size(), 10u);
+        EXPECT_EQ(first->awardDateLabel->text(), "30");
+        EXPECT_TRUE(first->awardDateLabel->node()->parent()->activeSelf());
+        auto second = row->m_achievements->children()[1]->component<BVVUserAchievementCell>();
+        EXPECT_EQ(second->m_AwardIcon.size(), 3u);
+        EXPECT_FALSE(second->awardDateLabel->node()->parent()->activeSelf());
+        // Game 0 has no game icon: the stand-in shows.
+        EXPECT_TRUE(row->m_brisvane->activeSelf());
+    });
 }
 
 } // namespace

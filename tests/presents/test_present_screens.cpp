@@ -259,6 +259,33 @@ TEST_F(PresentScreens, ARefusedPurchaseOnlyEndsTheWait)
     });
 }
 
+TEST_F(PresentScreens, AnAcceptedBuyWithoutAGiftIsOnlyLogged)
+{
+    c.locked([](BV::Test::BVPresentsScript& sc) { return sc.buyWithoutGift = true; });
+    open(BVSUserPresent::sceneName, 320);
+    BVSUserPresent* s = nullptr;
+    std::shared_ptr<BVVPresentCell> cell;
+    ASSERT_TRUE(c.until([&] {
+        s = c.topAs<BVSUserPresent>();
+        if (!s || !s->m_view)
+            return false;
+        for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
+            if (p->gift() && p->gift()->id() == 3 && p->ready())
+                cell = p;
+        return cell != nullptr;
+    }));
+    auto first = s->m_view;
+    c.client.with([&] {
+        cell->onTouch();
+        s->m_view->onBuyTouch();
+    });
+    ASSERT_TRUE(c.until([&] { return c.client.logged("gift answer without gift"); }));
+    c.client.with([&] {
+        EXPECT_EQ(s->m_view, first); // nothing was presented
+        EXPECT_EQ(Views::BVVModalManager::manager()->modalWaitCount(), 0);
+    });
+}
+
 // ---- The album
 
 class AlbumScreen : public PresentScreens {
@@ -347,6 +374,18 @@ TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreen)
         auto* t = c.top();
         return t && t->node() && t->node()->name().rfind("BVSError", 0) == 0;
     })) << "no error screen";
+}
+
+TEST_F(AlbumScreen, AnUploadAnswerWithAnUnusableFileNameAddsNothing)
+{
+    openOwn();
+    c.locked([](BV::Test::BVPresentsScript& sc) { return sc.uploadFile = "../../etc/x.png", 0; });
+    pick();
+    ASSERT_TRUE(c.until([&] { return c.client.logged("uploaded photo without a usable file name"); }));
+    c.client.with([&] {
+        EXPECT_EQ(s->m_album->cells().size(), 2u);
+        EXPECT_EQ(Models::BVMUser::bvMe()->photoList().size(), 2u);
+    });
 }
 
 TEST_F(AlbumScreen, AnotherUsersAlbumTakesNoAddOrDelete)

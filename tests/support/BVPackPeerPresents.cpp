@@ -188,6 +188,8 @@ void servePresents(BVPackPeer& peer, const Script& script)
                 --script->refuseBuys;
             return BVPackPeer::error(c, 1001);
         }
+        if (script->buyWithoutGift)
+            return BVPackPeer::ok(c);
         BVPresentsScript::Record r{++script->nextId, to, e->attrInt("gift.user_from"), item, "2027-04-30",
                                    Common::BVCommon::urlDecode(e->attrStr("gift.info"))};
         script->gifts.insert(script->gifts.begin(), r);
@@ -230,7 +232,7 @@ void servePresentImages(BVPeer& imageHost, const Script& script)
                 r.body.find("\x89PNG") == std::string::npos)
                 return BVPeer::Answer::of(200, "<error code=\"1004\"/>");
             const int32_t id = ++script->nextId;
-            const std::string file = "zz_" + std::to_string(id) + ".png";
+            const std::string file = script->uploadFile.empty() ? "zz_" + std::to_string(id) + ".png" : script->uploadFile;
             script->photos.insert(script->photos.begin(), {id, 0, file, ""});
             return BVPeer::Answer::of(200, "<ok" + attr("id", id) + attr("url", file) + "/>");
         }

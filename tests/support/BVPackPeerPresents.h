@@ -40,6 +40,8 @@ struct BVPresentsScript {
     int32_t nextId = 900;
     int32_t refuseBuys = 0;    // the next buys refused with 1001
     bool failUploads = false;  // answer uploads with an error element
+    bool buyWithoutGift = false;  // accept buys with an answer that names no gift
+    std::string uploadFile;       // the stored file name an upload answers (default: a sound one)
     std::string key;           // the session key the image host insists on
 
     // A few records for `owner` from three senders (the second's without a text, the third's
