@@ -11,6 +11,8 @@
 #include "social/presents/BVVUserGiftList.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "social/views/BVSocialTemplates.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
 #include "ui/style/BVVKit.h"
@@ -18,6 +20,7 @@
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace BV::Social {
 
@@ -645,7 +648,29 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
         auto n = screenNode(BVSUserPhoto::sceneName);
         auto s = n->addComponent<BVSUserPhoto>();
         auto strip = part(n, "Strip");
-        Kit::fill(strip, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::fill(strip, Style::padding, Style::padding + Style::buttonHeight + Style::gap, Style::padding,
+                  Style::padding);
+        // The album's own bar under the strip: previous, next, add and delete, as the album bar's
+        // words; add and delete act on the own album only.
+        auto bar = part(n, "AlbumButtons");
+        Kit::bottomBand(bar, Style::buttonHeight, Style::padding, Style::padding);
+        Kit::row(bar, Style::gap, 0.0f, false);
+        std::weak_ptr<BVNode> owner = n;
+        for (auto [name, word, caption] : {std::tuple{"prevButton", "albumLeft", "<"}, std::tuple{"nextButton", "albumRight", ">"},
+                                           std::tuple{"addButton", "albumAdd", "+"}, std::tuple{"delButton", "albumDel", "-"}}) {
+            auto b = part(bar, name);
+            Kit::prefer(b, Style::buttonHeight * 1.5f, Style::buttonHeight);
+            auto button = Kit::button(b, Kit::ButtonKind::Secondary);
+            auto l = label(b, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+            Kit::fill(l->node());
+            l->setText(caption);
+            const std::string said = word;
+            button->onClick.add([owner, said] {
+                if (auto sn = owner.lock())
+                    if (auto screen = sn->component<BVSUserPhoto>())
+                        screen->eventSend(Views::BVNavigatorBase::eventNavbar, Views::navigatorText(said), 0);
+            });
+        }
         Kit::backdrop(strip, kClear)->setRaycastTarget(true);
         strip->addComponent<Platform::BVRectMask>();
         auto scroll = strip->addComponent<Platform::BVScrollView>();

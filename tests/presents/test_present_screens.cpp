@@ -409,6 +409,23 @@ TEST_F(AlbumScreen, AnotherUsersAlbumTakesNoAddOrDelete)
     EXPECT_EQ(c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions.size(); }), 0u);
 }
 
+TEST_F(AlbumScreen, TheAlbumsButtonsPageTheStripAndDeleteAsTheBarsWordsDo)
+{
+    openOwn();
+    auto press = [&](const char* name) {
+        return c.client.with([&] {
+            auto b = s->node()->find(std::string("AlbumButtons/") + name);
+            return b && Platform::BVSceneProbe(c.client.scene()).press(b);
+        });
+    };
+    ASSERT_TRUE(press("nextButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->shown() == 1; })) << "next did not page";
+    ASSERT_TRUE(press("prevButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->shown() == 0; })) << "prev did not page";
+    ASSERT_TRUE(press("delButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->cells().size() == 1; })) << "delete did not reach the image host";
+}
+
 TEST_F(AlbumScreen, TheBarsRightButtonPagesTheStripOnePageAndShowsThatPhoto)
 {
     openOwn();
