@@ -362,7 +362,10 @@ TEST_F(AlbumScreen, DeletingTheLastPhotoStepsBackAndTheOnlyOneLeavesZeroOfZero)
     c.client.with([&] { s->m_album->del(); });
     ASSERT_TRUE(c.until([&] { return s->m_album->cells().empty(); }));
     EXPECT_TRUE(anyLabel(screenNode(), "Photo 0/0"));
-    EXPECT_EQ(c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions.size(); }), 2u);
+    const auto deletions = c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions; });
+    ASSERT_EQ(deletions.size(), 2u);
+    EXPECT_NE(deletions[0].find("images=602"), std::string::npos) << deletions[0];
+    EXPECT_EQ(Common::BVCommon::logHistory().find(BV::Test::BVPackPeer::key()), std::string::npos);
 }
 
 TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreen)
