@@ -620,6 +620,16 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     BVSocialTemplates::registerAll();       // the badge
     giftPanel();                            // the contacts view's gift panel
     achievesRow();                          // the achievements tab's rows
+    // The lists and their cells, for the profile tabs too.
+    awardList();
+    awardCell();
+    holderTemplate("UserAwardHolder", false, kCellHeight);
+    giftList();
+    giftCell();
+    holderTemplate("UserGiftHolder", false, kCellHeight);
+    presentView();
+    presentCell();
+    holderTemplate("UserPresentHolder", true, kCellHeight);
     addToStorage(storage, BVSUserAward::sceneName, [] {
         auto n = screenNode(BVSUserAward::sceneName);
         auto s = n->addComponent<BVSUserAward>();

@@ -589,6 +589,24 @@ void BVVUserGiftPresent::onCancelTouch2()
     active(BuyView, true);
 }
 
+void BVVUserGiftPresent::reloadGiftLater()
+{
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene || m_reloadPending)
+        return;
+    m_reloadPending = true;
+    std::weak_ptr<BVVObject*> guard = token();
+    scene->atEndOfFrame([guard] {
+        auto g = guard.lock();
+        if (!g || !*g)
+            return;
+        auto* self = static_cast<BVVUserGiftPresent*>(*g);
+        self->m_reloadPending = false;
+        self->reloadGiftData();
+    });
+}
+
 void BVVUserGiftPresent::clearGiftsPlace() { clearChildren(GiftsPlace, 1); }
 
 void BVVUserGiftPresent::reloadGiftData()

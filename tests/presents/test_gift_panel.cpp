@@ -201,3 +201,55 @@ TEST(AchievementRow, ThirtyAwardsOfOneKindDrawTenIconsAndTheirCount)
 }
 
 } // namespace
+
+namespace {
+
+// The gifts-and-presents panel's received-gift grid keeps its fixed first entry and counts
+// only the gifts in its totals.
+TEST(GiftPresentPanel, TotalsCountTheGiftsAndNotTheGridsFirstEntry)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    std::shared_ptr<BVVUserGiftPresent> v;
+    c.client.with([&] {
+        auto& lib = Platform::BVTemplateLibrary::current();
+        auto n = Platform::BVNode::make("GiftPresent");
+        n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        v = n->addComponent<BVVUserGiftPresent>();
+        v->m_modal = true;
+        v->GiftsPlace = n->addChild("GiftsPlace");
+        v->GiftsPlace->addComponent<Platform::BVGridLayoutGroup>()->columns = 1;
+        v->GiftsPlace->addChild("Fixed");
+        v->m_giftHolderTemplate = lib.get("UserGiftHolder");
+        v->m_giftCellTemplates = {lib.get("UserGiftCell")};
+        v->presentsTotalLabel = n->addChild("presentsTotalLabel")->addComponent<Platform::BVLabel>();
+        v->NoGifts = n->addChild("NoGifts")->addComponent<Platform::BVLabel>();
+        v->NoGifts->setText("unset");
+        c.top()->node()->addChild(n);
+    });
+    ASSERT_TRUE(v->m_giftHolderTemplate && !v->m_giftCellTemplates.empty());
+    c.client.frames(2);
+    c.client.with([&] { v->setUser(Models::BVMUser::bvMe(), nullptr); });
+    // Three received; once their details name the senders, the ignored one's leaves.
+    ASSERT_TRUE(c.until([&] { return v->GiftsPlace->children().size() == 4; }));
+    c.client.with([&] {
+        for (const auto& g : *Models::BVMUser::bvMe()->giftList())
+            g->queryInfo();
+    });
+    ASSERT_TRUE(c.until([&] {
+        for (const auto& g : *Models::BVMUser::bvMe()->giftList())
+            if (!g->userFrom())
+                return false;
+        return true;
+    }));
+    c.client.with([&] { v->reloadGiftData(); });
+    ASSERT_EQ(v->GiftsPlace->children().size(), 3u);
+    c.client.with([&] {
+        EXPECT_EQ(v->GiftsPlace->children().front()->name(), "Fixed");
+        EXPECT_EQ(v->NoGifts->text(), "");
+        EXPECT_EQ(v->presentsTotalLabel->text(),
+                  v->localizable("profile.total_total") + "2" + v->localizable("profile.total_gift2"));
+    });
+}
+
+} // namespace
