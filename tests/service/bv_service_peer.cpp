@@ -25,6 +25,7 @@
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerChatRoom.h"
+#include "tests/support/BVPackPeerPresents.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
         roomLife.start(4000); // room "1" talks every few seconds
         auto competitions = BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006});
         BV::Test::serveTops(service, competitions, 0);
+        auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
