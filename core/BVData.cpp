@@ -13,6 +13,7 @@
 #include <charconv>
 #include <exception>
 #include <new>
+#include <random>
 #include <unordered_map>
 
 namespace BV::Common {
@@ -31,6 +32,93 @@ std::string decimal(Int v)
 }
 
 const std::string s_empty;
+
+// ---- Node blocks
+//
+// A message is a tree of small nodes made and dropped together, by the thousand: each thread
+// keeps a bounded list of the blocks of dropped nodes (node and count in one block) and hands
+// them to new nodes before asking the heap. Sanitizer builds take every node from the heap so
+// that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define BV_DATA_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BV_DATA_POOL 0
+#endif
+#endif
+#ifndef BV_DATA_POOL
+#define BV_DATA_POOL 1
+#endif
+
+constexpr size_t kKeepBlocks = 4096;
+
+struct BlockList {
+    std::vector<void*> blocks;
+    size_t size = 0; // the block size this list holds (one per thread: the node's)
+    ~BlockList();
+};
+// Set while the thread's list is being torn down: nodes dropped after that go to the heap.
+// Trivially destructible, so it stays readable to the end of the thread.
+thread_local bool t_blocksGone = false;
+thread_local BlockList t_blocks;
+
+BlockList::~BlockList()
+{
+    t_blocksGone = true;
+    for (void* b : blocks)
+        ::operator delete(b);
+    blocks.clear();
+}
+
+template <class T>
+struct NodeAlloc {
+    using value_type = T;
+    NodeAlloc() = default;
+    template <class U>
+    NodeAlloc(const NodeAlloc<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t n)
+    {
+        if (BV_DATA_POOL && n == 1 && !t_blocksGone) {
+            BlockList& list = t_blocks;
+            if (list.size == sizeof(T) && !list.blocks.empty()) {
+                void* b = list.blocks.back();
+                list.blocks.pop_back();
+                return static_cast<T*>(b);
+            }
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        if (BV_DATA_POOL && n == 1 && !t_blocksGone) {
+            BlockList& list = t_blocks;
+            if (list.size == 0)
+                list.size = sizeof(T);
+            if (list.size == sizeof(T) && list.blocks.size() < kKeepBlocks) {
+                try {
+                    list.blocks.push_back(p);
+                    return;
+                } catch (...) {
+                }
+            }
+        }
+        ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const NodeAlloc<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+template <class... Args>
+BVDataPtr newNode(Args&&... args)
+{
+    return std::allocate_shared<BVData>(NodeAlloc<BVData>{}, std::forward<Args>(args)...);
+}
 
 } // namespace
 
@@ -59,17 +147,17 @@ BVData::~BVData() = default;
 
 BVDataPtr BVData::bvData()
 {
-    return std::make_shared<BVData>();
+    return newNode();
 }
 
 BVDataPtr BVData::bvData(std::string name)
 {
-    return std::make_shared<BVData>(std::move(name));
+    return newNode(std::move(name));
 }
 
 BVDataPtr BVData::bvDataFromString(std::string_view data)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromString(data) ? d : nullptr;
 }
 
@@ -80,13 +168,13 @@ BVDataPtr BVData::bvDataFromString(const std::optional<std::string>& data)
 
 BVDataPtr BVData::bvDataFromResource(const std::string& path)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromResource(path) ? d : nullptr;
 }
 
 BVDataPtr BVData::bvDataFromWebResource(const std::optional<std::string>& path)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromWebResource(path) ? d : nullptr;
 }
 
@@ -113,7 +201,7 @@ BVData* BVData::childGetOrAdd(std::string_view name)
 {
     if (auto* found = childFind(name))
         return const_cast<BVData*>(found);
-    return m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+    return m_nodes.emplace_back(newNode(std::string(name))).get();
 }
 
 const BVData* BVData::walk(std::string_view path, std::string_view& leaf) const
@@ -156,9 +244,35 @@ const BVData::Attr* BVData::attrFind(std::string_view name) const
     return nullptr;
 }
 
-void BVData::attrAppend(std::string name, std::optional<std::string> value)
+void BVData::attrAppend(std::string_view name, const std::optional<std::string>& value)
 {
-    m_attrs.push_back(Attr{std::move(name), std::move(value)});
+    // Built in place: the strings are written once, not moved through temporaries.
+    Attr& a = m_attrs.emplace_back();
+    try {
+        a.name.assign(name);
+        a.value = value;
+    } catch (...) {
+        m_attrs.pop_back();
+        throw;
+    }
+    attrIndexAdd();
+}
+
+void BVData::attrAppend(std::string_view name, std::string_view value)
+{
+    Attr& a = m_attrs.emplace_back();
+    try {
+        a.name.assign(name);
+        a.value.emplace(value);
+    } catch (...) {
+        m_attrs.pop_back();
+        throw;
+    }
+    attrIndexAdd();
+}
+
+void BVData::attrIndexAdd()
+{
     if (m_attrIndex)
         m_attrIndex->map.emplace(m_attrs.back().name, static_cast<uint32_t>(m_attrs.size() - 1));
     else if (m_attrs.size() > kIndexFrom)
@@ -239,7 +353,7 @@ void BVData::attrAddStr(std::string_view path, const std::optional<std::string>&
     if (Attr* a = at->attrFind(leaf))
         a->value = data;
     else
-        at->attrAppend(std::string(leaf), data);
+        at->attrAppend(leaf, data);
 }
 
 void BVData::attrAddInt(std::string_view path, int32_t data)
@@ -328,14 +442,14 @@ BVDataPtr BVData::nodeAdd(std::string_view path)
     if (path.find('.') == std::string_view::npos) {
         if (childFind(path))
             return nullptr;
-        return m_nodes.emplace_back(std::make_shared<BVData>(std::string(path)));
+        return m_nodes.emplace_back(newNode(std::string(path)));
     }
     std::string_view leaf;
     BVData* at = walkCreate(path, leaf);
     for (const auto& n : at->m_nodes)
         if (n->m_name == leaf)
             return n;
-    return at->m_nodes.emplace_back(std::make_shared<BVData>(std::string(leaf)));
+    return at->m_nodes.emplace_back(newNode(std::string(leaf)));
 }
 
 BVDataPtr BVData::nodeAdd(const BVDataPtr& node, std::string_view path)
@@ -356,7 +470,7 @@ void BVData::nodeDel(std::string_view name)
 
 BVDataPtr BVData::clone(const std::string& name) const
 {
-    auto copy = std::make_shared<BVData>(name);
+    auto copy = newNode(name);
     copy->m_nodes.reserve(m_nodes.size());
     for (const auto& n : m_nodes)
         copy->m_nodes.push_back(n->clone());
@@ -463,12 +577,39 @@ std::vector<uint8_t> BVData::toBytes() const
 
 // Builds the tree straight from the reader's callbacks. The root is built aside and taken
 // over by the target only when it ends, so a document that fails early changes nothing.
+namespace {
+// What a read needs besides the tree, kept from document to document by the thread's reader.
+struct ReaderScratch {
+    std::vector<BVData*> open;                    // open elements, innermost last
+    std::vector<std::vector<BVDataPtr>> children; // per open level, the children read so far
+    std::string text;                             // the current run of characters
+
+    void clear()
+    {
+        open.clear();
+        for (auto& level : children)
+            level.clear();
+        constexpr size_t kKeepText = size_t(64) << 10;
+        if (text.capacity() > kKeepText)
+            std::string().swap(text);
+        text.clear();
+    }
+};
+} // namespace
+
 struct BVDataReader {
+    explicit BVDataReader(ReaderScratch& scratch)
+        : open(scratch.open), children(scratch.children), text(scratch.text)
+    {
+    }
+
     XML_Parser parser = nullptr;
     BVData* target = nullptr;
     BVDataPtr root;
-    std::vector<BVData*> open; // open elements, innermost last
-    std::string text;          // the current run of characters
+    std::vector<BVData*>& open;
+    // An element's children wait here until it ends and then go to it at their final count.
+    std::vector<std::vector<BVDataPtr>>& children;
+    std::string& text;
     bool inCdata = false;
     std::string failure;       // our own reason for stopping, when not the reader's
 
@@ -499,11 +640,15 @@ struct BVDataReader {
             return stop("element nesting deeper than " + std::to_string(BVData::kMaxDepth) + " levels");
         BVData* node;
         if (open.empty()) {
-            root = std::make_shared<BVData>(std::string(name));
+            root = newNode();
             node = root.get();
         } else {
-            node = open.back()->m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+            const size_t level = open.size() - 1;
+            if (children.size() <= level)
+                children.resize(level + 1);
+            node = children[level].emplace_back(newNode()).get();
         }
+        node->m_name.assign(name);
         node->m_data.emplace();
         size_t count = 0;
         while (atts[count])
@@ -513,7 +658,7 @@ struct BVDataReader {
             std::string_view attrName(atts[i]);
             if (attrName.find('.') == std::string_view::npos) {
                 // The reader refuses repeated names, so a plain name is always new here.
-                node->attrAppend(std::string(attrName), std::string(atts[i + 1]));
+                node->attrAppend(attrName, std::string_view(atts[i + 1]));
                 continue;
             }
             size_t levels = open.size() + 1 + std::count(attrName.begin(), attrName.end(), '.');
@@ -527,6 +672,15 @@ struct BVDataReader {
     void end()
     {
         flushText();
+        const size_t level = open.size() - 1;
+        if (level < children.size() && !children[level].empty()) {
+            auto& kids = children[level];
+            auto& nodes = open.back()->m_nodes;
+            nodes.reserve(nodes.size() + kids.size());
+            for (auto& kid : kids)
+                nodes.push_back(std::move(kid));
+            kids.clear();
+        }
         open.pop_back();
         if (!open.empty())
             return;
@@ -604,6 +758,82 @@ void logReadFailure(const std::string& message)
 struct ParserFree {
     void operator()(XML_ParserStruct* p) const { XML_ParserFree(p); }
 };
+using ParserPtr = std::unique_ptr<XML_ParserStruct, ParserFree>;
+
+// Making a reader costs as much as reading a small message (allocations and a random salt from
+// the kernel), and the server's messages come by the thousand: each thread keeps one reader
+// and resets it between documents. The salt is drawn once per thread; a reader that took a
+// large document is let go so that its buffers are not kept.
+constexpr size_t kKeepReaderBelow = size_t(1) << 20;
+
+struct ReaderSlot {
+    ParserPtr parser;
+    unsigned long salt = 0;
+    bool busy = false;
+    ReaderScratch scratch;
+};
+thread_local ReaderSlot t_reader;
+
+unsigned long drawSalt()
+{
+    std::random_device device;
+    unsigned long salt = device();
+    if constexpr (sizeof(unsigned long) > sizeof(unsigned int))
+        salt = (salt << (8 * sizeof(unsigned int))) ^ device();
+    return salt ? salt : 1; // 0 would have the reader draw one per document again
+}
+
+// The thread's reader, ready for a new document, or a reader of its own when the thread's is
+// in use (a document read while another is being read) or cannot be reset.
+class ReaderLease {
+public:
+    ReaderLease()
+    {
+        ReaderSlot& slot = t_reader;
+        if (!slot.busy && slot.parser && XML_ParserReset(slot.parser.get(), "UTF-8") == XML_TRUE) {
+            m_parser = slot.parser.get();
+        } else if (!slot.busy) {
+            slot.parser.reset(XML_ParserCreate("UTF-8"));
+            if (!slot.salt)
+                slot.salt = drawSalt();
+            m_parser = slot.parser.get();
+        } else {
+            m_own.reset(XML_ParserCreate("UTF-8"));
+            m_parser = m_own.get();
+            m_scratch = &m_ownScratch;
+            return;
+        }
+        m_scratch = &slot.scratch;
+        if (m_parser) {
+            slot.busy = true;
+            m_slot = &slot;
+            XML_SetHashSalt(m_parser, slot.salt);
+        }
+    }
+    ~ReaderLease()
+    {
+        m_scratch->clear();
+        if (!m_slot)
+            return;
+        m_slot->busy = false;
+        if (m_drop)
+            m_slot->parser.reset();
+    }
+    ReaderLease(const ReaderLease&) = delete;
+    ReaderLease& operator=(const ReaderLease&) = delete;
+
+    XML_Parser get() const { return m_parser; }
+    ReaderScratch& scratch() { return *m_scratch; }
+    void dropAfter(size_t documentSize) { m_drop = documentSize >= kKeepReaderBelow; }
+
+private:
+    XML_Parser m_parser = nullptr;
+    ParserPtr m_own;
+    ReaderSlot* m_slot = nullptr;
+    ReaderScratch* m_scratch = nullptr;
+    ReaderScratch m_ownScratch;
+    bool m_drop = false;
+};
 
 } // namespace
 
@@ -613,12 +843,13 @@ bool BVData::fromString(std::string_view data)
         return false;
     try {
         // The text is UTF-8 whatever its declaration says.
-        std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
-        if (!parser) {
+        ReaderLease parser;
+        parser.dropAfter(data.size());
+        if (!parser.get()) {
             logReadFailure("out of memory");
             return false;
         }
-        BVDataReader reader;
+        BVDataReader reader(parser.scratch());
         reader.parser = parser.get();
         reader.target = this;
         XML_SetUserData(parser.get(), &reader);
