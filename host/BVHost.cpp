@@ -14,6 +14,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
+#include "games/yahtzee/BVAYahtzee.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -134,6 +135,7 @@ void installGames()
     Game::Bura::BVABura::registerController();
     Game::Durak::BVADurak::registerController();
     Game::Pref::BVAPref::registerController();
+    Game::Yahtzee::BVAYahtzee::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -144,6 +146,8 @@ void installGames()
                                                         : Game::Bura::BVABura::kClassName;
         if (h == "preference")
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
+        else if (h == "yahtzee") // its table view comes later: the game screen shows the table without one
+            d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
         else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
@@ -232,7 +236,7 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference"};
+                                                  "bkozel2",          "preference",        "yahtzee"};
     return handles;
 }
 
