@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <random>
@@ -761,18 +762,94 @@ struct ParserFree {
 using ParserPtr = std::unique_ptr<XML_ParserStruct, ParserFree>;
 
 // Making a reader costs as much as reading a small message (allocations and a random salt from
-// the kernel), and the server's messages come by the thousand: each thread keeps one reader
-// and resets it between documents. The salt is drawn once per thread; a reader that took a
-// large document is let go so that its buffers are not kept.
-constexpr size_t kKeepReaderBelow = size_t(1) << 20;
+// the kernel), and the server's messages come by the thousand. A document below kArenaBelow is
+// read by a reader whose own memory comes from the thread's arena, given back at once when the
+// document is done; the salt is drawn once per thread. Larger documents, and one read while
+// another is being read, get a reader on the heap.
+constexpr size_t kArenaBelow = size_t(1) << 20;
+
+// Bump allocation with a size before each block (for realloc); free does nothing, reset()
+// takes everything back and keeps the first chunk.
+class ReaderArena {
+public:
+    void* allocate(size_t n)
+    {
+        const size_t need = (n + kHeader + kAlign - 1) / kAlign * kAlign;
+        if (m_chunks.empty() || m_used + need > m_chunks.back().size) {
+            const size_t size = std::max(m_chunk, need);
+            m_chunks.push_back(Chunk{std::make_unique<unsigned char[]>(size), size});
+            m_used = 0;
+        }
+        unsigned char* at = m_chunks.back().data.get() + m_used;
+        m_used += need;
+        std::memcpy(at, &n, sizeof n);
+        return at + kHeader;
+    }
+    void* reallocate(void* p, size_t n)
+    {
+        if (!p)
+            return allocate(n);
+        size_t old = 0;
+        std::memcpy(&old, static_cast<unsigned char*>(p) - kHeader, sizeof old);
+        if (n <= old)
+            return p;
+        void* q = allocate(n);
+        std::memcpy(q, p, old);
+        return q;
+    }
+    // A document that needed several chunks gets one chunk of their size next time (bounded).
+    void reset()
+    {
+        if (m_chunks.size() > 1) {
+            size_t total = 0;
+            for (const auto& c : m_chunks)
+                total += c.size;
+            m_chunks.clear();
+            m_chunk = std::min(total, kChunkMax);
+        }
+        m_used = 0;
+    }
+
+private:
+    static constexpr size_t kAlign = 16;
+    static constexpr size_t kHeader = 16;
+    static constexpr size_t kChunkMax = size_t(1) << 20;
+    size_t m_chunk = size_t(64) << 10;
+    struct Chunk {
+        std::unique_ptr<unsigned char[]> data;
+        size_t size;
+    };
+    std::vector<Chunk> m_chunks;
+    size_t m_used = 0;
+};
 
 struct ReaderSlot {
-    ParserPtr parser;
+    ReaderArena arena;
     unsigned long salt = 0;
     bool busy = false;
     ReaderScratch scratch;
 };
 thread_local ReaderSlot t_reader;
+
+// The reader's memory functions: they run only inside a lease of the thread's slot.
+void* arenaMalloc(size_t n)
+{
+    try {
+        return t_reader.arena.allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* arenaRealloc(void* p, size_t n)
+{
+    try {
+        return t_reader.arena.reallocate(p, n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void arenaFree(void*) {}
+const XML_Memory_Handling_Suite s_arenaSuite{&arenaMalloc, &arenaRealloc, &arenaFree};
 
 unsigned long drawSalt()
 {
@@ -783,56 +860,47 @@ unsigned long drawSalt()
     return salt ? salt : 1; // 0 would have the reader draw one per document again
 }
 
-// The thread's reader, ready for a new document, or a reader of its own when the thread's is
-// in use (a document read while another is being read) or cannot be reset.
+// A reader for one document: on the thread's arena when it is free and the document small,
+// else on the heap.
 class ReaderLease {
 public:
-    ReaderLease()
+    explicit ReaderLease(size_t documentSize)
     {
         ReaderSlot& slot = t_reader;
-        if (!slot.busy && slot.parser && XML_ParserReset(slot.parser.get(), "UTF-8") == XML_TRUE) {
-            m_parser = slot.parser.get();
-        } else if (!slot.busy) {
-            slot.parser.reset(XML_ParserCreate("UTF-8"));
-            if (!slot.salt)
-                slot.salt = drawSalt();
-            m_parser = slot.parser.get();
-        } else {
-            m_own.reset(XML_ParserCreate("UTF-8"));
-            m_parser = m_own.get();
-            m_scratch = &m_ownScratch;
-            return;
-        }
-        m_scratch = &slot.scratch;
-        if (m_parser) {
+        if (!slot.salt)
+            slot.salt = drawSalt();
+        if (!slot.busy && documentSize < kArenaBelow) {
             slot.busy = true;
             m_slot = &slot;
-            XML_SetHashSalt(m_parser, slot.salt);
+            m_scratch = &slot.scratch;
+            m_parser.reset(XML_ParserCreate_MM("UTF-8", &s_arenaSuite, nullptr));
+        } else {
+            m_scratch = &m_ownScratch;
+            m_parser.reset(XML_ParserCreate("UTF-8"));
         }
+        if (m_parser)
+            XML_SetHashSalt(m_parser.get(), slot.salt);
     }
     ~ReaderLease()
     {
         m_scratch->clear();
+        m_parser.reset();
         if (!m_slot)
             return;
+        m_slot->arena.reset();
         m_slot->busy = false;
-        if (m_drop)
-            m_slot->parser.reset();
     }
     ReaderLease(const ReaderLease&) = delete;
     ReaderLease& operator=(const ReaderLease&) = delete;
 
-    XML_Parser get() const { return m_parser; }
+    XML_Parser get() const { return m_parser.get(); }
     ReaderScratch& scratch() { return *m_scratch; }
-    void dropAfter(size_t documentSize) { m_drop = documentSize >= kKeepReaderBelow; }
 
 private:
-    XML_Parser m_parser = nullptr;
-    ParserPtr m_own;
+    ParserPtr m_parser;
     ReaderSlot* m_slot = nullptr;
     ReaderScratch* m_scratch = nullptr;
     ReaderScratch m_ownScratch;
-    bool m_drop = false;
 };
 
 } // namespace
@@ -843,8 +911,7 @@ bool BVData::fromString(std::string_view data)
         return false;
     try {
         // The text is UTF-8 whatever its declaration says.
-        ReaderLease parser;
-        parser.dropAfter(data.size());
+        ReaderLease parser(data.size());
         if (!parser.get()) {
             logReadFailure("out of memory");
             return false;
