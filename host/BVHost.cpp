@@ -16,6 +16,7 @@
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/yahtzee/BVAYahtzee.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -144,6 +145,7 @@ void installGames()
     Game::Durak::BVADurak::registerController();
     Game::Pref::BVAPref::registerController();
     Game::Tysacha::BVATysacha::registerController();
+    Game::Yahtzee::BVAYahtzee::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -158,6 +160,8 @@ void installGames()
         else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+        } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
+            d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
         } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
@@ -253,7 +257,8 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference",        "thousand"};
+                                                  "bkozel2",          "preference",        "thousand",
+                                                  "yahtzee"};
     return handles;
 }
 
