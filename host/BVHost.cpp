@@ -28,6 +28,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVScene.h"
+#include "platform/web/BVWebWindow.h"
 #if BV_HAVE_WINDOW
 #include "platform/window/BVWindow.h"
 #endif
@@ -472,6 +473,8 @@ int BVHost::run()
             if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
                 // The window is the device's screen: the client lays itself out for its pixels.
                 platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
+                // A web page's window for an outside address is the system browser here.
+                Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
                 print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +
                       std::to_string(window->pixelHeight()) +
                       " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");

@@ -7,8 +7,8 @@
 // keep-alive command to the signed-in client every N seconds. Every game handle has a table
 // (room 1, table 1; and the logon's default table) that answers the table handshake and seats
 // the client, and relays what a client-ruled game's seats send (packets, snapshots, shuffles,
-// votes). It also serves a few small generated asset bundles: the bundle list at
-// "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
+// votes). It also serves a few small generated asset bundles (the lobby's, the cards' and one
+// game's): the bundle list at "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
 // and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
 // one change a second: a table comes, one changes, one goes) while a client watches them.
 // It hands out only what it serves: the usage tracker at "/tracker.php" on its own plain
@@ -28,6 +28,7 @@
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
+#include "tests/support/BVPackPeerAssets.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -139,8 +140,7 @@ int main(int argc, char** argv)
             for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
                 table(handle, 1, id);
         }
-        BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
-                                       {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
+        BV::Test::BVPackPeerAssets::serve(service.peer());
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);
