@@ -17,6 +17,7 @@
 #include "ui/templates/BVVStandardTemplates.h"
 #include "ui/view/BVVObject.h"
 
+#include <functional>
 #include <string>
 
 namespace BV::Game {
@@ -102,13 +103,22 @@ BVNodePtr toolbar()
     return bar;
 }
 
-// One area of the window: the status bar's band above it (behind the device's status line, no
-// touches), the navigation bar along its top, the tool bar along its bottom.
-BVNodePtr area(const BVNodePtr& window, const std::string& name, BVVGameWindow::Bars& bars)
+// One area of the window: its content place between the bars, the status bar's band above it
+// (behind the device's status line, no touches), the navigation bar along its top, the tool bar
+// along its bottom. The bars come after the content, so they lie over a view that draws past
+// its place.
+BVNodePtr area(const BVNodePtr& window, const std::string& name, BVVGameWindow::Bars& bars,
+               const std::string& contentName, BVNodePtr* content, const std::function<void(const BVNodePtr&)>& under)
 {
     auto& lib = Platform::BVTemplateLibrary::current();
     auto n = window->addChild(name);
     Kit::fill(n);
+    if (under)
+        under(n);
+    if (content) {
+        *content = n->addChild(contentName);
+        Kit::fill(*content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    }
     auto status = n->addChild("StatusbarPlace");
     status->transform().setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     status->transform().setPivot({0.5f, 0.0f});
@@ -132,20 +142,17 @@ BVNodePtr windowNode()
     Kit::fill(n);
     auto w = n->addComponent<BVVGameWindow>();
     // The game area first, so the loading and create-table areas lie over it while they show.
-    w->m_game = area(n, "Game", w->m_barsGame);
-    w->m_gamePlace = w->m_game->addChild("GamePlace");
-    Kit::fill(w->m_gamePlace, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-    w->m_convention = area(n, "Convention", w->m_barsConvention);
-    Kit::backdrop(w->m_convention, Style::background);
-    w->m_conventionPlace = w->m_convention->addChild("ConventionPlace");
-    Kit::fill(w->m_conventionPlace, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-    w->m_backload = area(n, "BackLoad", w->m_barsBackLoad);
-    Kit::image(w->m_backload, Style::Sprite::felt, Style::felt);
-    auto loading = w->m_backload->addChild("Loading");
-    Kit::place(loading, {0.5f, 0.5f}, {Style::contentWidth * 0.75f, Style::textTitle * 2.0f});
-    Kit::image(loading, Style::Sprite::panel, Style::surface);
-    w->m_loadingLabel = label(loading, "LoadingLabel", Style::textHeading, Style::text, Align::MiddleCenter);
-    Kit::fill(w->m_loadingLabel->node(), Style::padding, 0.0f, Style::padding, 0.0f);
+    w->m_game = area(n, "Game", w->m_barsGame, "GamePlace", &w->m_gamePlace, nullptr);
+    w->m_convention = area(n, "Convention", w->m_barsConvention, "ConventionPlace", &w->m_conventionPlace,
+                           [](const BVNodePtr& a) { Kit::backdrop(a, Style::background); });
+    w->m_backload = area(n, "BackLoad", w->m_barsBackLoad, "", nullptr, [w](const BVNodePtr& a) {
+        Kit::image(a, Style::Sprite::felt, Style::felt);
+        auto loading = a->addChild("Loading");
+        Kit::place(loading, {0.5f, 0.5f}, {Style::contentWidth * 0.75f, Style::textTitle * 2.0f});
+        Kit::image(loading, Style::Sprite::panel, Style::surface);
+        w->m_loadingLabel = label(loading, "LoadingLabel", Style::textHeading, Style::text, Align::MiddleCenter);
+        Kit::fill(w->m_loadingLabel->node(), Style::padding, 0.0f, Style::padding, 0.0f);
+    });
     return n;
 }
 
