@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,17 @@ public:
     virtual void onPress();
     void update() override;
     void stop();
+    // Fits the item's text to the text's rectangle: where it runs longer, it ends after the last
+    // whole word that fits, with an ellipsis (the news window shows all of it).
+    void sceneLayout() override;
 
     std::shared_ptr<Platform::BVLabel> m_name, m_content, m_time;
     onCellPress onCellPressDelegate;
 
 private:
     std::shared_ptr<Models::BVMNews> m_model;
+    std::optional<std::string> m_fittedText; // the text last fitted, at the size below
+    float m_fittedWidth = 0.0f, m_fittedHeight = 0.0f;
 };
 
 class BVVNews : public Views::BVVObject {
