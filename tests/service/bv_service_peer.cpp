@@ -12,7 +12,8 @@
 // and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
 // one change a second: a table comes, one changes, one goes) while a client watches them.
 // It hands out only what it serves: the usage tracker at "/tracker.php" on its own plain
-// port (named in the locator's config), and no picture host (it has no pictures over https).
+// port (named in the locator's config), and as the picture host its TLS peer, which serves the
+// news feed (no pictures); the bank's list names the bonus games, served on the TLS cgi host.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
@@ -29,6 +30,7 @@
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
 #include "tests/support/BVPackPeerAssets.h"
+#include "tests/support/BVPackPeerNews.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -88,9 +90,10 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
         auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
-        BV::Test::serveWhatIsHandedOut(service);
         BV::Test::serveChat(service, std::make_shared<BV::Test::BVChatHub>(), BV::Test::BVPackPeer::kUser);
-        BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
+        // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
+        BV::Test::BVBonusPeer bonus(service.authPeer());
+        bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         // A table's handshake is refused to a client that has not joined it first.
         BV::Test::BVPackPeerTableJoin joins(service);
@@ -131,6 +134,9 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // After the kinds' node is in the locator's answer, which this changes further.
+        BV::Test::serveWhatIsHandedOut(service, true);
+        BV::Test::serveServiceNews(service.authPeer());
         // The first room of each edition's lobby tree the run command walks into, and a few more;
         // each of their listed tables can be joined and sat at.
         const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
