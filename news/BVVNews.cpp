@@ -30,7 +30,8 @@ void BVVNewsCell::setModel(const std::shared_ptr<Models::BVMNews>& model)
         m_name->setText(m_model->m_name);
     if (m_content)
         m_content->setText(m_model->m_content);
-    m_fittedText.reset();
+    m_nameFit = {};
+    m_contentFit = {};
     if (m_time)
         m_time->setText(m_model->m_time);
     // The node holds the cell; the item holds it weakly, so a cell that is gone is not updated.
@@ -43,25 +44,32 @@ void BVVNewsCell::update()
 {
     if (m_model && m_content)
         m_content->setText(m_model->m_content);
-    m_fittedText.reset();
+    m_contentFit = {};
 }
 
 void BVVNewsCell::sceneLayout()
 {
-    auto at = m_content ? m_content->node() : nullptr;
-    if (!m_model || !at)
+    if (!m_model)
+        return;
+    m_nameFit.fit(m_name, m_model->m_name);
+    m_contentFit.fit(m_content, m_model->m_content);
+}
+
+void BVVNewsCell::Fit::fit(const std::shared_ptr<BVLabel>& label, const std::string& full)
+{
+    auto at = label ? label->node() : nullptr;
+    if (!at)
         return;
     const auto r = at->localRect();
-    const std::string& full = m_model->m_content;
-    if (!(r.width > 0.0f) || !(r.height > 0.0f) ||
-        (m_fittedText == full && r.width == m_fittedWidth && r.height == m_fittedHeight))
+    if (!(r.width > 0.0f) || !(r.height > 0.0f) || (text == full && r.width == width && r.height == height))
         return;
-    m_fittedText = full;
-    m_fittedWidth = r.width;
-    m_fittedHeight = r.height;
-    auto fits = [&](const std::string& text) {
-        m_content->setText(text);
-        return m_content->textLayout().height <= r.height;
+    text = full;
+    width = r.width;
+    height = r.height;
+    auto fits = [&](const std::string& t) {
+        label->setText(t);
+        const auto& layout = label->textLayout();
+        return layout.width <= r.width && layout.height <= r.height;
     };
     if (fits(full))
         return;
@@ -71,7 +79,7 @@ void BVVNewsCell::sceneLayout()
         if ((full[i] == ' ' || full[i] == '\n') && full[i - 1] != ' ' && full[i - 1] != '\n')
             ends.push_back(i);
     const std::string ellipsis = "\u2026";
-    size_t lo = 0, hi = ends.size(); // ends[0, lo) are known to fit
+    size_t lo = 0, hi = ends.size(); // the first `lo` ends are known to fit
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
         if (fits(full.substr(0, ends[mid - 1]) + ellipsis))
@@ -79,7 +87,7 @@ void BVVNewsCell::sceneLayout()
         else
             hi = mid - 1;
     }
-    m_content->setText(lo > 0 ? full.substr(0, ends[lo - 1]) + ellipsis : ellipsis);
+    label->setText(lo > 0 ? full.substr(0, ends[lo - 1]) + ellipsis : ellipsis);
 }
 
 void BVVNewsCell::onPress()
