@@ -11,6 +11,7 @@
 #include "lobby/rooms/BVSLobby.h"
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
+#include "platform/web/BVWebWindow.h"
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
 #include "social/chat/views/BVChatTemplates.h"
@@ -87,6 +88,9 @@ public:
         };
         // Not a web page: no parent target to show.
         source->showWebTarget = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+        // The bridge's window is the platform's (the bridge itself is a web build's).
+        source->openWebWindow = [](const std::string& url, const std::string& title, const std::string& yes,
+                                   const std::string& no) { Platform::BVWebWindow::open(url, title, yes, no); };
         Lobby::BVLobbySource::install(std::move(source));
     }
     void onNavigatorInit(const Common::BVEventPtr&) { refresh(); }

@@ -2,6 +2,7 @@
 
 #include "app/BVApplicationRegistry.h"
 #include "app/BVVRoot.h"
+#include "platform/web/BVWebWindow.h"
 
 #include "core/BVRuntime.h"
 
@@ -86,6 +87,12 @@ std::optional<std::string> BVWebBridge::jsTargetShow(const std::string&, const s
     m_target.reset();
     logWrn("targetShow return guid=\"null\"");
     return std::nullopt;
+}
+
+bool BVWebBridge::jsWindowOpen(const std::string& path, const std::string& caption,
+                               const std::string& forwardCaption, const std::string& backCaption)
+{
+    return Platform::BVWebWindow::open(path, caption, forwardCaption, backCaption);
 }
 
 std::optional<std::string> BVWebBridge::jsTargetLoad()

@@ -61,8 +61,10 @@ public:
     std::optional<std::string> jsTargetLoad();
     std::optional<std::string> jsClientInit();
     bool jsTargetInfo() { return false; }
+    // The platform's web window (Platform::BVWebWindow): none in this build, so false, unless
+    // the host gave the desktop's browser window.
     bool jsWindowOpen(const std::string& path, const std::string& caption, const std::string& forwardCaption,
-                      const std::string& backCaption) { return false; }
+                      const std::string& backCaption);
     std::optional<std::string> jsModalCreate(const std::string& address, bool onlyModal) { return std::nullopt; }
     std::optional<std::string> jsModalUrl(const std::string& guid) { return std::nullopt; }
     bool jsModalDestroy(const std::string& guid) { return false; }

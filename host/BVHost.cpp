@@ -33,6 +33,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVScene.h"
+#include "platform/web/BVWebWindow.h"
 #if BV_HAVE_WINDOW
 #include "platform/window/BVWindow.h"
 #endif
@@ -241,7 +242,8 @@ std::string BVHost::usage()
            "  --window draws the client in a desktop window shaped like the device, and the person\n"
            "  drives: the mouse is the finger, Escape the back key, typing goes to the focused field,\n"
            "  Tab moves to the next field, F9 pauses and resumes, closing the window stops the client.\n"
-           "  The host walks no road there unless --walk is given.\n"
+           "  The host walks no road there unless --walk is given; a walk ends at its goal, and from\n"
+           "  there the person drives.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
            "  (a second screen of one name as NAME-2.png).\n"
            "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in, through\n"
@@ -498,6 +500,8 @@ int BVHost::run()
             if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
                 // The window is the device's screen: the client lays itself out for its pixels.
                 platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
+                // A web page's window for an outside address is the system browser here.
+                Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
                 print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +
                       std::to_string(window->pixelHeight()) +
                       " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");

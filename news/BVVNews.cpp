@@ -4,7 +4,9 @@
 #include "news/BVNewsFeed.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVLayout.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVScrollView.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalNews.h"
 #include "ui/style/BVVKit.h"
@@ -28,6 +30,8 @@ void BVVNewsCell::setModel(const std::shared_ptr<Models::BVMNews>& model)
         m_name->setText(m_model->m_name);
     if (m_content)
         m_content->setText(m_model->m_content);
+    m_nameFit = {};
+    m_contentFit = {};
     if (m_time)
         m_time->setText(m_model->m_time);
     // The node holds the cell; the item holds it weakly, so a cell that is gone is not updated.
@@ -40,6 +44,50 @@ void BVVNewsCell::update()
 {
     if (m_model && m_content)
         m_content->setText(m_model->m_content);
+    m_contentFit = {};
+}
+
+void BVVNewsCell::sceneLayout()
+{
+    if (!m_model)
+        return;
+    m_nameFit.fit(m_name, m_model->m_name);
+    m_contentFit.fit(m_content, m_model->m_content);
+}
+
+void BVVNewsCell::Fit::fit(const std::shared_ptr<BVLabel>& label, const std::string& full)
+{
+    auto at = label ? label->node() : nullptr;
+    if (!at)
+        return;
+    const auto r = at->localRect();
+    if (!(r.width > 0.0f) || !(r.height > 0.0f) || (text == full && r.width == width && r.height == height))
+        return;
+    text = full;
+    width = r.width;
+    height = r.height;
+    auto fits = [&](const std::string& t) {
+        label->setText(t);
+        const auto& layout = label->textLayout();
+        return layout.width <= r.width && layout.height <= r.height;
+    };
+    if (fits(full))
+        return;
+    // The longest run of whole words that fits with the ellipsis after it.
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < full.size(); ++i)
+        if ((full[i] == ' ' || full[i] == '\n') && full[i - 1] != ' ' && full[i - 1] != '\n')
+            ends.push_back(i);
+    const std::string ellipsis = "\u2026";
+    size_t lo = 0, hi = ends.size(); // the first `lo` ends are known to fit
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (fits(full.substr(0, ends[mid - 1]) + ellipsis))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    label->setText(lo > 0 ? full.substr(0, ends[lo - 1]) + ellipsis : ellipsis);
 }
 
 void BVVNewsCell::onPress()
@@ -120,7 +168,7 @@ void BVVNews::registerTemplates()
             auto content = n->addChild("Content");
             Kit::fill(content, Style::padding, Style::gap, Style::padding, Style::textHeading + 2.0f * Style::gap + 8.0f);
             cell->m_content = Kit::label(content, Style::textSmall, Style::textMuted, BVLabel::Alignment::UpperLeft,
-                                         BVLabel::Overflow::Shrink);
+                                         BVLabel::Overflow::Wrap);
             auto button = n->addComponent<Platform::BVButton>();
             std::weak_ptr<BVNode> w = n;
             button->onClick.add([w] {
@@ -138,9 +186,16 @@ void BVVNews::registerTemplates()
             auto title = n->addChild("Title");
             Kit::topBand(title, Style::textTitle + Style::gap);
             view->m_title = Kit::label(title, Style::textTitle);
-            auto place = n->addChild("NewsPlace");
-            Kit::fill(place, 0.0f, 0.0f, 0.0f, Style::textTitle + 2.0f * Style::gap);
+            // The cells scroll under the title where they are more than the view holds.
+            auto viewport = n->addChild("NewsViewport");
+            Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::textTitle + 2.0f * Style::gap);
+            viewport->addComponent<Platform::BVRectMask>();
+            auto scroll = viewport->addComponent<Platform::BVScrollView>();
+            scroll->horizontal = false;
+            auto place = viewport->addChild("NewsPlace");
+            Kit::topBand(place, 0.0f);
             Kit::column(place, Style::gap);
+            scroll->content = place;
             view->m_newsPlace = place;
             return n;
         });

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,21 @@ public:
     virtual void onPress();
     void update() override;
     void stop();
+    // Fits the item's name and text to their rectangles: where one runs longer, it ends after
+    // the last whole word that fits, with an ellipsis (the news window shows all of it).
+    void sceneLayout() override;
 
     std::shared_ptr<Platform::BVLabel> m_name, m_content, m_time;
     onCellPress onCellPressDelegate;
 
 private:
     std::shared_ptr<Models::BVMNews> m_model;
+    struct Fit {
+        std::optional<std::string> text; // the text last fitted, at the size below
+        float width = 0.0f, height = 0.0f;
+        void fit(const std::shared_ptr<Platform::BVLabel>& label, const std::string& full);
+    };
+    Fit m_nameFit, m_contentFit;
 };
 
 class BVVNews : public Views::BVVObject {

@@ -10,11 +10,14 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
+#include "ui/bars/BVVToolBars.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/style/BVVKit.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVStandardTemplates.h"
 #include "ui/view/BVVObject.h"
 
+#include <functional>
 #include <string>
 
 namespace BV::Game {
@@ -85,16 +88,51 @@ BVNodePtr navbar()
     return bar;
 }
 
-// One area of the window: its bar place along the top and its content place below.
-BVNodePtr area(const BVNodePtr& window, const std::string& name, BVVGameWindow::Bars& bars,
-               const Platform::BVTemplatePtr& bar)
+// The window's tool bar: the user's profile, messages and bank, each through the window, so
+// that a game view with its own menu for them opens that menu instead of leaving the table.
+BVNodePtr toolbar()
 {
+    auto bar = BVNode::make(BVGameWindowTemplates::toolbarName);
+    Kit::fill(bar);
+    Kit::image(bar, Style::Sprite::bar, Style::bar);
+    bar->addComponent<Views::BVVToolBarBase>();
+    iconButton(bar, "ProfileButton", Style::Sprite::iconUser, 0.0f, &BVVGameWindow::goToProfile);
+    auto messages = iconButton(bar, "MessagesButton", Style::Sprite::iconChat, 0.5f, &BVVGameWindow::goToMessages);
+    Kit::place(messages, {0.5f, 0.5f}, {Style::iconButton, Style::iconButton});
+    iconButton(bar, "BankButton", Style::Sprite::iconCoins, 1.0f, &BVVGameWindow::goToBank);
+    return bar;
+}
+
+// One area of the window: its content place between the bars, the status bar's band above it
+// (behind the device's status line, no touches), the navigation bar along its top, the tool bar
+// along its bottom. The bars come after the content, so they lie over a view that draws past
+// its place.
+BVNodePtr area(const BVNodePtr& window, const std::string& name, BVVGameWindow::Bars& bars,
+               const std::string& contentName, BVNodePtr* content, const std::function<void(const BVNodePtr&)>& under)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
     auto n = window->addChild(name);
     Kit::fill(n);
+    if (under)
+        under(n);
+    if (content) {
+        *content = n->addChild(contentName);
+        Kit::fill(*content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    }
+    auto status = n->addChild("StatusbarPlace");
+    status->transform().setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    status->transform().setPivot({0.5f, 0.0f});
+    status->transform().setSizeDelta({0.0f, Style::barHeight * 4.0f});
+    bars.statusbarPlace = status;
+    bars.statusbarType = lib.get(Views::BVVStandardTemplates::statusBar);
     auto place = n->addChild("NavbarPlace");
     Kit::topBand(place, Style::barHeight);
     bars.navbarPlace = place;
-    bars.navbarType = bar;
+    bars.navbarType = lib.get(BVGameWindowTemplates::navbarName);
+    auto tools = n->addChild("ToolbarPlace");
+    Kit::bottomBand(tools, Style::barHeight);
+    bars.toolbarPlace = tools;
+    bars.toolbarType = lib.get(BVGameWindowTemplates::toolbarName);
     return n;
 }
 
@@ -103,22 +141,18 @@ BVNodePtr windowNode()
     auto n = BVNode::make(BVGameWindowTemplates::windowName);
     Kit::fill(n);
     auto w = n->addComponent<BVVGameWindow>();
-    auto bar = Platform::BVTemplateLibrary::current().get(BVGameWindowTemplates::navbarName);
     // The game area first, so the loading and create-table areas lie over it while they show.
-    w->m_game = area(n, "Game", w->m_barsGame, bar);
-    w->m_gamePlace = w->m_game->addChild("GamePlace");
-    Kit::fill(w->m_gamePlace, 0.0f, 0.0f, 0.0f, Style::barHeight);
-    w->m_convention = area(n, "Convention", w->m_barsConvention, bar);
-    Kit::backdrop(w->m_convention, Style::background);
-    w->m_conventionPlace = w->m_convention->addChild("ConventionPlace");
-    Kit::fill(w->m_conventionPlace, 0.0f, 0.0f, 0.0f, Style::barHeight);
-    w->m_backload = area(n, "BackLoad", w->m_barsBackLoad, bar);
-    Kit::image(w->m_backload, Style::Sprite::felt, Style::felt);
-    auto loading = w->m_backload->addChild("Loading");
-    Kit::place(loading, {0.5f, 0.5f}, {Style::contentWidth * 0.75f, Style::textTitle * 2.0f});
-    Kit::image(loading, Style::Sprite::panel, Style::surface);
-    w->m_loadingLabel = label(loading, "LoadingLabel", Style::textHeading, Style::text, Align::MiddleCenter);
-    Kit::fill(w->m_loadingLabel->node(), Style::padding, 0.0f, Style::padding, 0.0f);
+    w->m_game = area(n, "Game", w->m_barsGame, "GamePlace", &w->m_gamePlace, nullptr);
+    w->m_convention = area(n, "Convention", w->m_barsConvention, "ConventionPlace", &w->m_conventionPlace,
+                           [](const BVNodePtr& a) { Kit::backdrop(a, Style::background); });
+    w->m_backload = area(n, "BackLoad", w->m_barsBackLoad, "", nullptr, [w](const BVNodePtr& a) {
+        Kit::image(a, Style::Sprite::felt, Style::felt);
+        auto loading = a->addChild("Loading");
+        Kit::place(loading, {0.5f, 0.5f}, {Style::contentWidth * 0.75f, Style::textTitle * 2.0f});
+        Kit::image(loading, Style::Sprite::panel, Style::surface);
+        w->m_loadingLabel = label(loading, "LoadingLabel", Style::textHeading, Style::text, Align::MiddleCenter);
+        Kit::fill(w->m_loadingLabel->node(), Style::padding, 0.0f, Style::padding, 0.0f);
+    });
     return n;
 }
 
@@ -223,7 +257,9 @@ void registerAll()
 {
     Lobby::BVEntryTemplates::registerAll(); // the layouts
     auto& lib = Platform::BVTemplateLibrary::current();
+    Views::BVVStandardTemplates::registerAll(); // the status bar
     addOnce(lib, BVGameWindowTemplates::navbarName, navbar);
+    addOnce(lib, BVGameWindowTemplates::toolbarName, toolbar);
     addOnce(lib, BVGameWindowTemplates::gridRowName, gridRow);
     addOnce(lib, BVGameWindowTemplates::gridName, gridNode);
     addOnce(lib, BVGameWindowTemplates::windowName, windowNode);

@@ -1,6 +1,7 @@
 #pragma once
 // The game screen's templates: the hand-over screen "BVSGame", the standard game window with its
-// loading, create-table and game areas and their bars, the settings grid "BVVGrid" with its row,
+// loading, create-table and game areas and their bars (status bar above, navigation bar at the
+// top, tool bar at the bottom), the settings grid "BVVGrid" with its row,
 // and the in-game chat modal "BVVGameChatModal". Every part is anchored to its parent or placed
 // by a group in the style table's units, for any device profile. fill() registers them in the
 // client's template library and puts the screen and the modal in the prefab storage; templates
@@ -18,6 +19,7 @@ class BVGameWindowTemplates {
 public:
     static constexpr const char* windowName = "BVVGameWindow";
     static constexpr const char* navbarName = "BVVGameNavBar";
+    static constexpr const char* toolbarName = "BVVGameToolBar";
     static constexpr const char* gridName = "BVVGrid";
     static constexpr const char* gridRowName = "BVVGridCellDouble";
     static constexpr const char* chatName = "BVVGameChatModal";

@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace BV::Lobby {
@@ -254,6 +255,48 @@ private:
     float m_most;
 };
 
+// The lobby screen's grid and its news: on a wide screen the news stands beside the grid (a
+// third of the width), on a narrow one under it (two fifths of the height); the total's band
+// stays at the bottom under both.
+class LobbyNewsSplit : public Platform::BVComponent {
+public:
+    LobbyNewsSplit(BVNodePtr grid, BVNodePtr empty, BVNodePtr news, float total)
+        : BVComponent("LobbyNewsSplit"), m_grid(std::move(grid)), m_empty(std::move(empty)), m_news(std::move(news)),
+          m_total(total)
+    {
+    }
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto grid = m_grid.lock();
+        auto news = m_news.lock();
+        if (!n || !grid || !news)
+            return;
+        const auto r = n->localRect();
+        if (!(r.width > 0.0f) || !(r.height > 0.0f))
+            return;
+        const float bottom = m_total + Style::gap;
+        if (r.width >= r.height) {
+            const float side = std::floor((r.width - 2.0f * Style::padding - Style::gap) / 3.0f);
+            Kit::fill(grid, Style::padding, bottom, Style::padding + side + Style::gap, Style::padding);
+            Kit::fill(news, r.width - Style::padding - side, bottom, Style::padding, Style::padding);
+        } else {
+            const float below = std::floor((r.height - bottom - Style::padding - Style::gap) * 0.4f);
+            Kit::fill(grid, Style::padding, bottom + below + Style::gap, Style::padding, Style::padding);
+            Kit::fill(news, Style::padding, bottom, Style::padding, r.height - bottom - below);
+        }
+        // The empty grid's text keeps to the grid.
+        if (auto empty = m_empty.lock()) {
+            const auto& g = grid->transform();
+            Kit::fill(empty, g.offsetMin().x, g.offsetMin().y, -g.offsetMax().x, -g.offsetMax().y);
+        }
+    }
+
+private:
+    std::weak_ptr<BVNode> m_grid, m_empty, m_news;
+    float m_total;
+};
+
 // ---- The lobby screens
 
 template <class Screen>
@@ -277,6 +320,13 @@ void lobbyScreen(Platform::BVTemplateLibrary& lib, const char* name)
         Kit::bottomBand(count->node(), total, Style::gap, Style::padding);
         auto empty = label(n, "m_empty", Style::textBody, Style::textMuted, Align::MiddleCenter, Overflow::Wrap);
         Kit::fill(empty->node(), Style::padding, total, Style::padding, Style::padding);
+        // The lobby's own screen shows the news, where the client has the news view.
+        auto news = std::is_same_v<Screen, BVSLobby> ? Platform::BVTemplateLibrary::current().get("BVVNews") : nullptr;
+        if (auto view = news ? news->build() : nullptr) {
+            auto place = part(n, "NewsPlace");
+            place->addChild(view);
+            n->addComponent<LobbyNewsSplit>(grid, empty->node(), place, total);
+        }
         return n;
     });
 }

@@ -14,13 +14,17 @@
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVLayout.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
 #include "lobby/entry/BVSceneContext.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
+
+#include <algorithm>
 
 namespace BV::Lobby {
 
@@ -405,6 +409,17 @@ void BVSCategory::showExternalModal()
     auto ask = manager ? manager->modalShow<Views::BVVModalYesNo>(nullptr, true) : nullptr;
     if (!ask)
         return;
+    // Its frame is 900 x 600, within the screen; the texts keep their places at its top.
+    auto frame = ask->frame ? ask->frame->node() : nullptr;
+    if (auto within = frame ? frame->parent() : nullptr) {
+        const auto r = within->localRect();
+        const float margin = 2.0f * Views::Style::padding;
+        const float width = r.width > margin ? std::min(900.0f, r.width - margin) : 900.0f;
+        const float height = r.height > margin ? std::min(600.0f, r.height - margin) : 600.0f;
+        if (auto column = frame->component<Platform::BVLayoutGroup>())
+            column->fitContent = false;
+        frame->transform().setSizeDelta({width, height});
+    }
     const std::string close = localizable("lobby.modalExternalNo", "Close");
     ask->setLabes(localizable("lobby.modalExternalTitle", "Delete gift"), close, close,
                   localizable("lobby.modalExternalDescr", "Delete gift"));

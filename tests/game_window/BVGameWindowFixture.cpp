@@ -15,7 +15,22 @@
 
 namespace BV::Test {
 
-GameWindowClient::GameWindowClient()
+GameWindowClient::GameWindowClient() { setUp(); }
+
+GameWindowClient::GameWindowClient(const std::function<std::string(BVPackPeer&)>& assetList)
+    : client("durak", Platform::BVDeviceProfile::phonePortrait(), resourcesWith(assetList(service)))
+{
+    setUp();
+}
+
+std::filesystem::path GameWindowClient::resourcesWith(const std::string& assetList)
+{
+    std::filesystem::copy(ShellClient::repoResources(), resources.path(), std::filesystem::copy_options::recursive);
+    resources.write("xml/assets.xml", assetList);
+    return resources.path();
+}
+
+void GameWindowClient::setUp()
 {
     for (int32_t id : {7, 8, 9}) {
         BVPackPeerTable::Config k;

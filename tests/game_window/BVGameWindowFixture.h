@@ -11,6 +11,7 @@
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVTempDir.h"
 
 #include "game/adapters/BVAdapterCore.h"
 #include "game/window/BVSGame.h"
@@ -18,6 +19,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,12 +35,16 @@ public:
     static constexpr const char* kKey = "Secret%2342";
 
     GameWindowClient();
+    // The same client whose resources (a copy of the repository's) also hold the asset list
+    // "xml/assets" that `assetList` writes for the service.
+    explicit GameWindowClient(const std::function<std::string(BVPackPeer&)>& assetList);
     ~GameWindowClient();
 
     BVPackPeer service;
     BVPackPeerLobby lobby{service};
     BVPackPeerTableJoin joins{service};
     std::vector<std::unique_ptr<BVPackPeerTable>> tables;
+    BVTempDir resources; // the copy, when the client has one
     ShellClient client{"durak"};
 
     static std::string tablePath(int32_t id) { return std::string(kRoom) + "/" + std::to_string(id); }
@@ -65,6 +71,10 @@ public:
     // A table of the room with the user's wishes.
     static std::shared_ptr<Models::BVMTable> table(int32_t id, bool quick = false, bool watch = false);
     size_t sent(const std::string& path) const { return service.commands(path).size(); }
+
+private:
+    void setUp();
+    std::filesystem::path resourcesWith(const std::string& assetList);
 };
 
 } // namespace BV::Test

@@ -7,12 +7,13 @@
 // keep-alive command to the signed-in client every N seconds. Every game handle has a table
 // (room 1, table 1; and the logon's default table) that answers the table handshake and seats
 // the client, and relays what a client-ruled game's seats send (packets, snapshots, shuffles,
-// votes). It also serves a few small generated asset bundles: the bundle list at
-// "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
+// votes). It also serves a few small generated asset bundles (the lobby's, the cards' and one
+// game's): the bundle list at "/bundles.xml" and the files below "/content/android/". Prints "listening PORT" once ready
 // and serves until SIGINT or SIGTERM. A few rooms hold tables that keep changing (in each room
 // one change a second: a table comes, one changes, one goes) while a client watches them.
 // It hands out only what it serves: the usage tracker at "/tracker.php" on its own plain
-// port (named in the locator's config), and no picture host (it has no pictures over https).
+// port (named in the locator's config), and as the picture host its TLS peer, which serves the
+// news feed (no pictures); the bank's list names the bonus games, served on the TLS cgi host.
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
@@ -33,6 +34,8 @@
 #include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPackPeerBonus.h"
 #include "tests/support/BVPackPeerTops.h"
+#include "tests/support/BVPackPeerAssets.h"
+#include "tests/support/BVPackPeerNews.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -92,7 +95,6 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
         auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
-        BV::Test::serveWhatIsHandedOut(service);
         auto chatHub = std::make_shared<BV::Test::BVChatHub>();
         BV::Test::serveChat(service, chatHub, BV::Test::BVPackPeer::kUser);
         BV::Test::BVChatRoomLife roomLife(service, chatHub, BV::Test::BVPackPeer::kUser, {});
@@ -100,7 +102,9 @@ int main(int argc, char** argv)
         auto competitions = BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006});
         BV::Test::serveTops(service, competitions, 0);
         auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
-        BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
+        // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
+        BV::Test::BVBonusPeer bonus(service.authPeer());
+        bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
         // A table's handshake is refused to a client that has not joined it first.
@@ -149,6 +153,9 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // After the kinds' node is in the locator's answer, which this changes further.
+        BV::Test::serveWhatIsHandedOut(service, true);
+        BV::Test::serveServiceNews(service.authPeer());
         // The first room of each edition's lobby tree the run command walks into, and a few more;
         // each of their listed tables can be joined and sat at.
         const char* rooms[] = {"/durak2_podkidnoy/1", "/bura/1", "/durak2_perevodnoy/1", "/nardid/1"};
@@ -158,8 +165,7 @@ int main(int argc, char** argv)
             for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
                 table(handle, 1, id);
         }
-        BV::Test::BVPeerBundles::serve(service.peer(), "/bundles.xml", "/content", {R"(v="1.0" lobby="1" cards="1")"},
-                                       {{"lobby", 1, 48 * 1024}, {"cards", 1, 4 * 1024}});
+        BV::Test::BVPackPeerAssets::serve(service.peer());
         if (!data.empty()) {
             std::filesystem::create_directories(data);
             std::ofstream out(data / "app.global.config", std::ios::binary | std::ios::trunc);

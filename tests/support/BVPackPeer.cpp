@@ -412,6 +412,16 @@ void BVPackPeer::locatorBody(std::optional<std::string> body)
     m_impl->locator = std::move(body);
 }
 
+std::string BVPackPeer::locatorAnswer() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->locator)
+            return *m_impl->locator;
+    }
+    return locatorOk();
+}
+
 void BVPackPeer::globalBody(std::optional<std::string> body)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

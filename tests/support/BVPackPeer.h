@@ -67,6 +67,8 @@ public:
     // ---- Scripts of the endpoint chain
     // The locator's answer body (default: locatorOk()).
     void locatorBody(std::optional<std::string> body);
+    // The body the locator answers now (the one set, else locatorOk()).
+    std::string locatorAnswer() const;
     std::string locatorOk() const;
     void globalBody(std::optional<std::string> body);
     size_t locatorCount() const;

@@ -116,4 +116,22 @@ std::vector<std::string> BVBonusPeer::bodies(const std::string& path) const
     return out;
 }
 
+std::string BVBonusPeer::withActivities(const std::string& list)
+{
+    const std::string offers =
+        std::string("<activity activity_id=\"21\" active=\"1\" progress_total=\"1\" progress_current=\"0\"") +
+        " action_type=\"minigame\" url=\"BVSLetters\" lifetime_left=\"86400\" title=\"Word%20game\"" +
+        " desc=\"Guess%20the%20five-letter%20word\" amount=\"0\"><api domain=\"cgi\" path_info=\"" + lettersInfo +
+        "\" path_turn=\"" + lettersTurn + "\"/></activity>" +
+        "<activity activity_id=\"22\" active=\"1\" progress_total=\"1\" progress_current=\"0\"" +
+        " action_type=\"minigame\" url=\"BVSWheel\" lifetime_left=\"86400\" title=\"Wheel%20of%20fortune\"" +
+        " desc=\"Spin%20the%20wheel\" amount=\"0\"><api domain=\"cgi\" path_info=\"" + wheelInfo +
+        "\" path_turn=\"" + wheelTurn + "\" path_end=\"" + wheelEnd + "\"/></activity>";
+    const std::string open = "<list>";
+    std::string out = list;
+    if (auto at = out.find(open); at != std::string::npos)
+        out.insert(at + open.size(), offers);
+    return out;
+}
+
 } // namespace BV::Test

@@ -30,6 +30,8 @@ public:
     static constexpr const char* wheelEnd = "/bonus/wheel/end";
 
     BVBonusPeer(BVPeer& peer, BVBonusScript script = {});
+    // A bank list with the two games' activity offers added, their api on the "cgi" host.
+    static std::string withActivities(const std::string& list);
     // The bodies the client posted to a path, in order.
     std::vector<std::string> bodies(const std::string& path) const;
 

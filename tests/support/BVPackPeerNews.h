@@ -26,4 +26,9 @@ void serveNews(BVPeer& peer, const std::string& project, const std::string& lang
                const std::vector<BVNewsItem>& items, bool holdTexts = false);
 std::string newsTextPath(const std::string& project, int32_t id);
 
+// The local service's news on its image host (`img`, a TLS peer, as a deployment's is an
+// https host): a few items, Cyrillic and long ones among them, for every project id below 500
+// in Russian and English, since the service does not know which edition will ask.
+void serveServiceNews(BVPeer& img);
+
 } // namespace BV::Test
