@@ -14,6 +14,7 @@
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
 #include "social/chat/views/BVChatTemplates.h"
+#include "social/presents/BVContactsGiftSeat.h"
 #include "social/presents/BVPresentTemplates.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
@@ -118,6 +119,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
     Social::BVChatGameSeat::install();
+    Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <random>
 #include <unordered_map>
 
 namespace BV::Common {
@@ -31,6 +33,93 @@ std::string decimal(Int v)
 }
 
 const std::string s_empty;
+
+// ---- Node blocks
+//
+// A message is a tree of small nodes made and dropped together, by the thousand: each thread
+// keeps a bounded list of the blocks of dropped nodes (node and count in one block) and hands
+// them to new nodes before asking the heap. Sanitizer builds take every node from the heap so
+// that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define BV_DATA_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BV_DATA_POOL 0
+#endif
+#endif
+#ifndef BV_DATA_POOL
+#define BV_DATA_POOL 1
+#endif
+
+constexpr size_t kKeepBlocks = 4096;
+
+struct BlockList {
+    std::vector<void*> blocks;
+    size_t size = 0; // the block size this list holds (one per thread: the node's)
+    ~BlockList();
+};
+// Set while the thread's list is being torn down: nodes dropped after that go to the heap.
+// Trivially destructible, so it stays readable to the end of the thread.
+thread_local bool t_blocksGone = false;
+thread_local BlockList t_blocks;
+
+BlockList::~BlockList()
+{
+    t_blocksGone = true;
+    for (void* b : blocks)
+        ::operator delete(b);
+    blocks.clear();
+}
+
+template <class T>
+struct NodeAlloc {
+    using value_type = T;
+    NodeAlloc() = default;
+    template <class U>
+    NodeAlloc(const NodeAlloc<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t n)
+    {
+        if (BV_DATA_POOL && n == 1 && !t_blocksGone) {
+            BlockList& list = t_blocks;
+            if (list.size == sizeof(T) && !list.blocks.empty()) {
+                void* b = list.blocks.back();
+                list.blocks.pop_back();
+                return static_cast<T*>(b);
+            }
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        if (BV_DATA_POOL && n == 1 && !t_blocksGone) {
+            BlockList& list = t_blocks;
+            if (list.size == 0)
+                list.size = sizeof(T);
+            if (list.size == sizeof(T) && list.blocks.size() < kKeepBlocks) {
+                try {
+                    list.blocks.push_back(p);
+                    return;
+                } catch (...) {
+                }
+            }
+        }
+        ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const NodeAlloc<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+template <class... Args>
+BVDataPtr newNode(Args&&... args)
+{
+    return std::allocate_shared<BVData>(NodeAlloc<BVData>{}, std::forward<Args>(args)...);
+}
 
 } // namespace
 
@@ -59,17 +148,17 @@ BVData::~BVData() = default;
 
 BVDataPtr BVData::bvData()
 {
-    return std::make_shared<BVData>();
+    return newNode();
 }
 
 BVDataPtr BVData::bvData(std::string name)
 {
-    return std::make_shared<BVData>(std::move(name));
+    return newNode(std::move(name));
 }
 
 BVDataPtr BVData::bvDataFromString(std::string_view data)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromString(data) ? d : nullptr;
 }
 
@@ -80,13 +169,13 @@ BVDataPtr BVData::bvDataFromString(const std::optional<std::string>& data)
 
 BVDataPtr BVData::bvDataFromResource(const std::string& path)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromResource(path) ? d : nullptr;
 }
 
 BVDataPtr BVData::bvDataFromWebResource(const std::optional<std::string>& path)
 {
-    auto d = std::make_shared<BVData>();
+    auto d = newNode();
     return d->fromWebResource(path) ? d : nullptr;
 }
 
@@ -113,7 +202,7 @@ BVData* BVData::childGetOrAdd(std::string_view name)
 {
     if (auto* found = childFind(name))
         return const_cast<BVData*>(found);
-    return m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+    return m_nodes.emplace_back(newNode(std::string(name))).get();
 }
 
 const BVData* BVData::walk(std::string_view path, std::string_view& leaf) const
@@ -156,9 +245,35 @@ const BVData::Attr* BVData::attrFind(std::string_view name) const
     return nullptr;
 }
 
-void BVData::attrAppend(std::string name, std::optional<std::string> value)
+void BVData::attrAppend(std::string_view name, const std::optional<std::string>& value)
 {
-    m_attrs.push_back(Attr{std::move(name), std::move(value)});
+    // Built in place: the strings are written once, not moved through temporaries.
+    Attr& a = m_attrs.emplace_back();
+    try {
+        a.name.assign(name);
+        a.value = value;
+    } catch (...) {
+        m_attrs.pop_back();
+        throw;
+    }
+    attrIndexAdd();
+}
+
+void BVData::attrAppend(std::string_view name, std::string_view value)
+{
+    Attr& a = m_attrs.emplace_back();
+    try {
+        a.name.assign(name);
+        a.value.emplace(value);
+    } catch (...) {
+        m_attrs.pop_back();
+        throw;
+    }
+    attrIndexAdd();
+}
+
+void BVData::attrIndexAdd()
+{
     if (m_attrIndex)
         m_attrIndex->map.emplace(m_attrs.back().name, static_cast<uint32_t>(m_attrs.size() - 1));
     else if (m_attrs.size() > kIndexFrom)
@@ -239,7 +354,7 @@ void BVData::attrAddStr(std::string_view path, const std::optional<std::string>&
     if (Attr* a = at->attrFind(leaf))
         a->value = data;
     else
-        at->attrAppend(std::string(leaf), data);
+        at->attrAppend(leaf, data);
 }
 
 void BVData::attrAddInt(std::string_view path, int32_t data)
@@ -328,14 +443,14 @@ BVDataPtr BVData::nodeAdd(std::string_view path)
     if (path.find('.') == std::string_view::npos) {
         if (childFind(path))
             return nullptr;
-        return m_nodes.emplace_back(std::make_shared<BVData>(std::string(path)));
+        return m_nodes.emplace_back(newNode(std::string(path)));
     }
     std::string_view leaf;
     BVData* at = walkCreate(path, leaf);
     for (const auto& n : at->m_nodes)
         if (n->m_name == leaf)
             return n;
-    return at->m_nodes.emplace_back(std::make_shared<BVData>(std::string(leaf)));
+    return at->m_nodes.emplace_back(newNode(std::string(leaf)));
 }
 
 BVDataPtr BVData::nodeAdd(const BVDataPtr& node, std::string_view path)
@@ -356,7 +471,7 @@ void BVData::nodeDel(std::string_view name)
 
 BVDataPtr BVData::clone(const std::string& name) const
 {
-    auto copy = std::make_shared<BVData>(name);
+    auto copy = newNode(name);
     copy->m_nodes.reserve(m_nodes.size());
     for (const auto& n : m_nodes)
         copy->m_nodes.push_back(n->clone());
@@ -463,12 +578,39 @@ std::vector<uint8_t> BVData::toBytes() const
 
 // Builds the tree straight from the reader's callbacks. The root is built aside and taken
 // over by the target only when it ends, so a document that fails early changes nothing.
+namespace {
+// What a read needs besides the tree, kept from document to document by the thread's reader.
+struct ReaderScratch {
+    std::vector<BVData*> open;                    // open elements, innermost last
+    std::vector<std::vector<BVDataPtr>> children; // per open level, the children read so far
+    std::string text;                             // the current run of characters
+
+    void clear()
+    {
+        open.clear();
+        for (auto& level : children)
+            level.clear();
+        constexpr size_t kKeepText = size_t(64) << 10;
+        if (text.capacity() > kKeepText)
+            std::string().swap(text);
+        text.clear();
+    }
+};
+} // namespace
+
 struct BVDataReader {
+    explicit BVDataReader(ReaderScratch& scratch)
+        : open(scratch.open), children(scratch.children), text(scratch.text)
+    {
+    }
+
     XML_Parser parser = nullptr;
     BVData* target = nullptr;
     BVDataPtr root;
-    std::vector<BVData*> open; // open elements, innermost last
-    std::string text;          // the current run of characters
+    std::vector<BVData*>& open;
+    // An element's children wait here until it ends and then go to it at their final count.
+    std::vector<std::vector<BVDataPtr>>& children;
+    std::string& text;
     bool inCdata = false;
     std::string failure;       // our own reason for stopping, when not the reader's
 
@@ -499,11 +641,15 @@ struct BVDataReader {
             return stop("element nesting deeper than " + std::to_string(BVData::kMaxDepth) + " levels");
         BVData* node;
         if (open.empty()) {
-            root = std::make_shared<BVData>(std::string(name));
+            root = newNode();
             node = root.get();
         } else {
-            node = open.back()->m_nodes.emplace_back(std::make_shared<BVData>(std::string(name))).get();
+            const size_t level = open.size() - 1;
+            if (children.size() <= level)
+                children.resize(level + 1);
+            node = children[level].emplace_back(newNode()).get();
         }
+        node->m_name.assign(name);
         node->m_data.emplace();
         size_t count = 0;
         while (atts[count])
@@ -513,7 +659,7 @@ struct BVDataReader {
             std::string_view attrName(atts[i]);
             if (attrName.find('.') == std::string_view::npos) {
                 // The reader refuses repeated names, so a plain name is always new here.
-                node->attrAppend(std::string(attrName), std::string(atts[i + 1]));
+                node->attrAppend(attrName, std::string_view(atts[i + 1]));
                 continue;
             }
             size_t levels = open.size() + 1 + std::count(attrName.begin(), attrName.end(), '.');
@@ -527,6 +673,15 @@ struct BVDataReader {
     void end()
     {
         flushText();
+        const size_t level = open.size() - 1;
+        if (level < children.size() && !children[level].empty()) {
+            auto& kids = children[level];
+            auto& nodes = open.back()->m_nodes;
+            nodes.reserve(nodes.size() + kids.size());
+            for (auto& kid : kids)
+                nodes.push_back(std::move(kid));
+            kids.clear();
+        }
         open.pop_back();
         if (!open.empty())
             return;
@@ -604,6 +759,149 @@ void logReadFailure(const std::string& message)
 struct ParserFree {
     void operator()(XML_ParserStruct* p) const { XML_ParserFree(p); }
 };
+using ParserPtr = std::unique_ptr<XML_ParserStruct, ParserFree>;
+
+// Making a reader costs as much as reading a small message (allocations and a random salt from
+// the kernel), and the server's messages come by the thousand. A document below kArenaBelow is
+// read by a reader whose own memory comes from the thread's arena, given back at once when the
+// document is done; the salt is drawn once per thread. Larger documents, and one read while
+// another is being read, get a reader on the heap.
+constexpr size_t kArenaBelow = size_t(1) << 20;
+
+// Bump allocation with a size before each block (for realloc); free does nothing, reset()
+// takes everything back and keeps the first chunk.
+class ReaderArena {
+public:
+    void* allocate(size_t n)
+    {
+        const size_t need = (n + kHeader + kAlign - 1) / kAlign * kAlign;
+        if (m_chunks.empty() || m_used + need > m_chunks.back().size) {
+            const size_t size = std::max(m_chunk, need);
+            m_chunks.push_back(Chunk{std::make_unique<unsigned char[]>(size), size});
+            m_used = 0;
+        }
+        unsigned char* at = m_chunks.back().data.get() + m_used;
+        m_used += need;
+        std::memcpy(at, &n, sizeof n);
+        return at + kHeader;
+    }
+    void* reallocate(void* p, size_t n)
+    {
+        if (!p)
+            return allocate(n);
+        size_t old = 0;
+        std::memcpy(&old, static_cast<unsigned char*>(p) - kHeader, sizeof old);
+        if (n <= old)
+            return p;
+        void* q = allocate(n);
+        std::memcpy(q, p, old);
+        return q;
+    }
+    // A document that needed several chunks gets one chunk of their size next time (bounded).
+    void reset()
+    {
+        if (m_chunks.size() > 1) {
+            size_t total = 0;
+            for (const auto& c : m_chunks)
+                total += c.size;
+            m_chunks.clear();
+            m_chunk = std::min(total, kChunkMax);
+        }
+        m_used = 0;
+    }
+
+private:
+    static constexpr size_t kAlign = 16;
+    static constexpr size_t kHeader = 16;
+    static constexpr size_t kChunkMax = size_t(1) << 20;
+    size_t m_chunk = size_t(64) << 10;
+    struct Chunk {
+        std::unique_ptr<unsigned char[]> data;
+        size_t size;
+    };
+    std::vector<Chunk> m_chunks;
+    size_t m_used = 0;
+};
+
+struct ReaderSlot {
+    ReaderArena arena;
+    unsigned long salt = 0;
+    bool busy = false;
+    ReaderScratch scratch;
+};
+thread_local ReaderSlot t_reader;
+
+// The reader's memory functions: they run only inside a lease of the thread's slot.
+void* arenaMalloc(size_t n)
+{
+    try {
+        return t_reader.arena.allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* arenaRealloc(void* p, size_t n)
+{
+    try {
+        return t_reader.arena.reallocate(p, n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void arenaFree(void*) {}
+const XML_Memory_Handling_Suite s_arenaSuite{&arenaMalloc, &arenaRealloc, &arenaFree};
+
+unsigned long drawSalt()
+{
+    std::random_device device;
+    unsigned long salt = device();
+    if constexpr (sizeof(unsigned long) > sizeof(unsigned int))
+        salt = (salt << (8 * sizeof(unsigned int))) ^ device();
+    return salt ? salt : 1; // 0 would have the reader draw one per document again
+}
+
+// A reader for one document: on the thread's arena when it is free and the document small,
+// else on the heap.
+class ReaderLease {
+public:
+    explicit ReaderLease(size_t documentSize)
+    {
+        ReaderSlot& slot = t_reader;
+        if (!slot.salt)
+            slot.salt = drawSalt();
+        if (!slot.busy && documentSize < kArenaBelow) {
+            slot.busy = true;
+            m_slot = &slot;
+            m_scratch = &slot.scratch;
+            m_parser.reset(XML_ParserCreate_MM("UTF-8", &s_arenaSuite, nullptr));
+        } else {
+            m_scratch = &m_ownScratch;
+            m_parser.reset(XML_ParserCreate("UTF-8"));
+        }
+        if (m_parser)
+            XML_SetHashSalt(m_parser.get(), slot.salt);
+    }
+    ~ReaderLease()
+    {
+        m_scratch->clear();
+        m_parser.reset();
+        if (!m_slot)
+            return;
+        m_slot->arena.reset();
+        m_slot->busy = false;
+    }
+    ReaderLease(const ReaderLease&) = delete;
+    ReaderLease& operator=(const ReaderLease&) = delete;
+
+    XML_Parser get() const { return m_parser.get(); }
+    ReaderScratch& scratch() { return *m_scratch; }
+
+private:
+    ParserPtr m_parser;
+    ReaderSlot* m_slot = nullptr;
+    ReaderScratch* m_scratch = nullptr;
+    ReaderScratch m_ownScratch;
+};
 
 } // namespace
 
@@ -613,12 +911,12 @@ bool BVData::fromString(std::string_view data)
         return false;
     try {
         // The text is UTF-8 whatever its declaration says.
-        std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
-        if (!parser) {
+        ReaderLease parser(data.size());
+        if (!parser.get()) {
             logReadFailure("out of memory");
             return false;
         }
-        BVDataReader reader;
+        BVDataReader reader(parser.scratch());
         reader.parser = parser.get();
         reader.target = this;
         XML_SetUserData(parser.get(), &reader);

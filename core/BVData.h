@@ -11,6 +11,8 @@
 
 #include "core/BVObject.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -144,7 +146,9 @@ private:
 
     const Attr* attrFind(std::string_view name) const;
     Attr* attrFind(std::string_view name) { return const_cast<Attr*>(std::as_const(*this).attrFind(name)); }
-    void attrAppend(std::string name, std::optional<std::string> value);
+    void attrAppend(std::string_view name, const std::optional<std::string>& value);
+    void attrAppend(std::string_view name, std::string_view value);
+    void attrIndexAdd(); // after an append: the index follows once a node holds many
     void attrIndexRebuild();
     const BVData* childFind(std::string_view name) const;
     BVData* childGetOrAdd(std::string_view name);
@@ -158,8 +162,10 @@ private:
 
     std::string m_name;
     std::optional<std::string> m_data;
-    std::vector<BVDataPtr> m_nodes;
-    std::vector<Attr> m_attrs;               // the attribute order and values in one
+    // Most elements of a message have one child and a couple of attributes: those live in the
+    // node itself rather than in blocks of their own.
+    boost::container::small_vector<BVDataPtr, 1> m_nodes;
+    boost::container::small_vector<Attr, 2> m_attrs; // the attribute order and values in one
     std::unique_ptr<AttrIndex> m_attrIndex;  // hash of names, built once a node holds many
 };
 

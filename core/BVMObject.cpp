@@ -2,6 +2,8 @@
 
 #include "core/BVCommon.h"
 
+#include <charconv>
+
 namespace BV::Common {
 
 BVMObject::BVMObject(const char* className) : BVObject(className) {}
@@ -19,7 +21,9 @@ BVMObject::BVMObject(const char* className, std::string key)
 void BVMObject::setId(int32_t id)
 {
     m_id = id;
-    m_index = std::to_string(id);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    m_index.assign(digits, static_cast<size_t>(end - digits));
     onIndexChange();
 }
 

@@ -7,6 +7,7 @@
 #include "core/BVRuntime.h"
 
 #include <atomic>
+#include <charconv>
 #include <limits>
 
 namespace BV::Common {
@@ -22,10 +23,14 @@ bool sameObject(const std::weak_ptr<BVObject>& a, const std::weak_ptr<BVObject>&
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-BVObject::BVObject(const char* className)
-    : m_className(className), m_uniqueId(useNextId()),
-      m_uniqueName(m_className + "(" + std::to_string(m_uniqueId) + ")")
+BVObject::BVObject(const char* className) : m_className(className), m_uniqueId(useNextId())
 {
+    // Every node of every message is an object: the name is written once, without temporaries.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, m_uniqueId).ptr;
+    const size_t count = static_cast<size_t>(end - digits);
+    m_uniqueName.reserve(m_className.size() + count + 2);
+    m_uniqueName.append(m_className).append(1, '(').append(digits, count).append(1, ')');
 }
 
 int32_t BVObject::useNextId()

@@ -18,6 +18,7 @@
 #include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/yahtzee/BVAYahtzee.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -147,9 +148,11 @@ void installGames()
     Game::Pref::BVAPref::registerController();
     Game::Tysacha::BVATysacha::registerController();
     Game::Joker::BVAJoker::registerController();
+    Game::Yahtzee::BVAYahtzee::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
+    Game::Durak::BVVDurakView::registerTemplate(); // Durak's own table view, not the common one
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
@@ -162,6 +165,8 @@ void installGames()
         } else if (h == "joker") {
             d->m_gameAdapterName = Game::Joker::BVAJoker::kClassName;
             d->GameView = Game::Joker::BVVJoker::registerTemplate();
+        } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
+            d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
         } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
             d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
             d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName
@@ -256,7 +261,8 @@ const std::vector<std::string>& BVHost::games()
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
                                                   "bkozel2",          "preference",        "thousand",
-                                                  "joker"};
+                                                  "joker",
+                                                  "yahtzee"};
     return handles;
 }
 

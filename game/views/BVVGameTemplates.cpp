@@ -523,12 +523,13 @@ BVNodePtr baseMyTemplate()
 }
 
 template <class Seat>
-BVNodePtr seatTemplate(const std::string& name, bool mine)
+BVNodePtr seatTemplate(const std::string& name, bool mine,
+                       const std::function<std::shared_ptr<Seat>(const BVNodePtr&)>& make = nullptr)
 {
     auto& lib = Platform::BVTemplateLibrary::current();
     auto n = BVNode::make(name);
     Kit::fill(n);
-    auto seat = n->addComponent<Seat>();
+    auto seat = make ? make(n) : n->addComponent<Seat>();
     seat->mainViewCanvasGroup = n->addComponent<Platform::BVCanvasGroup>();
     auto badge = child(n, "Badge");
     Kit::place(badge, {0.5f, 1.0f}, {kSeatWidth, kSeatHeight});
@@ -673,6 +674,11 @@ const std::vector<std::string>& BVVGameTemplates::modalNames()
 
 BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
 {
+    return buildView(name, nullptr, {});
+}
+
+BVNodePtr BVVGameTemplates::buildView(const std::string& name, const MakeView& makeView, const std::string& seatMy)
+{
     registerAll();
     auto& lib = Platform::BVTemplateLibrary::current();
     auto n = BVNode::make(name);
@@ -680,7 +686,7 @@ BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
     auto felt = child(n, "Felt");
     Kit::fill(felt, -kBleed, -kBleed, -kBleed, -kBleed);
     Kit::backdrop(felt, Style::background);
-    auto view = n->addComponent<BVVGame>();
+    auto view = makeView ? makeView(n) : n->addComponent<BVVGame>();
     felt->addComponent<BVVGameTouch>();
     n->addComponent<Views::BVVSafeArea>();
     auto safe = child(n, "SafeArea");
@@ -698,7 +704,8 @@ BVNodePtr BVVGameTemplates::buildGameView(const std::string& name)
         view->placeWTemplates.push_back(lib.get("LayoutW_" + std::to_string(seats)));
     }
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
-        view->placeViewTemplates.push_back(lib.get(std::string("GameSeat_") + key));
+        view->placeViewTemplates.push_back(
+            lib.get(key == std::string("MY") && !seatMy.empty() ? seatMy : std::string("GameSeat_") + key));
     view->modalGameMenuTemplate = lib.get(BVVGameMenu::ClassName);
     view->modalGameMessageTemplate = lib.get(BVVGameMessage::ClassName);
     view->modalGameVoteBeginTemplate = lib.get(BVVGameVoteBegin::ClassName);
@@ -812,6 +819,20 @@ void BVVGameTemplates::takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat)
     seat.placeTimerSingleTemplate = base->placeTimerSingleTemplate;
     seat.placeScoreTemplate = base->placeScoreTemplate;
     node.removeComponent(base);
+}
+
+BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name, MakeView makeView, MakeSeatMy makeSeatMy)
+{
+    registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(name))
+        return t;
+    const std::string seat = makeSeatMy ? name + "_Seat_MY" : std::string();
+    if (makeSeatMy && !lib.get(seat))
+        lib.add(seat, [seat, makeSeatMy] {
+            return seatTemplate<BVVGamePlaceMy>(seat, true, std::function<std::shared_ptr<BVVGamePlaceMy>(const BVNodePtr&)>(makeSeatMy));
+        });
+    return lib.add(name, [name, makeView, seat] { return buildView(name, makeView, seat); });
 }
 
 } // namespace BV::Game

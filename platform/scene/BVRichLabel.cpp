@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::string_view kTagOpen = "<sprite name=\"";
 constexpr std::string_view kTagClose = "\">";
+constexpr std::string_view kLinkOpen = "<link=\"";
+constexpr std::string_view kLinkClose = "</link>";
 
 } // namespace
 
@@ -61,6 +63,17 @@ void BVRichLabel::setRichText(std::string text)
                 i += 5;
                 continue;
             }
+        }
+        // A link's tags mark its text and are not shown.
+        if (s[i] == '<' && s.substr(i, kLinkOpen.size()) == kLinkOpen) {
+            if (size_t end = s.find(kTagClose, i + kLinkOpen.size()); end != std::string_view::npos) {
+                i = end + kTagClose.size();
+                continue;
+            }
+        }
+        if (s[i] == '<' && s.substr(i, kLinkClose.size()) == kLinkClose) {
+            i += kLinkClose.size();
+            continue;
         }
         if (s[i] == '<' && s.substr(i, kTagOpen.size()) == kTagOpen) {
             size_t nameAt = i + kTagOpen.size();

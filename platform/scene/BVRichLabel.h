@@ -1,7 +1,8 @@
 #pragma once
 // BVRichLabel: a label whose text may hold inline pictures, `<sprite name="N">`, taken from a
-// sprite set (BVSpriteAsset) and its fallback sets; "&lt;" and "&amp;" stand for '<' and '&',
-// so that text from users can never become a tag. Every other character is plain text.
+// sprite set (BVSpriteAsset) and its fallback sets, and links (`<link="...">text</link>`, whose
+// tags are not shown); "&lt;" and "&amp;" stand for '<' and '&', so that text from users can
+// never become a tag. Every other character is plain text.
 //
 // After layout it offers what a text renderer keeps: one record per drawn character (origin,
 // baseline, scale, first vertex, material) and one mesh per material (the pictures of one

@@ -11,6 +11,8 @@
 #include "social/presents/BVVUserGiftList.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "social/views/BVSocialTemplates.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
 #include "ui/style/BVVKit.h"
@@ -18,6 +20,7 @@
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace BV::Social {
 
@@ -98,7 +101,13 @@ BVTemplatePtr awardIcon()
         auto n = BVNode::make("UserAwardIcon");
         Kit::fill(n);
         auto icon = n->addComponent<BVVAwardIcon>();
-        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        // The picture over a plain mark, which stands in while none is loaded.
+        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_default->setRaycastTarget(false);
+        auto picture = n->addChild("Picture");
+        Kit::fill(picture);
+        icon->m_mainImage = Kit::image(picture, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setPreserveAspect(true);
         icon->m_mainImage->setRaycastTarget(false);
         return n;
     });
@@ -110,7 +119,13 @@ BVTemplatePtr giftIcon()
         auto n = BVNode::make("UserGiftIcon");
         Kit::fill(n);
         auto icon = n->addComponent<BVVGiftIcon>();
-        icon->m_mainImage = Kit::image(n, Style::Sprite::badge, Style::gold);
+        // The picture over a plain mark, which stands in while none is loaded.
+        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
+        icon->m_default->setRaycastTarget(false);
+        auto picture = n->addChild("Picture");
+        Kit::fill(picture);
+        icon->m_mainImage = Kit::image(picture, Style::Sprite::badge, Style::gold);
+        icon->m_mainImage->setPreserveAspect(true);
         icon->m_mainImage->setRaycastTarget(false);
         return n;
     });
@@ -534,6 +549,69 @@ BVTemplatePtr giftPanel()
     });
 }
 
+// One award kind of an achievement row: up to its capacity of icons, and its count when cut.
+BVTemplatePtr achievementCell()
+{
+    return named("UserAchievementCell", [] {
+        auto n = BVNode::make("UserAchievementCell");
+        n->transform().setSizeDelta({Style::touchMin * 3.0f, Style::touchMin});
+        auto c = n->addComponent<BVVUserAchievementCell>();
+        c->m_capacity = 10;
+        c->m_textSize = 2;
+        auto icons = part(n, "AwardIconPlace");
+        Kit::fill(icons);
+        Kit::row(icons, 2.0f, 0.0f, false);
+        c->AwardIconPlace = icons;
+        c->m_iconTemplate = named("UserAchievementIcon", [] {
+            auto i = awardIcon()->build();
+            i->transform().setSizeDelta({Style::textBody, Style::textBody});
+            return i;
+        });
+        auto count = part(n, "Count");
+        Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
+        Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
+        c->awardDateLabel = label(count, "awardDateLabel", Style::textSmall, Style::text, Align::MiddleCenter);
+        Kit::fill(c->awardDateLabel->node());
+        count->setActive(false);
+        return n;
+    });
+}
+
+// One game's row of the achievements tab.
+BVTemplatePtr achievesRow()
+{
+    return named("UserAchievesRow", [] {
+        auto n = BVNode::make("UserAchievesRow");
+        n->transform().setSizeDelta({kCellWidth, Style::rowHeight});
+        auto r = n->addComponent<BVVAchievesCell>();
+        r->m_back = Kit::backdrop(n, Style::text);
+        r->m_back->setRaycastTarget(false);
+        r->m_pos = label(n, "m_pos", Style::textSmall, Style::textMuted);
+        Kit::place(r->m_pos->node(), {0.0f, 0.5f}, {Style::section, Style::textSmall + 4.0f}, {Style::gap, 0.0f});
+        auto game = part(n, "m_game");
+        Kit::place(game, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {Style::gap + Style::section, 0.0f});
+        r->m_game = Kit::image(game, Style::Sprite::badge, Style::text);
+        r->m_game->setRaycastTarget(false);
+        auto none = part(n, "m_brisvane");
+        Kit::place(none, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {Style::gap + Style::section, 0.0f});
+        Kit::image(none, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
+        none->setActive(false);
+        r->m_brisvane = none;
+        r->m_name = label(n, "m_name", Style::textSmall, Style::text);
+        Kit::topBand(r->m_name->node(), Style::textSmall + 6.0f, Style::gap, Style::gap);
+        auto& t = r->m_name->node()->transform();
+        t.setOffsetMin({Style::section + Style::iconButton + 2.0f * Style::gap, t.offsetMin().y});
+        auto kinds = part(n, "m_achievements");
+        Kit::fill(kinds, Style::section + Style::iconButton + 2.0f * Style::gap, Style::gap, Style::gap,
+                  Style::textSmall + 6.0f + Style::gap);
+        Kit::row(kinds, Style::gap, 0.0f, false);
+        r->m_achievements = kinds;
+        r->m_cellTemplate = achievementCell();
+        r->m_capacity = 24;
+        return n;
+    });
+}
+
 } // namespace
 
 void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
@@ -541,6 +619,17 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     Lobby::BVEntryTemplates::registerAll(); // the layouts
     BVSocialTemplates::registerAll();       // the badge
     giftPanel();                            // the contacts view's gift panel
+    achievesRow();                          // the achievements tab's rows
+    // The lists and their cells, for the profile tabs too.
+    awardList();
+    awardCell();
+    holderTemplate("UserAwardHolder", false, kCellHeight);
+    giftList();
+    giftCell();
+    holderTemplate("UserGiftHolder", false, kCellHeight);
+    presentView();
+    presentCell();
+    holderTemplate("UserPresentHolder", true, kCellHeight);
     addToStorage(storage, BVSUserAward::sceneName, [] {
         auto n = screenNode(BVSUserAward::sceneName);
         auto s = n->addComponent<BVSUserAward>();
@@ -569,7 +658,29 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
         auto n = screenNode(BVSUserPhoto::sceneName);
         auto s = n->addComponent<BVSUserPhoto>();
         auto strip = part(n, "Strip");
-        Kit::fill(strip, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::fill(strip, Style::padding, Style::padding + Style::buttonHeight + Style::gap, Style::padding,
+                  Style::padding);
+        // The album's own bar under the strip: previous, next, add and delete, as the album bar's
+        // words; add and delete act on the own album only.
+        auto bar = part(n, "AlbumButtons");
+        Kit::bottomBand(bar, Style::buttonHeight, Style::padding, Style::padding);
+        Kit::row(bar, Style::gap, 0.0f, false);
+        std::weak_ptr<BVNode> owner = n;
+        for (auto [name, word, caption] : {std::tuple{"prevButton", "albumLeft", "<"}, std::tuple{"nextButton", "albumRight", ">"},
+                                           std::tuple{"addButton", "albumAdd", "+"}, std::tuple{"delButton", "albumDel", "-"}}) {
+            auto b = part(bar, name);
+            Kit::prefer(b, Style::buttonHeight * 1.5f, Style::buttonHeight);
+            auto button = Kit::button(b, Kit::ButtonKind::Secondary);
+            auto l = label(b, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+            Kit::fill(l->node());
+            l->setText(caption);
+            const std::string said = word;
+            button->onClick.add([owner, said] {
+                if (auto sn = owner.lock())
+                    if (auto screen = sn->component<BVSUserPhoto>())
+                        screen->eventSend(Views::BVNavigatorBase::eventNavbar, Views::navigatorText(said), 0);
+            });
+        }
         Kit::backdrop(strip, kClear)->setRaycastTarget(true);
         strip->addComponent<Platform::BVRectMask>();
         auto scroll = strip->addComponent<Platform::BVScrollView>();

@@ -100,6 +100,21 @@ void layoutWait(Views::BVVSceneBase* scene, bool on)
         scene->layout()->waitHide();
 }
 
+void fitToParent(const Platform::BVNodePtr& place, const Platform::BVTemplatePtr& holder)
+{
+    auto grid = place ? place->component<Platform::BVGridLayoutGroup>() : nullptr;
+    auto parent = place ? place->parent() : nullptr;
+    if (!grid || !parent)
+        return;
+    const float width = parent->localRect().width - grid->padding[0] - grid->padding[2];
+    if (!(width >= 1.0f))
+        return;
+    float height = grid->cellSize.y;
+    if (auto proto = holder ? holder->prototype() : nullptr)
+        height = proto->transform().sizeDelta().y;
+    fitGrid(grid, width, height);
+}
+
 void fitGrid(const std::shared_ptr<Platform::BVGridLayoutGroup>& grid, float width, float height)
 {
     if (!grid)

@@ -44,6 +44,8 @@ Models::BVMUserPtr me();
 int64_t balance();
 // The screen's layout wait indicator.
 void layoutWait(Views::BVVSceneBase* scene, bool on);
+// The grid on `place` fits its parent's width, its cells as high as `holder` makes them.
+void fitToParent(const Platform::BVNodePtr& place, const Platform::BVTemplatePtr& holder);
 // The grid's cell width to fit `width` in its columns (the preferred height kept).
 void fitGrid(const std::shared_ptr<Platform::BVGridLayoutGroup>& grid, float width, float height);
 

@@ -12,6 +12,7 @@
 #include "social/chat/BVContact.h"
 #include "social/presents/BVPresentRules.h"
 #include "social/presents/BVPresentViews.h"
+#include "social/presents/BVVUserPresentList.h"
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
 #include "ui/modals/BVVModalManager.h"
@@ -224,9 +225,13 @@ void BVVUserGiftCell::onInfo(const Common::BVEventPtr& e)
     text(nameLabel, catalogue ? catalogue->m_name : std::string());
     auto from = m_gift->userFrom();
     // As in the award list: an ignored sender shows only once the details came.
-    if (from && from->ignore())
-        if (auto list = std::dynamic_pointer_cast<BVVUserGiftList>(m_list.lock()))
+    if (from && from->ignore()) {
+        auto owner = m_list.lock();
+        if (auto list = std::dynamic_pointer_cast<BVVUserGiftList>(owner))
             list->reloadLater();
+        else if (auto panel = std::dynamic_pointer_cast<BVVUserGiftPresent>(owner))
+            panel->reloadGiftLater();
+    }
     const bool empty = m_gift->m_info.empty() || (from && from->ignore());
     text(textLabel, empty ? localizable("gifts.text_empty", "...no message from sender...") : m_gift->m_info);
     text(dateLabel, m_gift->ownTill());

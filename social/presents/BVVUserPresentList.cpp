@@ -277,6 +277,7 @@ void BVVUserPresentList::reloadData()
         if (auto h = createGiftCell(g))
             m_giftsView.push_back(h);
     }
+    fitToParent(GiftCellPlace, m_holderTemplate);
 }
 
 std::shared_ptr<BVVPresentCellHolder> BVVUserPresentList::createGiftCell(const BVMGiftPtr& gift)
@@ -586,6 +587,24 @@ void BVVUserGiftPresent::onCancelTouch2()
 {
     active(ListView, false);
     active(BuyView, true);
+}
+
+void BVVUserGiftPresent::reloadGiftLater()
+{
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene || m_reloadPending)
+        return;
+    m_reloadPending = true;
+    std::weak_ptr<BVVObject*> guard = token();
+    scene->atEndOfFrame([guard] {
+        auto g = guard.lock();
+        if (!g || !*g)
+            return;
+        auto* self = static_cast<BVVUserGiftPresent*>(*g);
+        self->m_reloadPending = false;
+        self->reloadGiftData();
+    });
 }
 
 void BVVUserGiftPresent::clearGiftsPlace() { clearChildren(GiftsPlace, 1); }

@@ -134,6 +134,8 @@ public:
     void doSetGiftToBuy() override;
 
     void reloadGiftData();
+    // reloadGiftData at the end of this frame.
+    void reloadGiftLater();
     void clearGiftsPlace();
     std::shared_ptr<Views::BVVScrollCellHolder> createGiftCell(const Models::BVMUserGiftPtr& gift, int32_t k);
     void onGiftList(const Common::BVEventPtr& e);
@@ -162,6 +164,7 @@ protected:
 
 private:
     Models::BVMUserPtr m_watched;
+    bool m_reloadPending = false;
 };
 
 // The contacts view's gift panel: the own catalogue for the chosen contact, a present group,

@@ -11,7 +11,9 @@
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVVCompetition.h"
 #include "social/tops/BVVCompetitionUserCell.h"
+#include "social/tops/BVVTop.h"
 #include "social/tops/BVVTopCell.h"
+#include "social/tops/BVVTopCompetition.h"
 #include "social/tops/BVVTopUserCell.h"
 #include "social/tops/BVVTopUsers.h"
 #include "social/tops/BVVTopsList.h"
@@ -156,7 +158,6 @@ BVNodePtr rankedRow(const std::string& name, float height)
 {
     auto n = BVNode::make(name);
     n->transform().setSizeDelta({0.0f, height});
-    Kit::prefer(n, -1.0f, height);
     Kit::image(n, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
     auto cell = n->addComponent<Cell>();
     auto place = label(n, "m_topPlace", Style::textBody, Style::text, Align::MiddleCenter);
@@ -189,7 +190,6 @@ BVTemplatePtr holderTemplate(const char* name, float height)
     return BVTemplate::make(name, [height, name] {
         auto n = BVNode::make(name);
         n->transform().setSizeDelta({0.0f, height});
-        Kit::prefer(n, -1.0f, height);
         auto h = n->addComponent<Holder>();
         h->CullListner = Kit::image(n, Style::Sprite::plain, kClear);
         h->CullListner->setRaycastTarget(false);
@@ -203,18 +203,21 @@ BVTemplatePtr holderTemplate(const char* name, float height)
 void competitionPage(BVVCompetition& c, const BVNodePtr& page, bool top, int32_t rows)
 {
     Kit::column(page, Style::gap / 2.0f, 0.0f, false);
-    auto game = label(page, top ? "topTabGame" : "progressTabGame", Style::textHeading, Style::text);
-    Kit::prefer(game->node(), -1.0f, Style::textHeading + Style::gap);
+    auto head = page->addChild("Game");
+    head->transform().setSizeDelta({0.0f, Style::textHeading + Style::gap});
+    auto game = label(head, top ? "topTabGame" : "progressTabGame", Style::textHeading, Style::text);
+    Kit::fill(game->node());
     auto line = [&](const char* name, const char* left, const char* right, std::shared_ptr<BVLabel>& l,
                     std::shared_ptr<BVLabel>& r, Platform::BVColor colour) {
         auto row = page->addChild(name);
-        Kit::prefer(row, -1.0f, Style::textBody + Style::gap);
+        row->transform().setSizeDelta({0.0f, Style::textBody + Style::gap});
         l = label(row, left, Style::textSmall, Style::textMuted, Align::MiddleLeft);
         span(l->node(), 0.0f, 0.5f, 0.0f, Style::gap / 2.0f);
         r = label(row, right, Style::textBody, colour, Align::MiddleRight);
         span(r->node(), 0.5f, 1.0f, Style::gap / 2.0f, 0.0f);
     };
     std::shared_ptr<BVLabel> prizeLabel;
+    (top ? c.topTabGame : c.progressTabGame) = game;
     if (top) {
         line("Timer", "topTabTimerLabel", "topTabTimer", c.topTabTimerLabel, c.topTabTimer, Style::text);
         line("Prize", "topTabLabel", "topTabValue", c.topTabLabel, c.topTabValue, Style::gold);
@@ -224,8 +227,9 @@ void competitionPage(BVVCompetition& c, const BVNodePtr& page, bool top, int32_t
         line("Prize", "progressTabLabel", "progressTabValue", c.progressTabLabel, c.progressTabValue, Style::gold);
     }
     auto place = page->addChild(top ? "topUserPlace" : "progressUserPlace");
-    Kit::column(place, Style::gap / 2.0f);
-    Kit::prefer(place, -1.0f, rows * (kCompRow + Style::gap / 2.0f));
+    Kit::column(place, Style::gap / 2.0f, 0.0f, false);
+    // Room for the rows beside the own row; without it the last row takes the own row's place.
+    place->transform().setSizeDelta({0.0f, static_cast<float>(std::max(0, rows - 1)) * (kCompRow + Style::gap / 2.0f)});
     auto me = rankedRow<BVVCompetitionUserCell>(top ? "topUserMe" : "progressUserMe", kCompRow);
     page->addChild(me);
     (top ? c.topUserPlace : c.progressUserPlace) = place;
@@ -256,7 +260,8 @@ BVNodePtr competitionPanel(const std::string& name, int32_t userCount, bool butt
         onPress<BVVCompetition>(b2, n, [](BVVCompetition& v) { v.progressTabPress(); });
     }
     for (bool top : {true, false}) {
-        auto page = n->addChild(top ? "topTab" : "progressTab");
+        // Named apart from the hosts' own tab pages, which they find by name.
+        auto page = n->addChild(top ? "TopPage" : "ProgressPage");
         Kit::fill(page, 0.0f, 0.0f, 0.0f, head);
         competitionPage(*c, page, top, userCount);
         (top ? c->topTab : c->progressTab) = page;
@@ -315,8 +320,11 @@ std::shared_ptr<BVVTopsList> topsList(const BVNodePtr& column, bool win, bool ra
 
 BVTemplatePtr topRowTemplate()
 {
-    static const auto t =
-        BVTemplate::make("BVVTopUserCell", [] { return rankedRow<BVVTopUserCell>("TopRow", Style::rowHeight); });
+    static const auto t = BVTemplate::make("BVVTopUserCell", [] {
+        auto n = rankedRow<BVVTopUserCell>("TopRow", Style::rowHeight);
+        Kit::fill(n);
+        return n;
+    });
     return t;
 }
 
@@ -338,6 +346,90 @@ BVNodePtr topUsers(const std::string& name, bool win)
     auto some = n->addChild("TopUsers1");
     Kit::fill(some, 0.0f, Style::rowHeight + Style::gap, 0.0f, head + Style::gap);
     v->m_topUsersPlace1 = scroller(some);
+    auto me = rankedRow<BVVTopUserCell>("m_myCell", Style::rowHeight);
+    n->addChild(me);
+    Kit::bottomBand(me, Style::rowHeight);
+    v->m_myCell = me->component<BVVTopUserCell>();
+    me->setActive(false);
+    v->m_rowHolderTemplate = holderTemplate<BVVTopUserCellHolder>("BVVTopUserCellHolder", Style::rowHeight);
+    v->m_rowTemplates = {topRowTemplate()};
+    return n;
+}
+
+// ---- The views templates place: a games list beside a competition panel, and the combined
+// tops view (its list above the rows, which flow in a grid)
+
+BVNodePtr topCompetitionView()
+{
+    auto n = BVNode::make("BVVTopCompetition");
+    Kit::fill(n);
+    auto v = n->addComponent<BVVTopCompetition>();
+    auto column = n->addChild("Games");
+    span(column, 0.0f, 0.38f, 0.0f, Style::gap);
+    auto caption = label(column, "m_captionTop", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(caption->node(), Style::textHeading + Style::gap);
+    v->m_captionTop = caption;
+    auto viewport = column->addChild("m_topScroll");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    v->m_topScroll = viewport;
+    v->m_topPlace = scroller(viewport);
+    v->m_holderTemplate = holderTemplate<BVVTopCellHolder>("BVVTopCellHolder", Style::rowHeight);
+    v->m_cellTemplate = topCellTemplate();
+    auto page = n->addChild("Panel");
+    span(page, 0.38f, 1.0f, Style::gap, 0.0f);
+    auto title = label(page, "m_captionUsers", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(title->node(), Style::textHeading + Style::gap);
+    v->m_captionUsers = title;
+    auto holder = page->addChild("CompetitionPlace");
+    Kit::fill(holder, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    auto panel = competitionPanel("Competition", 6, true);
+    holder->addChild(panel);
+    v->m_competition = panel->component<BVVCompetition>();
+    return n;
+}
+
+BVNodePtr combinedTop(const std::string& name, bool win)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto v = n->addComponent<BVVTop>();
+    v->m_winTop = win;
+    const float listH = Style::rowHeight * 2.0f + Style::gap;
+    auto column = n->addChild("Tops");
+    Kit::topBand(column, listH + Style::textHeading + Style::gap * 2.0f);
+    auto caption = label(column, "m_captionTop", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(caption->node(), Style::textHeading + Style::gap);
+    v->m_captionTop = caption;
+    auto viewport = column->addChild("m_topScroll");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::textHeading + Style::gap * 2.0f);
+    v->m_topScroll = viewport;
+    v->m_topPlace = scroller(viewport);
+    v->m_holderTemplate = holderTemplate<BVVTopCellHolder>("BVVTopCellHolder", Style::rowHeight);
+    v->m_cellTemplate = topCellTemplate();
+    const float top = listH + Style::textHeading + Style::gap * 3.0f;
+    auto title = label(n, "m_captionUsers", Style::textHeading, Style::text, Align::MiddleLeft);
+    Kit::topBand(title->node(), Style::textHeading + Style::gap, top);
+    v->m_captionUsers = title;
+    const float head = top + Style::textHeading + Style::gap * 2.0f;
+    auto grid = [&](const char* area, float bottom) {
+        auto viewportNode = n->addChild(area);
+        Kit::fill(viewportNode, 0.0f, bottom, 0.0f, head);
+        Kit::image(viewportNode, Style::Sprite::plain, kClear);
+        viewportNode->addComponent<Platform::BVRectMask>();
+        auto scroll = viewportNode->addComponent<Platform::BVScrollView>();
+        scroll->horizontal = false;
+        auto content = viewportNode->addChild("Content");
+        Kit::topBand(content, 0.0f);
+        scroll->content = content;
+        auto g = Kit::grid(content, {100.0f, Style::rowHeight}, Style::gap / 2.0f, 1);
+        return std::pair{content, g};
+    };
+    auto [all, allGrid] = grid("TopUsers", 0.0f);
+    auto [some, someGrid] = grid("TopUsers1", Style::rowHeight + Style::gap);
+    v->m_topUsersPlace = all;
+    v->m_topUserLayout = allGrid;
+    v->m_topUsersPlace1 = some;
+    v->m_topUserLayout1 = someGrid;
     auto me = rankedRow<BVVTopUserCell>("m_myCell", Style::rowHeight);
     n->addChild(me);
     Kit::bottomBand(me, Style::rowHeight);
@@ -452,7 +544,7 @@ BVNodePtr topScreen()
     s->m_top2View->m_list = topsList(list2, true, false);
     auto list3 = body->addChild("Competition2List");
     auto page3 = body->addChild("competitionTab");
-    page3->addChild(competitionPanel("Competition", 8, false));
+    page3->addChild(competitionPanel("Competition", 6, false));
     s->Competition = page3->find("Competition")->component<BVVCompetition>();
     s->CompetitionList = topsList(list3, false, false);
     s->topTab = page1;
@@ -701,9 +793,13 @@ void BVTopsTemplates::registerAll()
     add(BVSTop::sceneName, [] { return topScreen(); });
     add(BVSUserFind::sceneName, [] { return userFindScreen(); });
     // The room screen's and the table page's places, named as the places are.
-    add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 5, true); });
+    add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 4, true); });
     add("BVRoomPlaceTopRate", [] { return topUsers("TopRate", false); });
     add("BVRoomPlaceTopWin", [] { return topUsers("TopWin", true); });
+    // For the templates that place them (the in-game chat panel's tops, a games list).
+    add("BVVTopCompetition", [] { return topCompetitionView(); });
+    add("BVVTopRate", [] { return combinedTop("BVVTopRate", false); });
+    add("BVVTopWin", [] { return combinedTop("BVVTopWin", true); });
 }
 
 void BVTopsTemplates::fill(Views::BVVPrefabStorage& storage)

@@ -12,7 +12,9 @@ std::string topCaption(const Views::BVVObject& view, const std::string& name, co
         return view.localizable("top.top100", "Top 100");
     if (name == "top_rich")
         return view.localizable("top.rich", "Richest");
-    return view.localizable("top." + name, fallback.empty() ? name : fallback);
+    // A room without a display name of its own is named by its handle.
+    const bool named = !fallback.empty() && fallback != view.localizable("games.UnknownGame", "Unknown");
+    return view.localizable("top." + name, named ? fallback : name);
 }
 
 std::string topIconName(const std::string& name)

@@ -53,6 +53,7 @@ void BVVTopUsers::topOpen(const std::string& name, bool)
     eventSign(m_subscribed, &BVVTopUsers::onTopInfo);
     delUsers();
     m_top->queryInfo();
+    onTopChanged(name);
 }
 
 void BVVTopUsers::topClose()
@@ -64,6 +65,7 @@ void BVVTopUsers::topClose()
         eventUnsign(m_subscribed, &BVVTopUsers::onTopInfo);
     m_subscribed.clear();
     m_top.reset();
+    onTopClosed();
 }
 
 void BVVTopUsers::onTopInfo(const Common::BVEventPtr& e)
@@ -98,7 +100,7 @@ void BVVTopUsers::addUsers(const std::vector<Models::BVMTopUserPtr>& rows)
             value = me ? me->rating() : 0;
         } else if (me) {
             auto stat = me->stat(BVTopsHost::gameId(name));
-            value = stat ? (isWinKind() ? stat->m_profit : stat->m_rate) : 0;
+            value = stat ? (ownRowTakesRate() ? stat->m_rate : stat->m_profit) : 0;
         }
         m_my = Models::BVMTopUser::bvTopUser(me, m_top, 0, 0, value);
     }
@@ -138,13 +140,14 @@ std::shared_ptr<BVVTopUserCellHolder> BVVTopUsers::createTopUserCell(const Model
 {
     auto place = alt ? m_topUsersPlace1 : m_topUsersPlace;
     auto n = m_rowHolderTemplate ? m_rowHolderTemplate->build() : nullptr;
-    if (!n || !place || m_rowTemplates.empty())
+    auto cell = rowTemplate(index);
+    if (!n || !place || !cell)
         return nullptr;
     place->addChild(n);
     auto h = n->component<BVVTopUserCellHolder>();
     if (!h)
         return nullptr;
-    h->Prefab = m_rowTemplates[index % m_rowTemplates.size()];
+    h->Prefab = cell;
     h->m_gameId = m_top ? BVTopsHost::gameId(m_top->name()) : 0;
     auto guard = token();
     h->onShortCellTouch = [this, guard](const Models::BVMUserPtr& u) {
@@ -159,12 +162,21 @@ std::shared_ptr<BVVTopUserCellHolder> BVVTopUsers::createTopUserCell(const Model
     return h;
 }
 
+Platform::BVTemplatePtr BVVTopUsers::rowTemplate(size_t index) const
+{
+    return m_rowTemplates.empty() ? nullptr : m_rowTemplates[index % m_rowTemplates.size()];
+}
+
+std::string BVVTopUsers::userInfoScreen() const
+{
+    auto first = m_rowTemplates.empty() ? nullptr : m_rowTemplates.front();
+    auto badge = first ? first->prototype()->componentInChildren<BVVUser>(true) : nullptr;
+    return badge ? badge->m_userInfoScreen : std::string();
+}
+
 void BVVTopUsers::onUserShortPress(const Models::BVMUserPtr& user)
 {
-    std::string screen;
-    if (!m_rowTemplates.empty() && m_rowTemplates.front())
-        if (auto badge = m_rowTemplates.front()->prototype()->componentInChildren<BVVUser>(true))
-            screen = badge->m_userInfoScreen;
+    const std::string screen = userInfoScreen();
     auto* nav = Views::BVNavigatorBase::navigator();
     if (!screen.empty() && nav && user)
         nav->gotoScene(screen, user);

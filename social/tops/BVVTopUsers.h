@@ -27,6 +27,7 @@ class BVVTopUsers : public Views::BVVObject, public IBVVTop, public Lobby::IBVRo
 public:
     static constexpr size_t kRows = 50;
     BVVTopUsers() : BVVObject("BVVTopUsers") {}
+    explicit BVVTopUsers(const char* className) : BVVObject(className) {}
 
     void topOpen(const std::string& name) override { topOpen(name, false); }
     void topOpen(const std::string& name, bool select) override;
@@ -64,8 +65,16 @@ public:
     std::vector<Models::BVMTopUserPtr> m_users;
     std::vector<std::shared_ptr<BVVTopUserCellHolder>> m_userViews;
 
+protected:
+    // What the combined view draws its own way.
+    virtual void title(const std::string& name);
+    virtual bool ownRowTakesRate() const { return !isWinKind(); }
+    virtual Platform::BVTemplatePtr rowTemplate(size_t index) const;
+    virtual std::string userInfoScreen() const;
+    virtual void onTopChanged(const std::string&) {}
+    virtual void onTopClosed() {}
+
 private:
-    void title(const std::string& name);
     std::string m_subscribed;
     Views::BVVObject* m_roomOwner = nullptr;
 };

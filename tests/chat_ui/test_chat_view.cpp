@@ -224,6 +224,21 @@ TEST_F(ChatView, TheHistoryScrollsOncePerFrameAndAGameChatShowsNoWait)
     EXPECT_EQ(va->scrolls(), before + 1);
 }
 
+TEST_F(ChatView, AMemberWhoLeavesHasItsRowCollapseThenGo)
+{
+    enterBoth();
+    auto yana = a.social.with([] { return Models::BVMUser::bvUser(103); });
+    auto holder = a.social.with([&] { return va->m_users.at(yana); });
+    auto row = holder->node();
+    a.social.with([&] { va->delUser(yana); });
+    EXPECT_EQ(va->m_users.count(yana), 0u);
+    EXPECT_FALSE(row->isDestroyed());
+    ASSERT_TRUE(pump([&] { return row->isDestroyed() || !row->parent(); }));
+    // Both presses on a member go to its profile; a line's sender press only mentions.
+    auto any = a.social.with([&] { return va->m_users.begin()->second; });
+    EXPECT_TRUE(any->onShortCellTouch && any->onLongCellTouch);
+}
+
 TEST_F(ChatView, AGameChatNeverShowsAWaitAndAScreenChatDoes)
 {
     a.withWaits();

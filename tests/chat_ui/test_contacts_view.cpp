@@ -20,6 +20,19 @@ using namespace BV::Test;
 
 namespace {
 
+// Records the addresses the views ask the platform's browser to open.
+class RecordingServer : public Lobby::BVLobbyServer {
+public:
+    bool sendServer(const std::string&, const Common::BVDataPtr&, const Common::BVObjectPtr&, const Common::BVAction&) override
+    {
+        return false;
+    }
+    int64_t balance() const override { return 0; }
+    int32_t userId() const override { return 401; }
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
 class ContactsView : public ::testing::Test {
 protected:
     std::shared_ptr<BVChatHub> hub = std::make_shared<BVChatHub>();
@@ -242,13 +255,22 @@ TEST_F(ContactsView, FiftyLinesAtMostTypingRefusedWithoutAContactAndSystemLinks)
         {12, "<link=\"https://example.org/\">a person's</link>", std::nullopt},
         {5, "mentions https:// without a link", std::nullopt},
     };
+    auto server = std::make_shared<RecordingServer>();
+    std::vector<std::string> want;
     a.social.with([&] {
+        Lobby::BVLobbyServer::install(server);
         for (const auto& c : cases) {
             auto m = BVContactMessage::message("", BVContactMessage::typeUserMessage, "", Models::BVMUser::bvUser(c.sender),
                                                nullptr, c.text, "");
             EXPECT_EQ(BVVContacts::systemLink(m), c.link) << c.text;
+            // A press on the line opens only what the rule lets through.
+            va->onUserShortPress1(m);
+            if (c.link)
+                want.push_back(*c.link);
         }
+        Lobby::BVLobbyServer::install(nullptr);
     });
+    EXPECT_EQ(server->opened, want);
 }
 
 } // namespace

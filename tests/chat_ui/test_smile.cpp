@@ -238,6 +238,11 @@ TEST(RichLabel, PicturesFromFallbackSetsEntitiesAndUnknownNames)
     l->updateGeometry(0);
     EXPECT_EQ(l->meshes()[0].vertices[0].x, 123.0f);
     EXPECT_EQ(l->geometryUpdates(), 1);
+    // A link's tags are not shown; escaped, they are text.
+    l->setRichText("Bonus <link=\"https://example.org/\">here</link>!");
+    EXPECT_EQ(l->text(), "Bonus here!");
+    l->setRichText("&lt;link=\"x\">");
+    EXPECT_EQ(l->text(), "<link=\"x\">");
 }
 
 TEST(SmileButton, ACodeShowsItsNameAndSignAnyOtherTextNothing)

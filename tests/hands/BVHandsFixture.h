@@ -148,7 +148,12 @@ struct BVHandsFixture : BVUiFixture {
         adapter->gameRun = true;
         probe.step();
     }
-    ~BVHandsFixture() override { table->setAdapterHelper(nullptr); }
+    ~BVHandsFixture() override
+    {
+        table->setAdapterHelper(nullptr);
+        // The table is its own game layer here: the view lets go of its node.
+        table->m_gameLayer.reset();
+    }
 
     // A layout rectangle of the table, centred at `at` (from the table's centre), with its
     // piece spot "card".

@@ -173,5 +173,44 @@ TEST_F(FieldTest, TheRoundFieldPutsEachSeatsCardOnItsSpot)
     }
 }
 
+TEST_F(FieldTest, ARoundFieldWithoutSomeSpotsUsesThoseThereAndSkipsASpotPastThem)
+{
+    // Only spots 2 and 4: spot index 0 is spot 2, index 1 spot 4; a seat aligned "UR" (index 2)
+    // points past them.
+    auto r = rect("RoundField", {0, 0}, {600, 400}, {70, 100});
+    for (auto [name, at] : {std::pair{"card (2)", BVVector2{-200, 100}}, std::pair{"card (4)", BVVector2{250, -100}}}) {
+        auto s = r->addChild(name);
+        s->transform().setSizeDelta({70, 100});
+        s->transform().setAnchoredPosition(at);
+    }
+    for (const char* a : {"MY", "UL", "UR"}) {
+        auto place = std::make_shared<Game::BVMGamePlace>();
+        auto seat = tableNode->addChild(std::string("Seat") + a)->addComponent<Game::BVVGamePlace>();
+        seat->m_align = a;
+        place->m_view = seat;
+        gameModel->m_places.push_back(place);
+    }
+    table->setModel(gameModel);
+    auto fm = Card::BVMCardField::field();
+    fm->m_rows = 1;
+    auto f = Card::BVVCardFieldRound::field(fm, tableNode, "RoundField", 1);
+    f->m_immediate = true;
+    ASSERT_EQ(f->m_placers.size(), 2u);
+    std::vector<std::shared_ptr<Card::BVVCard>> cards;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto m = Card::BVMCard::card(i + 20);
+        auto v = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), tableNode, m);
+        m->setView(v);
+        Game::Common::reparent(v->node(), f->node(), false);
+        v->moveTo(5, 5);
+        cards.push_back(v);
+    }
+    f->placeCards(cards);
+    settle();
+    EXPECT_EQ(cards[0]->x(), -200.0f);
+    EXPECT_EQ(cards[1]->x(), 250.0f);
+    EXPECT_EQ(cards[2]->x(), 5.0f);
+}
+
 } // namespace
 } // namespace BV::Test

@@ -4,6 +4,7 @@
 #include "tests/hands/BVHandsFixture.h"
 
 #include "core/BVEventManager.h"
+#include "ui/media/frame/BVVFrameViews.h"
 
 #include <gtest/gtest.h>
 
@@ -265,8 +266,9 @@ TEST_F(HandLayoutTest, ColumnStepsKeepBetweenTheirBounds)
         ASSERT_EQ(static_cast<int32_t>(cards.size()), c.n);
         const float base = static_cast<float>((-static_cast<int32_t>(c.height - 140)) / 2);
         EXPECT_EQ(cards[0]->y(), base) << c.height;
-        if (c.n > 1)
+        if (c.n > 1) {
             EXPECT_EQ(cards[1]->y() - cards[0]->y(), c.step) << c.height << " " << c.n;
+        }
         h->destroy();
         h->node()->destroy();
         tableNode->find("ColRect")->destroy();
@@ -284,6 +286,33 @@ TEST_F(HandLayoutTest, AColumnLimitBelowOneLaysOneColumn)
     settle();
     for (auto& v : h->livePieces())
         EXPECT_EQ(v->x(), 0.0f);
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(HandLayoutTest, AFanTakesItsCardSizeFromTheTablesTemplateNamedLikeTheSeat)
+{
+    auto s = tableNode->addChild("Place2");
+    s->addChild("card")->transform().setSizeDelta({50, 70});
+    s->addComponent<Game::BVVGamePlace>()->m_align = "UR";
+    auto layout = tableNode->addChild("Layout");
+    auto marker = layout->addChild("Place2");
+    marker->addComponent<Views::BVVTemplate>();
+    marker->addChild("card")->transform().setSizeDelta({30, 42});
+    auto h = Card::BVVCardHandFan::handFan(cardHand({1, 2}), tableNode, s);
+    h->m_immediate = true;
+    h->displayCards(0.0f);
+    settle();
+    for (auto& c : h->livePieces()) {
+        auto size = Game::Common::sizeOf(c->node());
+        auto scale = c->node()->transform().localScale();
+        EXPECT_NEAR(size.x * scale.x, 30.0f, 1e-3f);
+        EXPECT_NEAR(size.y * scale.y, 42.0f, 1e-3f);
+    }
 }
 
 } // namespace

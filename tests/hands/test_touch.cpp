@@ -298,3 +298,110 @@ TEST_F(TouchTest, TheInteractiveFieldDropsItsCardOnAGhost)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(TouchTest, SlidingUpAColumnHandsTheTouchToTheNextCard)
+{
+    rect("Player 0 Field", {-400, 0}, {200, 600}, {100, 140});
+    auto hand = Card::BVVCardHandColumnActive::handActive(cardHand({1, 2, 3, 4, 5}), tableNode, seat, "Player 0 Field");
+    settle();
+    auto cards = hand->livePieces();
+    ASSERT_EQ(cards.size(), 5u);
+    // Steps of 96 from -230: each later card lies over the one before.
+    EXPECT_EQ(cards[1]->y() - cards[0]->y(), 96.0f);
+    const auto p = at(*cards[0]);
+    down(p);
+    ASSERT_EQ(hand->m_currentCard, cards[0]);
+    clock->advance(450);
+    // Within the slide threshold min(70, (600 - 70) / 4) the card keeps the touch.
+    move({p.x, p.y + 60});
+    EXPECT_EQ(hand->m_currentCard, cards[0]);
+    move({p.x, p.y + 80});
+    EXPECT_EQ(hand->m_currentCard, cards[1]);
+    up({p.x, p.y + 80});
+    EXPECT_TRUE(table->plays().empty());
+}
+
+TEST_F(TouchTest, ALyingMarkBoneTakesTheBoneWithinHalfItsLength)
+{
+    rect("BoneHand", {0, -220}, {700, 200}, {50, 100});
+    auto model = Bone::BVMBoneHand::hand();
+    for (const char* b : {"01", "12", "23"})
+        Bone::BVMBone::bone(b)->move(model);
+    table->single = false;
+    std::shared_ptr<Bone::BVVBone> mark;
+    std::shared_ptr<Bone::BVVBoneHandActive> hand;
+    table->marks = [&](int32_t) {
+        mark = Bone::BVVBone::bone(Bone::BVVBoneSpriteStorage::current()->templateOf("bone"), tableNode);
+        Game::Common::reparent(mark->node(), field->node(), false);
+        const auto own = Game::Common::sizeOf(mark->node());
+        mark->scaleTo(50.0f / own.x, 100.0f / own.y);
+        mark->rotateTo(90.0f);
+        mark->moveTo(0, 0);
+        Game::Common::BVVPieceTouch::setIndex(mark->node(), 2);
+        hand->m_availBones.push_back(mark);
+    };
+    hand = Bone::BVVBoneHandActive::handActive(model, tableNode, seat, "BoneHand", {{"m_dragging", 1}});
+    settle();
+    auto bone = hand->livePieces()[0];
+    const auto p = at(*bone);
+    down(p);
+    move({p.x, p.y + 80});
+    ASSERT_TRUE(mark);
+    const auto c = at(*mark);
+    // 40 above the lying mark's centre: outside its drawn height (25 each way), inside half its length.
+    move({c.x, c.y + 40});
+    EXPECT_TRUE(hand->m_correct);
+    move({c.x, c.y + 60});
+    EXPECT_FALSE(hand->m_correct);
+    move({c.x + 40, c.y});
+    EXPECT_TRUE(hand->m_correct);
+    up({c.x + 40, c.y});
+    EXPECT_EQ(table->plays(), (std::vector<std::string>{"drag 12@2"}));
+}
+
+TEST_F(TouchTest, ADestroyedHandOrFieldLeavesTheTablesListsAndHearsNoMore)
+{
+    auto hand = make<Card::BVVCardHandActive>({1, 2, 3});
+    const auto receivers = table->activeObjects().size();
+    const auto fields = table->m_fieldObjects.size();
+    auto card = hand->livePieces()[0];
+    const auto p = at(*card);
+    hand->destroy();
+    field->destroy();
+    EXPECT_EQ(table->activeObjects().size(), receivers - 1);
+    EXPECT_EQ(table->m_fieldObjects.size(), fields - 1);
+    down(p);
+    up(p);
+    EXPECT_TRUE(table->calls.empty());
+}
+
+TEST_F(TouchTest, TheClickFieldSelectsItsCardAndPlaysItOnAGhost)
+{
+    auto model = Card::BVMCardField::field();
+    model->m_rows = 1;
+    rect("LineField", {0, -220}, {700, 200}, {100, 140});
+    Card::BVMCard::card(7)->move(model);
+    Card::BVMCard::card(8)->move(model);
+    auto click = Card::BVVCardFieldActiveClick::fieldA(model, tableNode, "LineField", 1);
+    hands.push_back([click](const std::shared_ptr<Card::BVVCard>& m) { click->m_availCards.push_back(m); });
+    settle();
+    EXPECT_FALSE(click->m_recognizer);
+    EXPECT_FALSE(click->m_dragging);
+    table->single = false;
+    auto cards = click->livePieces();
+    ASSERT_EQ(cards.size(), 2u);
+    down(at(*cards[1]));
+    up(at(*cards[1]));
+    EXPECT_EQ(click->m_selectedCard, cards[1]);
+    const auto mark = at(*markers.at(0));
+    down(mark);
+    up(mark);
+    EXPECT_EQ(table->plays(), (std::vector<std::string>{"drag 8@3"}));
+    EXPECT_FALSE(click->m_selectedCard);
+}
+
+} // namespace
+} // namespace BV::Test

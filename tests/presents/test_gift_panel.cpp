@@ -9,7 +9,11 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserGift.h"
 #include "platform/scene/BVTemplate.h"
+#include "social/chat/views/BVSContacts.h"
+#include "social/chat/views/BVVContacts.h"
+#include "social/presents/BVVUserAwardList.h"
 #include "social/presents/BVVUserPresentList.h"
+#include "model/users/BVMUserAwardStat.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +126,129 @@ TEST_F(GiftPanel, ThreeUnitsAtTwoFiftyShowSevenAndTheFirstBuyButtonClosesThePane
         panel->openPanelGifts();
         panel->onBuyTouch2();
         EXPECT_TRUE(panel->m_panelGifts->activeSelf());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The contacts screen's seat holds the panel: its gift button opens it, and choosing a contact
+// hands the panel that contact.
+TEST(ContactsGiftSeat, TheContactsViewGetsThePanelAndItsContact)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    c.client.with([&] { c.nav()->gotoScene(BVSContacts::sceneName); });
+    BVSContacts* s = nullptr;
+    ASSERT_TRUE(c.until([&] {
+        s = c.topAs<BVSContacts>();
+        return s && s->m_contactView && c.settled();
+    })) << "no contacts screen";
+    std::shared_ptr<BVVContactsGiftPanel> panel;
+    c.client.with([&] {
+        auto view = s->m_contactView;
+        ASSERT_TRUE(view->m_panelGifts);
+        panel = view->m_panelGifts->componentInChildren<BVVContactsGiftPanel>(true);
+        ASSERT_TRUE(panel) << "the seat was not filled";
+        EXPECT_FALSE(view->m_panelGifts->activeSelf());
+        view->m_giftButton->onClick();
+        EXPECT_TRUE(view->m_panelGifts->activeSelf());
+        // The service here keeps no contact list: the chosen contact is set as the view's choice sets it.
+        view->m_userCurrent = Models::BVMUser::bvUser(320);
+        view->setGiftUser();
+        EXPECT_EQ(panel->m_user, Models::BVMUser::bvUser(320));
+    });
+    ASSERT_TRUE(c.until([&] { return panel->m_giftsView.size() == 5; })) << "the own catalogue did not come";
+}
+
+} // namespace
+
+namespace {
+
+// An achievement row packs its kinds by the row's capacity and cuts a kind to its icons.
+TEST(AchievementRow, ThirtyAwardsOfOneKindDrawTenIconsAndTheirCount)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    c.client.with([&] {
+        auto t = Platform::BVTemplateLibrary::current().get("UserAchievesRow");
+        ASSERT_TRUE(t);
+        auto n = t->build();
+        c.top()->node()->addChild(n);
+        auto row = n->component<BVVAchievesCell>();
+        auto me = Models::BVMUser::bvMe();
+        auto stat = Models::BVMUserAwardStat::bvAward(me, 0);
+        for (auto [id, count] : {std::pair{89, 30}, std::pair{90, 3}, std::pair{91, 12}}) {
+            auto e = Models::BVMUserAwardStatElement::bvAward(id, me);
+            e->m_count = count;
+            stat->m_awards.push_back(e);
+        }
+        row->setStat(stat, 1);
+        EXPECT_EQ(row->m_pos->text(), "1.");
+        // 13 + 4 slots fit in 24; the third kind (13 more) would pass them and is left out.
+        ASSERT_EQ(row->m_achievements->children().size(), 2u);
+        auto first = row->m_achievements->children()[0]->component<BVVUserAchievementCell>();
+        EXPECT_EQ(first->m_AwardIcon.size(), 10u);
+        EXPECT_EQ(first->awardDateLabel->text(), "30");
+        EXPECT_TRUE(first->awardDateLabel->node()->parent()->activeSelf());
+        auto second = row->m_achievements->children()[1]->component<BVVUserAchievementCell>();
+        EXPECT_EQ(second->m_AwardIcon.size(), 3u);
+        EXPECT_FALSE(second->awardDateLabel->node()->parent()->activeSelf());
+        // Game 0 has no game icon: the stand-in shows.
+        EXPECT_TRUE(row->m_brisvane->activeSelf());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The gifts-and-presents panel's received-gift grid keeps its fixed first entry and counts
+// only the gifts in its totals.
+TEST(GiftPresentPanel, TotalsCountTheGiftsAndNotTheGridsFirstEntry)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    std::shared_ptr<BVVUserGiftPresent> v;
+    c.client.with([&] {
+        auto& lib = Platform::BVTemplateLibrary::current();
+        auto n = Platform::BVNode::make("GiftPresent");
+        n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        v = n->addComponent<BVVUserGiftPresent>();
+        v->m_modal = true;
+        v->GiftsPlace = n->addChild("GiftsPlace");
+        v->GiftsPlace->addComponent<Platform::BVGridLayoutGroup>()->columns = 1;
+        v->GiftsPlace->addChild("Fixed");
+        v->m_giftHolderTemplate = lib.get("UserGiftHolder");
+        v->m_giftCellTemplates = {lib.get("UserGiftCell")};
+        v->presentsTotalLabel = n->addChild("presentsTotalLabel")->addComponent<Platform::BVLabel>();
+        v->NoGifts = n->addChild("NoGifts")->addComponent<Platform::BVLabel>();
+        v->NoGifts->setText("unset");
+        c.top()->node()->addChild(n);
+    });
+    ASSERT_TRUE(v->m_giftHolderTemplate && !v->m_giftCellTemplates.empty());
+    c.client.frames(2);
+    c.client.with([&] { v->setUser(Models::BVMUser::bvMe(), nullptr); });
+    // Three received; once their details name the senders, the ignored one's leaves.
+    ASSERT_TRUE(c.until([&] { return v->GiftsPlace->children().size() == 4; }));
+    c.client.with([&] {
+        for (const auto& g : *Models::BVMUser::bvMe()->giftList())
+            g->queryInfo();
+    });
+    ASSERT_TRUE(c.until([&] {
+        for (const auto& g : *Models::BVMUser::bvMe()->giftList())
+            if (!g->userFrom())
+                return false;
+        return true;
+    }));
+    c.client.with([&] { v->reloadGiftData(); });
+    ASSERT_EQ(v->GiftsPlace->children().size(), 3u);
+    c.client.with([&] {
+        EXPECT_EQ(v->GiftsPlace->children().front()->name(), "Fixed");
+        EXPECT_EQ(v->NoGifts->text(), "");
+        EXPECT_EQ(v->presentsTotalLabel->text(),
+                  v->localizable("profile.total_total") + "2" + v->localizable("profile.total_gift2"));
     });
 }
 

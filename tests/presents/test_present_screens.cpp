@@ -259,6 +259,33 @@ TEST_F(PresentScreens, ARefusedPurchaseOnlyEndsTheWait)
     });
 }
 
+TEST_F(PresentScreens, AnAcceptedBuyWithoutAGiftIsOnlyLogged)
+{
+    c.locked([](BV::Test::BVPresentsScript& sc) { return sc.buyWithoutGift = true; });
+    open(BVSUserPresent::sceneName, 320);
+    BVSUserPresent* s = nullptr;
+    std::shared_ptr<BVVPresentCell> cell;
+    ASSERT_TRUE(c.until([&] {
+        s = c.topAs<BVSUserPresent>();
+        if (!s || !s->m_view)
+            return false;
+        for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
+            if (p->gift() && p->gift()->id() == 3 && p->ready())
+                cell = p;
+        return cell != nullptr;
+    }));
+    auto first = s->m_view;
+    c.client.with([&] {
+        cell->onTouch();
+        s->m_view->onBuyTouch();
+    });
+    ASSERT_TRUE(c.until([&] { return c.client.logged("gift answer without gift"); }));
+    c.client.with([&] {
+        EXPECT_EQ(s->m_view, first); // nothing was presented
+        EXPECT_EQ(Views::BVVModalManager::manager()->modalWaitCount(), 0);
+    });
+}
+
 // ---- The album
 
 class AlbumScreen : public PresentScreens {
@@ -335,7 +362,10 @@ TEST_F(AlbumScreen, DeletingTheLastPhotoStepsBackAndTheOnlyOneLeavesZeroOfZero)
     c.client.with([&] { s->m_album->del(); });
     ASSERT_TRUE(c.until([&] { return s->m_album->cells().empty(); }));
     EXPECT_TRUE(anyLabel(screenNode(), "Photo 0/0"));
-    EXPECT_EQ(c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions.size(); }), 2u);
+    const auto deletions = c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions; });
+    ASSERT_EQ(deletions.size(), 2u);
+    EXPECT_NE(deletions[0].find("images=602"), std::string::npos) << deletions[0];
+    EXPECT_EQ(Common::BVCommon::logHistory().find(BV::Test::BVPackPeer::key()), std::string::npos);
 }
 
 TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreen)
@@ -347,6 +377,18 @@ TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreen)
         auto* t = c.top();
         return t && t->node() && t->node()->name().rfind("BVSError", 0) == 0;
     })) << "no error screen";
+}
+
+TEST_F(AlbumScreen, AnUploadAnswerWithAnUnusableFileNameAddsNothing)
+{
+    openOwn();
+    c.locked([](BV::Test::BVPresentsScript& sc) { return sc.uploadFile = "../../etc/x.png", 0; });
+    pick();
+    ASSERT_TRUE(c.until([&] { return c.client.logged("uploaded photo without a usable file name"); }));
+    c.client.with([&] {
+        EXPECT_EQ(s->m_album->cells().size(), 2u);
+        EXPECT_EQ(Models::BVMUser::bvMe()->photoList().size(), 2u);
+    });
 }
 
 TEST_F(AlbumScreen, AnotherUsersAlbumTakesNoAddOrDelete)
@@ -368,6 +410,23 @@ TEST_F(AlbumScreen, AnotherUsersAlbumTakesNoAddOrDelete)
     });
     c.client.frames(5);
     EXPECT_EQ(c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions.size(); }), 0u);
+}
+
+TEST_F(AlbumScreen, TheAlbumsButtonsPageTheStripAndDeleteAsTheBarsWordsDo)
+{
+    openOwn();
+    auto press = [&](const char* name) {
+        return c.client.with([&] {
+            auto b = s->node()->find(std::string("AlbumButtons/") + name);
+            return b && Platform::BVSceneProbe(c.client.scene()).press(b);
+        });
+    };
+    ASSERT_TRUE(press("nextButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->shown() == 1; })) << "next did not page";
+    ASSERT_TRUE(press("prevButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->shown() == 0; })) << "prev did not page";
+    ASSERT_TRUE(press("delButton"));
+    ASSERT_TRUE(c.until([&] { return s->m_album->cells().size() == 1; })) << "delete did not reach the image host";
 }
 
 TEST_F(AlbumScreen, TheBarsRightButtonPagesTheStripOnePageAndShowsThatPhoto)

@@ -18,12 +18,14 @@
 #include "tests/peer/BVStopSignals.h"
 #include "tests/service/BVServicePref.h"
 #include "tests/service/BVServiceThousand.h"
+#include "tests/service/BVServiceBots.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerChatRoom.h"
+#include "tests/support/BVPackPeerPresents.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -95,9 +97,12 @@ int main(int argc, char** argv)
         BV::Test::serveChat(service, chatHub, BV::Test::BVPackPeer::kUser);
         BV::Test::BVChatRoomLife roomLife(service, chatHub, BV::Test::BVPackPeer::kUser, {});
         roomLife.start(4000); // room "1" talks every few seconds
-        BV::Test::serveTops(service, BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006}), 0);
+        auto competitions = BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006});
+        BV::Test::serveTops(service, competitions, 0);
+        auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         BV::Test::BVBonusPeer bonus(service.peer()); // the bonus games' endpoints below "/bonus/"
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
+        BV::Test::BVServiceBots bots(service);
         // A table's handshake is refused to a client that has not joined it first.
         BV::Test::BVPackPeerTableJoin joins(service);
         joins.admit("/durak/5/9"); // the table the logon answer names: the server seats the user there
@@ -113,6 +118,10 @@ int main(int argc, char** argv)
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());
+            if (BV::Test::BVServiceBots::serves(handle)) { // its other players are the service's bots
+                bots.addTable(*tables.back());
+                return;
+            }
             // The relay of a client-ruled game at this table (unused by the server-ruled ones).
             auto relay = std::make_shared<BV::Test::BVGameRelay>(tables.back()->path(), 7);
             relay->seat(BV::Test::BVPackPeer::kUser, 1);
@@ -175,6 +184,11 @@ int main(int argc, char** argv)
         }
         BV::Test::BVPackPeerLobby lobby(service);
         constexpr int64_t roomCount = static_cast<int64_t>(std::size(rooms));
+        std::vector<std::string> roomHandles;
+        for (const char* room : rooms) {
+            const std::string path = room;
+            roomHandles.push_back(path.substr(1, path.find('/', 1) - 1));
+        }
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
@@ -185,6 +199,8 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 if (done || service.peer().wsCount() == 0)
                     continue;
+                if (n % roomCount == 0) // the rooms' games' competitions, once a second
+                    BV::Test::competitionTick(service, *competitions, roomHandles, n / roomCount);
                 const char* room = rooms[n % roomCount];
                 const int64_t step = n / roomCount;
                 const int64_t round = step / 3;

@@ -15,7 +15,9 @@ namespace BV::Test {
 
 class BVPackPeerKinds {
 public:
-    static constexpr int32_t kRoom = 2;
+    // The table a room lists first and the run command's --seat takes: made after the
+    // service's plain table of the same place, these answers are the ones that count.
+    static constexpr int32_t kRoom = 1;
     static constexpr int32_t kTable = 1;
 
     explicit BVPackPeerKinds(BVPackPeer& service);

@@ -108,15 +108,16 @@ std::string queryValue(const std::string& target, const std::string& name)
 
 } // namespace
 
-std::shared_ptr<BVPresentsScript> BVPresentsScript::sample(int32_t owner)
+std::shared_ptr<BVPresentsScript> BVPresentsScript::sample(int32_t owner, std::vector<int32_t> senders)
 {
+    senders.resize(3, 0);
     auto s = std::make_shared<BVPresentsScript>();
-    s->awards = {{301, owner, 501, 89, "2027-01-31", "For the first win"},
-                 {302, owner, 503, 90, "2027-02-28", "ignored sender's text"},
-                 {303, owner, 502, 91, "2027-03-31", ""}};
-    s->gifts = {{401, owner, 501, 3, "2027-01-31", "Happy holidays"},
-                {402, owner, 503, 7, "2027-02-28", "ignored sender's text"},
-                {403, owner, 502, 12, "2027-03-31", ""}};
+    s->awards = {{301, owner, senders[0], 89, "2027-01-31", "For the first win"},
+                 {302, owner, senders[2], 90, "2027-02-28", "ignored sender's text"},
+                 {303, owner, senders[1], 91, "2027-03-31", ""}};
+    s->gifts = {{401, owner, senders[0], 3, "2027-01-31", "Happy holidays"},
+                {402, owner, senders[2], 7, "2027-02-28", "ignored sender's text"},
+                {403, owner, senders[1], 12, "2027-03-31", ""}};
     s->photos = {{601, owner, "ab_601.png", "Sea"}, {602, owner, "cd_602.png", "Hills"}};
     s->catalogue = {{3, 86400, 7, 1000}, {7, 86400, 1, 250}, {12, 86400, 3, 500}, {119, 86400, 1, 300},
                     {250, 86400, 1, 200}};
@@ -187,6 +188,8 @@ void servePresents(BVPackPeer& peer, const Script& script)
                 --script->refuseBuys;
             return BVPackPeer::error(c, 1001);
         }
+        if (script->buyWithoutGift)
+            return BVPackPeer::ok(c);
         BVPresentsScript::Record r{++script->nextId, to, e->attrInt("gift.user_from"), item, "2027-04-30",
                                    Common::BVCommon::urlDecode(e->attrStr("gift.info"))};
         script->gifts.insert(script->gifts.begin(), r);
@@ -229,7 +232,7 @@ void servePresentImages(BVPeer& imageHost, const Script& script)
                 r.body.find("\x89PNG") == std::string::npos)
                 return BVPeer::Answer::of(200, "<error code=\"1004\"/>");
             const int32_t id = ++script->nextId;
-            const std::string file = "zz_" + std::to_string(id) + ".png";
+            const std::string file = script->uploadFile.empty() ? "zz_" + std::to_string(id) + ".png" : script->uploadFile;
             script->photos.insert(script->photos.begin(), {id, 0, file, ""});
             return BVPeer::Answer::of(200, "<ok" + attr("id", id) + attr("url", file) + "/>");
         }
@@ -244,6 +247,17 @@ void servePresentImages(BVPeer& imageHost, const Script& script)
         }
         return BVPeer::Answer::of(400, "");
     });
+}
+
+std::shared_ptr<BVPresentsScript> servePresentsOn(BVPackPeer& service, std::vector<int32_t> senders)
+{
+    auto script = BVPresentsScript::sample(BVPackPeer::kUser, std::move(senders));
+    script->key = BVPackPeer::key();
+    servePresents(service, script);
+    // The service hands out no image host of its own; the upload and deletion wait on its
+    // authentication host for a locator that names that one.
+    servePresentImages(service.authPeer(), script);
+    return script;
 }
 
 } // namespace BV::Test

@@ -40,15 +40,21 @@ struct BVPresentsScript {
     int32_t nextId = 900;
     int32_t refuseBuys = 0;    // the next buys refused with 1001
     bool failUploads = false;  // answer uploads with an error element
+    bool buyWithoutGift = false;  // accept buys with an answer that names no gift
+    std::string uploadFile;       // the stored file name an upload answers (default: a sound one)
     std::string key;           // the session key the image host insists on
 
-    // A few records for `owner` from senders 501, 502 and 503, photos, and a small catalogue.
-    static std::shared_ptr<BVPresentsScript> sample(int32_t owner);
+    // A few records for `owner` from three senders (the second's without a text, the third's
+    // for a client that ignores it), photos, and a small catalogue.
+    static std::shared_ptr<BVPresentsScript> sample(int32_t owner, std::vector<int32_t> senders = {501, 502, 503});
 };
 
 // Answers the paths on the service (after serveUsers, whose empty answers these replace).
 void servePresents(BVPackPeer& peer, const std::shared_ptr<BVPresentsScript>& script);
 // The upload and deletion on the image host, a TLS peer.
 void servePresentImages(BVPeer& imageHost, const std::shared_ptr<BVPresentsScript>& script);
+// The local service's share: the sample for its user from `senders`, the paths, and the
+// image host's paths on its TLS authentication host.
+std::shared_ptr<BVPresentsScript> servePresentsOn(BVPackPeer& service, std::vector<int32_t> senders);
 
 } // namespace BV::Test

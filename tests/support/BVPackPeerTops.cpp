@@ -150,4 +150,44 @@ std::shared_ptr<BVCompetitionBoard> serviceBoard(const std::vector<int32_t>& use
     return board;
 }
 
+void competitionTick(BVPackPeer& peer, BVCompetitionBoard& board, const std::vector<std::string>& handles,
+                     int64_t second)
+{
+    if (second % 10 != 0)
+        return;
+    const int64_t step = (second / 10) % 12;
+    for (const auto& handle : handles) {
+        const int32_t game = Models::BVGameHandles::gameId(handle);
+        std::string path;
+        BVCompetitionState s;
+        {
+            std::lock_guard<std::mutex> lock(board.mutex);
+            auto it = board.info.find({game, "rate"});
+            if (it == board.info.end())
+                continue;
+            auto& rate = it->second;
+            if (step < 5) {
+                rate.progress = std::to_string(step) + ":5";
+                rate.elapsed = 0;
+                path = step == 0 ? "/gamer/competition_run" : "/gamer/competition_update";
+            } else if (step == 5) {
+                rate.progress = "5:5";
+                rate.elapsed = 0;
+                rate.total = 60000;
+                path = "/gamer/competition_run";
+            } else if (step == 11) {
+                board.result[{game, "rate"}] = rate;
+                rate.id += 1;
+                rate.progress = "0:5";
+                path = "/gamer/competition_end";
+            } else {
+                rate.elapsed = (step - 5) * 10000;
+                continue;
+            }
+            s = rate;
+        }
+        competitionPush(peer, path, game, "rate", s);
+    }
+}
+
 } // namespace BV::Test

@@ -56,4 +56,11 @@ bool competitionPush(BVPackPeer& peer, const std::string& path, int32_t game, co
 // "rate" still filling (3 of 5), each with a chart of the service's population.
 std::shared_ptr<BVCompetitionBoard> serviceBoard(const std::vector<int32_t>& users);
 
+// The local service's competitions move on: call once a second. Every 10 s the "rate"
+// competition of each handle fills one step (an update push), at 5 of 5 it runs a 60 s
+// countdown (a run push) and then ends (an end push), its results answered, and starts over.
+// The board changes with it, so info requests read the same state.
+void competitionTick(BVPackPeer& peer, BVCompetitionBoard& board, const std::vector<std::string>& handles,
+                     int64_t second);
+
 } // namespace BV::Test

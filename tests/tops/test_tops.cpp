@@ -256,3 +256,91 @@ TEST_F(TopsTest, SearchKeyLimitCacheAndOnlyTheLatestResult)
 }
 
 } // namespace
+
+namespace {
+
+// The room screen and the table page find their panels by the places' names, as the lobby's
+// interfaces.
+TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
+{
+    const std::pair<const char*, const char*> places[] = {
+        {"BVRoomPlaceCompetition", "Competition"}, {"BVRoomPlaceTopRate", "TopRate"}, {"BVRoomPlaceTopWin", "TopWin"}};
+    for (const auto& [name, place] : places) {
+        auto n = a.with([&] { return Platform::BVTemplateLibrary::current().get(name)->build(); });
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->name(), place);
+        bool found = false;
+        for (const auto& c : n->components())
+            found = found || std::dynamic_pointer_cast<Lobby::IBVRoomCompetition>(c) ||
+                    std::dynamic_pointer_cast<Lobby::IBVRoomTops>(c);
+        EXPECT_TRUE(found) << name;
+        // The hosts switch their own parts by name: none of those names is used inside.
+        for (const char* part : {"competitionTab", "topTab", "top2Tab", "tableInfoTab", "topSelection",
+                                 "top2Selection", "absoluteSelection", "progressSelection", "Caption"})
+            n->visit(true, [&, part = std::string(part)](const Platform::BVNode& at) {
+                EXPECT_NE(at.name(), part) << name << " holds " << part;
+                return true;
+            });
+    }
+    // The room's rating list opens its game's top once it has an owner.
+    serveTopRows(a.peer, 5);
+    auto tops = build<BVVTopUsers>("BVRoomPlaceTopRate");
+    Lobby::IBVRoomTops* room = tops.get();
+    EXPECT_EQ(room->owner(), nullptr);
+    a.with([&] {
+        room->owner(tops.get());
+        room->topOpen("durak2_podkidnoy", true);
+    });
+    ASSERT_TRUE(settle([&] { return tops->m_userViews.size() == 5; }));
+    EXPECT_EQ(tops->top()->name(), "durak2_podkidnoy");
+}
+
+} // namespace
+
+#include "social/tops/BVVRankColour.h"
+
+namespace {
+
+TEST_F(TopsTest, RowsAreGoldForTheOwnUserAndHalfSeenForUsersOffline)
+{
+    struct Case {
+        int32_t id;
+        bool online;
+        Platform::BVColor colour;
+    };
+    const Case cases[] = {{201, false, {206.0f / 255.0f, 177.0f / 255.0f, 81.0f / 255.0f, 1.0f}},
+                          {203, true, {1.0f, 1.0f, 1.0f, 1.0f}},
+                          {204, false, {1.0f, 1.0f, 1.0f, 0.5f}}};
+    for (const auto& c : cases) {
+        auto colour = a.with([&] {
+            auto user = Models::BVMUser::bvUser(c.id);
+            user->setOnline(c.online);
+            return rankColour(user);
+        });
+        EXPECT_EQ(colour, c.colour) << c.id;
+    }
+}
+
+TEST_F(TopsTest, ACellMadeAfterItsHolderWasHighlightedShowsTheHighlightAndNoIcon)
+{
+    auto screen = build<BVSTop>(BVSTop::sceneName);
+    auto list = screen->m_topView->m_list;
+    a.with([&] { list->create(); });
+    auto holder = list->holder("top_100");
+    ASSERT_TRUE(holder);
+    a.with([&] {
+        if (auto cell = holder->cell()) // a cell made already: start over without it
+            holder->m_cell.reset();
+        holder->turnOnHighlight();
+        holder->createCell();
+    });
+    auto cell = holder->cell();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->HighlightSelection->activeSelf());
+    EXPECT_FALSE(cell->Panel->activeSelf());
+    EXPECT_EQ(cell->CaptionText->text(), "Top 100");
+    // No "gameicon" sprites in this client: the icon hides.
+    EXPECT_FALSE(cell->buttonIcon->node()->activeSelf());
+}
+
+} // namespace

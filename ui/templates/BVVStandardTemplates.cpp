@@ -289,8 +289,14 @@ BVNodePtr navBarTemplate(const char* name)
     iconButton(info, Style::Sprite::iconInfo);
     bar->infoButton = info->template component<Platform::BVButton>();
     onPress<BVVNavBarLobby>(bar->infoButton, n, [](BVVNavBarLobby& b) { b.onInfoButtonPress(); });
+    // The tops, beside help.
+    auto rating = child(n, "ratingButton");
+    Kit::place(rating, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {-(side + Style::gap / 2.0f), 0.0f});
+    iconButton(rating, Style::Sprite::iconUser);
+    onPress<BVVNavBarLobby>(rating->template component<Platform::BVButton>(), n,
+                            [](BVVNavBarLobby& b) { b.onRatingButtonPress(); });
     auto caption = child(n, "caption");
-    Kit::fill(caption, side, 0.0f, side, 0.0f);
+    Kit::fill(caption, 2.0f * side, 0.0f, 2.0f * side, 0.0f);
     bar->caption = Kit::label(caption, Style::textHeading);
     return n;
 }

@@ -44,6 +44,7 @@ BVExternalPackPtr BVExternalPack::bvPack(const std::shared_ptr<BVExternalConnect
     if (!connection || !data)
         return nullptr;
     auto pack = bvPack(connection, data->attrInt("seq"));
+    pack->m_request.reserve(static_cast<size_t>(data->nodeCount()));
     for (int32_t i = 0; i < data->nodeCount(); ++i)
         pack->requestAdd(BVExternalRequest::bvRequest(data->node(i)));
     return pack;

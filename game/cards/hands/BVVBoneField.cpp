@@ -5,6 +5,7 @@
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 
 #include "core/BVRuntime.h"
+#include "platform/scene/BVCanvas.h"
 #include "game/cards/BVMBone.h"
 
 #include <algorithm>
@@ -47,8 +48,9 @@ bool isDouble(const std::shared_ptr<BVVBone>& v)
 float alphaOf(const BVVBone& v)
 {
     auto n = v.node();
-    auto g = n ? n->component<Platform::BVGraphic>() : nullptr;
-    return g ? g->color().a : 1.0f;
+    // Views fade through the canvas group on their node.
+    auto g = n ? n->component<Platform::BVCanvasGroup>() : nullptr;
+    return g ? g->alpha() : 1.0f;
 }
 
 using Grid = BVVBoneField::Grid;

@@ -131,13 +131,7 @@ std::shared_ptr<BVVBoneHandFan> BVVBoneHandFan::handFan(const std::shared_ptr<BV
         h->moveTo(at.x, at.y);
     }
     h->link(model, game, seat, seat);
-    Platform::BVNodePtr spot;
-    if (game && seat)
-        if (auto named = partOf(game, seat->name() + " Template"))
-            spot = partOf(named, "card");
-    if (!spot && seat)
-        spot = partOf(seat, "card");
-    h->m_pieceTemplate = spot;
+    h->m_pieceTemplate = fanSpot(game, seat);
     h->m_piecePattern = bonePattern();
     if (model && !model->pieces().empty())
         h->restore();

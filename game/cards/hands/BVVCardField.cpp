@@ -7,6 +7,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
+#include "platform/scene/BVCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +38,9 @@ bool live(const std::shared_ptr<BVVCard>& v)
 float alphaOf(const BVVCard& v)
 {
     auto n = v.node();
-    auto g = n ? n->component<Platform::BVGraphic>() : nullptr;
-    return g ? g->color().a : 1.0f;
+    // Views fade through the canvas group on their node.
+    auto g = n ? n->component<Platform::BVCanvasGroup>() : nullptr;
+    return g ? g->alpha() : 1.0f;
 }
 
 } // namespace
@@ -685,7 +687,7 @@ std::shared_ptr<BVVCardFieldActiveClick> BVVCardFieldActiveClick::fieldA(const s
                                                                         int32_t resizeType,
                                                                         const BVVLayoutOptions& options)
 {
-    auto v = build<BVVCardFieldActiveClick>(HandRole::fieldActive, model, game, templateName, resizeType);
+    auto v = build<BVVCardFieldActiveClick>(HandRole::fieldActiveClick, model, game, templateName, resizeType);
     if (!v)
         return nullptr;
     v->activate(options, true);

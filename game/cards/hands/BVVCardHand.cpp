@@ -125,14 +125,7 @@ std::shared_ptr<BVVCardHandFan> BVVCardHandFan::handFan(const std::shared_ptr<BV
         h->moveTo(at.x, at.y);
     }
     h->link(model, game, seat, seat);
-    // The card spot: the child "card" of the table's template object named like the seat.
-    Platform::BVNodePtr spot;
-    if (game && seat)
-        if (auto named = partOf(game, seat->name() + " Template"))
-            spot = partOf(named, "card");
-    if (!spot && seat)
-        spot = partOf(seat, "card");
-    h->m_pieceTemplate = spot;
+    h->m_pieceTemplate = fanSpot(game, seat);
     h->m_piecePattern = cardPattern();
     if (model && !model->pieces().empty())
         h->restore();

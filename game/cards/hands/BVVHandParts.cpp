@@ -7,6 +7,7 @@
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVCardHandColumn.h"
 
+#include "ui/media/frame/BVVFrameViews.h"
 #include "ui/style/BVVKit.h"
 
 #include <cmath>
@@ -79,6 +80,8 @@ BVTemplatePtr builtIn(const std::string& role, bool bones)
         return viewTemplate<BVVCardField>("BVVCardField", true);
     if (role == HandRole::fieldActive)
         return viewTemplate<BVVCardFieldActive>("BVVCardFieldActive", true);
+    if (role == HandRole::fieldActiveClick)
+        return viewTemplate<BVVCardFieldActiveClick>("BVVCardFieldActiveClick", true);
     if (role == HandRole::fieldRound)
         return viewTemplate<BVVCardFieldRound>("BVVCardFieldRound", true);
     return nullptr;
@@ -127,6 +130,24 @@ void toFront(const BVNodePtr& node)
 {
     if (node && node->parent())
         node->setSiblingIndex(node->parent()->childCount() - 1);
+}
+
+// The card spot of a fan: the child "card" of the table's template object named like the seat
+// (a seat marker), else the seat's own child "card".
+Platform::BVNodePtr fanSpot(const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat)
+{
+    if (!seat)
+        return nullptr;
+    Platform::BVNodePtr spot;
+    const std::string want = Views::BVVObject::lower(seat->name());
+    if (game)
+        game->visit(true, [&](const Platform::BVNode& at) {
+            if (&at == seat.get() || Views::BVVObject::lower(at.name()) != want || !at.component<Views::BVVTemplate>())
+                return true;
+            spot = partOf(std::const_pointer_cast<Platform::BVNode>(at.shared_from_this()), "card");
+            return !spot;
+        });
+    return spot ? spot : partOf(seat, "card");
 }
 
 std::string pointText(BVVector2 p)

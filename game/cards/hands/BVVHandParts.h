@@ -33,6 +33,9 @@ Platform::BVVector2 centreIn(const Platform::BVNodePtr& node, const Platform::BV
 Platform::BVVector2 sizeIn(const Platform::BVNodePtr& node, const Platform::BVNodePtr& space);
 // Last among its siblings (drawn above them).
 void toFront(const Platform::BVNodePtr& node);
+// The card spot of a seat's fan: the "card" of the table's template object named like the
+// seat, else the seat's own "card".
+Platform::BVNodePtr fanSpot(const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat);
 // "(x, y)" with two decimals.
 std::string pointText(Platform::BVVector2 p);
 
@@ -67,6 +70,7 @@ constexpr const char* column = "HandColumnActivePattern";
 constexpr const char* columnLine = "HandColumnPattern";
 constexpr const char* field = "FieldPattern";
 constexpr const char* fieldActive = "FieldActivePattern";
+constexpr const char* fieldActiveClick = "FieldActiveClickPattern";
 constexpr const char* fieldRound = "FieldRoundPattern";
 } // namespace HandRole
 

@@ -361,6 +361,8 @@ void BVVPieceHandActive<K, Base>::deactivate()
         m_receiver->detach();
     m_receiver.reset();
     m_recognizer.reset();
+    // Its pending layouts and the screen's re-layout go with it.
+    this->eventUnsignAll();
 }
 
 template <class K, class Base>

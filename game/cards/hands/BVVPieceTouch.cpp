@@ -85,22 +85,19 @@ void BVVTouchReceiver::detach()
 {
     m_target = nullptr;
     auto* game = m_owner;
-    if (!game)
+    auto n = node();
+    if (!game || !n)
         return;
-    auto self = node() ? node()->component<BVVTouchReceiver>() : nullptr;
-    // The node may hold more than one receiver: take exactly this one off.
-    for (auto& c : node() ? node()->components() : std::vector<std::shared_ptr<Platform::BVComponent>>{})
-        if (c.get() == this)
-            self = std::static_pointer_cast<BVVTouchReceiver>(c);
-    if (self)
-        game->activeDel(self);
-    auto& fields = game->m_fieldObjects;
-    fields.erase(std::remove_if(fields.begin(), fields.end(),
-                                [this](const std::weak_ptr<BVVGameObject>& w) {
-                                    auto o = w.lock();
-                                    return !o || o.get() == this;
-                                }),
-                 fields.end());
+    // The node may hold more than one receiver: exactly this one goes.
+    for (auto& c : n->components())
+        if (c.get() == this) {
+            game->activeDel(std::static_pointer_cast<BVVTouchReceiver>(c));
+            break;
+        }
+    std::erase_if(game->m_fieldObjects, [this](const std::weak_ptr<BVVGameObject>& w) {
+        auto o = w.lock();
+        return !o || o.get() == this;
+    });
 }
 
 BVVGame* gameOf(const BVNodePtr& game)

@@ -21,6 +21,7 @@
 #include "ui/view/BVVButtons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace BV::Social {
@@ -154,6 +155,28 @@ private:
     float m_w = -1.0f, m_h = -1.0f;
 };
 
+// While a panel is open over the lists it takes their place, so that none of their rows lies
+// under its buttons.
+class PanelOver : public Platform::BVComponent {
+public:
+    PanelOver() : BVComponent("ChatPanelOver") {}
+    bool scenePerFrame() const override { return false; }
+    void sceneEnable() override { lists(false); }
+    void sceneDisable() override { lists(true); }
+
+private:
+    void lists(bool on)
+    {
+        auto n = node();
+        auto parent = n ? n->parent() : nullptr;
+        if (!parent || parent->isDestroyed())
+            return;
+        for (const char* name : {"Users", "History"})
+            if (auto l = parent->find(name))
+                l->setActive(on);
+    }
+};
+
 // A vertical list in `parent`: viewport with a mask, scroll and a content column; the content.
 BVNodePtr scrollList(const BVNodePtr& parent, std::shared_ptr<Platform::BVScrollView>* scroll, float spacing)
 {
@@ -209,6 +232,24 @@ std::shared_ptr<BVVSmileText> smileText(const BVNodePtr& n, float size, Platform
     return n->addComponent<BVVSmileText>();
 }
 
+// A line grows with its wrapped text (a line may hold up to 768 characters).
+class LineFit : public Platform::BVComponent {
+public:
+    LineFit() : BVComponent("ChatLineFit") {}
+    std::weak_ptr<Platform::BVLabel> text;
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto l = text.lock();
+        auto e = n ? n->component<Platform::BVLayoutElement>() : nullptr;
+        if (!l || !e)
+            return;
+        const float want = std::max(kLine, l->textLayout().height + 2.0f * Style::gap);
+        if (std::fabs(e->preferredHeight - want) > 0.5f)
+            e->preferredHeight = want;
+    }
+};
+
 // One line: the sender's nick (a press mentions, a long press opens the profile), the text with
 // its emoticons (a press quotes it) and the time.
 template <class Line>
@@ -220,10 +261,11 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     auto view = n->addComponent<Line>();
     auto who = part(n, "User");
     Kit::place(who, {0.0f, 0.5f}, {kNickWidth, Style::touchMin}, {Style::gap, 0.0f});
-    view->m_uiUser = nickBadge(who, mine ? Style::gold : Style::text);
+    view->m_uiUser = nickBadge(who, Style::text);
     auto text = part(n, "Text");
     Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap, 0.0f);
     view->m_smileText = smileText(text, Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
+    n->addComponent<LineFit>()->text = text->component<Platform::BVRichLabel>();
     auto quote = text->addComponent<Views::BVVButtonLongShort>();
     clear(text, true)->setRaycastTarget(true);
     std::weak_ptr<BVNode> w = n;
@@ -234,7 +276,8 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     });
     auto time = part(n, "Time");
     Kit::place(time, {1.0f, 0.5f}, {kTimeWidth, Style::textSmall + Style::gap}, {-Style::gap, 0.0f});
-    view->m_time = Kit::label(time, Style::textSmall, Style::textMuted, Align::MiddleRight);
+    // Muted text keeps its contrast on the plain line only.
+    view->m_time = Kit::label(time, Style::textSmall, mine ? Style::text : Style::textMuted, Align::MiddleRight);
     // The badge's presses are the line's: short mentions, long opens the profile.
     if (auto u = view->m_uiUser) {
         u->setUserButtonShortPressDelegate([w](const Models::BVMUserPtr&) {
@@ -321,7 +364,7 @@ BVNodePtr smilePanel(const BVNodePtr& parent, const std::shared_ptr<View>& view)
         Kit::button(b, Kit::ButtonKind::Flat);
         auto face = part(b, "Face");
         Kit::fill(face, 4.0f, 4.0f, 4.0f, 4.0f);
-        auto st = smileText(face, Style::textHeading, Style::text, Align::MiddleCenter, Overflow::Overflow);
+        auto st = smileText(face, Style::textTitle, Style::text, Align::MiddleCenter, Overflow::Overflow);
         st->m_text = Common::BVText::fromUtf16(BVSmileTable::entries()[k].sign);
         auto sb = b->addComponent<BVVSmileButton>();
         sb->m_textInfo = infoLabel;
@@ -332,6 +375,7 @@ BVNodePtr smilePanel(const BVNodePtr& parent, const std::shared_ptr<View>& view)
             sb->m_contacts = view;
     }
     view->m_panelSmiles = panel;
+    panel->addComponent<PanelOver>();
     panel->setActive(false);
     return panel;
 }
@@ -451,6 +495,7 @@ BVNodePtr contactsViewNode()
     Kit::image(giftIcon, Style::Sprite::iconCoins, Style::text)->setRaycastTarget(false);
     auto gifts = part(n, "PanelGifts");
     Kit::fill(gifts, Style::gap, Style::fieldHeight + 2.0f * Style::gap, Style::gap, Style::gap);
+    gifts->addComponent<PanelOver>();
     gifts->setActive(false);
     view->m_panelGifts = gifts;
     smilePanel(n, view);
@@ -629,13 +674,13 @@ void BVChatTemplates::registerAll()
     addOnce(lib, chatUserHolder, [] { return holder<BVVChatUserCellHolder>(chatUserHolder); });
     addOnce(lib, chatUserCell, [] { return userCell<BVVChatUserCell>(chatUserCell, false); });
     addOnce(lib, chatLineOther, [] { return line<BVVChatMessage>(chatLineOther, false, Style::surfaceRaised); });
-    addOnce(lib, chatLineMine, [] { return line<BVVChatMessage>(chatLineMine, true, Style::surface); });
+    addOnce(lib, chatLineMine, [] { return line<BVVChatMessage>(chatLineMine, true, Style::secondary); });
     addOnce(lib, contactsUserHolder, [] { return holder<BVVContactsUserCellHolder>(contactsUserHolder); });
     addOnce(lib, contactsUserCell, [] { return userCell<BVVContactsUserCell>(contactsUserCell, true); });
     addOnce(lib, contactsLineOther, [] { return line<BVVContactsMessage>(contactsLineOther, false, Style::surfaceRaised); });
-    addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::surface); });
-    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::secondary); });
-    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::secondary); });
+    addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::secondary); });
+    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary); });
+    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary); });
     addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary); });
     addOnce(lib, contactsLineCompetition,
             [] { return line<BVVContactsMessage>(contactsLineCompetition, false, Style::secondary); });

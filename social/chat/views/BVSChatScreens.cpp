@@ -13,6 +13,8 @@
 #include "social/chat/views/BVVChat.h"
 #include "social/chat/views/BVVContacts.h"
 
+#include <tuple>
+
 namespace BV::Social {
 
 namespace {
@@ -38,7 +40,7 @@ std::shared_ptr<T> make(const Platform::BVTemplatePtr& tmpl, const Platform::BVN
 
 void BVSChat::OnBVSceneCreate()
 {
-    setCaption(localizable("chat.titleChat", "Profile"));
+    setCaption(localizable("chat.titleChat", "Chat"));
     m_chatView = make<BVVChat>(m_chatTemplate, m_chatPlace, node());
 }
 
@@ -91,12 +93,15 @@ void BVSCommunication::OnBVSceneCreate()
 {
     setCaption(localizable("contact.titleCommunication", "Contact"));
     if (headerLabel)
-        headerLabel->setText(localizable("contact.tabContactFull", "Profile"));
+        headerLabel->setText(localizable("contact.tabContactFull", "Contacts"));
     turnOffMessageNotification();
     m_chatView = make<BVVChat>(chatViewTemplate, chatViewPlace, node());
     m_contactView = make<BVVContacts>(contactViewTemplate, contactViewPlace, node());
     // The search view comes from the search area; without it the tab stays empty.
-    auto findTemplate = findViewTemplate ? findViewTemplate : Platform::BVTemplateLibrary::current().get(findTemplateName);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto findTemplate = findViewTemplate ? findViewTemplate : lib.get(findTemplateName);
+    if (!findTemplate)
+        findTemplate = lib.get(findTemplateOther);
     if (findTemplate && findViewPlace)
         if (auto n = findTemplate->build())
             findViewPlace->addChild(n);
@@ -123,12 +128,13 @@ void BVSCommunication::OnBVSceneCreate()
     } else {
         chatTabPress();
     }
-    const std::pair<std::shared_ptr<Platform::BVLabel>, const char*> labels[] = {
-        {chatLabel, "contact.tabChat"}, {contactLabel, "contact.tabContact"}, {findLabel, "contact.tabFind"},
-        {reportLabel, "contact.tabReport"}};
-    for (const auto& [l, key] : labels)
+    // Each tab its own fallback: one shared word would leave four tabs alike.
+    const std::tuple<std::shared_ptr<Platform::BVLabel>, const char*, const char*> labels[] = {
+        {chatLabel, "contact.tabChat", "Chat"}, {contactLabel, "contact.tabContact", "Contacts"},
+        {findLabel, "contact.tabFind", "Find"}, {reportLabel, "contact.tabReport", "Report"}};
+    for (const auto& [l, key, fallback] : labels)
         if (l)
-            l->setText(localizable(key, "Profile"));
+            l->setText(localizable(key, fallback));
 }
 
 void BVSCommunication::OnBVSceneOpen()
@@ -173,14 +179,14 @@ void BVSCommunication::chatTabPress()
     if (m_contactView)
         m_contactView->contactClose();
     if (headerLabel)
-        headerLabel->setText(localizable("contact.tabChatFull", "Profile"));
+        headerLabel->setText(localizable("contact.tabChatFull", "Chat"));
 }
 
 void BVSCommunication::contactTabPress()
 {
     showTab(1);
     if (headerLabel)
-        headerLabel->setText(localizable("contact.tabContactFull", "Profile"));
+        headerLabel->setText(localizable("contact.tabContactFull", "Contacts"));
     if (m_contactView) {
         m_contactView->contactOpen(nullptr);
         m_contactView->contactUpdate(true);
@@ -193,7 +199,7 @@ void BVSCommunication::findTabPress()
     if (m_contactView)
         m_contactView->contactClose();
     if (headerLabel)
-        headerLabel->setText(localizable("contact.tabFindFull", "Profile"));
+        headerLabel->setText(localizable("contact.tabFindFull", "Find players"));
 }
 
 void BVSCommunication::reportTabPress()
@@ -202,7 +208,7 @@ void BVSCommunication::reportTabPress()
     if (m_contactView)
         m_contactView->contactClose();
     if (headerLabel)
-        headerLabel->setText(localizable("contact.tabReportFull", "Profile"));
+        headerLabel->setText(localizable("contact.tabReportFull", "Report a problem"));
 }
 
 void BVSCommunication::onNavbarMessageButtonPress()

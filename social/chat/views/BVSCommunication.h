@@ -23,8 +23,9 @@ class BVVContacts;
 class BVSCommunication : public Views::BVVSceneBase {
 public:
     static constexpr const char* sceneName = "BVSCommunication";
-    // The user search view's template: the search area registers it under this name.
-    static constexpr const char* findTemplateName = "BVSUserSearch";
+    // The user search view's template, as the search area registers it (either name).
+    static constexpr const char* findTemplateName = "BVVUserFind";
+    static constexpr const char* findTemplateOther = "BVSUserSearch";
     BVSCommunication() : BVVSceneBase("BVSCommunication") {}
 
     void onWake() override;

@@ -182,6 +182,12 @@ void BVVChat::onStart()
     closePanelSmiles();
 }
 
+void BVVChat::sceneDisable()
+{
+    BVVObject::sceneDisable();
+    closePanelSmiles();
+}
+
 void BVVChat::onRetire()
 {
     chatClose();

@@ -92,6 +92,8 @@ public:
     void onAwake() override;
     void onStart() override;
     void onRetire() override;
+    // Disabled, the smile panel closes.
+    void sceneDisable() override;
 
     // ---- Room binding
     void chatOpen(const std::string& name, const std::string& password);

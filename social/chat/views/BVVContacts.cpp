@@ -157,6 +157,12 @@ void BVVContacts::onStart()
         m_giftPanel->start(*this);
 }
 
+void BVVContacts::sceneDisable()
+{
+    BVVObject::sceneDisable();
+    closePanelSmiles();
+}
+
 void BVVContacts::onRetire()
 {
     contactClose();
@@ -203,10 +209,10 @@ void BVVContacts::captions(bool started)
     const std::string nick = m_userCurrent ? " - " + chatNick(m_userCurrent) : std::string();
     if (m_captionHistory && (started || m_userCurrent))
         m_captionHistory->setText(m_userCurrent
-                                      ? localizable("chat.contact_captionHistory", "Type your message here") + nick
-                                      : localizable("chat.chat_captionHistory", "Type your message here"));
+                                      ? localizable("chat.contact_captionHistory", "Conversation") + nick
+                                      : localizable("chat.chat_captionHistory", "Choose a player to conversate"));
     if (m_giftCaption && m_userCurrent)
-        m_giftCaption->setText(localizable("chat.contact_captionGift", "Type your message here") + nick);
+        m_giftCaption->setText(localizable("chat.contact_captionGift", "Gift") + nick);
     if (m_deleteButton)
         m_deleteButton->setActive(m_userCurrent && m_userCurrent->id() > 10);
 }

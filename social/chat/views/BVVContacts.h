@@ -132,6 +132,8 @@ public:
     void onAwake() override;
     void onStart() override;
     void onRetire() override;
+    // Disabled, the smile panel closes.
+    void sceneDisable() override;
     virtual void setGiftUser();
 
     void contactOpen(const Models::BVMUserPtr& user = nullptr);

@@ -1,0 +1,86 @@
+// Pictures of the award, gift, present and album screens as a person sees them, drawn in a
+// window (run under xvfb-run); BV_SHOTS_DIR keeps them.
+#ifdef BV_PRESENTS_WINDOW
+
+#include "tests/presents/BVPresentsClient.h"
+#include "tests/support/BVTempDir.h"
+#include "tests/window/BVWindowFixture.h"
+
+#include "model/users/BVMUser.h"
+#include "platform/scene/BVTemplate.h"
+#include "social/presents/BVPresentScreens.h"
+#include "social/presents/BVVPhotoAlbum.h"
+#include "social/presents/BVVUserAwardList.h"
+#include "social/presents/BVVUserGiftList.h"
+#include "social/presents/BVVUserPresentList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace BV;
+
+namespace {
+
+class PresentShots : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PresentShots, EveryScreenFilled)
+{
+    if (!BV::Test::haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto profile = *Platform::BVDeviceProfile::byName(GetParam());
+    BV::Test::BVPresentsClient c(profile);
+    ASSERT_TRUE(c.signIn());
+    Platform::BVWindow window(c.client.scene(), profile);
+    std::string error;
+    if (!window.open("presents", error))
+        GTEST_SKIP() << "no window: " << error;
+    BV::Test::BVTempDir tmp;
+    const char* env = std::getenv("BV_SHOTS_DIR");
+    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const char* screen, const std::function<bool()>& filled) {
+        c.client.with([&] { c.nav()->gotoScene(screen, Models::BVMUser::bvMe()); });
+        ASSERT_TRUE(c.until([&] { return filled() && c.settled(); })) << screen;
+        c.client.frames(6);
+        auto file = dir / (std::string(screen) + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+    };
+    shoot("BVSUserAward", [&] {
+        auto* s = c.topAs<Social::BVSUserAward>();
+        return s && s->m_list && s->m_list->cellCount() == 2;
+    });
+    shoot("BVSUserGift", [&] {
+        auto* s = c.topAs<Social::BVSUserGift>();
+        return s && s->m_list && s->m_list->cellCount() == 2;
+    });
+    shoot("BVSUserPresent", [&] {
+        auto* s = c.topAs<Social::BVSUserPresent>();
+        if (!s || !s->m_view || s->m_view->m_giftsView.size() != 5)
+            return false;
+        for (auto& h : s->m_view->m_giftsView) {
+            auto cell = std::dynamic_pointer_cast<Social::BVVPresentCell>(h->getCell());
+            if (h->node()->worldRect().y > 0 && (!cell || !cell->ready()))
+                return false;
+        }
+        return true;
+    });
+    shoot("BVSUserPhoto", [&] {
+        auto* s = c.topAs<Social::BVSUserPhoto>();
+        return s && s->m_album && s->m_album->ready();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PresentShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& ch : n)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return n;
+                         });
+
+} // namespace
+
+#endif

@@ -1,0 +1,177 @@
+// The communication screen's chat and contacts tabs and the chat screen full of data, in each
+// device profile: a client of the durak edition signs in against the scripted service, whose
+// room "1" has members with long Cyrillic nicknames; the bar's message button opens the
+// communication screen on the chat tab, its history is filled with 30 long Cyrillic lines full
+// of emoticons, then the contacts tab with a conversation, then the smile panel open; each is
+// checked once laid out.
+
+#include "tests/app/test_shell_client.h"
+#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerChat.h"
+#include "tests/support/BVPackPeerChatRoom.h"
+#include "tests/support/BVPeerNet.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "model/users/BVMUser.h"
+#include "platform/net/BVNetService.h"
+#include "platform/scene/BVSceneProbe.h"
+#include "social/chat/BVContact.h"
+#include "social/chat/views/BVSCommunication.h"
+#include "social/chat/views/BVVChat.h"
+#include "social/chat/views/BVVContacts.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+using BV::Platform::BVDeviceProfile;
+using BV::Test::BVGeometryCheck;
+using BV::Test::BVPackPeer;
+using BV::Test::ShellClient;
+
+namespace {
+
+const std::string kLong = "Очень длинное сообщение о прошедшей партии :-) и о следующей (y) ~pk";
+
+struct ChatClient {
+    BVDeviceProfile profile;
+    BVPackPeer service;
+    std::shared_ptr<BV::Test::BVChatHub> hub = std::make_shared<BV::Test::BVChatHub>();
+    std::unique_ptr<BV::Test::BVChatRoomLife> life;
+    ShellClient client;
+    std::unique_ptr<BV::Modules::BVApplicationLobbyRoad> road;
+
+    explicit ChatClient(const BVDeviceProfile& p) : profile(p), client("durak", p)
+    {
+        const std::string common = "avatar=\"1\" rating=\"1480\"";
+        service.serveUsers({{101, "nick=\"Александра Константиновна\" " + common},
+                            {102, "nick=\"Владимир Петрович Сидоров\" " + common},
+                            {103, "nick=\"Екатерина Великая\" " + common}});
+        BV::Test::serveChat(service, hub, BVPackPeer::kUser);
+        life = std::make_unique<BV::Test::BVChatRoomLife>(service, hub, BVPackPeer::kUser, BV::Test::BVChatRoomLife::Config{});
+        client.with([&] {
+            BV::Platform::BVNetService::install(
+                client.runtime(), BV::Platform::BVNetService::create(&client.runtime(), BV::Test::BVPeerNet::quick()));
+        });
+        std::filesystem::create_directories(client.dataPath());
+        std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
+        client.frame();
+        client.with([&] {
+            road = std::make_unique<BV::Modules::BVApplicationLobbyRoad>(client.scene(),
+                                                                         BV::Modules::BVApplicationLobbyRoad::Goal::signIn);
+        });
+    }
+    static BV::Views::BVNavigatorBase* nav() { return BV::Views::BVNavigatorBase::navigator(); }
+    BV::Views::BVVSceneBase* top()
+    {
+        return client.with([] { return nav() ? nav()->LastSceneInStack() : nullptr; });
+    }
+    bool until(const std::function<bool()>& pred, bool walk)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool chose = false;
+        while (!client.with(pred)) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            client.frame();
+            if (walk) {
+                auto* s = top();
+                if (!chose && s && s->node() && s->node()->name().rfind("BVSRotate", 0) == 0) {
+                    auto b = s->node()->find("m_buttonPhonePort");
+                    if (b && client.with([] { return nav() && nav()->noAnimPlaying(); }))
+                        chose = client.with([&] { return BV::Platform::BVSceneProbe(client.scene()).press(b); });
+                } else {
+                    client.with([&] { road->step(); });
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::vector<BV::Test::BVGeometryViolation> check(const BV::Platform::BVNodePtr& at)
+    {
+        return client.with([&] {
+            BVGeometryCheck::Device d{client.root().scale(), profile.safeArea};
+            return BVGeometryCheck(d).check(at);
+        });
+    }
+};
+
+class ChatGeometry : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
+{
+    auto profile = BVDeviceProfile::byName(GetParam());
+    ASSERT_TRUE(profile);
+    ChatClient c(*profile);
+    ASSERT_TRUE(c.until([&] { return c.road->arrived(); }, true)) << "not signed in";
+    c.client.with([&] { c.top()->messageButtonPress(); });
+    BV::Social::BVSCommunication* screen = nullptr;
+    ASSERT_TRUE(c.until([&] {
+        screen = dynamic_cast<BV::Social::BVSCommunication*>(c.top());
+        return screen && screen->m_chatView && screen->m_chatView->chat() && screen->m_chatView->chat()->isEnter() &&
+               screen->m_chatView->m_users.size() == 4 && c.nav()->noAnimPlaying();
+    }, false)) << "the communication screen did not enter room 1";
+    EXPECT_EQ(screen->shownTab(), 0);
+    c.client.with([&] {
+        for (int i = 0; i < 30; ++i)
+            screen->m_chatView->addMessage(BV::Social::BVChatMessage::bvMessage(
+                "1", BV::Social::BVChatMessage::typeRoomMessage, "",
+                i % 4 == 3 ? BV::Models::BVMUser::bvMe() : BV::Models::BVMUser::bvUser(101 + i % 3), nullptr,
+                kLong + " " + std::to_string(i)));
+    });
+    c.client.frames(6);
+    auto violations = c.check(c.client.with([&] { return screen->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " chat tab:\n" << BVGeometryCheck::describe(violations);
+
+    c.client.with([&] { screen->m_chatView->openPanelSmiles(); });
+    c.client.frames(4);
+    violations = c.check(c.client.with([&] { return screen->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " smile panel:\n" << BVGeometryCheck::describe(violations);
+    c.client.with([&] { screen->m_chatView->closePanelSmiles(); });
+
+    c.client.with([&] { screen->contactTabPress(); });
+    // The friend's conversation, full of long lines both ways.
+    ASSERT_TRUE(c.until([&] { return !screen->m_contactView->m_users.empty(); }, false)) << "no contacts";
+    c.client.with([&] {
+        auto v = screen->m_contactView;
+        auto friendUser = BV::Models::BVMUser::bvUser(102);
+        v->userCurrent(friendUser);
+        auto me = BV::Social::BVContact::contact()->m_user;
+        for (int i = 0; i < 12; ++i) {
+            const bool mine = i % 2 == 1;
+            v->addMessage(BV::Social::BVContactMessage::message("102", BV::Social::BVContactMessage::typeUserMessage, "",
+                                                                mine ? me : friendUser, mine ? friendUser : me,
+                                                                kLong + " " + std::to_string(i), ""));
+        }
+    });
+    c.client.frames(6);
+    EXPECT_EQ(c.client.with([&] { return screen->m_contactView->m_messages.size(); }), 12u);
+    violations = c.check(c.client.with([&] { return screen->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " contacts tab:\n" << BVGeometryCheck::describe(violations);
+
+    c.client.with([&] { screen->reportTabPress(); });
+    c.client.frames(4);
+    violations = c.check(c.client.with([&] { return screen->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ChatGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// BVServiceBots: the other players of the service's Durak and Bura tables. For each table it
+// takes over, the user's game requests go to the table's relay; once the user sits down, the
+// free seats fill with complete clients in this process (each its own runtime, session and
+// controller on its own loopback peer), seeded bots that play one of their own legal moves
+// after a short pause, as a person watching would follow them. The table offers and begins the
+// game, opens the rounds of Bura, and ends the game with the results once its end is agreed.
+// When the user gets up, the bots leave and the table waits again. One thread of its own steps
+// every bot; the peers' io threads only reach the relay under its lock.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace BV::Test {
+
+class BVPackPeer;
+class BVPackPeerTable;
+
+class BVServiceBots {
+public:
+    // A handle whose tables get bots: the Durak and Bura games.
+    static bool serves(const std::string& handle);
+
+    explicit BVServiceBots(BVPackPeer& service, uint32_t seed = 7);
+    ~BVServiceBots();
+    BVServiceBots(const BVServiceBots&) = delete;
+    BVServiceBots& operator=(const BVServiceBots&) = delete;
+
+    // Takes over the table's relay; the table outlives this object.
+    void addTable(BVPackPeerTable& table);
+    // Milliseconds a bot waits before it moves (0 in tests that play fast).
+    void setPause(int64_t ms);
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> m_impl;
+};
+
+} // namespace BV::Test
