@@ -82,7 +82,6 @@ TEST_F(JokerViews, ATapOnAnOfferedCardPlaysItAndAJokerAsksHowItPlays)
     auto* hand = dynamic_cast<Game::Common::Card::BVVCardHand*>(my()->m_hand->view().get());
     ASSERT_TRUE(hand) << "the own seat has an interactive hand";
     ASSERT_TRUE(std::dynamic_pointer_cast<Game::Common::Card::IBVVCardProperties>(my()->m_hand->view()));
-    std::cerr << "state " << joker->m_state << "\n";
     my()->offerCards(0.0f, my()->m_hand->cardsFind("5,44"));
     run(100);
 
