@@ -16,6 +16,7 @@
 namespace BV::Game {
 
 class BVVGame;
+class BVVGamePlace;
 class BVVGamePlaceMy;
 
 class BVVGameTemplates {
@@ -36,6 +37,31 @@ public:
     static Platform::BVTemplatePtr registerGameView(const std::string& name);
     // Builds a table view node (for templates and tests).
     static Platform::BVNodePtr buildGameView(const std::string& name);
+
+    // ---- A game's own view classes on the shared templates: the game's view takes over the
+    // shared view's parts (layouts, seat and modal templates), and the shared view goes.
+    template <class View>
+    static std::shared_ptr<View> buildGameViewAs(const std::string& name, Platform::BVNodePtr* node)
+    {
+        *node = buildGameView(name);
+        auto view = (*node)->template addComponent<View>();
+        takeOver(**node, *view);
+        return view;
+    }
+    // The shared seat template of `key` ("MY", "DC", ...) with the game's own seat view.
+    template <class Seat>
+    static std::shared_ptr<Seat> buildSeatAs(const std::string& key, Platform::BVNodePtr* node)
+    {
+        *node = buildSeat(key);
+        if (!*node)
+            return nullptr;
+        auto seat = (*node)->template addComponent<Seat>();
+        takeOverSeat(**node, *seat);
+        return seat;
+    }
+    static void takeOver(Platform::BVNode& node, BVVGame& view);
+    static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
+    static Platform::BVNodePtr buildSeat(const std::string& key);
     // A game's own table view and my seat: `makeView` adds the game's view component to the
     // table's node, `makeSeatMy` its component of my seat to the seat's node.
     using MakeView = std::function<std::shared_ptr<BVVGame>(const Platform::BVNodePtr&)>;

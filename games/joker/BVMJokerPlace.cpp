@@ -216,6 +216,8 @@ void BVMJokerPlaceMy::offerCards(float, const BVCardSetPtr& cards)
         m_cardsOffered = found;
         return;
     }
+    // The hand lights a batch a frame later and only while the batch lives: the seat keeps it.
+    m_cardsLit = found;
     view->cardsPropertyActive(found, true, true, 0.0f);
     view->cardsPropertyShadowed(found, false, true);
 }

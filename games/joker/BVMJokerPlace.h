@@ -117,6 +117,8 @@ public:
 
     // Offered cards kept while the hand has no view yet; the seat view applies them.
     BVCardSetPtr m_cardsOffered;
+    // The offered cards the hand view lights.
+    BVCardSetPtr m_cardsLit;
 
 protected:
     bool isOwn() const override { return true; }

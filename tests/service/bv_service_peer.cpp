@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     uint16_t port = 0;
     std::filesystem::path data;
     int ping = 0;
+    bool withBots = true; // the service's own players at the Durak and Bura tables
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -84,8 +85,10 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (a == "--ping" && i + 1 < argc) {
             ping = std::atoi(argv[++i]);
+        } else if (a == "--no-bots") {
+            withBots = false;
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS]\n";
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots]\n";
             return 2;
         }
     }
@@ -122,7 +125,7 @@ int main(int argc, char** argv)
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());
-            if (BV::Test::BVServiceBots::serves(handle)) { // its other players are the service's bots
+            if (withBots && BV::Test::BVServiceBots::serves(handle)) { // its other players are the service's bots
                 bots.addTable(*tables.back());
                 return;
             }

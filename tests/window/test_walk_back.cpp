@@ -131,7 +131,9 @@ TEST(WalkBack, AfterTheWalkedGameEscapeStepsBackScreenByScreenToTheLobby)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    // A table without the service's players: no game starts, so Escape leaves the table at once.
+    auto service = Child::start(
+        {BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30", "--no-bots"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
 
     EscapeDriver d;
