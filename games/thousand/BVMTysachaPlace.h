@@ -13,6 +13,7 @@
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/BVMCardTrash.h"
 #include "game/cards/BVMCardTrump.h"
+#include "game/cards/IBVVCardProperties.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ namespace BV::Game::Tysacha {
 
 class BVMTysacha;
 class IBVVTysacha;
-class IBVVTysachaHand;
+// The hand view's card properties the seats set when they offer cards.
+using IBVVTysachaHand = Common::Card::IBVVCardProperties;
 class IBVVTysachaPlace;
 
 namespace Place {

@@ -32,15 +32,4 @@ public:
     virtual void updateTysacha() = 0;
 };
 
-// The card property families of a hand view. No batch: every real card; with a batch and
-// `modify` the batch gets the value and every other card the opposite; without `modify` only
-// the batch's cards change. Inactive cards take no touches.
-class IBVVTysachaHand {
-public:
-    virtual ~IBVVTysachaHand() = default;
-    using Set = std::shared_ptr<Common::Card::BVMCardSet>;
-    virtual void cardsPropertyActive(const Set& cards, bool active, bool modify, float delay) = 0;
-    virtual void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) = 0;
-};
-
 } // namespace BV::Game::Tysacha

@@ -39,7 +39,7 @@ using namespace BV::Game::Pref;
 using Attrs = BVPackPeerCentralized::Attrs;
 
 // The table view: the game view's calls do nothing, the Preference windows are recorded.
-class RecordingPrefView : public Game::IBVVGame, public IBVVPref {
+class RecordingPrefView : public BVQuietGameView, public IBVVPref {
 public:
     std::vector<std::string> calls;
     static std::string seat(IBVMPrefPlace* p) { return p ? std::to_string(p->placeId()) : "-"; }
@@ -88,59 +88,6 @@ public:
         calls.push_back("closeClaim " + seat(p) + " " + seat(r));
     }
 
-    void setAdapterHelper(Game::BVAGame*) override {}
-    void setModel(const Game::BVMGamePtr&) override {}
-    void showGame() override {}
-    void hideGame() override {}
-    void exit() override {}
-    void destroy() override {}
-    void destroyObject() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void context(const Game::BVMGameContextPtr&) override {}
-    void waiterEnter(const Game::BVMUserPtr&) override {}
-    void waiterLeave(const Game::BVMUserPtr&) override {}
-    void watcherEnter(const Game::BVMUserPtr&) override {}
-    void watcherLeave(const Game::BVMUserPtr&) override {}
-    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void placeOrder(const Game::BVPlaceOrder*) override {}
-    void optionChange() override {}
-    void gameMessage(const std::string&, const std::string&, double) override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd(const Game::BVMGameResultPtr&) override {}
-    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
-    Game::BVMGameRoundResultPtr lastResult;
-    void surrenderOffer() override {}
-    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void surrender(bool) override {}
-    void drawOffer(bool) override {}
-    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void draw(bool) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Game::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
 // A seat view: its Preference calls are recorded ("updatePref", "claimOn", "claimOff").
@@ -204,31 +151,7 @@ public:
 
 using RecordingHandView = BVRecordingHand;
 
-class PrefWindow : public Game::IBVVGameWindow {
-public:
-    std::shared_ptr<RecordingPrefView> view = std::make_shared<RecordingPrefView>();
-    std::string windowName() const override { return "BVVGameWindow(1)"; }
-    Game::IBVVGamePtr LoadGameView() override { return view; }
-    void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
-};
+using PrefWindow = BVStubGameWindow<RecordingPrefView>;
 
 // The other two players, and the user (kUser) who takes the free seat 2.
 constexpr int32_t kLeft = 3001;

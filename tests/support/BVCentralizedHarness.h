@@ -11,6 +11,8 @@
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
 #include "game/adapters/BVAGameController.h"
+#include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGameWindow.h"
 #include "model/tables/BVMTable.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -23,6 +25,93 @@
 #include <vector>
 
 namespace BV::Test {
+
+// A table view whose framework calls do nothing; a game's recording view adds its own windows
+// on top. The last round result is kept.
+class BVQuietGameView : public Game::IBVVGame {
+public:
+    Game::BVMGameRoundResultPtr lastResult;
+    void setAdapterHelper(Game::BVAGame*) override {}
+    void setModel(const Game::BVMGamePtr&) override {}
+    void showGame() override {}
+    void hideGame() override {}
+    void exit() override {}
+    void destroy() override {}
+    void destroyObject() override {}
+    void enterAsCreator() override {}
+    void leaveAsCreator() override {}
+    void enterAsWaiter() override {}
+    void leaveAsWaiter() override {}
+    void enterAsPlayer() override {}
+    void leaveAsPlayer() override {}
+    void enterAsWatcher() override {}
+    void leaveAsWatcher() override {}
+    void context(const Game::BVMGameContextPtr&) override {}
+    void waiterEnter(const Game::BVMUserPtr&) override {}
+    void waiterLeave(const Game::BVMUserPtr&) override {}
+    void watcherEnter(const Game::BVMUserPtr&) override {}
+    void watcherLeave(const Game::BVMUserPtr&) override {}
+    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
+    void placeOrder(const Game::BVPlaceOrder*) override {}
+    void optionChange() override {}
+    void gameMessage(const std::string&, const std::string&, double) override {}
+    void gameBeginOffer() override {}
+    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void gameBegin(bool) override {}
+    void gameEnd(const Game::BVMGameResultPtr&) override {}
+    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
+    void roundBeginOffer() override {}
+    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void roundBegin(bool) override {}
+    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
+    void surrenderOffer() override {}
+    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void surrender(bool) override {}
+    void drawOffer(bool) override {}
+    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
+    void draw(bool) override {}
+    void turnOffers(const Game::BVMGamePlaces&) override {}
+    void turnOffer(const Game::BVMGamePlacePtr&) override {}
+    void turnMake(bool) override {}
+    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
+    void receive(const Game::BVDataPtr&) override {}
+    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
+    void votingStarted(const std::string&) override {}
+    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
+    void votingSuccessful(const std::string&) override {}
+    void votingFailed(const std::string&) override {}
+    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
+};
+
+// A game window that hands out the game's recording view and does nothing else.
+template <class View>
+class BVStubGameWindow : public Game::IBVVGameWindow {
+public:
+    std::shared_ptr<View> view = std::make_shared<View>();
+    std::string windowName() const override { return "BVVGameWindow(1)"; }
+    Game::IBVVGamePtr LoadGameView() override { return view; }
+    void destroyGameView() override {}
+    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
+    void SetActiveBackload(bool) override {}
+    void SetActiveFrontImage(bool) override {}
+    void SetActiveNavbarLobby(bool) override {}
+    void SetActiveToolbarLobby(bool) override {}
+    void setNavBarCaption(const std::string&) override {}
+    void SetActiveConvention(bool) override {}
+    void SetActiveGame(bool) override {}
+    void prevwindow() override {}
+    void goBack() override {}
+    void goToBank() override {}
+    void goToMessages() override {}
+    void goToProfile() override {}
+    void goToTop() override {}
+    void goToInfo() override {}
+    void goToTableInfo() override {}
+    void goToBetterTable(const Common::BVDataPtr&) override {}
+    void openGameMenu() override {}
+};
 
 template <class Controller, class Window>
 struct BVCentralizedHarness : ::testing::Test {

@@ -7,6 +7,8 @@
 // The session fixture first: its types name BV::Common before the card toolkit opens
 // BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
+#include "tests/support/BVCentralizedHarness.h"
+#include "tests/support/BVRecordingHand.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
@@ -38,7 +40,7 @@ using namespace BV::Game::Tysacha::Place;
 using Attrs = BVPackPeerCentralized::Attrs;
 
 // The table view: the game view's calls do nothing, the Thousand dialogs are recorded.
-class RecordingTysachaView : public Game::IBVVGame, public IBVVTysacha {
+class RecordingTysachaView : public BVQuietGameView, public IBVVTysacha {
 public:
     std::vector<std::string> calls;
     static std::string seat(BVMTysachaPlaceMy* p) { return p ? std::to_string(p->id()) : "-"; }
@@ -57,59 +59,6 @@ public:
     void showPass(BVMTysachaPlaceMy* p) override { calls.push_back("pass " + seat(p)); }
     void showRedeal(BVMTysachaPlaceMy* p) override { calls.push_back("redeal " + seat(p)); }
 
-    void setAdapterHelper(Game::BVAGame*) override {}
-    void setModel(const Game::BVMGamePtr&) override {}
-    void showGame() override {}
-    void hideGame() override {}
-    void exit() override {}
-    void destroy() override {}
-    void destroyObject() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void context(const Game::BVMGameContextPtr&) override {}
-    void waiterEnter(const Game::BVMUserPtr&) override {}
-    void waiterLeave(const Game::BVMUserPtr&) override {}
-    void watcherEnter(const Game::BVMUserPtr&) override {}
-    void watcherLeave(const Game::BVMUserPtr&) override {}
-    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void placeOrder(const Game::BVPlaceOrder*) override {}
-    void optionChange() override {}
-    void gameMessage(const std::string&, const std::string&, double) override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd(const Game::BVMGameResultPtr&) override {}
-    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
-    Game::BVMGameRoundResultPtr lastResult;
-    void surrenderOffer() override {}
-    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void surrender(bool) override {}
-    void drawOffer(bool) override {}
-    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void draw(bool) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Game::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
 // A seat view: counts its label refreshes.
@@ -166,50 +115,9 @@ public:
     void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
-// A hand view: the card properties it is asked to set ("active 1 1 7,8": value, modify, batch).
-class RecordingHandView : public Card::IBVVCardCollection, public IBVVTysachaHand {
-public:
-    std::vector<std::string> calls;
-    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
-    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
-    {
-        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
-    {
-        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void setDelay(float) override {}
-    void clean() override {}
-    void cleanImmediate() override {}
-    void restore() override {}
-};
+using RecordingHandView = BVRecordingHand;
 
-class TysachaWindow : public Game::IBVVGameWindow {
-public:
-    std::shared_ptr<RecordingTysachaView> view = std::make_shared<RecordingTysachaView>();
-    std::string windowName() const override { return "BVVGameWindow(1)"; }
-    Game::IBVVGamePtr LoadGameView() override { return view; }
-    void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
-};
+using TysachaWindow = BVStubGameWindow<RecordingTysachaView>;
 
 // The other two players, and the user (kUser) who takes the free seat 2.
 constexpr int32_t kLeft = 3001;
@@ -243,61 +151,9 @@ public:
     }
 };
 
-struct TysachaTest : ::testing::Test {
-    explicit TysachaTest(BVPackPeerTable::Config config = tysachaTable())
-    {
-        table = std::make_unique<BVPackPeerTable>(peer, config);
-        game = std::make_shared<ProbeTysacha>();
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(config.handle));
-        signedIn = client.signInGuest();
-    }
-    ~TysachaTest() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
+struct TysachaTest : BVCentralizedHarness<ProbeTysacha, TysachaWindow> {
+    explicit TysachaTest(BVPackPeerTable::Config config = tysachaTable()) : BVCentralizedHarness(config) {}
 
-    // Seated at the table, the game begun.
-    bool begin()
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        if (!pump([&] { return state("state_adapter_game_ready"); }) || !client.settle())
-            return false;
-        table->gameOffer();
-        if (!pump([&] { return state("state_adapter_game_offer"); }))
-            return false;
-        adapter->gameAccept();
-        if (!client.settle())
-            return false;
-        table->gameBegin();
-        return pump([&] { return state("state_adapter_game_run"); });
-    }
-    // Enters a table whose context says the game runs (a returning player).
-    bool enter()
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        return pump([&] { return model() && model()->placeCount() == 3 && state("state_adapter_game_run"); }) &&
-               client.settle();
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
-    bool state(const char* name) const
-    {
-        return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name);
-    }
-    // Every command pushed so far has been handled.
-    bool through() { return client.readThrough(peer); }
     std::shared_ptr<BVMTysacha> model() const { return game->tysacha(); }
     BVMTysachaPlaceBase* seatOf(int32_t uid) const
     {
@@ -305,35 +161,7 @@ struct TysachaTest : ::testing::Test {
         return m ? dynamic_cast<BVMTysachaPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
     }
     BVMTysachaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string> turns() const
-    {
-        std::vector<std::string> out;
-        for (const auto& c : peer.commands(table->path() + "/turn_make"))
-            out.push_back(c.text);
-        return out;
-    }
-    // The "turn" element of the last record sent, as written.
-    std::string lastTurn() const
-    {
-        auto list = turns();
-        if (list.empty())
-            return {};
-        const auto& t = list.back();
-        auto at = t.find("<turn");
-        auto end = at == std::string::npos ? at : t.find("/>", at);
-        return at == std::string::npos || end == std::string::npos ? t : t.substr(at, end + 2 - at);
-    }
     std::vector<std::string>& windows() { return window->view->calls; }
-
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<ProbeTysacha> game;
-    std::shared_ptr<TysachaWindow> window = std::make_shared<TysachaWindow>();
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
 };
 
 inline constexpr int32_t cd(int32_t suit, int32_t value)
@@ -437,11 +265,6 @@ struct TysachaDeal : TysachaTest {
     {
         auto user = script->user(uid);
         return user.substr(0, user.size() - 7) + "<" + child + BVPackPeerCentralized::attrs(attrs) + "/></user>";
-    }
-    // Waits until the client has sent `count` records.
-    bool sent(size_t count)
-    {
-        return pump([&] { return turns().size() >= count; });
     }
     std::string handOf(int32_t uid) { return seatOf(uid)->m_hand->toString(); }
 };
