@@ -262,7 +262,8 @@ void BVMDomino::turnWithBone(const BVMBonePtr& bone, int32_t slot, bool cross, b
         appendRow(bone, slot);
         return;
     }
-    const int32_t lastRow = (count - 1) / 4 + 1;
+    // The centre and full rows of four.
+    const int32_t lastRow = (count - 1) / 4;
     const int32_t lastAt = Line::indexOf(lastRow, slot);
     const auto last = lastAt < count ? m_field->boneAt(lastAt) : nullptr;
     if (isReal(last)) {

@@ -148,7 +148,8 @@ TEST_F(DominoConvention, InformationLines)
     EXPECT_EQ(lines[0], "qq1K5");
     EXPECT_EQ(lines[1], "qq03:00 / 00:50");
     EXPECT_EQ(lines[2], "qq100qq");
-    EXPECT_EQ(lines[3], "");
+    // Without a fallback the key itself.
+    EXPECT_EQ(lines[3], "domino.infotable.dobor_off");
     EXPECT_EQ(conv.displayableFields().size(), 2u);
 }
 

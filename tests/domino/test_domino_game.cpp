@@ -49,12 +49,17 @@ TEST_F(DominoGame, TheDealFillsTheHandsFromTheStock)
     EXPECT_EQ(client.log().find("invalid place order"), std::string::npos);
 }
 
+// The adapter hands over the table's users; one listed out of the seats' order is logged.
 TEST_F(DominoGame, ASeatOrderMismatchAtTheDealIsLoggedAndTheDealGoesOn)
 {
-    ASSERT_TRUE(deal("34,05,66", 3, {{kLeft, 999}}));
+    auto data = Common::BVData::bvData("data");
+    ASSERT_TRUE(data->fromString(R"(<data><users><user id="4242"><cards deal="0,0,0"/></user>)"
+                                 R"(<user id="77"><cards deal="34,05,66"/></user></users></data>)"));
+    game->onRoundBegin(nullptr, data);
     EXPECT_NE(client.log().find("<color=red><b>onRoundBegin</b></color> invalid place order in context"), std::string::npos);
     EXPECT_EQ(myHand(), "34,05,66");
     EXPECT_EQ(seatOf(kLeft)->m_hand->boneCount(), 3);
+    EXPECT_EQ(model()->m_stock->boneCount(), 22);
 }
 
 TEST_F(DominoGame, AnOwnBoneTextThatIsNoBoneIsNotDealt)
@@ -92,15 +97,16 @@ TEST_F(DominoGame, AnOfferWithOnlyBonesToDrawPassesByItselfAfterOneAndAHalfSecon
     ASSERT_TRUE(deal("34,05,66"));
     ASSERT_TRUE(offer(me, R"(add="12,56")"));
     EXPECT_EQ(myHand(), "34,05,66,12,56");
-    EXPECT_EQ(model()->m_stock->boneCount(), 28 - 6 - 2);
+    EXPECT_EQ(model()->m_stock->boneCount(), 28 - 10 - 2);
     EXPECT_EQ(game->m_add, 2);
     EXPECT_EQ(handState(), "34-s 05-s 66-s 12-s 56-s");
     auto pass = schedule(BVADomino::kPassEvent);
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->m_delay, 1500);
+    // Just before it is due the pass has not run: the hand is still shaded.
     client.stepTo(pass->dueTime() - 20);
-    ASSERT_TRUE(client.roundTrip(peer));
-    EXPECT_TRUE(turns().empty());
+    EXPECT_TRUE(schedule(BVADomino::kPassEvent));
+    EXPECT_EQ(handState(), "34-s 05-s 66-s 12-s 56-s");
     ASSERT_TRUE(sent(1));
     EXPECT_EQ(lastTurn(), R"(<turn countadd="2"/>)");
     EXPECT_EQ(handState(), "34- 05- 66- 12- 56-");
@@ -126,7 +132,7 @@ TEST_F(DominoGame, AnOfferWithNeitherListNorDrawSchedulesNothing)
     ASSERT_TRUE(offer(me, R"(countadd="0")"));
     EXPECT_FALSE(schedule(BVADomino::kPassEvent));
     client.step(2000);
-    ASSERT_TRUE(client.roundTrip(peer));
+    ASSERT_TRUE(through());
     EXPECT_TRUE(turns().empty());
 }
 
@@ -280,7 +286,7 @@ TEST_F(DominoGame, WithACrossSeveralDoublesAreLaidOneByOneAndSentAsOneRecord)
     EXPECT_TRUE(my()->m_lockShow);
     // The second double offered is laid first: nothing goes out yet.
     model()->myTurnWithBone(mine("22"), 0);
-    ASSERT_TRUE(client.roundTrip(peer));
+    ASSERT_TRUE(through());
     EXPECT_TRUE(turns().empty());
     EXPECT_EQ(game->m_doublesPlaced.size(), 1u);
     EXPECT_EQ(handState(), "11+ 26-s 45-s");

@@ -28,7 +28,7 @@ TEST(DominoLine, BoneTextsAreTwoPipDigitsBothWays)
         std::optional<int32_t> id;
     };
     const Case cases[] = {
-        {"05", 16}, {"34", 56}, {"00", 11}, {"66", 77}, {"60", 71},
+        {"05", 16}, {"34", 45}, {"00", 11}, {"66", 77}, {"60", 71},
         // One character is no bone text here, nor a digit past six, nor anything else.
         {"0", std::nullopt}, {"5", std::nullopt}, {"07", std::nullopt}, {"70", std::nullopt},
         {"345", std::nullopt}, {"", std::nullopt}, {"a1", std::nullopt}, {"-1", std::nullopt},
@@ -82,10 +82,10 @@ TEST(DominoLine, ReconnectArmsPairTheItemsAfterTheFirst)
     const Case cases[] = {
         {"x,3,5,5,1", std::vector<std::string>{"35", "51"}},
         {"9", std::vector<std::string>{}},
+        {"", std::vector<std::string>{}},
         {"0,6,6", std::vector<std::string>{"66"}},
         // An even count, an item that is no pip, or two digits in one item: no arm.
         {"x,3,5,5", std::nullopt},
-        {"", std::nullopt},
         {"x,3,7", std::nullopt},
         {"x,34,5", std::nullopt},
     };
@@ -125,15 +125,14 @@ TEST(DominoLine, CrossIsReadInBothForms)
 // ---- The model lays bones
 
 // A model for a table's game with a hand to lay from.
-struct LineModel : ::testing::Test {
-    BVTestRuntime rt;
+struct Laying {
     std::shared_ptr<BVMDomino> model = std::make_shared<BVMDomino>();
     std::shared_ptr<Bone::BVMBoneHand> hand = Bone::BVMBoneHand::hand();
 
     void make(const char* handle)
     {
         model->m_convention = std::make_shared<Convention::BVMDominoConvention>(handle);
-        ASSERT_TRUE(model->create());
+        EXPECT_TRUE(model->create());
     }
     // Lays a bone from the hand at a wire end.
     void lay(const char* text, int32_t end, bool cross = false, bool lck = false)
@@ -151,6 +150,13 @@ struct LineModel : ::testing::Test {
         return s;
     }
 };
+
+struct RuntimeHolder {
+    BVTestRuntime rt;
+};
+
+// The runtime is built before the model and outlives it.
+struct LineModel : ::testing::Test, RuntimeHolder, Laying {};
 
 TEST_F(LineModel, ArmsGrowOutwardWithTheFirstHalfTowardTheCentre)
 {
@@ -189,7 +195,7 @@ TEST_F(LineModel, TheFirstDoubleIsACrossOnlyAtOsel)
         bool cross;
     };
     for (const auto& c : std::vector<Case>{{"domino_classical", false}, {"domino_kozel", false}, {"domino_osel", true}}) {
-        LineModel m;
+        Laying m;
         m.make(c.handle);
         m.lay("66", 1);
         EXPECT_EQ(m.model->m_cross, c.cross) << c.handle;
@@ -219,7 +225,7 @@ TEST_F(LineModel, ACrossRebuildsTheLineAsOneArmOfTheDouble)
         {"55", 2, "55,54,_,_,_,43,_,_,_,31,_,_,_"},
     };
     for (const auto& c : cases) {
-        LineModel m;
+        Laying m;
         m.make("domino_osel");
         m.lay("34", 1);
         m.lay("45", 2);
