@@ -20,6 +20,7 @@
 #include "games/domino/BVMDominoConvention.h"
 #include "games/domino/BVVDominoLocks.h"
 #include "games/domino/IBVVDomino.h"
+#include "tests/service/BVServiceDomino.h"
 
 #include <map>
 #include <string>
@@ -104,25 +105,6 @@ inline std::string textsOf(const std::shared_ptr<Bone::BVMBoneCollection>& c)
     return s;
 }
 
-// One record as the server reads it: attributes in order.
-struct Record {
-    std::vector<std::pair<std::string, std::string>> attrs;
-    std::string get(const std::string& name) const
-    {
-        for (const auto& [n, v] : attrs)
-            if (n == name)
-                return v;
-        return "-";
-    }
-    std::string names() const
-    {
-        std::string s;
-        for (const auto& [n, v] : attrs)
-            s += (s.empty() ? "" : " ") + n;
-        return s;
-    }
-};
-
 struct DominoTest : BVCentralizedHarness<BVADomino, DominoWindow> {
     explicit DominoTest(BVPackPeerTable::Config config = dominoTable("domino_osel")) : BVCentralizedHarness(config)
     {
@@ -191,53 +173,12 @@ struct DominoTest : BVCentralizedHarness<BVADomino, DominoWindow> {
         return table->push("/round_end", users + "</users>") && through();
     }
 
-    // The records the client sent, as the server reads them.
-    std::vector<Record> records() const
+    // The local service's check of every record sent: "ok", or the first refusal.
+    std::string serverCheck() const
     {
-        std::vector<Record> out;
-        for (const auto& text : turns()) {
-            const auto at = text.find("<turn");
-            const auto end = at == std::string::npos ? at : text.find("/>", at);
-            Record r;
-            if (end != std::string::npos) {
-                auto node = Common::BVData::bvData("turn");
-                if (!node->fromString(text.substr(at, end + 2 - at)))
-                    node.reset();
-                for (int32_t i = 0; node && i < node->attrCount(); ++i)
-                    r.attrs.emplace_back(node->attrName(i), node->attrStr(node->attrName(i)).value_or(""));
-            }
-            out.push_back(r);
-        }
-        return out;
-    }
-    // The server's check of a record: every end names a bone, "lock<k>" only beside its end,
-    // "cross" (two digits or plain decimal) only with one end that lays that double.
-    static std::string serverCheck(const Record& r)
-    {
-        int32_t ends = 0;
-        std::string crossEnd;
-        for (const auto& [n, v] : r.attrs) {
-            if (n.rfind("end", 0) == 0) {
-                if (!Line::boneId(v))
-                    return n + " names no bone: " + v;
-                ++ends;
-                crossEnd = v;
-            } else if (n.rfind("lock", 0) == 0) {
-                if (r.get("end" + n.substr(4)) == "-" || v != "1")
-                    return n + " without its end";
-            } else if (n == "countadd") {
-                if (Common::BVCommon::stringToInt(v) < 1)
-                    return "countadd " + v;
-            } else if (n != "cross") {
-                return "unknown attribute " + n;
-            }
-        }
-        if (r.get("cross") != "-") {
-            const auto c = Line::crossPips(r.get("cross"));
-            const auto e = Line::boneId(crossEnd);
-            if (ends != 1 || !c || !e || *c != Line::pips(*e) || !Line::isDouble(*e))
-                return "cross " + r.get("cross") + " does not name the double laid";
-        }
+        for (const auto& text : turns())
+            if (auto reason = BVServiceDomino::check(text, ""); !reason.empty())
+                return reason;
         return "ok";
     }
 

@@ -180,8 +180,7 @@ TEST_F(DominoGame, RecordsCarryTwoDigitBoneTexts)
     model()->myTurnWithBone(mine("05"), 0);
     ASSERT_TRUE(sent(2));
     EXPECT_EQ(lastTurn(), R"(<turn end1="05"/>)");
-    for (const auto& r : records())
-        EXPECT_EQ(serverCheck(r), "ok") << r.names();
+    EXPECT_EQ(serverCheck(), "ok");
 }
 
 TEST_F(DominoClassical, ATapPlaysOnTheShorterArmTiesToTheLowerEnd)
@@ -237,7 +236,7 @@ TEST_F(DominoGame, OneOfferedDoubleOnALineWithoutACrossGoesOutAsTheCrossInTwoDig
     model()->myTurnWithBone(mine("00"), 0);
     ASSERT_TRUE(sent(1));
     EXPECT_EQ(lastTurn(), R"(<turn end1="00" cross="00"/>)");
-    EXPECT_EQ(serverCheck(records().back()), "ok");
+    EXPECT_EQ(serverCheck(), "ok");
     EXPECT_TRUE(model()->m_cross);
     EXPECT_EQ(line(), "00,_,_,05,_");
 }
@@ -250,7 +249,7 @@ TEST_F(DominoGame, SeveralDoublesWithoutTheLockSendTheChosenOneAsTheCrossInPlain
     model()->myTurnWithBone(mine("00"), 0);
     ASSERT_TRUE(sent(1));
     EXPECT_EQ(lastTurn(), R"(<turn end1="00" cross="0"/>)");
-    EXPECT_EQ(serverCheck(records().back()), "ok");
+    EXPECT_EQ(serverCheck(), "ok");
     EXPECT_EQ(myHand(), "55,26");
     EXPECT_EQ(line(), "00,_,_,05,_");
 }
@@ -267,7 +266,7 @@ TEST_F(DominoGame, SeveralDoublesWithTheLockGoOutTogetherEachOnItsLowestEnd)
     model()->myTurnWithBone(mine("44"), 0);
     ASSERT_TRUE(sent(1));
     EXPECT_EQ(lastTurn(), R"(<turn countadd="1" end1="33" lock1="1" end2="44" lock2="1"/>)");
-    EXPECT_EQ(serverCheck(records().back()), "ok");
+    EXPECT_EQ(serverCheck(), "ok");
     EXPECT_EQ(myHand(), "26,12");
     EXPECT_EQ(line(), "34,33,_,44,_");
     EXPECT_TRUE(model()->m_field->boneAt(1)->m_lock);
@@ -294,7 +293,7 @@ TEST_F(DominoGame, WithACrossSeveralDoublesAreLaidOneByOneAndSentAsOneRecord)
     model()->myTurnWithBone(mine("11"), 0);
     ASSERT_TRUE(sent(1));
     EXPECT_EQ(lastTurn(), R"(<turn countadd="1" end3="22" end1="11"/>)");
-    EXPECT_EQ(serverCheck(records().back()), "ok");
+    EXPECT_EQ(serverCheck(), "ok");
     EXPECT_EQ(line(), "66,61,62,_,_,11,22,_,_");
     EXPECT_FALSE(my()->m_lockShow);
 }
