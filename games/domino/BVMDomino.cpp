@@ -156,6 +156,37 @@ int32_t BVMDomino::centreFacing(int32_t slot) const
     return slot == 1 ? centre->value1() : centre->value2();
 }
 
+std::vector<int32_t> BVMDomino::dropSlots(const BVMBonePtr& bone) const
+{
+    if (!isReal(bone) || bone->value1() == bone->value2() || !m_field || m_field->boneCount() <= 1)
+        return {};
+    const auto centre = m_field->boneAt(0);
+    const bool twoEnded = !isOsel() || centre->value1() != centre->value2();
+    std::array<int32_t, 5> open{0, centre->value1(), twoEnded ? 0 : centre->value1(), centre->value2(),
+                                twoEnded ? 0 : centre->value1()};
+    for (int32_t p = 1; p < m_field->boneCount(); ++p) {
+        const auto b = m_field->boneAt(p);
+        if (isReal(b))
+            open[static_cast<size_t>(Line::slotOfIndex(p))] = b->m_lock ? 0 : b->value2();
+    }
+    bool fits1 = false, fits2 = false;
+    for (int32_t s = 1; s <= 4; ++s) {
+        fits1 = fits1 || open[static_cast<size_t>(s)] == bone->value1();
+        fits2 = fits2 || open[static_cast<size_t>(s)] == bone->value2();
+    }
+    if (!fits1 || !fits2)
+        return {};
+    std::vector<int32_t> out;
+    for (int32_t s = 1; s <= 4; ++s) {
+        if (twoEnded && (s == 2 || s == 4))
+            continue;
+        const int32_t v = open[static_cast<size_t>(s)];
+        if (v != 0 && (v == bone->value1() || v == bone->value2()))
+            out.push_back(s);
+    }
+    return out;
+}
+
 std::string BVMDomino::lineText() const
 {
     std::string out;

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Domino {
 
@@ -65,6 +66,9 @@ public:
     int32_t armLength(int32_t slot) const;
     // The half the centre shows to a slot.
     int32_t centreFacing(int32_t slot) const;
+    // The slots where a dragged bone of the own hand may be dropped: only a non-double that fits
+    // two open ends (one with each half) gets any; a locked end is closed. None: a tap or swipe.
+    std::vector<int32_t> dropSlots(const Bone::BVMBonePtr& bone) const;
     // The ids of the line, placeholders as 1 ("47,1,56,1,1").
     std::string lineText() const;
     // Marks the bones of the last move (the view draws them blue).

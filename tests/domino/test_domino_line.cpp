@@ -255,5 +255,37 @@ TEST_F(LineModel, ALockedBoneMarksItsArm)
     EXPECT_FALSE(model->m_field->boneAt(0)->m_lock);
 }
 
+TEST_F(LineModel, DropTargetsOnlyForABoneThatFitsTwoOpenEnds)
+{
+    struct Case {
+        const char* handle;
+        std::vector<std::pair<const char*, int32_t>> line;
+        bool lockLast;
+        const char* bone;
+        std::vector<int32_t> slots;
+    };
+    const Case cases[] = {
+        // Ends 3 and 5: the bone 3-5 gets a target on each.
+        {"domino_classical", {{"13", 1}, {"15", 1}}, false, "35", {1, 3}},
+        // Ends 3 and 3: none, the tap decides.
+        {"domino_classical", {{"13", 1}, {"13", 2}}, false, "35", {}},
+        // A double never gets targets; one bone on the line neither.
+        {"domino_classical", {{"13", 1}, {"15", 1}}, false, "33", {}},
+        {"domino_classical", {{"35", 1}}, false, "35", {}},
+        // A locked end is closed.
+        {"domino_osel", {{"13", 1}, {"15", 1}}, true, "35", {}},
+        // Four arms round an osel cross: every end showing either half.
+        {"domino_osel", {{"55", 1}, {"53", 3}}, false, "35", {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        Laying m;
+        m.make(c.handle);
+        for (size_t i = 0; i < c.line.size(); ++i)
+            m.lay(c.line[i].first, c.line[i].second, false, c.lockLast && i + 1 == c.line.size());
+        auto b = Bone::BVMBone::bone(c.bone);
+        EXPECT_EQ(m.model->dropSlots(b), c.slots) << c.handle << " " << c.bone;
+    }
+}
+
 } // namespace
 } // namespace BV::Test::Domino
