@@ -16,6 +16,8 @@
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/domino/BVADomino.h"
+#include "games/domino/views/BVVDomino.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -139,6 +141,7 @@ void installGames()
     Game::Durak::BVADurak::registerController();
     Game::Pref::BVAPref::registerController();
     Game::Tysacha::BVATysacha::registerController();
+    Game::Domino::BVADomino::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -152,6 +155,9 @@ void installGames()
         else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+        } else if (h.rfind("domino_", 0) == 0) {
+            d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
+            d->GameView = Game::Domino::BVVDomino::registerTemplate();
         } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
@@ -247,7 +253,8 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference",        "thousand"};
+                                                  "bkozel2",          "preference",        "thousand",
+                                                  "domino_classical", "domino_osel",       "domino_kozel"};
     return handles;
 }
 

@@ -52,6 +52,13 @@ void BVVDominoLocks::settle()
         highlightLocks();
     else
         unhighlightLocks();
+    changed();
+}
+
+void BVVDominoLocks::changed()
+{
+    if (m_onChange)
+        m_onChange();
 }
 
 void BVVDominoLocks::setLock(bool lck, bool)
@@ -105,6 +112,7 @@ void BVVDominoLocks::onLocksAnimate(const BV::Common::BVEventPtr&)
     }
     if (m_animCount >= kSteps)
         locksStop();
+    changed();
 }
 
 void BVVDominoLocks::highlightLocks()

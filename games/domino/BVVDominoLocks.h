@@ -8,6 +8,7 @@
 #include "core/BVObject.h"
 #include "games/domino/IBVVDomino.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +50,9 @@ public:
     void onButtonGreenTouch(BVMDomino& model);
     void onButtonRedTouch(BVMDomino& model);
 
+    // Called after every change of what is shown (the drawing view follows).
+    std::function<void()> m_onChange;
+
     bool isLockIcon(const Bone::BVMBonePtr& bone) const { return bone && m_lockIcons.count(bone) > 0; }
 
     int32_t m_animCount = 0;
@@ -66,6 +70,7 @@ private:
     void showOnly(bool yellow, bool red, bool green);
     // After a lock change: the nick only without a lock button, the icons with the red one.
     void settle();
+    void changed();
     BVMDominoPlaceMy* m_seat = nullptr;
     std::set<Bone::BVMBonePtr> m_lockIcons;
 };

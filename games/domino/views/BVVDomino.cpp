@@ -1,0 +1,329 @@
+#include "games/domino/views/BVVDomino.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "ui/style/BVVKit.h"
+
+#include "core/BVEvent.h"
+#include "game/cards/views/BVVBone.h"
+#include "game/cards/views/BVVBoneDeck.h"
+#include "game/cards/hands/BVVBoneField.h"
+#include "games/domino/BVMDomino.h"
+#include "games/domino/BVVDominoLocks.h"
+
+namespace BV::Game::Domino {
+
+namespace Bone = Common::Bone;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+constexpr int64_t kPanelHideMs = 2000;
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVNodePtr buildView()
+{
+    auto n = BVVGameTemplates::buildGameView(BVVDomino::templateName);
+    auto base = n->component<BVVGame>();
+    auto view = n->addComponent<BVVDomino>();
+    if (base) {
+        // The shared table's parts, taken over by the domino view.
+        view->m_gameLayer = base->m_gameLayer;
+        view->layoutPlace = base->layoutPlace;
+        view->placePTemplates = base->placePTemplates;
+        view->placeWTemplates = base->placeWTemplates;
+        view->placeViewTemplates = base->placeViewTemplates;
+        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
+        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
+        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
+        view->modalGameResultTemplate = base->modalGameResultTemplate;
+        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
+        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
+        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
+        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
+        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
+        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
+        view->gameChatModalTemplate = base->gameChatModalTemplate;
+        n->removeComponent(base);
+    }
+    if (auto layer = view->m_gameLayer) {
+        spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
+        auto heap = spot(layer, "HeapPanel", {0.12f, 0.5f}, {96.0f, 120.0f});
+        Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
+        spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
+    }
+    return n;
+}
+
+Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
+{
+    auto* view = dynamic_cast<Bone::BVVBone*>(piece);
+    return view ? view->model() : nullptr;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVDomino::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+void BVVDomino::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    m_domino = std::dynamic_pointer_cast<BVMDomino>(model);
+}
+
+// ---- Set up and torn down
+
+void BVVDomino::setUp(bool player)
+{
+    auto model = domino();
+    if (!model || !m_gameLayer || m_field)
+        return;
+    if (model->m_stock && !model->m_stock->view())
+        m_stock = Bone::BVVBoneDeck::deck(model->m_stock, m_gameLayer, "Deck");
+    if (model->m_field && !model->m_field->view())
+        m_field = Bone::BVVBoneField::field(model->m_field, m_gameLayer, "Field");
+    panel = m_gameLayer->find("HeapPanel");
+    const bool four = model->placeCount() == 4;
+    const bool empty = !model->m_stock || model->m_stock->boneCount() == 0;
+    if (panel && four && (player || empty))
+        panel->setActive(false);
+    eventSign(uniqueEvent(kHidePanel), &BVVDomino::hideHeapPanel);
+    if (auto* my = player ? model->seatMy() : nullptr) {
+        m_locks = std::make_shared<Place::BVVDominoLocks>();
+        my->m_placeDomino = m_locks;
+        m_locks->m_onChange = [this] { showLocks(); };
+        m_locks->start(my, model->handle(), model->isGameRun());
+        showLocks();
+    }
+}
+
+// Leaving a role drops what this view built; the shared table's own views stay.
+void BVVDomino::tearDown()
+{
+    eventUnscheduleAll();
+    if (m_locks) {
+        m_locks->stop();
+        m_locks->m_onChange = nullptr;
+        m_locks.reset();
+    }
+    restoreField();
+    if (m_stock) {
+        m_stock->destroy();
+        m_stock.reset();
+    }
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
+    panel.reset();
+}
+
+void BVVDomino::onDestroy()
+{
+    tearDown();
+    m_domino.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVDomino::clear()
+{
+    onClear();
+}
+
+void BVVDomino::onClear()
+{
+    if (m_stock)
+        m_stock->clean();
+    if (m_field)
+        m_field->clean();
+}
+
+// ---- The stock panel
+
+void BVVDomino::schedulePanelHide()
+{
+    eventSchedule(uniqueEvent(kHidePanel), 1, 0, kPanelHideMs);
+}
+
+void BVVDomino::onRoundBegin(bool)
+{
+    auto model = domino();
+    if (!panel || !model)
+        return;
+    panel->setActive(true);
+    if (model->placeCount() == 4)
+        schedulePanelHide();
+}
+
+void BVVDomino::onTurnOffer(const BVMGamePlacePtr&)
+{
+    auto model = domino();
+    if (panel && model && panel->activeSelf() && model->placeCount() == 4)
+        schedulePanelHide();
+}
+
+void BVVDomino::hideHeapPanel(const BV::Common::BVEventPtr&)
+{
+    auto model = domino();
+    if (panel && model && model->m_stock && model->m_stock->boneCount() == 0)
+        panel->setActive(false);
+}
+
+// ---- The line's last move
+
+void BVVDomino::highlightLaid(const BVBones& bones)
+{
+    auto model = domino();
+    if (!model || !model->m_field)
+        return;
+    for (const auto& b : model->m_field->bones()) {
+        auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+        if (!v)
+            continue;
+        bool laid = false;
+        for (const auto& x : bones)
+            laid = laid || x == b;
+        v->setHighlightedBlue(laid);
+    }
+}
+
+// ---- Gestures
+
+bool BVVDomino::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    auto model = domino();
+    auto bone = boneOf(piece);
+    if (!model || !bone || (direction != 1 && direction != 2))
+        return false;
+    model->myTurnWithBone(bone, 0);
+    return true;
+}
+
+bool BVVDomino::onClick(Views::BVVObject* piece)
+{
+    auto model = domino();
+    auto bone = boneOf(piece);
+    if (!model || !bone)
+        return false;
+    model->myTurnWithBone(bone, 0);
+    return true;
+}
+
+bool BVVDomino::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*)
+{
+    restoreField();
+    auto model = domino();
+    auto bone = boneOf(piece);
+    if (!model || !bone)
+        return false;
+    model->myTurnWithBone(bone, place);
+    return true;
+}
+
+bool BVVDomino::setAvailablePlaces(int32_t pieceId)
+{
+    auto model = domino();
+    auto* my = model ? model->seatMy() : nullptr;
+    auto bone = my ? my->m_hand->boneFind(pieceId) : nullptr;
+    const auto slots = bone ? model->dropSlots(bone) : std::vector<int32_t>{};
+    if (slots.empty() || !m_field || !m_field->m_piecePattern)
+        return true;
+    auto& list = m_field->pieces();
+    int32_t last[5] = {0, -3, -2, -1, 0};
+    for (int32_t p = 1; p < model->m_field->boneCount(); ++p)
+        if (!model->m_field->boneAt(p)->isGap())
+            last[(p - 1) % 4 + 1] = p;
+    for (int32_t s : slots) {
+        const auto at = static_cast<size_t>(last[s] + 4);
+        while (at >= list.size())
+            list.resize(list.size() + 4);
+        auto target = Bone::BVVBone::bone(m_field->m_piecePattern, m_field->node(), Bone::BVMBone::bone("1"));
+        if (!target)
+            continue;
+        target->model()->setId(bone->id());
+        Common::BVVPieceTouch::setIndex(target->node(), s);
+        list[at] = target;
+        target->setTemplated(true);
+        m_field->m_availBones.push_back(target);
+    }
+    m_field->displayBones(0.0f);
+    return m_field->m_availBones.empty();
+}
+
+void BVVDomino::restoreField()
+{
+    if (!m_field)
+        return;
+    if (!m_field->m_availBones.empty()) {
+        auto& list = m_field->pieces();
+        for (const auto& t : m_field->m_availBones) {
+            for (auto& w : list)
+                if (w.lock() == t)
+                    w.reset();
+            if (auto m = t->model())
+                m->setId(1);
+            t->destroy();
+        }
+        m_field->displayBones(0.0f);
+    }
+    m_field->m_availBones.clear();
+}
+
+// ---- The lock buttons
+
+BVVGamePlaceMy* BVVDomino::mySeatView() const
+{
+    return dynamic_cast<BVVGamePlaceMy*>(placeMy());
+}
+
+void BVVDomino::showLocks()
+{
+    auto* seat = mySeatView();
+    if (!seat || !m_locks)
+        return;
+    auto show = [](const std::shared_ptr<Platform::BVButton>& b, bool on) {
+        if (b)
+            b->node()->setActive(on);
+    };
+    show(seat->m_buttonYellow, m_locks->m_yellow);
+    show(seat->m_buttonRed, m_locks->m_red);
+    show(seat->m_buttonGreen, m_locks->m_green);
+    show(seat->m_buttonWhite, false);
+    if (!m_locks->m_titleYellow.empty()) {
+        seat->buttonTitleYellow(m_locks->m_titleYellow);
+        seat->buttonTitleRed(m_locks->m_titleRed);
+        seat->buttonTitleGreen(m_locks->m_titleGreen);
+    }
+}
+
+void BVVDomino::onButtonYellowTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonYellowTouch(*model);
+}
+
+void BVVDomino::onButtonGreenTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonGreenTouch(*model);
+}
+
+void BVVDomino::onButtonRedTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonRedTouch(*model);
+}
+
+} // namespace BV::Game::Domino
