@@ -6,9 +6,13 @@
 #include "core/BVEvent.h"
 #include "game/cards/views/BVVBone.h"
 #include "game/cards/views/BVVBoneDeck.h"
+#include "game/cards/views/BVVBoneSet.h"
+#include "game/cards/views/BVVBoneSpriteStorage.h"
 #include "game/cards/hands/BVVBoneField.h"
 #include "games/domino/BVMDomino.h"
 #include "games/domino/BVVDominoLocks.h"
+
+#include <algorithm>
 
 namespace BV::Game::Domino {
 
@@ -90,6 +94,10 @@ void BVVDomino::setUp(bool player)
     auto model = domino();
     if (!model || !m_gameLayer || m_field)
         return;
+    if (!Bone::BVVBoneSpriteStorage::current()) {
+        m_boneSprites = Bone::BVVBoneSpriteStorage::standard();
+        Bone::BVVBoneSet::install();
+    }
     if (model->m_stock && !model->m_stock->view())
         m_stock = Bone::BVVBoneDeck::deck(model->m_stock, m_gameLayer, "Deck");
     if (model->m_field && !model->m_field->view())
@@ -119,13 +127,18 @@ void BVVDomino::tearDown()
         m_locks.reset();
     }
     restoreField();
+    auto model = domino();
     if (m_stock) {
         m_stock->destroy();
         m_stock.reset();
+        if (model && model->m_stock)
+            model->m_stock->setView(nullptr);
     }
     if (m_field) {
         m_field->destroy();
         m_field.reset();
+        if (model && model->m_field)
+            model->m_field->setView(nullptr);
     }
     panel.reset();
 }
@@ -245,6 +258,7 @@ bool BVVDomino::setAvailablePlaces(int32_t pieceId)
     for (int32_t p = 1; p < model->m_field->boneCount(); ++p)
         if (!model->m_field->boneAt(p)->isGap())
             last[(p - 1) % 4 + 1] = p;
+    std::vector<std::shared_ptr<Bone::BVVBone>> made;
     for (int32_t s : slots) {
         const auto at = static_cast<size_t>(last[s] + 4);
         while (at >= list.size())
@@ -256,10 +270,14 @@ bool BVVDomino::setAvailablePlaces(int32_t pieceId)
         Common::BVVPieceTouch::setIndex(target->node(), s);
         list[at] = target;
         target->setTemplated(true);
-        m_field->m_availBones.push_back(target);
+        made.push_back(target);
     }
     m_field->displayBones(0.0f);
-    return m_field->m_availBones.empty();
+    // Listed after the layout, which drops the targets it listed before.
+    for (const auto& t : made)
+        if (std::find(m_field->m_availBones.begin(), m_field->m_availBones.end(), t) == m_field->m_availBones.end())
+            m_field->m_availBones.push_back(t);
+    return made.empty();
 }
 
 void BVVDomino::restoreField()
@@ -268,14 +286,11 @@ void BVVDomino::restoreField()
         return;
     if (!m_field->m_availBones.empty()) {
         auto& list = m_field->pieces();
-        for (const auto& t : m_field->m_availBones) {
+        for (const auto& t : m_field->m_availBones)
             for (auto& w : list)
                 if (w.lock() == t)
                     w.reset();
-            if (auto m = t->model())
-                m->setId(1);
-            t->destroy();
-        }
+        // The layout drops the listed targets (their models become placeholders) and lays out the rest.
         m_field->displayBones(0.0f);
     }
     m_field->m_availBones.clear();

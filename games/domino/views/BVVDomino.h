@@ -76,6 +76,8 @@ public:
     std::weak_ptr<BVMDomino> m_domino;
     Platform::BVNodePtr panel;
     std::shared_ptr<Place::BVVDominoLocks> m_locks;
+    // The standard bone look, made when the client has none.
+    Platform::BVNodePtr m_boneSprites;
 
 private:
     void setUp(bool player);
