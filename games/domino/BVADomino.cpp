@@ -211,12 +211,12 @@ void BVADomino::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMP
         }
         m_add = draw(bones, offered);
     }
+    if (!my)
+        return; // a watcher: the next offer to a seat still comes right after the return
     if (!mine) {
         // The offer is another seat's: my hand stays at rest.
-        if (my) {
-            my->handActive(nullptr, false);
-            my->handShadowed(nullptr, false);
-        }
+        my->handActive(nullptr, false);
+        my->handShadowed(nullptr, false);
         model->m_wasReplace = false;
         return;
     }

@@ -133,6 +133,13 @@ void BVMDomino::onRoundEnd(const BVMGameRoundResultPtr&)
     clear(kClearDelay);
 }
 
+void BVMDomino::onTurnMake(bool, const BVMGamePlacePtr&)
+{
+    // The seats' turn step sets their state and light back; a seat that went out keeps its shine.
+    if (m_field && m_field->boneCount() > 1)
+        shineEmptyHands();
+}
+
 // ---- The line of play
 
 int32_t BVMDomino::armLength(int32_t slot) const

@@ -54,6 +54,8 @@ public:
     void onPlayerLeave(const BVMGameUserPtr& user, const BVMGamePlacePtr& place) override;
     void onGameEnd(const BVMGameResultPtr& result) override;
     void onRoundEnd(const BVMGameRoundResultPtr& result) override;
+    // After the seats' own steps of a reported move: a seat that went out shines again.
+    void onTurnMake(bool make, const BVMGamePlacePtr& place) override;
 
     // ---- The line of play
     // Lays `bone` (held by a seat's hand) at slot `slot` (1..4); `cross` rebuilds the line around

@@ -298,6 +298,18 @@ TEST_F(DominoGame, WithACrossSeveralDoublesAreLaidOneByOneAndSentAsOneRecord)
     EXPECT_FALSE(my()->m_lockShow);
 }
 
+TEST_F(DominoGame, ASeatThatLaysItsLastBoneOnARowShines)
+{
+    ASSERT_TRUE(deal("34,05", 2));
+    ASSERT_TRUE(move(kLeft, R"(end1="66")"));
+    EXPECT_NE(seatOf(kLeft)->m_state, Game::BVMGamePlaceStateShine);
+    ASSERT_TRUE(move(kLeft, R"(end1="63")"));
+    EXPECT_EQ(seatOf(kLeft)->m_hand->boneCount(), 0);
+    EXPECT_EQ(seatOf(kLeft)->m_state, Game::BVMGamePlaceStateShine);
+    EXPECT_EQ(seatOf(kLeft)->m_light, Game::BVMGamePlaceLightBlue);
+    EXPECT_NE(my()->m_state, Game::BVMGamePlaceStateShine);
+}
+
 // The adapter hands over the table's users; one listed out of the seats' order stops the replay.
 TEST_F(DominoGame, AMoveReportWithTheSeatsOutOfOrderIsDropped)
 {
