@@ -82,7 +82,9 @@ bool BVMDominoPlaceMy::onCreate()
 void BVMDominoPlaceMy::onSetView(const IBVVGamePlacePtr& view)
 {
     BVMGamePlace::onSetView(view);
-    m_placeDomino = std::dynamic_pointer_cast<IBVVDominoPlaceMy>(view);
+    // A seat view without the lock buttons leaves the ones the table view drew for this seat.
+    if (auto locks = std::dynamic_pointer_cast<IBVVDominoPlaceMy>(view))
+        m_placeDomino = locks;
 }
 
 void BVMDominoPlaceMy::onGameEnd()
