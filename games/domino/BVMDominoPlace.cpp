@@ -132,6 +132,8 @@ void BVMDominoPlaceMy::locks()
 
 std::shared_ptr<IBVVDominoHand> BVMDominoPlaceMy::handView() const
 {
+    if (auto v = m_handDomino.lock())
+        return v;
     return m_hand ? std::dynamic_pointer_cast<IBVVDominoHand>(m_hand->view()) : nullptr;
 }
 

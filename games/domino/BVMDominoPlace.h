@@ -77,6 +77,8 @@ public:
     bool m_lock = false;
     bool m_lockShow = false;
     std::weak_ptr<IBVVDominoPlaceMy> m_placeDomino;
+    // The hand view's touch and shade drawing, when a view draws the hand.
+    std::weak_ptr<IBVVDominoHand> m_handDomino;
 
 private:
     void mark(std::set<Bone::BVMBonePtr>& marks, const BVBones* bones, bool value, bool modify);

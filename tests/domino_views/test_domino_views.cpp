@@ -5,6 +5,7 @@
 
 #include "games/domino/views/BVVDomino.h"
 #include "game/cards/hands/BVVBoneField.h"
+#include "game/cards/hands/BVVBoneHand.h"
 #include "game/cards/views/BVVBoneDeck.h"
 #include "games/domino/BVDominoLine.h"
 #include "games/domino/BVMDomino.h"
@@ -142,6 +143,24 @@ TEST_F(DominoViews, ADraggedBoneThatFitsTwoEndsGetsTwoTargetsUntilTheGestureEnds
     EXPECT_TRUE(table->m_field->m_availBones.empty());
     // The line's model is untouched by the targets.
     EXPECT_EQ(dom->lineText(), "24,26,1,1,1");
+}
+
+TEST_F(DominoViews, EverySeatsHandGetsItsViewAndMyHandDrawsTheOffer)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    view->roundBegin(true);
+    probe.step();
+    ASSERT_TRUE(my()->m_hand->view());
+    auto other = dynamic_cast<Place::BVMDominoPlaceBase*>(dom->placeAt(1).get());
+    ASSERT_TRUE(other && other->m_hand->view());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bone::BVVBoneHandActive>(
+        std::dynamic_pointer_cast<Bone::BVVBoneCollection>(my()->m_hand->view())));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(
+        std::dynamic_pointer_cast<Bone::BVVBoneCollection>(other->m_hand->view())));
+    EXPECT_FALSE(my()->m_handDomino.expired());
+    view->leaveAsPlayer();
+    EXPECT_FALSE(my()->m_hand->view());
 }
 
 TEST_F(DominoViews, OnlyDownAndUpSwipesPlay)

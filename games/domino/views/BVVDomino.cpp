@@ -9,6 +9,8 @@
 #include "game/cards/views/BVVBoneSet.h"
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 #include "game/cards/hands/BVVBoneField.h"
+#include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/BVMBoneSet.h"
 #include "games/domino/BVMDomino.h"
 #include "games/domino/BVVDominoLocks.h"
 
@@ -58,12 +60,41 @@ Platform::BVNodePtr buildView()
     }
     if (auto layer = view->m_gameLayer) {
         spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
+        spot(layer, "Player 0 Field", {0.5f, 0.2f}, {Style::contentWidth, 90.0f});
         auto heap = spot(layer, "HeapPanel", {0.12f, 0.5f}, {96.0f, 120.0f});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
     }
     return n;
 }
+
+// The own seat model's touch and shade calls, drawn by the hand view.
+class HandBridge : public Place::IBVVDominoHand {
+public:
+    explicit HandBridge(const std::shared_ptr<Bone::BVVBoneHand>& hand) : m_hand(hand) {}
+    void bonesActive(const BVBones* bones, bool value, bool modify, float delay) override
+    {
+        if (auto h = m_hand.lock())
+            h->bonesPropertyActive(setOf(bones), value, modify, delay);
+    }
+    void bonesShadowed(const BVBones* bones, bool value, bool modify, float delay) override
+    {
+        if (auto h = m_hand.lock())
+            h->bonesPropertyShadowed(setOf(bones), value, modify, delay);
+    }
+
+private:
+    static std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
+    {
+        if (!bones)
+            return nullptr;
+        auto set = Bone::BVMBoneSet::set();
+        for (const auto& b : *bones)
+            set->boneAdd(b);
+        return set;
+    }
+    std::weak_ptr<Bone::BVVBoneHand> m_hand;
+};
 
 Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
 {
@@ -108,6 +139,7 @@ void BVVDomino::setUp(bool player)
     if (panel && four && (player || empty))
         panel->setActive(false);
     eventSign(uniqueEvent(kHidePanel), &BVVDomino::hideHeapPanel);
+    ensureHands();
     if (auto* my = player ? model->seatMy() : nullptr) {
         m_locks = std::make_shared<Place::BVVDominoLocks>();
         my->m_placeDomino = m_locks;
@@ -128,6 +160,14 @@ void BVVDomino::tearDown()
     }
     restoreField();
     auto model = domino();
+    for (const auto& h : m_hands)
+        h->destroy();
+    m_hands.clear();
+    m_handBridges.clear();
+    if (model)
+        for (const auto& p : model->m_places)
+            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
+                seat->m_hand->setView(nullptr);
     if (m_stock) {
         m_stock->destroy();
         m_stock.reset();
@@ -170,8 +210,37 @@ void BVVDomino::schedulePanelHide()
     eventSchedule(uniqueEvent(kHidePanel), 1, 0, kPanelHideMs);
 }
 
+void BVVDomino::ensureHands()
+{
+    auto model = domino();
+    if (!model || !m_gameLayer)
+        return;
+    for (const auto& p : model->m_places) {
+        auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get());
+        auto it = seat ? m_places.find(seat->id()) : m_places.end();
+        if (!seat || !seat->m_hand || seat->m_hand->view() || it == m_places.end() || !it->second)
+            continue;
+        const auto seatNode = it->second->node();
+        if (auto* my = dynamic_cast<Place::BVMDominoPlaceMy*>(seat)) {
+            auto hand = Bone::BVVBoneHandActive::handActive(seat->m_hand, m_gameLayer, seatNode, "Player 0 Field",
+                                                            {{"m_straight", 1}});
+            if (!hand)
+                continue;
+            hand->m_swiping = true;
+            hand->m_dragging = true;
+            auto bridge = std::make_shared<HandBridge>(hand);
+            my->m_handDomino = bridge;
+            m_handBridges.push_back(bridge);
+            m_hands.push_back(hand);
+        } else if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
+            m_hands.push_back(fan);
+        }
+    }
+}
+
 void BVVDomino::onRoundBegin(bool)
 {
+    ensureHands();
     auto model = domino();
     if (!panel || !model)
         return;
@@ -238,6 +307,14 @@ bool BVVDomino::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*
 {
     restoreField();
     auto model = domino();
+    for (const auto& h : m_hands)
+        h->destroy();
+    m_hands.clear();
+    m_handBridges.clear();
+    if (model)
+        for (const auto& p : model->m_places)
+            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
+                seat->m_hand->setView(nullptr);
     auto bone = boneOf(piece);
     if (!model || !bone)
         return false;

@@ -13,11 +13,13 @@
 #include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
+#include <vector>
 
 namespace BV::Game::Common::Bone {
 class BVVBone;
 class BVVBoneDeck;
 class BVVBoneField;
+class BVVBoneHand;
 }
 
 namespace BV::Game::Domino {
@@ -76,6 +78,9 @@ public:
     std::weak_ptr<BVMDomino> m_domino;
     Platform::BVNodePtr panel;
     std::shared_ptr<Place::BVVDominoLocks> m_locks;
+    // The seats' hand views: my interactive hand, the others' fans.
+    std::vector<std::shared_ptr<Common::Bone::BVVBoneHand>> m_hands;
+    std::vector<std::shared_ptr<Place::IBVVDominoHand>> m_handBridges;
     // The standard bone look, made when the client has none.
     Platform::BVNodePtr m_boneSprites;
 
@@ -85,6 +90,8 @@ private:
     void clear();
     void showLocks();
     void schedulePanelHide();
+    // A hand view for every seat's hand that has none yet.
+    void ensureHands();
     BVVGamePlaceMy* mySeatView() const;
 };
 
