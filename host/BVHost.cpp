@@ -18,6 +18,7 @@
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/domino/BVADomino.h"
 #include "games/domino/views/BVVDomino.h"
+#include "games/domino/views/BVVDominoConvention.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -158,11 +159,12 @@ void installGames()
         } else if (h.rfind("domino_", 0) == 0) {
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             d->GameView = Game::Domino::BVVDomino::registerTemplate();
+            d->GameConventionView = Game::Domino::BVVDominoConvention::registerTemplate();
         } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName
                                                                        : Game::Bura::BVVBuraView::templateName);
-        if (h != "preference") { // the create-table and quick-play screens
+        if (h != "preference" && h.rfind("domino_", 0) != 0) { // the create-table and quick-play screens
             const bool durak = h.rfind("durak", 0) == 0;
             d->GameConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::convention()
                                           : Game::Bura::BVVBuraConventionTemplates::convention();
