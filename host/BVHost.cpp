@@ -16,9 +16,9 @@
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/domino/views/BVVDominoConventionTemplates.h"
 #include "games/domino/BVADomino.h"
 #include "games/domino/views/BVVDomino.h"
-#include "games/domino/views/BVVDominoConvention.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -159,7 +159,7 @@ void installGames()
         } else if (h.rfind("domino_", 0) == 0) {
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             d->GameView = Game::Domino::BVVDomino::registerTemplate();
-            d->GameConventionView = Game::Domino::BVVDominoConvention::registerTemplate();
+            d->GameConventionView = Game::Domino::BVVDominoConventionTemplates::convention();
         } else // the table view the game window builds when the controller asks for it
             d->GameView = Game::BVVGameTemplates::registerGameView(h.rfind("durak", 0) == 0
                                                                        ? Game::Durak::BVVDurakView::templateName

@@ -1,4 +1,5 @@
 #include "games/domino/views/BVVDominoConvention.h"
+#include "games/domino/views/BVVDominoConventionTemplates.h"
 
 #include "games/domino/BVMDominoConvention.h"
 
@@ -55,6 +56,11 @@ Platform::BVTemplatePtr BVVDominoConvention::registerTemplate()
     if (auto t = lib.get(templateName))
         return t;
     return lib.add(templateName, conventionNode);
+}
+
+Platform::BVTemplatePtr BVVDominoConventionTemplates::convention()
+{
+    return BVVDominoConvention::registerTemplate();
 }
 
 BVMGameConventionPtr BVVDominoConvention::makeModel(const std::string& handle)
