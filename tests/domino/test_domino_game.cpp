@@ -339,6 +339,23 @@ TEST_F(DominoGame, TheRoundResultLabelsPositiveGainsAndTheLeader)
     EXPECT_EQ(rows->gameResult(1), "domino.game.vyigryvaet");
 }
 
+TEST_F(DominoGame, ARoundEndClearsTheHandsAndTheLineASecondLater)
+{
+    ASSERT_TRUE(deal("34,05"));
+    ASSERT_TRUE(move(kLeft, R"(end1="66")"));
+    ASSERT_TRUE(roundEnd({{kLeft, 0}, {me, 25}}));
+    ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
+    EXPECT_EQ(my()->m_hand->boneCount(), 2);
+    EXPECT_EQ(model()->m_field->boneCount(), 1);
+    ASSERT_TRUE(pump([&] { return my()->m_hand->boneCount() == 0; }));
+    EXPECT_EQ(seatOf(kLeft)->m_hand->boneCount(), 0);
+    EXPECT_EQ(model()->m_field->boneCount(), 0);
+    EXPECT_EQ(model()->m_stock->boneCount(), 0);
+    EXPECT_FALSE(model()->m_cross);
+    // The game goes on: the scores stay.
+    EXPECT_EQ(my()->m_scoreGame, 25);
+}
+
 TEST_F(DominoClassical, RoundResultKeysEndInOneAndNoGainWinsNothing)
 {
     ASSERT_TRUE(deal("34,05"));
