@@ -159,6 +159,16 @@ TEST_F(DominoViews, EverySeatsHandGetsItsViewAndMyHandDrawsTheOffer)
     EXPECT_TRUE(std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(
         std::dynamic_pointer_cast<Bone::BVVBoneCollection>(other->m_hand->view())));
     EXPECT_FALSE(my()->m_handDomino.expired());
+    // Drawn anew while an offer stands, the hand shows the offered bone touchable.
+    view->leaveAsPlayer();
+    auto b = Bone::BVMBone::bone("34");
+    b->move(nullptr, my()->m_hand);
+    auto c = Bone::BVMBone::bone("05");
+    c->move(nullptr, my()->m_hand);
+    b->m_possibleMoves = 1 << 1;
+    enterAs(Game::BVAGame::playerType, 1);
+    EXPECT_TRUE(my()->isActive(b));
+    EXPECT_FALSE(my()->isActive(c));
     view->leaveAsPlayer();
     EXPECT_FALSE(my()->m_hand->view());
 }

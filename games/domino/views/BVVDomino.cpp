@@ -232,6 +232,18 @@ void BVVDomino::ensureHands()
             my->m_handDomino = bridge;
             m_handBridges.push_back(bridge);
             m_hands.push_back(hand);
+            // A hand drawn while an offer stands: the offered bones touchable, the others shaded.
+            BVBones offered;
+            for (const auto& b : my->m_hand->bones())
+                if (!b->isGap() && b->m_possibleMoves != 0)
+                    offered.push_back(b);
+            if (offered.empty()) {
+                my->handActive(nullptr, false);
+                my->handShadowed(nullptr, false);
+            } else {
+                my->handActive(&offered, true, true);
+                my->handShadowed(&offered, false, true);
+            }
         } else if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
             m_hands.push_back(fan);
         }
