@@ -19,6 +19,9 @@
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/yahtzee/BVAYahtzee.h"
+#include "games/domino/views/BVVDominoConventionTemplates.h"
+#include "games/domino/BVADomino.h"
+#include "games/domino/views/BVVDomino.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -150,6 +153,7 @@ void installGames()
     Game::Tysacha::BVATysacha::registerController();
     Game::Joker::BVAJoker::registerController();
     Game::Yahtzee::BVAYahtzee::registerController();
+    Game::Domino::BVADomino::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -168,6 +172,10 @@ void installGames()
             d->GameView = Game::Joker::BVVJoker::registerTemplate();
         } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
             d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
+        } else if (h.rfind("domino_", 0) == 0) {
+            d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
+            d->GameView = Game::Domino::BVVDomino::registerTemplate();
+            d->GameConventionView = Game::Domino::BVVDominoConventionTemplates::convention();
         } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
             d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
             d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName
@@ -264,7 +272,10 @@ const std::vector<std::string>& BVHost::games()
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
                                                   "bkozel2",          "preference",        "thousand",
                                                   "joker",
-                                                  "yahtzee"};
+                                                  "yahtzee",
+                                                  "domino_classical",
+                                                  "domino_osel",
+                                                  "domino_kozel"};
     return handles;
 }
 

@@ -20,6 +20,7 @@
 #include "tests/service/BVServicePref.h"
 #include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
+#include "tests/service/BVServiceDomino.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
@@ -147,11 +148,14 @@ int main(int argc, char** argv)
         };
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
+        std::unique_ptr<BV::Test::BVServiceDomino> domino;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service);
             else if (handle == "thousand")
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
+            else if (handle == "domino_osel")
+                domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);

@@ -1,0 +1,433 @@
+#include "games/domino/views/BVVDomino.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "ui/style/BVVKit.h"
+
+#include "core/BVEvent.h"
+#include "game/cards/views/BVVBone.h"
+#include "game/cards/views/BVVBoneDeck.h"
+#include "game/cards/views/BVVBoneSet.h"
+#include "game/cards/views/BVVBoneSpriteStorage.h"
+#include "game/cards/hands/BVVBoneField.h"
+#include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/BVMBoneSet.h"
+#include "games/domino/BVMDomino.h"
+#include "games/domino/BVVDominoLocks.h"
+
+#include <algorithm>
+
+namespace BV::Game::Domino {
+
+namespace Bone = Common::Bone;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+constexpr int64_t kPanelHideMs = 2000;
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVNodePtr buildView()
+{
+    auto n = BVVGameTemplates::buildGameView(BVVDomino::templateName);
+    auto base = n->component<BVVGame>();
+    auto view = n->addComponent<BVVDomino>();
+    if (base) {
+        // The shared table's parts, taken over by the domino view.
+        view->m_gameLayer = base->m_gameLayer;
+        view->layoutPlace = base->layoutPlace;
+        view->placePTemplates = base->placePTemplates;
+        view->placeWTemplates = base->placeWTemplates;
+        view->placeViewTemplates = base->placeViewTemplates;
+        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
+        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
+        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
+        view->modalGameResultTemplate = base->modalGameResultTemplate;
+        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
+        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
+        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
+        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
+        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
+        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
+        view->gameChatModalTemplate = base->gameChatModalTemplate;
+        n->removeComponent(base);
+    }
+    if (auto layer = view->m_gameLayer) {
+        spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
+        spot(layer, "Player 0 Field", {0.5f, 0.2f}, {Style::contentWidth, 90.0f});
+        auto heap = spot(layer, "HeapPanel", {0.12f, 0.5f}, {96.0f, 120.0f});
+        Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
+        spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
+    }
+    return n;
+}
+
+// The own seat model's touch and shade calls, drawn by the hand view.
+class HandBridge : public Place::IBVVDominoHand {
+public:
+    explicit HandBridge(const std::shared_ptr<Bone::BVVBoneHand>& hand) : m_hand(hand) {}
+    void bonesActive(const BVBones* bones, bool value, bool modify, float delay) override
+    {
+        if (auto h = m_hand.lock())
+            h->bonesPropertyActive(setOf(bones), value, modify, delay);
+    }
+    void bonesShadowed(const BVBones* bones, bool value, bool modify, float delay) override
+    {
+        if (auto h = m_hand.lock())
+            h->bonesPropertyShadowed(setOf(bones), value, modify, delay);
+    }
+
+private:
+    static std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
+    {
+        if (!bones)
+            return nullptr;
+        auto set = Bone::BVMBoneSet::set();
+        for (const auto& b : *bones)
+            set->boneAdd(b);
+        return set;
+    }
+    std::weak_ptr<Bone::BVVBoneHand> m_hand;
+};
+
+Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
+{
+    auto* view = dynamic_cast<Bone::BVVBone*>(piece);
+    return view ? view->model() : nullptr;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVDomino::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+void BVVDomino::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    m_domino = std::dynamic_pointer_cast<BVMDomino>(model);
+}
+
+// ---- Set up and torn down
+
+void BVVDomino::setUp(bool player)
+{
+    auto model = domino();
+    if (!model || !m_gameLayer || m_field)
+        return;
+    if (!Bone::BVVBoneSpriteStorage::current()) {
+        m_boneSprites = Bone::BVVBoneSpriteStorage::standard();
+        Bone::BVVBoneSet::install();
+    }
+    if (model->m_stock && !model->m_stock->view())
+        m_stock = Bone::BVVBoneDeck::deck(model->m_stock, m_gameLayer, "Deck");
+    if (model->m_field && !model->m_field->view())
+        m_field = Bone::BVVBoneField::field(model->m_field, m_gameLayer, "Field");
+    panel = m_gameLayer->find("HeapPanel");
+    const bool four = model->placeCount() == 4;
+    const bool empty = !model->m_stock || model->m_stock->boneCount() == 0;
+    if (panel && four && (player || empty))
+        panel->setActive(false);
+    eventSign(uniqueEvent(kHidePanel), &BVVDomino::hideHeapPanel);
+    ensureHands();
+    if (auto* my = player ? model->seatMy() : nullptr) {
+        m_locks = std::make_shared<Place::BVVDominoLocks>();
+        my->m_placeDomino = m_locks;
+        m_locks->m_onChange = [this] { showLocks(); };
+        m_locks->start(my, model->handle(), model->isGameRun());
+        showLocks();
+    }
+}
+
+// Leaving a role drops what this view built; the shared table's own views stay.
+void BVVDomino::tearDown()
+{
+    eventUnscheduleAll();
+    if (m_locks) {
+        m_locks->stop();
+        m_locks->m_onChange = nullptr;
+        m_locks.reset();
+    }
+    restoreField();
+    auto model = domino();
+    for (const auto& h : m_hands)
+        h->destroy();
+    m_hands.clear();
+    m_handBridges.clear();
+    if (model)
+        for (const auto& p : model->m_places)
+            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
+                seat->m_hand->setView(nullptr);
+    if (m_stock) {
+        m_stock->destroy();
+        m_stock.reset();
+        if (model && model->m_stock)
+            model->m_stock->setView(nullptr);
+    }
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+        if (model && model->m_field)
+            model->m_field->setView(nullptr);
+    }
+    panel.reset();
+}
+
+void BVVDomino::onDestroy()
+{
+    tearDown();
+    m_domino.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVDomino::clear()
+{
+    onClear();
+}
+
+void BVVDomino::onClear()
+{
+    if (m_stock)
+        m_stock->clean();
+    if (m_field)
+        m_field->clean();
+}
+
+// ---- The stock panel
+
+void BVVDomino::schedulePanelHide()
+{
+    eventSchedule(uniqueEvent(kHidePanel), 1, 0, kPanelHideMs);
+}
+
+void BVVDomino::ensureHands()
+{
+    auto model = domino();
+    if (!model || !m_gameLayer)
+        return;
+    for (const auto& p : model->m_places) {
+        auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get());
+        auto it = seat ? m_places.find(seat->id()) : m_places.end();
+        if (!seat || !seat->m_hand || seat->m_hand->view() || it == m_places.end() || !it->second)
+            continue;
+        const auto seatNode = it->second->node();
+        if (auto* my = dynamic_cast<Place::BVMDominoPlaceMy*>(seat)) {
+            auto hand = Bone::BVVBoneHandActive::handActive(seat->m_hand, m_gameLayer, seatNode, "Player 0 Field",
+                                                            {{"m_straight", 1}});
+            if (!hand)
+                continue;
+            hand->m_swiping = true;
+            hand->m_dragging = true;
+            auto bridge = std::make_shared<HandBridge>(hand);
+            my->m_handDomino = bridge;
+            m_handBridges.push_back(bridge);
+            m_hands.push_back(hand);
+            // A hand drawn while an offer stands: the offered bones touchable, the others shaded.
+            BVBones offered;
+            for (const auto& b : my->m_hand->bones())
+                if (!b->isGap() && b->m_possibleMoves != 0)
+                    offered.push_back(b);
+            if (offered.empty()) {
+                my->handActive(nullptr, false);
+                my->handShadowed(nullptr, false);
+            } else {
+                my->handActive(&offered, true, true);
+                my->handShadowed(&offered, false, true);
+            }
+        } else if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
+            m_hands.push_back(fan);
+        }
+    }
+}
+
+void BVVDomino::onRoundBegin(bool)
+{
+    ensureHands();
+    auto model = domino();
+    if (!panel || !model)
+        return;
+    panel->setActive(true);
+    if (model->placeCount() == 4)
+        schedulePanelHide();
+}
+
+void BVVDomino::onTurnOffer(const BVMGamePlacePtr&)
+{
+    auto model = domino();
+    if (panel && model && panel->activeSelf() && model->placeCount() == 4)
+        schedulePanelHide();
+}
+
+void BVVDomino::hideHeapPanel(const BV::Common::BVEventPtr&)
+{
+    auto model = domino();
+    if (panel && model && model->m_stock && model->m_stock->boneCount() == 0)
+        panel->setActive(false);
+}
+
+// ---- The line's last move
+
+void BVVDomino::highlightLaid(const BVBones& bones)
+{
+    auto model = domino();
+    if (!model || !model->m_field)
+        return;
+    for (const auto& b : model->m_field->bones()) {
+        auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+        if (!v)
+            continue;
+        bool laid = false;
+        for (const auto& x : bones)
+            laid = laid || x == b;
+        v->setHighlightedBlue(laid);
+    }
+}
+
+// ---- Gestures
+
+bool BVVDomino::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    auto model = domino();
+    auto bone = boneOf(piece);
+    if (!model || !bone || (direction != 1 && direction != 2))
+        return false;
+    model->myTurnWithBone(bone, 0);
+    return true;
+}
+
+bool BVVDomino::onClick(Views::BVVObject* piece)
+{
+    auto model = domino();
+    auto bone = boneOf(piece);
+    if (!model || !bone)
+        return false;
+    model->myTurnWithBone(bone, 0);
+    return true;
+}
+
+bool BVVDomino::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*)
+{
+    restoreField();
+    auto model = domino();
+    for (const auto& h : m_hands)
+        h->destroy();
+    m_hands.clear();
+    m_handBridges.clear();
+    if (model)
+        for (const auto& p : model->m_places)
+            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
+                seat->m_hand->setView(nullptr);
+    auto bone = boneOf(piece);
+    if (!model || !bone)
+        return false;
+    model->myTurnWithBone(bone, place);
+    return true;
+}
+
+bool BVVDomino::setAvailablePlaces(int32_t pieceId)
+{
+    auto model = domino();
+    auto* my = model ? model->seatMy() : nullptr;
+    auto bone = my ? my->m_hand->boneFind(pieceId) : nullptr;
+    const auto slots = bone ? model->dropSlots(bone) : std::vector<int32_t>{};
+    if (slots.empty() || !m_field || !m_field->m_piecePattern)
+        return true;
+    auto& list = m_field->pieces();
+    int32_t last[5] = {0, -3, -2, -1, 0};
+    for (int32_t p = 1; p < model->m_field->boneCount(); ++p)
+        if (!model->m_field->boneAt(p)->isGap())
+            last[(p - 1) % 4 + 1] = p;
+    std::vector<std::shared_ptr<Bone::BVVBone>> made;
+    for (int32_t s : slots) {
+        const auto at = static_cast<size_t>(last[s] + 4);
+        while (at >= list.size())
+            list.resize(list.size() + 4);
+        auto target = Bone::BVVBone::bone(m_field->m_piecePattern, m_field->node(), Bone::BVMBone::bone("1"));
+        if (!target)
+            continue;
+        target->model()->setId(bone->id());
+        Common::BVVPieceTouch::setIndex(target->node(), s);
+        list[at] = target;
+        target->setTemplated(true);
+        made.push_back(target);
+    }
+    m_field->displayBones(0.0f);
+    // Listed after the layout, which drops the targets it listed before.
+    for (const auto& t : made)
+        if (std::find(m_field->m_availBones.begin(), m_field->m_availBones.end(), t) == m_field->m_availBones.end())
+            m_field->m_availBones.push_back(t);
+    return made.empty();
+}
+
+void BVVDomino::restoreField()
+{
+    if (!m_field)
+        return;
+    if (!m_field->m_availBones.empty()) {
+        auto& list = m_field->pieces();
+        for (const auto& t : m_field->m_availBones)
+            for (auto& w : list)
+                if (w.lock() == t)
+                    w.reset();
+        // The layout drops the listed targets (their models become placeholders) and lays out the rest.
+        m_field->displayBones(0.0f);
+    }
+    m_field->m_availBones.clear();
+}
+
+// ---- The lock buttons
+
+BVVGamePlaceMy* BVVDomino::mySeatView() const
+{
+    return dynamic_cast<BVVGamePlaceMy*>(placeMy());
+}
+
+void BVVDomino::showLocks()
+{
+    auto* seat = mySeatView();
+    if (!seat || !m_locks)
+        return;
+    auto show = [](const std::shared_ptr<Platform::BVButton>& b, bool on) {
+        if (b)
+            b->node()->setActive(on);
+    };
+    show(seat->m_buttonYellow, m_locks->m_yellow);
+    show(seat->m_buttonRed, m_locks->m_red);
+    show(seat->m_buttonGreen, m_locks->m_green);
+    show(seat->m_buttonWhite, false);
+    if (!m_locks->m_titleYellow.empty()) {
+        seat->buttonTitleYellow(m_locks->m_titleYellow);
+        seat->buttonTitleRed(m_locks->m_titleRed);
+        seat->buttonTitleGreen(m_locks->m_titleGreen);
+    }
+}
+
+void BVVDomino::onButtonYellowTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonYellowTouch(*model);
+}
+
+void BVVDomino::onButtonGreenTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonGreenTouch(*model);
+}
+
+void BVVDomino::onButtonRedTouch(BVVGamePlace*)
+{
+    if (auto model = domino(); model && m_locks)
+        m_locks->onButtonRedTouch(*model);
+}
+
+} // namespace BV::Game::Domino

@@ -1,0 +1,98 @@
+#pragma once
+// BVVDomino: the table view of the domino games over the shared table view: the stock and the
+// line of play as bone views over the model's collections, the stock panel (hidden once the
+// stock is empty at a table of four), the user's taps, swipes and drags on bones of the own
+// hand turned into the model's moves, the drop targets of a bone that fits two open ends, and
+// the own seat's coloured buttons as the lock of "domino_osel". Main thread only.
+
+// The game views first: their types name BV::Common before the bone toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlace.h"
+#include "games/domino/IBVVDomino.h"
+#include "game/cards/hands/BVVPieceTouch.h"
+
+#include <memory>
+#include <vector>
+
+namespace BV::Game::Common::Bone {
+class BVVBone;
+class BVVBoneDeck;
+class BVVBoneField;
+class BVVBoneHand;
+}
+
+namespace BV::Game::Domino {
+
+class BVMDomino;
+namespace Place {
+class BVVDominoLocks;
+}
+
+class BVVDomino : public BVVGame, public IBVVDomino, public Common::IBVVPieceGame {
+public:
+    static constexpr const char* templateName = "BVVDomino";
+    static constexpr const char* kHidePanel = "hide_heap_panel";
+    BVVDomino() : BVVGame("BVVDomino") {}
+
+    // The table view template (the shared table with the stock, the line and the stock panel),
+    // registered once with the calling client's library.
+    static Platform::BVTemplatePtr registerTemplate();
+
+    // ---- IBVVDomino
+    void updateDomino() override {}
+    void highlightLaid(const BVBones& bones) override;
+
+    // ---- Hooks
+    void onSetModel(const BVMGamePtr& model) override;
+    void onDestroy() override;
+    void onClear() override;
+    void onEnterAsPlayer() override { setUp(true); }
+    void onEnterAsWatcher() override { setUp(false); }
+    void onLeaveAsWaiter() override { tearDown(); }
+    void onLeaveAsPlayer() override { tearDown(); }
+    void onLeaveAsWatcher() override { tearDown(); }
+    void onGameEnd(const BVMGameResultPtr& result) override { clear(); }
+    void onRoundBegin(bool begin) override;
+    void onTurnOffer(const BVMGamePlacePtr& place) override;
+    void onButtonRedTouch(BVVGamePlace* seat) override;
+    void onButtonGreenTouch(BVVGamePlace* seat) override;
+    void onButtonYellowTouch(BVVGamePlace* seat) override;
+
+    // ---- The hands' gestures
+    using BVVGame::onDrag;
+    using BVVGame::setAvailablePlaces;
+    bool setAvailablePlaces(int32_t pieceId) override;
+    void restoreField() override;
+    bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
+    bool onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject* target) override;
+    bool onClick(Views::BVVObject* piece) override;
+    bool onSwipe(BVVActiveObject* object, int32_t direction) override { return BVVGame::onSwipe(object, direction); }
+    bool onClick(BVVActiveObject* object) override { return BVVGame::onClick(object); }
+
+    void hideHeapPanel(const BV::Common::BVEventPtr& event);
+    std::shared_ptr<BVMDomino> domino() const { return m_domino.lock(); }
+
+    std::shared_ptr<Common::Bone::BVVBoneDeck> m_stock;
+    std::shared_ptr<Common::Bone::BVVBoneField> m_field;
+    std::weak_ptr<BVMDomino> m_domino;
+    Platform::BVNodePtr panel;
+    std::shared_ptr<Place::BVVDominoLocks> m_locks;
+    // The seats' hand views: my interactive hand, the others' fans.
+    std::vector<std::shared_ptr<Common::Bone::BVVBoneHand>> m_hands;
+    std::vector<std::shared_ptr<Place::IBVVDominoHand>> m_handBridges;
+    // The standard bone look, made when the client has none.
+    Platform::BVNodePtr m_boneSprites;
+
+private:
+    void setUp(bool player);
+    void tearDown();
+    void clear();
+    void showLocks();
+    void schedulePanelHide();
+    // A hand view for every seat's hand that has none yet.
+    void ensureHands();
+    BVVGamePlaceMy* mySeatView() const;
+};
+
+} // namespace BV::Game::Domino

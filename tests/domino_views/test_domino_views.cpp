@@ -1,0 +1,203 @@
+// The domino table view in a scene: the stock and line views over the model, the stock panel
+// at a table of four, the drop targets of a dragged bone, swipes, and the own seat's coloured
+// buttons following the lock of "domino_osel".
+#include "tests/game_views/BVGameViewFixture.h"
+
+#include "games/domino/views/BVVDomino.h"
+#include "game/cards/hands/BVVBoneField.h"
+#include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/views/BVVBoneDeck.h"
+#include "games/domino/BVDominoLine.h"
+#include "games/domino/BVMDomino.h"
+#include "games/domino/BVMDominoConvention.h"
+#include "games/domino/BVVDominoLocks.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Domino;
+namespace Bone = Game::Common::Bone;
+
+// A domino table: I (user 100) sit at seat 1 with the domino table view.
+struct DominoViews : BVGameViewFixture {
+    std::shared_ptr<BVMDomino> dom = std::make_shared<BVMDomino>();
+    std::shared_ptr<BVVDomino> table;
+
+    void make(const char* handle, int32_t seats)
+    {
+        dom->m_convention = std::make_shared<Convention::BVMDominoConvention>(handle);
+        dom->m_adapterHelper = controller.get();
+        dom->create();
+        for (int32_t i = 1; i <= seats; ++i) {
+            auto place = std::make_shared<Models::BVMPlace>(i);
+            auto user = std::make_shared<Models::BVMUser>(99 + i);
+            place->m_user = user;
+            Game::BVMGamePlacePtr seat;
+            if (i == 1)
+                seat = std::make_shared<Place::BVMDominoPlaceMy>(i, place, user);
+            else
+                seat = std::make_shared<Place::BVMDominoPlace>(i, place, user);
+            seat->m_game = dom.get();
+            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
+            gu->setUser(user);
+            seat->setUser(gu);
+            seat->create();
+            dom->m_places.push_back(seat);
+        }
+        view->destroy();
+        auto n = BVVDomino::registerTemplate()->build();
+        gamePlace->addChild(n);
+        table = n->component<BVVDomino>();
+        view = table;
+        controller->m_view = table;
+        controller->m_model = dom;
+        table->setAdapterHelper(controller.get());
+        table->setModel(dom);
+        dom->setView(table);
+        adapter->gameRun = true;
+        probe.step();
+    }
+    ~DominoViews() override
+    {
+        dom->m_adapterHelper = nullptr;
+        controller->m_model = model;
+    }
+    Place::BVMDominoPlaceMy* my() const { return dom->seatMy(); }
+    // Lays bones from a scratch hand straight onto the line.
+    void line(const std::vector<std::pair<const char*, int32_t>>& bones)
+    {
+        auto hand = Bone::BVMBoneHand::hand();
+        for (const auto& [text, end] : bones) {
+            auto b = Bone::BVMBone::bone(text);
+            b->move(nullptr, hand);
+            dom->turnWithBone(b, Line::slotOfEnd(end), false, false);
+        }
+    }
+    bool panelShown() const { return table->panel && table->panel->activeSelf(); }
+};
+
+TEST_F(DominoViews, EnteringBuildsTheStockAndTheLineOverTheModel)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    ASSERT_TRUE(table->m_stock);
+    ASSERT_TRUE(table->m_field);
+    EXPECT_EQ(dom->m_field->view(), std::static_pointer_cast<Bone::IBVVBoneCollection>(
+                                        std::static_pointer_cast<Bone::BVVBoneCollection>(table->m_field)));
+    // Two seats keep the stock panel.
+    EXPECT_TRUE(panelShown());
+    view->leaveAsPlayer();
+    EXPECT_FALSE(table->m_field);
+    EXPECT_FALSE(dom->m_field->view());
+}
+
+// At a table of four: the panel is shown at the round's begin and, 2 s later, hidden when the
+// stock is empty.
+void panelAfterTheDeal(DominoViews& f, int32_t stock, bool shownAfter)
+{
+    f.make("domino_kozel", 4);
+    f.enterAs(Game::BVAGame::playerType, 1);
+    EXPECT_FALSE(f.panelShown());
+    f.dom->m_stock->fill(stock);
+    f.view->roundBegin(true);
+    EXPECT_TRUE(f.panelShown());
+    f.run(1800);
+    EXPECT_TRUE(f.panelShown());
+    f.run(400);
+    EXPECT_EQ(f.panelShown(), shownAfter);
+}
+
+TEST_F(DominoViews, AtFourSeatsAnEmptyStockHidesThePanelTwoSecondsAfterTheDeal)
+{
+    panelAfterTheDeal(*this, 0, false);
+}
+
+TEST_F(DominoViews, AtFourSeatsAStockWithBonesKeepsThePanel)
+{
+    panelAfterTheDeal(*this, 3, true);
+}
+
+TEST_F(DominoViews, ADraggedBoneThatFitsTwoEndsGetsTwoTargetsUntilTheGestureEnds)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    line({{"13", 1}, {"15", 1}});
+    auto b = Bone::BVMBone::bone("35");
+    b->move(nullptr, my()->m_hand);
+    auto d = Bone::BVMBone::bone("33");
+    d->move(nullptr, my()->m_hand);
+    EXPECT_TRUE(table->setAvailablePlaces(d->id()));
+    EXPECT_TRUE(table->m_field->m_availBones.empty());
+    EXPECT_FALSE(table->setAvailablePlaces(b->id()));
+    ASSERT_EQ(table->m_field->m_availBones.size(), 2u);
+    std::vector<int32_t> slots;
+    for (const auto& t : table->m_field->m_availBones) {
+        slots.push_back(Game::Common::BVVPieceTouch::indexOf(t->node()));
+        EXPECT_EQ(t->model()->id(), b->id());
+        EXPECT_TRUE(t->templated());
+    }
+    EXPECT_EQ(slots, (std::vector<int32_t>{1, 3}));
+    table->restoreField();
+    EXPECT_TRUE(table->m_field->m_availBones.empty());
+    // The line's model is untouched by the targets.
+    EXPECT_EQ(dom->lineText(), "24,26,1,1,1");
+}
+
+TEST_F(DominoViews, EverySeatsHandGetsItsViewAndMyHandDrawsTheOffer)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    view->roundBegin(true);
+    probe.step();
+    ASSERT_TRUE(my()->m_hand->view());
+    auto other = dynamic_cast<Place::BVMDominoPlaceBase*>(dom->placeAt(1).get());
+    ASSERT_TRUE(other && other->m_hand->view());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bone::BVVBoneHandActive>(
+        std::dynamic_pointer_cast<Bone::BVVBoneCollection>(my()->m_hand->view())));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(
+        std::dynamic_pointer_cast<Bone::BVVBoneCollection>(other->m_hand->view())));
+    EXPECT_FALSE(my()->m_handDomino.expired());
+    // Drawn anew while an offer stands, the hand shows the offered bone touchable.
+    view->leaveAsPlayer();
+    auto b = Bone::BVMBone::bone("34");
+    b->move(nullptr, my()->m_hand);
+    auto c = Bone::BVMBone::bone("05");
+    c->move(nullptr, my()->m_hand);
+    b->m_possibleMoves = 1 << 1;
+    enterAs(Game::BVAGame::playerType, 1);
+    EXPECT_TRUE(my()->isActive(b));
+    EXPECT_FALSE(my()->isActive(c));
+    view->leaveAsPlayer();
+    EXPECT_FALSE(my()->m_hand->view());
+}
+
+TEST_F(DominoViews, OnlyDownAndUpSwipesPlay)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    EXPECT_FALSE(table->onSwipe(static_cast<Views::BVVObject*>(nullptr), 3));
+    EXPECT_FALSE(table->onSwipe(static_cast<Views::BVVObject*>(nullptr), 4));
+}
+
+TEST_F(DominoViews, TheOwnSeatsButtonsFollowTheLock)
+{
+    make("domino_osel", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    ASSERT_TRUE(table->m_locks);
+    EXPECT_FALSE(table->m_locks->m_yellow);
+    dom->locksOffer();
+    EXPECT_TRUE(table->m_locks->m_yellow);
+    table->onButtonYellowTouch(nullptr);
+    EXPECT_TRUE(my()->m_lock);
+    EXPECT_TRUE(table->m_locks->m_red);
+    EXPECT_FALSE(table->m_locks->m_yellow);
+    // Without a blink the red button switches it off again.
+    table->onButtonRedTouch(nullptr);
+    EXPECT_FALSE(my()->m_lock);
+    EXPECT_TRUE(table->m_locks->m_yellow);
+}
+
+} // namespace
+} // namespace BV::Test
