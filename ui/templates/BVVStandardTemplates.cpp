@@ -295,6 +295,30 @@ BVNodePtr navBarTemplate(const char* name)
     iconButton(rating, Style::Sprite::iconUser);
     onPress<BVVNavBarLobby>(rating->template component<Platform::BVButton>(), n,
                             [](BVVNavBarLobby& b) { b.onRatingButtonPress(); });
+    // Waiting awards, gifts or messages: the bar shows one of these at a time, beside the back
+    // button, while there is something to see.
+    struct Notice {
+        const char* name;
+        const char* sprite;
+        std::shared_ptr<Platform::BVButton> BVVNavBarLobby::*field;
+        void (BVVNavBarLobby::*press)();
+    };
+    for (const Notice& k : {Notice{"awardsButton", Style::Sprite::badge, &BVVNavBarLobby::awardsButton,
+                                   &BVVNavBarLobby::onAwardsButtonPress},
+                            Notice{"GiftsButton", Style::Sprite::badge, &BVVNavBarLobby::GiftsButton,
+                                   &BVVNavBarLobby::onGiftsButtonPress},
+                            Notice{"contactsButton", Style::Sprite::iconChat, &BVVNavBarLobby::contactsButton,
+                                   &BVVNavBarLobby::onContactsButtonPress}}) {
+        auto b = child(n, k.name);
+        Kit::place(b, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {side + Style::gap / 2.0f, 0.0f});
+        iconButton(b, k.sprite);
+        (*bar).*(k.field) = b->template component<Platform::BVButton>();
+        const auto press = k.press;
+        onPress<BVVNavBarLobby>((*bar).*(k.field), n, [press](BVVNavBarLobby& l) { (l.*press)(); });
+        b->setActive(false);
+    }
+    bar->m_screenAward = "awards";
+    bar->m_screenGift = "gifts";
     auto caption = child(n, "caption");
     Kit::fill(caption, 2.0f * side, 0.0f, 2.0f * side, 0.0f);
     bar->caption = Kit::label(caption, Style::textHeading);
