@@ -17,6 +17,7 @@
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "tests/service/BVServicePref.h"
+#include "tests/service/BVServiceDebertz.h"
 #include "tests/service/BVServiceThousand.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
@@ -131,11 +132,14 @@ int main(int argc, char** argv)
         };
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
+        std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service);
             else if (handle == "thousand")
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
+            else if (handle == "debertz")
+                debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
