@@ -168,6 +168,30 @@ TEST_F(DebertzDeal, AFullTrickGoesToTheTakerAndTheOtherSeatsTurnWhite)
     EXPECT_EQ(seatOf(kLeft)->m_hand->cardCount(), 8);
 }
 
+TEST_F(DebertzDeal, TheLeadShowsBlueInTrickPlayAndNobodyInTheBidding)
+{
+    dealt();
+    auto blue = [&] {
+        std::vector<int32_t> out;
+        for (int32_t uid : script.order) {
+            seatOf(uid)->timerUpdate();
+            if (seatOf(uid)->m_light == Game::BVMGamePlaceLightBlue)
+                out.push_back(uid);
+        }
+        return out;
+    };
+    script.set(kLeft, "stat", "pass");
+    moved(kLeft, {{"action", "suit"}, {"suit", "0"}});
+    EXPECT_TRUE(blue().empty()) << "no report names a bid winner";
+    trumpHearts();
+    EXPECT_EQ(blue(), (std::vector<int32_t>{kLeft})) << "the seat that named the trump leads";
+    moved(kLeft, {{"action", "set_card"}, {"set_card", std::to_string(cd(2, 14))}});
+    moved(me, {{"action", "set_card"}, {"set_card", std::to_string(cd(1, 7))}});
+    script.set(kRight, "bank", "1");
+    moved(kRight, {{"action", "set_card"}, {"set_card", std::to_string(cd(2, 13))}});
+    EXPECT_EQ(blue(), (std::vector<int32_t>{kRight})) << "the seat that took the last trick leads";
+}
+
 TEST_F(DebertzDeal, CombinationsAreDeclaredOncePerListAndACardPlayClearsThem)
 {
     dealt();
