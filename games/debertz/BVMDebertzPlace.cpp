@@ -165,7 +165,7 @@ void BVMDebertzPlaceBase::turnReplace(int32_t seven)
     m_comboSaid = false;
     auto view = debertzView();
     if (view)
-        view->replaceBegin(m_gameDebertz->m_trumpCard, isOwn());
+        view->replaceBegin(open, old);
     m_gameDebertz->m_trumpCard->setId(0);
     open->move(nullptr, m_hand);
     if (auto s = debertzSounds())

@@ -5,7 +5,7 @@
 // whose view does not implement them asks nothing.
 
 #include "games/debertz/BVDebertzFramework.h"
-#include "game/cards/BVMCardTrump.h"
+#include "game/cards/BVMCard.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,8 +37,10 @@ public:
     // combo 1: a four-card sequence, 2: a three-card one, ending at card id `card`.
     virtual void declareCombo(int32_t combo, int32_t card) = 0;
     virtual void declareBella(float delay) = 0;
-    // The open trump card goes to the seat; the view finishes the exchange 500 ms later.
-    virtual void replaceBegin(const std::shared_ptr<Common::Card::BVMCardTrump>& trump, bool my) = 0;
+    // An exchange began: `trump`, the new card of the open trump card's id, comes into the hand
+    // and `my` is the hand's card given away. The view finishes it 500 ms later through the
+    // seat model's replaceFinish.
+    virtual void replaceBegin(const Common::Card::BVMCardPtr& trump, const Common::Card::BVMCardPtr& my) = 0;
 };
 
 } // namespace BV::Game::Debertz

@@ -130,9 +130,9 @@ public:
         calls.push_back("combo " + std::to_string(combo) + " " + std::to_string(card));
     }
     void declareBella(float delay) override { calls.push_back("bella " + std::to_string(int(delay * 10 + 0.5f))); }
-    void replaceBegin(const std::shared_ptr<Card::BVMCardTrump>& trump, bool my) override
+    void replaceBegin(const Card::BVMCardPtr& trump, const Card::BVMCardPtr& my) override
     {
-        calls.push_back(std::string("replace ") + std::to_string(trump ? trump->id() : -1) + (my ? " my" : ""));
+        calls.push_back("replace " + std::to_string(trump ? trump->id() : -1) + " " + std::to_string(my ? my->id() : -1));
     }
 
     Game::BVMGamePlacePtr model() const override { return m_model; }

@@ -75,7 +75,7 @@ TEST_F(DebertzDeal, OwnChoicesSendOneTurnRecordEach)
     EXPECT_EQ(lastTurn(), "<turn action=\"replace\" replace=\"" + std::to_string(cd(3, 6)) + "\"/>");
     // The open six of clubs comes into the hand; the seat view gives the six of diamonds away
     // when its animation is done.
-    EXPECT_EQ(myView->calls.back(), "replace " + std::to_string(open) + " my");
+    EXPECT_EQ(myView->calls.back(), "replace " + std::to_string(open) + " " + std::to_string(cd(3, 6)));
     EXPECT_TRUE(my()->m_hand->cardFind(cd(3, 6)));
     EXPECT_EQ(model()->m_trumpCard->id(), 0);
     my()->replaceFinish();
