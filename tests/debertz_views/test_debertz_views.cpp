@@ -240,5 +240,28 @@ TEST_F(DebertzViews, ADelayedBellaShowsLaterAtItsOwnSeatOnly)
     EXPECT_EQ(first->m_terz1->node()->transform().anchoredPosition().x, spots[1].position.x);
 }
 
+TEST_F(DebertzViews, TheSeatViewFinishesAnExchangeHalfASecondLater)
+{
+    controller->m_joinType = Game::BVAGame::playerType;
+    controller->m_myPlace = 1;
+    table->enterAsPlayer();
+    probe.step();
+    auto* seat = deb->seatById(2);
+    ASSERT_TRUE(seat && seat->debertzView());
+    deb->m_state = BVMDebertz::stateDrawing;
+    Card::BVMCardSet::set("5,0,0")->move(nullptr, seat->m_hand);
+    deb->m_trumpCard->setId(18);
+    seat->turnReplace(7);
+    EXPECT_EQ(deb->m_trumpCard->id(), 0);
+    EXPECT_TRUE(seat->m_hand->cardFind(18));
+    EXPECT_EQ(seat->m_hand->cardCount(), 4);
+    run(400);
+    EXPECT_EQ(seat->m_hand->cardCount(), 4);
+    run(200);
+    EXPECT_EQ(seat->m_hand->cardCount(), 3);
+    EXPECT_FALSE(seat->m_hand->cardFind(7));
+    EXPECT_EQ(deb->m_trumpCard->id(), 7);
+}
+
 } // namespace
 } // namespace BV::Test
