@@ -22,6 +22,8 @@
 #include "games/domino/views/BVVDominoConventionTemplates.h"
 #include "games/domino/BVADomino.h"
 #include "games/domino/views/BVVDomino.h"
+#include "games/debertz/BVADebertz.h"
+#include "games/debertz/views/BVVDebertz.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -154,6 +156,7 @@ void installGames()
     Game::Joker::BVAJoker::registerController();
     Game::Yahtzee::BVAYahtzee::registerController();
     Game::Domino::BVADomino::registerController();
+    Game::Debertz::BVADebertz::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -176,6 +179,9 @@ void installGames()
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             d->GameView = Game::Domino::BVVDomino::registerTemplate();
             d->GameConventionView = Game::Domino::BVVDominoConventionTemplates::convention();
+        } else if (h == "debertz") {
+            d->m_gameAdapterName = Game::Debertz::BVADebertz::kClassName;
+            d->GameView = Game::Debertz::BVVDebertz::registerTemplate();
         } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
             d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
             d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName
@@ -275,7 +281,8 @@ const std::vector<std::string>& BVHost::games()
                                                   "yahtzee",
                                                   "domino_classical",
                                                   "domino_osel",
-                                                  "domino_kozel"};
+                                                  "domino_kozel",
+                                                  "debertz"};
     return handles;
 }
 

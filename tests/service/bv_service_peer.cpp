@@ -18,6 +18,7 @@
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
 #include "tests/service/BVServicePref.h"
+#include "tests/service/BVServiceDebertz.h"
 #include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
 #include "tests/service/BVServiceDomino.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
         std::unique_ptr<BV::Test::BVServiceDomino> domino;
+        std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service);
@@ -156,6 +158,8 @@ int main(int argc, char** argv)
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
             else if (handle == "domino_osel")
                 domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
+            else if (handle == "debertz")
+                debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);

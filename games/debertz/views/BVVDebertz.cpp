@@ -1,0 +1,373 @@
+#include "games/debertz/views/BVVDebertz.h"
+#include "games/debertz/views/BVVDebertzPlace.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "core/BVCommon.h"
+#include "ui/style/BVVKit.h"
+
+#include "games/debertz/BVMDebertz.h"
+#include "games/debertz/views/BVVDebertzModals.h"
+
+#include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardFieldRound.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+
+#include <algorithm>
+
+namespace BV::Game::Debertz {
+
+namespace Card = Common::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Place::BVMDebertzPlaceMy;
+
+namespace {
+constexpr double kDialogDelay = 0.01;
+constexpr double kDialogLongest = 60.0;
+constexpr double kRoundResultDelay = 1.5;
+constexpr double kResultPeriod = 10.0;
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVNodePtr buildView()
+{
+    auto n = BVVGameTemplates::buildGameView(BVVDebertz::templateName);
+    auto base = n->component<BVVGame>();
+    auto view = n->addComponent<BVVDebertz>();
+    if (base) {
+        // The shared table's parts, taken over by the Debertz view.
+        view->m_gameLayer = base->m_gameLayer;
+        view->layoutPlace = base->layoutPlace;
+        view->placePTemplates = base->placePTemplates;
+        view->placeWTemplates = base->placeWTemplates;
+        view->placeViewTemplates = base->placeViewTemplates;
+        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
+        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
+        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
+        view->modalGameResultTemplate = base->modalGameResultTemplate;
+        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
+        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
+        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
+        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
+        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
+        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
+        view->gameChatModalTemplate = base->gameChatModalTemplate;
+        n->removeComponent(base);
+    }
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(Place::debertzSeatTemplate(key));
+    view->betTemplate = Modal::BVVDebertzModalTemplates::bet();
+    view->betPassTemplate = Modal::BVVDebertzModalTemplates::betPass();
+    view->replaceTemplate = Modal::BVVDebertzModalTemplates::replace();
+    if (auto layer = view->m_gameLayer) {
+        const Platform::BVVector2 card{72.0f, 100.0f};
+        spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, card.y});
+        spot(layer, "Fres", {0.3f, 0.5f}, card);
+        spot(layer, "Deck", {0.15f, 0.5f}, card);
+        spot(layer, "Trump3", {0.15f, 0.5f}, card);
+        spot(layer, "Trump2", {0.15f, 0.75f}, {48.0f, 48.0f});
+        spot(layer, "Suit", {0.15f, 0.75f}, {48.0f, 48.0f});
+        spot(layer, "Trash", {0.85f, 0.5f}, card);
+        spot(layer, "Player 0 Field", {0.5f, 0.15f}, {Style::contentWidth, card.y});
+    }
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVDebertz::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    Modal::BVVDebertzModalTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+// ---- Hooks
+
+void BVVDebertz::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    m_debertz = std::dynamic_pointer_cast<BVMDebertz>(model);
+}
+
+void BVVDebertz::dropTable()
+{
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
+    if (m_fres) {
+        m_fres->destroy();
+        m_fres.reset();
+    }
+    if (m_deck) {
+        m_deck->destroy();
+        m_deck.reset();
+    }
+    if (m_trash) {
+        m_trash->destroy();
+        m_trash.reset();
+    }
+    for (auto* trump : {&m_trumpCard, &m_trumpSuit})
+        if (*trump) {
+            (*trump)->destroy();
+            trump->reset();
+        }
+}
+
+void BVVDebertz::onDestroy()
+{
+    dropTable();
+    BVVGame::onDestroy();
+}
+
+void BVVDebertz::onOptionChange()
+{
+    for (const auto& [id, seat] : m_places)
+        if (auto v = std::dynamic_pointer_cast<IBVVDebertzPlace>(seat))
+            v->updateDebertz();
+}
+
+void BVVDebertz::buildField()
+{
+    auto model = debertz();
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
+    if (model && model->m_field && m_gameLayer)
+        m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
+}
+
+void BVVDebertz::onPlaceOrder(const BVPlaceOrder*)
+{
+    buildField();
+}
+
+// The card views over the model's collections, made anew on each entry.
+void BVVDebertz::buildTable()
+{
+    auto model = debertz();
+    if (!model || !m_gameLayer)
+        return;
+    dropTable();
+    buildField();
+    if (model->m_fres)
+        m_fres = Card::BVVCardField::field(model->m_fres, m_gameLayer, "Fres", 1);
+    if (model->m_deck)
+        m_deck = Card::BVVCardDeck::deck(model->m_deck, m_gameLayer, "Deck");
+    if (model->m_trumpCard) {
+        m_trumpCard = Card::BVVCardTrump::trump(model->m_trumpCard, m_gameLayer, "Trump3", "Suit", true, false, false);
+        if (m_trumpCard && m_trumpCard->node())
+            m_trumpCard->node()->setName("Trump Card");
+    }
+    if (model->m_trumpSuit) {
+        m_trumpSuit = Card::BVVCardTrump::trump(model->m_trumpSuit, m_gameLayer, "Trump2", "Suit", false, true, false);
+        if (m_trumpSuit && m_trumpSuit->node())
+            m_trumpSuit->node()->setName("Trump Suit");
+    }
+    if (model->m_trash)
+        m_trash = Card::BVVCardTrash::trash(model->m_trash, m_gameLayer, "Trash", true);
+}
+
+// ---- Touches
+
+bool BVVDebertz::onCardTouch(const Card::BVMCardPtr& card)
+{
+    auto model = debertz();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (!my || !card || card->location() != my->m_hand)
+        return false;
+    my->turnWithCard(card);
+    return false;
+}
+
+bool BVVDebertz::onClick(BVVActiveObject* object)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(object))
+        onCardTouch(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
+    return BVVGame::onClick(object);
+}
+
+bool BVVDebertz::onSwipe(BVVActiveObject* object, int32_t direction)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(object))
+        onCardTouch(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
+    return BVVGame::onSwipe(object, direction);
+}
+
+// ---- Dialogs
+
+std::shared_ptr<BVVGameModal> BVVDebertz::openDialog(const Platform::BVTemplatePtr& tmpl, BVMDebertzPlaceMy* place)
+{
+    auto model = debertz();
+    auto seat = model ? model->placeMy() : nullptr;
+    if (!place || seat.get() != place || !tmpl)
+        return nullptr;
+    auto dialog = modalCreate(tmpl, true);
+    if (!dialog)
+        return nullptr;
+    dialog->setData(seat);
+    return dialog;
+}
+
+void BVVDebertz::showBetMake(BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3)
+{
+    if (auto d = std::dynamic_pointer_cast<Modal::BVVDebertzBet>(openDialog(betTemplate, place))) {
+        d->update(s1, s2, s3);
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    }
+}
+
+void BVVDebertz::showBetPass(BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3)
+{
+    if (auto d = std::dynamic_pointer_cast<Modal::BVVDebertzBet>(openDialog(betPassTemplate, place))) {
+        d->update(s1, s2, s3);
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    }
+}
+
+void BVVDebertz::showReplace(BVMDebertzPlaceMy* place)
+{
+    if (auto d = openDialog(replaceTemplate, place))
+        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+}
+
+// A dialog still open when the round ends goes without an answer.
+void BVVDebertz::closeDialogs()
+{
+    for (const char* name : {Modal::BVVDebertzBet::ClassName, Modal::BVVDebertzReplace::ClassName})
+        modalDestroy(name);
+}
+
+std::shared_ptr<BVVGameModal> BVVDebertz::modalRoundEnd(const BVMGameRoundResultPtr& result)
+{
+    closeDialogs();
+    auto r = BVVGame::modalRoundEnd(result);
+    if (r)
+        r->showModal(kRoundResultDelay, kResultPeriod);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVDebertz::modalGameEnd(const BVMGameResultPtr& result)
+{
+    closeDialogs();
+    auto r = BVVGame::modalGameEnd(result);
+    if (r)
+        r->showModal(kDialogDelay, kResultPeriod);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVDebertz::modalGameMenu()
+{
+    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+}
+
+// ---- The combination badge
+
+void BVVDebertzBella::signs(int32_t shown)
+{
+    if (m_sign2)
+        m_sign2->setActive(shown == 2);
+    if (m_sign3)
+        m_sign3->setActive(shown == 3);
+    if (m_sign4)
+        m_sign4->setActive(shown == 4);
+}
+
+void BVVDebertzBella::suits(int32_t shown)
+{
+    const Platform::BVNodePtr icons[] = {m_suitSpade, m_suitClub, m_suitDiamond, m_suitHeart};
+    for (int32_t s = 1; s <= 4; ++s)
+        if (icons[s - 1])
+            icons[s - 1]->setActive(s == shown);
+}
+
+namespace {
+void labelShow(const std::shared_ptr<Platform::BVLabel>& l, bool on, const char* text = nullptr)
+{
+    if (!l)
+        return;
+    if (auto n = l->node())
+        n->setActive(on);
+    if (text)
+        l->setText(text);
+}
+} // namespace
+
+void BVVDebertzBella::makeBella()
+{
+    signs(2);
+    labelShow(m_left, true, "K");
+    labelShow(m_right, true, "Q");
+    suits(0);
+}
+
+void BVVDebertzBella::makeTerz()
+{
+    signs(3);
+    labelShow(m_left, true, "?");
+    labelShow(m_right, true, "?");
+    suits(0);
+}
+
+void BVVDebertzBella::makeBerz()
+{
+    signs(4);
+    labelShow(m_left, true, "?");
+    labelShow(m_right, true, "?");
+    suits(0);
+}
+
+void BVVDebertzBella::makeTerz(const std::string& card)
+{
+    signs(3);
+    labelShow(m_left, false);
+    labelShow(m_right, true);
+    suits(0);
+    set(BV::Common::BVCommon::stringToInt(card));
+}
+
+void BVVDebertzBella::makeBerz(const std::string& card)
+{
+    signs(4);
+    labelShow(m_left, false);
+    labelShow(m_right, true);
+    suits(0);
+    set(BV::Common::BVCommon::stringToInt(card));
+}
+
+void BVVDebertzBella::set(int32_t value)
+{
+    suits((value - 1) / 13 + 1);
+    const int32_t r = (value - 1) % 13 + 2;
+    std::string rank;
+    switch (r) {
+    case 11: rank = "J"; break;
+    case 12: rank = "Q"; break;
+    case 13: rank = "K"; break;
+    case 14: rank = "A"; break;
+    default: rank = std::to_string(r); break;
+    }
+    if (m_right)
+        m_right->setText(rank);
+}
+
+void BVVDebertzBella::splash()
+{
+    ++m_splashes;
+}
+
+} // namespace BV::Game::Debertz

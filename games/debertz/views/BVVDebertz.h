@@ -1,0 +1,107 @@
+#pragma once
+// BVVDebertz: the table view of Debertz over the shared table view: the table field, the fres
+// field, the deck, the open trump card, the trump suit and the discard pile as card views over
+// the model's collections; a swipe or click on a card of my hand plays it; the bid and exchange
+// dialogs open for min(total time, 60) seconds and close unanswered when the round or the game
+// ends. BVVDebertzBella is the badge a seat view shows for a declared combination. Main thread.
+
+// The game views first: their types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameMenu.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "games/debertz/IBVVDebertz.h"
+
+#include <memory>
+
+namespace BV::Game::Common::Card {
+class BVVCardDeck;
+class BVVCardField;
+class BVVCardTrash;
+class BVVCardTrump;
+}
+
+namespace BV::Game::Debertz {
+
+class BVMDebertz;
+
+// A combination badge: bella (king and queen), a three-card or a four-card sequence with the
+// rank and suit of its card.
+class BVVDebertzBella : public Views::BVVObject {
+public:
+    BVVDebertzBella() : BVVObject("BVVDebertzBella") {}
+
+    void makeBella();
+    void makeTerz();
+    void makeBerz();
+    void makeTerz(const std::string& card);
+    void makeBerz(const std::string& card);
+    // The suit icon and the rank of card id `value`.
+    void set(int32_t value);
+    void splash();
+
+    Platform::BVNodePtr m_sign2, m_sign3, m_sign4;
+    std::shared_ptr<Platform::BVLabel> m_left, m_right;
+    Platform::BVNodePtr m_suitSpade, m_suitClub, m_suitHeart, m_suitDiamond;
+    // Times the badge's animation has played.
+    int32_t m_splashes = 0;
+
+private:
+    void signs(int32_t shown);
+    void suits(int32_t shown);
+};
+
+class BVVDebertz : public BVVGame, public IBVVDebertz {
+public:
+    static constexpr const char* templateName = "BVVDebertz";
+    BVVDebertz() : BVVGame("BVVDebertz") {}
+
+    // The table view template (the shared table with the Debertz seats and dialogs), registered
+    // once with the calling client's library.
+    static Platform::BVTemplatePtr registerTemplate();
+
+    // ---- IBVVDebertz
+    void showBetMake(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
+    void showBetPass(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
+    void showReplace(Place::BVMDebertzPlaceMy* place) override;
+
+    // ---- Modals
+    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
+    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
+    std::shared_ptr<BVVGameModal> modalGameMenu() override;
+
+    // ---- Touches: any swipe or a click on a card of my hand plays it
+    bool onCardTouch(const Common::Card::BVMCardPtr& card);
+    bool onSwipe(BVVActiveObject* object, int32_t direction) override;
+    bool onClick(BVVActiveObject* object) override;
+
+    // ---- Hooks
+    void onSetModel(const BVMGamePtr& model) override;
+    void onDestroy() override;
+    void onOptionChange() override;
+    void onPlaceOrder(const BVPlaceOrder* order) override;
+    void onEnterAsWaiter() override { buildTable(); }
+    void onEnterAsPlayer() override { buildTable(); }
+    void onEnterAsWatcher() override { buildTable(); }
+
+    std::shared_ptr<BVMDebertz> debertz() const { return m_debertz.lock(); }
+
+    // ---- Template fields
+    Platform::BVTemplatePtr betTemplate, betPassTemplate, replaceTemplate;
+
+    std::weak_ptr<BVMDebertz> m_debertz;
+    std::shared_ptr<Common::Card::BVVCardField> m_field, m_fres;
+    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Common::Card::BVVCardTrump> m_trumpCard, m_trumpSuit;
+    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+
+private:
+    void buildTable();
+    void buildField();
+    void dropTable();
+    std::shared_ptr<BVVGameModal> openDialog(const Platform::BVTemplatePtr& tmpl, Place::BVMDebertzPlaceMy* place);
+    void closeDialogs();
+};
+
+} // namespace BV::Game::Debertz

@@ -1,0 +1,358 @@
+#include "games/debertz/views/BVVDebertzPlace.h"
+
+#include "core/BVCommon.h"
+#include "ui/style/BVVKit.h"
+
+#include "games/debertz/BVMDebertz.h"
+
+#include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+
+namespace BV::Game::Debertz::Place {
+
+namespace Card = Common::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+void showLabel(const std::shared_ptr<Platform::BVLabel>& label, bool on, const std::string* text = nullptr)
+{
+    if (!label)
+        return;
+    if (auto n = label->node())
+        n->setActive(on);
+    if (text)
+        label->setText(*text);
+}
+
+bool shown(const std::shared_ptr<BVVDebertzBella>& badge)
+{
+    return badge && badge->node() && badge->node()->activeSelf();
+}
+
+void show(const std::shared_ptr<BVVDebertzBella>& badge, bool on)
+{
+    if (badge && badge->node())
+        badge->node()->setActive(on);
+}
+
+// A badge: its three signs, the two rank labels and the four suit icons.
+std::shared_ptr<BVVDebertzBella> badge(const Platform::BVNodePtr& parent, const char* name)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, {0.0f, 1.0f}, {Style::touchMin, Style::touchMin / 2.0f});
+    Kit::image(n, Style::Sprite::badge, Style::surface)->setRaycastTarget(false);
+    auto b = n->addComponent<BVVDebertzBella>();
+    auto sign = [&](const char* s) {
+        auto c = n->addChild(s);
+        Kit::place(c, {0.0f, 0.5f}, {Style::touchMin / 4.0f, Style::touchMin / 4.0f});
+        Kit::image(c, Style::Sprite::plain, Style::gold)->setRaycastTarget(false);
+        return c;
+    };
+    b->m_sign2 = sign("Sign2");
+    b->m_sign3 = sign("Sign3");
+    b->m_sign4 = sign("Sign4");
+    auto label = [&](const char* s, float x) {
+        auto c = n->addChild(s);
+        Kit::place(c, {x, 0.5f}, {Style::touchMin / 4.0f, Style::touchMin / 2.0f});
+        return Kit::label(c, Style::textSmall);
+    };
+    b->m_left = label("Left", 0.4f);
+    b->m_right = label("Right", 0.65f);
+    auto suit = [&](const char* s, const char* sprite) {
+        auto c = n->addChild(s);
+        Kit::place(c, {0.9f, 0.5f}, {Style::touchMin / 4.0f, Style::touchMin / 4.0f});
+        Kit::image(c, sprite)->setRaycastTarget(false);
+        return c;
+    };
+    b->m_suitSpade = suit("Spade", "card_suit_spades");
+    b->m_suitClub = suit("Club", "card_suit_clubs");
+    b->m_suitDiamond = suit("Diamond", "card_suit_diamonds");
+    b->m_suitHeart = suit("Heart", "card_suit_hearts");
+    n->setActive(false);
+    return b;
+}
+
+template <class Seat>
+Platform::BVNodePtr buildSeat(const std::string& key)
+{
+    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
+    auto n = shared ? shared->build() : nullptr;
+    auto base = n ? n->component<BVVGamePlace>() : nullptr;
+    if (!base)
+        return n;
+    auto seat = n->addComponent<Seat>();
+    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
+    seat->placeShinePlace = base->placeShinePlace;
+    seat->placeBasePlace = base->placeBasePlace;
+    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
+    seat->placeTimerGamePlace = base->placeTimerGamePlace;
+    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
+    seat->placeScorePlace = base->placeScorePlace;
+    seat->placeShineTemplate = base->placeShineTemplate;
+    seat->placeBaseTemplate = base->placeBaseTemplate;
+    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
+    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
+    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
+    seat->placeScoreTemplate = base->placeScoreTemplate;
+    n->removeComponent(base);
+    auto holder = n->find("Badge");
+    auto badges = (holder ? holder : n)->addChild("Combos");
+    Kit::place(badges, {0.5f, 1.0f}, {4.0f * Style::touchMin, Style::touchMin}, {0.0f, Style::touchMin / 2.0f});
+    seat->m_bella = badge(badges, "Bella");
+    seat->m_terz1 = badge(badges, "Terz1");
+    seat->m_terz2 = badge(badges, "Terz2");
+    seat->m_terz3 = badge(badges, "Terz3");
+    // One to four badges in a row, the first at the left.
+    const Platform::BVVector2 size{Style::touchMin, Style::touchMin / 2.0f};
+    for (size_t k = 0; k < 4; ++k)
+        for (size_t j = 0; j <= k; ++j)
+            seat->m_bellaPlaces[k].push_back(
+                {{static_cast<float>(j) * (size.x + Style::gap), 0.0f}, size});
+    auto trump = (holder ? holder : n)->addChild("trump1");
+    Kit::place(trump, {1.0f, 1.0f}, {Style::touchMin / 2.0f, Style::touchMin / 2.0f});
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr debertzSeatTemplate(const std::string& key)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    const std::string name = "BVVDebertzSeat_" + key;
+    if (auto t = lib.get(name))
+        return t;
+    if (key == "MY")
+        return lib.add(name, [key] { return buildSeat<BVVDebertzPlaceMy>(key); });
+    return lib.add(name, [key] { return buildSeat<BVVDebertzPlace>(key); });
+}
+
+// ---- Life cycle
+
+template <class Base>
+void BVVDebertzSeat<Base>::onSetModel(const BVMGamePlacePtr& model)
+{
+    Base::onSetModel(model);
+    m_debertz = std::dynamic_pointer_cast<BVMDebertzPlaceBase>(model);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::onCreate()
+{
+    Base::onCreate();
+    for (const auto& b : {m_bella, m_terz1, m_terz2, m_terz3})
+        show(b, false);
+    auto seat = m_debertz.lock();
+    auto node = this->node();
+    auto game = this->m_game ? this->m_game->node() : nullptr;
+    if (seat && node && game) {
+        buildHand(seat.get());
+        if (seat->m_trick && !seat->m_trick->view())
+            m_trick = Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
+        if (seat->m_trump && !seat->m_trump->view())
+            m_trump = Card::BVVCardTrump::trump(seat->m_trump, node, "trump1", "trump1", false, true, false);
+        for (const auto& entry : seat->m_combo) {
+            const auto head = entry.substr(0, 9);
+            const auto eq = entry.find('=');
+            const std::string card = eq == std::string::npos ? "" : entry.substr(eq + 1);
+            if (head == "comb_tres")
+                declareCombo(2, BV::Common::BVCommon::stringToInt(card));
+            else if (head == "comb_fift")
+                declareCombo(1, BV::Common::BVCommon::stringToInt(card));
+            else if (head == "comb_bell")
+                declareBella(0.0f);
+        }
+    }
+    updateDebertz();
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::dropCards()
+{
+    if (m_hand) {
+        m_hand->destroy();
+        m_hand.reset();
+    }
+    if (m_trick) {
+        m_trick->destroy();
+        m_trick.reset();
+    }
+    if (m_trump) {
+        m_trump->destroy();
+        m_trump.reset();
+    }
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::onDestroy()
+{
+    this->eventUnscheduleAll();
+    dropCards();
+    Base::onDestroy();
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::hideBadges()
+{
+    for (const auto& b : {m_bella, m_terz1, m_terz2, m_terz3})
+        hideCombo(b);
+    updateDebertz();
+}
+
+// ---- Labels and badges
+
+template <class Base>
+void BVVDebertzSeat<Base>::updateDebertz()
+{
+    auto seat = m_debertz.lock();
+    if (!this->isCreate() || !seat || !seat->m_game)
+        return;
+    const bool gameRun = seat->m_game->isGameRun();
+    showLabel(this->m_scoreGameLabel, gameRun);
+    showLabel(this->m_scoreRoundLabel, gameRun);
+    std::string role;
+    if (seat->m_play)
+        role = this->localizable("debertz.game.place_play");
+    else if (seat->m_vist)
+        role = this->localizable("debertz.game.place_vist");
+    else if (seat->m_bidPasser)
+        role = this->localizable("debertz.game.place_pass");
+    showLabel(this->m_scoreOrderLabel, gameRun, &role);
+    if (m_trump && m_trump->node())
+        m_trump->node()->setActive(gameRun && seat->m_play);
+    updateDebertz2();
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::hideTerz()
+{
+    for (const auto& b : {m_terz1, m_terz2, m_terz3})
+        hideCombo(b);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::declareCombo(int32_t combo, int32_t card)
+{
+    std::string text;
+    if (combo == BVMDebertzPlaceBase::kComboFifty)
+        text = "berz" + std::to_string(card);
+    else if (combo == BVMDebertzPlaceBase::kComboTres)
+        text = "terz" + std::to_string(card);
+    else
+        return;
+    // A fourth sequence takes the third badge again.
+    const auto& badge = !shown(m_terz1) ? m_terz1 : !shown(m_terz2) ? m_terz2 : m_terz3;
+    showCombo(text, badge);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::declareBella(float delay)
+{
+    if (delay == 0.0f) {
+        showCombo("bella", m_bella);
+        return;
+    }
+    this->eventSign(bellaEvent(), &BVVDebertzSeat::bellaEnd);
+    this->eventSchedule(bellaEvent(), 1, 0, kDelayMs);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::bellaEnd(const BV::Common::BVEventPtr&)
+{
+    this->eventUnsign(bellaEvent(), &BVVDebertzSeat::bellaEnd);
+    showCombo("bella", m_bella);
+    if (m_bella)
+        m_bella->splash();
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::showCombo(const std::string& text, const std::shared_ptr<BVVDebertzBella>& badge)
+{
+    if (!badge)
+        return;
+    if (text == "bella")
+        badge->makeBella();
+    else if (text == "terz0")
+        badge->makeTerz();
+    else if (text == "berz0")
+        badge->makeBerz();
+    else {
+        const auto z = text.find('z');
+        const std::string head = text.substr(0, z);
+        const std::string tail = z == std::string::npos ? "" : text.substr(z + 1);
+        if (head == "ber")
+            badge->makeBerz(tail);
+        else
+            badge->makeTerz(tail);
+    }
+    show(badge, true);
+    updateDebertz2();
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::hideCombo(const std::shared_ptr<BVVDebertzBella>& badge)
+{
+    show(badge, false);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::updateDebertz2()
+{
+    if (!this->isCreate())
+        return;
+    std::vector<std::shared_ptr<BVVDebertzBella>> visible;
+    for (const auto& b : {m_bella, m_terz1, m_terz2, m_terz3})
+        if (shown(b))
+            visible.push_back(b);
+    if (visible.empty())
+        return;
+    const auto& spots = m_bellaPlaces[visible.size() - 1];
+    for (size_t j = 0; j < visible.size() && j < spots.size(); ++j) {
+        auto& t = visible[j]->node()->transform();
+        t.setAnchoredPosition(spots[j].position);
+        if (j == 0)
+            t.setSizeDelta(spots[j].size);
+    }
+}
+
+// ---- The exchange
+
+template <class Base>
+void BVVDebertzSeat<Base>::replaceBegin(const Card::BVMCardPtr&, const Card::BVMCardPtr& my)
+{
+    hideTerz();
+    this->eventSign(replaceEvent(), &BVVDebertzSeat::replaceEnd);
+    this->eventSchedule(replaceEvent(), 1, 0, kDelayMs, my);
+}
+
+template <class Base>
+void BVVDebertzSeat<Base>::replaceEnd(const BV::Common::BVEventPtr&)
+{
+    this->eventUnsign(replaceEvent(), &BVVDebertzSeat::replaceEnd);
+    if (auto seat = m_debertz.lock())
+        seat->replaceFinish();
+    if (m_hand)
+        m_hand->restore();
+}
+
+// ---- Hands
+
+void BVVDebertzPlace::buildHand(const BVMDebertzPlaceBase* seat)
+{
+    auto game = m_game ? m_game->node() : nullptr;
+    if (seat->m_hand && !seat->m_hand->view() && game)
+        m_hand = Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+}
+
+void BVVDebertzPlaceMy::buildHand(const BVMDebertzPlaceBase* seat)
+{
+    auto game = m_game ? m_game->node() : nullptr;
+    if (seat->m_hand && !seat->m_hand->view() && game)
+        m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field");
+}
+
+template class BVVDebertzSeat<BVVGamePlace>;
+template class BVVDebertzSeat<BVVGamePlaceMy>;
+
+} // namespace BV::Game::Debertz::Place

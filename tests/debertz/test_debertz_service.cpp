@@ -1,0 +1,76 @@
+// The local service's Debertz table against one real client over loopback: the deal and the
+// bid offer once the client is ready, then every record the client sends answered as the
+// server would, through the trump, the second deal and nine tricks to the round end.
+#include "tests/debertz/BVDebertzFixture.h"
+
+#include "tests/service/BVServiceDebertz.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+namespace BV::Test::Debertz {
+namespace {
+
+struct DebertzService : ::testing::Test {
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    BVPackPeerTableJoin joins{peer};
+    BVServiceDebertz service{peer, joins};
+    std::shared_ptr<ProbeDebertz> game = std::make_shared<ProbeDebertz>();
+    std::shared_ptr<DebertzWindow> window = std::make_shared<DebertzWindow>();
+    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("debertz", 1, 1);
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    bool signedIn = false;
+
+    DebertzService()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("debertz"));
+        signedIn = client.signInGuest();
+        joins.admit("/debertz/1/1");
+    }
+    ~DebertzService() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    std::shared_ptr<BVMDebertz> model() const { return game->debertz(); }
+    BVMDebertzPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    std::vector<std::string>& windows() { return window->view->calls; }
+};
+
+TEST_F(DebertzService, ARoundFromTheBidThroughNineTricks)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return !windows().empty(); }));
+    EXPECT_EQ(windows().back(), "betpass " + std::to_string(my()->id()) + " 0 2 0");
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 6);
+    EXPECT_EQ(model()->m_state, BVMDebertz::stateTrump);
+
+    my()->bet(0.0f, 2);
+    ASSERT_TRUE(pump([&] { return my()->m_hand->cardCountNoGap() == 9; }));
+    EXPECT_EQ(model()->m_state, BVMDebertz::stateDrawing);
+    EXPECT_TRUE(my()->m_play);
+    EXPECT_EQ(model()->m_fres->cardCountNoGap(), 1);
+    for (int t = 0; t < 9; ++t) {
+        ASSERT_EQ(my()->m_hand->cardCountNoGap(), 9 - t);
+        my()->turnWithCard(my()->m_hand->cardAt(0));
+        ASSERT_TRUE(pump([&] { return my()->m_trick->cardCountNoGap() == 3 * (t + 1); })) << t;
+        EXPECT_EQ(model()->m_field->cardCountNoGap(), 0) << t;
+    }
+    ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
+    auto result = window->view->lastResult;
+    ASSERT_EQ(result->count(), 3);
+    EXPECT_EQ(my()->m_scoreGame, 90);
+}
+
+} // namespace
+} // namespace BV::Test::Debertz
