@@ -256,6 +256,10 @@ TEST_F(WindowInput, ARightButtonNeitherPressesNorEndsALeftPress)
     button("Ok", 40.0f, 100.0f, ok);
     frame();
     auto p = middleOf("Ok");
+    // The display's own pointer stands where the press is, so a motion it reports between the
+    // pushed events is no drag away from the button.
+    SDL_WarpMouseInWindow(SDL_GetWindowFromID(m_window->windowId()), p.x, p.y);
+    frame();
     mouse(SDL_MOUSEBUTTONDOWN, p);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONUP;
