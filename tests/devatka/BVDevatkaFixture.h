@@ -10,6 +10,7 @@
 
 #include "game/framework/BVMGameUser.h"
 #include "games/devatka/BVADevatka.h"
+#include "games/devatka/BVDevatkaRules.h"
 #include "games/devatka/BVMDevatka.h"
 #include "games/devatka/BVMDevatkaConvention.h"
 #include "model/tables/BVMPlace.h"

@@ -4,6 +4,8 @@
 
 #include "tests/devatka/BVDevatkaFixture.h"
 
+#include "core/BVData.h"
+
 namespace BV::Test::Devatka {
 namespace {
 
@@ -17,7 +19,7 @@ TEST_F(DevatkaTest, DeckOptionPicksTheFieldAndTheDeck)
     EXPECT_EQ(m->m_field->cardCount(), 36);
     EXPECT_EQ(m->m_field->m_rows, 4);
     EXPECT_EQ(m->m_deck->cardCount(), 36);
-    EXPECT_EQ(*m->m_orders->valuesOrder(), "2,3,4,5,6,7,8,9,10,J,Q,K,A");
+    EXPECT_EQ(*m->m_orders->valuesOrder(), "2,3,4,5,6,7,8,9,10,11,12,13,14");
     EXPECT_EQ(*m->m_orders->suitsOrder(), "3,2,4,1");
 }
 
@@ -33,7 +35,8 @@ TEST_P(DevatkaDecks, ADealPlaysAgainstEveryDeck)
     auto m = model();
     ASSERT_EQ(m->m_deckSize, size);
     EXPECT_EQ(m->m_field->cardCount(), size);
-    EXPECT_EQ(*m->m_orders->valuesOrder(), size == 36 ? "2,3,4,5,6,7,8,9,10,J,Q,K,A" : "A,2,3,4,5,6,7,8,9,10,J,Q,K");
+    EXPECT_EQ(*m->m_orders->valuesOrder(),
+              size == 36 ? "2,3,4,5,6,7,8,9,10,11,12,13,14" : "14,2,3,4,5,6,7,8,9,10,11,12,13");
     my()->m_hand->setView(hand);
     // Ace, king of spades and the seven of hearts are in every deck.
     ASSERT_TRUE(deal({{kLeft, "0,0,0"}, {kMe, "13,12,45"}, {kRight, "0,0,0,0"}}));
@@ -134,6 +137,7 @@ TEST_F(DevatkaPlay, ReportsOfOtherSeatsMoveTheirCards)
 TEST_F(DevatkaPlay, TheOwnMoveIsNotReplayed)
 {
     dealt();
+    ASSERT_TRUE(offer(kMe, std::string("34")));
     model()->myTurnWithCard(my()->m_hand->cardFind(34));
     ASSERT_TRUE(sent(1));
     ASSERT_TRUE(move(kMe, 34));
@@ -144,6 +148,7 @@ TEST_F(DevatkaPlay, TheOwnMoveIsNotReplayed)
 TEST_F(DevatkaPlay, AnErrorAnswerToTheOwnMoveKeepsTheCardLaid)
 {
     dealt();
+    ASSERT_TRUE(offer(kMe, std::string("34")));
     table->failNext("/turn_make", 1);
     model()->myTurnWithCard(my()->m_hand->cardFind(34));
     ASSERT_TRUE(sent(1));
@@ -152,10 +157,15 @@ TEST_F(DevatkaPlay, AnErrorAnswerToTheOwnMoveKeepsTheCardLaid)
     EXPECT_EQ(my()->m_hand->cardCountNoGap(), 2);
 }
 
+// The adapter hands the users over in seat order; a list out of that order reaches the
+// controller only from a server that mixes them, so these two give it to the hooks directly.
 TEST_F(DevatkaPlay, AReportOutOfSeatOrderIsDropped)
 {
     dealt();
-    ASSERT_TRUE(move(kLeft, 32, {kRight, kMe, kLeft}));
+    auto report = Common::BVData::bvDataFromString(
+        R"(<users><user id="4102"><turn set="32"/></user><user id="77"/><user id="4101"/></users>)");
+    ASSERT_TRUE(report);
+    game->onTurnMake(nullptr, report, placeOf(kLeft)->m_place);
     EXPECT_EQ(model()->m_field->cardCountNoGap(), 0);
     EXPECT_EQ(handOf(kLeft), "0,0,0");
     EXPECT_TRUE(logCount("<color=red><b>onTurnMake</b></color> invalid place order in turn") >= 1);
@@ -164,7 +174,11 @@ TEST_F(DevatkaPlay, AReportOutOfSeatOrderIsDropped)
 TEST_F(DevatkaTest, ADealOutOfSeatOrderIsLoggedAndGoesOn)
 {
     ASSERT_TRUE(begin());
-    ASSERT_TRUE(deal({{kLeft, "0,0"}, {kMe, "33,34"}, {kRight, "0,0,0"}}, {kRight, kMe, kLeft}));
+    auto round = Common::BVData::bvDataFromString(
+        R"(<round><users><user id="4102"><cards deal="0,0,0"/></user><user id="77"><cards deal="33,34"/></user>)"
+        R"(<user id="4101"><cards deal="0,0"/></user></users></round>)");
+    ASSERT_TRUE(round);
+    game->onRoundBegin(nullptr, round);
     EXPECT_TRUE(logCount("<color=red><b>onRoundBegin</b></color> invalid place order in context") >= 1);
     // The first user node deals to the first seat whoever it names.
     EXPECT_EQ(placeOf(kLeft)->m_scoreRound, 3);
@@ -240,7 +254,7 @@ struct DevatkaReturn : DevatkaTest {
         k.userChildren[kLeft] = "<cards deal=\"0,0\"/>";
         k.userChildren[kMe] = "<cards deal=\"33,51\"/>";
         k.userChildren[kRight] = "<cards deal=\"0,0,0\"/>";
-        k.gameChildren = R"(<board spades="9,10" clubs="21" diamonds="32,34" hearts="46,47"/>)";
+        k.gameChildren = R"(<board spades="5,6" clubs="22" diamonds="32,34" hearts="46,47"/>)";
         return k;
     }
 };
@@ -254,9 +268,9 @@ TEST_F(DevatkaReturn, TheContextRebuildsHandsAndField)
     EXPECT_EQ(m->m_deck->cardCount(), 0);
     EXPECT_EQ(slot(15), 47) << "the nine of hearts";
     EXPECT_EQ(slot(11), 46) << "the eight of hearts";
-    EXPECT_EQ(slot(8), 9);
-    EXPECT_EQ(slot(12), 10);
-    EXPECT_EQ(slot(21), 21);
+    EXPECT_EQ(slot(0), 5);
+    EXPECT_EQ(slot(4), 6);
+    EXPECT_EQ(slot(17), 22);
     EXPECT_EQ(slot(6), 32);
     EXPECT_EQ(slot(14), 34);
     EXPECT_EQ(m->m_field->cardCountNoGap(), 7);
