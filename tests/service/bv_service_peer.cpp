@@ -18,6 +18,7 @@
 #include "tests/peer/BVStopSignals.h"
 #include "tests/service/BVServicePref.h"
 #include "tests/service/BVServiceThousand.h"
+#include "tests/service/BVServiceDevatka.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
@@ -131,11 +132,14 @@ int main(int argc, char** argv)
         };
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
+        std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service);
             else if (handle == "thousand")
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
+            else if (handle == "devatka")
+                devatka = std::make_unique<BV::Test::BVServiceDevatka>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
