@@ -16,6 +16,8 @@
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/devatka/BVADevatka.h"
+#include "games/devatka/views/BVVDevatka.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -144,6 +146,7 @@ void installGames()
     Game::Durak::BVADurak::registerController();
     Game::Pref::BVAPref::registerController();
     Game::Tysacha::BVATysacha::registerController();
+    Game::Devatka::BVADevatka::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -154,7 +157,10 @@ void installGames()
                                                         : Game::Bura::BVABura::kClassName;
         if (h == "preference")
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
-        else if (h == "thousand") {
+        else if (h == "devatka") {
+            d->m_gameAdapterName = Game::Devatka::BVADevatka::kClassName;
+            d->GameView = Game::Devatka::BVVDevatka::registerTemplate();
+        } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
         } else // the table view the game window builds when the controller asks for it
@@ -252,7 +258,8 @@ const std::vector<std::string>& BVHost::games()
 {
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference",        "thousand"};
+                                                  "bkozel2",          "preference",        "thousand",
+                                                  "devatka"};
     return handles;
 }
 
