@@ -16,6 +16,7 @@
 #include "games/preference/BVAPref.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
+#include "games/devatka/views/BVVDevatkaConventionTemplates.h"
 #include "games/devatka/BVADevatka.h"
 #include "games/devatka/views/BVVDevatka.h"
 #include "games/durak/BVADurak.h"
@@ -174,6 +175,8 @@ void installGames()
             d->GameQuickConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::quickConvention()
                                                : Game::Bura::BVVBuraConventionTemplates::quickConvention();
         }
+        if (h == "devatka")
+            d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
         storage->games.push_back(d);
     }
     storage->create();

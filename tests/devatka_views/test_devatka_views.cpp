@@ -10,7 +10,9 @@
 #include "games/devatka/views/BVVDevatka.h"
 #include "games/devatka/views/BVVDevatkaField.h"
 
+#include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/views/BVVCard.h"
+#include "platform/files/BVResourceDir.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 #include "game/framework/BVMGameRoundResult.h"
@@ -83,14 +85,19 @@ struct DevatkaViews : BVGameViewFixture {
         auto model = my()->m_hand->cardFind(id);
         if (!model)
             return nullptr;
+        if (auto existing = std::dynamic_pointer_cast<Card::BVVCard>(model->view()))
+            return existing;
         auto v = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), table->node(), model);
         model->setView(v);
         return v;
     }
+    // My hand, each card with a view as a hand view would give it.
     void deal(const char* mine)
     {
         dev->m_field->fill(dev->m_deckSize);
         Card::BVMCardSet::set(mine)->move(nullptr, my()->m_hand);
+        for (const auto& c : my()->m_hand->pieces())
+            handCard(c->id());
     }
     // The field's card view in a slot, none for an empty one.
     std::shared_ptr<Card::BVVCard> fieldView(int32_t slot) const
@@ -157,7 +164,8 @@ TEST_F(DevatkaViews, ClicksAndUpOrDownSwipesPlay)
     for (const auto& c : cases) {
         auto v = handCard(c.card);
         ASSERT_TRUE(v) << c.card;
-        const bool used = c.direction == 0 ? table->onClick(v.get()) : table->onSwipe(v.get(), c.direction);
+        Views::BVVObject* piece = v.get();
+        const bool used = c.direction == 0 ? table->onClick(piece) : table->onSwipe(piece, c.direction);
         EXPECT_EQ(used, c.plays) << c.card << " " << c.direction;
         laid += c.plays ? 1 : 0;
         EXPECT_EQ(dev->m_field->cardCountNoGap(), laid) << c.card << " " << c.direction;

@@ -180,9 +180,9 @@ void BVVDevatka::onClear()
         m_field->clean();
 }
 
-bool BVVDevatka::play(BVVActiveObject* object)
+bool BVVDevatka::play(Views::BVVObject* piece)
 {
-    auto* view = dynamic_cast<Card::BVVCard*>(object);
+    auto* view = dynamic_cast<Card::BVVCard*>(piece);
     auto card = view ? std::dynamic_pointer_cast<Card::BVMCard>(view->model()) : nullptr;
     auto model = m_table.lock();
     if (!card || !model)
@@ -191,16 +191,32 @@ bool BVVDevatka::play(BVVActiveObject* object)
     return true;
 }
 
+Views::BVVObject* BVVDevatka::pieceOf(BVVActiveObject* object)
+{
+    auto* touch = dynamic_cast<Common::BVVPieceTouch*>(object);
+    return touch ? touch->piece() : nullptr;
+}
+
+bool BVVDevatka::onClick(Views::BVVObject* piece)
+{
+    return play(piece);
+}
+
+bool BVVDevatka::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    if (direction != BVVSwipeDown && direction != BVVSwipeUp)
+        return false;
+    return play(piece);
+}
+
 bool BVVDevatka::onClick(BVVActiveObject* object)
 {
-    return play(object);
+    return onClick(pieceOf(object));
 }
 
 bool BVVDevatka::onSwipe(BVVActiveObject* object, int32_t direction)
 {
-    if (direction != BVVSwipeDown && direction != BVVSwipeUp)
-        return false;
-    return play(object);
+    return onSwipe(pieceOf(object), direction);
 }
 
 } // namespace BV::Game::Devatka

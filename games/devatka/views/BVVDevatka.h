@@ -9,6 +9,7 @@
 #include "games/devatka/BVDevatkaFramework.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
+#include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ namespace BV::Game::Devatka {
 
 class BVMDevatka;
 
-class BVVDevatka : public BVVGame {
+class BVVDevatka : public BVVGame, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVDevatka";
     BVVDevatka() : BVVGame("BVVDevatka") {}
@@ -40,8 +41,11 @@ public:
     void onLeaveAsWatcher() override { leave(); }
     void onGameEnd(const BVMGameResultPtr& result) override { clear(); }
     std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override { return nullptr; }
+    // The game view's gestures on game objects, and the hands' gestures on their cards.
     bool onSwipe(BVVActiveObject* object, int32_t direction) override;
     bool onClick(BVVActiveObject* object) override;
+    bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
+    bool onClick(Views::BVVObject* piece) override;
 
     // The deck-size label shown, 0 for none.
     int32_t shownDeckLabel() const { return m_deckLabel; }
@@ -53,7 +57,8 @@ public:
 private:
     void build();
     void leave();
-    bool play(BVVActiveObject* object);
+    bool play(Views::BVVObject* piece);
+    static Views::BVVObject* pieceOf(BVVActiveObject* object);
 
     std::weak_ptr<BVMDevatka> m_table;
     int32_t m_deckLabel = 0;
