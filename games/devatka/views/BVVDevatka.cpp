@@ -132,10 +132,15 @@ void BVVDevatka::build()
     if (m_devatka)
         return;
     m_devatka = m_table.lock();
-    if (!m_devatka || !node())
+    if (!m_devatka || !node()) {
+        logErr("the table view has no model to show");
+        m_devatka.reset();
         return;
+    }
     m_deck = Card::BVVCardDeck::deck(m_devatka->m_deck, node(), "Deck");
     m_field = BVVDevatkaField::fieldD(m_devatka->m_field, node(), "Field");
+    if (!m_deck || !m_field)
+        logErr(std::string("no ") + (m_deck ? "field" : "stock") + " view: the client has no card sprites");
     // The labels under the field's rectangle, in child order: 36, 40, 52.
     m_deckLabel = 0;
     auto rect = m_field && m_field->node() ? m_field->node()->parent() : nullptr;
