@@ -93,7 +93,8 @@ void BVADevatka::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
                 continue;
             }
             seat->m_hand->clean();
-            if (auto batch = model->m_deck->cardsUse(deal))
+            // An empty list is no cards (the use family would read it as one face-down card).
+            if (auto batch = deal.empty() ? nullptr : model->m_deck->cardsUse(deal))
                 batch->move(model->m_deck, seat->m_hand, kDealDelay);
             place->setScoreRound(seat->m_hand->cardCountNoGap());
         }

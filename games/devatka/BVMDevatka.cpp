@@ -199,7 +199,8 @@ void BVMDevatka::onContext(const BVMGameContextPtr& context)
         auto it = context->m_dataUsers.find(place->id());
         if (!seat || !seat->m_hand || it == context->m_dataUsers.end() || !it->second)
             continue;
-        for (const auto& card : Card::BVMCard::cards(it->second->attrStr("cards.deal")))
+        const std::string dealt = it->second->attrStr("cards.deal").value_or("");
+        for (const auto& card : dealt.empty() ? std::vector<BVCardPtr>{} : Card::BVMCard::cards(dealt))
             card->move(nullptr, seat->m_hand);
         place->setScoreRound(seat->m_hand->cardCountNoGap());
     }

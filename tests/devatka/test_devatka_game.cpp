@@ -233,6 +233,22 @@ TEST_F(DevatkaTest, AnOfferBeforeTheHandHasAViewWaits)
     EXPECT_FALSE(my()->m_tmpset);
 }
 
+TEST_F(DevatkaTest, AGameEndShinesOnlyTheEmptyHands)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(deal({{kLeft, "0,0"}, {kMe, ""}, {kRight, ""}}));
+    ASSERT_EQ(handOf(kRight), "");
+    ASSERT_EQ(my()->m_hand->cardCountNoGap(), 0);
+    placeOf(kLeft)->gameEnd();
+    placeOf(kRight)->gameEnd();
+    my()->gameEnd();
+    EXPECT_EQ(placeOf(kLeft)->m_state, Game::BVMGamePlaceStateOccupy) << "a seat still holding cards rests";
+    EXPECT_EQ(placeOf(kRight)->m_state, Game::BVMGamePlaceStateShine);
+    EXPECT_NE(placeOf(kRight)->m_light, Game::BVMGamePlaceLightBlue) << "only the own seat turns Blue";
+    EXPECT_EQ(my()->m_state, Game::BVMGamePlaceStateShine);
+    EXPECT_EQ(my()->m_light, Game::BVMGamePlaceLightBlue);
+}
+
 TEST_F(DevatkaTest, AClearInARoundKeepsTheHands)
 {
     ASSERT_TRUE(begin());
@@ -282,6 +298,32 @@ TEST_F(DevatkaReturn, TheContextRebuildsHandsAndField)
     ASSERT_TRUE(move(kRight, 48)); // the ten of hearts goes beside the nine
     EXPECT_EQ(slot(19), 48);
     EXPECT_EQ(handOf(kRight), "0,0");
+}
+
+} // namespace
+} // namespace BV::Test::Devatka
+
+namespace BV::Test::Devatka {
+namespace {
+
+struct DevatkaReturnEmpty : DevatkaTest {
+    DevatkaReturnEmpty() : DevatkaTest(returning()) {}
+    static BVPackPeerTable::Config returning()
+    {
+        auto k = DevatkaReturn::returning();
+        k.userChildren[kRight] = "<cards deal=\"\"/>";
+        k.gameChildren = R"(<board spades="" clubs="" diamonds="34" hearts=""/>)";
+        return k;
+    }
+};
+
+TEST_F(DevatkaReturnEmpty, AnEmptyListIsNoCards)
+{
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(handOf(kRight), "");
+    EXPECT_EQ(placeOf(kRight)->m_scoreRound, 0);
+    EXPECT_EQ(model()->m_field->cardCountNoGap(), 1);
+    EXPECT_EQ(slot(14), 34);
 }
 
 } // namespace
