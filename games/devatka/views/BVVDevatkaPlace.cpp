@@ -75,13 +75,8 @@ void BVVDevatkaPlaceMy::attachHand()
     auto game = m_game ? m_game->node() : nullptr;
     if (m_hand || !isCreate() || !seat || !seat->m_hand || seat->m_hand->view() || !node() || !game)
         return;
-    const Common::BVVLayoutOptions swiping{{"m_swiping", 1}};
-#if defined(__ANDROID__) || defined(BV_PHONE_BUILD)
-    m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", swiping);
-#else
-    // A pointer picks a card with one click.
-    m_hand = Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", swiping);
-#endif
+    // The client presents a phone or a tablet: the touch hand, a swipe up or down plays.
+    m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", {{"m_swiping", 1}});
     seat->applyPendingOffer();
 }
 
