@@ -9,7 +9,9 @@
 #include "games/devatka/BVMDevatkaConvention.h"
 #include "games/devatka/views/BVVDevatka.h"
 #include "games/devatka/views/BVVDevatkaField.h"
+#include "games/devatka/views/BVVDevatkaPlace.h"
 
+#include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/views/BVVCard.h"
 #include "platform/files/BVResourceDir.h"
@@ -215,6 +217,33 @@ TEST_F(DevatkaViews, TheColumnsSpreadAcrossTheFieldArea)
     EXPECT_FLOAT_EQ(ace->x(), static_cast<float>(l.spots[static_cast<size_t>(slotOf(39, 36))].x));
     EXPECT_FLOAT_EQ(six->y(), ace->y()) << "one row";
     EXPECT_LT(six->x(), ace->x());
+}
+
+TEST_F(DevatkaViews, SeatViewsGiveTheHandsTheirViewsAndApplyAWaitingOffer)
+{
+    table->onEnterAsPlayer();
+    Card::BVMCardSet::set("33,34,35")->move(nullptr, my()->m_hand);
+    my()->m_tmpset = my()->m_hand->cardsFind("34");
+    ASSERT_TRUE(my()->m_tmpset);
+
+    auto mine = node("Mine", table->node(), 200.0f, 150.0f)->addComponent<BVVDevatkaPlaceMy>();
+    mine->m_game = table.get();
+    mine->setModel(dev->m_places[0]);
+    mine->create();
+    ASSERT_TRUE(mine->m_hand);
+    EXPECT_EQ(std::dynamic_pointer_cast<Card::IBVVCardCollection>(mine->m_hand),
+              std::dynamic_pointer_cast<Card::IBVVCardCollection>(my()->m_hand->view()));
+    EXPECT_FALSE(my()->m_tmpset) << "the waiting offer was applied";
+
+    auto other = node("Other", table->node(), 200.0f, 150.0f)->addComponent<BVVDevatkaPlace>();
+    other->m_game = table.get();
+    other->setModel(dev->m_places[1]);
+    other->create();
+    ASSERT_TRUE(other->m_hand);
+    EXPECT_EQ(other->m_hand->node()->siblingIndex(), 0) << "the fan lies behind the seat's views";
+
+    other->onLeaveAsPlayer();
+    EXPECT_FALSE(other->m_hand);
 }
 
 } // namespace
