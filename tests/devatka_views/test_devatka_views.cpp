@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 namespace BV::Test {
 namespace {
 
@@ -217,6 +219,24 @@ TEST_F(DevatkaViews, TheColumnsSpreadAcrossTheFieldArea)
     EXPECT_FLOAT_EQ(ace->x(), static_cast<float>(l.spots[static_cast<size_t>(slotOf(39, 36))].x));
     EXPECT_FLOAT_EQ(six->y(), ace->y()) << "one row";
     EXPECT_LT(six->x(), ace->x());
+}
+
+TEST_F(DevatkaViews, AFieldOfUnderOneColumnIsNotLaidOut)
+{
+    table->onEnterAsPlayer();
+    auto count = [&] {
+        auto& log = runtime.log();
+        std::lock_guard guard(log.lock);
+        int32_t n = 0;
+        for (const auto& e : log.archive)
+            n += e.find("no cards") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const int32_t before = count();
+    table->m_field->placeCards(Card::BVVCardField::List(3));
+    EXPECT_EQ(count(), before + 1);
+    table->m_field->placeCards(Card::BVVCardField::List(44)); // laid out, not arranged
+    EXPECT_EQ(count(), before + 1);
 }
 
 TEST_F(DevatkaViews, SeatViewsGiveTheHandsTheirViewsAndApplyAWaitingOffer)
