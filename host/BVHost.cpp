@@ -24,6 +24,9 @@
 #include "games/domino/views/BVVDomino.h"
 #include "games/debertz/BVADebertz.h"
 #include "games/debertz/views/BVVDebertz.h"
+#include "games/devatka/views/BVVDevatkaConventionTemplates.h"
+#include "games/devatka/BVADevatka.h"
+#include "games/devatka/views/BVVDevatka.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -157,6 +160,7 @@ void installGames()
     Game::Yahtzee::BVAYahtzee::registerController();
     Game::Domino::BVADomino::registerController();
     Game::Debertz::BVADebertz::registerController();
+    Game::Devatka::BVADevatka::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -182,6 +186,10 @@ void installGames()
         } else if (h == "debertz") {
             d->m_gameAdapterName = Game::Debertz::BVADebertz::kClassName;
             d->GameView = Game::Debertz::BVVDebertz::registerTemplate();
+        } else if (h == "devatka") {
+            d->m_gameAdapterName = Game::Devatka::BVADevatka::kClassName;
+            d->GameView = Game::Devatka::BVVDevatka::registerTemplate();
+            d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
         } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
             d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
             d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName
@@ -191,6 +199,8 @@ void installGames()
             d->GameQuickConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::quickConvention()
                                                : Game::Bura::BVVBuraConventionTemplates::quickConvention();
         }
+        if (h == "devatka")
+            d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
         storage->games.push_back(d);
     }
     storage->create();
@@ -282,7 +292,8 @@ const std::vector<std::string>& BVHost::games()
                                                   "domino_classical",
                                                   "domino_osel",
                                                   "domino_kozel",
-                                                  "debertz"};
+                                                  "debertz",
+                                                  "devatka"};
     return handles;
 }
 

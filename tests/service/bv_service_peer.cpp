@@ -22,6 +22,7 @@
 #include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
 #include "tests/service/BVServiceDomino.h"
+#include "tests/service/BVServiceDevatka.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
         std::unique_ptr<BV::Test::BVServiceDomino> domino;
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
+        std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service);
@@ -160,6 +162,8 @@ int main(int argc, char** argv)
                 domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
             else if (handle == "debertz")
                 debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
+            else if (handle == "devatka")
+                devatka = std::make_unique<BV::Test::BVServiceDevatka>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);

@@ -1,0 +1,90 @@
+// The local service's Devatka table against one real client over loopback: the deal and the
+// first offer once the client is ready, then every card the client lays answered by the two
+// others until the client's hand is empty.
+
+#include "tests/devatka/BVDevatkaFixture.h"
+
+#include "tests/service/BVServiceDevatka.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+namespace BV::Test::Devatka {
+namespace {
+
+struct DevatkaService : ::testing::Test {
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    BVPackPeerTableJoin joins{peer};
+    BVServiceDevatka service{peer, joins};
+    std::shared_ptr<BVADevatka> game = std::make_shared<BVADevatka>();
+    std::shared_ptr<DevatkaWindow> window = std::make_shared<DevatkaWindow>();
+    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("devatka", 1, 1);
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    std::shared_ptr<BVRecordingHand> hand = std::make_shared<BVRecordingHand>();
+    bool signedIn = false;
+
+    DevatkaService()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("devatka"));
+        signedIn = client.signInGuest();
+        joins.admit("/devatka/1/1");
+    }
+    ~DevatkaService() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    std::shared_ptr<BVMDevatka> model() const { return game->devatka(); }
+    BVMDevatkaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    size_t laid() const { return static_cast<size_t>(model()->m_field->cardCountNoGap()); }
+};
+
+TEST_F(DevatkaService, AShortDealToTheEmptyHand)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return my() && my()->m_hand->cardCountNoGap() == 4; }));
+    ASSERT_TRUE(pump([&] { return my()->m_tmpset != nullptr; })) << "the hand has no view: the offer waits";
+    EXPECT_EQ(my()->m_tmpset->toString(), "34");
+    EXPECT_EQ(model()->m_deckSize, 36);
+    my()->m_hand->setView(hand);
+    my()->applyPendingOffer();
+    EXPECT_EQ(hand->calls.back(), "shadow 0 1 34");
+
+    // The nine of diamonds, then whatever is offered next; the others answer each card.
+    for (size_t round = 0; round < 4; ++round) {
+        auto card = round == 0 ? my()->m_hand->cardFind(34) : my()->m_hand->cardAt(0);
+        ASSERT_TRUE(card) << round;
+        const int32_t id = card->id();
+        const size_t before = hand->calls.size();
+        model()->myTurnWithCard(card);
+        EXPECT_EQ(model()->highlighted(), id);
+        ASSERT_TRUE(pump([&] { return laid() == 3 * (round + 1); })) << round;
+        EXPECT_EQ(model()->m_field->cardAt(slotOf(id, 36))->id(), id);
+        EXPECT_EQ(my()->m_hand->cardCountNoGap(), static_cast<int32_t>(3 - round));
+        // The next offer lights every card left.
+        if (round < 3)
+            ASSERT_TRUE(pump([&] {
+                return hand->calls.size() > before + 2 && hand->calls.back().rfind("shadow 0 1 ", 0) == 0 &&
+                       hand->calls.back().size() == std::string("shadow 0 1 ").size() + my()->m_hand->toString().size();
+            })) << round;
+    }
+    EXPECT_EQ(my()->m_scoreRound, 0);
+    for (auto* seat : {model()->seatAt(0), model()->seatAt(2)})
+        EXPECT_EQ(seat->m_hand->cardCountNoGap(), 0);
+    // The others' cards lie where their ids say.
+    for (int32_t id : {8, 9, 32, 37, 21, 47, 31, 38})
+        EXPECT_EQ(model()->m_field->cardAt(slotOf(id, 36))->id(), id) << id;
+}
+
+} // namespace
+} // namespace BV::Test::Devatka
