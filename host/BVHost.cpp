@@ -199,8 +199,6 @@ void installGames()
             d->GameQuickConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::quickConvention()
                                                : Game::Bura::BVVBuraConventionTemplates::quickConvention();
         }
-        if (h == "devatka")
-            d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
         storage->games.push_back(d);
     }
     storage->create();
