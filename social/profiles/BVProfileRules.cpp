@@ -123,6 +123,31 @@ std::string BVProfileRules::escapeMarkup(const std::string& text)
     return out;
 }
 
+BVProfileRules::Shown BVProfileRules::shown(const std::string& markup)
+{
+    Shown out;
+    for (size_t i = 0; i < markup.size();) {
+        if (markup.compare(i, 3, "<b>") == 0) {
+            out.bold = true;
+            i += 3;
+        } else if (markup.compare(i, 4, "</b>") == 0) {
+            i += 4;
+        } else if (markup.compare(i, 5, "&amp;") == 0) {
+            out.text += '&';
+            i += 5;
+        } else if (markup.compare(i, 4, "&lt;") == 0) {
+            out.text += '<';
+            i += 4;
+        } else if (markup.compare(i, 4, "&gt;") == 0) {
+            out.text += '>';
+            i += 4;
+        } else {
+            out.text += markup[i++];
+        }
+    }
+    return out;
+}
+
 std::string BVProfileRules::playersText(const std::vector<Player>& players)
 {
     std::string out;

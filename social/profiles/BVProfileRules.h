@@ -59,6 +59,13 @@ public:
         bool winner = false;
     };
     static std::string playersText(const std::vector<Player>& players);
+    // What a plain label shows of a marked-up text: the text without its tags, entities read,
+    // and whether any of it was bold (the label draws that part's emphasis as its colour).
+    struct Shown {
+        std::string text;
+        bool bold = false;
+    };
+    static Shown shown(const std::string& markup);
     // The markup characters of the rich-text label written as entities.
     static std::string escapeMarkup(const std::string& text);
 

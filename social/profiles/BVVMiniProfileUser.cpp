@@ -96,7 +96,6 @@ void BVVMiniProfileUser::bindButtons()
 void BVVMiniProfileUser::onCreate()
 {
     BVVBaseProfile::onCreate();
-    m_layout = std::dynamic_pointer_cast<Views::BVVLayout>(context());
     if (auto m = Views::BVVModalManager::manager())
         while (m->isModalWaitShow() && m->modalWaitHide(true) > 0) {
         }

@@ -4,6 +4,7 @@
 #include "core/BVEvent.h"
 #include "model/users/BVMUser.h"
 #include "social/views/BVVUser.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 namespace BV::Social::Profiles {
@@ -24,6 +25,16 @@ void tint(const std::shared_ptr<Platform::BVImageGraphic>& back, int32_t index)
     auto c = back->color();
     c.a = BVProfileRules::rowAlpha(index);
     back->setColor(c);
+}
+
+// A marked-up text on a plain label: the bold part is drawn in the emphasis colour.
+void marked(const std::shared_ptr<Platform::BVLabel>& l, const std::string& markup)
+{
+    if (!l)
+        return;
+    auto s = BVProfileRules::shown(markup);
+    l->setText(s.text);
+    l->setColor(s.bold ? Views::Style::gold : Views::Style::text);
 }
 
 } // namespace
@@ -132,9 +143,11 @@ void BVVHistoryCell::setHistory(const Models::BVMUserGamePtr& game, int32_t inde
     text(m_date, game->m_date);
     text(m_time, game->m_time);
     text(m_bet, std::to_string(game->m_bet));
-    text(m_win, BVProfileRules::profitText(game->m_bet, game->m_win));
+    m_winText = BVProfileRules::profitText(game->m_bet, game->m_win);
+    marked(m_win, m_winText);
     text(m_rate, BVProfileRules::rateText(game->m_rate_after));
-    text(m_rateWin, BVProfileRules::rateChangeText(game->m_rate_before, game->m_rate_after));
+    m_rateWinText = BVProfileRules::rateChangeText(game->m_rate_before, game->m_rate_after);
+    marked(m_rateWin, m_rateWinText);
     for (const auto& ref : game->m_users) {
         if (auto u = ref.lock()) {
             eventSign(u->eventMinimal(), &BVVHistoryCell::onUsers);
@@ -159,7 +172,8 @@ void BVVHistoryCell::onUsers(const Common::BVEventPtr& e)
             winner = winner || w.lock() == u;
         players.push_back({u->nick().value_or(""), winner});
     }
-    text(m_players, BVProfileRules::playersText(players));
+    m_playersText = BVProfileRules::playersText(players);
+    text(m_players, BVProfileRules::shown(m_playersText).text);
 }
 
 void BVVHistoryCell::onRetire()

@@ -55,6 +55,8 @@ public:
     Models::BVMUserGamePtr m_history;
     std::shared_ptr<Platform::BVImageGraphic> m_back, m_game;
     std::shared_ptr<Platform::BVLabel> m_date, m_time, m_bet, m_win, m_rate, m_rateWin, m_players;
+    // The texts as marked up (bold parts in "<b>"), what the labels show is their plain form.
+    std::string m_winText, m_rateWinText, m_playersText;
 };
 
 class BVVHistoryAltCell : public Views::BVVObject {

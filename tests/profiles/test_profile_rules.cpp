@@ -83,6 +83,21 @@ TEST(ProfileRules, PlayersTextBoldsWinnersAndEscapesNicks)
     EXPECT_EQ(BVProfileRules::playersText({}), "");
 }
 
+TEST(ProfileRules, APlainLabelShowsMarkupWithoutItsTags)
+{
+    struct Case {
+        const char* markup;
+        const char* text;
+        bool bold;
+    } cases[] = {{"<b>+90</b>", "+90", true}, {"-100", "-100", false},
+                 {"<b>Ann</b>, &lt;b&gt;Bob&lt;/b&gt;", "Ann, <b>Bob</b>", true}, {"C&amp;D", "C&D", false}};
+    for (const auto& k : cases) {
+        auto s = BVProfileRules::shown(k.markup);
+        EXPECT_EQ(s.text, k.text) << k.markup;
+        EXPECT_EQ(s.bold, k.bold) << k.markup;
+    }
+}
+
 TEST(ProfileRules, ProfilePageTexts)
 {
     EXPECT_EQ(BVProfileRules::nickShown("#Ni#ck#"), "Nick");

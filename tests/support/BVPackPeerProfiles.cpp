@@ -30,26 +30,30 @@ std::string queryValue(const std::string& target, const std::string& name)
     return {};
 }
 
+// The user a command asks about (its "id" is the asker's).
 int32_t userOf(const BVPackPeer::Command& c)
 {
-    auto e = Common::BVData::bvDataFromString(c.text);
-    auto child = e ? e->node(0) : nullptr;
-    return child ? child->attrInt("id") : 0;
+    auto ids = BVPackPeer::aboutOf(c);
+    return ids.empty() ? 0 : ids.front();
 }
 
 } // namespace
 
-std::shared_ptr<BVProfilesScript> BVProfilesScript::sample(int32_t owner)
+std::shared_ptr<BVProfilesScript> BVProfilesScript::sample(int32_t owner, int32_t first, int32_t second)
 {
     auto s = std::make_shared<BVProfilesScript>();
-    s->stats[owner] = {{98, 7, 1, 2, 1510.5}, {9999, 50, 0, 0, 1400}};
-    s->stats[501] = {{98, 3, 0, 1, 1490.25}};
-    s->opponents[owner] = {{501, 98, 2, 55, 1.5, 2.5, 20000}, {502, 0, 1, 40, 0.5, 0.5, -5000}};
-    s->history[owner] = {{98, 1, 100, 400, 1500, 1512.5, {owner, 501}, "2026-12-20 18:30:00"},
-                         {98, 3, 100, 0, 1512.5, 1505.5, {501, owner}, "2026-12-21 19:00:00"},
-                         {98, 2, 50, 50, 1505.5, 1505.5, {owner, 502}, "2026-12-22 20:15:00"},
-                         {9999, 1, 10, 90, 1400, 1401, {owner, 502}, "2026-12-23 21:45:00"}};
-    s->locations[501] = "durak.5.19";
+    // The same records for the owner and for `first`, each against the other and `second`.
+    auto give = [&](int32_t shown, int32_t a, int32_t b) {
+        s->stats[shown] = {{98, 7, 1, 2, 1510.5}, {9999, 50, 0, 0, 1400}};
+        s->opponents[shown] = {{a, 98, 2, 55, 1.5, 2.5, 20000}, {b, 0, 1, 40, 0.5, 0.5, -5000}};
+        s->history[shown] = {{98, 1, 100, 400, 1500, 1512.5, {shown, a}, "2026-12-20 18:30:00"},
+                             {98, 3, 100, 0, 1512.5, 1505.5, {a, shown}, "2026-12-21 19:00:00"},
+                             {98, 2, 50, 50, 1505.5, 1505.5, {shown, b}, "2026-12-22 20:15:00"},
+                             {9999, 1, 10, 90, 1400, 1401, {shown, b}, "2026-12-23 21:45:00"}};
+    };
+    give(owner, first, second);
+    give(first, owner, second);
+    s->locations[first] = "durak.5.19";
     return s;
 }
 
@@ -70,18 +74,18 @@ void serveProfiles(BVPackPeer& peer, const Script& script)
     peer.respond("/user/info/game/stat", [script](const BVPackPeer::Command& c) {
         std::lock_guard lock(script->mutex);
         const int32_t id = userOf(c);
-        std::string out = "<user" + attr("id", int64_t(id)) + "><opponents>";
+        std::string out = "<users><user" + attr("id", int64_t(id)) + "><opponents>";
         for (const auto& o : script->opponents[id])
             out += "<opponent" + attr("id", int64_t(o.id)) + attr("game_id", int64_t(o.gameId)) +
                    attr("score", o.score) + attr("score_user", o.scoreUser) + attr("game_count", int64_t(o.gameCount)) +
                    attr("power", int64_t(o.power)) + attr("balance", o.balance) + attr("last", "2026-12-22 20:15:00") +
                    "/>";
-        return BVPackPeer::ok(c, out + "</opponents></user>");
+        return BVPackPeer::ok(c, out + "</opponents></user></users>");
     });
     peer.respond("/user/info/game", [script](const BVPackPeer::Command& c) {
         std::lock_guard lock(script->mutex);
         const int32_t id = userOf(c);
-        std::string out = "<user" + attr("id", int64_t(id)) + "><games>";
+        std::string out = "<users><user" + attr("id", int64_t(id)) + "><games>";
         int32_t log = 1000;
         for (const auto& g : script->history[id]) {
             out += "<game" + attr("id", int64_t(g.gameId)) + attr("log_id", int64_t(++log)) + ">";
@@ -98,7 +102,7 @@ void serveProfiles(BVPackPeer& peer, const Script& script)
             }
             out += "</game>";
         }
-        return BVPackPeer::ok(c, out + "</games></user>");
+        return BVPackPeer::ok(c, out + "</games></user></users>");
     });
     peer.respond("/lobby/user_find", [script](const BVPackPeer::Command& c) {
         std::lock_guard lock(script->mutex);
@@ -134,6 +138,15 @@ void serveProfilesAuth(BVPeer& auth, const Script& script)
             return BVPeer::Answer::of(200, "<error code=\"1003\"/>");
         return BVPeer::Answer::of(200, script->deleteAnswer);
     });
+}
+
+std::shared_ptr<BVProfilesScript> serveProfilesOn(BVPackPeer& service, int32_t first, int32_t second)
+{
+    auto script = BVProfilesScript::sample(BVPackPeer::kUser, first, second);
+    script->key = BVPackPeer::key();
+    serveProfiles(service, script);
+    serveProfilesAuth(service.authPeer(), script);
+    return script;
 }
 
 } // namespace BV::Test

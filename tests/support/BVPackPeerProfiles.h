@@ -44,14 +44,18 @@ struct BVProfilesScript {
     std::string deleteAnswer = "<ok/>";
     std::vector<std::string> tokenBodies, deletions; // what came
 
-    // Two games of the own user against 501 (won +300 / +12.5, lost -100 / -7) and one draw against
-    // 502, statistics in durak (98) and in a game id no build plays (9999), and 501 at a table.
-    static std::shared_ptr<BVProfilesScript> sample(int32_t owner);
+    // For the owner and for `first`: two games against the other (won +300 / +12.5, lost -100 / -7),
+    // one draw against `second` and one game of an id no build plays (9999); statistics in durak (98)
+    // and in 9999; `first` at a durak table.
+    static std::shared_ptr<BVProfilesScript> sample(int32_t owner, int32_t first = 501, int32_t second = 502);
 };
 
 // Answers the paths on the service (after serveUsers, whose plain answers these replace), and the
 // token and deletion on `auth` (the service's authentication host unless another is given).
 void serveProfiles(BVPackPeer& peer, const std::shared_ptr<BVProfilesScript>& script);
 void serveProfilesAuth(BVPeer& auth, const std::shared_ptr<BVProfilesScript>& script);
+// The local service's share: the sample for its user, the paths, the token and deletion on its
+// authentication host.
+std::shared_ptr<BVProfilesScript> serveProfilesOn(BVPackPeer& service, int32_t first, int32_t second);
 
 } // namespace BV::Test
