@@ -31,6 +31,7 @@ using Align = BVLabel::Alignment;
 
 constexpr float kRowWidth = 360.0f;
 constexpr float kBadgeRow = 100.0f;
+constexpr float kBadgeWidth = 112.0f;
 constexpr float kTabBar = Style::buttonHeight;
 
 BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
@@ -104,29 +105,32 @@ BVTemplatePtr badgeRow(const char* name, bool history)
         auto badgeNode = Platform::BVTemplateLibrary::current().get("UserBadge");
         auto b = badgeNode ? badgeNode->build() : BVNode::make("UserBadge");
         n->addChild(b);
-        Kit::place(b, {0.0f, 0.5f}, {76.0f, 96.0f}, {Style::gap + 38.0f, 0.0f});
+        // Wider than the badge, so that a long nick under it has room.
+        Kit::place(b, {0.0f, 0.5f}, {kBadgeWidth, 96.0f}, {Style::gap + kBadgeWidth / 2.0f, 0.0f});
         auto user = b->component<BVVUser>();
-        auto t = rowTexts(n, 90.0f);
+        // The badge's nick may run wider than the badge: the texts keep clear of it.
+        auto t = rowTexts(n, kBadgeWidth + 3.0f * Style::gap + 14.0f);
+        t->component<Platform::BVLayoutGroup>()->spacing = 4.0f;
         if (history) {
             auto c = n->addComponent<BVVHistoryAltCell>();
             c->m_back = back;
             c->m_user = user;
-            c->m_place = column(t, "m_place", 30.0f, Style::textMuted);
-            c->m_profit = column(t, "m_profit", 60.0f, Style::gold);
-            c->m_win = column(t, "m_win", 30.0f);
-            c->m_draw = column(t, "m_draw", 30.0f);
-            c->m_lose = column(t, "m_lose", 30.0f);
-            c->m_rate = column(t, "m_rate", 40.0f);
+            c->m_place = column(t, "m_place", 26.0f, Style::textMuted);
+            c->m_profit = column(t, "m_profit", 48.0f, Style::gold);
+            c->m_win = column(t, "m_win", 26.0f);
+            c->m_draw = column(t, "m_draw", 26.0f);
+            c->m_lose = column(t, "m_lose", 26.0f);
+            c->m_rate = column(t, "m_rate", 34.0f);
         } else {
             auto c = n->addComponent<BVVGameStatCell>();
             c->m_back = back;
             c->m_user = user;
-            c->m_place = column(t, "m_place", 30.0f, Style::textMuted);
-            c->m_win = column(t, "m_win", 36.0f);
-            c->m_lose = column(t, "m_lose", 36.0f);
-            c->m_power = column(t, "m_power", 40.0f);
-            c->m_games = column(t, "m_games", 30.0f);
-            c->m_rate = column(t, "m_rate", 60.0f, Style::gold);
+            c->m_place = column(t, "m_place", 26.0f, Style::textMuted);
+            c->m_win = column(t, "m_win", 32.0f);
+            c->m_lose = column(t, "m_lose", 32.0f);
+            c->m_power = column(t, "m_power", 34.0f);
+            c->m_games = column(t, "m_games", 24.0f);
+            c->m_rate = column(t, "m_rate", 50.0f, Style::gold);
         }
         return n;
     });
