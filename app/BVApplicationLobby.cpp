@@ -19,6 +19,7 @@
 #include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
 #include "app/BVApplicationProfiles.h"
+#include "social/profiles/BVProfileHosts.h"
 #include "social/profiles/BVProfileTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
@@ -123,6 +124,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     }
     Social::BVChatGameSeat::install();
     Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
+    Social::Profiles::installUserInfo();    // a long press on a contact opens the user-info modal
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

@@ -2,11 +2,14 @@
 
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVScene.h"
+#include "social/chat/views/BVVContacts.h"
 #include "social/presents/BVPresentScreens.h"
 #include "social/presents/BVVUserAwardList.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "social/profiles/BVVBaseProfile.h"
 #include "social/profiles/BVVMiniProfileUser.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
 
 namespace BV::Social::Profiles {
@@ -71,6 +74,7 @@ void BVProfileTabs::fill(const Models::BVMUserPtr& user, Views::BVVSceneBase* sc
         std::weak_ptr<BVVBaseProfile> content = m_content;
         infoPlace->addChild(n);
         m_content->m_layout = layout;
+        m_content->m_modal = modal;
         m_content->create();
         if (auto other = std::dynamic_pointer_cast<BVVMiniProfileUser>(m_content)) {
             // The counters switch the host's tabs too.
@@ -211,6 +215,74 @@ void BVSUserInfo::onScreen(float, float)
 void BVSUserInfo::onBuyFin(const Models::BVMUserGiftPtr&)
 {
     m_tabs.onBuyFin(std::dynamic_pointer_cast<Models::BVMUser>(context()), this, buyFin());
+}
+
+// ---- The user-info modal
+
+namespace {
+Views::BVVSceneBase* topScene()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    return nav ? nav->LastSceneInStack() : nullptr;
+}
+} // namespace
+
+void BVVModalUserInfo::startProfile(const Models::BVMUserPtr& user)
+{
+    context(user);
+    m_tabs.modal = true;
+    auto* scene = topScene();
+    std::weak_ptr<BVVObject*> guard = token();
+    m_tabs.fill(user, scene, scene ? scene->layout() : nullptr, [guard](const Models::BVMUserGiftPtr& gift) {
+        if (auto g = guard.lock(); g && *g)
+            static_cast<BVVModalUserInfo*>(*g)->onBuyFin(gift);
+    });
+    if (m_title)
+        m_title->setText(user ? user->nick().value_or("") : std::string());
+    m_tabs.captions(*this);
+    if (m_tabs.m_content)
+        m_tabs.m_content->open();
+    m_tabs.profileTabPress();
+}
+
+void BVVModalUserInfo::onBuyFin(const Models::BVMUserGiftPtr&)
+{
+    std::weak_ptr<BVVObject*> guard = token();
+    m_tabs.onBuyFin(std::dynamic_pointer_cast<Models::BVMUser>(context()), topScene(),
+                    [guard](const Models::BVMUserGiftPtr& gift) {
+                        if (auto g = guard.lock(); g && *g)
+                            static_cast<BVVModalUserInfo*>(*g)->onBuyFin(gift);
+                    });
+}
+
+void BVVModalUserInfo::onClosePress()
+{
+    if (auto m = Views::BVVModalManager::manager())
+        m->modalHide(ClassName);
+}
+
+void BVVModalUserInfo::onRetire()
+{
+    if (m_tabs.m_content)
+        m_tabs.m_content->destroyContent();
+    BVVModal::onRetire();
+}
+
+void showUserInfo(const Models::BVMUserPtr& user)
+{
+    auto m = Views::BVVModalManager::manager();
+    auto modal = m ? m->modalShow<BVVModalUserInfo>(nullptr, true) : nullptr;
+    if (modal)
+        modal->startProfile(user);
+}
+
+void installUserInfo()
+{
+    // The own profile's modal is not built yet: a long press on the own user stays a log line.
+    setUserInfoOpener([](const Models::BVMUserPtr& user, bool self) {
+        if (!self)
+            showUserInfo(user);
+    });
 }
 
 } // namespace BV::Social::Profiles

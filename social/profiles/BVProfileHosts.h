@@ -7,6 +7,7 @@
 #include "model/users/BVModelTypes.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVTemplate.h"
+#include "ui/modals/BVVModal.h"
 #include "ui/navigation/BVVSceneBase.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ struct BVProfileTabs {
     Platform::BVNodePtr profileSelection, giftSelection, awardSelection, statSelection, historySelection;
     std::shared_ptr<Platform::BVLabel> profileLabel, giftLabel, awardLabel, statLabel, historyLabel;
 
+    bool modal = false; // the content waits on the modal manager's overlay
     std::shared_ptr<BVVBaseProfile> m_content;
     std::shared_ptr<BVVUserPresentList> m_list;
     std::shared_ptr<BVVUserAwardList> m_award;
@@ -78,5 +80,24 @@ public:
 private:
     std::function<void(const Models::BVMUserGiftPtr&)> buyFin();
 };
+
+// The user-info modal: the same tabs over the navigator's top screen, refilled by each startProfile.
+class BVVModalUserInfo : public Views::BVVModal {
+public:
+    static constexpr const char* ClassName = "BVVModalUserInfo";
+    BVVModalUserInfo() : BVVModal(ClassName) {}
+    void startProfile(const Models::BVMUserPtr& user);
+    void onClosePress();
+    void onRetire() override;
+    void onBuyFin(const Models::BVMUserGiftPtr& gift);
+
+    BVProfileTabs m_tabs;
+    std::shared_ptr<Platform::BVLabel> m_title;
+};
+
+// Shows the user-info modal for `user` (an open one is reused and refilled).
+void showUserInfo(const Models::BVMUserPtr& user);
+// Makes a long press on a contact open the user-info modal for another user.
+void installUserInfo();
 
 } // namespace BV::Social::Profiles

@@ -10,6 +10,7 @@
 #include "social/profiles/BVVProfileCells.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
+#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/style/BVVKit.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -374,10 +375,10 @@ void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate
 }
 
 // The tab bar of a host: five tabs, each a button with its caption and its mark.
-void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfileTabs*()>& owner)
+void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfileTabs*()>& owner, float top = 0.0f)
 {
     auto bar = part(n, "Tabs");
-    Kit::topBand(bar, kTabBar, 0.0f, Style::gap);
+    Kit::topBand(bar, kTabBar, top, Style::gap);
     Kit::row(bar, 2.0f, 0.0f, false);
     struct Tab {
         const char* name;
@@ -406,10 +407,10 @@ void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfi
     }
 }
 
-BVNodePtr pagePlace(const BVNodePtr& n, const char* tab, const char* place, BVNodePtr* tabNode)
+BVNodePtr pagePlace(const BVNodePtr& n, const char* tab, const char* place, BVNodePtr* tabNode, float top = 0.0f)
 {
     *tabNode = part(n, tab);
-    Kit::fill(*tabNode, 0.0f, 0.0f, 0.0f, kTabBar + Style::gap);
+    Kit::fill(*tabNode, 0.0f, 0.0f, 0.0f, top + kTabBar + Style::gap);
     auto p = part(*tabNode, place);
     Kit::fill(p);
     return p;
@@ -444,6 +445,59 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
         t.awardTemplate = lib.get("UserAwardList");
         return n;
     });
+    auto modal = named(BVVModalUserInfo::ClassName, [] {
+        auto n = BVNode::make(BVVModalUserInfo::ClassName);
+        Kit::fill(n);
+        auto scrim = part(n, "Scrim");
+        Kit::fill(scrim);
+        Kit::backdrop(scrim, Style::scrim);
+        n->addComponent<Views::BVVSafeArea>();
+        auto safe = part(n, "SafeArea");
+        Kit::fill(safe);
+        auto panel = part(safe, "Panel");
+        Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::image(panel, Style::Sprite::panel, Style::surface);
+        auto m = n->addComponent<BVVModalUserInfo>();
+        // The title beside the close button, the tabs under them.
+        m->m_title = label(panel, "Title", Style::textHeading);
+        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+        Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+        auto close = part(panel, "closeButton");
+        Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
+                   {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
+        auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
+        auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+        x->setText("X");
+        Kit::fill(x->node());
+        std::weak_ptr<BVNode> owner = n;
+        closeButton->onClick.add([owner] {
+            auto o = owner.lock();
+            if (auto mm = o ? o->component<BVVModalUserInfo>() : nullptr)
+                mm->onClosePress();
+        });
+        auto& t = m->m_tabs;
+        const float top = Style::iconButton + 2.0f * Style::gap;
+        tabBar(panel, t, [owner]() -> BVProfileTabs* {
+            auto o = owner.lock();
+            auto mm = o ? o->component<BVVModalUserInfo>() : nullptr;
+            return mm ? &mm->m_tabs : nullptr;
+        }, top);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        t.infoPlace = pagePlace(panel, "profileTab", "infoPlace", &t.profileTab, top);
+        t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
+        t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+        t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
+        t.giftTemplate = lib.get("UserPresentList");
+        t.awardTemplate = lib.get("UserAwardList");
+        return n;
+    });
+    const bool held = std::any_of(storage.modals.begin(), storage.modals.end(), [](const BVTemplatePtr& m) {
+        return m && m->name() == BVVModalUserInfo::ClassName;
+    });
+    if (modal && !held)
+        storage.modals.push_back(modal);
+    storage.create();
 }
 
 } // namespace BV::Social::Profiles

@@ -5,6 +5,7 @@
 #include "tests/profiles/BVProfilesClient.h"
 
 #include "social/profiles/BVVProfileCells.h"
+#include "ui/modals/BVVModalManager.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,42 @@ TEST_F(UserInfo, TheScreenPassesTheGeometryChecks)
     c.client.with([&] { c.info()->historyTabPress(); });
     ASSERT_TRUE(c.until([&] { return c.content()->m_isHistory; }));
     check("history");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserInfo, TheModalIsRefilledByASecondStartAndClosedByItsButton)
+{
+    using Social::Profiles::BVVModalUserInfo;
+    auto modal = [&] {
+        auto m = Views::BVVModalManager::manager();
+        return m ? std::dynamic_pointer_cast<BVVModalUserInfo>(m->modalGet(BVVModalUserInfo::ClassName)) : nullptr;
+    };
+    c.client.with([&] { Social::Profiles::showUserInfo(Models::BVMUser::bvUser(501)); });
+    ASSERT_TRUE(c.until([&] {
+        auto m = modal();
+        auto p = m ? std::dynamic_pointer_cast<Social::Profiles::BVVMiniProfileUser>(m->m_tabs.m_content) : nullptr;
+        return p && p->m_open;
+    }));
+    std::shared_ptr<Social::Profiles::BVVBaseProfile> first;
+    c.client.with([&] {
+        first = modal()->m_tabs.m_content;
+        EXPECT_TRUE(first->m_modal);
+        Social::Profiles::showUserInfo(Models::BVMUser::bvUser(502)); // the open one is reused
+    });
+    ASSERT_TRUE(c.until([&] { return modal() && modal()->m_tabs.m_content != first && modal()->m_tabs.m_content->m_user->id() == 502; }));
+    c.client.with([&] {
+        EXPECT_EQ(modal()->m_tabs.infoPlace->children().size(), 1u);
+        // The gift counter switches the modal to its gift tab.
+        auto p = std::dynamic_pointer_cast<Social::Profiles::BVVMiniProfileUser>(modal()->m_tabs.m_content);
+        p->giftButton->onClick();
+        EXPECT_TRUE(shows(modal()->m_tabs.giftTab));
+        EXPECT_FALSE(shows(modal()->m_tabs.profileTab));
+        modal()->onClosePress();
+    });
+    EXPECT_TRUE(c.until([&] { return !modal(); }));
 }
 
 } // namespace
