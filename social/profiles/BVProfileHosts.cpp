@@ -42,10 +42,15 @@ void BVProfileTabs::clear()
 {
     if (m_content)
         m_content->destroyContent();
+    // Not from inside these views' callbacks: they go at once.
     for (const auto& place : {infoPlace, giftPlace, awardPlace})
         if (place)
-            while (!place->children().empty())
-                retireNode(place->children().back());
+            while (!place->children().empty()) {
+                auto n = place->children().back();
+                n->setActive(false);
+                n->setParent(nullptr);
+                n->destroy();
+            }
     m_content = nullptr;
     m_list = nullptr;
     m_award = nullptr;
