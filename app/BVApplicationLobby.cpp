@@ -19,6 +19,9 @@
 #include "social/presents/BVPresentTemplates.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/views/BVSocialTemplates.h"
+#include "app/BVApplicationProfiles.h"
+#include "social/profiles/BVProfileHosts.h"
+#include "social/profiles/BVProfileTemplates.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
@@ -119,11 +122,13 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Bonus::BVBonusScreens::fill(*storage, app ? app->session() : nullptr);
         News::BVVNews::registerTemplates();
         Social::BVPresentTemplates::fill(*storage);
+        Social::Profiles::BVProfileTemplates::fill(*storage, profileGames(app ? app->targetName() : std::string()));
         Game::BVGameWindowTemplates::fill(*storage);
         Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
     Social::BVChatGameSeat::install();
     Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
+    Social::Profiles::installUserInfo();    // a long press on a contact opens the user-info modal
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

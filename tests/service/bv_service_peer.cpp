@@ -30,6 +30,7 @@
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerChatRoom.h"
 #include "tests/support/BVPackPeerPresents.h"
+#include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
         auto competitions = BV::Test::serviceBoard({1001, 1002, 1003, 1004, 1005, 1006});
         BV::Test::serveTops(service, competitions, 0);
         auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
+        auto profiles = BV::Test::serveProfilesOn(service, 1001, 1002); // statistics, history, builder token, deletion
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));

@@ -39,6 +39,10 @@ public:
     static std::shared_ptr<IBVVContactsGiftPanel> make();
 };
 
+// What a long press on a contact opens (the calling client's; none: it is only logged).
+using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
+void setUserInfoOpener(BVVUserInfoOpener opener);
+
 class BVVContactsMessage : public Views::BVVObject {
 public:
     using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;

@@ -1,0 +1,103 @@
+#pragma once
+// The hosts of a profile content: the tabs both hosts share (profile, gift, award, statistics,
+// history: one page and one mark each) with the present view and the award list they make, and
+// the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
+// is shared. Main thread only.
+
+#include "model/users/BVModelTypes.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
+#include "ui/modals/BVVModal.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <memory>
+
+namespace BV::Views {
+class BVVLayout;
+}
+namespace BV::Social {
+class BVVUserAwardList;
+class BVVUserPresentList;
+} // namespace BV::Social
+
+namespace BV::Social::Profiles {
+
+class BVVBaseProfile;
+
+// The tab pages, marks and captions of a host, and the views under its places.
+struct BVProfileTabs {
+    Platform::BVNodePtr infoPlace, giftPlace, awardPlace;
+    Platform::BVTemplatePtr infoTemplate, giftTemplate, awardTemplate;
+    Platform::BVNodePtr profileTab, giftTab, awardTab;
+    Platform::BVNodePtr profileSelection, giftSelection, awardSelection, statSelection, historySelection;
+    std::shared_ptr<Platform::BVLabel> profileLabel, giftLabel, awardLabel, statLabel, historyLabel;
+
+    bool modal = false; // the content waits on the modal manager's overlay
+    std::shared_ptr<BVVBaseProfile> m_content;
+    std::shared_ptr<BVVUserPresentList> m_list;
+    std::shared_ptr<BVVUserAwardList> m_award;
+
+    // Takes any earlier views out of the places and makes the new ones for `user` on `scene`.
+    void fill(const Models::BVMUserPtr& user, Views::BVVSceneBase* scene, const std::shared_ptr<Views::BVVLayout>& layout,
+              const std::function<void(const Models::BVMUserGiftPtr&)>& onBuyFin);
+    void makePresentView(const Models::BVMUserPtr& user, Views::BVVSceneBase* scene,
+                         const std::function<void(const Models::BVMUserGiftPtr&)>& onBuyFin);
+    void captions(const Views::BVVObject& host);
+    void show(int32_t tab); // the tab table's rows, in the order below
+    static constexpr int32_t tabProfile = 0, tabGift = 1, tabAward = 2, tabStat = 3, tabHistory = 4;
+    void profileTabPress();
+    void giftTabPress();
+    void awardTabPress();
+    void statTabPress();
+    void historyTabPress();
+    void giftPresentTabPress();
+    // After a present was given: a new present view, its presents tab, the gift statistics again.
+    void onBuyFin(const Models::BVMUserPtr& user, Views::BVVSceneBase* scene,
+                  const std::function<void(const Models::BVMUserGiftPtr&)>& again);
+    void clear();
+};
+
+class BVSUserInfo : public Views::BVVSceneBase {
+public:
+    static constexpr const char* sceneName = "BVSUserInfo";
+    BVSUserInfo() : BVVSceneBase("BVSUserInfo") {}
+    void OnBVSceneCreate() override;
+    void OnBVSceneOpen() override;
+    void OnBVSceneClose() override;
+    void OnBVSceneDestroy() override;
+    void onScreen(float, float) override;
+
+    void profileTabPress() { m_tabs.profileTabPress(); }
+    void giftTabPress() { m_tabs.giftTabPress(); }
+    void awardTabPress() { m_tabs.awardTabPress(); }
+    void statTabPress() { m_tabs.statTabPress(); }
+    void historyTabPress() { m_tabs.historyTabPress(); }
+    void giftPresentTabPress() { m_tabs.giftPresentTabPress(); }
+    void onBuyFin(const Models::BVMUserGiftPtr& gift);
+
+    BVProfileTabs m_tabs;
+
+private:
+    std::function<void(const Models::BVMUserGiftPtr&)> buyFin();
+};
+
+// The user-info modal: the same tabs over the navigator's top screen, refilled by each startProfile.
+class BVVModalUserInfo : public Views::BVVModal {
+public:
+    static constexpr const char* ClassName = "BVVModalUserInfo";
+    BVVModalUserInfo() : BVVModal(ClassName) {}
+    void startProfile(const Models::BVMUserPtr& user);
+    void onClosePress();
+    void onRetire() override;
+    void onBuyFin(const Models::BVMUserGiftPtr& gift);
+
+    BVProfileTabs m_tabs;
+    std::shared_ptr<Platform::BVLabel> m_title;
+};
+
+// Shows the user-info modal for `user` (an open one is reused and refilled).
+void showUserInfo(const Models::BVMUserPtr& user);
+// Makes a long press on a contact open the user-info modal for another user.
+void installUserInfo();
+
+} // namespace BV::Social::Profiles

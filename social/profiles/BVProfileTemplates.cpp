@@ -1,0 +1,503 @@
+#include "social/profiles/BVProfileTemplates.h"
+
+#include "lobby/entry/BVEntryTemplates.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVScrollView.h"
+#include "platform/scene/BVTemplate.h"
+#include "social/presents/BVVUserAwardList.h"
+#include "social/profiles/BVProfileHosts.h"
+#include "social/profiles/BVVMiniProfileUser.h"
+#include "social/profiles/BVVProfileCells.h"
+#include "social/views/BVVUser.h"
+#include "social/views/BVVUserParts.h"
+#include "ui/media/frame/BVVSafeArea.h"
+#include "ui/navigation/BVVSceneBase.h"
+#include "ui/style/BVVKit.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include <algorithm>
+
+namespace BV::Social::Profiles {
+
+namespace {
+
+namespace Style = Views::Style;
+namespace Kit = Views::Kit;
+using Platform::BVLabel;
+using Platform::BVNode;
+using Platform::BVNodePtr;
+using Platform::BVTemplate;
+using Platform::BVTemplatePtr;
+using Align = BVLabel::Alignment;
+
+constexpr float kRowWidth = 360.0f;
+constexpr float kBadgeRow = 100.0f;
+constexpr float kBadgeWidth = 112.0f;
+constexpr float kTabBar = Style::buttonHeight;
+
+BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+
+std::shared_ptr<BVLabel> label(const BVNodePtr& parent, const std::string& name, float size = Style::textBody,
+                               Platform::BVColor colour = Style::text, Align align = Align::MiddleLeft)
+{
+    return Kit::label(part(parent, name), size, colour, align);
+}
+
+BVTemplatePtr named(const char* name, BVTemplate::Builder b)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, std::move(b));
+}
+
+// A cell of a row: a label that takes `width` of the row.
+std::shared_ptr<BVLabel> column(const BVNodePtr& row, const char* name, float width, Platform::BVColor colour = Style::text)
+{
+    auto l = label(row, name, Style::textSmall, colour, Align::MiddleCenter);
+    Kit::prefer(l->node(), width, Style::touchMin);
+    return l;
+}
+
+// A row: its tinted background and a horizontal group of its texts.
+BVNodePtr rowNode(const char* name, float height, std::shared_ptr<Platform::BVImageGraphic>* back)
+{
+    auto n = BVNode::make(name);
+    n->transform().setSizeDelta({kRowWidth, height});
+    Kit::prefer(n, -1.0f, height);
+    *back = Kit::backdrop(n, Style::text);
+    (*back)->setRaycastTarget(false);
+    return n;
+}
+
+BVNodePtr rowTexts(const BVNodePtr& n, float left)
+{
+    auto texts = part(n, "Texts");
+    Kit::fill(texts, left, 0.0f, Style::gap, 0.0f);
+    Kit::row(texts, Style::gap, 0.0f, false);
+    return texts;
+}
+
+BVTemplatePtr statRow(const BVProfileGames& games)
+{
+    return named("ProfileStatRow", [] {
+        std::shared_ptr<Platform::BVImageGraphic> back;
+        auto n = rowNode("ProfileStatRow", Style::rowHeight, &back);
+        auto c = n->addComponent<BVVStatCell>();
+        c->m_back = back;
+        auto icon = part(n, "m_game");
+        Kit::place(icon, {0.0f, 0.5f}, {40.0f, 40.0f}, {Style::gap + 20.0f, 0.0f});
+        c->m_game = Kit::image(icon, Style::Sprite::badge);
+        auto t = rowTexts(n, 56.0f);
+        c->m_name = column(t, "m_name", 110.0f);
+        c->m_win = column(t, "m_win", 40.0f);
+        c->m_draw = column(t, "m_draw", 40.0f);
+        c->m_lose = column(t, "m_lose", 40.0f);
+        c->m_rate = column(t, "m_rate", 50.0f, Style::gold);
+        return n;
+    });
+}
+
+BVTemplatePtr badgeRow(const char* name, bool history)
+{
+    return named(name, [name, history] {
+        std::shared_ptr<Platform::BVImageGraphic> back;
+        auto n = rowNode(name, kBadgeRow, &back);
+        auto badgeNode = Platform::BVTemplateLibrary::current().get("UserBadge");
+        auto b = badgeNode ? badgeNode->build() : BVNode::make("UserBadge");
+        n->addChild(b);
+        // Wider than the badge, so that a long nick under it has room.
+        Kit::place(b, {0.0f, 0.5f}, {kBadgeWidth, 96.0f}, {Style::gap + kBadgeWidth / 2.0f, 0.0f});
+        auto user = b->component<BVVUser>();
+        // The badge's nick may run wider than the badge: the texts keep clear of it.
+        auto t = rowTexts(n, kBadgeWidth + 3.0f * Style::gap + 14.0f);
+        t->component<Platform::BVLayoutGroup>()->spacing = 4.0f;
+        if (history) {
+            auto c = n->addComponent<BVVHistoryAltCell>();
+            c->m_back = back;
+            c->m_user = user;
+            c->m_place = column(t, "m_place", 26.0f, Style::textMuted);
+            c->m_profit = column(t, "m_profit", 48.0f, Style::gold);
+            c->m_win = column(t, "m_win", 26.0f);
+            c->m_draw = column(t, "m_draw", 26.0f);
+            c->m_lose = column(t, "m_lose", 26.0f);
+            c->m_rate = column(t, "m_rate", 34.0f);
+        } else {
+            auto c = n->addComponent<BVVGameStatCell>();
+            c->m_back = back;
+            c->m_user = user;
+            c->m_place = column(t, "m_place", 26.0f, Style::textMuted);
+            c->m_win = column(t, "m_win", 32.0f);
+            c->m_lose = column(t, "m_lose", 32.0f);
+            c->m_power = column(t, "m_power", 34.0f);
+            c->m_games = column(t, "m_games", 24.0f);
+            c->m_rate = column(t, "m_rate", 50.0f, Style::gold);
+        }
+        return n;
+    });
+}
+
+BVTemplatePtr historyRow()
+{
+    return named("ProfileHistoryRow", [] {
+        std::shared_ptr<Platform::BVImageGraphic> back;
+        auto n = rowNode("ProfileHistoryRow", kBadgeRow, &back);
+        auto c = n->addComponent<BVVHistoryCell>();
+        c->m_back = back;
+        auto icon = part(n, "m_game");
+        Kit::place(icon, {0.0f, 1.0f}, {40.0f, 40.0f}, {Style::gap + 20.0f, -28.0f});
+        c->m_game = Kit::image(icon, Style::Sprite::badge);
+        auto top = part(n, "Top");
+        Kit::topBand(top, Style::touchMin, 4.0f, 0.0f);
+        Kit::fill(top, 56.0f, kBadgeRow - Style::touchMin - 4.0f, Style::gap, 4.0f);
+        Kit::row(top, 4.0f, 0.0f, false);
+        c->m_date = column(top, "m_date", 76.0f, Style::textMuted);
+        c->m_time = column(top, "m_time", 58.0f, Style::textMuted);
+        c->m_bet = column(top, "m_bet", 36.0f);
+        c->m_win = column(top, "m_win", 50.0f);
+        c->m_rate = column(top, "m_rate", 0.0f);
+        c->m_rate->node()->setActive(false);
+        c->m_rateWin = column(top, "m_rateWin", 56.0f);
+        c->m_players = label(n, "m_players", Style::textSmall, Style::textMuted);
+        c->m_players->setOverflow(BVLabel::Overflow::Shrink);
+        Kit::fill(c->m_players->node(), 56.0f, 4.0f, Style::gap, Style::touchMin + 8.0f);
+        return n;
+    });
+}
+
+// A vertical scrolling list under `parent`, its rows stacked; returns the content node.
+BVNodePtr scrollingColumn(const BVNodePtr& viewport, const char* name)
+{
+    Kit::backdrop(viewport, {0, 0, 0, 0})->setRaycastTarget(true);
+    viewport->addComponent<Platform::BVRectMask>();
+    auto scroll = viewport->addComponent<Platform::BVScrollView>();
+    scroll->horizontal = false;
+    auto items = part(viewport, name);
+    Kit::topBand(items, 0.0f);
+    Kit::column(items, 2.0f, 0.0f, true);
+    scroll->content = items;
+    return items;
+}
+
+std::shared_ptr<Platform::BVButton> textButton(const BVNodePtr& parent, const char* name,
+                                               std::shared_ptr<BVLabel>* caption, float width,
+                                               Kit::ButtonKind kind = Kit::ButtonKind::Secondary)
+{
+    auto b = part(parent, name);
+    Kit::prefer(b, width, Style::touchMin);
+    auto button = Kit::button(b, kind);
+    auto l = label(b, std::string(name) + "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+    Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    if (caption)
+        *caption = l;
+    return button;
+}
+
+// The switch buttons, the filter and the list of one sub-page view.
+struct View {
+    BVNodePtr page, place;
+};
+View subView(const BVNodePtr& parent, const char* name, const char* placeName, std::shared_ptr<BVLabel>* left,
+             std::shared_ptr<BVLabel>* right, std::shared_ptr<Platform::BVButton>* leftButton,
+             std::shared_ptr<Platform::BVButton>* rightButton, BVVBaseProfile::Dropdown* filter,
+             std::shared_ptr<BVLabel>* empty)
+{
+    View v;
+    v.page = part(parent, name);
+    Kit::fill(v.page);
+    auto bar = part(v.page, "Switch");
+    Kit::topBand(bar, Style::touchMin, Style::gap, Style::gap);
+    Kit::row(bar, Style::gap, 0.0f, false);
+    *leftButton = textButton(bar, "LeftButton", left, 100.0f);
+    *rightButton = textButton(bar, "RightButton", right, 100.0f);
+    filter->button = textButton(bar, "Filter", &filter->label, 120.0f, Kit::ButtonKind::Primary);
+    auto viewport = part(v.page, "Viewport");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::touchMin + 2.0f * Style::gap);
+    v.place = scrollingColumn(viewport, placeName);
+    if (empty) {
+        *empty = label(v.page, "Empty", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand((*empty)->node(), Style::rowHeight, Style::touchMin + 3.0f * Style::gap, Style::padding);
+    }
+    return v;
+}
+
+// The statistics and history pages of a content.
+void statisticsPages(const BVNodePtr& n, BVVBaseProfile& c, const BVProfileGames& games)
+{
+    c.statTab = part(n, "statTab");
+    Kit::fill(c.statTab);
+    std::shared_ptr<Platform::BVButton> a, b, d, e;
+    auto s1 = subView(c.statTab, "statGameTab", "statPlace", &c.statGameStatButton, &c.statGameGameButton, &a, &b,
+                      &c.statDropdown, nullptr);
+    c.statGameTab = s1.page;
+    c.statPlace = s1.place;
+    auto s2 = subView(c.statTab, "gameStatTab", "gameStatPlace", &c.gameStatStatButton, &c.gameStatGameButton, &d,
+                      &e, &c.gameStatDropdown, nullptr);
+    c.gameStatTab = s2.page;
+    c.gameStatPlace = s2.place;
+    c.statTemplates = {statRow(games)};
+    c.gameStatTemplates = {badgeRow("ProfileGameStatRow", false)};
+    std::weak_ptr<BVNode> owner = n;
+    auto bindTo = [owner](const std::shared_ptr<Platform::BVButton>& button, void (BVVBaseProfile::*f)()) {
+        button->onClick.add([owner, f] {
+            auto o = owner.lock();
+            if (auto p = o ? o->component<BVVBaseProfile>() : nullptr)
+                ((*p).*f)();
+        });
+    };
+    bindTo(a, &BVVBaseProfile::onStatGameTouch);
+    bindTo(b, &BVVBaseProfile::onGameStatTouch);
+    bindTo(d, &BVVBaseProfile::onStatGameTouch);
+    bindTo(e, &BVVBaseProfile::onGameStatTouch);
+    s2.page->setActive(false);
+
+    c.historyTab = part(n, "historyTab");
+    Kit::fill(c.historyTab);
+    auto h1 = subView(c.historyTab, "historyGameTab", "historyPlace", &c.historyGameGameButton,
+                      &c.historyGameAltButton, &a, &b, &c.historyDropdown, &c.historyEmptyLabel);
+    c.historyGameTab = h1.page;
+    c.historyPlace = h1.place;
+    auto h2 = subView(c.historyTab, "historyAltTab", "historyAltPlace", &c.historyAltGameButton,
+                      &c.historyAltAltButton, &d, &e, &c.historyAltDropdown, &c.historyAltEmptyLabel);
+    c.historyAltTab = h2.page;
+    c.historyAltPlace = h2.place;
+    c.historyTemplates = {historyRow()};
+    c.historyAltTemplates = {badgeRow("ProfileHistoryAltRow", true)};
+    bindTo(a, &BVVBaseProfile::onHistoryGameTouch);
+    bindTo(b, &BVVBaseProfile::onHistoryAltTouch);
+    bindTo(d, &BVVBaseProfile::onHistoryGameTouch);
+    bindTo(e, &BVVBaseProfile::onHistoryAltTouch);
+    h2.page->setActive(false);
+    c.statTab->setActive(false);
+    c.historyTab->setActive(false);
+}
+
+BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
+{
+    return named(BVProfileTemplates::contentUser, [games] {
+        auto n = BVNode::make(BVProfileTemplates::contentUser);
+        Kit::fill(n);
+        auto c = n->addComponent<BVVMiniProfileUser>();
+        c->games = games;
+        c->profileTab = part(n, "profileTab");
+        Kit::fill(c->profileTab);
+        auto viewport = part(c->profileTab, "Viewport");
+        Kit::fill(viewport);
+        auto page = scrollingColumn(viewport, "Page");
+        auto group = page->component<Platform::BVLayoutGroup>();
+        for (float& p : group->padding)
+            p = Style::padding;
+
+        // Head: the avatar beside the nick, the online state and the status.
+        auto head = part(page, "Head");
+        Kit::prefer(head, -1.0f, 96.0f);
+        auto avatarPlace = part(head, "AvatarPlace");
+        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
+        auto avatar = avatarPlace->addComponent<BVVAvatar>();
+        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
+        auto picture = part(avatarPlace, "Picture");
+        Kit::fill(picture);
+        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
+        avatar->m_mainImage->setRaycastTarget(false);
+        c->m_avatar = avatar;
+        auto relationNode = part(avatarPlace, "relationPlace");
+        Kit::place(relationNode, {1.0f, 0.0f}, {22.0f, 22.0f}, {-4.0f, 4.0f});
+        c->m_relation = relationNode->addComponent<BVVRelation>();
+        const std::pair<Platform::BVNodePtr BVVRelation::*, Platform::BVColor> marks[] = {
+            {&BVVRelation::m_relationFriend, Style::success}, {&BVVRelation::m_relationNeutral, Style::secondary},
+            {&BVVRelation::m_relationEnemy, Style::danger},   {&BVVRelation::m_relationIgnore, Style::textMuted},
+            {&BVVRelation::m_relationSelf, Style::primary}};
+        for (const auto& [field, colour] : marks) {
+            auto m = part(relationNode, "mark");
+            Kit::fill(m);
+            Kit::image(m, Style::Sprite::badge, colour)->setRaycastTarget(false);
+            m->setActive(false);
+            c->m_relation.get()->*field = m;
+        }
+        auto texts = part(head, "Texts");
+        Kit::fill(texts, 100.0f, 0.0f, 0.0f, 0.0f);
+        Kit::column(texts, 0.0f, 0.0f, false);
+        c->nickLabel = label(texts, "nickLabel", Style::textHeading);
+        c->onlineLabel = label(texts, "onlineLabel", Style::textSmall, Style::textMuted);
+        c->statusLabel = label(texts, "statusLabel", Style::textSmall, Style::gold);
+        for (const auto& l : {c->nickLabel, c->onlineLabel, c->statusLabel})
+            Kit::prefer(l->node(), -1.0f, 30.0f);
+
+        auto line = [&](const char* name, Platform::BVColor colour = Style::text) {
+            auto l = label(page, name, Style::textBody, colour);
+            Kit::prefer(l->node(), -1.0f, 28.0f);
+            return l;
+        };
+        c->ratingLabel = line("ratingLabel", Style::gold);
+        c->genderLabel = line("genderLabel");
+        c->countryLabel = line("countryLabel");
+        c->locCountryLabel = line("locCountryLabel", Style::textMuted);
+        c->registerDateLabel = line("registerDateLabel", Style::textMuted);
+        c->relationLabel = line("relationLabel", Style::textMuted);
+
+        // Counters, then the actions on the user.
+        auto counters = part(page, "Counters");
+        Kit::prefer(counters, -1.0f, Style::touchMin);
+        Kit::row(counters, Style::gap, 0.0f, false);
+        c->giftButton = textButton(counters, "giftButton", &c->giftButtonLabelExt, 150.0f);
+        c->awardButton = textButton(counters, "awardButton", &c->awardButtonLabelExt, 150.0f);
+        auto actions = part(page, "Actions");
+        Kit::prefer(actions, -1.0f, 3.0f * Style::touchMin + 2.0f * Style::gap);
+        Kit::grid(actions, {150.0f, Style::touchMin}, Style::gap, 2);
+        c->FriendButton = textButton(actions, "FriendButton", &c->FriendButtonLabel, 150.0f);
+        c->EnemyButton = textButton(actions, "EnemyButton", &c->EnemyButtonLabel, 150.0f);
+        c->messageButton = textButton(actions, "messageButton", &c->messageButtonLabel, 150.0f, Kit::ButtonKind::Primary);
+        c->RemoveButton = textButton(actions, "RemoveButton", &c->RemoveButtonLabel, 150.0f);
+        c->banButton = textButton(actions, "banButton", &c->banButtonLabel, 150.0f, Kit::ButtonKind::Danger);
+        c->unbanButton = textButton(actions, "unbanButton", &c->unbanButtonLabel, 150.0f);
+        c->complaintButton = textButton(actions, "complaintButton", &c->complaintButtonLabel, 150.0f);
+        c->playTogetherButton = textButton(page, "playTogetherButton", &c->playTogetherButtonLabel, -1.0f,
+                                           Kit::ButtonKind::Primary);
+        c->achievesLabel = line("achievesLabel", Style::textMuted);
+        c->achievesNoLabel = line("achievesNoLabel", Style::textMuted);
+        c->achievesPlace = part(page, "achievesPlace");
+        Kit::column(c->achievesPlace, 2.0f, 0.0f, true);
+        if (auto row = Platform::BVTemplateLibrary::current().get("UserAchievesRow"))
+            c->achievesTemplates = {row};
+
+        statisticsPages(n, *c, games);
+        return n;
+    });
+}
+
+void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate::Builder b)
+{
+    auto t = named(name, std::move(b));
+    const bool held = std::any_of(storage.scenes.begin(), storage.scenes.end(),
+                                  [&](const BVTemplatePtr& s) { return s && s->name() == name; });
+    if (t && !held)
+        storage.scenes.push_back(t);
+}
+
+// The tab bar of a host: five tabs, each a button with its caption and its mark.
+void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfileTabs*()>& owner, float top = 0.0f)
+{
+    auto bar = part(n, "Tabs");
+    Kit::topBand(bar, kTabBar, top, Style::gap);
+    Kit::row(bar, 2.0f, 0.0f, false);
+    struct Tab {
+        const char* name;
+        std::shared_ptr<BVLabel>* caption;
+        BVNodePtr* mark;
+        void (BVProfileTabs::*press)();
+    } all[] = {{"profileTabButton", &tabs.profileLabel, &tabs.profileSelection, &BVProfileTabs::profileTabPress},
+               {"giftTabButton", &tabs.giftLabel, &tabs.giftSelection, &BVProfileTabs::giftTabPress},
+               {"awardTabButton", &tabs.awardLabel, &tabs.awardSelection, &BVProfileTabs::awardTabPress},
+               {"statTabButton", &tabs.statLabel, &tabs.statSelection, &BVProfileTabs::statTabPress},
+               {"historyTabButton", &tabs.historyLabel, &tabs.historySelection, &BVProfileTabs::historyTabPress}};
+    for (const auto& t : all) {
+        auto b = part(bar, t.name);
+        Kit::prefer(b, 72.0f, kTabBar);
+        auto button = Kit::button(b, Kit::ButtonKind::Flat);
+        *t.caption = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+        Kit::fill((*t.caption)->node(), 2.0f, 4.0f, 2.0f, 0.0f);
+        *t.mark = part(b, "Selection");
+        Kit::bottomBand(*t.mark, 4.0f);
+        Kit::backdrop(*t.mark, Style::gold)->setRaycastTarget(false);
+        auto press = t.press;
+        button->onClick.add([owner, press] {
+            if (auto* o = owner())
+                (o->*press)();
+        });
+    }
+}
+
+BVNodePtr pagePlace(const BVNodePtr& n, const char* tab, const char* place, BVNodePtr* tabNode, float top = 0.0f)
+{
+    *tabNode = part(n, tab);
+    Kit::fill(*tabNode, 0.0f, 0.0f, 0.0f, top + kTabBar + Style::gap);
+    auto p = part(*tabNode, place);
+    Kit::fill(p);
+    return p;
+}
+
+} // namespace
+
+void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileGames& games)
+{
+    contentUserTemplate(games);
+    addToStorage(storage, BVSUserInfo::sceneName, [] {
+        auto n = BVNode::make(BVSUserInfo::sceneName);
+        Kit::fill(n);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
+        n->addComponent<Views::BVVSceneLayout>()->m_layout =
+            layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+        Kit::backdrop(n, Style::background)->setRaycastTarget(false);
+        auto s = n->addComponent<BVSUserInfo>();
+        auto& t = s->m_tabs;
+        std::weak_ptr<BVNode> owner = n;
+        tabBar(n, t, [owner]() -> BVProfileTabs* {
+            auto o = owner.lock();
+            auto screen = o ? o->component<BVSUserInfo>() : nullptr;
+            return screen ? &screen->m_tabs : nullptr;
+        });
+        t.infoPlace = pagePlace(n, "profileTab", "infoPlace", &t.profileTab);
+        t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
+        t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
+        t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
+        t.giftTemplate = lib.get("UserPresentList");
+        t.awardTemplate = lib.get("UserAwardList");
+        return n;
+    });
+    auto modal = named(BVVModalUserInfo::ClassName, [] {
+        auto n = BVNode::make(BVVModalUserInfo::ClassName);
+        Kit::fill(n);
+        auto scrim = part(n, "Scrim");
+        Kit::fill(scrim);
+        Kit::backdrop(scrim, Style::scrim);
+        n->addComponent<Views::BVVSafeArea>();
+        auto safe = part(n, "SafeArea");
+        Kit::fill(safe);
+        auto panel = part(safe, "Panel");
+        Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::image(panel, Style::Sprite::panel, Style::surface);
+        auto m = n->addComponent<BVVModalUserInfo>();
+        // The title beside the close button, the tabs under them.
+        m->m_title = label(panel, "Title", Style::textHeading);
+        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+        Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+        auto close = part(panel, "closeButton");
+        Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
+                   {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
+        auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
+        auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+        x->setText("X");
+        Kit::fill(x->node());
+        std::weak_ptr<BVNode> owner = n;
+        closeButton->onClick.add([owner] {
+            auto o = owner.lock();
+            if (auto mm = o ? o->component<BVVModalUserInfo>() : nullptr)
+                mm->onClosePress();
+        });
+        auto& t = m->m_tabs;
+        const float top = Style::iconButton + 2.0f * Style::gap;
+        tabBar(panel, t, [owner]() -> BVProfileTabs* {
+            auto o = owner.lock();
+            auto mm = o ? o->component<BVVModalUserInfo>() : nullptr;
+            return mm ? &mm->m_tabs : nullptr;
+        }, top);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        t.infoPlace = pagePlace(panel, "profileTab", "infoPlace", &t.profileTab, top);
+        t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
+        t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+        t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
+        t.giftTemplate = lib.get("UserPresentList");
+        t.awardTemplate = lib.get("UserAwardList");
+        return n;
+    });
+    const bool held = std::any_of(storage.modals.begin(), storage.modals.end(), [](const BVTemplatePtr& m) {
+        return m && m->name() == BVVModalUserInfo::ClassName;
+    });
+    if (modal && !held)
+        storage.modals.push_back(modal);
+    storage.create();
+}
+
+} // namespace BV::Social::Profiles
