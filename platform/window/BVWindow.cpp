@@ -40,6 +40,8 @@ extern "C" const char* __lsan_default_suppressions()
 namespace BV::Platform {
 
 namespace {
+// The most a drawn line may overhang its measure before it is squeezed rather than clipped.
+constexpr float kSideBearingPx = 2.0f;
 
 constexpr int32_t kPauseKey = SDLK_F9;
 // The scene's code of the Tab key.
@@ -359,13 +361,22 @@ struct BVWindow::Impl {
             if (l.end > l.begin && l.end <= textValue.size())
                 if (const Text* t = text(textValue.substr(l.begin, l.end - l.begin), px, c)) {
                     // Never wider than the label measures the line, so the layouts built on
-                    // that measure hold on screen too: a line drawn a pixel wider loses that
-                    // pixel (its last glyph's side bearing) rather than being squeezed.
-                    float w = std::min(static_cast<float>(t->w), std::ceil(l.width * unitX));
+                    // that measure hold on screen too. A line drawn a pixel or two wider loses
+                    // those pixels (its last glyph's side bearing); one drawn wider still (the
+                    // font's pixel size rounded up) is squeezed into the measure, so its last
+                    // glyph is not cut.
+                    const float measured = std::ceil(l.width * unitX);
+                    float w = static_cast<float>(t->w);
+                    float u1 = 1.0f;
+                    if (w > measured) {
+                        if (w - measured <= kSideBearingPx)
+                            u1 = measured / w;
+                        w = measured;
+                    }
                     float h = std::min(static_cast<float>(t->h), lineHeight * unitY);
                     float fx0 = (f.width() - w) * ax / f.width(), fx1 = fx0 + w / f.width();
                     float fy0 = top * unitY / f.height(), fy1 = fy0 + h / f.height();
-                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, c.a}, t->texture, 0, 0, w / static_cast<float>(t->w),
+                    quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, c.a}, t->texture, 0, 0, u1,
                          h / static_cast<float>(t->h));
                 }
             top += lineHeight;
