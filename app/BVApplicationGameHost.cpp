@@ -5,6 +5,8 @@
 #include "app/BVTracker.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/IBVGameHost.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
 #include "game/window/BVGameWindowHost.h"
 #include "app/BVVRoot.h"
 #include "session/BVSession.h"
@@ -57,8 +59,17 @@ private:
 
 } // namespace
 
+// The card pictures the tables draw with, and the card views made for the models' cards.
+static Platform::BVNodePtr& cardSprites()
+{
+    static Platform::BVNodePtr node;
+    return node;
+}
+
 void installGameServices(const std::shared_ptr<BVApplication>& app)
 {
+    cardSprites() = Game::Common::Card::BVVCardSpriteStorage::standard();
+    Game::Common::Card::BVVCardSet::install();
     Game::IBVGameHost::install(std::make_shared<BVApplicationGameHost>(app));
     auto services = Game::BVAdapterServices::withRegistry();
     services->session = app ? app->session() : nullptr;
@@ -89,6 +100,7 @@ void installGameServices(const std::shared_ptr<BVApplication>& app)
 
 void uninstallGameServices()
 {
+    cardSprites().reset();
     Game::BVAdapterServices::install(nullptr);
     Game::BVGameWindowHost::install(nullptr);
     Game::IBVGameHost::install(nullptr);

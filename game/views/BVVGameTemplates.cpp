@@ -821,18 +821,4 @@ void BVVGameTemplates::takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat)
     node.removeComponent(base);
 }
 
-BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name, MakeView makeView, MakeSeatMy makeSeatMy)
-{
-    registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(name))
-        return t;
-    const std::string seat = makeSeatMy ? name + "_Seat_MY" : std::string();
-    if (makeSeatMy && !lib.get(seat))
-        lib.add(seat, [seat, makeSeatMy] {
-            return seatTemplate<BVVGamePlaceMy>(seat, true, std::function<std::shared_ptr<BVVGamePlaceMy>(const BVNodePtr&)>(makeSeatMy));
-        });
-    return lib.add(name, [name, makeView, seat] { return buildView(name, makeView, seat); });
-}
-
 } // namespace BV::Game

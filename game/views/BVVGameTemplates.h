@@ -62,11 +62,7 @@ public:
     static void takeOver(Platform::BVNode& node, BVVGame& view);
     static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
     static Platform::BVNodePtr buildSeat(const std::string& key);
-    // A game's own table view and my seat: `makeView` adds the game's view component to the
-    // table's node, `makeSeatMy` its component of my seat to the seat's node.
     using MakeView = std::function<std::shared_ptr<BVVGame>(const Platform::BVNodePtr&)>;
-    using MakeSeatMy = std::function<std::shared_ptr<BVVGamePlaceMy>(const Platform::BVNodePtr&)>;
-    static Platform::BVTemplatePtr registerGameView(const std::string& name, MakeView makeView, MakeSeatMy makeSeatMy);
 
 private:
     static Platform::BVNodePtr buildView(const std::string& name, const MakeView& makeView, const std::string& seatMy);

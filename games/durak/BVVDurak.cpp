@@ -1,24 +1,387 @@
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
 
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVGraphics.h"
+
 // After the views: the rules' card toolkit opens BV::Game::Common.
+#include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/hands/BVVHandParts.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+#include "game/cards/views/BVVPieceParts.h"
 #include "games/durak/BVMDurak.h"
+#include "games/durak/BVMDurakConvention.h"
+
+#include <algorithm>
 
 namespace BV::Game::Durak {
 
-std::shared_ptr<BVMDurak> BVVDurak::durak() const { return std::dynamic_pointer_cast<BVMDurak>(model()); }
+namespace Card = Common::Card;
 
-void BVVDurak::updateDurak(int32_t)
+namespace {
+constexpr int64_t kTakeDelayMs = 1000;
+constexpr float kSwing = 5.0f;
+constexpr float kSwingTime = 0.15f;
+constexpr float kPlayTime = 0.35f;
+
+void showNode(const Platform::BVNodePtr& n, bool on)
 {
-    if (auto* my = dynamic_cast<BVVDurakPlaceMy*>(placeMy()))
-        my->updateDurak();
+    if (n)
+        n->setActive(on);
 }
 
-// The table's cards swing while the defender takes them; the flag keeps a second take from
-// starting a second swing.
-void BVVDurak::takeStart() { m_isTakesStarted = true; }
-void BVVDurak::takeAdd(int32_t) {}
-void BVVDurak::takeFinish() { m_isTakesStarted = false; }
+// Pointer platforms touch markers to choose a place; touch screens drop a card on them.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && !platform->profile().mobile;
+}
+} // namespace
+
+std::shared_ptr<BVMDurak> BVVDurak::durak() const
+{
+    if (auto m = m_durak.lock())
+        return m;
+    return std::dynamic_pointer_cast<BVMDurak>(model());
+}
+
+Card::BVVCardHandActive* BVVDurak::myHand() const
+{
+    auto* my = dynamic_cast<BVVDurakPlaceMy*>(placeMy());
+    return my ? my->m_hand.get() : nullptr;
+}
+
+std::shared_ptr<Card::BVVCard> BVVDurak::ownCard(Card::BVVCard* card) const
+{
+    if (auto* hand = myHand())
+        for (auto& w : hand->pieces())
+            if (auto v = w.lock(); v && v.get() == card)
+                return v;
+    return nullptr;
+}
+
+std::string BVVDurak::stockCount() const
+{
+    auto m = m_durak.lock();
+    if (!m)
+        return "";
+    const auto& t = m->table();
+    return std::to_string(static_cast<int32_t>(t.m_deck.size()) + (t.m_empty ? 0 : 1));
+}
+
+void BVVDurak::setCount()
+{
+    if (m_cardCount)
+        m_cardCount->setText(stockCount());
+}
+
+// ---- The card places
+
+void BVVDurak::buildPlaces(bool recovery)
+{
+    if (m_durak.lock() || !m_gameLayer)
+        return;
+    auto m = std::dynamic_pointer_cast<BVMDurak>(model());
+    if (!m)
+        return;
+    m_durak = m;
+    const bool showCard = !recovery || !m->isEmpty();
+    if (m->trump() && !m->trump()->view())
+        m_trump = Card::BVVCardTrump::trump(m->trump(), m_gameLayer, "Trump", "Suit", showCard, true, false);
+    if (m->deck() && !m->deck()->view())
+        m_deck = Card::BVVCardDeck::deck(m->deck(), m_gameLayer, "Deck");
+    if (m->trash() && !m->trash()->view())
+        m_trash = Card::BVVCardTrash::trash(m->trash(), m_gameLayer, "Trash", true);
+    if (m->field() && !m->field()->view())
+        m_field = Card::BVVCardField::field(m->field(), m_gameLayer, "Field", 1);
+    if (auto n = m_gameLayer->find("CardCount"))
+        m_cardCount = n->component<Platform::BVLabel>();
+    if (m_cardCount)
+        m_cardCount->setText(recovery ? stockCount() : "");
+}
+
+void BVVDurak::onEnterAsPlayer()
+{
+    const bool team = durak() && durak()->table().m_team;
+    if (auto n = m_gameLayer) {
+        showNode(n->find("Back22W"), false);
+        showNode(n->find("Back22P"), team);
+    }
+    buildPlaces(false);
+}
+
+void BVVDurak::onEnterAsWatcher()
+{
+    const bool team = durak() && durak()->table().m_team;
+    if (auto n = m_gameLayer) {
+        showNode(n->find("Back22P"), false);
+        showNode(n->find("Back22W"), team);
+    }
+}
+
+void BVVDurak::onGameBegin(bool) { buildPlaces(false); }
+
+void BVVDurak::onGameEnd(const BVMGameResultPtr&) { clear(); }
+
+void BVVDurak::onClear()
+{
+    if (m_deck)
+        m_deck->clean();
+    if (m_field)
+        m_field->clean();
+    if (m_trash)
+        m_trash->clean();
+    if (m_cardCount)
+        m_cardCount->setText("");
+}
+
+void BVVDurak::onDestroy()
+{
+    m_durak.reset();
+    m_isTakesStarted = false;
+    eventUnsign(takeEvent, &BVVDurak::onTakeStart);
+    eventUnschedule(takeEvent);
+    auto drop = [](auto& view) {
+        if (view) {
+            view->destroy();
+            view.reset();
+        }
+    };
+    drop(m_field);
+    drop(m_deck);
+    drop(m_trash);
+    drop(m_trump);
+    m_cardCount.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVDurak::onLoadRecoverData(const BVDataPtr&, bool immediate)
+{
+    if (m_durak.lock()) {
+        if (auto m = durak(); m && m_trump) {
+            m_trump->update(!m->isEmpty());
+        }
+        setCount();
+        if (m_field) {
+            m_field->m_immediate = immediate;
+            m_field->restore();
+            m_field->m_immediate = false;
+        }
+        updateDurak(-1);
+    } else {
+        buildPlaces(true);
+    }
+    if (auto m = durak(); m && m->takes() == 1)
+        takeStart();
+}
+
+// ---- The model's news
+
+void BVVDurak::updateDurak(int32_t showstart)
+{
+    if (!m_durak.lock())
+        return;
+    setCount();
+    if (auto* my = dynamic_cast<BVVDurakPlaceMy*>(placeMy()))
+        my->updateDurak();
+    for (const auto& [id, seat] : m_places) {
+        if (auto my = std::dynamic_pointer_cast<BVVDurakPlaceMy>(seat))
+            my->showstart(showstart);
+        else if (auto other = std::dynamic_pointer_cast<BVVDurakPlace>(seat))
+            other->showstart(showstart);
+    }
+}
+
+// ---- My hand's touches
+
+bool BVVDurak::setAvailablePlaces(int32_t card)
+{
+    auto m = durak();
+    if (!m || !m_field)
+        return false;
+    const auto& avail = m->getAvail();
+    auto it = avail.find(card);
+    if (it == avail.end() || it->second.empty())
+        return false;
+    auto* hand = myHand();
+    if (!hand || !m->placeMy())
+        return false;
+    auto storage = Card::BVVCardSpriteStorage::current();
+    auto pattern = storage ? storage->templateOf(Card::BVVCardSpriteStorage::kCard) : nullptr;
+    auto& list = m_field->pieces();
+    for (int32_t place : it->second) {
+        auto marker = Card::BVVCard::card(pattern, node());
+        if (!marker || !marker->node())
+            continue;
+        marker->m_active = clickPlay();
+        Common::reparent(marker->node(), m_field->node(), false);
+        Common::BVVPieceTouch::setIndex(marker->node(), place);
+        const auto at = static_cast<size_t>(std::max(place, 0));
+        if (at < list.size()) {
+            list[at] = marker;
+        } else {
+            while (list.size() < at)
+                list.emplace_back();
+            list.push_back(marker);
+        }
+        hand->m_availCards.push_back(marker);
+    }
+    // The markers take the rotation of the touched card.
+    for (auto& w : hand->pieces())
+        if (auto v = w.lock(); v && v->model() && v->model()->id() == card)
+            m_field->m_rotationTemplate = v->node();
+    m_field->displayCards(0.0f);
+    return it->second.size() == 1;
+}
+
+void BVVDurak::restoreField()
+{
+    logMsg("restoreField");
+    if (!m_field)
+        return;
+    m_field->m_rotationTemplate.reset();
+    if (m_field->m_availCards.empty())
+        return;
+    auto& list = m_field->pieces();
+    for (auto& marker : m_field->m_availCards) {
+        auto at = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w.lock() == marker; });
+        if (at != list.end()) {
+            const auto i = static_cast<size_t>(at - list.begin());
+            if (i % 2 == 0 && i + 1 == list.size())
+                list.pop_back();
+            else if (list.size() == i + 2 && !list[i + 1].lock())
+                list.resize(i);
+            else
+                list[i].reset();
+        }
+        if (marker)
+            marker->removeByOwner();
+    }
+    m_field->m_availCards.clear();
+    std::vector<std::shared_ptr<Card::BVVCard>> work;
+    for (auto& w : list)
+        work.push_back(w.lock());
+    if (work.size() % 2 == 1)
+        work.emplace_back();
+    m_field->Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, Common::BVVLayoutList<Card::BVVCard>::of(work)));
+}
+
+bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    if (direction != 2)
+        return false;
+    auto* card = dynamic_cast<Card::BVVCard*>(piece);
+    auto m = durak();
+    auto* hand = myHand();
+    if (!card || !card->model())
+        return false;
+    const int32_t id = card->model()->id();
+    if (m_field && hand && !m_field->m_availCards.empty() && m_field->m_availCards.front()) {
+        auto marker = m_field->m_availCards.front();
+        auto& list = m_field->pieces();
+        auto at = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w.lock() == marker; });
+        auto self = ownCard(card);
+        if (at != list.end() && self) {
+            *at = self;
+            Common::reparent(card->node(), m_field->node(), true);
+            const auto to = Common::localFor(card->node(), Common::worldCentre(marker->node()));
+            card->moveTo(to.x, to.y, kPlayTime, 0.0f, 3);
+            const auto own = Common::sizeOf(card->node());
+            const auto want = Common::sizeOf(m_field->cardTemplate());
+            if (own.x > 0.0f && own.y > 0.0f && want.x > 0.0f)
+                card->scaleTo(want.x / own.x, want.y / own.y, kPlayTime, 0.0f, 3);
+            Common::toFront(card->node());
+            auto& cards = hand->pieces();
+            cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const auto& w) { return w.lock().get() == card; }),
+                        cards.end());
+            hand->displayCards(0.0f);
+        }
+    }
+    if (hand)
+        hand->touchesCancelled(Common::BVVPieceTouch::find(card->node()).get(), {});
+    if (m) {
+        const auto& avail = m->getAvail();
+        if (auto it = avail.find(id); it != avail.end() && !it->second.empty())
+            m->turn(id, it->second.front());
+    }
+    return true;
+}
+
+bool BVVDurak::onClick(Views::BVVObject* piece) { return onSwipe(piece, 2); }
+
+bool BVVDurak::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*)
+{
+    auto* card = dynamic_cast<Card::BVVCard*>(piece);
+    auto m = durak();
+    if (!card || !card->model() || !m)
+        return true;
+    logMsg("Turn Card");
+    m->turn(card->model()->id(), place);
+    Common::toFront(card->node());
+    if (m_field && place >= 0 && place < static_cast<int32_t>(m_field->pieces().size())) {
+        if (auto self = ownCard(card)) {
+            Common::reparent(card->node(), m_field->node(), true);
+            m_field->pieces()[static_cast<size_t>(place)] = self;
+        }
+    }
+    return true;
+}
+
+// ---- The take wobble
+
+void BVVDurak::takeStart()
+{
+    if (m_isTakesStarted)
+        return;
+    m_isTakesStarted = true;
+    eventSign(takeEvent, &BVVDurak::onTakeStart);
+    eventSchedule(takeEvent, 1, 0, kTakeDelayMs);
+}
+
+void BVVDurak::swing(Views::BVVObject* card, float angle)
+{
+    if (!card)
+        return;
+    card->onRotateEnd = [this, angle](Views::BVVObject* v) { swing(v, -angle); };
+    card->rotate(angle, kSwingTime, 0.0f);
+}
+
+void BVVDurak::onTakeStart(const BV::Common::BVEventPtr&)
+{
+    eventUnsign(takeEvent, &BVVDurak::onTakeStart);
+    eventUnschedule(takeEvent);
+    if (!m_field)
+        return;
+    for (auto& w : m_field->pieces())
+        if (auto v = w.lock(); v && v->model())
+            swing(v.get(), -kSwing);
+}
+
+void BVVDurak::takeAdd(int32_t card)
+{
+    if (!m_field)
+        return;
+    for (auto& w : m_field->pieces())
+        if (auto v = w.lock(); v && v->model() && v->model()->id() == card)
+            v->onRotateEnd = [this](Views::BVVObject* o) { swing(o, kSwing); };
+}
+
+void BVVDurak::takeFinish()
+{
+    m_isTakesStarted = false;
+    if (!m_field)
+        return;
+    for (auto& w : m_field->pieces())
+        if (auto v = w.lock())
+            v->onRotateEnd = nullptr;
+}
+
+// ---- My seat's buttons
 
 void BVVDurak::onButtonRedTouch(BVVGamePlace*)
 {

@@ -1,14 +1,22 @@
-#include "games/durak/BVVDurakPlace.h"
-
+// The game views first: their types name BV::Common before the card toolkit opens
+// BV::Game::Common.
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlaceParts.h"
 #include "game/views/BVVGameUser.h"
+#include "games/durak/BVVDurakPlace.h"
 
 // After the views: the rules' card toolkit opens BV::Game::Common.
+#include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/hands/BVVHandParts.h"
+#include "game/cards/views/BVVCard.h"
 #include "games/durak/BVMDurak.h"
+#include "games/durak/BVMDurakPlace.h"
+#include "platform/device/BVPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Game::Durak {
 
@@ -20,7 +28,115 @@ void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
         n->setActive(on);
 }
 
+// Pointer platforms play by clicks; touch screens by taps, swipes and drags.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && !platform->profile().mobile;
+}
+
+constexpr float kShowTime = 0.5f;
+constexpr float kPi = 3.14159265f;
+
+// The card's view in `hand` for that model id, or none.
+template <class Hand>
+Common::Card::BVVCard* cardIn(Hand* hand, int32_t id)
+{
+    if (!hand || id <= 0)
+        return nullptr;
+    for (auto& w : hand->pieces())
+        if (auto v = w.lock(); v && v->model() && v->model()->id() == id)
+            return v.get();
+    return nullptr;
+}
+
+// The lowest-trump show: the card rises `lift` units towards its top edge and comes back;
+// `hide` turns it face down again at the end (another player's card).
+void showLowest(Views::BVVObject* card, float lift, bool hide)
+{
+    auto* c = dynamic_cast<Common::Card::BVVCard*>(card);
+    if (!c)
+        return;
+    c->onMoveEnd = [lift, hide](Platform::BVComponent* comp) {
+        auto* v = dynamic_cast<Common::Card::BVVCard*>(comp);
+        if (!v)
+            return;
+        const float a = v->node() ? v->node()->transform().rotation() * kPi / 180.0f : 0.0f;
+        if (hide)
+            v->setDisclosed(false);
+        v->onMoveEnd = [lift, hide, a](Platform::BVComponent* comp2) {
+            auto* w = dynamic_cast<Common::Card::BVVCard*>(comp2);
+            if (!w)
+                return;
+            w->onMoveEnd = [hide](Platform::BVComponent* comp3) {
+                auto* x = dynamic_cast<Common::Card::BVVCard*>(comp3);
+                if (!x)
+                    return;
+                x->onMoveEnd = nullptr;
+                if (hide)
+                    x->setDisclosed(true);
+            };
+            w->Views::BVVObject::move(lift * std::sin(a), -lift * std::cos(a), kShowTime, kShowTime);
+        };
+        v->Views::BVVObject::move(-lift * std::sin(a), lift * std::cos(a), kShowTime, 0.0f);
+    };
+}
+
 } // namespace
+
+// ---- Another player's seat
+
+void BVVDurakPlace::onSetModel(const BVMGamePlacePtr& model)
+{
+    BVVGamePlace::onSetModel(model);
+    m_durak = std::dynamic_pointer_cast<BVMDurakPlace>(model);
+}
+
+void BVVDurakPlace::onStart()
+{
+    BVVGamePlace::onStart();
+    if (!m_durak.lock())
+        m_durak = std::dynamic_pointer_cast<BVMDurakPlace>(model());
+    auto seat = m_durak.lock();
+    auto game = m_game ? m_game->node() : nullptr;
+    if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
+        m_hand = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+        // Under the seat's badge and labels.
+        if (m_hand && m_hand->node())
+            m_hand->node()->setSiblingIndex(0);
+    }
+}
+
+void BVVDurakPlace::onDestroy()
+{
+    if (m_hand) {
+        m_hand->destroy();
+        m_hand.reset();
+    }
+    BVVGamePlace::onDestroy();
+}
+
+void BVVDurakPlace::onReceive(const BVDataPtr&)
+{
+    Common::toFront(node());
+}
+
+void BVVDurakPlace::onLoadRecoverData(const BVDataPtr&, bool immediate)
+{
+    if (!m_hand)
+        return;
+    m_hand->m_immediate = immediate;
+    m_hand->restore();
+    m_hand->m_immediate = false;
+}
+
+void BVVDurakPlace::showstart(int32_t card)
+{
+    if (card > 0)
+        showLowest(cardIn(m_hand.get(), card), 40.0f, true);
+}
+
+// ---- My seat
 
 std::shared_ptr<BVMDurak> BVVDurakPlaceMy::durak() const
 {
@@ -33,9 +149,73 @@ void BVVDurakPlaceMy::showNick(bool on)
         setShown(m_placeBase->m_user->m_nick, on);
 }
 
+void BVVDurakPlaceMy::onSetModel(const BVMGamePlacePtr& model)
+{
+    BVVGamePlaceMy::onSetModel(model);
+    m_durak = std::dynamic_pointer_cast<BVMDurakPlace>(model);
+}
+
+void BVVDurakPlaceMy::onDestroy()
+{
+    if (m_hand) {
+        m_hand->destroy();
+        m_hand.reset();
+    }
+    BVVGamePlaceMy::onDestroy();
+}
+
+void BVVDurakPlaceMy::onLoadRecoverData(const BVDataPtr&, bool immediate)
+{
+    if (m_hand) {
+        m_hand->m_immediate = immediate;
+        m_hand->restore();
+        m_hand->m_immediate = false;
+    }
+    updateDurak();
+}
+
+void BVVDurakPlaceMy::showstart(int32_t card)
+{
+    if (card > 0)
+        showLowest(cardIn(m_hand.get(), card), 70.0f, false);
+}
+
+void BVVDurakPlaceMy::updateCards()
+{
+    auto m = durak();
+    auto seat = m_model.lock();
+    if (!m_hand || !m || !seat)
+        return;
+    const auto& avail = m->getAvail();
+    const int32_t me = seat->id();
+    const bool turnAllowed = !m->table().m_priorityPass || me == m->priority() || me == m->prepriority();
+    bool any = false;
+    for (auto& w : m_hand->pieces())
+        if (auto v = w.lock()) {
+            const bool offered = v->model() && avail.count(v->model()->id()) > 0;
+            v->m_active = offered && turnAllowed;
+            any = any || v->m_active;
+        }
+    const bool dim = seat->isTurn() || any;
+    for (auto& w : m_hand->pieces())
+        if (auto v = w.lock())
+            v->setShadowed(!(v->model() && avail.count(v->model()->id()) > 0) && dim);
+}
+
 void BVVDurakPlaceMy::onStart()
 {
     BVVGamePlaceMy::onStart();
+    if (!m_durak.lock())
+        m_durak = std::dynamic_pointer_cast<BVMDurakPlace>(model());
+    auto seat = m_durak.lock();
+    auto game = m_game ? m_game->node() : nullptr;
+    if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
+        const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+        if (clickPlay())
+            m_hand = Common::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+        else
+            m_hand = Common::Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+    }
     buttonTitleEmpty(localizable("game.game_exit", "Exit"));
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
         setShown(b, false);
@@ -66,6 +246,7 @@ void BVVDurakPlaceMy::blockButton()
 void BVVDurakPlaceMy::updateDurak()
 {
     m_phaseEnd = false;
+    updateCards();
     if (!m_buttonRed || !m_buttonGreen)
         return;
     auto m = durak();

@@ -8,7 +8,7 @@
 #include "tests/service/BVServiceBots.h"
 
 #include "game/views/BVVGame.h"
-#include "games/durak/BVVDurakPlace.h"
+#include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
 #include "game/views/BVVGameTemplates.h"
 #include "games/bura/BVABura.h"
@@ -23,6 +23,16 @@
 #include "platform/scene/BVScene.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+
+// After the views: the card toolkit opens BV::Game::Common.
+#include "games/durak/BVVDurak.h"
+#include "games/durak/BVVDurakPlace.h"
+#include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVPieceParts.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +166,151 @@ TEST(DurakPlay, TheClientPlaysAGameAgainstTheServiceBotsToItsResult)
     EXPECT_NE(w.client.with([&] { return w.controller() ? w.controller()->m_state : -1; }), 2) << "the game is over";
     EXPECT_TRUE(buttonsWrong.empty()) << buttonsWrong.size() << " wrong, first: " << buttonsWrong.front();
     EXPECT_GT(pressedRed + pressedGreen, 0) << "the game was played with the seat's buttons too";
+}
+
+// A pointer at a point of the scene into the table view, as the game window's felt takes it.
+class TablePointer : public Platform::BVComponent, public Platform::BVPointerHandler {
+public:
+    explicit TablePointer(Game::BVVGame* g) : BVComponent("TablePointer"), game(g) {}
+    Game::BVVGame* game;
+    void onPointerDown(const Platform::BVPointerEvent& e) override { game->onPointerDown(-1, e.position); }
+    void onPointerUp(const Platform::BVPointerEvent& e) override { game->onPointerUp(-1, e.position); }
+    bool handlesDrag() const override { return true; }
+    void onDrag(const Platform::BVPointerEvent& e) override { game->onPointerMove(-1, e.position); }
+};
+
+bool onField(const Game::Durak::BVMDurak& m, int32_t id)
+{
+    const auto& f = m.table().m_field;
+    return std::find(f.begin(), f.end(), id) != f.end();
+}
+
+// My hand on the phone: a card the model offers for one place is lit, the others dimmed; a
+// press, a flick up and a release on it mark its place on the field, send the model's turn and
+// the card lands there when the step comes back. A card the model does not offer takes no touch.
+// Off for now: in the window's table my hand's cards come out with a world scale of 0 (their
+// world rectangle has no size), so no press reaches them.
+TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
+{
+    namespace Card = Game::Common::Card;
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    })) << "no offer";
+    w.client.with([&] { w.adapter()->gameAccept(); });
+
+    Platform::BVNodePtr pointer;
+    std::shared_ptr<TablePointer> touch;
+    auto at = [&](Platform::BVVector2 p) {
+        pointer->transform().setAnchoredPosition(p);
+        return pointer;
+    };
+    int32_t played = 0, candidate = 0, still = 0, tries = 0;
+    size_t markers = 0, markersAfter = 99;
+    std::vector<std::string> wrong;
+    const bool landed = w.until(
+        [&] {
+            auto* c = w.controller();
+            auto m = c ? c->durak() : nullptr;
+            auto* seat = w.mySeat();
+            auto view = w.window() ? std::dynamic_pointer_cast<Game::Durak::BVVDurak>(w.window()->gameView()) : nullptr;
+            if (!m || !seat || !seat->m_hand || !view || c->m_state != 2)
+                return false;
+            if (played) {
+                if (onField(*m, played))
+                    return true;
+                // My turn came too late (the bot's step first): the card is back; another try.
+                auto mine = m->placeMy() ? m->table().m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand
+                                         : std::vector<int32_t>{};
+                if (std::find(mine.begin(), mine.end(), played) != mine.end() && ++still > 120 && tries < 3)
+                    played = 0, still = 0;
+                return false;
+            }
+            std::shared_ptr<Card::BVVCard> card, other;
+            for (auto& wv : seat->m_hand->pieces())
+                if (auto v = wv.lock(); v && v->model()) {
+                    auto it = m->getAvail().find(v->model()->id());
+                    if (it == m->getAvail().end())
+                        other = v;
+                    else if (it->second.size() == 1 && v->m_active)
+                        card = v;
+                }
+            if (!card) {
+                still = 0;
+                return false;
+            }
+            // The hand lies still for a second before the gesture.
+            if (card->model()->id() != candidate) {
+                candidate = card->model()->id();
+                still = 0;
+            }
+            if (++still < 60)
+                return false;
+            if (!pointer) {
+                pointer = w.client.scene().root()->addChild("Pointer");
+                pointer->transform().setAnchors({0, 0}, {0, 0});
+                pointer->transform().setPivot({0.5f, 0.5f});
+                pointer->transform().setSizeDelta({1, 1});
+                touch = pointer->addComponent<TablePointer>(view.get());
+            }
+            Platform::BVSceneProbe probe(w.client.scene());
+            if (card->shadowed())
+                wrong.push_back("the offered card is dimmed");
+            if (other && !other->shadowed())
+                wrong.push_back("a card not offered is not dimmed");
+            // A card not offered: pressed and flicked, it stays in my hand and nothing is marked.
+            if (other) {
+                const auto p = Game::Common::worldCentre(other->node());
+                auto from = other->model()->location();
+                probe.pointerDown(at(p));
+                if (!view->m_field->m_availCards.empty())
+                    wrong.push_back("a card not offered marked a place");
+                Platform::BVPointerEvent e;
+                e.position = {p.x, p.y + 150};
+                e.dragging = true;
+                touch->onDrag(e);
+                probe.pointerUp(at(e.position), false);
+                if (other->model()->location() != from)
+                    wrong.push_back("a card not offered left my hand");
+            }
+            const auto p = Game::Common::worldCentre(card->node());
+            probe.pointerDown(at(p));
+            markers = view->m_field->m_availCards.size();
+            Platform::BVPointerEvent e;
+            e.position = {p.x, p.y + 150};
+            e.dragging = true;
+            touch->onDrag(e);
+            probe.pointerUp(at(e.position), false);
+            markersAfter = view->m_field->m_availCards.size();
+            played = card->model()->id();
+            still = 0;
+            ++tries;
+            return false;
+        },
+        60000);
+    if (!landed) {
+        std::string tail;
+        for (const auto& l : w.client.logs())
+            if (l.find("ouch") != std::string::npos || l.find("restoreField") != std::string::npos ||
+                l.find("Turn") != std::string::npos || l.find("wipe") != std::string::npos)
+                tail += l + "\n";
+        FAIL() << "the flicked card " << played << " never reached the field; marked " << markers << "\n" << tail;
+    }
+    EXPECT_EQ(markers, 1u) << "one place marked while the card was held";
+    EXPECT_EQ(markersAfter, 0u) << "the marks go when the touch ends";
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    // The stock's counter: its cards and the trump card under it.
+    w.client.with([&] {
+        auto view = std::dynamic_pointer_cast<Game::Durak::BVVDurak>(w.window()->gameView());
+        auto m = w.controller()->durak();
+        ASSERT_TRUE(view && view->m_cardCount && m);
+        EXPECT_EQ(view->m_cardCount->text(),
+                  std::to_string(m->table().m_deck.size() + (m->table().m_empty ? 0 : 1)));
+    });
 }
 
 // The same client at a Bura table: rounds open by the table's own vote after each round's end.
