@@ -769,11 +769,31 @@ BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name)
 
 // ---- A game's own view classes
 
+namespace {
+// A card of another seat's fan.
+constexpr float kFanCardWidth = 40.0f;
+constexpr float kFanCardHeight = 56.0f;
+} // namespace
+
 Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
 {
     registerAll();
     auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
-    return shared ? shared->build() : nullptr;
+    auto n = shared ? shared->build() : nullptr;
+    // The card spot of the seat's fanned hand.
+    if (n && !n->find("card"))
+        n->addChild("card")->transform().setSizeDelta({kFanCardWidth, kFanCardHeight});
+    return n;
+}
+
+void BVVGameTemplates::addCardSpots(const Platform::BVNodePtr& layer, const std::vector<const char*>& names,
+                                    float cardWidth, float cardHeight)
+{
+    if (!layer)
+        return;
+    for (const char* name : names)
+        if (auto r = layer->find(name); r && !r->find("card"))
+            r->addChild("card")->transform().setSizeDelta({cardWidth, cardHeight});
 }
 
 void BVVGameTemplates::takeOver(Platform::BVNode& node, BVVGame& view)

@@ -59,6 +59,10 @@ public:
         takeOverSeat(**node, *seat);
         return seat;
     }
+    // The table's rectangles that card views take their size from get their "card" spot of
+    // `card` (a rectangle without one would draw its cards at no size).
+    static void addCardSpots(const Platform::BVNodePtr& layer, const std::vector<const char*>& names,
+                             float cardWidth, float cardHeight);
     static void takeOver(Platform::BVNode& node, BVVGame& view);
     static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
     static Platform::BVNodePtr buildSeat(const std::string& key);

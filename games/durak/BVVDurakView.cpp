@@ -54,6 +54,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Deck", {0.1f, 0.5f}, card);
         spot(layer, "Trash", {0.9f, 0.5f}, card);
         spot(layer, "Player 0 Field", {0.5f, 0.14f}, {12.0f * card.x * 0.6f + card.x, card.y});
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         auto count = spot(layer, "CardCount", {0.1f, 0.36f}, {card.x, Style::buttonHeight});
         Kit::label(count, Style::textBody, Style::gold)->setRaycastTarget(false);
     }

@@ -92,6 +92,7 @@ TEST_F(JokerViews, ATapOnAnOfferedCardPlaysItAndAJokerAsksHowItPlays)
         if (c && c->model() && c->model()->id() == 5)
             joker5 = c;
     ASSERT_TRUE(joker5);
+    EXPECT_GT(joker5->node()->lossyScale().x, 0.0f) << "the hand's cards are drawn at a size";
     EXPECT_TRUE(joker5->m_active) << "the offer lit the card in the real hand";
     for (const auto& c : hand->livePieces())
         if (c->model()->id() == 52)

@@ -79,6 +79,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Suit", {0.15f, 0.75f}, {48.0f, 48.0f});
         spot(layer, "Trash", {0.85f, 0.5f}, card);
         spot(layer, "Player 0 Field", {0.5f, 0.15f}, {Style::contentWidth, card.y});
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, card.x, card.y);
     }
     return n;
 }

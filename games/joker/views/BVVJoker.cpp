@@ -72,6 +72,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Trump", {0.12f, 0.78f}, {48.0f, 48.0f});
         spot(layer, "Suit", {0.12f, 0.78f}, {48.0f, 48.0f});
         spot(layer, "Player 0 Field", {0.5f, 0.14f}, {9.0f * card.x * 0.6f + card.x, card.y});
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         // The tip is the label under the field's parent; it takes no touches.
         auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
         Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);

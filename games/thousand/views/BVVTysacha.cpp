@@ -97,6 +97,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, card.y});
         spot(layer, "Deck", {0.15f, 0.5f}, card);
         spot(layer, "Trash", {0.85f, 0.5f}, card);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash"}, card.x, card.y);
         spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
         spot(layer, "Suit", {0.15f, 0.8f}, {48.0f, 48.0f});
         auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
