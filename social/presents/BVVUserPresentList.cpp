@@ -754,7 +754,7 @@ void BVVUserGiftPresent::presentsTabPress()
 void BVVContactsGiftPanel::onStart()
 {
     BVVObject::onStart();
-    if (!m_panelGifts)
+    if (m_panelGifts.expired())
         return;
     active(presentPriceLabel, false);
     if (presentTimes)
@@ -772,7 +772,7 @@ void BVVContactsGiftPanel::setGiftUser(const Models::BVMUserPtr& contact)
 {
     m_sender = me();
     m_user = contact;
-    if (!m_panelGifts || !m_sender)
+    if (m_panelGifts.expired() || !m_sender)
         return;
     subscribePresents();
     if (auto c = cache())
@@ -805,10 +805,10 @@ void BVVContactsGiftPanel::periodChosen()
 void BVVContactsGiftPanel::openPanelGifts()
 {
     logWrn("!!");
-    active(m_panelGifts, true);
+    active(m_panelGifts.lock(), true);
 }
 
-void BVVContactsGiftPanel::closePanelGifts() { active(m_panelGifts, false); }
+void BVVContactsGiftPanel::closePanelGifts() { active(m_panelGifts.lock(), false); }
 
 void BVVContactsGiftPanel::onBuyTouch()
 {

@@ -182,7 +182,9 @@ public:
     void onBuyTouch();
     void onBuyTouch2() { gift(); }
 
-    Platform::BVNodePtr m_panelGifts;
+    // The place the panel opens in; held weakly: in the contacts view it is the panel's own
+    // ancestor, and a strong hold would keep the whole view alive.
+    std::weak_ptr<Platform::BVNode> m_panelGifts;
 
 protected:
     void delivered(const Models::BVMUserGiftPtr& gift) override;
