@@ -14,6 +14,8 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
+#include "games/joker/BVAJoker.h"
+#include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/yahtzee/BVAYahtzee.h"
@@ -146,6 +148,7 @@ void installGames()
     Game::Pref::BVAPref::registerController();
     Game::Tysacha::BVATysacha::registerController();
     Game::Yahtzee::BVAYahtzee::registerController();
+    Game::Joker::BVAJoker::registerController();
     if (Views::BVVGameStorage::getInstance())
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
@@ -153,13 +156,15 @@ void installGames()
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
-        d->m_gameAdapterName = h.rfind("durak", 0) == 0 ? Game::Durak::BVADurak::kClassName
-                                                        : Game::Bura::BVABura::kClassName;
-        if (h == "preference")
+        const bool durak = h.rfind("durak", 0) == 0;
+        if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
-        else if (h == "thousand") {
+        } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+        } else if (h == "joker") {
+            d->m_gameAdapterName = Game::Joker::BVAJoker::kClassName;
+            d->GameView = Game::Joker::BVVJoker::registerTemplate();
         } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
             d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
         } else // the table view the game window builds when the controller asks for it
@@ -258,7 +263,7 @@ const std::vector<std::string>& BVHost::games()
     static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
                                                   "durak2_teams",     "durak2_teams_p",    "bura",
                                                   "bkozel2",          "preference",        "thousand",
-                                                  "yahtzee"};
+                                                  "yahtzee",           "joker"};
     return handles;
 }
 

@@ -781,4 +781,58 @@ BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name, MakeVi
     return lib.add(name, [name, makeView, seat] { return buildView(name, makeView, seat); });
 }
 
+// ---- A game's own view classes
+
+Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
+{
+    registerAll();
+    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
+    return shared ? shared->build() : nullptr;
+}
+
+void BVVGameTemplates::takeOver(Platform::BVNode& node, BVVGame& view)
+{
+    auto base = node.component<BVVGame>();
+    if (!base || base.get() == &view)
+        return;
+    view.m_gameLayer = base->m_gameLayer;
+    view.layoutPlace = base->layoutPlace;
+    view.placePTemplates = base->placePTemplates;
+    view.placeWTemplates = base->placeWTemplates;
+    view.placeViewTemplates = base->placeViewTemplates;
+    view.modalGameMenuTemplate = base->modalGameMenuTemplate;
+    view.modalGameMessageTemplate = base->modalGameMessageTemplate;
+    view.modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
+    view.modalGameResultTemplate = base->modalGameResultTemplate;
+    view.modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
+    view.modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
+    view.modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
+    view.modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
+    view.modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
+    view.modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
+    view.gameChatModalTemplate = base->gameChatModalTemplate;
+    node.removeComponent(base);
+}
+
+void BVVGameTemplates::takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat)
+{
+    auto base = node.component<BVVGamePlace>();
+    if (!base || base.get() == &seat)
+        return;
+    seat.mainViewCanvasGroup = base->mainViewCanvasGroup;
+    seat.placeShinePlace = base->placeShinePlace;
+    seat.placeBasePlace = base->placeBasePlace;
+    seat.placeTimerTurnPlace = base->placeTimerTurnPlace;
+    seat.placeTimerGamePlace = base->placeTimerGamePlace;
+    seat.placeTimerSinglePlace = base->placeTimerSinglePlace;
+    seat.placeScorePlace = base->placeScorePlace;
+    seat.placeShineTemplate = base->placeShineTemplate;
+    seat.placeBaseTemplate = base->placeBaseTemplate;
+    seat.placeTimerTurnTemplate = base->placeTimerTurnTemplate;
+    seat.placeTimerGameTemplate = base->placeTimerGameTemplate;
+    seat.placeTimerSingleTemplate = base->placeTimerSingleTemplate;
+    seat.placeScoreTemplate = base->placeScoreTemplate;
+    node.removeComponent(base);
+}
+
 } // namespace BV::Game

@@ -17,6 +17,7 @@ namespace BV::Game {
 
 class BVVGame;
 class BVVGamePlaceMy;
+class BVVGamePlace;
 
 class BVVGameTemplates {
 public:
@@ -41,6 +42,31 @@ public:
     using MakeView = std::function<std::shared_ptr<BVVGame>(const Platform::BVNodePtr&)>;
     using MakeSeatMy = std::function<std::shared_ptr<BVVGamePlaceMy>(const Platform::BVNodePtr&)>;
     static Platform::BVTemplatePtr registerGameView(const std::string& name, MakeView makeView, MakeSeatMy makeSeatMy);
+
+    // ---- A game's own view classes on the shared templates: the game's view takes over the
+    // shared view's parts (layouts, seat and modal templates), and the shared view goes.
+    template <class View>
+    static std::shared_ptr<View> buildGameViewAs(const std::string& name, Platform::BVNodePtr* node)
+    {
+        *node = buildGameView(name);
+        auto view = (*node)->template addComponent<View>();
+        takeOver(**node, *view);
+        return view;
+    }
+    // The shared seat template of `key` ("MY", "DC", ...) with the game's own seat view.
+    template <class Seat>
+    static std::shared_ptr<Seat> buildSeatAs(const std::string& key, Platform::BVNodePtr* node)
+    {
+        *node = buildSeat(key);
+        if (!*node)
+            return nullptr;
+        auto seat = (*node)->template addComponent<Seat>();
+        takeOverSeat(**node, *seat);
+        return seat;
+    }
+    static void takeOver(Platform::BVNode& node, BVVGame& view);
+    static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
+    static Platform::BVNodePtr buildSeat(const std::string& key);
 
 private:
     static Platform::BVNodePtr buildView(const std::string& name, const MakeView& makeView, const std::string& seatMy);

@@ -1,31 +1,22 @@
 #include "games/joker/views/BVVJokerModals.h"
 
+#include "game/views/BVVGameModalParts.h"
+
 #include "games/joker/BVMJoker.h"
 
 #include "core/BVCommon.h"
 
+#include <array>
+
 namespace BV::Game::Joker::Modal {
 
-using Platform::BVButton;
-using Platform::BVLabel;
+using namespace BV::Game::ModalParts;
 
 namespace {
 constexpr float kPictureDim = 0.4f;
 // The pictures from the first to the fourth show spades, clubs, diamonds, hearts: the
 // server's suits 4, 3, 2, 1.
 constexpr std::array<int32_t, 4> kPictureSuit = {4, 3, 2, 1};
-
-void setText(const std::shared_ptr<BVLabel>& label, const std::string& text)
-{
-    if (label)
-        label->setText(text);
-}
-
-void showButton(const std::shared_ptr<BVButton>& button, bool on)
-{
-    if (auto n = button ? button->node() : nullptr)
-        n->setActive(on);
-}
 
 int32_t readInt(const std::shared_ptr<BVLabel>& label)
 {
@@ -41,7 +32,167 @@ int32_t stateOf(const BVMJokerPlaceMy* seat)
 {
     return seat && seat->m_gameJoker ? seat->m_gameJoker->m_state : BVMJoker::stateNone;
 }
+// ---- Templates
+
+// The card suit's picture on a button; it takes no touches.
+std::shared_ptr<Platform::BVImageGraphic> suitIcon(const std::shared_ptr<BVButton>& b, const char* suit)
+{
+    auto icon = b->node()->addChild("Icon");
+    Kit::place(icon, {0.5f, 0.5f}, {Style::buttonHeight * 0.6f, Style::buttonHeight * 0.6f});
+    auto image = Kit::image(icon, std::string("card_suit_") + suit, Platform::BVColor{});
+    image->setRaycastTarget(false);
+    return image;
+}
+
+BVNodePtr betTemplate()
+{
+    auto f = frame(BVVJokerBet::ClassName);
+    auto m = f.root->addComponent<BVVJokerBet>();
+    m->m_title = line(f.panel, "Title", Style::textTitle, Style::text);
+    const float third = (Style::contentWidth - 2.0f * Style::padding - 2.0f * Style::gap) / 3.0f;
+    const float half = (Style::contentWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
+    auto limits = f.panel->addChild("Limits");
+    Kit::prefer(limits, -1.0f, 3.0f * linesHigh(Style::textSmall, 1));
+    auto lr = limits->addChild("Row");
+    Kit::place(lr, {0.5f, 0.5f}, {0.0f, 3.0f * linesHigh(Style::textSmall, 1)});
+    Kit::row(lr, Style::gap);
+    m->m_betMinusLabel = caption(lr, "Min", third, &m->m_betMinusStep, &m->m_betMin);
+    auto mid = lr->addChild("Bet");
+    mid->transform().setSizeDelta({third, 3.0f * linesHigh(Style::textSmall, 1)});
+    m->m_bet = Kit::label(mid, Style::textTitle, Style::gold);
+    m->m_betPlusLabel = caption(lr, "Max", third, &m->m_betPlusStep, &m->m_betMax);
+    auto steps = row(f.panel, "Steps");
+    button<BVVJokerBet>(steps, "Minus", half, Kit::ButtonKind::Secondary, f.root, &BVVJokerBet::onButtonMinusTouch,
+                        &m->m_buttonMinus)
+        ->setText("-");
+    button<BVVJokerBet>(steps, "Plus", half, Kit::ButtonKind::Secondary, f.root, &BVVJokerBet::onButtonPlusTouch,
+                        &m->m_buttonPlus)
+        ->setText("+");
+    auto answers = row(f.panel, "Buttons");
+    m->m_buttonPassLabel = button<BVVJokerBet>(answers, "Pass", half, Kit::ButtonKind::Secondary, f.root,
+                                               &BVVJokerBet::onButtonPassTouch, &m->m_buttonPass);
+    m->m_buttonBetLabel = button<BVVJokerBet>(answers, "Bet", half, Kit::ButtonKind::Primary, f.root,
+                                              &BVVJokerBet::onButtonBetTouch, &m->m_buttonBet);
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    return f.root;
+}
+
+BVNodePtr trumpTemplate()
+{
+    auto f = frame(BVVJokerTrump::ClassName);
+    auto m = f.root->addComponent<BVVJokerTrump>();
+    m->m_title = line(f.panel, "Title", Style::textTitle, Style::text);
+    const float quarter = (Style::contentWidth - 2.0f * Style::padding - 3.0f * Style::gap) / 4.0f;
+    auto suits = row(f.panel, "Suits");
+    using Press = void (BVVJokerTrump::*)();
+    const std::array<std::pair<const char*, Press>, 4> pictures{{{"spades", &BVVJokerTrump::onButtonSuit1Touch},
+                                                                 {"clubs", &BVVJokerTrump::onButtonSuit2Touch},
+                                                                 {"diamonds", &BVVJokerTrump::onButtonSuit3Touch},
+                                                                 {"hearts", &BVVJokerTrump::onButtonSuit4Touch}}};
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        std::shared_ptr<BVButton> b;
+        button<BVVJokerTrump>(suits, ("Suit" + std::to_string(i + 1)).c_str(), quarter, Kit::ButtonKind::Secondary,
+                              f.root, pictures[i].second, &b);
+        auto icon = b->node()->addChild("Icon");
+        Kit::place(icon, {0.5f, 0.5f}, {Style::buttonHeight * 0.7f, Style::buttonHeight * 0.7f});
+        m->m_imageSuit[i] = suitIcon(b, pictures[i].first);
+    }
+    auto answers = row(f.panel, "Buttons");
+    const float half = (Style::contentWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
+    m->m_buttonPassLabel = button<BVVJokerTrump>(answers, "Pass", half, Kit::ButtonKind::Secondary, f.root,
+                                                 &BVVJokerTrump::onButtonPassTouch, &m->m_buttonPass);
+    m->m_buttonBetLabel = button<BVVJokerTrump>(answers, "Bet", half, Kit::ButtonKind::Primary, f.root,
+                                                &BVVJokerTrump::onButtonBetTouch, &m->m_buttonBet);
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    return f.root;
+}
+
+// The joker window: take the trick (top) or give it (bottom) when the joker leads; the high and
+// low rows name the suit it asks for. A joker played later only takes or gives.
+BVNodePtr jokerTemplate(const char* name, bool leads)
+{
+    auto f = frame(name);
+    std::shared_ptr<BVVJokerJoker> m;
+    if (leads)
+        m = f.root->addComponent<BVVJokerJoker>();
+    else
+        m = f.root->addComponent<BVVJokerAdd>();
+    m->m_title = line(f.panel, "Title", Style::textTitle, Style::text);
+    const float half = (Style::contentWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
+    std::shared_ptr<BVButton> unused;
+    auto top = row(f.panel, "TopBottom");
+    m->m_buttonTopLabel = button<BVVJokerJoker>(top, "Top", half, Kit::ButtonKind::Primary, f.root,
+                                                &BVVJokerJoker::onJokerTopTouch, &unused);
+    m->m_buttonBottomLabel = button<BVVJokerJoker>(top, "Bottom", half, Kit::ButtonKind::Secondary, f.root,
+                                                   &BVVJokerJoker::onJokerBottomTouch, &unused);
+    if (leads) {
+        using Press = void (BVVJokerJoker::*)();
+        const float fifth = (Style::contentWidth - 2.0f * Style::padding - 4.0f * Style::gap) / 5.0f;
+        auto suitRow = [&](const char* rowName, const char* title, std::shared_ptr<BVLabel>* titleLabel,
+                           std::shared_ptr<BVLabel>* trumpLabel, const std::array<Press, 5>& presses) {
+            *titleLabel = line(f.panel, title, Style::textSmall, Style::textMuted);
+            auto r = row(f.panel, rowName);
+            const char* names[] = {"Trump", "Spades", "Clubs", "Diamonds", "Hearts"};
+            const char* suits[] = {"spades", "clubs", "diamonds", "hearts"};
+            for (size_t i = 0; i < presses.size(); ++i) {
+                std::shared_ptr<BVButton> last;
+                auto label = button<BVVJokerJoker>(r, names[i], fifth, Kit::ButtonKind::Secondary, f.root, presses[i],
+                                                   &last);
+                if (i == 0)
+                    *trumpLabel = label;
+                else
+                    suitIcon(last, suits[i - 1]);
+            }
+        };
+        suitRow("High", "HighTitle", &m->m_titleHigh, &m->m_buttonHighLabel,
+                {&BVVJokerJoker::onJokerHighTrumpTouch, &BVVJokerJoker::onJokerHighSpadeTouch,
+                 &BVVJokerJoker::onJokerHighClubTouch, &BVVJokerJoker::onJokerHighDiamondTouch,
+                 &BVVJokerJoker::onJokerHighHeartTouch});
+        suitRow("Low", "LowTitle", &m->m_titleLow, &m->m_buttonLowLabel,
+                {&BVVJokerJoker::onJokerLowTrumpTouch, &BVVJokerJoker::onJokerLowSpadeTouch,
+                 &BVVJokerJoker::onJokerLowClubTouch, &BVVJokerJoker::onJokerLowDiamondTouch,
+                 &BVVJokerJoker::onJokerLowHeartTouch});
+    }
+    m->timerLabel = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    return f.root;
+}
+
+Platform::BVTemplatePtr registered(const char* name, BVNodePtr (*build)())
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, build);
+}
 } // namespace
+
+void BVVJokerModalTemplates::registerAll()
+{
+    bet();
+    trump();
+    joker();
+    jokerAdd();
+}
+
+Platform::BVTemplatePtr BVVJokerModalTemplates::bet()
+{
+    return registered(BVVJokerBet::ClassName, betTemplate);
+}
+
+Platform::BVTemplatePtr BVVJokerModalTemplates::trump()
+{
+    return registered(BVVJokerTrump::ClassName, trumpTemplate);
+}
+
+Platform::BVTemplatePtr BVVJokerModalTemplates::joker()
+{
+    return registered(BVVJokerJoker::ClassName, [] { return jokerTemplate(BVVJokerJoker::ClassName, true); });
+}
+
+Platform::BVTemplatePtr BVVJokerModalTemplates::jokerAdd()
+{
+    return registered(BVVJokerAdd::ClassName, [] { return jokerTemplate(BVVJokerAdd::ClassName, false); });
+}
 
 // ---- The bid window
 

@@ -10,6 +10,7 @@
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,17 @@ class BVMJokerPlaceMy;
 }
 
 namespace BV::Game::Joker::Modal {
+
+// The windows' templates, built with the style kit and registered once per client.
+class BVVJokerModalTemplates {
+public:
+    static void registerAll();
+    static Platform::BVTemplatePtr bet();
+    static Platform::BVTemplatePtr trump();
+    static Platform::BVTemplatePtr joker();
+    // The joker window for a joker played after the trick's first card.
+    static Platform::BVTemplatePtr jokerAdd();
+};
 
 class BVVJokerBet : public BVVGameModal {
 public:
@@ -83,9 +95,7 @@ private:
 class BVVJokerJoker : public BVVGameModal {
 public:
     static constexpr const char* ClassName = "BVVJokerJoker";
-    // The window for a joker played after the trick's first card.
-    static constexpr const char* templateAdd = "BVVJokerAdd";
-    BVVJokerJoker() : BVVGameModal(ClassName) {}
+    explicit BVVJokerJoker(const char* className = ClassName) : BVVGameModal(className) {}
 
     void onAwake() override;
     void update() {}
@@ -108,6 +118,13 @@ public:
 private:
     // No state test: the joker already lies on the table.
     void play(int32_t code);
+};
+
+// The joker window for a joker played after the trick's first card: it only takes or gives.
+class BVVJokerAdd : public BVVJokerJoker {
+public:
+    static constexpr const char* ClassName = "BVVJokerAdd";
+    BVVJokerAdd() : BVVJokerJoker(ClassName) {}
 };
 
 } // namespace BV::Game::Joker::Modal

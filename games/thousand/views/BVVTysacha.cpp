@@ -39,26 +39,10 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 template <class Seat>
 Platform::BVNodePtr buildSeat(const std::string& key)
 {
-    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
-    auto n = shared ? shared->build() : nullptr;
-    auto base = n ? n->component<BVVGamePlace>() : nullptr;
-    if (!base)
+    Platform::BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
         return n;
-    auto seat = n->addComponent<Seat>();
-    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
-    seat->placeShinePlace = base->placeShinePlace;
-    seat->placeBasePlace = base->placeBasePlace;
-    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
-    seat->placeTimerGamePlace = base->placeTimerGamePlace;
-    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
-    seat->placeScorePlace = base->placeScorePlace;
-    seat->placeShineTemplate = base->placeShineTemplate;
-    seat->placeBaseTemplate = base->placeBaseTemplate;
-    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
-    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
-    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
-    seat->placeScoreTemplate = base->placeScoreTemplate;
-    n->removeComponent(base);
     // Palka, barrel and attempt side by side above the badge, the tricks of the round below.
     auto badge = n->find("Badge");
     auto counters = (badge ? badge : n)->addChild("Tysacha");
@@ -99,29 +83,8 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
 
 Platform::BVNodePtr buildView()
 {
-    auto n = BVVGameTemplates::buildGameView(BVVTysacha::templateName);
-    auto base = n->component<BVVGame>();
-    auto view = n->addComponent<BVVTysacha>();
-    if (base) {
-        // The shared table's parts, taken over by the Thousand view.
-        view->m_gameLayer = base->m_gameLayer;
-        view->layoutPlace = base->layoutPlace;
-        view->placePTemplates = base->placePTemplates;
-        view->placeWTemplates = base->placeWTemplates;
-        view->placeViewTemplates = base->placeViewTemplates;
-        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
-        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
-        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
-        view->modalGameResultTemplate = base->modalGameResultTemplate;
-        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
-        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
-        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
-        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
-        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
-        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
-        view->gameChatModalTemplate = base->gameChatModalTemplate;
-        n->removeComponent(base);
-    }
+    Platform::BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVTysacha>(BVVTysacha::templateName, &n);
     view->placeViewTemplates.clear();
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));

@@ -1,0 +1,301 @@
+#include "games/joker/views/BVVJoker.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "ui/style/BVVKit.h"
+
+#include "games/joker/BVJokerSounds.h"
+#include "games/joker/BVMJoker.h"
+#include "games/joker/views/BVVJokerModals.h"
+#include "games/joker/views/BVVJokerPlace.h"
+
+#include "game/cards/hands/BVVCardFieldRound.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardTrump.h"
+
+#include <algorithm>
+
+namespace BV::Game::Joker {
+
+namespace Card = Common::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+constexpr double kWindowDelay = 0.01;
+constexpr double kWindowLongest = 60.0;
+constexpr int64_t kTipHideMs = 1000;
+constexpr const char* kSpritePrefix = "joker";
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVTemplatePtr seatTemplate(const std::string& key)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    const std::string name = "BVVJokerSeat_" + key;
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, [key] {
+        Platform::BVNodePtr n;
+        if (key == "MY")
+            BVVGameTemplates::buildSeatAs<Place::BVVJokerPlaceMy>(key, &n);
+        else
+            BVVGameTemplates::buildSeatAs<Place::BVVJokerPlace>(key, &n);
+        return n;
+    });
+}
+
+Platform::BVNodePtr buildView()
+{
+    Platform::BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVJoker>(BVVJoker::templateName, &n);
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(seatTemplate(key));
+    view->m_modalJokerBetTemplate = Modal::BVVJokerModalTemplates::bet();
+    view->m_modalJokerTrumpTemplate = Modal::BVVJokerModalTemplates::trump();
+    view->m_modalJokerJokerTemplate = Modal::BVVJokerModalTemplates::joker();
+    view->m_modalJokerAddTemplate = Modal::BVVJokerModalTemplates::jokerAdd();
+    if (auto layer = view->m_gameLayer) {
+        const Platform::BVVector2 card{72.0f, 100.0f};
+        auto field = spot(layer, "Field", {0.5f, 0.52f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
+        spot(layer, "Deck", {0.12f, 0.5f}, card);
+        spot(layer, "Trash", {0.88f, 0.5f}, card);
+        spot(layer, "Trump", {0.12f, 0.78f}, {48.0f, 48.0f});
+        spot(layer, "Suit", {0.12f, 0.78f}, {48.0f, 48.0f});
+        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {9.0f * card.x * 0.6f + card.x, card.y});
+        // The tip is the label under the field's parent; it takes no touches.
+        auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
+        Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
+        (void)field;
+    }
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVJoker::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    Modal::BVVJokerModalTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+// ---- Hooks
+
+void BVVJoker::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    Card::BVVCard::setPrefix(kSpritePrefix);
+    m_joker = std::dynamic_pointer_cast<BVMJoker>(model);
+}
+
+void BVVJoker::dropTable()
+{
+    auto drop = [](auto& view) {
+        if (view) {
+            view->destroy();
+            view.reset();
+        }
+    };
+    drop(m_field);
+    drop(m_deck);
+    drop(m_trash);
+    drop(m_trump);
+}
+
+void BVVJoker::onDestroy()
+{
+    Card::BVVCard::setPrefix("");
+    eventUnsign(hideTipEvent, &BVVJoker::onHideTip);
+    dropTable();
+    m_tip.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVJoker::onOptionChange()
+{
+    for (const auto& [id, seat] : m_places)
+        if (auto v = std::dynamic_pointer_cast<IBVVJokerPlace>(seat))
+            v->updateJoker();
+}
+
+void BVVJoker::buildField()
+{
+    auto model = joker();
+    if (!model || !m_gameLayer || !model->m_field)
+        return;
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
+    if (!model->m_field->view())
+        m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
+}
+
+// The field, deck, trump and pile views over the model's collections, made anew on each entry.
+void BVVJoker::buildTable()
+{
+    auto model = joker();
+    if (!model || !m_gameLayer)
+        return;
+    Card::BVVCard::setPrefix(kSpritePrefix);
+    dropTable();
+    buildField();
+    if (model->m_deck && !model->m_deck->view())
+        m_deck = Card::BVVCardDeck::deck(model->m_deck, m_gameLayer, "Deck");
+    if (model->m_trump && !model->m_trump->view())
+        m_trump = Card::BVVCardTrump::trump(model->m_trump, m_gameLayer, "Trump", "Suit", true, false, false);
+    if (model->m_trash && !model->m_trash->view())
+        m_trash = Card::BVVCardTrash::trash(model->m_trash, m_gameLayer, "Trash", true);
+    if (auto tip = m_gameLayer->find("Tip"))
+        m_tip = tip->component<Platform::BVLabel>();
+    if (m_tip)
+        m_tip->setText("");
+    if (m_tipRestore > 0)
+        showJokerTip(m_tipRestore);
+}
+
+void BVVJoker::onPlaceOrder(const BVPlaceOrder*)
+{
+    // The field's spots follow the seats' new directions.
+    buildField();
+}
+
+// ---- The tip
+
+void BVVJoker::showJokerTip(int32_t tip)
+{
+    if (!m_tip) {
+        m_tipRestore = tip;
+        return;
+    }
+    const std::string key = "joker.game.joker_" + std::to_string(tip);
+    m_tip->setText(localizable(key, key));
+    if (auto s = jokerSounds())
+        s->playCardJoker(0.2f, 1.0f);
+}
+
+void BVVJoker::hideJokerTip()
+{
+    eventSign(hideTipEvent, &BVVJoker::onHideTip);
+    eventSchedule(std::string(hideTipEvent), 1, kTipHideMs, kTipHideMs);
+}
+
+void BVVJoker::onHideTip(const BV::Common::BVEventPtr&)
+{
+    eventUnsign(hideTipEvent, &BVVJoker::onHideTip);
+    if (m_tip)
+        m_tip->setText("");
+}
+
+// ---- Touches
+
+bool BVVJoker::playTouched(Views::BVVObject* piece)
+{
+    auto* card = dynamic_cast<Card::BVVCard*>(piece);
+    auto model = joker();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (card && my)
+        my->turnWithCard(std::dynamic_pointer_cast<Card::BVMCard>(card->model()));
+    return false;
+}
+
+bool BVVJoker::onSwipe(Views::BVVObject* piece, int32_t)
+{
+    return playTouched(piece);
+}
+
+bool BVVJoker::onDrag(Views::BVVObject* piece, int32_t, Views::BVVObject*)
+{
+    return playTouched(piece);
+}
+
+bool BVVJoker::onClick(Views::BVVObject* piece)
+{
+    return playTouched(piece);
+}
+
+// ---- Windows
+
+std::shared_ptr<BVVGameModal> BVVJoker::openWindow(const Platform::BVTemplatePtr& tmpl, BVMJokerPlaceMy* place)
+{
+    auto model = joker();
+    auto seat = model ? model->placeMy() : nullptr;
+    if (!place || seat.get() != place || !tmpl)
+        return nullptr;
+    auto window = modalCreate(tmpl, true);
+    if (!window)
+        return nullptr;
+    window->setData(seat);
+    return window;
+}
+
+void BVVJoker::showBetMake(BVMJokerPlaceMy* place, int32_t min, int32_t max, int32_t forbidden)
+{
+    if (auto w = std::dynamic_pointer_cast<Modal::BVVJokerBet>(openWindow(m_modalJokerBetTemplate, place))) {
+        w->update(min, max, forbidden);
+        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+    }
+}
+
+void BVVJoker::showTrump(BVMJokerPlaceMy* place)
+{
+    if (auto w = openWindow(m_modalJokerTrumpTemplate, place))
+        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+}
+
+void BVVJoker::showJoker(BVMJokerPlaceMy* place)
+{
+    if (auto w = openWindow(m_modalJokerJokerTemplate, place))
+        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+}
+
+void BVVJoker::showJokerAdd(BVMJokerPlaceMy* place)
+{
+    if (auto w = openWindow(m_modalJokerAddTemplate, place))
+        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+}
+
+// A window still open when the deal or the game ends goes without an answer.
+void BVVJoker::closeWindows()
+{
+    for (const char* name : {Modal::BVVJokerBet::ClassName, Modal::BVVJokerTrump::ClassName,
+                             Modal::BVVJokerAdd::ClassName, Modal::BVVJokerJoker::ClassName})
+        modalDestroy(name);
+}
+
+std::shared_ptr<BVVGameModal> BVVJoker::modalRoundEnd(const BVMGameRoundResultPtr& result)
+{
+    closeWindows();
+    auto r = BVVGame::modalRoundEnd(result);
+    if (r)
+        r->showModal(1.5, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVJoker::modalGameEnd(const BVMGameResultPtr& result)
+{
+    closeWindows();
+    auto r = BVVGame::modalGameEnd(result);
+    if (r)
+        r->showModal(0.01, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVJoker::modalGameMenu()
+{
+    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+}
+
+} // namespace BV::Game::Joker

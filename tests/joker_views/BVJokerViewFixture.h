@@ -1,0 +1,96 @@
+#pragma once
+// A Joker table of three in the game views' scene: I (user 100) sit at seat 1 with the Joker
+// table view, the others at seats 2 and 3; optionally laid out for a device profile.
+
+#include "tests/game_views/BVGameViewFixture.h"
+
+#include "games/joker/views/BVVJoker.h"
+#include "games/joker/views/BVVJokerModals.h"
+#include "games/joker/views/BVVJokerPlace.h"
+#include "games/joker/BVMJoker.h"
+
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "platform/files/BVResourceDir.h"
+
+namespace BV::Test {
+
+struct BVJokerViewFixture : BVGameViewFixture {
+    std::shared_ptr<Game::Joker::BVMJoker> joker = std::make_shared<Game::Joker::BVMJoker>();
+    std::shared_ptr<Game::Joker::BVVJoker> table;
+
+    Platform::BVNodePtr storage; // the card storage stays alive with the fixture
+
+    BVJokerViewFixture()
+    {
+        // The kit's card pictures, and card views that move as groups.
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
+        Game::Common::Card::BVVCardSet::install();
+        joker->m_adapterHelper = controller.get();
+        joker->create();
+        for (int32_t i = 1; i <= 3; ++i) {
+            auto place = std::make_shared<Models::BVMPlace>(i);
+            auto user = std::make_shared<Models::BVMUser>(99 + i);
+            if (i > 1)
+                user->setNick("Очень длинное имя игрока " + std::to_string(i));
+            place->m_user = user;
+            place->m_turnTime = 20;
+            place->m_gameTime = 300;
+            Game::BVMGamePlacePtr seat;
+            if (i == 1)
+                seat = std::make_shared<Game::Joker::BVMJokerPlaceMy>(i, place, user);
+            else
+                seat = std::make_shared<Game::Joker::BVMJokerPlace>(i, place, user);
+            seat->m_game = joker.get();
+            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
+            gu->setUser(user);
+            seat->setUser(gu);
+            seat->create();
+            joker->m_places.push_back(seat);
+        }
+        view->destroy();
+        auto n = Game::Joker::BVVJoker::registerTemplate()->build();
+        gamePlace->addChild(n);
+        table = n->component<Game::Joker::BVVJoker>();
+        view = table;
+        controller->m_view = table;
+        controller->m_model = joker;
+        table->setAdapterHelper(controller.get());
+        table->setModel(joker);
+        joker->setView(table);
+        adapter->gameRun = true;
+        probe.step();
+    }
+    ~BVJokerViewFixture() override
+    {
+        joker->m_adapterHelper = nullptr;
+        controller->m_model = model;
+    }
+    Game::Joker::BVMJokerPlaceMy* my() const { return joker->seatMy(); }
+    template <class T>
+    std::shared_ptr<T> open(const char* name = T::ClassName) const
+    {
+        return std::dynamic_pointer_cast<T>(mgr->modalGet(name));
+    }
+    // Seated as a player in trick play, with cards in every hand.
+    void seated()
+    {
+        adapter->gameRun = adapter->roundRun = true;
+        controller->m_joinType = Game::BVAGame::playerType;
+        controller->m_myPlace = 1;
+        joker->m_state = Game::Joker::BVMJoker::stateGame;
+        table->enterAsPlayer();
+        probe.step();
+        // Dealt as a round begins: the deck refilled under its view, then the hands.
+        joker->m_deck->clean();
+        joker->m_deck->fill(Game::Joker::BVMJoker::kDeckSize);
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* s = joker->seatAt(i);
+            s->getCards(0.0f, joker->m_deck->cardsUse(i == 0 ? "5,44,52,31,18" : "0,0,0,0,0"));
+        }
+        run(1500);
+    }
+};
+
+} // namespace BV::Test
