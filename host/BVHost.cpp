@@ -14,6 +14,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
+#include "games/preference/views/BVVPref.h"
 #include "games/joker/BVAJoker.h"
 #include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"
@@ -159,6 +160,7 @@ void installGames()
         const bool durak = h.rfind("durak", 0) == 0;
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
+            d->GameView = Game::Pref::BVVPref::registerTemplate();
         } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
