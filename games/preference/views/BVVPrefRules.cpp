@@ -135,8 +135,9 @@ std::string claimMessage(std::string text, const std::string& nick, int32_t tric
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
             text.replace(at, what.size(), with);
     };
-    replace("##NICK##", nick);
+    // The number first: a nick is the user's own text and is never read for markers.
     replace("##TRICKS##", std::to_string(tricks));
+    replace("##NICK##", nick);
     return text;
 }
 
