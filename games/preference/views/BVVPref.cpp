@@ -348,9 +348,20 @@ void BVVPref::playFromPassSeat(const Card::BVMCardPtr& card)
 
 bool BVVPref::onClick(Views::BVVObject* piece)
 {
+    onCardClick(cardOf(piece));
+    return false;
+}
+
+bool BVVPref::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    onCardSwipe(cardOf(piece), direction);
+    return false;
+}
+
+void BVVPref::onCardClick(const Card::BVMCardPtr& card)
+{
     auto model = pref();
     auto* my = model ? model->seatMy() : nullptr;
-    auto card = cardOf(piece);
     if (model && my && card) {
         const int32_t state = model->m_state;
         if (liesIn(card, model->m_lineField)) {
@@ -364,16 +375,14 @@ bool BVVPref::onClick(Views::BVVObject* piece)
         } else if (state == BVPrefStateGame)
             playFromPassSeat(card);
     }
-    return false;
 }
 
-bool BVVPref::onSwipe(Views::BVVObject* piece, int32_t direction)
+void BVVPref::onCardSwipe(const Card::BVMCardPtr& card, int32_t direction)
 {
     auto model = pref();
     auto* my = model ? model->seatMy() : nullptr;
-    auto card = cardOf(piece);
     if (!model || !my || !card)
-        return false;
+        return;
     const int32_t state = model->m_state;
     const bool landscape = Views::BVVSafeArea::isLandscape();
     switch (direction) {
@@ -399,7 +408,6 @@ bool BVVPref::onSwipe(Views::BVVObject* piece, int32_t direction)
         break;
     default: break;
     }
-    return false;
 }
 
 // ---- Windows

@@ -25,6 +25,7 @@ class BVVCardDeck;
 class BVVCardField;
 class BVVCardFieldRound;
 class BVVCardTrash;
+class BVMCard;
 }
 
 namespace BV::Game::Pref {
@@ -82,6 +83,9 @@ public:
     bool onClick(Views::BVVObject* piece) override;
     using BVVGame::onClick;
     using BVVGame::onSwipe;
+    // The same for a card model (no view needed).
+    void onCardClick(const std::shared_ptr<Common::Card::BVMCard>& card);
+    void onCardSwipe(const std::shared_ptr<Common::Card::BVMCard>& card, int32_t direction);
 
     // ---- Hooks
     void onSetModel(const BVMGamePtr& model) override;
