@@ -15,6 +15,7 @@
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/views/BVVPref.h"
+#include "games/preference/views/BVVPrefConvention.h"
 #include "games/joker/BVAJoker.h"
 #include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"
@@ -161,6 +162,7 @@ void installGames()
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
             d->GameView = Game::Pref::BVVPref::registerTemplate();
+            d->GameConventionView = Game::Pref::BVVPrefConvention::registerTemplate();
         } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
