@@ -12,10 +12,11 @@
 #include "game/window/BVVGameWindow.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "ui/navigation/BVNavigatorBase.h"
+// The create-table page before the card toolkit opens BV::Game::Common.
+#include "games/preference/views/BVVPrefConvention.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/views/BVVPref.h"
-#include "games/preference/views/BVVPrefConvention.h"
 #include "games/joker/BVAJoker.h"
 #include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"

@@ -42,7 +42,7 @@ protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 
 private:
-    void onFollow(const Common::BVEventPtr& e);
+    void onFollow(const BV::Common::BVEventPtr& e);
     bool m_updating = false;
 };
 
