@@ -257,10 +257,10 @@ void BVVPrefBid::updateWindowDataWithMinBidWithMisere(int32_t minBid, int32_t mi
     if (minBid == BVPrefOrderMisere || minBid == BVPrefOrderMisereNoPrikup)
         m_bidValue = m_minBid = minBid + 1;
     updateBidTextAndImageForBid(m_bidValue);
-    setText(m_buttonMisereLabel, localizable("pref.game.bid_misere", ""));
-    setText(m_buttonMisereNoPrikupLabel, localizable("pref.game.bid_misere_no_prikup", ""));
-    setText(m_buttonBidLabel, localizable("pref.game.bid_ok", ""));
-    setText(m_buttonPassLabel, localizable("pref.game.bid_pass", ""));
+    setText(m_buttonMisereLabel, localizable("pref.game.bid_misere", "Misere"));
+    setText(m_buttonMisereNoPrikupLabel, localizable("pref.game.bid_misere_no_prikup", "Misere, no talon"));
+    setText(m_buttonBidLabel, localizable("pref.game.bid_ok", "Bid"));
+    setText(m_buttonPassLabel, localizable("pref.game.bid_pass", "Pass"));
     if (m_misere == 2) {
         usable(m_buttonMisere, m_buttonMisereLabel, false);
         usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, true);
@@ -279,9 +279,9 @@ void BVVPrefBid::updateWindowDataWithMinOrder(int32_t minOrder)
     setText(m_title, localizable("pref.game.order_title", ""));
     m_bidValue = m_minBid = minOrder;
     updateBidTextAndImageForBid(m_bidValue);
-    setText(m_buttonBidLabel, localizable("pref.game.bid_ok", ""));
+    setText(m_buttonBidLabel, localizable("pref.game.bid_ok", "Bid"));
     if (m_buttonExitWithout3Label) {
-        setText(m_buttonExitWithout3Label, localizable("pref.game.order_exit_without3", ""));
+        setText(m_buttonExitWithout3Label, localizable("pref.game.order_exit_without3", "Give up"));
         auto* s = seat();
         usable(m_buttonExitWithout3, m_buttonExitWithout3Label, s && Ops::exitWithout3Allowed(*s));
     }
