@@ -380,3 +380,40 @@ TEST_F(PrefViews, TheScoreSheetHasOneButtonAndIsBuiltAgainAfterClosing)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// The seat view writes the rules' label: a pass as text, a suit contract as rank and suit on the
+// contract widget instead of the order label.
+TEST_F(PrefViews, TheSeatViewShowsPassTextOrTheContract)
+{
+    auto seatNode = node("Seat", gamePlace, 200.0f, 150.0f);
+    auto v = seatNode->addComponent<Place::BVVPrefPlace>();
+    auto label = [&](const char* name) { return node(name, seatNode, 60.0f, 20.0f)->addComponent<Platform::BVLabel>(); };
+    v->m_scoreGameLabel = label("Game");
+    v->m_scoreRoundLabel = label("Round");
+    v->m_scoreOrderLabel = label("Order");
+    auto* seat = pref->seatById(2);
+    v->setModel(pref->m_places[1]);
+    v->create();
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateTorgovlya;
+    seat->m_order = BVPrefOrder7Buben;
+    v->updatePref();
+    ASSERT_TRUE(v->m_roundZakaz);
+    EXPECT_FALSE(v->m_scoreOrderLabel->node()->activeSelf());
+    EXPECT_TRUE(v->m_roundZakaz->node()->activeSelf());
+    EXPECT_EQ(v->m_roundZakaz->text(), "7\u2666");
+    seat->m_order = 0;
+    v->updatePref();
+    EXPECT_TRUE(v->m_scoreOrderLabel->node()->activeSelf());
+    EXPECT_FALSE(v->m_roundZakaz->node()->activeSelf());
+    EXPECT_EQ(v->m_scoreOrderLabel->text(), v->localizable("pref.game.place_pass", ""));
+    adapter->roundRun = false;
+    v->updatePref();
+    EXPECT_FALSE(v->m_scoreOrderLabel->node()->activeSelf());
+}
+
+} // namespace
+} // namespace BV::Test
