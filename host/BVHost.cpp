@@ -14,6 +14,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 // The create-table page before the card toolkit opens BV::Game::Common.
 #include "games/preference/views/BVVPrefConvention.h"
+#include "games/preference/views/BVVPrefQuickConvention.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/views/BVVPref.h"
@@ -164,6 +165,7 @@ void installGames()
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
             d->GameView = Game::Pref::BVVPref::registerTemplate();
             d->GameConventionView = Game::Pref::BVVPrefConvention::registerTemplate();
+            d->GameQuickConventionView = Game::Pref::BVVPrefQuickConvention::registerTemplate();
         } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();

@@ -79,3 +79,48 @@ TEST_F(PrefCreatePage, TheBetAndTheWhistPriceMoveTogether)
 
 } // namespace
 } // namespace BV::Test
+
+#include "games/preference/views/BVVPrefQuickConvention.h"
+
+namespace BV::Test {
+namespace {
+
+// The quick-play screen: the Sochi keys show the Sochi pair and no bonus; several options on
+// resolve to the key's preferred value.
+TEST_F(PrefCreatePage, QuickPlayShowsTheGroupsOfItsKey)
+{
+    struct Case {
+        const char* key;
+        bool sochi;
+        int32_t progress, exit;
+        bool bonus;
+    };
+    for (const auto& k : std::vector<Case>{{"soch", true, 0, 1, false}, {"leningrad", false, 2, 2, true}}) {
+        if (screen)
+            screen->destroy();
+        auto q = quickScreen<Game::Pref::BVVPrefQuickConvention>(Game::Pref::BVVPrefQuickConvention::registerTemplate(),
+                                                                 "preference", k.key);
+        ASSERT_TRUE(q && q->m_model) << k.key;
+        EXPECT_EQ(q->m_raspasyProgressSelectableSochi->node()->activeSelf(), k.sochi) << k.key;
+        EXPECT_EQ(q->m_raspasyProgressSelectablePiter->node()->activeSelf(), !k.sochi) << k.key;
+        EXPECT_EQ(q->m_bonusForPrikupSelectable != nullptr, !k.sochi) << k.key;
+        auto* progress = q->m_raspasyProgressSelectable.get();
+        auto* exit = q->m_raspasyExitSelectable.get();
+        ASSERT_TRUE(progress && exit);
+        progress->setSelected(k.sochi ? std::vector<std::string>{"0", "1"} : std::vector<std::string>{"2", "3"});
+        exit->setSelected(k.sochi ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{"2", "3"});
+        q->onProgressChange(true);
+        q->onExitChange(true);
+        auto m = std::dynamic_pointer_cast<Convention::BVMPrefConvention>(q->m_model);
+        EXPECT_EQ(m->m_raspasyProgress, k.progress) << k.key;
+        EXPECT_EQ(m->m_raspasyExit, k.exit) << k.key;
+        if (!k.sochi) {
+            q->m_bonusForPrikupSelectable->setSelected(std::vector<std::string>{"0", "1"});
+            q->onBonusChange(true);
+            EXPECT_EQ(m->m_bonusForPrikup, k.bonus);
+        }
+    }
+}
+
+} // namespace
+} // namespace BV::Test
