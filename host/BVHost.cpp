@@ -160,7 +160,8 @@ void installGames()
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
-        const bool durak = h.rfind("durak", 0) == 0;
+        d->m_gameAdapterName = h.rfind("durak", 0) == 0 ? Game::Durak::BVADurak::kClassName
+                                                        : Game::Bura::BVABura::kClassName;
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
             d->GameView = Game::Pref::BVVPref::registerTemplate();
