@@ -12,8 +12,12 @@
 #include "game/window/BVVGameWindow.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "ui/navigation/BVNavigatorBase.h"
+// The create-table page before the card toolkit opens BV::Game::Common.
+#include "games/preference/views/BVVPrefConvention.h"
+#include "games/preference/views/BVVPrefQuickConvention.h"
 #include "games/bura/BVABura.h"
 #include "games/preference/BVAPref.h"
+#include "games/preference/views/BVVPref.h"
 #include "games/joker/BVAJoker.h"
 #include "games/joker/views/BVVJoker.h"
 #include "games/thousand/BVATysacha.h"
@@ -171,6 +175,9 @@ void installGames()
         const bool durak = h.rfind("durak", 0) == 0;
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
+            d->GameView = Game::Pref::BVVPref::registerTemplate();
+            d->GameConventionView = Game::Pref::BVVPrefConvention::registerTemplate();
+            d->GameQuickConventionView = Game::Pref::BVVPrefQuickConvention::registerTemplate();
         } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();

@@ -23,6 +23,12 @@ std::string cards(int32_t suit, int32_t from, int32_t to)
 }
 } // namespace
 
+BVServicePref::BVServicePref(BVPackPeer& service, BVPackPeerTableJoin& joins) : BVServicePref(service)
+{
+    m_table->admitOnly(joins.admission());
+    joins.addTable(m_table->path());
+}
+
 BVServicePref::BVServicePref(BVPackPeer& service)
 {
     BVPackPeerTable::Config k;

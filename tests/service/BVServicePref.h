@@ -7,6 +7,7 @@
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerCentralized.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ namespace BV::Test {
 class BVServicePref {
 public:
     explicit BVServicePref(BVPackPeer& service);
+    // The table also joinable through the lobby's join, as the run command seats the client.
+    BVServicePref(BVPackPeer& service, BVPackPeerTableJoin& joins);
 
 private:
     std::unique_ptr<BVPackPeerTable> m_table;

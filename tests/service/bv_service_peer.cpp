@@ -157,7 +157,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
-                preference = std::make_unique<BV::Test::BVServicePref>(service);
+                preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
             else if (handle == "thousand")
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
             else if (handle == "domino_osel")

@@ -1,0 +1,555 @@
+#include "games/preference/views/BVVPref.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "ui/media/frame/BVVSafeArea.h"
+#include "ui/style/BVVKit.h"
+
+#include "game/framework/BVMGameUser.h"
+#include "games/preference/BVMPref.h"
+#include "model/users/BVMUser.h"
+#include "games/preference/views/BVVPrefModals.h"
+#include "games/preference/views/BVVPrefPlace.h"
+#include "games/preference/views/BVVPrefRules.h"
+#include "games/preference/views/BVVPrefSeatOps.h"
+
+#include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardFieldRound.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardTrash.h"
+
+#include <algorithm>
+
+namespace BV::Game::Pref {
+
+namespace Card = Common::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Modal::BVVPrefBid;
+using Modal::BVVPrefPulya;
+using Modal::BVVPrefSelfGameRequest;
+using Modal::BVVPrefVote;
+
+namespace {
+constexpr double kWindowDelay = 0.01;
+constexpr double kWindowLongest = 60.0;
+constexpr float kTouchDelay = 0.01f;
+constexpr float kDiscardDelay = 1.0f;
+
+Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
+                         Platform::BVVector2 size)
+{
+    auto n = parent->addChild(name);
+    Kit::place(n, anchor, size);
+    return n;
+}
+
+Platform::BVTemplatePtr seatTemplate(const std::string& key)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    const std::string name = "BVVPrefSeat_" + key;
+    if (auto t = lib.get(name))
+        return t;
+    return lib.add(name, [key] {
+        Platform::BVNodePtr n;
+        if (key == "MY")
+            BVVGameTemplates::buildSeatAs<Place::BVVPrefPlaceMy>(key, &n);
+        else
+            BVVGameTemplates::buildSeatAs<Place::BVVPrefPlace>(key, &n);
+        return n;
+    });
+}
+
+void buildAutoPanel(BVVPref& view, const Platform::BVNodePtr& layer)
+{
+    auto panel = spot(layer, "Auto", {0.85f, 0.3f}, {Style::contentWidth / 2.0f, 2.0f * Style::buttonHeight});
+    Kit::column(panel, 0.0f);
+    auto caption = panel->addChild("Caption");
+    Kit::prefer(caption, -1.0f, Style::buttonHeight);
+    view.m_autoA = Kit::label(caption, Style::textSmall, Style::textMuted);
+    auto sw = panel->addChild("Switch");
+    Kit::prefer(sw, -1.0f, Style::buttonHeight);
+    Kit::image(sw, Style::Sprite::panel, Style::surface);
+    view.m_auto = sw->addComponent<Platform::BVToggle>();
+    auto yes = sw->addChild("Yes");
+    Kit::fill(yes);
+    view.m_autoYes = Kit::label(yes, Style::textSmall, Style::gold);
+    view.m_autoYes->setRaycastTarget(false);
+    auto no = sw->addChild("No");
+    Kit::fill(no);
+    view.m_autoNo = Kit::label(no, Style::textSmall, Style::text);
+    view.m_autoNo->setRaycastTarget(false);
+    view.m_autoGO = panel;
+}
+
+Platform::BVNodePtr buildView()
+{
+    Platform::BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVPref>(BVVPref::templateName, &n);
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(seatTemplate(key));
+    view->m_modalPrefBidTemplate = Modal::BVVPrefModalTemplates::bid();
+    view->m_modalPrefOrderTemplate = Modal::BVVPrefModalTemplates::order();
+    view->m_modalPrefMisereSelectTemplate = Modal::BVVPrefModalTemplates::vote(2);
+    view->m_modalPrefWhistOrPass1Template = Modal::BVVPrefModalTemplates::vote(1);
+    view->m_modalPrefWhistOrPass2Template = Modal::BVVPrefModalTemplates::vote(2);
+    view->m_modalPrefWhistOrPass3Template = Modal::BVVPrefModalTemplates::vote(3);
+    view->m_modalPrefOpenOrCloseTemplate = Modal::BVVPrefModalTemplates::vote(2);
+    view->m_modalPrefSelfGameRequestTemplate = Modal::BVVPrefModalTemplates::selfGameRequest();
+    view->m_modalPrefSelfGameTemplate = Modal::BVVPrefModalTemplates::vote(2);
+    view->m_modalPrefWaitSelfGameTemplate = Modal::BVVPrefModalTemplates::vote(1);
+    view->m_modalPrefPulyaTemplate = Modal::BVVPrefModalTemplates::pulya();
+    view->m_modalPrefReturnSnosTemplate = Modal::BVVPrefModalTemplates::vote(2);
+    view->m_buttonPulyaTemplate = Modal::BVVPrefModalTemplates::pulyaButton();
+    if (auto layer = view->m_gameLayer) {
+        const Platform::BVVector2 card{72.0f, 100.0f};
+        spot(layer, "RoundField", {0.5f, 0.52f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
+        spot(layer, "LineField", {0.5f, 0.3f}, {2.0f * card.x + Style::gap, card.y});
+        spot(layer, "Prikup", {0.5f, 0.75f}, {2.0f * card.x + Style::gap, card.y});
+        spot(layer, "Deck", {0.12f, 0.5f}, card);
+        spot(layer, "Trash", {0.88f, 0.5f}, card);
+        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {10.0f * card.x * 0.6f + card.x, card.y});
+        spot(layer, "Player 1 Field", {0.2f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
+        spot(layer, "Player 2 Field", {0.8f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
+        spot(layer, "PulyaButtonPlace", {0.06f, 0.94f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
+        buildAutoPanel(*view, layer);
+    }
+    return n;
+}
+
+Card::BVMCardPtr cardOf(Views::BVVObject* piece)
+{
+    auto* card = dynamic_cast<Card::BVVCard*>(piece);
+    return card ? std::dynamic_pointer_cast<Card::BVMCard>(card->model()) : nullptr;
+}
+
+bool liesIn(const Card::BVMCardPtr& card, const std::shared_ptr<Card::BVMCardCollection>& collection)
+{
+    return card && collection && card->location() == collection;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVPref::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    Modal::BVVPrefModalTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+// ---- Hooks
+
+void BVVPref::onSetModel(const BVMGamePtr& model)
+{
+    BVVGame::onSetModel(model);
+    m_pref = std::dynamic_pointer_cast<BVMPref>(model);
+    m_pulya.reset();
+}
+
+void BVVPref::dropTable()
+{
+    auto drop = [](auto& view) {
+        if (view) {
+            view->destroy();
+            view.reset();
+        }
+    };
+    drop(m_roundField);
+    drop(m_lineField);
+    drop(m_prikup);
+    drop(m_deck);
+    drop(m_trash);
+}
+
+void BVVPref::onDestroy()
+{
+    dropTable();
+    m_pulya.reset();
+    BVVGame::onDestroy();
+}
+
+void BVVPref::onOptionChange()
+{
+    for (const auto& [id, seat] : m_places)
+        if (auto v = std::dynamic_pointer_cast<IBVVPrefPlace>(seat))
+            v->updatePref();
+}
+
+std::shared_ptr<BVVGamePlace> BVVPref::seatView(int32_t id) const
+{
+    auto it = m_places.find(id);
+    return it == m_places.end() ? nullptr : it->second;
+}
+
+void BVVPref::buildRoundField()
+{
+    auto model = pref();
+    if (!model || !m_gameLayer || !model->m_roundField)
+        return;
+    if (m_roundField) {
+        m_roundField->destroy();
+        m_roundField.reset();
+    }
+    if (!model->m_roundField->view())
+        m_roundField = Card::BVVCardFieldRound::field(model->m_roundField, m_gameLayer, "RoundField", 1);
+}
+
+void BVVPref::buildTable()
+{
+    auto model = pref();
+    if (!model || !m_gameLayer)
+        return;
+    dropTable();
+    buildRoundField();
+    if (model->m_lineField && !model->m_lineField->view())
+        m_lineField = Card::BVVCardField::field(model->m_lineField, m_gameLayer, "LineField", 1);
+    if (model->m_prikup && !model->m_prikup->view())
+        m_prikup = Card::BVVCardField::field(model->m_prikup, m_gameLayer, "Prikup", 1);
+    if (model->m_deck && !model->m_deck->view())
+        m_deck = Card::BVVCardDeck::deck(model->m_deck, m_gameLayer, "Deck");
+    if (model->m_trash && !model->m_trash->view())
+        m_trash = Card::BVVCardTrash::trash(model->m_trash, m_gameLayer, "Trash", true);
+    pulyaButtonCreate();
+}
+
+void BVVPref::onEnterAsPlayer()
+{
+    buildTable();
+    showAuto(false);
+}
+
+void BVVPref::onEnterAsWatcher()
+{
+    buildTable();
+    showAuto(false);
+}
+
+void BVVPref::onPlaceOrder(const BVPlaceOrder*)
+{
+    // The trick's spots follow the seats' new directions.
+    buildRoundField();
+}
+
+void BVVPref::onGameBegin(bool begin)
+{
+    if (begin && m_pulya)
+        m_pulya->updatePulya();
+}
+
+void BVVPref::onRoundEnd(const BVMGameRoundResultPtr&)
+{
+    if (m_pulya)
+        m_pulya->updatePulya();
+}
+
+// ---- The score sheet button and the automatic discard
+
+void BVVPref::pulyaButtonCreate()
+{
+    auto place = m_gameLayer ? m_gameLayer->find("PulyaButtonPlace") : nullptr;
+    // One button per view: a later entry keeps the one an earlier entry made.
+    if (place && !m_pulyaButton && m_buttonPulyaTemplate) {
+        m_pulyaButton = m_buttonPulyaTemplate->build();
+        place->addChild(m_pulyaButton);
+        if (auto b = m_pulyaButton->component<Platform::BVButton>()) {
+            std::weak_ptr<Platform::BVNode> w = node();
+            b->onClick.add([w] {
+                if (auto n = w.lock())
+                    if (auto v = n->component<BVVPref>())
+                        v->pulyaCreate();
+            });
+        }
+    }
+    if (m_autoYes)
+        m_autoYes->setText(localizable("pref.game.info_auto_yes", ""));
+    if (m_autoNo)
+        m_autoNo->setText(localizable("pref.game.info_auto_no", ""));
+    if (m_autoA)
+        m_autoA->setText(localizable("pref.game.info_auto", ""));
+    if (m_auto && !m_autoBound) {
+        m_autoBound = true;
+        std::weak_ptr<Platform::BVNode> w = node();
+        m_auto->onValueChanged.add([w](bool) {
+            if (auto n = w.lock())
+                if (auto v = n->component<BVVPref>())
+                    v->onAuto();
+        });
+    }
+    onAuto();
+}
+
+void BVVPref::pulyaCreate()
+{
+    if (m_pulya && !m_pulya->node())
+        m_pulya.reset();
+    if (m_pulya && !m_pulya->isShowModal() && !m_pulya->isWillShow())
+        m_pulya.reset();
+    if (!m_pulya) {
+        m_pulya = std::dynamic_pointer_cast<BVVPrefPulya>(modalCreate(m_modalPrefPulyaTemplate, true));
+        if (!m_pulya)
+            return;
+        m_pulya->m_table = node()->component<BVVPref>();
+        m_pulya->firstUpdatePulya();
+    }
+    m_pulya->updatePulya();
+    m_pulya->showModal(kWindowDelay);
+}
+
+void BVVPref::onAuto()
+{
+    const bool on = m_auto && m_auto->isOn();
+    if (m_autoYes && m_autoYes->node())
+        m_autoYes->node()->setActive(on);
+    if (m_autoNo && m_autoNo->node())
+        m_autoNo->node()->setActive(!on);
+}
+
+void BVVPref::showAuto(bool on)
+{
+    if (m_autoGO)
+        m_autoGO->setActive(on);
+}
+
+void BVVPref::onFrame()
+{
+    auto model = pref();
+    if (model && model->seatMy())
+        showAuto(model->m_state == BVPrefStateSnos);
+}
+
+// ---- Touches
+
+void BVVPref::discardStep(const Card::BVMCardPtr& card)
+{
+    auto model = pref();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (!my || !Ops::snestiOneCardWithDelay(*my, card, kTouchDelay) || Ops::lineCards(*my) < 2)
+        return;
+    if (m_auto && m_auto->isOn()) {
+        Ops::turnSnestiTwoCardsWithDelay(*my, kDiscardDelay);
+        return;
+    }
+    auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefReturnSnosTemplate, my));
+    if (w) {
+        w->updateWindowDataWithReturnSnosVariants();
+        w->showModal(kWindowDelay, std::min(my->totalTime(), kWindowLongest));
+    }
+}
+
+void BVVPref::playFromPassSeat(const Card::BVMCardPtr& card)
+{
+    auto model = pref();
+    if (auto* pass = model ? model->getPassPlace() : nullptr)
+        pass->turnHitCardWithDelay(card, kTouchDelay);
+}
+
+bool BVVPref::onClick(Views::BVVObject* piece)
+{
+    onCardClick(cardOf(piece));
+    return false;
+}
+
+bool BVVPref::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    onCardSwipe(cardOf(piece), direction);
+    return false;
+}
+
+void BVVPref::onCardClick(const Card::BVMCardPtr& card)
+{
+    auto model = pref();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (model && my && card) {
+        const int32_t state = model->m_state;
+        if (liesIn(card, model->m_lineField)) {
+            if (state == BVPrefStateSnos)
+                Ops::revertOneCardWithDelay(*my, card, kTouchDelay);
+        } else if (liesIn(card, my->m_hand)) {
+            if (state == BVPrefStateSnos)
+                discardStep(card);
+            else if (state == BVPrefStateGame)
+                my->turnHitCardWithDelay(card, kTouchDelay);
+        } else if (state == BVPrefStateGame)
+            playFromPassSeat(card);
+    }
+}
+
+void BVVPref::onCardSwipe(const Card::BVMCardPtr& card, int32_t direction)
+{
+    auto model = pref();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (!model || !my || !card)
+        return;
+    const int32_t state = model->m_state;
+    const bool landscape = Views::BVVSafeArea::isLandscape();
+    switch (direction) {
+    case BVVSwipeDown:
+        if (liesIn(card, model->m_lineField)) {
+            if (state == BVPrefStateSnos)
+                Ops::revertOneCardWithDelay(*my, card, kTouchDelay);
+        } else if (state == BVPrefStateGame && landscape)
+            playFromPassSeat(card);
+        break;
+    case BVVSwipeUp:
+        if (liesIn(card, my->m_hand)) {
+            if (state == BVPrefStateSnos)
+                discardStep(card);
+            else if (state == BVPrefStateGame)
+                my->turnHitCardWithDelay(card, kTouchDelay);
+        }
+        break;
+    case BVVSwipeLeft:
+    case BVVSwipeRight:
+        if (state == BVPrefStateGame && !landscape)
+            playFromPassSeat(card);
+        break;
+    default: break;
+    }
+}
+
+// ---- Windows
+
+std::shared_ptr<BVVGameModal> BVVPref::openWindow(const Platform::BVTemplatePtr& tmpl, IBVMPrefPlace* place)
+{
+    auto model = pref();
+    auto seat = model ? model->placeMy() : nullptr;
+    if (!place || !seat || dynamic_cast<IBVMPrefPlace*>(seat.get()) != place || !tmpl)
+        return nullptr;
+    auto window = modalCreate(tmpl, true);
+    if (!window)
+        return nullptr;
+    window->setData(seat);
+    return window;
+}
+
+namespace {
+double periodOf(IBVMPrefPlace* place)
+{
+    auto* seat = dynamic_cast<BVMGamePlace*>(place);
+    return std::min(seat ? seat->totalTime() : kWindowLongest, kWindowLongest);
+}
+} // namespace
+
+void BVVPref::showBidWindowForPlaceFromMinBidWithMisere(IBVMPrefPlace* place, int32_t minBid, int32_t misere)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefBid>(openWindow(m_modalPrefBidTemplate, place))) {
+        w->updateWindowDataWithMinBidWithMisere(minBid, misere);
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showOrderWindowForPlaceFromMinOrder(IBVMPrefPlace* place, int32_t minOrder)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefBid>(openWindow(m_modalPrefOrderTemplate, place))) {
+        w->updateWindowDataWithMinOrder(minOrder);
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showMisereSelectWindowForPlaceWithVariants(IBVMPrefPlace* place, const std::vector<std::string>&)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefMisereSelectTemplate, place))) {
+        w->updateWindowDataWithMisereSelectVariants();
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showWhistOrPassWindowForPlaceWithVariants(IBVMPrefPlace* place, const std::vector<std::string>& variants)
+{
+    auto* my = dynamic_cast<BVMPrefPlaceMy*>(place);
+    const int32_t buttons = Rules::whistOrPassButtons(variants.size(), my && Ops::stalingrad(*my));
+    const Platform::BVTemplatePtr tmpl = buttons == 3   ? m_modalPrefWhistOrPass3Template
+                                         : buttons == 2 ? m_modalPrefWhistOrPass2Template
+                                         : buttons == 1 ? m_modalPrefWhistOrPass1Template
+                                                        : nullptr;
+    if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(tmpl, place))) {
+        w->updateWindowDataWithWhistOrPassVariants(variants.size());
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showOpenOrCloseWindowForPlaceWithVariants(IBVMPrefPlace* place, const std::vector<std::string>&)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefOpenOrCloseTemplate, place))) {
+        w->updateWindowDataWithOpenOrCloseVariants();
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showSelfGameWindowForPlaceFromPlaceWithVariant(IBVMPrefPlace* place, IBVMPrefPlace* offerPlace,
+                                                             int32_t variant)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefSelfGameTemplate, place))) {
+        std::string nick;
+        auto* offer = dynamic_cast<BVMGamePlace*>(offerPlace);
+        if (offer && offer->m_user && offer->m_user->m_user && offer->m_user->m_user->nick())
+            nick = *offer->m_user->m_user->nick();
+        w->updateWindowDataWithSelfGameFromPlaceWithVariant(nick, variant);
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::showWaitForAnswerForSelfGameWindowForPlaceWithVariant(IBVMPrefPlace* place, int32_t variant)
+{
+    if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefWaitSelfGameTemplate, place))) {
+        w->updateWindowDataWaitWithSelfGameVariant(variant);
+        w->showModal(kWindowDelay, periodOf(place));
+    }
+}
+
+void BVVPref::closeWaitForAnswerForSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace*, IBVMPrefPlace*)
+{
+    modalDestroy(BVVPrefVote::ClassName);
+}
+
+void BVVPref::closeSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace*, IBVMPrefPlace*)
+{
+    modalDestroy(BVVPrefVote::ClassName);
+}
+
+void BVVPref::onButtonRedTouch(BVVGamePlace* seat)
+{
+    auto model = pref();
+    auto* my = model ? model->seatMy() : nullptr;
+    if (!my || !seat || seat->model().get() != my)
+        return;
+    if (auto w = std::dynamic_pointer_cast<BVVPrefSelfGameRequest>(openWindow(m_modalPrefSelfGameRequestTemplate, my))) {
+        w->updateWindowDataWithSelfGameVariants();
+        w->showModal(kWindowDelay, periodOf(my));
+    }
+}
+
+// A window still open when the deal or the game ends goes without an answer.
+void BVVPref::closeWindows()
+{
+    for (const char* name : {BVVPrefBid::ClassName, BVVPrefVote::ClassName, BVVPrefSelfGameRequest::ClassName})
+        modalDestroy(name);
+}
+
+std::shared_ptr<BVVGameModal> BVVPref::modalRoundEnd(const BVMGameRoundResultPtr& result)
+{
+    closeWindows();
+    auto r = BVVGame::modalRoundEnd(result);
+    if (r)
+        r->showModal(1.5, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVPref::modalGameEnd(const BVMGameResultPtr& result)
+{
+    closeWindows();
+    auto r = BVVGame::modalGameEnd(result);
+    if (r)
+        r->showModal(0.01, 10.0);
+    return r;
+}
+
+std::shared_ptr<BVVGameModal> BVVPref::modalGameMenu()
+{
+    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+}
+
+} // namespace BV::Game::Pref
