@@ -109,7 +109,7 @@ TEST_F(GiftPanel, ThreeUnitsAtTwoFiftyShowSevenAndTheFirstBuyButtonClosesThePane
         EXPECT_TRUE(panel->buyButton->interactable()); // 1,234.56 pays 7.50
         panel->presentText->setText("Hi");
         panel->onBuyTouch();
-        EXPECT_FALSE(panel->m_panelGifts->activeSelf());
+        EXPECT_FALSE(panel->m_panelGifts.lock()->activeSelf());
     });
     ASSERT_TRUE(c.until([&] {
         auto l = Models::BVMUser::bvUser(320)->giftList();
@@ -125,7 +125,7 @@ TEST_F(GiftPanel, ThreeUnitsAtTwoFiftyShowSevenAndTheFirstBuyButtonClosesThePane
     c.client.with([&] {
         panel->openPanelGifts();
         panel->onBuyTouch2();
-        EXPECT_TRUE(panel->m_panelGifts->activeSelf());
+        EXPECT_TRUE(panel->m_panelGifts.lock()->activeSelf());
     });
 }
 
