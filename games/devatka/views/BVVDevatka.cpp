@@ -67,28 +67,8 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
 
 Platform::BVNodePtr buildView()
 {
-    auto n = BVVGameTemplates::buildGameView(BVVDevatka::templateName);
-    auto base = n->component<BVVGame>();
-    auto view = n->addComponent<BVVDevatka>();
-    if (base) {
-        view->m_gameLayer = base->m_gameLayer;
-        view->layoutPlace = base->layoutPlace;
-        view->placePTemplates = base->placePTemplates;
-        view->placeWTemplates = base->placeWTemplates;
-        view->placeViewTemplates = base->placeViewTemplates;
-        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
-        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
-        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
-        view->modalGameResultTemplate = base->modalGameResultTemplate;
-        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
-        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
-        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
-        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
-        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
-        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
-        view->gameChatModalTemplate = base->gameChatModalTemplate;
-        n->removeComponent(base);
-    }
+    Platform::BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVDevatka>(BVVDevatka::templateName, &n);
     view->placeViewTemplates.clear();
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));

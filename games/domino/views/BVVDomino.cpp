@@ -35,29 +35,8 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 
 Platform::BVNodePtr buildView()
 {
-    auto n = BVVGameTemplates::buildGameView(BVVDomino::templateName);
-    auto base = n->component<BVVGame>();
-    auto view = n->addComponent<BVVDomino>();
-    if (base) {
-        // The shared table's parts, taken over by the domino view.
-        view->m_gameLayer = base->m_gameLayer;
-        view->layoutPlace = base->layoutPlace;
-        view->placePTemplates = base->placePTemplates;
-        view->placeWTemplates = base->placeWTemplates;
-        view->placeViewTemplates = base->placeViewTemplates;
-        view->modalGameMenuTemplate = base->modalGameMenuTemplate;
-        view->modalGameMessageTemplate = base->modalGameMessageTemplate;
-        view->modalGameVoteBeginTemplate = base->modalGameVoteBeginTemplate;
-        view->modalGameResultTemplate = base->modalGameResultTemplate;
-        view->modalGameVoteRoundTemplate = base->modalGameVoteRoundTemplate;
-        view->modalGameRoundResultTemplate = base->modalGameRoundResultTemplate;
-        view->modalGameVoteSurrenderTemplate = base->modalGameVoteSurrenderTemplate;
-        view->modalGameVoteDrawTemplate = base->modalGameVoteDrawTemplate;
-        view->modalGameVoteDrawAcceptTemplate = base->modalGameVoteDrawAcceptTemplate;
-        view->modalGameVoteExitTemplate = base->modalGameVoteExitTemplate;
-        view->gameChatModalTemplate = base->gameChatModalTemplate;
-        n->removeComponent(base);
-    }
+    Platform::BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
         spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
         spot(layer, "Player 0 Field", {0.5f, 0.2f}, {Style::contentWidth, 90.0f});
