@@ -27,11 +27,6 @@ int32_t nextCounter()
     return ++slot->value;
 }
 
-bool live(const std::shared_ptr<BVVBone>& v)
-{
-    return v && v->node() && !v->node()->isDestroyed();
-}
-
 // A double's id has equal tens and units (the pips plus one).
 bool differs(const std::shared_ptr<BVVBone>& v)
 {
@@ -43,14 +38,6 @@ bool differs(const std::shared_ptr<BVVBone>& v)
 bool isDouble(const std::shared_ptr<BVVBone>& v)
 {
     return v && v->model() && !differs(v);
-}
-
-float alphaOf(const BVVBone& v)
-{
-    auto n = v.node();
-    // Views fade through the canvas group on their node.
-    auto g = n ? n->component<Platform::BVCanvasGroup>() : nullptr;
-    return g ? g->alpha() : 1.0f;
 }
 
 using Grid = BVVBoneField::Grid;
@@ -144,7 +131,7 @@ void BVVBoneField::removeBone(const std::shared_ptr<IBVVBone>& bone)
 void BVVBoneField::displayBones(float delay)
 {
     for (auto& g : m_availBones)
-        if (live(g)) {
+        if (livePiece(g)) {
             if (auto m = g->model())
                 m->setId(1);
             g->removeByOwner();
@@ -153,7 +140,7 @@ void BVVBoneField::displayBones(float delay)
     List work;
     for (auto& w : pieces()) {
         auto v = w.lock();
-        if (!live(v)) {
+        if (!livePiece(v)) {
             work.emplace_back();
             continue;
         }
@@ -181,18 +168,7 @@ void BVVBoneField::Animate(const BV::Common::BVEventPtr& e)
         eventUnsign(e->m_name, &BVVBoneField::Animate);
     auto data = e->dataAs<BVVLayoutList<BVVBone>>();
     List list = data ? data->get() : List{};
-    for (auto& v : list) {
-        if (!live(v)) {
-            v.reset();
-            continue;
-        }
-        if (!v->model())
-            continue;
-        v->setDisclosed(false);
-        toFront(v->node());
-        if (alphaOf(*v) == 0.0f)
-            v->alphaTo(1.0f, 1.0f, 0.0f);
-    }
+    bringUpLaid(list);
     placeBones(list);
 }
 
@@ -203,38 +179,15 @@ void BVVBoneField::restore()
     clean();
     auto spot = boneTemplate();
     auto& list = pieces();
-    for (auto& m : m_model->pieces()) {
-        if (!m || m->isGap()) {
-            list.emplace_back();
-            continue;
-        }
-        auto v = BVVBone::bone(m_piecePattern, ownerNode(), m);
-        if (!v) {
-            list.emplace_back();
-            continue;
-        }
-        v->setModel(m);
-        m->setView(v);
-        toFront(v->node());
-        const auto own = sizeOf(v->node());
-        const auto want = spot ? sizeOf(spot) : own;
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(want.x / own.x, want.y / own.y);
-        reparent(v->node(), node(), true);
-        if (spot) {
-            const auto at = localFor(v->node(), worldCentre(spot));
-            v->moveTo(at.x, at.y);
-        }
-        list.push_back(v);
-    }
+    restorePieces(*this, spot, list, [this](const auto& m) { return BVVBone::bone(m_piecePattern, ownerNode(), m); });
     for (auto& g : m_availBones)
-        if (live(g))
+        if (livePiece(g))
             g->removeByOwner();
     m_availBones.clear();
     List work;
     for (auto& w : list) {
         auto v = w.lock();
-        if (!live(v)) {
+        if (!livePiece(v)) {
             work.emplace_back();
             continue;
         }
@@ -380,7 +333,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     };
 
     const auto& first = list[0];
-    if (!live(first) || !first->model()) {
+    if (!livePiece(first) || !first->model()) {
         logWrn("the chain has no first bone");
         return list;
     }
@@ -388,7 +341,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     int32_t x0 = firstDouble ? maxX / 2 - 1 : maxX / 2 - 2;
     int32_t y0 = firstDouble ? maxY / 2 - 2 : maxY / 2 - 1;
     if (n >= 53) {
-        auto present = [&](int32_t i) { return i >= 0 && i < n && live(list[i]) && list[i]->model(); };
+        auto present = [&](int32_t i) { return i >= 0 && i < n && livePiece(list[i]) && list[i]->model(); };
         auto diff = [&](int32_t i) { return i < n && differs(list[i]); };
         if (present(n - 4) && present(10) && (diff(10) || present(14))) {
             x0 += 3;
@@ -437,7 +390,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     for (int32_t i = 1; i < n; ++i) {
         const int32_t a = (i - 1) % 4;
         const auto& v = list[i];
-        if (!live(v))
+        if (!livePiece(v))
             continue;
         auto model = v->model();
         if (!model || model->id() <= 10) {
@@ -587,7 +540,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
         }
         dir[a] = chosen;
     }
-    if (live(m_cross))
+    if (livePiece(m_cross))
         toFront(m_cross->node());
     m_cross.reset();
     return list;

@@ -49,39 +49,16 @@ BVVBoneSpriteStorage* storage()
     return BVVBoneSpriteStorage::current().get();
 }
 
-// The view from the role's template, its node held under `game` until it goes where it belongs.
 template <class T>
 std::shared_ptr<T> makeHand(const char* role, const Platform::BVNodePtr& game)
 {
-    auto pattern = handPattern(storage(), role, true);
-    auto n = pattern ? pattern->build() : nullptr;
-    if (n && game)
-        game->addChild(n);
-    return n ? n->component<T>() : nullptr;
+    return makePieceHand<T>(storage(), role, true, game);
 }
 
 Platform::BVTemplatePtr bonePattern()
 {
     auto s = storage();
     return s ? s->templateOf(BVVBoneSpriteStorage::kBone) : nullptr;
-}
-
-template <class T>
-void interactive(const std::shared_ptr<T>& h, const BVVLayoutOptions& options, bool swipeDefaults)
-{
-    h->m_piecePattern = bonePattern();
-    h->m_swiping = swipeDefaults;
-    h->m_dragging = false;
-    h->m_straight = true;
-    h->m_centerOffset = 0;
-    h->m_nextCardInRowPosition = 6;
-    h->applyOptions(options);
-    for (const auto& [key, value] : options) {
-        if (key == "m_swiping")
-            h->m_swiping = value > 0;
-        else if (key == "m_dragging")
-            h->m_dragging = value > 0;
-    }
 }
 
 } // namespace
@@ -95,17 +72,7 @@ std::shared_ptr<BVVBoneHandLine> BVVBoneHandLine::hand(const std::shared_ptr<BVM
     auto h = makeHand<BVVBoneHandLine>(HandRole::line, game);
     if (!h)
         return nullptr;
-    auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" beside the seat");
-    if (auto under = rect ? rect : game)
-        under->addChild(h->node());
-    h->link(model, game, seat, rect);
-    if (rect) {
-        const auto want = sizeOf(rect), own = sizeOf(h->node());
-        if (own.x > 0.0f && own.y > 0.0f)
-            h->scaleTo(want.x / own.x, want.y / own.y);
-    }
+    mountLine(*h, model, game, seat, templateName);
     h->m_piecePattern = bonePattern();
     h->applyOptions(options);
     if (model && !model->pieces().empty())
@@ -121,17 +88,7 @@ std::shared_ptr<BVVBoneHandFan> BVVBoneHandFan::handFan(const std::shared_ptr<BV
     auto h = makeHand<BVVBoneHandFan>(HandRole::fan, game);
     if (!h)
         return nullptr;
-    auto under = fanPlace.empty() ? seat : partOf(game, fanPlace);
-    if (!under)
-        under = seat ? seat : game;
-    if (under)
-        under->addChild(h->node());
-    if (auto avatar = seat ? partOf(seat, "View - avatar") : nullptr) {
-        const auto at = avatar->transform().anchoredPosition();
-        h->moveTo(at.x, at.y);
-    }
-    h->link(model, game, seat, seat);
-    h->m_pieceTemplate = fanSpot(game, seat);
+    mountFan(*h, model, game, seat, fanPlace);
     h->m_piecePattern = bonePattern();
     if (model && !model->pieces().empty())
         h->restore();
@@ -147,13 +104,7 @@ std::shared_ptr<BVVBoneHandActive> BVVBoneHandActive::handActive(const std::shar
     auto h = makeHand<BVVBoneHandActive>(HandRole::active, game);
     if (!h)
         return nullptr;
-    auto rect = partOf(game, templateName);
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" on the table");
-    if (auto under = rect ? rect : game)
-        under->addChild(h->node());
-    h->link(model, game, seat, rect);
-    interactive(h, options, true);
+    mountActive(*h, model, game, seat, templateName, bonePattern(), options, true);
     if (model && !model->pieces().empty())
         h->restore();
     h->activate(true);
@@ -173,15 +124,7 @@ std::shared_ptr<BVVBoneHandActiveClick> BVVBoneHandActiveClick::handActive(
     auto h = makeHand<BVVBoneHandActiveClick>(HandRole::activeClick, game);
     if (!h)
         return nullptr;
-    if (game)
-        game->addChild(h->node());
-    auto rect = partOf(game, templateName);
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" on the table");
-    if (rect)
-        rect->addChild(h->node());
-    h->link(model, game, seat, rect);
-    interactive(h, options, false);
+    mountActive(*h, model, game, seat, templateName, bonePattern(), options, false);
     h->activate(false);
     if (model && !model->pieces().empty())
         h->restore();

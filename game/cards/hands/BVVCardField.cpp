@@ -30,19 +30,6 @@ int32_t nextFieldCounter()
     return ++slot->value;
 }
 
-bool live(const std::shared_ptr<BVVCard>& v)
-{
-    return v && v->node() && !v->node()->isDestroyed();
-}
-
-float alphaOf(const BVVCard& v)
-{
-    auto n = v.node();
-    // Views fade through the canvas group on their node.
-    auto g = n ? n->component<Platform::BVCanvasGroup>() : nullptr;
-    return g ? g->alpha() : 1.0f;
-}
-
 } // namespace
 
 // ---- Factories
@@ -146,7 +133,7 @@ void BVVCardField::displayCards(float delay)
 {
     std::vector<ViewPtr> gone;
     for (auto& g : m_availCards)
-        if (live(g)) {
+        if (livePiece(g)) {
             gone.push_back(g);
             g->removeByOwner();
         }
@@ -157,7 +144,7 @@ void BVVCardField::displayCards(float delay)
     const size_t count = m_model ? m_model->pieces().size() : 0;
     for (size_t i = 0; i < count; ++i) {
         auto v = i < entries.size() ? entries[i].lock() : nullptr;
-        if (!live(v) || destroyed(v)) {
+        if (!livePiece(v) || destroyed(v)) {
             work.emplace_back();
             continue;
         }
@@ -169,7 +156,7 @@ void BVVCardField::displayCards(float delay)
     }
     for (size_t i = count; i < entries.size(); ++i) {
         auto v = entries[i].lock();
-        if (!live(v) || destroyed(v) || v->model())
+        if (!livePiece(v) || destroyed(v) || v->model())
             continue;
         m_availCards.push_back(v);
         markGhost(*v, i);
@@ -193,18 +180,7 @@ void BVVCardField::Animate(const BV::Common::BVEventPtr& e)
         eventUnsign(e->m_name, &BVVCardField::Animate);
     auto data = e->dataAs<BVVLayoutList<BVVCard>>();
     List list = data ? data->get() : List{};
-    for (auto& v : list) {
-        if (!live(v)) {
-            v.reset();
-            continue;
-        }
-        if (!v->model())
-            continue;
-        v->setDisclosed(false);
-        toFront(v->node());
-        if (alphaOf(*v) == 0.0f)
-            v->alphaTo(1.0f, 1.0f, 0.0f);
-    }
+    bringUpLaid(list);
     placeCards(list);
 }
 
@@ -215,38 +191,15 @@ void BVVCardField::restore()
     clean();
     auto spot = cardTemplate();
     auto& list = pieces();
-    for (auto& m : m_model->pieces()) {
-        if (!m || m->isGap()) {
-            list.emplace_back();
-            continue;
-        }
-        auto v = BVVCard::card(m_piecePattern, ownerNode(), m);
-        if (!v) {
-            list.emplace_back();
-            continue;
-        }
-        v->setModel(m);
-        m->setView(v);
-        toFront(v->node());
-        const auto own = sizeOf(v->node());
-        const auto want = spot ? sizeOf(spot) : own;
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(want.x / own.x, want.y / own.y);
-        reparent(v->node(), node(), true);
-        if (spot) {
-            const auto at = localFor(v->node(), worldCentre(spot));
-            v->moveTo(at.x, at.y);
-        }
-        list.push_back(v);
-    }
+    restorePieces(*this, spot, list, [this](const auto& m) { return BVVCard::card(m_piecePattern, ownerNode(), m); });
     for (auto& g : m_availCards)
-        if (live(g))
+        if (livePiece(g))
             g->removeByOwner();
     m_availCards.clear();
     List work;
     for (size_t i = 0; i < list.size(); ++i) {
         auto v = list[i].lock();
-        if (!live(v)) {
+        if (!livePiece(v)) {
             work.emplace_back();
             continue;
         }
@@ -290,7 +243,7 @@ void BVVCardField::linkTouch(const ViewPtr& v)
 
 void BVVCardField::layCard(const ViewPtr& v, float x, float y, int32_t S, int32_t L, bool& first)
 {
-    if (!live(v))
+    if (!livePiece(v))
         return;
     const auto own = sizeOf(v->node());
     const float sx = own.x > 0.0f ? static_cast<float>(S) / own.x : 1.0f;
@@ -483,7 +436,7 @@ void BVVCardFieldActive::dropOn(const ViewPtr& v)
     auto from = v->model() ? v->model()->location() : nullptr;
     pieceGameOf(game()).onDrag(v.get(), m_correctPlace, nullptr);
     // Refused: the card goes back to its place.
-    if (live(v) && v->model() && v->model()->location() == from) {
+    if (livePiece(v) && v->model() && v->model()->location() == from) {
         shrink(*v, 0.5f);
         v->rotateTo(0.0f, 0.5f, 0.0f, 3);
         v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
@@ -584,30 +537,8 @@ void BVVCardFieldActive::touchesMoved(BVVActiveObject*, BVVector2 point)
     }
     if (!m_dragging || m_willSwipe)
         return;
-    for (auto& ghost : m_availCards) {
-        if (!live(ghost))
-            continue;
-        const BVVector2 c = g ? centreIn(ghost->node(), g->node()) : worldCentre(ghost->node());
-        const BVVector2 gs = g ? sizeIn(ghost->node(), g->node()) : worldSize(ghost->node());
-        if (std::fabs(p.x - c.x) < gs.x / 2.0f && std::fabs(p.y - c.y) < gs.y / 2.0f) {
-            m_correctPlace = BVVPieceTouch::indexOf(ghost->node());
-            if (!m_correct) {
-                v->rotateTo(ghost->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (own.x > 0.0f && own.y > 0.0f)
-                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
-                const auto at = localFor(v->node(), worldCentre(ghost->node()));
-                v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
-            }
-            m_correct = true;
-            return;
-        }
-    }
-    if (m_correct) {
-        v->rotateTo(0.0f, 0.35f, 0.0f, 3);
-        v->scaleTo(1.46f, 1.47f);
-    }
-    m_correct = false;
-    jump();
+    if (!dragOverMarks(*v, m_availCards, p, g, own, size, m_correct, m_correctPlace, insideMark))
+        jump();
 }
 
 void BVVCardFieldActive::touchesEnded(BVVector2 point)
@@ -629,7 +560,7 @@ void BVVCardFieldActive::touchesEnded(BVVActiveObject*, BVVector2)
     m_availCards.clear();
     auto* g = game();
     if (!m_dragging || !m_currentIsSelected) {
-        if (live(m_currentCard) && g)
+        if (livePiece(m_currentCard) && g)
             g->restoreField();
         if (!m_currentIsSelected) {
             m_currentCard.reset();
@@ -659,7 +590,7 @@ void BVVCardFieldActive::touchesEnded(BVVActiveObject*, BVVector2)
 void BVVCardFieldActive::touchesCancelled(BVVActiveObject*, BVVector2)
 {
     m_availCards.clear();
-    if (!m_scale && !m_correct && live(m_currentCard))
+    if (!m_scale && !m_correct && livePiece(m_currentCard))
         shrink(*m_currentCard, 0.5f);
     m_interfaceState = 0;
     m_currentIsSelected = false;
@@ -776,13 +707,13 @@ void BVVCardFieldActiveClick::deselect()
     m_availCards.clear();
     auto* g = game();
     if (!m_currentIsSelected) {
-        if (live(m_selectedCard) && g)
+        if (livePiece(m_selectedCard) && g)
             g->restoreField();
         m_selectedCard.reset();
         return;
     }
     auto v = m_selectedCard;
-    if (live(v) && !m_scale && !m_correct)
+    if (livePiece(v) && !m_scale && !m_correct)
         shrink(*v, 0.5f);
     if (m_correct) {
         if (v)

@@ -58,15 +58,10 @@ BVVCardSpriteStorage* storage()
     return BVVCardSpriteStorage::current().get();
 }
 
-// The view from the role's template, its node held under `game` until it goes where it belongs.
 template <class T>
 std::shared_ptr<T> makeHand(const char* role, const Platform::BVNodePtr& game)
 {
-    auto pattern = handPattern(storage(), role, false);
-    auto n = pattern ? pattern->build() : nullptr;
-    if (n && game)
-        game->addChild(n);
-    return n ? n->component<T>() : nullptr;
+    return makePieceHand<T>(storage(), role, false, game);
 }
 
 Platform::BVTemplatePtr cardPattern()
@@ -86,17 +81,7 @@ std::shared_ptr<BVVCardHandLine> BVVCardHandLine::hand(const std::shared_ptr<BVM
     auto h = makeHand<BVVCardHandLine>(HandRole::line, game);
     if (!h)
         return nullptr;
-    auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" beside the seat");
-    if (auto under = rect ? rect : game)
-        under->addChild(h->node());
-    h->link(model, game, seat, rect);
-    if (rect) {
-        const auto want = sizeOf(rect), own = sizeOf(h->node());
-        if (own.x > 0.0f && own.y > 0.0f)
-            h->scaleTo(want.x / own.x, want.y / own.y);
-    }
+    mountLine(*h, model, game, seat, templateName);
     h->m_piecePattern = cardPattern();
     h->m_centerOffset = 0;
     h->m_nextCardInRowPosition = 6;
@@ -114,18 +99,7 @@ std::shared_ptr<BVVCardHandFan> BVVCardHandFan::handFan(const std::shared_ptr<BV
     auto h = makeHand<BVVCardHandFan>(HandRole::fan, game);
     if (!h)
         return nullptr;
-    auto under = fanPlace.empty() ? seat : partOf(game, fanPlace);
-    if (!under)
-        under = seat ? seat : game;
-    if (under)
-        under->addChild(h->node());
-    auto avatar = seat ? partOf(seat, "View - avatar") : nullptr;
-    if (avatar) {
-        const auto at = avatar->transform().anchoredPosition();
-        h->moveTo(at.x, at.y);
-    }
-    h->link(model, game, seat, seat);
-    h->m_pieceTemplate = fanSpot(game, seat);
+    mountFan(*h, model, game, seat, fanPlace);
     h->m_piecePattern = cardPattern();
     if (model && !model->pieces().empty())
         h->restore();
@@ -141,25 +115,7 @@ std::shared_ptr<BVVCardHandActive> BVVCardHandActive::handActive(const std::shar
     auto h = makeHand<BVVCardHandActive>(HandRole::active, game);
     if (!h)
         return nullptr;
-    auto rect = partOf(game, templateName);
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" on the table");
-    if (auto under = rect ? rect : game)
-        under->addChild(h->node());
-    h->link(model, game, seat, rect);
-    h->m_piecePattern = cardPattern();
-    h->m_swiping = true;
-    h->m_dragging = false;
-    h->m_straight = true;
-    h->m_centerOffset = 0;
-    h->m_nextCardInRowPosition = 6;
-    h->applyOptions(options);
-    for (const auto& [key, value] : options) {
-        if (key == "m_swiping")
-            h->m_swiping = value > 0;
-        else if (key == "m_dragging")
-            h->m_dragging = value > 0;
-    }
+    mountActive(*h, model, game, seat, templateName, cardPattern(), options, true);
     if (model && !model->pieces().empty())
         h->restore();
     h->activate(true);
@@ -179,27 +135,7 @@ std::shared_ptr<BVVCardHandActiveClick> BVVCardHandActiveClick::handActive(
     auto h = makeHand<BVVCardHandActiveClick>(HandRole::activeClick, game);
     if (!h)
         return nullptr;
-    if (game)
-        game->addChild(h->node());
-    auto rect = partOf(game, templateName);
-    if (!rect)
-        h->logErr("no rectangle \"" + templateName + "\" on the table");
-    if (rect)
-        rect->addChild(h->node());
-    h->link(model, game, seat, rect);
-    h->m_piecePattern = cardPattern();
-    h->m_swiping = false;
-    h->m_dragging = false;
-    h->m_straight = true;
-    h->m_centerOffset = 0;
-    h->m_nextCardInRowPosition = 6;
-    h->applyOptions(options);
-    for (const auto& [key, value] : options) {
-        if (key == "m_swiping")
-            h->m_swiping = value > 0;
-        else if (key == "m_dragging")
-            h->m_dragging = value > 0;
-    }
+    mountActive(*h, model, game, seat, templateName, cardPattern(), options, false);
     h->activate(false);
     if (model && !model->pieces().empty())
         h->restore();

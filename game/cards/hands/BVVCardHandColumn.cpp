@@ -39,11 +39,6 @@ int32_t suitOf(const std::shared_ptr<BVVCard>& v)
     return v && v->model() ? static_cast<int32_t>(v->model()->suit()) : 0;
 }
 
-bool live(const std::shared_ptr<BVVCard>& v)
-{
-    return v && v->node() && !v->node()->isDestroyed();
-}
-
 } // namespace
 
 std::shared_ptr<BVVCardHandColumn> BVVCardHandColumn::hand(const std::shared_ptr<BVMCardHand>& model,
@@ -351,7 +346,7 @@ void BVVCardHandColumnActive::touchesMoved(BVVector2 point)
     auto neighbour = row[static_cast<size_t>(next)];
     auto spot = cardTemplate();
     const float height = spot ? sizeOf(spot).y : sizeOf(neighbour ? neighbour->node() : nullptr).y;
-    if (!live(neighbour) || std::fabs(neighbour->y() - local.y) > 2.0f * height)
+    if (!livePiece(neighbour) || std::fabs(neighbour->y() - local.y) > 2.0f * height)
         return;
     logMsg("New card in sequence began");
     if (auto t = BVVPieceTouch::find(neighbour->node()))
@@ -408,30 +403,8 @@ void BVVCardHandColumnActive::touchesMoved(BVVActiveObject*, BVVector2 point)
     }
     if (!m_dragging || m_willSwipe)
         return;
-    for (auto& ghost : m_availCards) {
-        if (!live(ghost))
-            continue;
-        const BVVector2 c = centreIn(ghost->node(), g ? g->node() : nullptr);
-        const BVVector2 gs = sizeIn(ghost->node(), g ? g->node() : nullptr);
-        if (std::fabs(p.x - c.x) < gs.x / 2.0f && std::fabs(p.y - c.y) < gs.y / 2.0f) {
-            m_correctPlace = BVVPieceTouch::indexOf(ghost->node());
-            if (!m_correct) {
-                v->rotateTo(ghost->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (own.x > 0.0f && own.y > 0.0f)
-                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
-                const auto at = localFor(v->node(), worldCentre(ghost->node()));
-                v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
-            }
-            m_correct = true;
-            return;
-        }
-    }
-    if (m_correct) {
-        v->rotateTo(0.0f, 0.35f, 0.0f, 3);
-        v->scaleTo(1.46f, 1.47f);
-    }
-    m_correct = false;
-    jump();
+    if (!dragOverMarks(*v, m_availCards, p, g, own, size, m_correct, m_correctPlace, insideMark))
+        jump();
 }
 
 void BVVCardHandColumnActive::touchesEnded(BVVector2 point)
@@ -453,7 +426,7 @@ void BVVCardHandColumnActive::touchesEnded(BVVActiveObject*, BVVector2)
     m_availCards.clear();
     auto* g = game();
     if (!m_dragging || !m_currentIsSelected) {
-        if (live(m_currentCard) && g)
+        if (livePiece(m_currentCard) && g)
             g->restoreField();
         if (!m_currentIsSelected) {
             m_currentCard.reset();
@@ -462,7 +435,7 @@ void BVVCardHandColumnActive::touchesEnded(BVVActiveObject*, BVVector2)
     }
     auto v = m_currentCard;
     auto tmpl = cardTemplate();
-    if (live(v) && !m_scale && !m_correct) {
+    if (livePiece(v) && !m_scale && !m_correct) {
         const auto own = sizeOf(v->node());
         const auto want = tmpl ? sizeOf(tmpl) : own;
         if (own.x > 0.0f && own.y > 0.0f)
@@ -476,7 +449,7 @@ void BVVCardHandColumnActive::touchesEnded(BVVActiveObject*, BVVector2)
             auto from = v->model() ? v->model()->location() : nullptr;
             pieceGameOf(g).onDrag(v.get(), m_correctPlace, nullptr);
             // Refused: the card goes back to its place.
-            if (live(v) && v->model() && v->model()->location() == from) {
+            if (livePiece(v) && v->model() && v->model()->location() == from) {
                 auto tmpl2 = cardTemplate();
                 const auto own = sizeOf(v->node());
                 const auto want = tmpl2 ? sizeOf(tmpl2) : own;
@@ -502,7 +475,7 @@ void BVVCardHandColumnActive::touchesCancelled(BVVActiveObject*, BVVector2)
 {
     m_availCards.clear();
     auto v = m_currentCard;
-    if (live(v) && !m_scale && !m_correct) {
+    if (livePiece(v) && !m_scale && !m_correct) {
         auto tmpl = cardTemplate();
         const auto own = sizeOf(v->node());
         const auto want = tmpl ? sizeOf(tmpl) : own;

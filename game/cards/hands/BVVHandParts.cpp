@@ -7,6 +7,7 @@
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVCardHandColumn.h"
 
+#include "platform/scene/BVCanvas.h"
 #include "ui/media/frame/BVVFrameViews.h"
 #include "ui/style/BVVKit.h"
 
@@ -134,6 +135,12 @@ void toFront(const BVNodePtr& node)
 
 // The card spot of a fan: the child "card" of the table's template object named like the seat
 // (a seat marker), else the seat's own child "card".
+float alphaOfNode(const Platform::BVNodePtr& node)
+{
+    auto g = node ? node->component<Platform::BVCanvasGroup>() : nullptr;
+    return g ? g->alpha() : 1.0f;
+}
+
 Platform::BVNodePtr fanSpot(const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat)
 {
     if (!seat)

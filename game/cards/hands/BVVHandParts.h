@@ -11,6 +11,7 @@
 #include "core/BVObject.h"
 #include "platform/scene/BVTemplate.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,104 @@ void toFront(const Platform::BVNodePtr& node);
 Platform::BVNodePtr fanSpot(const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat);
 // "(x, y)" with two decimals.
 std::string pointText(Platform::BVVector2 p);
+
+// A piece view whose node is still in the scene.
+template <class V>
+bool livePiece(const std::shared_ptr<V>& v)
+{
+    return v && v->node() && !v->node()->isDestroyed();
+}
+// A node's opacity: views fade through the canvas group on their node (1 without one).
+float alphaOfNode(const Platform::BVNodePtr& node);
+
+// The pieces of a field's delayed layout come up: gone ones become empty entries; each with a
+// model turns face up, comes to the front and fades in if it was hidden. Ghosts stay as they are.
+template <class V>
+void bringUpLaid(std::vector<std::shared_ptr<V>>& list)
+{
+    for (auto& v : list) {
+        if (!livePiece(v)) {
+            v.reset();
+            continue;
+        }
+        if (!v->model())
+            continue;
+        v->setDisclosed(false);
+        toFront(v->node());
+        if (alphaOfNode(v->node()) == 0.0f)
+            v->alphaTo(1.0f, 1.0f, 0.0f);
+    }
+}
+
+// A field's views of its model's pieces, each made by `make(model)`, scaled to the spot and set
+// on it inside the field's node; gaps and pieces that cannot be made are empty entries of `list`.
+template <class V, class F, class Make>
+void restorePieces(F& field, const Platform::BVNodePtr& spot, std::vector<std::weak_ptr<V>>& list, Make make)
+{
+    for (auto& m : field.m_model->pieces()) {
+        if (!m || m->isGap()) {
+            list.emplace_back();
+            continue;
+        }
+        auto v = make(m);
+        if (!v) {
+            list.emplace_back();
+            continue;
+        }
+        v->setModel(m);
+        m->setView(v);
+        toFront(v->node());
+        const auto own = sizeOf(v->node());
+        const auto want = spot ? sizeOf(spot) : own;
+        if (own.x > 0.0f && own.y > 0.0f)
+            v->scaleTo(want.x / own.x, want.y / own.y);
+        reparent(v->node(), field.node(), true);
+        if (spot) {
+            const auto at = localFor(v->node(), worldCentre(spot));
+            v->moveTo(at.x, at.y);
+        }
+        list.push_back(v);
+    }
+}
+
+// A dragged piece over the places it may go (`marks`: ghosts or markers, in the space of the
+// table `g`): on one, as `on(point, centre, size)` says, it turns, scales to `size` and flies onto
+// it, `place` takes the mark's index and `correct` turns on. Off them, a piece that was on one turns
+// back to its lifted size. Returns whether it is on a mark.
+template <class V, class G, class On>
+bool dragOverMarks(V& v, const std::vector<std::shared_ptr<V>>& marks, Platform::BVVector2 p, G* g,
+                   Platform::BVVector2 own, Platform::BVVector2 size, bool& correct, int32_t& place, On on)
+{
+    for (auto& mark : marks) {
+        if (!livePiece(mark))
+            continue;
+        const auto c = g ? centreIn(mark->node(), g->node()) : worldCentre(mark->node());
+        const auto ms = g ? sizeIn(mark->node(), g->node()) : worldSize(mark->node());
+        if (!on(p, c, ms))
+            continue;
+        place = BVVPieceTouch::indexOf(mark->node());
+        if (!correct) {
+            v.rotateTo(mark->node()->transform().rotation(), 0.35f, 0.0f, 3);
+            if (own.x > 0.0f && own.y > 0.0f)
+                v.scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
+            const auto at = localFor(v.node(), worldCentre(mark->node()));
+            v.moveTo(at.x, at.y, 0.35f, 0.0f, 3);
+        }
+        correct = true;
+        return true;
+    }
+    if (correct) {
+        v.rotateTo(0.0f, 0.35f, 0.0f, 3);
+        v.scaleTo(1.46f, 1.47f);
+    }
+    correct = false;
+    return false;
+}
+// Inside the mark's rectangle.
+inline bool insideMark(Platform::BVVector2 p, Platform::BVVector2 c, Platform::BVVector2 size)
+{
+    return std::fabs(p.x - c.x) < size.x / 2.0f && std::fabs(p.y - c.y) < size.y / 2.0f;
+}
 
 // The list of a delayed layout, held weakly (a piece gone by then is an empty entry).
 template <class V>

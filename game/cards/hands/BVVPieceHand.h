@@ -65,6 +65,21 @@ protected:
     // Links the model and the view, and places the hand's rectangles.
     void link(const std::shared_ptr<typename K::ModelCollection>& model, const Platform::BVNodePtr& game,
               const Platform::BVNodePtr& seat, const Platform::BVNodePtr& area);
+    // The factories' shared steps: a line hand into the rectangle beside the seat, scaled to it; a
+    // fan on the seat's avatar; an interactive hand in the table's rectangle with its touch
+    // defaults (no dragging; a swipe plays when `swiping`) and then `options`.
+    template <class H>
+    static void mountLine(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                          const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                          const std::string& templateName);
+    template <class H>
+    static void mountFan(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                         const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat, const std::string& fanPlace);
+    template <class H>
+    static void mountActive(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                            const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                            const std::string& templateName, const Platform::BVTemplatePtr& piece,
+                            const BVVLayoutOptions& options, bool swiping);
 };
 
 // Rows of overlapping pieces, at most 18 to a row.

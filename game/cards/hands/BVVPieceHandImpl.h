@@ -575,30 +575,8 @@ void BVVPieceHandActive<K, Base>::touchesMoved(BVVActiveObject* object, Platform
     if (!m_dragging || m_willSwipe)
         return;
     auto* g = this->game();
-    for (auto& marker : m_avail) {
-        if (!marker || !marker->node() || marker->node()->isDestroyed())
-            continue;
-        const auto c = g ? centreIn(marker->node(), g->node()) : worldCentre(marker->node());
-        const auto ms = g ? sizeIn(marker->node(), g->node()) : worldSize(marker->node());
-        if (BVVHandTraits<K>::onMarker(p, c, ms)) {
-            m_correctPlace = BVVPieceTouch::indexOf(marker->node());
-            if (!m_correct) {
-                v->rotateTo(marker->node()->transform().rotation(), 0.35f, 0.0f, 3);
-                if (own.x > 0.0f && own.y > 0.0f)
-                    v->scaleTo(size.x / own.x, size.y / own.y, 0.35f, 0.0f, 3);
-                const auto at = localFor(v->node(), worldCentre(marker->node()));
-                v->moveTo(at.x, at.y, 0.35f, 0.0f, 3);
-            }
-            m_correct = true;
-            return;
-        }
-    }
-    if (m_correct) {
-        v->rotateTo(0.0f, 0.35f, 0.0f, 3);
-        v->scaleTo(1.46f, 1.47f);
-    }
-    m_correct = false;
-    follow();
+    if (!dragOverMarks(*v, m_avail, p, g, own, size, m_correct, m_correctPlace, BVVHandTraits<K>::onMarker))
+        follow();
 }
 
 template <class K, class Base>
@@ -827,6 +805,86 @@ template <class K, class Base>
 void BVVPieceHandClick<K, Base>::onScreen(const BV::Common::BVEventPtr&)
 {
     this->displayPieces(0.0f);
+}
+
+// ---- The factories' shared steps
+
+// A hand from the role's template, its node held under `game` until it goes where it belongs.
+template <class T>
+std::shared_ptr<T> makePieceHand(BVVPieceSpriteStorage* storage, const char* role, bool bones,
+                                 const Platform::BVNodePtr& game)
+{
+    auto pattern = handPattern(storage, role, bones);
+    auto n = pattern ? pattern->build() : nullptr;
+    if (n && game)
+        game->addChild(n);
+    return n ? n->component<T>() : nullptr;
+}
+
+template <class K>
+template <class H>
+void BVVPieceHand<K>::mountLine(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                                const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                                const std::string& templateName)
+{
+    auto rect = seat && seat->parent() ? partOf(seat->parent(), templateName) : nullptr;
+    if (!rect)
+        h.logErr("no rectangle \"" + templateName + "\" beside the seat");
+    if (auto under = rect ? rect : game)
+        under->addChild(h.node());
+    h.link(model, game, seat, rect);
+    if (rect) {
+        const auto want = sizeOf(rect), own = sizeOf(h.node());
+        if (own.x > 0.0f && own.y > 0.0f)
+            h.scaleTo(want.x / own.x, want.y / own.y);
+    }
+}
+
+template <class K>
+template <class H>
+void BVVPieceHand<K>::mountFan(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                               const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                               const std::string& fanPlace)
+{
+    auto under = fanPlace.empty() ? seat : partOf(game, fanPlace);
+    if (!under)
+        under = seat ? seat : game;
+    if (under)
+        under->addChild(h.node());
+    if (auto avatar = seat ? partOf(seat, "View - avatar") : nullptr) {
+        const auto at = avatar->transform().anchoredPosition();
+        h.moveTo(at.x, at.y);
+    }
+    h.link(model, game, seat, seat);
+    h.m_pieceTemplate = fanSpot(game, seat);
+}
+
+template <class K>
+template <class H>
+void BVVPieceHand<K>::mountActive(H& h, const std::shared_ptr<typename K::ModelCollection>& model,
+                                  const Platform::BVNodePtr& game, const Platform::BVNodePtr& seat,
+                                  const std::string& templateName, const Platform::BVTemplatePtr& piece,
+                                  const BVVLayoutOptions& options, bool swiping)
+{
+    auto rect = partOf(game, templateName);
+    if (!rect)
+        h.logErr("no rectangle \"" + templateName + "\" on the table");
+    if (auto under = rect ? rect : game)
+        under->addChild(h.node());
+    h.link(model, game, seat, rect);
+    h.m_piecePattern = piece;
+    h.m_swiping = swiping;
+    h.m_dragging = false;
+    h.m_straight = true;
+    h.m_centerOffset = 0;
+    h.m_nextCardInRowPosition = 6;
+    h.applyOptions(options);
+    for (const auto& [key, value] : options) {
+        if (key == "m_swiping")
+            h.m_swiping = value > 0;
+        else if (key == "m_dragging")
+            h.m_dragging = value > 0;
+    }
 }
 
 } // namespace BV::Game::Common
