@@ -15,6 +15,7 @@
 #include "ui/media/sound/ISounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <numeric>
 
@@ -117,6 +118,42 @@ void nickOf(Row& row, const Models::BVMUserPtr& user, const std::map<int32_t, st
     }
 }
 
+// The rows of a result table: those past the table's seats are blanked and hidden; a seat past
+// the results left the game (its cells, in order: "-", `leave`, "-", blank); the
+// others are `fill(row, r)` with r in the order of `numbers`, highest first.
+template <class Row, size_t N, class Fill>
+void fillResultRows(std::array<Row, N>& rows, const TableFacts& f, const std::vector<int32_t>& numbers,
+                    const std::array<std::shared_ptr<BVLabel> Row::*, 4>& cells, const std::string& leave, Fill fill)
+{
+    const BVColor a = rows[0].Nick ? rows[0].Nick->color() : BVColor{1, 1, 1, 1};
+    const auto count = static_cast<int32_t>(numbers.size());
+    const auto order = resultOrder(numbers);
+    for (int32_t k = 0; k < static_cast<int32_t>(N); ++k) {
+        auto& row = rows[k];
+        if (row.row)
+            row.row->setActive(k < f.seats);
+        if (k >= f.seats) {
+            text(row.Nick, "");
+            for (auto cell : cells)
+                text(row.*cell, "");
+            if (row.Flag)
+                row.Flag->setActive(false);
+            continue;
+        }
+        if (k >= count) {
+            text(row.Nick, "-");
+            colour(row.Nick, a);
+            colour(row.Pos, a);
+            text(row.*cells[0], "-");
+            text(row.*cells[1], leave);
+            text(row.*cells[2], "-");
+            text(row.*cells[3], "");
+            continue;
+        }
+        fill(row, order[k]);
+    }
+}
+
 } // namespace
 
 // ---- Game result
@@ -168,29 +205,9 @@ void BVVGameResult::fillRows()
     int32_t count = m_results ? std::min(m_results->count(), rows) : 0;
     for (int32_t i = 0; i < count; ++i)
         cashes.push_back(m_results->cash(i));
-    auto order = resultOrder(cashes);
-    for (int32_t k = 0; k < rows; ++k) {
-        auto& row = Player[k];
-        if (row.row)
-            row.row->setActive(k < f.seats);
-        if (k >= f.seats) {
-            for (auto& l : {row.Nick, row.CashWin, row.GameResult, row.RatingChange, row.RatingFinal})
-                text(l, "");
-            if (row.Flag)
-                row.Flag->setActive(false);
-            continue;
-        }
-        if (k >= count) {
-            text(row.Nick, "-");
-            colour(row.Nick, a);
-            colour(row.Pos, a);
-            text(row.GameResult, "-");
-            text(row.CashWin, localizable("game.game_result_leave", ""));
-            text(row.RatingFinal, "-");
-            text(row.RatingChange, "");
-            continue;
-        }
-        int32_t r = order[k];
+    using Row = std::remove_reference_t<decltype(Player[0])>;
+    fillResultRows(Player, f, cashes, {&Row::GameResult, &Row::CashWin, &Row::RatingFinal, &Row::RatingChange},
+                   localizable("game.game_result_leave", ""), [&](Row& row, int32_t r) {
         nickOf(row, m_results->user(r), m_exiters, m_exiterFlags, f.me, a, b);
         if (!m_results->m_isIntermediate) {
             text(row.GameResult, twoDecimals(m_results->cash(r) / 100.0));
@@ -204,7 +221,7 @@ void BVVGameResult::fillRows()
             text(row.RatingFinal, "-");
             text(row.RatingChange, "");
         }
-    }
+    });
 }
 
 void BVVGameResult::caption(const std::shared_ptr<BVLabel>& l, const std::string& key)
@@ -400,35 +417,15 @@ void BVVGameRoundResult::fillRows()
     int32_t count = m_results ? std::min(m_results->count(), rows) : 0;
     for (int32_t i = 0; i < count; ++i)
         scores.push_back(m_results->roundScore(i));
-    auto order = resultOrder(scores);
-    for (int32_t k = 0; k < rows; ++k) {
-        auto& row = Player[k];
-        if (row.row)
-            row.row->setActive(k < f.seats);
-        if (k >= f.seats) {
-            for (auto& l : {row.Nick, row.RoundScore, row.RoundResult, row.GameScore, row.GameResult})
-                text(l, "");
-            if (row.Flag)
-                row.Flag->setActive(false);
-            continue;
-        }
-        if (k >= count) {
-            text(row.Nick, "-");
-            colour(row.Nick, a);
-            colour(row.Pos, a);
-            text(row.RoundResult, "-");
-            text(row.RoundScore, localizable("game.game_result_leave", ""));
-            text(row.GameScore, "-");
-            text(row.GameResult, "");
-            continue;
-        }
-        int32_t r = order[k];
+    using Row = std::remove_reference_t<decltype(Player[0])>;
+    fillResultRows(Player, f, scores, {&Row::RoundResult, &Row::RoundScore, &Row::GameScore, &Row::GameResult},
+                   localizable("game.game_result_leave", ""), [&](Row& row, int32_t r) {
         nickOf(row, m_results->user(r), m_exiters, m_exiterFlags, f.me, a, b);
         text(row.RoundScore, std::to_string(m_results->roundScore(r)));
         text(row.RoundResult, localizable(m_results->roundResult(r), ""));
         text(row.GameScore, std::to_string(m_results->gameScore(r)));
         text(row.GameResult, localizable(m_results->gameResult(r), ""));
-    }
+    });
 }
 
 void BVVGameRoundResult::update(bool offered)
