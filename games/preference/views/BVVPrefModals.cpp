@@ -19,8 +19,10 @@ using Platform::BVNodePtr;
 using namespace BV::Game::ModalParts;
 
 namespace {
-constexpr float kOn = 0.8f;
-constexpr float kOff = 0.2f;
+// A button that cannot be pressed shows it with its disabled look; its text keeps its colour,
+// as a text dimmed to a fifth falls far below a readable contrast on the button.
+constexpr float kOn = 1.0f;
+constexpr float kOff = 1.0f;
 
 void usable(const std::shared_ptr<BVButton>& b, bool on)
 {
