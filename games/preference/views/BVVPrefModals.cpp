@@ -19,22 +19,21 @@ using Platform::BVNodePtr;
 using namespace BV::Game::ModalParts;
 
 namespace {
-// A button that cannot be pressed shows it with its disabled look; its text keeps its colour,
-// as a text dimmed to a fifth falls far below a readable contrast on the button.
-constexpr float kOn = 1.0f;
-constexpr float kOff = 1.0f;
-
 void usable(const std::shared_ptr<BVButton>& b, bool on)
 {
     if (b)
         b->setInteractable(on);
 }
 
-void usable(const std::shared_ptr<BVButton>& b, const std::shared_ptr<BVLabel>& label, bool on)
+// A button that cannot be pressed is drawn on the raised surface with muted text, `tint` (its
+// kind's colour) when it can: a text merely dimmed would fall below a readable contrast.
+void usable(const std::shared_ptr<BVButton>& b, const std::shared_ptr<BVLabel>& label, bool on, Platform::BVColor tint)
 {
     usable(b, on);
+    if (auto img = b && b->node() ? b->node()->component<Platform::BVImageGraphic>() : nullptr)
+        img->setColor(on ? tint : Style::surfaceRaised);
     if (label)
-        label->setAlpha(on ? kOn : kOff);
+        label->setColor(on ? Style::text : Style::textMuted);
 }
 
 BVMPrefPlaceMy* seatOf(const BV::Common::BVObjectPtr& data)
@@ -299,14 +298,15 @@ void BVVPrefBid::updateWindowDataWithMinBidWithMisere(int32_t minBid, int32_t mi
     setText(m_buttonBidLabel, localizable("pref.game.bid_ok", "Bid"));
     setText(m_buttonPassLabel, localizable("pref.game.bid_pass", "Pass"));
     if (m_misere == 2) {
-        usable(m_buttonMisere, m_buttonMisereLabel, false);
-        usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, true);
+        usable(m_buttonMisere, m_buttonMisereLabel, false, Style::secondary);
+        usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, true, Style::secondary);
         for (const auto& b : {m_buttonRangUp, m_buttonRangDown, m_buttonSuitUp, m_buttonSuitDown, m_buttonBid})
             usable(b, false);
         return;
     }
-    usable(m_buttonMisere, m_buttonMisereLabel, m_misere == 0 && minBid < BVPrefOrder9Pik);
-    usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, m_misere == 0 && minBid < BVPrefOrder9NoPrikup);
+    usable(m_buttonMisere, m_buttonMisereLabel, m_misere == 0 && minBid < BVPrefOrder9Pik, Style::secondary);
+    usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, m_misere == 0 && minBid < BVPrefOrder9NoPrikup,
+           Style::secondary);
     updateButtonsStatus();
     updateBidButton();
 }
@@ -320,7 +320,7 @@ void BVVPrefBid::updateWindowDataWithMinOrder(int32_t minOrder)
     if (m_buttonExitWithout3Label) {
         setText(m_buttonExitWithout3Label, localizable("pref.game.order_exit_without3", "Give up"));
         auto* s = seat();
-        usable(m_buttonExitWithout3, m_buttonExitWithout3Label, s && Ops::exitWithout3Allowed(*s));
+        usable(m_buttonExitWithout3, m_buttonExitWithout3Label, s && Ops::exitWithout3Allowed(*s), Style::danger);
     }
     updateButtonsStatus();
     updateBidButton();
