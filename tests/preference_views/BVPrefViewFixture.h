@@ -5,6 +5,7 @@
 #include "tests/game_views/BVGameViewFixture.h"
 
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVModalEdges.h"
 #include "tests/support/BVTempDir.h"
 
 #include "games/preference/views/BVVPref.h"
@@ -21,32 +22,6 @@
 #include <string>
 
 namespace BV::Test {
-
-// Where a modal's panel (a "Panel" right under a "SafeArea" node) comes closer to the safe
-// area's edge than the style's padding: "Window/SafeArea/Panel: left 4 < 16". Empty when none.
-inline std::string panelsOffTheEdges(const Platform::BVNodePtr& top, const std::string& path = {})
-{
-    std::string out;
-    if (!top || !top->activeInHierarchy())
-        return out;
-    const std::string here = path.empty() ? top->name() : path + "/" + top->name();
-    if (top->name() == "Panel")
-        if (auto safe = top->parent(); safe && safe->name() == "SafeArea") {
-            const auto s = safe->worldRect();
-            const auto p = top->worldRect();
-            const float m = Views::Style::padding - 0.5f;
-            const float gaps[4] = {p.x - s.x, p.y - s.y, s.x + s.width - (p.x + p.width),
-                                   s.y + s.height - (p.y + p.height)};
-            const char* sides[4] = {"left", "bottom", "right", "top"};
-            for (int i = 0; i < 4; ++i)
-                if (gaps[i] < m)
-                    out += here + ": " + sides[i] + " " + std::to_string(static_cast<int>(gaps[i])) + " < " +
-                           std::to_string(static_cast<int>(Views::Style::padding)) + "\n";
-        }
-    for (const auto& c : top->children())
-        out += panelsOffTheEdges(c, here);
-    return out;
-}
 
 struct PrefTableFixture : BVGameViewFixture {
     BVTempDir tmp;
