@@ -163,5 +163,80 @@ TEST_F(PrefService, RecordsTheDealDoesNotAllowAreRefused)
     EXPECT_EQ(service.withDeal([](const BVServicePrefDeal& d) { return d.contract(); }), 0);
 }
 
+// The deal itself, record by record: what it refuses at each step, and that a refused record
+// changes nothing (the next good record is still answered).
+TEST(PrefServiceDeal, RefusesWhatTheDealDoesNotAllowAtEachStep)
+{
+    BVPackPeer peer;
+    BVPackPeerTable::Config k;
+    k.handle = "preference";
+    k.room = 1;
+    k.id = 1;
+    k.places = 3;
+    BVPackPeerTable table(peer, k);
+    BVServicePrefDeal deal(table, {kLeft, k.self, kRight}, k.self, 11);
+    auto turn = [](const std::string& attrs) { return "<turn " + attrs + "/>"; };
+    auto sets = [&](int32_t state, const std::string& set) {
+        return turn("gamestate=\"" + std::to_string(state) + "\" set=\"" + set + "\"");
+    };
+    ASSERT_FALSE(deal.start().empty());
+    const auto mine = deal.dealt()[1];
+    const auto widow = deal.widow();
+
+    struct Case {
+        const char* what;
+        std::string record;
+    };
+    // Bidding, after the opener's six spades.
+    for (const auto& c : std::initializer_list<Case>{
+             {"another state", sets(5, "101")},
+             {"no state", turn("set=\"7\"")},
+             {"the opener's bid again", sets(1, "1")},
+             {"misere, locked at this table", sets(1, "16")},
+             {"misere without the widow", sets(1, "22")},
+             {"beyond the contracts", sets(1, "30")},
+             {"not a number", sets(1, "7x")},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(1, "7")));
+
+    // The widow: two distinct cards of my twelve.
+    const int32_t notMine = [&] {
+        for (int32_t id = 6; id < 52; ++id)
+            if (std::find(mine.begin(), mine.end(), id) == mine.end() &&
+                std::find(widow.begin(), widow.end(), id) == widow.end())
+                return id;
+        return 0;
+    }();
+    const std::string a = std::to_string(mine[0]), b = std::to_string(widow[0]);
+    for (const auto& c : std::initializer_list<Case>{
+             {"one card", sets(2, a)},
+             {"the same card twice", sets(2, a + "," + a)},
+             {"a card I do not hold", sets(2, a + "," + std::to_string(notMine))},
+             {"three cards", sets(2, a + "," + b + "," + std::to_string(mine[1]))},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(2, a + "," + b)));
+
+    // The contract: at least my bid, a contract with the widow.
+    for (const auto& c : std::initializer_list<Case>{
+             {"below my bid", sets(3, "6")},
+             {"misere", sets(3, "16")},
+             {"without the widow", sets(3, "23")},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(3, "7")));
+
+    // Trick play: only an offered card, and no whist vote from the declarer.
+    const auto offered = deal.offered();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_FALSE(deal.answer(sets(5, "101"))) << "a vote in trick play";
+    EXPECT_FALSE(deal.answer(sets(7, std::to_string(notMine)))) << "a card I do not hold";
+    for (int32_t id : mine)
+        if (std::find(offered.begin(), offered.end(), id) == offered.end() && id != mine[0])
+            EXPECT_FALSE(deal.answer(sets(7, std::to_string(id)))) << "a card not offered: " << id;
+    EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
+}
+
 } // namespace
 } // namespace BV::Test::Pref
