@@ -223,6 +223,7 @@ TEST(PrefServiceDeal, RefusesWhatTheDealDoesNotAllowAtEachStep)
              {"below my bid", sets(3, "6")},
              {"misere", sets(3, "16")},
              {"without the widow", sets(3, "23")},
+             {"giving up, which this table does not allow", sets(3, "200")},
          })
         EXPECT_FALSE(deal.answer(c.record)) << c.what;
     ASSERT_TRUE(deal.answer(sets(3, "7")));

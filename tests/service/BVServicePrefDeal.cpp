@@ -295,6 +295,8 @@ std::optional<std::string> BVServicePrefDeal::contract(int32_t value)
         return std::nullopt;
     m_script.turnTo({});
     if (value == kExitWithout3) {
+        if (!m_exitWithout3)
+            return std::nullopt;
         std::string out = move(m_self, {{"gamestate", "3"}, {"set", "200"}});
         // Three tricks short, written on the mountain.
         m_mountain[m_self] += 3 * priceOf(m_contract);

@@ -34,6 +34,8 @@ public:
     std::optional<std::string> answer(const std::string& record);
 
     bool over() const { return m_state == 0; }
+    // Whether the table's options let the declarer give up before play (off by default).
+    void setExitWithout3(bool allowed) { m_exitWithout3 = allowed; }
     // The seeded hands as dealt (seat order) and the widow: tests read them.
     const std::array<std::vector<int32_t>, 3>& dealt() const { return m_dealt; }
     const std::vector<int32_t>& widow() const { return m_widow; }
@@ -88,6 +90,7 @@ private:
     std::array<std::vector<int32_t>, 3> m_hands, m_dealt;
     std::vector<int32_t> m_widow;
     int32_t m_state = 0;        // the deal state the client is in, 0 when no deal runs
+    bool m_exitWithout3 = false;
     std::array<int32_t, 3> m_bids{-1, -1, -1};
     size_t m_declarer = 0;
     int32_t m_contract = 0;
