@@ -27,6 +27,7 @@
 #include "games/preference/views/BVVPrefModals.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/BVMPref.h"
+#include "game/cards/views/BVVCard.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,23 @@ struct PrefPlay {
     {
         return b && b->interactable() && Platform::BVSceneProbe(client.scene()).press(b->node());
     }
+    // A tap and a swipe on a card's own view, as the table's touch layer hands them on.
+    bool tap(const Game::Common::Card::BVMCardPtr& card)
+    {
+        auto v = card ? card->view() : nullptr;
+        if (!dynamic_cast<Game::Common::Card::BVVCard*>(v.get()))
+            return false;
+        client.with([&] { table()->onClick(dynamic_cast<Game::Common::Card::BVVCard*>(v.get())); });
+        return true;
+    }
+    bool swipe(const Game::Common::Card::BVMCardPtr& card, int32_t direction)
+    {
+        auto v = card ? card->view() : nullptr;
+        if (!dynamic_cast<Game::Common::Card::BVVCard*>(v.get()))
+            return false;
+        client.with([&] { table()->onSwipe(dynamic_cast<Game::Common::Card::BVVCard*>(v.get()), direction); });
+        return true;
+    }
     std::vector<int32_t> offered()
     {
         return pref.withDeal([](const BVServicePrefDeal& d) { return d.offered(); });
@@ -171,9 +189,9 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
         return my && p.model()->m_state == BVPrefStateSnos && my->m_hand->cardCountNoGap() == 12;
     })) << p.logTail();
     EXPECT_TRUE(p.my()->m_declarer);
-    p.client.with([&] { p.table()->onCardClick(p.my()->m_hand->cardAt(0)); });
+    ASSERT_TRUE(p.tap(p.my()->m_hand->cardAt(0)));
     ASSERT_TRUE(p.until([&] { return p.model()->m_lineField->cardCountNoGap() == 1; }));
-    p.client.with([&] { p.table()->onCardClick(p.my()->m_hand->cardAt(0)); });
+    ASSERT_TRUE(p.tap(p.my()->m_hand->cardAt(0)));
     // Without the automatic discard the return-or-discard vote asks first.
     p.until([&] { return p.shown<BVVPrefVote>() != nullptr || p.shown<BVVPrefBid>() != nullptr; });
     if (auto vote = p.client.with([&] { return p.shown<BVVPrefVote>(); }))
@@ -199,7 +217,7 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
             return !cards.empty() && p.my()->m_hand->cardFind(cards.front()) != nullptr &&
                    p.model()->m_roundField->cardCountNoGap() < 3;
         })) << "trick " << t << "\n" << p.logTail();
-        p.client.with([&] { p.table()->onCardClick(p.my()->m_hand->cardFind(cards.front())); });
+        ASSERT_TRUE(p.tap(p.my()->m_hand->cardFind(cards.front()))) << "trick " << t;
         ASSERT_TRUE(p.until([&] {
             auto now = p.offered();
             return std::find(now.begin(), now.end(), cards.front()) == now.end();
@@ -276,15 +294,13 @@ TEST(PrefPlayRoad, TheClientWhistsOpenAndPlaysThePassersHandBySwipes)
                                                                        : nullptr;
             return from != nullptr;
         })) << "card " << t << "\n" << p.logTail();
-        p.client.with([&] {
-            auto card = from->m_hand->cardFind(cards.front());
-            if (from == p.my()) {
-                p.table()->onCardClick(card);
-            } else {
-                ++swipes;
-                p.table()->onCardSwipe(card, Game::BVVGame::BVVSwipeLeft);
-            }
-        });
+        auto card = p.client.with([&] { return from->m_hand->cardFind(cards.front()); });
+        if (from == p.my()) {
+            ASSERT_TRUE(p.tap(card)) << "card " << t;
+        } else {
+            ++swipes;
+            ASSERT_TRUE(p.swipe(card, Game::BVVGame::BVVSwipeLeft)) << "card " << t;
+        }
         ASSERT_TRUE(p.until([&] {
             auto now = p.offered();
             return std::find(now.begin(), now.end(), cards.front()) == now.end();
