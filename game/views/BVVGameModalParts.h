@@ -10,6 +10,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -40,6 +41,30 @@ inline float linesHigh(float size, int lines)
     return std::ceil(size * 1.2f * static_cast<float>(lines) + Style::gap / 2.0f);
 }
 
+// Keeps the panel inside its safe-area parent with the style's margin on every side: a panel
+// wider or taller than the room left is scaled down as a whole, so its rows keep their
+// proportions (a narrow phone held upright, a short landscape one).
+class PanelFit : public Platform::BVComponent {
+public:
+    PanelFit() : BVComponent("PanelFit") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto parent = n ? n->parent() : nullptr;
+        if (!parent)
+            return;
+        const auto room = parent->localRect();
+        const auto own = n->localRect();
+        float scale = 1.0f;
+        if (own.width > 0.0f)
+            scale = std::min(scale, (room.width - 2.0f * Style::padding) / own.width);
+        if (own.height > 0.0f)
+            scale = std::min(scale, (room.height - 2.0f * Style::padding) / own.height);
+        scale = std::max(scale, 0.1f);
+        n->transform().setLocalScale({scale, scale});
+    }
+};
+
 struct Frame {
     BVNodePtr root, panel;
 };
@@ -59,6 +84,7 @@ inline Frame frame(const char* name)
     Kit::place(f.panel, {0.5f, 0.5f}, {Style::contentWidth, 0.0f});
     Kit::image(f.panel, Style::Sprite::panel, Style::surface);
     Kit::column(f.panel, Style::gap, Style::padding);
+    f.panel->addComponent<PanelFit>();
     return f;
 }
 

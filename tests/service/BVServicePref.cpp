@@ -14,22 +14,15 @@ std::string command(const std::string& path, const std::string& payload)
     return "<cmd_stc path=\"" + path + "\">" + payload + "</cmd_stc>";
 }
 
-std::string cards(int32_t suit, int32_t from, int32_t to)
-{
-    std::string out;
-    for (int32_t v = from; v <= to; ++v)
-        out += (out.empty() ? "" : ",") + std::to_string((suit - 1) * 13 + v - 1);
-    return out;
-}
 } // namespace
 
-BVServicePref::BVServicePref(BVPackPeer& service, BVPackPeerTableJoin& joins) : BVServicePref(service)
+BVServicePref::BVServicePref(BVPackPeer& service, BVPackPeerTableJoin& joins, uint32_t seed) : BVServicePref(service, seed)
 {
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
 }
 
-BVServicePref::BVServicePref(BVPackPeer& service)
+BVServicePref::BVServicePref(BVPackPeer& service, uint32_t seed)
 {
     BVPackPeerTable::Config k;
     k.handle = "preference";
@@ -44,30 +37,24 @@ BVServicePref::BVServicePref(BVPackPeer& service)
                    R"(typegame="1" maxbullet="10" progress="0" exitpass="1" vist10="1" slidepass="1" )"
                    R"(passpassvist="1" firstlucid="1" typevist="1"/>)";
     m_table = std::make_unique<BVPackPeerTable>(service, k);
-    m_script = std::make_unique<BVPackPeerCentralized>(*m_table, std::vector<int32_t>{kLeft, k.self, kRight});
-    m_script->hand(kLeft, cards(1, 7, 14) + "," + cards(2, 7, 8));
-    m_script->hand(k.self, cards(2, 9, 14) + "," + cards(3, 7, 10));
-    m_script->hand(kRight, cards(3, 11, 14) + "," + cards(4, 7, 12));
-    m_script->seat(kLeft).flag("firsthand", true);
+    m_deal = std::make_unique<BVServicePrefDeal>(*m_table, std::vector<int32_t>{kLeft, k.self, kRight}, k.self, seed);
     const std::string base = m_table->path();
-    auto* script = m_script.get();
-    auto mutex = std::make_shared<std::mutex>();
+    auto* deal = m_deal.get();
+    auto mutex = m_mutex;
     // The client is ready at its seat: the answer, then the game, the deal, the first bid and
     // the offer to the client, in one frame.
-    service.respond(base + "/game_ready", [base, script, mutex, self = k.self](const BVPackPeer::Command& c)
-                                              -> std::optional<std::string> {
+    service.respond(base + "/game_ready", [base, deal, mutex](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(*mutex);
         std::string out = BVPackPeer::ok(c);
         out += command(base + "/game_offer", "");
         out += command(base + "/game_begin", "");
-        out += command(base + "/round_begin", script->dealPayload());
-        script->turnTo({kLeft});
-        out += command(base + "/turn_make", script->movePayload(kLeft, {{"gamestate", "1"}, {"set", "1"}}));
-        script->seat(kLeft).set("oldanswer", "1");
-        script->turnTo({self});
-        out += command(base + "/turn_offer",
-                       script->offerPayload(self, {{"gamestate", "1"}, {"min_order", "2"}, {"lockmin", "1"}}));
-        return out;
+        return out + deal->start();
+    });
+    // Each record of the client: the answer, then what the deal does next, in one frame.
+    service.respond(base + "/turn_make", [deal, mutex](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(*mutex);
+        auto next = deal->answer(c.text);
+        return next ? BVPackPeer::ok(c) + *next : BVPackPeer::error(c, BVServicePrefDeal::kRefused);
     });
 }
 

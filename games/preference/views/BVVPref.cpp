@@ -112,7 +112,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Player 0 Field", {0.5f, 0.14f}, {10.0f * card.x * 0.6f + card.x, card.y});
         spot(layer, "Player 1 Field", {0.2f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
         spot(layer, "Player 2 Field", {0.8f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
-        spot(layer, "PulyaButtonPlace", {0.06f, 0.94f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
+        spot(layer, "PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
         buildAutoPanel(*view, layer);
     }
     return n;

@@ -19,20 +19,21 @@ using Platform::BVNodePtr;
 using namespace BV::Game::ModalParts;
 
 namespace {
-constexpr float kOn = 0.8f;
-constexpr float kOff = 0.2f;
-
 void usable(const std::shared_ptr<BVButton>& b, bool on)
 {
     if (b)
         b->setInteractable(on);
 }
 
-void usable(const std::shared_ptr<BVButton>& b, const std::shared_ptr<BVLabel>& label, bool on)
+// A button that cannot be pressed is drawn on the raised surface with muted text, `tint` (its
+// kind's colour) when it can: a text merely dimmed would fall below a readable contrast.
+void usable(const std::shared_ptr<BVButton>& b, const std::shared_ptr<BVLabel>& label, bool on, Platform::BVColor tint)
 {
     usable(b, on);
+    if (auto img = b && b->node() ? b->node()->component<Platform::BVImageGraphic>() : nullptr)
+        img->setColor(on ? tint : Style::surfaceRaised);
     if (label)
-        label->setAlpha(on ? kOn : kOff);
+        label->setColor(on ? Style::text : Style::textMuted);
 }
 
 BVMPrefPlaceMy* seatOf(const BV::Common::BVObjectPtr& data)
@@ -49,6 +50,11 @@ const char* suitMark(int32_t suit)
 float innerWidth()
 {
     return Style::contentWidth - 2.0f * Style::padding;
+}
+
+float pulyaSectionHigh()
+{
+    return 2.0f * Style::gap + 4.0f * linesHigh(Style::textBody, 1) + 3.0f * Style::gap / 2.0f;
 }
 
 BVNodePtr bidTemplate(const char* name, bool order)
@@ -152,25 +158,55 @@ BVNodePtr requestTemplate()
     return f.root;
 }
 
+// One seat's part of the score sheet: its game score over three lines of the four columns
+// (pool, mountain, whists left and right), on a cell of its own.
+BVNodePtr pulyaSection(const BVNodePtr& parent, BVVPrefPulya& m, int s, float width)
+{
+    static const char* keys[] = {"D", "L", "R"};
+    const float rowHigh = linesHigh(Style::textBody, 1);
+    const float inner = width - 2.0f * Style::gap;
+    const float cell = (inner - 3.0f * Style::gap) / 4.0f;
+    auto box = parent->addChild(std::string("Section") + keys[s]);
+    box->transform().setSizeDelta({width, pulyaSectionHigh()});
+    Kit::prefer(box, width, pulyaSectionHigh());
+    Kit::image(box, Style::Sprite::cell, Style::surfaceRaised);
+    Kit::column(box, Style::gap / 2.0f, Style::gap);
+    auto score = line(box, (std::string("Score") + keys[s]).c_str(), Style::textBody, Style::gold);
+    (s == 0 ? m.m_scoreD : s == 1 ? m.m_scoreL : m.m_scoreR) = score;
+    for (int l = 0; l < 3; ++l) {
+        auto r = box->addChild(std::string(keys[s]) + std::to_string(l + 1));
+        Kit::prefer(r, inner, rowHigh);
+        Kit::row(r, Style::gap);
+        for (int c = 0; c < 4; ++c) {
+            auto n = r->addChild("C" + std::to_string(c));
+            n->transform().setSizeDelta({cell, rowHigh});
+            m.m_cells[static_cast<size_t>(s)][static_cast<size_t>(l)][static_cast<size_t>(c)] =
+                Kit::label(n, Style::textBody, Style::text);
+        }
+    }
+    return box;
+}
+
+// The sheet as it is drawn on paper: the two upper seats side by side, mine across the bottom.
 BVNodePtr pulyaTemplate()
 {
     auto f = frame(BVVPrefPulya::ClassName);
     auto m = f.root->addComponent<BVVPrefPulya>();
     m->m_pulyaDlina = line(f.panel, "PulyaDlina", Style::textTitle, Style::text);
-    static const char* sections[] = {"D", "L", "R"};
-    const float cell = (innerWidth() - 3.0f * Style::gap) / 4.0f;
-    for (int s = 0; s < 3; ++s) {
-        auto score = line(f.panel, (std::string("Score") + sections[s]).c_str(), Style::textBody, Style::gold);
-        (s == 0 ? m->m_scoreD : s == 1 ? m->m_scoreL : m->m_scoreR) = score;
-        for (int l = 0; l < 3; ++l) {
-            auto r = row(f.panel, (std::string(sections[s]) + std::to_string(l + 1)).c_str());
-            for (int c = 0; c < 4; ++c) {
-                auto n = r->addChild("C" + std::to_string(c));
-                n->transform().setSizeDelta({cell, Style::buttonHeight});
-                m->m_cells[s][l][c] = Kit::label(n, Style::textSmall, Style::text);
-            }
-        }
-    }
+    const float half = (innerWidth() - Style::gap) / 2.0f;
+    auto upper = f.panel->addChild("Upper");
+    Kit::prefer(upper, -1.0f, pulyaSectionHigh());
+    auto pair = upper->addChild("Row");
+    Kit::place(pair, {0.5f, 0.5f}, {innerWidth(), pulyaSectionHigh()});
+    Kit::row(pair, Style::gap);
+    pulyaSection(pair, *m, 1, half);
+    pulyaSection(pair, *m, 2, half);
+    auto lower = f.panel->addChild("Lower");
+    Kit::prefer(lower, -1.0f, pulyaSectionHigh());
+    auto mine = lower->addChild("Row");
+    Kit::place(mine, {0.5f, 0.5f}, {innerWidth(), pulyaSectionHigh()});
+    Kit::row(mine, Style::gap);
+    pulyaSection(mine, *m, 0, innerWidth());
     auto r = row(f.panel, "Buttons");
     m->m_buttonCloseLabel = button<BVVPrefPulya>(r, "Close", innerWidth() / 2.0f, Kit::ButtonKind::Primary, f.root,
                                                  &BVVPrefPulya::onButtonCloseTouch, &m->m_buttonClose);
@@ -262,14 +298,15 @@ void BVVPrefBid::updateWindowDataWithMinBidWithMisere(int32_t minBid, int32_t mi
     setText(m_buttonBidLabel, localizable("pref.game.bid_ok", "Bid"));
     setText(m_buttonPassLabel, localizable("pref.game.bid_pass", "Pass"));
     if (m_misere == 2) {
-        usable(m_buttonMisere, m_buttonMisereLabel, false);
-        usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, true);
+        usable(m_buttonMisere, m_buttonMisereLabel, false, Style::secondary);
+        usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, true, Style::secondary);
         for (const auto& b : {m_buttonRangUp, m_buttonRangDown, m_buttonSuitUp, m_buttonSuitDown, m_buttonBid})
             usable(b, false);
         return;
     }
-    usable(m_buttonMisere, m_buttonMisereLabel, m_misere == 0 && minBid < BVPrefOrder9Pik);
-    usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, m_misere == 0 && minBid < BVPrefOrder9NoPrikup);
+    usable(m_buttonMisere, m_buttonMisereLabel, m_misere == 0 && minBid < BVPrefOrder9Pik, Style::secondary);
+    usable(m_buttonMisereNoPrikup, m_buttonMisereNoPrikupLabel, m_misere == 0 && minBid < BVPrefOrder9NoPrikup,
+           Style::secondary);
     updateButtonsStatus();
     updateBidButton();
 }
@@ -283,7 +320,7 @@ void BVVPrefBid::updateWindowDataWithMinOrder(int32_t minOrder)
     if (m_buttonExitWithout3Label) {
         setText(m_buttonExitWithout3Label, localizable("pref.game.order_exit_without3", "Give up"));
         auto* s = seat();
-        usable(m_buttonExitWithout3, m_buttonExitWithout3Label, s && Ops::exitWithout3Allowed(*s));
+        usable(m_buttonExitWithout3, m_buttonExitWithout3Label, s && Ops::exitWithout3Allowed(*s), Style::danger);
     }
     updateButtonsStatus();
     updateBidButton();

@@ -1,0 +1,243 @@
+// The local service's Preference table against one real client over loopback: once the client
+// is ready the service deals from its seed and answers every record as the server would, with
+// its two seeded seats, through the bidding, the widow and the discard, the contract, whist or
+// pass, the ten tricks and the round result with the score columns.
+#include "tests/preference/BVPrefFixture.h"
+
+#include "tests/service/BVServicePref.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include <tuple>
+
+namespace BV::Test::Pref {
+namespace {
+
+struct PrefService : ::testing::Test {
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    BVPackPeerTableJoin joins{peer};
+    BVServicePref service{peer, joins};
+    std::shared_ptr<ProbePref> game = std::make_shared<ProbePref>();
+    std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
+    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("preference", 1, 1);
+    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    bool signedIn = false;
+
+    PrefService()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("preference"));
+        signedIn = client.signInGuest();
+        joins.admit("/preference/1/1");
+    }
+    ~PrefService() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    std::shared_ptr<BVMPref> model() const { return game->pref(); }
+    BVMPrefPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
+    std::vector<std::string>& windows() { return window->view->calls; }
+    std::vector<int32_t> offered() const
+    {
+        return service.withDeal([](const BVServicePrefDeal& d) { return d.offered(); });
+    }
+    bool opened(const std::string& prefix)
+    {
+        return pump([&] { return !windows().empty() && windows().back().rfind(prefix, 0) == 0; });
+    }
+    bool dealt()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        return opened("bid ") && my()->m_hand->cardCountNoGap() == 10;
+    }
+    // Ten tricks: each offered card of my hand or, when I whist open, of the passer's hand.
+    void playTricks()
+    {
+        for (int t = 0; t < 30 && !window->view->lastResult; ++t) {
+            std::vector<int32_t> cards;
+            ASSERT_TRUE(pump([&] {
+                cards = offered();
+                return !cards.empty() || window->view->lastResult != nullptr;
+            })) << t;
+            if (cards.empty())
+                break;
+            auto* from = static_cast<BVMPrefPlaceBase*>(my());
+            if (!my()->m_hand->cardFind(cards.front()))
+                from = model()->getPassPlace();
+            ASSERT_TRUE(from) << t;
+            ASSERT_TRUE(pump([&] { return from->m_hand->cardFind(cards.front()) != nullptr; })) << t;
+            from->turnHitCardWithDelay(from->m_hand->cardFind(cards.front()), 0.0f);
+            // The played card is never offered again.
+            ASSERT_TRUE(pump([&] {
+                auto now = offered();
+                return std::find(now.begin(), now.end(), cards.front()) == now.end();
+            })) << t;
+        }
+        ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
+    }
+};
+
+TEST_F(PrefService, TheClientDeclaresDiscardsAndPlaysTenTricksToTheRoundResult)
+{
+    ASSERT_TRUE(dealt());
+    EXPECT_EQ(windows().back(), "bid " + std::to_string(my()->id()) + " 2 1");
+    // Seven spades: the others pass and the widow opens.
+    my()->doTurnBid(BVPrefOrder7Pik);
+    ASSERT_TRUE(pump([&] { return my()->m_hand->cardCountNoGap() == 12; }));
+    EXPECT_EQ(model()->m_state, BVPrefStateSnos);
+    EXPECT_TRUE(my()->m_declarer);
+
+    // The two lowest go to the discard, then the contract window opens at my bid.
+    my()->turnSnestiTwoCardsWithDelay(my()->m_hand->cardsUseCount(2), 0.0f);
+    ASSERT_TRUE(opened("order "));
+    EXPECT_EQ(windows().back(), "order " + std::to_string(my()->id()) + " " + std::to_string(BVPrefOrder7Pik));
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 10);
+
+    my()->doTurnBid(BVPrefOrder7Pik);
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVPrefStateGame; }));
+    playTricks();
+
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(model()->seatAt(i)->m_hand->cardCountNoGap(), 0) << i;
+    const auto [tricks, pulya, mountain, score] = service.withDeal([](const BVServicePrefDeal& d) {
+        return std::make_tuple(d.tricks(), d.pulya(), d.mountain(), d.score());
+    });
+    EXPECT_EQ(tricks[0] + tricks[1] + tricks[2], 10);
+    int32_t piles = 0;
+    for (int32_t i = 0; i < 3; ++i)
+        piles += model()->seatAt(i)->m_trick->cardCountNoGap();
+    EXPECT_EQ(piles, 30);
+    // The columns the client shows are the server's.
+    EXPECT_EQ(my()->m_pulya, pulya[1]);
+    EXPECT_EQ(my()->m_mountain, mountain[1]);
+    EXPECT_EQ(my()->m_scoreGame, score[1]);
+    EXPECT_EQ(tricks[1] >= 7 ? pulya[1] : mountain[1], tricks[1] >= 7 ? 4 : 4 * (7 - tricks[1]));
+}
+
+TEST_F(PrefService, TheClientWhistsOpenAndPlaysThePassersHandToo)
+{
+    ASSERT_TRUE(dealt());
+    my()->doTurnBid(BVPrefOrderPass);
+    // The opener takes the widow, lays off two and plays six spades; I am asked to whist.
+    ASSERT_TRUE(opened("whist "));
+    EXPECT_EQ(windows().back(), "whist " + std::to_string(my()->id()) + " 100,101");
+    EXPECT_EQ(model()->m_order, BVPrefOrder6Pik);
+    my()->doTurnWhistOrPass(BVPrefOrderWhist);
+    ASSERT_TRUE(opened("open "));
+    my()->doTurnOpenOrClose(1);
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVPrefStateGame && model()->getPassPlace(); }));
+    EXPECT_EQ(model()->m_gameType, BVPrefGameTypeOpen);
+    auto* passer = model()->getPassPlace();
+    ASSERT_TRUE(pump([&] { return passer->m_hand->cardCountNoGap() == 10; }));
+    for (int32_t i = 0; i < passer->m_hand->cardCountNoGap(); ++i)
+        EXPECT_NE(passer->m_hand->cardAt(i)->id(), 0) << "the passer's hand lies open";
+    playTricks();
+    const auto [whistLeft, whistRight, tricks] = service.withDeal([](const BVServicePrefDeal& d) {
+        return std::make_tuple(d.whistLeft(), d.whistRight(), d.tricks());
+    });
+    EXPECT_EQ(whistLeft[1] + whistRight[1], 2 * tricks[1]);
+    EXPECT_EQ(my()->m_whistLeft, whistLeft[1]);
+    EXPECT_EQ(my()->m_whistRight, whistRight[1]);
+}
+
+// The server refuses what the deal does not allow: a bid below the offer, a card out of turn.
+TEST_F(PrefService, RecordsTheDealDoesNotAllowAreRefused)
+{
+    ASSERT_TRUE(dealt());
+    const size_t before = peer.commands("/preference/1/1/turn_make").size();
+    my()->doTurnBid(BVPrefOrder6Pik);
+    ASSERT_TRUE(pump([&] { return peer.commands("/preference/1/1/turn_make").size() > before; }));
+    ASSERT_TRUE(client.settle());
+    EXPECT_EQ(model()->m_state, BVPrefStateTorgovlya);
+    EXPECT_EQ(service.withDeal([](const BVServicePrefDeal& d) { return d.contract(); }), 0);
+}
+
+// The deal itself, record by record: what it refuses at each step, and that a refused record
+// changes nothing (the next good record is still answered).
+TEST(PrefServiceDeal, RefusesWhatTheDealDoesNotAllowAtEachStep)
+{
+    BVPackPeer peer;
+    BVPackPeerTable::Config k;
+    k.handle = "preference";
+    k.room = 1;
+    k.id = 1;
+    k.places = 3;
+    BVPackPeerTable table(peer, k);
+    BVServicePrefDeal deal(table, {kLeft, k.self, kRight}, k.self, 11);
+    auto turn = [](const std::string& attrs) { return "<turn " + attrs + "/>"; };
+    auto sets = [&](int32_t state, const std::string& set) {
+        return turn("gamestate=\"" + std::to_string(state) + "\" set=\"" + set + "\"");
+    };
+    ASSERT_FALSE(deal.start().empty());
+    const auto mine = deal.dealt()[1];
+    const auto widow = deal.widow();
+
+    struct Case {
+        const char* what;
+        std::string record;
+    };
+    // Bidding, after the opener's six spades.
+    for (const auto& c : std::initializer_list<Case>{
+             {"another state", sets(5, "101")},
+             {"no state", turn("set=\"7\"")},
+             {"the opener's bid again", sets(1, "1")},
+             {"misere, locked at this table", sets(1, "16")},
+             {"misere without the widow", sets(1, "22")},
+             {"beyond the contracts", sets(1, "30")},
+             {"not a number", sets(1, "7x")},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(1, "7")));
+
+    // The widow: two distinct cards of my twelve.
+    const int32_t notMine = [&] {
+        for (int32_t id = 6; id < 52; ++id)
+            if (std::find(mine.begin(), mine.end(), id) == mine.end() &&
+                std::find(widow.begin(), widow.end(), id) == widow.end())
+                return id;
+        return 0;
+    }();
+    const std::string a = std::to_string(mine[0]), b = std::to_string(widow[0]);
+    for (const auto& c : std::initializer_list<Case>{
+             {"one card", sets(2, a)},
+             {"the same card twice", sets(2, a + "," + a)},
+             {"a card I do not hold", sets(2, a + "," + std::to_string(notMine))},
+             {"three cards", sets(2, a + "," + b + "," + std::to_string(mine[1]))},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(2, a + "," + b)));
+
+    // The contract: at least my bid, a contract with the widow.
+    for (const auto& c : std::initializer_list<Case>{
+             {"below my bid", sets(3, "6")},
+             {"misere", sets(3, "16")},
+             {"without the widow", sets(3, "23")},
+             {"giving up, which this table does not allow", sets(3, "200")},
+         })
+        EXPECT_FALSE(deal.answer(c.record)) << c.what;
+    ASSERT_TRUE(deal.answer(sets(3, "7")));
+
+    // Trick play: only an offered card, and no whist vote from the declarer.
+    const auto offered = deal.offered();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_FALSE(deal.answer(sets(5, "101"))) << "a vote in trick play";
+    EXPECT_FALSE(deal.answer(sets(7, std::to_string(notMine)))) << "a card I do not hold";
+    for (int32_t id : mine)
+        if (std::find(offered.begin(), offered.end(), id) == offered.end() && id != mine[0])
+            EXPECT_FALSE(deal.answer(sets(7, std::to_string(id)))) << "a card not offered: " << id;
+    EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
+}
+
+} // namespace
+} // namespace BV::Test::Pref

@@ -1,0 +1,80 @@
+// The Preference table's windows drawn in a window, to be looked at: the bid grid, the votes and
+// the score sheet over the table, on a phone held upright and a tablet on its side. The pictures
+// go to BV_SHOTS_DIR when it is set.
+#ifdef BV_PREF_VIEWS_WINDOW
+
+#include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/window/BVWindowFixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace BV::Test {
+namespace {
+
+struct PrefShots : PrefTableFixture, ::testing::WithParamInterface<const char*> {
+    PrefShots()
+        : PrefTableFixture(*Platform::BVDeviceProfile::byName(GetParam()),
+                           std::filesystem::path(BV_SOURCE_DIR) / "resources")
+    {
+        // A few of the texts, so that the picture reads as a person sees it.
+        runtime.setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
+            static const std::map<std::string, std::string> texts{
+                {"pref.game.vote_whist_or_pass_title", "Вист или пас"},
+                {"pref.game.vote_whist_or_pass_message2", "Вистуете или пасуете?"},
+                {"pref.game.vote_whist_or_pass_whist", "Вист"},
+                {"pref.game.vote_whist_or_pass_pass", "Пас"},
+                {"pref.game.vote_whist_or_pass_half_whist", "Полвиста"},
+                {"pref.game.vote_misere_select_title", "Мизер"},
+                {"pref.game.vote_misere_select_message", "Ловите мизер?"},
+                {"pref.game.vote_misere_select_lovly", "Ловлю"},
+                {"pref.game.vote_misere_select_pass", "Пас"},
+                {"pref.game.vote_open_or_close_title", "Открытая игра?"},
+                {"pref.game.vote_open_or_close_message", "Играть открыто или в тёмную?"},
+                {"pref.game.vote_open_or_close_open", "Открыто"},
+                {"pref.game.vote_open_or_close_close", "В тёмную"},
+                {"pref.game.pulya_close", "Закрыть"}};
+            auto it = texts.find(key);
+            return it != texts.end() ? it->second : fallback.value_or("");
+        });
+    }
+};
+
+TEST_P(PrefShots, EveryWindowOverTheTable)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    enter();
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("preference", error))
+        GTEST_SKIP() << "no window: " << error;
+    const char* env = std::getenv("BV_SHOTS_DIR");
+    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
+    std::filesystem::create_directories(dir);
+    my()->m_pulya = 12;
+    my()->m_mountain = 4;
+    everyWindow([&](const char* name) {
+        std::string file = std::string("pref-") + name + "-" + GetParam() + ".png";
+        for (auto& c : file)
+            if (c == ' ' || c == ',')
+                c = '_';
+        ASSERT_TRUE(window.draw(dir / file, &error)) << name << ": " << error;
+        EXPECT_GT(std::filesystem::file_size(dir / file), 0u) << name;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PrefShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
