@@ -93,6 +93,7 @@ std::shared_ptr<Views::BVVSelection> optionCell(const BVNodePtr& parent, int32_t
     s->m_toggle = t;
     auto l = label(n->addChild("Label"), Style::textBody, Style::text, Align::MiddleCenter);
     Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
     s->m_text = l;
     s->m_textStr = o.text;
     auto look = n->addComponent<OptionLook>();
