@@ -121,15 +121,18 @@ void lock(const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, std::initial
 
 std::string plain(const std::string& text)
 {
+    // Only whole tags go; a lone "<" is text.
     std::string out;
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>' && inTag)
-            inTag = false;
-        else if (!inTag)
-            out += c;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find('<', at);
+        const size_t close = open == std::string::npos ? open : text.find('>', open);
+        if (close == std::string::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        at = close + 1;
     }
     return out;
 }
