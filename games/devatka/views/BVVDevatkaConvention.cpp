@@ -39,11 +39,11 @@ BVMGameConventionPtr BVVDevatkaConvention::makeModel(const std::string& handle)
 void BVVDevatkaConvention::onAwake()
 {
     if (m_deckTitle)
-        m_deckTitle->setText(localizable("devatka.convention.deck", ""));
+        m_deckTitle->setText(localizable("devatka.convention.deck", "Deck"));
     if (m_deckSelectable) {
-        m_deckSelectable->setText(localizable("devatka.convention.deck_40", ""), 0);
-        m_deckSelectable->setText(localizable("devatka.convention.deck_36", ""), 1);
-        m_deckSelectable->setText(localizable("devatka.convention.deck_52", ""), 2);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_40", "40"), 0);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_36", "36"), 1);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_52", "52"), 2);
     }
 }
 

@@ -47,17 +47,17 @@ BVMGameConventionPtr BVVDominoConvention::makeModel(const std::string& handle)
 void BVVDominoConvention::onAwake()
 {
     if (m_maxscoreTitle)
-        m_maxscoreTitle->setText(localizable("domino.convention.maxscore"));
+        m_maxscoreTitle->setText(localizable("domino.convention.maxscore", "Up to"));
     if (m_doborTitle)
-        m_doborTitle->setText(localizable("domino.convention.dobor"));
+        m_doborTitle->setText(localizable("domino.convention.dobor", "Drawing"));
     if (m_maxscoreSelectable) {
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_50"), 0);
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_100"), 1);
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_150"), 2);
+        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_50", "50"), 0);
+        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_100", "100"), 1);
+        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_150", "150"), 2);
     }
     if (m_doborSelectable) {
-        m_doborSelectable->setText(localizable("domino.convention.dobor_on"), 1);
-        m_doborSelectable->setText(localizable("domino.convention.dobor_off"), 0);
+        m_doborSelectable->setText(localizable("domino.convention.dobor_on", "On"), 1);
+        m_doborSelectable->setText(localizable("domino.convention.dobor_off", "Off"), 0);
     }
 }
 
