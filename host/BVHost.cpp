@@ -36,6 +36,15 @@
 #include "games/bura/BVVBuraView.h"
 #include "games/bura/BVVBuraConventionTemplates.h"
 #include "games/durak/BVVDurakConventionTemplates.h"
+#include "games/debertz/views/BVVDebertzConvention.h"
+#include "games/debertz/views/BVVDebertzQuickConvention.h"
+#include "games/devatka/views/BVVDevatkaQuickConvention.h"
+#include "games/domino/views/BVVDominoQuickConvention.h"
+#include "games/joker/views/BVVJokerConvention.h"
+#include "games/joker/views/BVVJokerQuickConvention.h"
+#include "games/thousand/views/BVVTysachaConvention.h"
+#include "games/thousand/views/BVVTysachaQuickConvention.h"
+#include "games/yahtzee/views/BVVYahtzeeQuickConvention.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -181,22 +190,31 @@ void installGames()
         } else if (h == "thousand") {
             d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
             d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
+            d->GameConventionView = Game::Tysacha::BVVTysachaConvention::registerTemplate();
+            d->GameQuickConventionView = Game::Tysacha::BVVTysachaQuickConvention::registerTemplate();
         } else if (h == "joker") {
             d->m_gameAdapterName = Game::Joker::BVAJoker::kClassName;
             d->GameView = Game::Joker::BVVJoker::registerTemplate();
+            d->GameConventionView = Game::Joker::BVVJokerConvention::registerTemplate();
+            d->GameQuickConventionView = Game::Joker::BVVJokerQuickConvention::registerTemplate();
         } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
             d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
+            d->GameQuickConventionView = Game::Yahtzee::BVVYahtzeeQuickConvention::registerTemplate();
         } else if (h.rfind("domino_", 0) == 0) {
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             d->GameView = Game::Domino::BVVDomino::registerTemplate();
             d->GameConventionView = Game::Domino::BVVDominoConventionTemplates::convention();
+            d->GameQuickConventionView = Game::Domino::BVVDominoQuickConvention::registerTemplate();
         } else if (h == "debertz") {
             d->m_gameAdapterName = Game::Debertz::BVADebertz::kClassName;
             d->GameView = Game::Debertz::BVVDebertz::registerTemplate();
+            d->GameConventionView = Game::Debertz::BVVDebertzConvention::registerTemplate();
+            d->GameQuickConventionView = Game::Debertz::BVVDebertzQuickConvention::registerTemplate();
         } else if (h == "devatka") {
             d->m_gameAdapterName = Game::Devatka::BVADevatka::kClassName;
             d->GameView = Game::Devatka::BVVDevatka::registerTemplate();
             d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
+            d->GameQuickConventionView = Game::Devatka::BVVDevatkaQuickConvention::registerTemplate();
         } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
             d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
             d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName

@@ -93,6 +93,7 @@ std::shared_ptr<Views::BVVSelection> optionCell(const BVNodePtr& parent, int32_t
     s->m_toggle = t;
     auto l = label(n->addChild("Label"), Style::textBody, Style::text, Align::MiddleCenter);
     Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
     s->m_text = l;
     s->m_textStr = o.text;
     auto look = n->addComponent<OptionLook>();
@@ -162,14 +163,20 @@ std::pair<std::shared_ptr<Platform::BVImageGraphic>, std::shared_ptr<Platform::B
     return {image, label(name, Style::textTitle)};
 }
 
+// A long title or text (a long translation, a narrow phone) shrinks to its row instead of
+// running past the column.
 std::shared_ptr<Platform::BVLabel> title(const BVNodePtr& content, const std::string& name)
 {
-    return label(row(content, name, Style::textHeading + Style::gap), Style::textHeading, Style::textMuted);
+    auto l = label(row(content, name, Style::textHeading + Style::gap), Style::textHeading, Style::textMuted);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    return l;
 }
 
 std::shared_ptr<Platform::BVLabel> text(const BVNodePtr& content, const std::string& name)
 {
-    return label(row(content, name, Style::touchMin));
+    auto l = label(row(content, name, Style::touchMin));
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    return l;
 }
 
 std::shared_ptr<Views::BVVSelectableGroup> radio(const BVNodePtr& content, const std::string& name,

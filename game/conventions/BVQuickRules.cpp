@@ -48,4 +48,14 @@ std::optional<int32_t> BVQuickRules::preferred(const std::vector<std::string>& v
     return prefer;
 }
 
+std::optional<int32_t> BVQuickRules::timeEntry(const std::vector<std::string>& values, int32_t firstGame,
+                                               int32_t firstTurn, bool preferQuick)
+{
+    if (values.empty())
+        return std::nullopt;
+    if (values.size() == 1)
+        return values.front() == std::to_string(firstGame) + "+" + std::to_string(firstTurn) ? 0 : 1;
+    return preferQuick ? 0 : 1;
+}
+
 } // namespace BV::Game

@@ -30,6 +30,10 @@ public:
     static std::optional<bool> flag(const std::vector<std::string>& values, int32_t onValue, bool prefer);
     // One value: that number; several: `prefer`.
     static std::optional<int32_t> preferred(const std::vector<std::string>& values, int32_t prefer);
+    // The entry of a two-entry time choice: one value gives 0 when it reads as the first entry
+    // ("<game seconds>+<turn seconds>"), else 1; several give 0 when `preferQuick`, else 1.
+    static std::optional<int32_t> timeEntry(const std::vector<std::string>& values, int32_t firstGame,
+                                            int32_t firstTurn, bool preferQuick);
 };
 
 } // namespace BV::Game

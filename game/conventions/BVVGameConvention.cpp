@@ -1,5 +1,6 @@
 #include "game/conventions/BVVGameConvention.h"
 
+#include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
 #include "game/framework/BVAGame.h"
 #include "game/framework/BVMGameConvention.h"
@@ -109,11 +110,20 @@ void BVVGameConvention::onStart()
     for (int32_t t : m.m_timeTurnList)
         m_timeTurnList.push_back(timeText(t));
     bool times = false;
-    if (m_timeGameDropdown && m_timeTurnDropdown) {
-        m_timeGameDropdown->setOptions(m_timesList);
-        m_timeTurnDropdown->setOptions(m_timesList);
-        m_timeGameDropdown->setValue(positionOf(m.m_timeGameList, m.m_timeGame), timeText(m.m_timeGame));
-        m_timeTurnDropdown->setValue(positionOf(m.m_timeTurnList, m.m_timeTurn), timeText(m.m_timeTurn));
+    // A page may carry one choice for both times (its time choices pair them index for index).
+    if (m_timeGameDropdown || m_timeTurnDropdown) {
+        // The labels' markup ("5m <i>+20s</i>") is not drawn: the choice shows plain text.
+        std::vector<std::string> labels;
+        for (const auto& t : m_timesList)
+            labels.push_back(ConventionPage::plain(t));
+        if (m_timeGameDropdown) {
+            m_timeGameDropdown->setOptions(labels);
+            m_timeGameDropdown->setValue(positionOf(m.m_timeGameList, m.m_timeGame), timeText(m.m_timeGame));
+        }
+        if (m_timeTurnDropdown) {
+            m_timeTurnDropdown->setOptions(labels);
+            m_timeTurnDropdown->setValue(positionOf(m.m_timeTurnList, m.m_timeTurn), timeText(m.m_timeTurn));
+        }
         setText(m_timeGame, timeText(m.m_timeGame));
         setText(m_timeTurn, timeText(m.m_timeTurn));
         times = true;

@@ -1,5 +1,6 @@
 #include "game/conventions/BVVGameQuickConvention.h"
 
+#include "game/conventions/BVQuickRules.h"
 #include "game/conventions/BVVGameConvention.h"
 #include "game/framework/BVMGameConvention.h"
 #include "game/framework/IBVGameHost.h"
@@ -15,6 +16,7 @@
 #include "ui/modals/BVVModalYesNo.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/templates/BVVSpriteStorage.h"
+#include "ui/view/BVVSelectable.h"
 
 #include <algorithm>
 
@@ -154,6 +156,41 @@ void BVVGameQuickConvention::onCreateTouch()
         m_table->convention()->setXml(m_model->saveConvention(true));
     m_table->m_wantToQuickPlay = true;
     eventSend(kApplyEvent, m_table);
+}
+
+void BVVGameQuickConvention::preset(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group, const char* key)
+{
+    if (!group || !m_model)
+        return;
+    auto* values = m_model->filter(key);
+    const bool was = m_presetting;
+    m_presetting = true;
+    group->setSelected(values ? std::vector<std::string>(*values) : std::vector<std::string>{});
+    m_presetting = was;
+}
+
+std::vector<std::string> BVVGameQuickConvention::store(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group,
+                                                       const char* key)
+{
+    auto values = group ? group->selectedValues() : std::vector<std::string>{};
+    if (m_model)
+        m_model->setFilter(key, values);
+    return values;
+}
+
+void BVVGameQuickConvention::applyTimes(const std::vector<std::string>& values, bool preferQuick)
+{
+    if (!m_model || m_model->m_timeGameList.empty() || m_model->m_timeTurnList.empty())
+        return;
+    auto entry = BVQuickRules::timeEntry(values, m_model->m_timeGameList.front(), m_model->m_timeTurnList.front(),
+                                         preferQuick);
+    if (!entry)
+        return;
+    const auto e = static_cast<size_t>(*entry);
+    if (e < m_model->m_timeGameList.size() && e < m_model->m_timeTurnList.size()) {
+        m_model->m_timeGame = m_model->m_timeGameList[e];
+        m_model->m_timeTurn = m_model->m_timeTurnList[e];
+    }
 }
 
 void BVVGameQuickConvention::destroy()

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace BV::Views {
+class BVVSelectableMultiGroup;
+}
+
 namespace BV::Game {
 
 class BVVGameQuickConvention : public BVVGameObject {
@@ -53,6 +57,16 @@ protected:
     void onStart() override;
     // The game's settings model for the table's handle, or none for a handle it does not know.
     virtual BVMGameConventionPtr makeModel(const std::string& handle) { return nullptr; }
+
+    // Switches on in `group` exactly the values of the model's filter `key`; the group's change
+    // handlers see m_presetting and wait for the screen to run them in its own order.
+    void preset(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group, const char* key);
+    // The values switched on in `group`, stored as the model's filter `key` (none without a group).
+    std::vector<std::string> store(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group, const char* key);
+    // The model's turn and game times take the entry of a two-entry time choice the "times"
+    // values name (BVQuickRules::timeEntry); no value keeps them.
+    void applyTimes(const std::vector<std::string>& values, bool preferQuick);
+    bool m_presetting = false;
 
 private:
     void onBalance(const Common::BVEventPtr& e);

@@ -48,28 +48,12 @@ void BVVBuraQuickConvention::onStart()
     BVVGameQuickConvention::onStart();
     if (!m_model)
         return;
-    m_presetting = true;
-    auto preset = [this](const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, const char* key) {
-        if (!g)
-            return;
-        auto* values = m_model->filter(key);
-        g->setSelected(values ? std::vector<std::string>(*values) : std::vector<std::string>{});
-    };
     preset(m_placesSelectable, "places");
     preset(m_maxscoreSelectable, "maxscore");
     preset(m_facedownSelectable, "facedown");
-    m_presetting = false;
     onPlacesChange(true);
     onFacedownChange(true);
     onMaxscoreChange(true);
-}
-
-std::vector<std::string> BVVBuraQuickConvention::store(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group,
-                                                       const char* key)
-{
-    auto values = group ? group->selectedValues() : std::vector<std::string>{};
-    m_model->setFilter(key, values);
-    return values;
 }
 
 void BVVBuraQuickConvention::onPlacesChange(bool)

@@ -3,6 +3,7 @@
 #include "games/durak/BVMDurakConvention.h"
 
 #include "core/BVCommon.h"
+#include "game/conventions/BVConventionPage.h"
 #include "ui/view/BVVSelectable.h"
 
 namespace BV::Game::Durak {
@@ -10,18 +11,8 @@ namespace BV::Game::Durak {
 namespace {
 
 using Convention::BVMDurakConvention;
-
-void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text)
-{
-    if (l)
-        l->setText(text);
-}
-
-void enable(const std::shared_ptr<Views::BVVSelectableGroup>& g, const std::string& value, bool on)
-{
-    if (auto s = g ? g->getSelectable(value) : nullptr)
-        s->setInteractable(on);
-}
+using ConventionPage::lock;
+using ConventionPage::setText;
 
 } // namespace
 
@@ -55,8 +46,7 @@ void BVVDurakConvention::onStart()
         model->m_placeCount = 4;
         setText(m_placeCountTitle, "2 x 2");
         m_placeCountSelectable->setSelected("4");
-        for (const char* v : {"2", "3", "5", "6"})
-            enable(m_placeCountSelectable, v, false);
+        lock(m_placeCountSelectable, {"2", "3", "5", "6"}, false);
         // Released: the group's later switches change nothing.
         m_teamFixed = true;
     }
@@ -94,9 +84,9 @@ void BVVDurakConvention::onRecheck(const Common::BVEventPtr&)
     if (!m_model)
         return;
     const int32_t seats = m_model->m_placeCount;
-    enable(m_gameTypeSelectable, "2", seats < 5);
-    enable(m_gameTypeSelectable, "3", seats >= 4);
-    enable(m_neighboursSelectable, "2", seats >= 4);
+    lock(m_gameTypeSelectable, {"2"}, seats < 5);
+    lock(m_gameTypeSelectable, {"3"}, seats >= 4);
+    lock(m_neighboursSelectable, {"2"}, seats >= 4);
 }
 
 void BVVDurakConvention::onGameTypeChange(bool)

@@ -3,19 +3,13 @@
 #include "games/durak/BVVDurakConvention.h"
 #include "games/durak/BVVDurakQuickConvention.h"
 
-#include "game/conventions/BVConventionKit.h"
-#include "game/conventions/BVVConventionChoice.h"
-#include "platform/scene/BVNode.h"
-#include "ui/style/BVVKit.h"
-#include "ui/view/BVVButtons.h"
-#include "ui/view/BVVSelectable.h"
+#include "game/conventions/BVConventionPage.h"
 
 namespace BV::Game::Durak {
 
 namespace {
 
-namespace Kit = Views::Kit;
-namespace Style = Views::Style;
+namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Platform::BVNodePtr;
 
@@ -23,103 +17,49 @@ const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "
 const std::vector<CK::Option> kDecks{{"1", "36"}, {"2", "24"}, {"3", "52"}};
 const std::vector<CK::Option> kOffOn{{"1", "Off"}, {"2", "On"}};
 
-// The fixed game and turn times on one row, each after its caption.
-void fixedTimes(const BVNodePtr& content, std::shared_ptr<Platform::BVLabel>& game,
-                std::shared_ptr<Platform::BVLabel>& turn)
-{
-    auto row = content->addChild("Times");
-    Kit::prefer(row, -1.0f, Style::touchMin);
-    auto half = [&](const char* name, float from, float to, const char* caption) {
-        auto n = row->addChild(name);
-        n->transform().setAnchors({from, 0.0f}, {to, 1.0f});
-        n->transform().setOffsetMin({0.0f, 0.0f});
-        n->transform().setOffsetMax({0.0f, 0.0f});
-        auto c = n->addChild("Caption");
-        c->transform().setAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
-        c->transform().setOffsetMin({0.0f, 0.0f});
-        c->transform().setOffsetMax({0.0f, 0.0f});
-        Kit::label(c, Style::textBody, Style::textMuted, Platform::BVLabel::Alignment::MiddleLeft)->setText(caption);
-        auto v = n->addChild("Value");
-        v->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
-        v->transform().setOffsetMin({0.0f, 0.0f});
-        v->transform().setOffsetMax({-Style::gap, 0.0f});
-        return Kit::label(v, Style::textHeading, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
-    };
-    game = half("Game", 0.0f, 0.5f, "Game");
-    turn = half("Turn", 0.5f, 1.0f, "Move");
-}
-
 BVNodePtr conventionNode()
 {
     using S = BVVDurakConvention;
-    auto f = CK::frame(S::templateName);
-    auto s = f.root->addComponent<S>();
-    const auto& c = f.content;
-    std::tie(s->m_gameIcon, s->m_gameName) = CK::heading(c);
-    s->m_placeCountTitle = CK::title(c, "PlacesTitle");
-    s->m_placeCountSelectable = CK::radio(c, "Places", kSeats, CK::call(f.root, &S::onPlacesChangeDurak));
-    s->m_betTitle = CK::title(c, "BetTitle");
-    s->m_betDropdown = CK::choice(c, "Bet", CK::call(f.root, &S::onBetChange));
-    s->m_timeTitle = CK::title(c, "TimeTitle");
-    fixedTimes(c, s->m_timeGameFixed, s->m_timeTurnFixed);
-    s->m_gameTypeTitle = CK::title(c, "DeckTitle");
-    s->m_gameTypeSelectable = CK::radio(c, "Deck", kDecks, CK::call(f.root, &S::onGameTypeChange));
-    s->m_priorityTitle = CK::title(c, "PriorityTitle");
-    s->m_prioritySelectable = CK::radio(c, "Priority", kOffOn, CK::call(f.root, &S::onPriorityChange));
-    s->m_neighboursTitle = CK::title(c, "NeighboursTitle");
-    s->m_neighboursSelectable = CK::radio(c, "Neighbours", kOffOn, CK::call(f.root, &S::onNeighboursChange));
-    std::tie(s->m_changePasswordToggle, s->m_privateLabel) =
-        CK::toggle(c, "Private", CK::call(f.root, &S::onPrivateChange));
-    s->m_passwordInputField = CK::password(c, "PasswordInputField", CK::call(f.root, &S::onPasswordChange),
-                                           CK::call(f.root, &S::onPasswordEnd));
-    s->m_createButton = CK::button(f.bottom, "CreateButton", true, CK::call(f.root, &S::onCreateTouch));
-    s->m_createTimer = Kit::label(f.bottom->addChild("CreateTimer"), Style::textBody, Style::textMuted);
-    Kit::prefer(s->m_createTimer->node(), -1.0f, Style::textBody + Style::gap);
-    return f.root;
+    return Page::createPage<S>(
+        {Page::Seats::Choice, kSeats, Page::Times::Fixed},
+        [](S& s, const CK::Frame& f) {
+            s.m_gameTypeSelectable = Page::radioRow(f, "Deck", s.m_gameTypeTitle, kDecks, &S::onGameTypeChange);
+            s.m_prioritySelectable = Page::radioRow(f, "Priority", s.m_priorityTitle, kOffOn, &S::onPriorityChange);
+            s.m_neighboursSelectable =
+                Page::radioRow(f, "Neighbours", s.m_neighboursTitle, kOffOn, &S::onNeighboursChange);
+        },
+        &S::onPlacesChangeDurak);
 }
 
 BVNodePtr quickNode()
 {
     using S = BVVDurakQuickConvention;
-    auto f = CK::frame(S::templateName);
-    auto s = f.root->addComponent<S>();
-    const auto& c = f.content;
-    std::tie(s->m_gameIcon, s->m_gameName) = CK::heading(c);
-    s->m_placesTitle = CK::title(c, "PlacesTitle");
-    s->m_placesSelectable = CK::multi(c, "Places", kSeats, CK::call(f.root, &S::onPlacesChange));
-    s->m_deckTitle = CK::title(c, "DeckTitle");
-    s->m_deckSelectable = CK::multi(c, "Deck", kDecks, CK::call(f.root, &S::onDeckChange));
-    s->m_addnearonlyTitle = CK::title(c, "NeighboursTitle");
-    s->m_addnearonlySelectable = CK::multi(c, "Neighbours", kOffOn, CK::call(f.root, &S::onAddnearonlyChange));
-    s->m_betTitle = CK::title(c, "BetTitle");
-    s->m_bet = CK::stepper(c, "Bet", CK::call(f.root, &S::onBetChange), nullptr);
-    CK::title(c, "BetMaxTitle")->setText("Up to");
-    s->m_betMax = CK::stepper(c, "BetMax", nullptr, CK::call(f.root, &S::onBetMaxChange));
-    s->m_createButton = CK::button(f.bottom, "JoinButton", true, CK::call(f.root, &S::onCreateTouchDurak));
-    return f.root;
+    return Page::quickPage<S>(
+        [](S& s, const CK::Frame& f) {
+            s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kSeats, &S::onPlacesChange);
+            s.m_deckSelectable = Page::multiRow(f, "Deck", s.m_deckTitle, kDecks, &S::onDeckChange);
+            s.m_addnearonlySelectable =
+                Page::multiRow(f, "Neighbours", s.m_addnearonlyTitle, kOffOn, &S::onAddnearonlyChange);
+        },
+        &S::onCreateTouchDurak);
 }
 
 } // namespace
 
 void BVVDurakConventionTemplates::registerAll()
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (!lib.get(BVVDurakConvention::templateName))
-        lib.add(BVVDurakConvention::templateName, conventionNode);
-    if (!lib.get(BVVDurakQuickConvention::templateName))
-        lib.add(BVVDurakQuickConvention::templateName, quickNode);
+    convention();
+    quickConvention();
 }
 
 Platform::BVTemplatePtr BVVDurakConventionTemplates::convention()
 {
-    registerAll();
-    return Platform::BVTemplateLibrary::current().get(BVVDurakConvention::templateName);
+    return Page::registerOnce(BVVDurakConvention::templateName, conventionNode);
 }
 
 Platform::BVTemplatePtr BVVDurakConventionTemplates::quickConvention()
 {
-    registerAll();
-    return Platform::BVTemplateLibrary::current().get(BVVDurakQuickConvention::templateName);
+    return Page::registerOnce(BVVDurakQuickConvention::templateName, quickNode);
 }
 
 } // namespace BV::Game::Durak

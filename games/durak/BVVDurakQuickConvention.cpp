@@ -2,6 +2,7 @@
 
 #include "games/durak/BVMDurakConvention.h"
 
+#include "game/conventions/BVConventionPage.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <algorithm>
@@ -11,18 +12,7 @@ namespace BV::Game::Durak {
 namespace {
 
 using Convention::BVMDurakConvention;
-
-void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text)
-{
-    if (l)
-        l->setText(text);
-}
-
-void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
-{
-    if (auto n = c ? c->node() : nullptr)
-        n->setActive(on);
-}
+using ConventionPage::setText;
 
 } // namespace
 
@@ -61,36 +51,16 @@ void BVVDurakQuickConvention::onStart()
     BVVGameQuickConvention::onStart();
     if (!m_model)
         return;
-    m_presetting = true;
-    auto preset = [this](const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, const char* key) {
-        if (!g)
-            return;
-        auto* values = m_model->filter(key);
-        g->setSelected(values ? std::vector<std::string>(*values) : std::vector<std::string>{});
-    };
     preset(m_placesSelectable, "places");
     preset(m_deckSelectable, "deck");
     preset(m_addnearonlySelectable, "addnearonly");
-    m_presetting = false;
     onDeckChange(true);
     if (m_model->m_teamplay) {
-        for (auto c : {std::static_pointer_cast<Platform::BVComponent>(m_placesTitle),
-                       std::static_pointer_cast<Platform::BVComponent>(m_placesSelectable),
-                       std::static_pointer_cast<Platform::BVComponent>(m_addnearonlyTitle),
-                       std::static_pointer_cast<Platform::BVComponent>(m_addnearonlySelectable)})
-            setShown(c, false);
+        ConventionPage::show({m_placesTitle, m_placesSelectable, m_addnearonlyTitle, m_addnearonlySelectable}, false);
         return;
     }
     onPlacesChange(true);
     onAddnearonlyChange(true);
-}
-
-std::vector<std::string> BVVDurakQuickConvention::store(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group,
-                                                        const char* key)
-{
-    auto values = group ? group->selectedValues() : std::vector<std::string>{};
-    m_model->setFilter(key, values);
-    return values;
 }
 
 void BVVDurakQuickConvention::onPlacesChange(bool)

@@ -39,10 +39,6 @@ protected:
     void onCreate() override;
     void onStart() override;
     BVMGameConventionPtr makeModel(const std::string& handle) override;
-
-private:
-    std::vector<std::string> store(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group, const char* key);
-    bool m_presetting = false;
 };
 
 } // namespace BV::Game::Durak

@@ -4,18 +4,13 @@
 #include "games/devatka/BVMDevatkaConvention.h"
 
 #include "core/BVCommon.h"
-#include "game/conventions/BVConventionKit.h"
-#include "game/conventions/BVVConventionChoice.h"
-#include "platform/scene/BVNode.h"
-#include "ui/style/BVVKit.h"
-#include "ui/view/BVVButtons.h"
+#include "game/conventions/BVConventionPage.h"
 #include "ui/view/BVVSelectable.h"
 
 namespace BV::Game::Devatka::Convention {
 
 namespace {
-namespace Kit = Views::Kit;
-namespace Style = Views::Style;
+namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 
 const std::vector<CK::Option> kSeats{{"3", "3"}, {"4", "4"}};
@@ -25,35 +20,15 @@ const std::vector<CK::Option> kDecks{{"2", "40"}, {"0", "36"}, {"1", "52"}};
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVDevatkaConvention;
-    auto f = CK::frame(S::templateName);
-    auto s = f.root->addComponent<S>();
-    const auto& c = f.content;
-    std::tie(s->m_gameIcon, s->m_gameName) = CK::heading(c);
-    s->m_placeCountTitle = CK::title(c, "PlacesTitle");
-    s->m_placeCountSelectable = CK::radio(c, "Places", kSeats, CK::call(f.root, &S::onPlacesChange));
-    s->m_betTitle = CK::title(c, "BetTitle");
-    s->m_betDropdown = CK::choice(c, "Bet", CK::call(f.root, &S::onBetChange));
-    s->m_timeTitle = CK::title(c, "TimeTitle");
-    s->m_timeGameDropdown = CK::choice(c, "Time", CK::call(f.root, &S::onTimeChange));
-    s->m_deckTitle = CK::title(c, "DeckTitle");
-    s->m_deckSelectable = CK::radio(c, "Deck", kDecks, CK::call(f.root, &S::onMaxscoreChange));
-    std::tie(s->m_changePasswordToggle, s->m_privateLabel) =
-        CK::toggle(c, "Private", CK::call(f.root, &S::onPrivateChange));
-    s->m_passwordInputField = CK::password(c, "PasswordInputField", CK::call(f.root, &S::onPasswordChange),
-                                           CK::call(f.root, &S::onPasswordEnd));
-    s->m_createButton = CK::button(f.bottom, "CreateButton", true, CK::call(f.root, &S::onCreateTouch));
-    s->m_createTimer = Kit::label(f.bottom->addChild("CreateTimer"), Style::textBody, Style::textMuted);
-    Kit::prefer(s->m_createTimer->node(), -1.0f, Style::textBody + Style::gap);
-    return f.root;
+    return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
+        s.m_deckSelectable = Page::radioRow(f, "Deck", s.m_deckTitle, kDecks, &S::onMaxscoreChange);
+    });
 }
 } // namespace
 
 Platform::BVTemplatePtr BVVDevatkaConvention::convention()
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, conventionNode);
+    return Page::registerOnce(templateName, conventionNode);
 }
 
 BVMGameConventionPtr BVVDevatkaConvention::makeModel(const std::string& handle)
@@ -64,11 +39,11 @@ BVMGameConventionPtr BVVDevatkaConvention::makeModel(const std::string& handle)
 void BVVDevatkaConvention::onAwake()
 {
     if (m_deckTitle)
-        m_deckTitle->setText(localizable("devatka.convention.deck", ""));
+        m_deckTitle->setText(localizable("devatka.convention.deck", "Deck"));
     if (m_deckSelectable) {
-        m_deckSelectable->setText(localizable("devatka.convention.deck_40", ""), 0);
-        m_deckSelectable->setText(localizable("devatka.convention.deck_36", ""), 1);
-        m_deckSelectable->setText(localizable("devatka.convention.deck_52", ""), 2);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_40", "40"), 0);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_36", "36"), 1);
+        m_deckSelectable->setText(localizable("devatka.convention.deck_52", "52"), 2);
     }
 }
 

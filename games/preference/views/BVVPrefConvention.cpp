@@ -4,10 +4,8 @@
 #include "games/preference/views/BVVPrefConventionRules.h"
 
 #include "core/BVCommon.h"
-#include "game/conventions/BVConventionKit.h"
+#include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
-#include "ui/style/BVVKit.h"
-#include "ui/view/BVVButtons.h"
 #include "ui/view/BVVSelectable.h"
 
 namespace BV::Game::Pref {
@@ -15,8 +13,6 @@ namespace BV::Game::Pref {
 namespace {
 
 namespace CK = ConventionKit;
-namespace Kit = Views::Kit;
-namespace Style = Views::Style;
 using Convention::BVMPrefConvention;
 using ConventionRules::Lock;
 
@@ -54,37 +50,26 @@ Platform::BVNodePtr pageNode()
     s->m_betDropdown = CK::choice(c, "Bet", CK::call(f.root, &S::onBetChangePref));
     s->m_whistPriceTitle = CK::title(c, "WhistPriceTitle");
     s->m_whistPriceDropdown = CK::choice(c, "WhistPrice", CK::call(f.root, &S::onWhistPriceChange));
-    s->m_gameTypeTitle = CK::title(c, "GameTypeTitle");
-    s->m_gameTypeSelectableGroup = CK::radio(c, "GameType", kVariants, CK::call(f.root, &S::onGameTypeChange));
-    s->m_pulyaDlinaTitle = CK::title(c, "PulyaDlinaTitle");
-    s->m_pulyaDlinaSelectableGroup = CK::radio(c, "PulyaDlina", {{"10", "10"}, {"20", "20"}, {"30", "30"}},
-                                               CK::call(f.root, &S::onPulyaDlinaChange));
-    s->m_raspasyProgressTitle = CK::title(c, "RaspasyProgressTitle");
+    using ConventionPage::radioRow;
+    s->m_gameTypeSelectableGroup = radioRow(f, "GameType", s->m_gameTypeTitle, kVariants, &S::onGameTypeChange);
+    s->m_pulyaDlinaSelectableGroup = radioRow(f, "PulyaDlina", s->m_pulyaDlinaTitle,
+                                              {{"10", "10"}, {"20", "20"}, {"30", "30"}}, &S::onPulyaDlinaChange);
     s->m_raspasyProgressSelectableGroup =
-        CK::radio(c, "RaspasyProgress", kProgress, CK::call(f.root, &S::onRaspasyProgressChange));
-    s->m_raspasyExitTitle = CK::title(c, "RaspasyExitTitle");
-    s->m_raspasyExitSelectableGroup = CK::radio(c, "RaspasyExit", kExit, CK::call(f.root, &S::onRaspasyExitChange));
+        radioRow(f, "RaspasyProgress", s->m_raspasyProgressTitle, kProgress, &S::onRaspasyProgressChange);
+    s->m_raspasyExitSelectableGroup =
+        radioRow(f, "RaspasyExit", s->m_raspasyExitTitle, kExit, &S::onRaspasyExitChange);
     for (size_t i = 0; i < 8; ++i) {
         s->m_ruleTitles[i] = CK::title(c, "RuleTitle" + std::to_string(i));
         s->m_ruleGroups[i] = CK::radio(c, "Rule" + std::to_string(i), kOnOff, CK::call(f.root, &S::onRuleChange));
     }
-    std::tie(s->m_changePasswordToggle, s->m_privateLabel) =
-        CK::toggle(c, "Private", CK::call(f.root, &S::onPrivateChange));
-    s->m_passwordInputField = CK::password(c, "PasswordInputField", CK::call(f.root, &S::onPasswordChange),
-                                           CK::call(f.root, &S::onPasswordEnd));
-    s->m_createButton = CK::button(f.bottom, "CreateButton", true, CK::call(f.root, &S::onCreateTouch));
-    s->m_createTimer = Kit::label(f.bottom->addChild("CreateTimer"), Style::textBody, Style::textMuted);
-    Kit::prefer(s->m_createTimer->node(), -1.0f, Style::textBody + Style::gap);
+    ConventionPage::createBottom(*s, f);
     return f.root;
 }
 } // namespace
 
 Platform::BVTemplatePtr BVVPrefConvention::registerTemplate()
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, pageNode);
+    return ConventionPage::registerOnce(templateName, pageNode);
 }
 
 BVMGameConventionPtr BVVPrefConvention::makeModel(const std::string& handle)

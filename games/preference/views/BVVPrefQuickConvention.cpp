@@ -2,8 +2,7 @@
 
 #include "games/preference/BVMPrefConvention.h"
 
-#include "game/conventions/BVConventionKit.h"
-#include "ui/style/BVVKit.h"
+#include "game/conventions/BVConventionPage.h"
 #include "ui/view/BVVSelectable.h"
 
 namespace BV::Game::Pref {
@@ -13,11 +12,7 @@ namespace {
 namespace CK = ConventionKit;
 using Convention::BVMPrefConvention;
 
-void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text)
-{
-    if (l)
-        l->setText(text);
-}
+using ConventionPage::setText;
 
 void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
 {
@@ -28,38 +23,28 @@ void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
 Platform::BVNodePtr quickNode()
 {
     using S = BVVPrefQuickConvention;
-    auto f = CK::frame(S::templateName);
-    auto s = f.root->addComponent<S>();
-    const auto& c = f.content;
-    std::tie(s->m_gameIcon, s->m_gameName) = CK::heading(c);
-    s->m_raspasyProgressTitle = CK::title(c, "ProgressTitle");
-    s->m_raspasyProgressSelectableSochi =
-        CK::multi(c, "ProgressSochi", {{"0", "-"}, {"1", "1,2,3"}}, CK::call(f.root, &S::onProgressChange));
-    s->m_raspasyProgressSelectablePiter =
-        CK::multi(c, "ProgressPiter", {{"2", "2,4,6"}, {"3", "2,4,8"}}, CK::call(f.root, &S::onProgressChange));
-    s->m_raspasyExitTitle = CK::title(c, "ExitTitle");
-    s->m_raspasyExitSelectableSochi =
-        CK::multi(c, "ExitSochi", {{"1", "6,6,6"}, {"2", "6,7,7"}}, CK::call(f.root, &S::onExitChange));
-    s->m_raspasyExitSelectablePiter =
-        CK::multi(c, "ExitPiter", {{"2", "6,7,7"}, {"3", "6,7,8"}}, CK::call(f.root, &S::onExitChange));
-    s->m_bonusForPrikupTitle = CK::title(c, "BonusTitle");
-    s->m_bonusForPrikupSelectable =
-        CK::multi(c, "Bonus", {{"0", "No"}, {"1", "Yes"}}, CK::call(f.root, &S::onBonusChange));
-    s->m_betTitle = CK::title(c, "BetTitle");
-    s->m_bet = CK::stepper(c, "Bet", CK::call(f.root, &S::onBetChange), nullptr);
-    CK::title(c, "BetMaxTitle")->setText("Up to");
-    s->m_betMax = CK::stepper(c, "BetMax", nullptr, CK::call(f.root, &S::onBetMaxChange));
-    s->m_createButton = CK::button(f.bottom, "JoinButton", true, CK::call(f.root, &S::onCreateTouch));
-    return f.root;
+    // Two groups each for progression and exit under one title: the screen shows one pair.
+    return ConventionPage::quickPage<S>([](S& s, const CK::Frame& f) {
+        const auto& c = f.content;
+        s.m_raspasyProgressTitle = CK::title(c, "ProgressTitle");
+        s.m_raspasyProgressSelectableSochi =
+            CK::multi(c, "ProgressSochi", {{"0", "-"}, {"1", "1,2,3"}}, CK::call(f.root, &S::onProgressChange));
+        s.m_raspasyProgressSelectablePiter =
+            CK::multi(c, "ProgressPiter", {{"2", "2,4,6"}, {"3", "2,4,8"}}, CK::call(f.root, &S::onProgressChange));
+        s.m_raspasyExitTitle = CK::title(c, "ExitTitle");
+        s.m_raspasyExitSelectableSochi =
+            CK::multi(c, "ExitSochi", {{"1", "6,6,6"}, {"2", "6,7,7"}}, CK::call(f.root, &S::onExitChange));
+        s.m_raspasyExitSelectablePiter =
+            CK::multi(c, "ExitPiter", {{"2", "6,7,7"}, {"3", "6,7,8"}}, CK::call(f.root, &S::onExitChange));
+        s.m_bonusForPrikupSelectable = ConventionPage::multiRow(f, "Bonus", s.m_bonusForPrikupTitle,
+                                                                {{"0", "No"}, {"1", "Yes"}}, &S::onBonusChange);
+    });
 }
 } // namespace
 
 Platform::BVTemplatePtr BVVPrefQuickConvention::registerTemplate()
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, quickNode);
+    return ConventionPage::registerOnce(templateName, quickNode);
 }
 
 BVMGameConventionPtr BVVPrefQuickConvention::makeModel(const std::string& handle)
