@@ -26,6 +26,7 @@ namespace {
 constexpr float kActionDelay = 0.01f;
 constexpr double kDialogDelay = 0.01;
 constexpr double kDialogLongest = 60.0;
+constexpr Platform::BVVector2 kFanCard{36.0f, 50.0f};
 
 Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
                          Platform::BVVector2 size)
@@ -44,6 +45,9 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
     if (!seat)
         return n;
+    // The size of another player's fanned cards (a seat without it fans them at no size).
+    if (key != "MY" && !n->find("card"))
+        n->addChild("card")->transform().setSizeDelta({kFanCard.x, kFanCard.y});
     // Palka, barrel and attempt side by side above the badge, the tricks of the round below.
     auto badge = n->find("Badge");
     auto counters = (badge ? badge : n)->addChild("Tysacha");
@@ -95,15 +99,15 @@ Platform::BVNodePtr buildView()
     view->redealTemplate = Modal::BVVTysachaModalTemplates::redeal();
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{72.0f, 100.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
+        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
         spot(layer, "Deck", {0.15f, 0.5f}, card);
         spot(layer, "Trash", {0.85f, 0.5f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {10.0f * card.x * 0.6f + card.x, card.y});
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {10.0f * card.x * 0.6f + card.x, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         // The spot in front of each seat: mine below, the upper left and right ones above, a
         // lower right one beside mine.
-        const float dx = card.x + Style::gap, dy = card.y / 2.0f - Style::gap;
-        const Platform::BVVector2 fronts[] = {{0.0f, -dy}, {-dx, dy}, {dx, dy}, {dx, -dy}};
+        const float dx = card.x + Style::gap, down = card.y / 4.0f, up = card.y * 0.35f;
+        const Platform::BVVector2 fronts[] = {{0.0f, -down}, {-dx, up}, {dx, up}, {dx, -down}};
         for (int i = 0; i < 4; ++i)
             Kit::place(field->addChild("card (" + std::to_string(i + 1) + ")"), {0.5f, 0.5f}, card, fronts[i]);
         spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
