@@ -1,6 +1,7 @@
 #include "games/debertz/views/BVVDebertzPlace.h"
 
 #include "core/BVCommon.h"
+#include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
 #include "games/debertz/BVMDebertz.h"
@@ -78,26 +79,10 @@ std::shared_ptr<BVVDebertzBella> badge(const Platform::BVNodePtr& parent, const 
 template <class Seat>
 Platform::BVNodePtr buildSeat(const std::string& key)
 {
-    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
-    auto n = shared ? shared->build() : nullptr;
-    auto base = n ? n->component<BVVGamePlace>() : nullptr;
-    if (!base)
+    Platform::BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
         return n;
-    auto seat = n->addComponent<Seat>();
-    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
-    seat->placeShinePlace = base->placeShinePlace;
-    seat->placeBasePlace = base->placeBasePlace;
-    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
-    seat->placeTimerGamePlace = base->placeTimerGamePlace;
-    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
-    seat->placeScorePlace = base->placeScorePlace;
-    seat->placeShineTemplate = base->placeShineTemplate;
-    seat->placeBaseTemplate = base->placeBaseTemplate;
-    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
-    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
-    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
-    seat->placeScoreTemplate = base->placeScoreTemplate;
-    n->removeComponent(base);
     auto holder = n->find("Badge");
     auto badges = (holder ? holder : n)->addChild("Combos");
     Kit::place(badges, {0.5f, 1.0f}, {4.0f * Style::touchMin, Style::touchMin}, {0.0f, Style::touchMin / 2.0f});

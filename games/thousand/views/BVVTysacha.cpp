@@ -26,7 +26,6 @@ namespace {
 constexpr float kActionDelay = 0.01f;
 constexpr double kDialogDelay = 0.01;
 constexpr double kDialogLongest = 60.0;
-constexpr Platform::BVVector2 kFanCard{36.0f, 50.0f};
 
 Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
                          Platform::BVVector2 size)
@@ -45,9 +44,6 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
     if (!seat)
         return n;
-    // The size of another player's fanned cards (a seat without it fans them at no size).
-    if (key != "MY" && !n->find("card"))
-        n->addChild("card")->transform().setSizeDelta({kFanCard.x, kFanCard.y});
     // Palka, barrel and attempt side by side above the badge, the tricks of the round below.
     auto badge = n->find("Badge");
     auto counters = (badge ? badge : n)->addChild("Tysacha");
