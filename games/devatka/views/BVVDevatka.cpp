@@ -68,7 +68,7 @@ Platform::BVNodePtr buildView()
             l->node()->setActive(false);
         }
         spot(layer, "Deck", {0.1f, 0.55f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.12f}, {Style::contentWidth, card.y});
+        spot(layer, "Player 0 Field", {0.5f, 0.3f}, {Style::contentWidth, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, card.x, card.y);
     }
     return n;
