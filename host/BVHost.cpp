@@ -295,7 +295,8 @@ std::string BVHost::usage()
            "  The host walks no road there unless --walk is given; a walk ends at its goal, and from\n"
            "  there the person drives.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
-           "  (a second screen of one name as NAME-2.png).\n"
+           "  (a second screen of one name as NAME-2.png); with --seat the seated table also as\n"
+           "  BVSGame-table.png and, six seconds on, BVSGame-table-2.png.\n"
            "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in, through\n"
            "  the game screen's join, and says so plainly when the join fails; the games: " +
            joined(games()) +
@@ -593,6 +594,7 @@ int BVHost::run()
         bool watching = false;
         bool walked = false; // the road reached its goal
         int32_t tableShotIn = 0; // frames until the seated table is shot
+        int32_t lateShotIn = 0;  // frames until a seat's table is shot again, its deal played out
         auto started = std::chrono::steady_clock::now();
         auto next = started;
         while (!m_stop) {
@@ -634,6 +636,8 @@ int BVHost::run()
                 // The seated table too: the game screen's own shot shows it still loading.
                 if (shot.empty() && shots && tableShotIn > 0 && --tableShotIn == 0)
                     shot = m_options.screenshots / "BVSGame-table.png";
+                if (shot.empty() && shots && lateShotIn > 0 && --lateShotIn == 0)
+                    shot = m_options.screenshots / "BVSGame-table-2.png";
                 std::string error;
                 if (!window->draw(shot, &error))
                     print("host: " + error);
@@ -679,8 +683,10 @@ int BVHost::run()
             }
             if (!m_options.seat.empty() && !seat.seated()) {
                 seat.step(print);
-                if (seat.seated())
+                if (seat.seated()) {
                     tableShotIn = 90; // the deal and the first dialog come in the next frames
+                    lateShotIn = 360; // the service's first moves and offers, a few seconds on
+                }
             }
             next += kFrame;
             now = std::chrono::steady_clock::now();

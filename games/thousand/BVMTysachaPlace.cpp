@@ -580,6 +580,7 @@ void BVMTysachaPlaceMy::turnCards(float, const BVCardSetPtr& cards)
         view->cardsPropertyShadowed(nullptr, false, false);
         return;
     }
+    m_cardsLit = cards;
     view->cardsPropertyActive(cards, true, true, 0.0f);
     view->cardsPropertyShadowed(cards, false, true);
 }

@@ -239,6 +239,8 @@ protected:
 
 private:
     IBVVTysacha* tableView() const;
+    // The hand lights a batch a frame later and only while the batch lives: the seat keeps it.
+    BVCardSetPtr m_cardsLit;
 };
 
 } // namespace Place

@@ -9,6 +9,11 @@
 #include "games/debertz/BVMDebertz.h"
 
 #include "game/framework/BVMGameRoundResult.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/cards/views/BVVCardTrump.h"
+#include "platform/files/BVResourceDir.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +266,61 @@ TEST_F(DebertzViews, TheSeatViewFinishesAnExchangeHalfASecondLater)
     EXPECT_EQ(seat->m_hand->cardCount(), 3);
     EXPECT_FALSE(seat->m_hand->cardFind(7));
     EXPECT_EQ(deb->m_trumpCard->id(), 7);
+}
+
+// With the kit's card pictures, so that every card has a view.
+struct DebertzCards : DebertzViews {
+    Platform::BVNodePtr storage;
+    DebertzCards()
+    {
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Card::BVVCardSpriteStorage::standard();
+        Card::BVVCardSet::install();
+    }
+};
+
+// The open trump card comes into the hand from its place; the card given away flies from the hand
+// to that place, within 1 s (500 ms of wait and a move of 0.5 s), and the open card then shows it.
+TEST_F(DebertzCards, TheGivenCardFliesToTheOpenTrumpCardWhichThenShowsIt)
+{
+    controller->m_joinType = Game::BVAGame::playerType;
+    controller->m_myPlace = 1;
+    table->enterAsPlayer();
+    probe.step();
+    ASSERT_TRUE(table->m_trumpCard);
+    deb->m_state = BVMDebertz::stateDrawing;
+    deb->m_deck->clean();
+    deb->m_deck->fill(20);
+    deb->m_deck->cardsUse("5,7,9")->move(deb->m_deck, my()->m_hand);
+    deb->m_trumpCard->setId(18);
+    run(1500);
+    auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(hand->livePieces().size(), 3u);
+    auto given = std::dynamic_pointer_cast<Card::BVVCard>(my()->m_hand->cardFind(7)->view());
+    ASSERT_TRUE(given);
+    const auto openAt = table->m_trumpCard->node()->worldRect();
+
+    my()->turnReplace(7);
+    auto taken = my()->m_hand->cardFind(18);
+    ASSERT_TRUE(taken);
+    auto takenView = std::dynamic_pointer_cast<Card::BVVCard>(taken->view());
+    ASSERT_TRUE(takenView) << "the open card comes into the hand with a view of its own";
+    EXPECT_EQ(hand->livePieces().size(), 4u);
+    run(400);
+    EXPECT_EQ(my()->m_hand->cardCount(), 4) << "the card given away waits 500 ms";
+    run(200);
+    EXPECT_EQ(my()->m_hand->cardCount(), 3);
+    EXPECT_EQ(hand->livePieces().size(), 3u) << "the hand closed up at once";
+    EXPECT_EQ(deb->m_trumpCard->id(), 0) << "the open card waits for the flying one";
+    std::weak_ptr<Platform::BVNode> flying = given->node();
+    ASSERT_FALSE(given->node()->isDestroyed());
+    run(600);
+    EXPECT_EQ(deb->m_trumpCard->id(), 7) << "the flown card lies open now";
+    EXPECT_TRUE(flying.expired() || flying.lock()->isDestroyed()) << "its flying view went";
+    const auto r = table->m_trumpCard->node()->worldRect();
+    EXPECT_EQ(r.x, openAt.x);
+    EXPECT_EQ(r.y, openAt.y);
 }
 
 } // namespace

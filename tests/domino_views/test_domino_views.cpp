@@ -173,6 +173,26 @@ TEST_F(DominoViews, EverySeatsHandGetsItsViewAndMyHandDrawsTheOffer)
     EXPECT_FALSE(my()->m_hand->view());
 }
 
+// Bones dealt from the stock into my hand are drawn at a bone's size.
+TEST_F(DominoViews, BonesDealtIntoMyHandAreDrawnAtABonesSize)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    view->roundBegin(true);
+    probe.step();
+    dom->m_stock->fill(14);
+    dom->m_stock->bonesUseCount(3)->move(dom->m_stock, my()->m_hand);
+    run(1500);
+    auto hand = std::dynamic_pointer_cast<Bone::BVVBoneCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(hand->livePieces().size(), 3u);
+    for (const auto& b : hand->livePieces()) {
+        const auto r = b->node()->worldRect();
+        EXPECT_GT(r.width, 0.0f);
+        EXPECT_GT(r.height, 0.0f);
+    }
+}
+
 TEST_F(DominoViews, OnlyDownAndUpSwipesPlay)
 {
     make("domino_classical", 2);

@@ -23,6 +23,7 @@
 #include "tests/service/BVServiceBots.h"
 #include "tests/service/BVServiceDomino.h"
 #include "tests/service/BVServiceDevatka.h"
+#include "tests/service/BVServiceJoker.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerBank.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDomino> domino;
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
+        std::unique_ptr<BV::Test::BVServiceJoker> joker;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -166,6 +168,8 @@ int main(int argc, char** argv)
                 debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
             else if (handle == "devatka")
                 devatka = std::make_unique<BV::Test::BVServiceDevatka>(service, joins);
+            else if (handle == "joker")
+                joker = std::make_unique<BV::Test::BVServiceJoker>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);

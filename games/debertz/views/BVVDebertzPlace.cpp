@@ -1,12 +1,16 @@
 #include "games/debertz/views/BVVDebertzPlace.h"
 
 #include "core/BVCommon.h"
+#include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
 #include "games/debertz/BVMDebertz.h"
 
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/hands/BVVHandParts.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "platform/scene/BVTween.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
@@ -78,26 +82,10 @@ std::shared_ptr<BVVDebertzBella> badge(const Platform::BVNodePtr& parent, const 
 template <class Seat>
 Platform::BVNodePtr buildSeat(const std::string& key)
 {
-    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
-    auto n = shared ? shared->build() : nullptr;
-    auto base = n ? n->component<BVVGamePlace>() : nullptr;
-    if (!base)
+    Platform::BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
         return n;
-    auto seat = n->addComponent<Seat>();
-    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
-    seat->placeShinePlace = base->placeShinePlace;
-    seat->placeBasePlace = base->placeBasePlace;
-    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
-    seat->placeTimerGamePlace = base->placeTimerGamePlace;
-    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
-    seat->placeScorePlace = base->placeScorePlace;
-    seat->placeShineTemplate = base->placeShineTemplate;
-    seat->placeBaseTemplate = base->placeBaseTemplate;
-    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
-    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
-    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
-    seat->placeScoreTemplate = base->placeScoreTemplate;
-    n->removeComponent(base);
     auto holder = n->find("Badge");
     auto badges = (holder ? holder : n)->addChild("Combos");
     Kit::place(badges, {0.5f, 1.0f}, {4.0f * Style::touchMin, Style::touchMin}, {0.0f, Style::touchMin / 2.0f});
@@ -318,22 +306,90 @@ void BVVDebertzSeat<Base>::updateDebertz2()
 
 // ---- The exchange
 
+// The open trump card's view of the table, or none.
 template <class Base>
-void BVVDebertzSeat<Base>::replaceBegin(const Card::BVMCardPtr&, const Card::BVMCardPtr& my)
+std::shared_ptr<Card::BVVCardTrump> BVVDebertzSeat<Base>::openTrumpView() const
+{
+    auto* table = dynamic_cast<BVVDebertz*>(this->m_game);
+    auto open = table ? table->m_trumpCard : nullptr;
+    return open && open->node() && !open->node()->isDestroyed() ? open : nullptr;
+}
+
+// The open trump card comes into my hand from its place on the table: its new view starts there
+// and the hand's layout moves it in; the card given away leaves 500 ms later.
+template <class Base>
+void BVVDebertzSeat<Base>::replaceBegin(const Card::BVMCardPtr& trump, const Card::BVMCardPtr& my)
 {
     hideTerz();
+    auto open = openTrumpView();
+    auto mine = my ? std::dynamic_pointer_cast<Card::BVVCard>(my->view()) : nullptr;
+    auto owner = mine ? mine->ownerNode() : nullptr;
+    auto storage = Card::BVVCardSpriteStorage::current();
+    auto pattern = storage ? storage->templateOf("card") : nullptr;
+    if (trump && open && owner && pattern && !trump->view())
+        if (auto v = Card::BVVCard::card(pattern, owner, trump)) {
+            trump->setView(v);
+            v->setDisclosed(true);
+            const auto at = Common::centreIn(open->node(), owner);
+            v->moveTo(at.x, at.y);
+            v->node()->transform().setRotation(open->node()->transform().rotation());
+            v->node()->transform().setLocalScale(open->node()->transform().localScale());
+        }
     this->eventSign(replaceEvent(), &BVVDebertzSeat::replaceEnd);
     this->eventSchedule(replaceEvent(), 1, 0, kDelayMs, my);
 }
 
+// The card given away leaves my hand, which closes up at once, and flies to the open trump
+// card's place in 0.5 s; there the open card takes it and its flying view goes.
 template <class Base>
 void BVVDebertzSeat<Base>::replaceEnd(const BV::Common::BVEventPtr&)
 {
     this->eventUnsign(replaceEvent(), &BVVDebertzSeat::replaceEnd);
-    if (auto seat = m_debertz.lock())
-        seat->replaceFinish();
-    if (m_hand)
+    auto seat = m_debertz.lock();
+    auto seven = seat ? seat->m_pendingReplace : nullptr;
+    auto v = seven ? std::dynamic_pointer_cast<Card::BVVCard>(seven->view()) : nullptr;
+    auto open = openTrumpView();
+    auto* game = seat ? seat->m_gameDebertz : nullptr;
+    auto parent = open ? open->node()->parent() : nullptr;
+    if (!seat || !v || !v->node() || !parent || !game || !game->m_trumpCard || !seat->m_hand ||
+        seat->m_hand->cardPos(seven) < 0) {
+        // Nothing to fly: the exchange ends at once.
+        if (seat)
+            seat->replaceFinish();
+        if (m_hand)
+            m_hand->restore();
+        return;
+    }
+    seat->m_pendingReplace.reset();
+    const int32_t cid = seven->id();
+    seat->m_hand->cardDel(seven);
+    if (m_hand) {
+        m_hand->removeCard(v);
+        m_hand->m_immediate = true;
         m_hand->restore();
+        m_hand->m_immediate = false;
+    }
+    const auto from = Common::centreIn(v->node(), parent);
+    parent->addChild(v->node());
+    v->moveTo(from.x, from.y);
+    std::weak_ptr<Card::BVMCardTrump> trumpCard = game->m_trumpCard;
+    v->onMoveEnd = [trumpCard, cid](Platform::BVComponent* c) {
+        auto* flown = dynamic_cast<Card::BVVCard*>(c);
+        if (!flown)
+            return;
+        // Clearing the callback ends this closure: what it holds is taken first.
+        auto open = trumpCard.lock();
+        const int32_t id = cid;
+        flown->onMoveEnd = nullptr;
+        if (open)
+            open->setId(id);
+        if (auto m = flown->model(); m && m->view().get() == static_cast<Card::IBVVCard*>(flown))
+            m->setView(nullptr);
+        flown->setModel(nullptr);
+        if (auto n = flown->node(); n && !n->isDestroyed())
+            n->destroy();
+    };
+    v->moveTo(open->x(), open->y(), 0.5f, 0.0f, static_cast<int32_t>(Platform::BVTweenMethod::EaseInOut));
 }
 
 // ---- Hands

@@ -78,6 +78,7 @@ public:
 
 protected:
     virtual void buildHand(const BVMDebertzPlaceBase* seat) = 0;
+    std::shared_ptr<Common::Card::BVVCardTrump> openTrumpView() const;
     void hideBadges();
     void dropCards();
 };

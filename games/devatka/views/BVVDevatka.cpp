@@ -31,26 +31,10 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 template <class Seat>
 Platform::BVNodePtr buildSeat(const std::string& key)
 {
-    auto shared = Platform::BVTemplateLibrary::current().get("GameSeat_" + key);
-    auto n = shared ? shared->build() : nullptr;
-    auto base = n ? n->component<BVVGamePlace>() : nullptr;
-    if (!base)
+    Platform::BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
         return n;
-    auto seat = n->addComponent<Seat>();
-    seat->mainViewCanvasGroup = base->mainViewCanvasGroup;
-    seat->placeShinePlace = base->placeShinePlace;
-    seat->placeBasePlace = base->placeBasePlace;
-    seat->placeTimerTurnPlace = base->placeTimerTurnPlace;
-    seat->placeTimerGamePlace = base->placeTimerGamePlace;
-    seat->placeTimerSinglePlace = base->placeTimerSinglePlace;
-    seat->placeScorePlace = base->placeScorePlace;
-    seat->placeShineTemplate = base->placeShineTemplate;
-    seat->placeBaseTemplate = base->placeBaseTemplate;
-    seat->placeTimerTurnTemplate = base->placeTimerTurnTemplate;
-    seat->placeTimerGameTemplate = base->placeTimerGameTemplate;
-    seat->placeTimerSingleTemplate = base->placeTimerSingleTemplate;
-    seat->placeScoreTemplate = base->placeScoreTemplate;
-    n->removeComponent(base);
     return n;
 }
 
@@ -75,7 +59,6 @@ Platform::BVNodePtr buildView()
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{60.0f, 84.0f};
         auto field = spot(layer, "Field", {0.5f, 0.55f}, {Style::contentWidth, 4.0f * card.y});
-        spot(field, "card", {0.5f, 0.5f}, card);
         // One label per deck size, the one in play shown.
         for (int32_t size : kDeckSizes) {
             auto l = Kit::label(spot(field, ("Deck" + std::to_string(size)).c_str(), {0.0f, 1.0f},
@@ -85,8 +68,8 @@ Platform::BVNodePtr buildView()
             l->node()->setActive(false);
         }
         spot(layer, "Deck", {0.1f, 0.55f}, card);
-        auto hand = spot(layer, "Player 0 Field", {0.5f, 0.12f}, {Style::contentWidth, card.y});
-        spot(hand, "card", {0.5f, 0.5f}, card);
+        spot(layer, "Player 0 Field", {0.5f, 0.3f}, {Style::contentWidth, card.y});
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, card.x, card.y);
     }
     return n;
 }

@@ -39,10 +39,12 @@ Platform::BVNodePtr buildView()
     auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
         spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
-        spot(layer, "Player 0 Field", {0.5f, 0.2f}, {Style::contentWidth, 90.0f});
-        auto heap = spot(layer, "HeapPanel", {0.12f, 0.5f}, {96.0f, 120.0f});
+        spot(layer, "Player 0 Field", {0.5f, 0.38f}, {Style::contentWidth, 90.0f});
+        auto heap = spot(layer, "HeapPanel", {0.85f, 0.85f}, {96.0f, 120.0f});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
+        // The bone size of the line of play and of my hand (without it their bones have no size).
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, 40.0f, 80.0f);
     }
     return n;
 }

@@ -66,17 +66,22 @@ Platform::BVNodePtr buildView()
     view->m_modalJokerAddTemplate = Modal::BVVJokerModalTemplates::jokerAdd();
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{72.0f, 100.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.52f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
+        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
         spot(layer, "Deck", {0.12f, 0.5f}, card);
         spot(layer, "Trash", {0.88f, 0.5f}, card);
         spot(layer, "Trump", {0.12f, 0.78f}, {48.0f, 48.0f});
         spot(layer, "Suit", {0.12f, 0.78f}, {48.0f, 48.0f});
-        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {9.0f * card.x * 0.6f + card.x, card.y});
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {9.0f * card.x * 0.6f + card.x, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         // The tip is the label under the field's parent; it takes no touches.
         auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
         Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
-        (void)field;
+        // The spot in front of each seat: mine below, the upper left and right ones above, a
+        // lower right one beside mine (the field has none of its own).
+        const float dx = card.x + Style::gap, down = card.y / 4.0f, up = card.y * 0.35f;
+        const Platform::BVVector2 fronts[] = {{0.0f, -down}, {-dx, up}, {dx, up}, {dx, -down}};
+        for (int i = 0; i < 4; ++i)
+            Kit::place(field->addChild("card (" + std::to_string(i + 1) + ")"), {0.5f, 0.5f}, card, fronts[i]);
     }
     return n;
 }

@@ -7,6 +7,7 @@
 #include "games/thousand/views/BVVTysachaModals.h"
 #include "games/thousand/views/BVVTysachaPlace.h"
 
+#include "game/cards/hands/BVVCardFieldRound.h"
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrash.h"
@@ -94,10 +95,17 @@ Platform::BVNodePtr buildView()
     view->redealTemplate = Modal::BVVTysachaModalTemplates::redeal();
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{72.0f, 100.0f};
-        spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, card.y});
+        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
         spot(layer, "Deck", {0.15f, 0.5f}, card);
         spot(layer, "Trash", {0.85f, 0.5f}, card);
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash"}, card.x, card.y);
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {10.0f * card.x * 0.6f + card.x, card.y});
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
+        // The spot in front of each seat: mine below, the upper left and right ones above, a
+        // lower right one beside mine.
+        const float dx = card.x + Style::gap, down = card.y / 4.0f, up = card.y * 0.35f;
+        const Platform::BVVector2 fronts[] = {{0.0f, -down}, {-dx, up}, {dx, up}, {dx, -down}};
+        for (int i = 0; i < 4; ++i)
+            Kit::place(field->addChild("card (" + std::to_string(i + 1) + ")"), {0.5f, 0.5f}, card, fronts[i]);
         spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
         spot(layer, "Suit", {0.15f, 0.8f}, {48.0f, 48.0f});
         auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
@@ -128,6 +136,10 @@ void BVVTysacha::onSetModel(const BVMGamePtr& model)
 
 void BVVTysacha::dropTable()
 {
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
     if (m_deck) {
         m_deck->destroy();
         m_deck.reset();
@@ -168,6 +180,7 @@ void BVVTysacha::buildTable()
     if (!model || !m_gameLayer)
         return;
     dropTable();
+    buildField();
     if (model->m_deck && !model->m_deck->view())
         m_deck = Card::BVVCardDeck::deck(model->m_deck, m_gameLayer, "Deck");
     if (model->m_trump && !model->m_trump->view())
@@ -176,6 +189,25 @@ void BVVTysacha::buildTable()
         m_trash = Card::BVVCardTrash::trash(model->m_trash, m_gameLayer, "Trash", true);
     m_zolotoyPanel = m_gameLayer->find("ZolotoyPanel");
     showGolden(isRoundRun() && model->m_goldenKon);
+}
+
+void BVVTysacha::buildField()
+{
+    auto model = tysacha();
+    if (!model || !m_gameLayer || !model->m_field)
+        return;
+    if (m_field) {
+        m_field->destroy();
+        m_field.reset();
+    }
+    if (!model->m_field->view())
+        m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
+}
+
+void BVVTysacha::onPlaceOrder(const BVPlaceOrder*)
+{
+    // The field's spots follow the seats' new directions.
+    buildField();
 }
 
 void BVVTysacha::showGolden(bool on)
@@ -255,6 +287,26 @@ bool BVVTysacha::onSwipe(BVVActiveObject* object, int32_t direction)
     if (auto* view = dynamic_cast<Card::BVVCard*>(object))
         onCardSwipe(std::dynamic_pointer_cast<Card::BVMCard>(view->model()), direction);
     return BVVGame::onSwipe(object, direction);
+}
+
+bool BVVTysacha::onClick(Views::BVVObject* piece)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(piece))
+        onCardClick(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
+    return false;
+}
+
+bool BVVTysacha::onSwipe(Views::BVVObject* piece, int32_t direction)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(piece))
+        onCardSwipe(std::dynamic_pointer_cast<Card::BVMCard>(view->model()), direction);
+    return false;
+}
+
+// A card dragged out of the hand is laid as a tap lays it.
+bool BVVTysacha::onDrag(Views::BVVObject* piece, int32_t, Views::BVVObject*)
+{
+    return onClick(piece);
 }
 
 // ---- Dialogs

@@ -1,6 +1,7 @@
 #pragma once
-// BVVTysacha: the table view of Thousand over the shared table view: the stock, the table's
-// trump indicator and the discard pile as card views over the model's collections, the golden
+// BVVTysacha: the table view of Thousand over the shared table view: the field (one spot per
+// seat), the stock, the table's trump indicator and the discard pile as card views over the
+// model's collections, the golden
 // round's panel, the user's taps and swipes on cards turned into actions of the own seat, and
 // the bid, bet-change, pass and redeal dialogs (closed without an answer when the round or
 // the game ends). The seat model checks every action against the stage; the view only chooses
@@ -13,11 +14,13 @@
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
 #include "games/thousand/IBVVTysacha.h"
+#include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
 
 namespace BV::Game::Common::Card {
 class BVVCardDeck;
+class BVVCardFieldRound;
 class BVVCardTrash;
 class BVVCardTrump;
 }
@@ -26,7 +29,7 @@ namespace BV::Game::Tysacha {
 
 class BVMTysacha;
 
-class BVVTysacha : public BVVGame, public IBVVTysacha {
+class BVVTysacha : public BVVGame, public IBVVTysacha, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVTysacha";
     BVVTysacha() : BVVGame("BVVTysacha") {}
@@ -51,6 +54,10 @@ public:
     bool onCardSwipe(const Common::Card::BVMCardPtr& card, int32_t direction);
     bool onSwipe(BVVActiveObject* object, int32_t direction) override;
     bool onClick(BVVActiveObject* object) override;
+    // ---- IBVVPieceGame: the touches of the hand's and the field's cards
+    bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
+    bool onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject* target) override;
+    bool onClick(Views::BVVObject* piece) override;
 
     // ---- Hooks
     void onSetModel(const BVMGamePtr& model) override;
@@ -63,6 +70,7 @@ public:
     void onGameEnd(const BVMGameResultPtr& result) override;
     void onRoundEnd(const BVMGameRoundResultPtr& result) override;
     void onRoundBegin(bool begin) override;
+    void onPlaceOrder(const BVPlaceOrder* order) override;
 
     std::shared_ptr<BVMTysacha> tysacha() const { return m_tysacha.lock(); }
 
@@ -70,6 +78,7 @@ public:
     Platform::BVTemplatePtr betMakeTemplate, betChangeTemplate, passTemplate, redealTemplate;
 
     std::weak_ptr<BVMTysacha> m_tysacha;
+    std::shared_ptr<Common::Card::BVVCardFieldRound> m_field;
     std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
     std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
     std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
@@ -77,6 +86,7 @@ public:
 
 private:
     void buildTable();
+    void buildField();
     void dropTable();
     void showGolden(bool on);
     // Opens a dialog of `tmpl` with my seat as its data for min(total time, 60) seconds.

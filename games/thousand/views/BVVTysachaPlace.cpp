@@ -1,7 +1,10 @@
 #include "games/thousand/views/BVVTysachaPlace.h"
 
 #include "games/thousand/BVMTysacha.h"
+#include "platform/device/BVPlatform.h"
 
+#include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
@@ -22,6 +25,13 @@ void showNode(const Platform::BVNodePtr& node, bool on)
 {
     if (node)
         node->setActive(on);
+}
+
+// Desktop windows play by clicks; touch screens by taps, swipes and drags.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && !platform->profile().mobile;
 }
 } // namespace
 
@@ -60,12 +70,47 @@ void BVVTysachaLabels::updateLabels(BVVGamePlace& view, const BVMTysachaPlaceBas
     showLabel(m_roundVzatka, roundRun && !option, &tricks);
 }
 
-void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase* seat)
+void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase* seat, bool own)
 {
     auto node = view.node();
     auto game = view.m_game ? view.m_game->node() : nullptr;
     if (!view.isCreate() || !seat || !node || !game)
         return;
+    if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
+        if (!own) {
+            auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node);
+            if (fan && fan->node()) {
+                // Below the seat's badge and labels, pushed out towards the table's middle so
+                // that the cards show beside the badge rather than hidden under it.
+                fan->node()->setSiblingIndex(0);
+                const auto r = node->worldRect();
+                const auto sc = node->lossyScale();
+                const float w = sc.x > 0.0f ? r.width / sc.x : 0.0f, h = sc.y > 0.0f ? r.height / sc.y : 0.0f;
+                const std::string& a = view.m_align;
+                const auto at = fan->node()->transform().anchoredPosition();
+                float dx = 0.0f, dy = 0.0f;
+                if (a == "L")
+                    dx = 0.6f * w;
+                else if (a == "R")
+                    dx = -0.6f * w;
+                else if (!a.empty() && a[0] == 'U')
+                    dy = -0.6f * h;
+                else if (!a.empty() && a[0] == 'D')
+                    dy = 0.6f * h;
+                fan->moveTo(at.x + dx, at.y + dy);
+                fan->restore();
+            }
+            m_hand = fan;
+        } else {
+            const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+            if (clickPlay())
+                m_hand = Common::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node, "Player 0 Field",
+                                                                          options);
+            else
+                m_hand = Common::Card::BVVCardHandActive::handActive(seat->m_hand, game, node, "Player 0 Field",
+                                                                     options);
+        }
+    }
     if (!m_trick && seat->m_trick && !seat->m_trick->view())
         m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
     if (!m_trump && seat->m_trump && !seat->m_trump->view())
@@ -74,6 +119,10 @@ void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase
 
 void BVVTysachaLabels::dropCards()
 {
+    if (m_hand) {
+        m_hand->destroy();
+        m_hand.reset();
+    }
     if (m_trick) {
         m_trick->destroy();
         m_trick.reset();
@@ -88,13 +137,13 @@ void BVVTysachaPlace::onSetModel(const BVMGamePlacePtr& model)
 {
     BVVGamePlace::onSetModel(model);
     m_tysacha = std::dynamic_pointer_cast<BVMTysachaPlaceBase>(model);
-    attachCards(*this, m_tysacha.lock().get());
+    attachCards(*this, m_tysacha.lock().get(), false);
 }
 
 void BVVTysachaPlace::onCreate()
 {
     BVVGamePlace::onCreate();
-    attachCards(*this, m_tysacha.lock().get());
+    attachCards(*this, m_tysacha.lock().get(), false);
     updateTysacha();
 }
 
@@ -113,13 +162,13 @@ void BVVTysachaPlaceMy::onSetModel(const BVMGamePlacePtr& model)
 {
     BVVGamePlaceMy::onSetModel(model);
     m_tysacha = std::dynamic_pointer_cast<BVMTysachaPlaceBase>(model);
-    attachCards(*this, m_tysacha.lock().get());
+    attachCards(*this, m_tysacha.lock().get(), true);
 }
 
 void BVVTysachaPlaceMy::onCreate()
 {
     BVVGamePlaceMy::onCreate();
-    attachCards(*this, m_tysacha.lock().get());
+    attachCards(*this, m_tysacha.lock().get(), true);
     updateTysacha();
 }
 

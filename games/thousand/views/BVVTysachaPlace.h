@@ -2,7 +2,8 @@
 // The seat views of a Thousand table: BVVTysachaPlace for another player's seat and
 // BVVTysachaPlaceMy for my own, over the shared seat views, with the Thousand labels (tricks of
 // the round, palka, barrel of the game and attempt on the barrel, each with its backdrop) and
-// the bid label's pass text. updateTysacha brings them in line with the seat and table models;
+// the bid label's pass text, and the seat's cards: another player's hand fanned face down at
+// his seat, my own as the interactive hand whose offered cards take touches. updateTysacha brings them in line with the seat and table models;
 // every label may be absent from the template. Main thread only.
 
 // The game views first: their types name BV::Common before the card toolkit opens
@@ -14,6 +15,7 @@
 #include <memory>
 
 namespace BV::Game::Common::Card {
+class BVVCardHand;
 class BVVCardTrick;
 class BVVCardTrump;
 }
@@ -27,11 +29,13 @@ class BVMTysachaPlaceBase;
 struct BVVTysachaLabels {
     std::shared_ptr<Platform::BVLabel> m_roundVzatka, m_gamePalka, m_gameBochka, m_roundBochka;
     Platform::BVNodePtr m_gamePalkaPanel, m_gameBochkaPanel, m_roundBochkaPanel;
+    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
     std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
     std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
     void updateLabels(BVVGamePlace& view, const BVMTysachaPlaceBase* seat);
-    // The card views over the seat's collections, once the view is created and has its seat.
-    void attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase* seat);
+    // The card views over the seat's collections, once the view is created and has its seat;
+    // `own`: my seat, whose hand takes touches.
+    void attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase* seat, bool own);
     void dropCards();
 };
 

@@ -1,0 +1,128 @@
+// The Devatka table laid out on each device profile the editions use: the seated table of four,
+// from my seat with my cards dealt and as a watcher, passes the geometry checks.
+#include "tests/game_views/BVGameViewFixture.h"
+
+#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTempDir.h"
+
+#include "games/devatka/BVMDevatka.h"
+#include "games/devatka/BVMDevatkaConvention.h"
+#include "games/devatka/views/BVVDevatka.h"
+#include "games/devatka/views/BVVDevatkaPlace.h"
+
+#include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/tables/BVMPlace.h"
+#include "model/users/BVMUser.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/files/BVResourceDir.h"
+#include "ui/style/BVVStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Devatka;
+namespace Card = Game::Common::Card;
+
+struct DevatkaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const char*> {
+    BVTempDir tmp;
+    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
+    std::shared_ptr<Platform::BVPlatform> platform =
+        Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
+    Platform::BVPlatform::Install install{platform};
+    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    std::shared_ptr<BVMDevatka> dev = std::make_shared<BVMDevatka>();
+    std::shared_ptr<BVVDevatka> table;
+    Platform::BVNodePtr cardStorage;
+
+    DevatkaGeometry()
+    {
+        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        cardStorage = Card::BVVCardSpriteStorage::standard();
+        Card::BVVCardSet::install();
+        dev->m_convention = std::make_shared<Convention::BVMDevatkaConvention>("devatka");
+        dev->m_adapterHelper = controller.get();
+        dev->create();
+        for (int32_t i = 1; i <= 4; ++i) {
+            auto place = std::make_shared<Models::BVMPlace>(i);
+            auto user = std::make_shared<Models::BVMUser>(99 + i);
+            if (i > 1)
+                user->setNick("Очень длинное имя игрока " + std::to_string(i));
+            place->m_user = user;
+            place->m_turnTime = 20;
+            place->m_gameTime = 60;
+            Game::BVMGamePlacePtr seat;
+            if (i == 1)
+                seat = std::make_shared<BVMDevatkaPlaceMy>(i, place, user);
+            else
+                seat = std::make_shared<BVMDevatkaPlace>(i, place, user);
+            seat->m_game = dev.get();
+            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
+            gu->setUser(user);
+            seat->setUser(gu);
+            seat->create();
+            dev->m_places.push_back(seat);
+        }
+        dev->setup();
+        view->destroy();
+        auto n = BVVDevatka::registerTemplate()->build();
+        gamePlace->addChild(n);
+        table = n->component<BVVDevatka>();
+        view = table;
+        controller->m_view = table;
+        controller->m_model = dev;
+        table->setAdapterHelper(controller.get());
+        table->setModel(dev);
+        dev->setView(table);
+        probe.step();
+    }
+    ~DevatkaGeometry() override
+    {
+        dev->m_adapterHelper = nullptr;
+        controller->m_model = model;
+    }
+    std::string check(const Platform::BVNodePtr& at)
+    {
+        probe.step(2);
+        BVGeometryCheck::Device d{scale, profile.safeArea};
+        BVGeometryCheck checker(d);
+        checker.setBackdrop(Views::Style::background);
+        return BVGeometryCheck::describe(checker.check(at));
+    }
+};
+
+TEST_P(DevatkaGeometry, TheSeatedTableFromBothSides)
+{
+    adapter->gameRun = adapter->roundRun = true;
+    for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
+        controller->m_joinType = joinType;
+        controller->m_myPlace = joinType == Game::BVAGame::playerType ? 1 : 0;
+        if (joinType == Game::BVAGame::playerType) {
+            table->enterAsPlayer();
+            probe.step();
+            // Dealt from the stock, as a round's deal comes.
+            dev->m_deck->clean();
+            dev->m_deck->fill(36);
+            dev->m_deck->cardsUse("33,34,35,36,46,47")->move(dev->m_deck, dev->seatMy()->m_hand);
+            run(1500);
+            auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(dev->seatMy()->m_hand->view());
+            ASSERT_TRUE(hand) << "my cards are on screen";
+            EXPECT_EQ(hand->livePieces().size(), 6u);
+        } else {
+            table->enterAsWatcher();
+        }
+        probe.step();
+        EXPECT_EQ(check(gamePlace), "") << joinType;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DevatkaGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+
+} // namespace
+} // namespace BV::Test
