@@ -99,6 +99,28 @@ TEST_F(Anim, ANewMoveCutsTheRunningOneWithoutItsEnd)
     EXPECT_EQ(calls, (std::vector<std::string>{"move begin", "move begin", "move end"}));
 }
 
+// A chain of moves: each end sets the next step in its own slot, the last clears it, and each
+// still reads what it captured afterwards.
+TEST_F(Anim, AnEndCallbackMayReplaceOrClearItselfAndKeepItsCaptures)
+{
+    auto steps = std::make_shared<std::vector<std::string>>();
+    const std::string last = "last step, after its slot was cleared";
+    view->onMoveEnd = [this, steps, first = std::string("first step, after its slot was set anew")](
+                          BV::Platform::BVComponent*) {
+        view->onMoveEnd = [this, steps, last = std::string("last step, after its slot was cleared")](
+                              BV::Platform::BVComponent*) {
+            view->onMoveEnd = nullptr;
+            steps->push_back(last);
+        };
+        steps->push_back(first);
+        view->move(0, 5, 0.1f, 0.0f);
+    };
+    view->move(5, 0, 0.1f, 0.0f);
+    probe.step(30, 16);
+    EXPECT_EQ(*steps, (std::vector<std::string>{"first step, after its slot was set anew", last}));
+    EXPECT_FALSE(view->onMoveEnd);
+}
+
 TEST_F(Anim, DelayedRotationTellsItsBeginWhenItStartsToTurn)
 {
     view->rotateTo(90, 1.0f, 0.5f, 3);

@@ -385,23 +385,38 @@ std::weak_ptr<BVTween>& BVVObject::handle(Kind k)
     }
 }
 
+namespace {
+
+// A callback may set its own slot anew (the next step of a chain) or clear it: it runs as a copy,
+// so its captures live until it returns.
+template <class F, class O>
+void runKept(const F& slot, O* self)
+{
+    if (!slot)
+        return;
+    auto keep = slot;
+    keep(self);
+}
+
+} // namespace
+
 void BVVObject::callBegin(Kind k)
 {
     switch (k) {
-    case Alpha: if (onAlphaBegin) onAlphaBegin(this); break;
-    case Position: if (onMoveBegin) onMoveBegin(this); break;
-    case Rotation: if (onRotateBegin) onRotateBegin(this); break;
-    case Scale: if (onScaleBegin) onScaleBegin(this); break;
+    case Alpha: runKept(onAlphaBegin, this); break;
+    case Position: runKept(onMoveBegin, this); break;
+    case Rotation: runKept(onRotateBegin, this); break;
+    case Scale: runKept(onScaleBegin, this); break;
     }
 }
 
 void BVVObject::callEnd(Kind k)
 {
     switch (k) {
-    case Alpha: if (onAlphaEnd) onAlphaEnd(this); break;
-    case Position: if (onMoveEnd) onMoveEnd(this); break;
-    case Rotation: if (onRotateEnd) onRotateEnd(this); break;
-    case Scale: if (onScaleEnd) onScaleEnd(this); break;
+    case Alpha: runKept(onAlphaEnd, this); break;
+    case Position: runKept(onMoveEnd, this); break;
+    case Rotation: runKept(onRotateEnd, this); break;
+    case Scale: runKept(onScaleEnd, this); break;
     }
 }
 
