@@ -188,9 +188,10 @@ bool onField(const Game::Durak::BVMDurak& m, int32_t id)
 // My hand on the phone: a card the model offers for one place is lit, the others dimmed; a
 // press, a flick up and a release on it mark its place on the field, send the model's turn and
 // the card lands there when the step comes back. A card the model does not offer takes no touch.
-// Off for now: in the window's table my hand's cards come out with a world scale of 0 (their
-// world rectangle has no size), so no press reaches them.
-TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
+// The flick takes the card over (its touch is cancelled, no restore of the field runs): the card
+// stands in its marker's entry at once, and the marker goes with the field's next layout, when
+// the model's step moves the card.
+TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
 {
     namespace Card = Game::Common::Card;
     PlayClient w;
@@ -210,7 +211,8 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
         return pointer;
     };
     int32_t played = 0, candidate = 0, still = 0, tries = 0;
-    size_t markers = 0, markersAfter = 99;
+    size_t markers = 0, handMarkersAfter = 99;
+    bool flickedInMarkersEntry = false;
     std::vector<std::string> wrong;
     const bool landed = w.until(
         [&] {
@@ -221,8 +223,14 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
             if (!m || !seat || !seat->m_hand || !view || c->m_state != 2)
                 return false;
             if (played) {
-                if (onField(*m, played))
+                if (onField(*m, played)) {
+                    if (!view->m_field->m_availCards.empty())
+                        wrong.push_back("a marker is left on the field after the step");
+                    for (auto& wv : view->m_field->pieces())
+                        if (auto v = wv.lock(); v && !v->model())
+                            wrong.push_back("a marker stands in the field's list after the step");
                     return true;
+                }
                 // My turn came too late (the bot's step first): the card is back; another try.
                 auto mine = m->placeMy() ? m->table().m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand
                                          : std::vector<int32_t>{};
@@ -285,7 +293,11 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
             e.dragging = true;
             touch->onDrag(e);
             probe.pointerUp(at(e.position), false);
-            markersAfter = view->m_field->m_availCards.size();
+            handMarkersAfter = seat->m_hand->m_availCards.size();
+            flickedInMarkersEntry = false;
+            for (auto& wv : view->m_field->pieces())
+                if (auto v = wv.lock(); v && v == card)
+                    flickedInMarkersEntry = true;
             played = card->model()->id();
             still = 0;
             ++tries;
@@ -301,7 +313,8 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
         FAIL() << "the flicked card " << played << " never reached the field; marked " << markers << "\n" << tail;
     }
     EXPECT_EQ(markers, 1u) << "one place marked while the card was held";
-    EXPECT_EQ(markersAfter, 0u) << "the marks go when the touch ends";
+    EXPECT_EQ(handMarkersAfter, 0u) << "my hand lets the marks go when the flick takes the card";
+    EXPECT_TRUE(flickedInMarkersEntry) << "the flicked card takes its marker's entry at once";
     EXPECT_TRUE(wrong.empty()) << wrong.front();
     // The stock's counter: its cards and the trump card under it.
     w.client.with([&] {
