@@ -169,6 +169,7 @@ void installGames()
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
     Game::Durak::BVVDurakView::registerTemplate(); // Durak's own table view, not the common one
+    Game::Bura::BVVBuraView::registerTemplate();   // and Bura's
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;

@@ -29,6 +29,8 @@
 // After the views: the card toolkit opens BV::Game::Common.
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
+#include "games/bura/BVVBura.h"
+#include "games/bura/BVVBuraPlace.h"
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCard.h"
@@ -352,6 +354,7 @@ struct BuraClient : GameWindowClient {
             auto game = std::make_shared<Views::BVGame>();
             game->gameName = kBura;
             game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
+            Game::Bura::BVVBuraView::registerTemplate();
             game->GameView = Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
             storage->games.push_back(game);
             storage->create();
@@ -362,6 +365,31 @@ struct BuraClient : GameWindowClient {
         auto w = window();
         auto view = w ? std::dynamic_pointer_cast<Game::BVVGame>(w->gameView()) : nullptr;
         return view ? dynamic_cast<Game::Bura::BVABura*>(view->adapterHelper()) : nullptr;
+    }
+    std::shared_ptr<Game::Bura::BVVBura> view()
+    {
+        auto w = window();
+        return w ? std::dynamic_pointer_cast<Game::Bura::BVVBura>(w->gameView()) : nullptr;
+    }
+    Game::Bura::BVVBuraPlaceMy* mySeat()
+    {
+        auto v = view();
+        return v ? dynamic_cast<Game::Bura::BVVBuraPlaceMy*>(v->placeMy()) : nullptr;
+    }
+    bool sitAndAccept()
+    {
+        if (!signIn())
+            return false;
+        open(std::make_shared<Models::BVMTable>(kBura, 1, 7));
+        if (!until([&] { return seated(); }))
+            return false;
+        if (!until([&] {
+                auto a = adapter();
+                return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+            }))
+            return false;
+        client.with([&] { adapter()->gameAccept(); });
+        return true;
     }
     bool resultShown()
     {
@@ -410,6 +438,165 @@ TEST(BuraPlay, TheClientPlaysAGameOfRoundsAgainstTheServiceBotsToItsResult)
         90000);
     ASSERT_TRUE(ended) << "no result modal; on top: " << w.topName();
     EXPECT_TRUE(w.buraTable->config().players.count(101));
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+namespace Card = Game::Common::Card;
+using Game::Bura::BVVBura;
+
+// My hand's card view of that id, or none.
+std::shared_ptr<Card::BVVCard> handCard(Game::Bura::BVVBuraPlaceMy* seat, int32_t id)
+{
+    if (seat && seat->m_hand)
+        for (auto& w : seat->m_hand->pieces())
+            if (auto v = w.lock(); v && v->model() && v->model()->id() == id)
+                return v;
+    return nullptr;
+}
+
+bool shown(const std::shared_ptr<Platform::BVComponent>& c) { return c && c->node() && c->node()->activeInHierarchy(); }
+
+// A person at the Bura table: each of my moves is made on the table view as taps on my cards
+// and presses of my seat's buttons; the view sends the model's steps. The game runs to its
+// result modal, and on the way the buttons, the turner and the round labels show what the
+// available list and the options say.
+TEST(BuraPlay, APersonPlaysAGameWithTapsAndTheSeatButtons)
+{
+    BuraClient w;
+    ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
+    std::mt19937 rng(3);
+    std::optional<Game::Bura::BVBuraTable> seen;
+    auto sentAt = std::chrono::steady_clock::now();
+    std::vector<std::string> wrong;
+    int byRed = 0, byGreen = 0, byTaps = 0, sprungBack = 0, ledTwo = 0, hiddenLabels = 0;
+    const bool ended = w.until(
+        [&] {
+            if (w.resultShown())
+                return true;
+            auto* c = w.controller();
+            auto m = c ? c->bura() : nullptr;
+            auto view = w.view();
+            auto* seat = w.mySeat();
+            if (!m || !view || !seat || c->m_state != 2)
+                return false;
+            const auto& t = m->table();
+            // Face-down play: every seat's round points read "?" while the round runs.
+            if (t.m_facedown && t.m_gameInfo && t.m_buraClaim < 0)
+                for (const auto& [id, place] : view->m_places)
+                    if (place && place->m_scoreRoundLabel && shown(place->m_scoreRoundLabel) &&
+                        ++hiddenLabels && place->m_scoreRoundLabel->text() != "?")
+                        wrong.push_back("round points shown: " + place->m_scoreRoundLabel->text());
+            const auto now = std::chrono::steady_clock::now();
+            if (t.m_next != m->myIndex() || (seen && *seen == t && now - sentAt < std::chrono::milliseconds(1500)))
+                return false;
+            if (view->m_availCards != t.m_avail) {
+                wrong.push_back("the view's list is not the model's");
+                return false;
+            }
+            std::vector<std::vector<int32_t>> plays;
+            for (const auto& e : t.m_avail)
+                if (e.size() < 5)
+                    plays.push_back(e);
+            if (plays.empty())
+                return false;
+            seen = t;
+            sentAt = now;
+            Platform::BVSceneProbe probe(w.client.scene());
+            // One play left: the red button plays it.
+            if (view->m_all) {
+                if (!shown(seat->m_buttonRed))
+                    wrong.push_back("one play left and no red button");
+                ++byRed;
+                probe.press(seat->m_buttonRed->node());
+                return false;
+            }
+            if (shown(seat->m_buttonRed))
+                wrong.push_back("a red button with " + std::to_string(plays.size()) + " plays");
+            // A swipe sideways does nothing.
+            auto any = handCard(seat, plays.front().front());
+            if (any && (view->onSwipe(any.get(), 3) || view->onSwipe(any.get(), 4) || !view->m_cards.empty()))
+                wrong.push_back("a sideways swipe was taken");
+            // A card of no play springs back: the selection stays empty.
+            for (auto& wv : seat->m_hand->pieces())
+                if (auto v = wv.lock(); v && v->model() && !view->checkAvail(v->model()->id())) {
+                    view->onClick(v.get());
+                    ++sprungBack;
+                    if (!view->m_cards.empty())
+                        wrong.push_back("a card of no play was selected");
+                    break;
+                }
+            const auto play = plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)];
+            const bool leading = t.gridCardCount() == 0;
+            const auto before = m->table();
+            for (size_t k = 0; k < play.size(); ++k) {
+                auto v = handCard(seat, play[k]);
+                if (!v) {
+                    wrong.push_back("a card of the play is not in my hand");
+                    return false;
+                }
+                view->onClick(v.get());
+                if (m->table() != before)
+                    break;
+                // Leading two cards at a table of two: the turner has them at cells 0 and 2.
+                if (leading && view->m_cards.size() == 2 && t.seatCount() == 2 && view->m_turner) {
+                    ++ledTwo;
+                    auto& cells = view->m_turner->pieces();
+                    if (cells.size() != 4 || !cells[0].lock() || cells[1].lock() || !cells[2].lock() || cells[3].lock())
+                        wrong.push_back("two led cards not at cells 0 and 2 of the turner");
+                }
+                if (view->m_cards.size() != k + 1)
+                    break;
+            }
+            // A selection that is a play but could grow waits for the green "turn".
+            if (view->m_cards.size() == play.size() && shown(seat->m_buttonGreen)) {
+                ++byGreen;
+                probe.press(seat->m_buttonGreen->node());
+            } else {
+                ++byTaps;
+            }
+            return false;
+        },
+        120000);
+    ASSERT_TRUE(ended) << "no result modal; on top: " << w.topName();
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first: " << wrong.front();
+    EXPECT_GT(byRed + byGreen + byTaps, 0);
+    EXPECT_GT(byTaps, 0) << "some plays went at once from the taps";
+    EXPECT_GT(sprungBack + ledTwo + hiddenLabels, 0);
+}
+
+// The selection against the available list: a play entry holds card ids, a combination entry
+// (five or more numbers) the seat, its code and the negated ids, so a selection never matches it.
+TEST(BuraSelection, TheSelectionIsMeasuredAgainstTheAvailableList)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int32_t>> avail;
+        std::vector<int32_t> selected;
+        int32_t toggled;
+        bool avail_, strong, autoSend;
+    };
+    const std::vector<Case> cases{
+        {"nothing selected, a card of a play", {{5}, {7, 8}}, {}, 7, true, false, false},
+        {"nothing selected, a card of no play", {{5}, {7, 8}}, {}, 9, false, false, false},
+        {"a single play that cannot grow", {{5}, {7, 8}}, {5}, 7, false, true, true},
+        {"two of three clubs: a play that could grow", {{1, 2}, {1, 2, 3}}, {1, 2}, 3, true, true, false},
+        {"the third club completes it", {{1, 2}, {1, 2, 3}}, {1, 2, 3}, 3, true, true, true},
+        {"unselecting is always allowed", {{1, 2}, {1, 2, 3}}, {1, 2}, 2, true, true, false},
+        {"a combination entry never matches", {{0, 2, -1, -2, -3}}, {1}, 2, false, false, true},
+    };
+    for (const auto& c : cases) {
+        BVVBura v;
+        v.m_availCards = c.avail;
+        v.m_cards = c.selected;
+        EXPECT_EQ(v.checkAvail(c.toggled), c.avail_) << c.name;
+        EXPECT_EQ(v.checkStrongAvail(), c.strong) << c.name;
+        EXPECT_EQ(v.checkAuto(), c.autoSend) << c.name;
+    }
 }
 
 } // namespace
