@@ -13,11 +13,26 @@ namespace Style = Views::Style;
 
 namespace {
 
+// The top of my seat (its badge and its row of buttons) over the bottom of the felt, which
+// starts a seat's height above the bottom of the table.
+constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
+
 Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
+                         Platform::BVVector2 size, Platform::BVVector2 offset = {})
 {
     auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
+    Kit::place(n, anchor, size, offset);
+    return n;
+}
+
+// A rectangle across the middle of the table, its bottom `at` above the table's bottom.
+Platform::BVNodePtr band(const Platform::BVNodePtr& parent, const char* name, float at, float high)
+{
+    auto n = parent->addChild(name);
+    n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    n->transform().setPivot({0.5f, 0.0f});
+    n->transform().setAnchoredPosition({0.0f, at});
+    n->transform().setSizeDelta({0.0f, high});
     return n;
 }
 
@@ -48,15 +63,21 @@ Platform::BVNodePtr buildView()
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{72.0f, 100.0f};
-        // Four columns of a trick, a row per seat, squeezed by the field to fit.
-        const Platform::BVVector2 field{4.0f * card.x + 3.0f * Style::gap, 2.0f * card.y + Style::gap};
-        spot(layer, "Field", {0.5f, 0.52f}, field);
-        spot(layer, "Turner", {0.5f, 0.52f}, field);
-        spot(layer, "Deck", {0.1f, 0.5f}, card);
-        spot(layer, "Trump", {0.1f, 0.36f}, card);
-        spot(layer, "Suit", {0.1f, 0.36f}, {48.0f, 48.0f});
-        spot(layer, "Trash", {0.9f, 0.5f}, {card.x * 0.6f, card.y * 0.6f});
-        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {4.0f * card.x, card.y});
+        // My hand just above my seat at the bottom, the trick field (a row per seat, squeezed to
+        // fit) above it with the turner over it, the stock and the trump suit at its left.
+        const float handAt = kMySeatTop + Style::gap;
+        const float fieldAt = handAt + card.y + Style::gap;
+        const float fieldHigh = 2.0f * card.y + Style::gap;
+        band(layer, "Field", fieldAt, fieldHigh);
+        band(layer, "Turner", fieldAt, fieldHigh);
+        const float cardAt = fieldAt + fieldHigh / 2.0f - card.y / 2.0f;
+        // The stock and the trump suit left of the felt.
+        const float left = -card.x - Style::gap;
+        spot(layer, "Deck", {0.0f, 0.0f}, card, {left, cardAt});
+        spot(layer, "Trump", {0.0f, 0.0f}, card, {left, cardAt + card.y + Style::gap});
+        spot(layer, "Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, {left, cardAt + card.y + Style::gap});
+        spot(layer, "Trash", {1.0f, 0.0f}, {card.x * 0.6f, card.y * 0.6f}, {card.x, cardAt});
+        spot(layer, "Player 0 Field", {0.5f, 0.0f}, {4.0f * card.x, card.y}, {0.0f, handAt});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Turner", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x,
                                        card.y);
         if (auto trash = layer->find("Trash"))
