@@ -78,6 +78,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, {left, cardAt + card.y + Style::gap});
         spot(layer, "Trash", {1.0f, 0.0f}, {card.x * 0.6f, card.y * 0.6f}, {card.x, cardAt});
         spot(layer, "Player 0 Field", {0.5f, 0.0f}, {4.0f * card.x, card.y}, {0.0f, handAt});
+        BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Turner", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x,
                                        card.y);
         if (auto trash = layer->find("Trash"))

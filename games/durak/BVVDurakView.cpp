@@ -71,6 +71,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Deck", {0.0f, 0.0f}, card, {left, cardAt});
         spot(layer, "Trash", {1.0f, 0.0f}, card, {right, cardAt});
         spot(layer, "Player 0 Field", {0.5f, 0.0f}, {6.0f * card.x, card.y}, {0.0f, handAt});
+        BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         auto count = spot(layer, "CardCount", {0.0f, 0.0f}, {card.x, Style::buttonHeight},
                           {left, middle + card.y / 2.0f + Style::gap});
