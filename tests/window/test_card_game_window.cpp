@@ -34,6 +34,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -389,6 +390,32 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
     EXPECT_GT(r.player.offers, 0);
     EXPECT_GT(r.player.flicks, 0);
 }
+
+#if defined(BV_HOST_BIN)
+// The run command's shots during a bout: a walked run with screenshots sits at the table,
+// accepts the game and shoots the table every --shot-every seconds while the bout goes on.
+TEST(CardGameWindow, AWalkedRunWithShotsShootsTheBoutInProgress)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    BVTempDir data, keys, shots;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string()}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    auto host = Child::start({BV_HOST_BIN, "durak", "--data", data.path().string(), "--keys", keys.path().string(),
+                              "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--window", "--walk",
+                              "--screenshot", shots.path().string(), "--shot-every", "2", "--seconds", "90"},
+                             false);
+    const auto second = (shots.path() / "BVSGame-bout-2.png").string();
+    ASSERT_TRUE(host.waitFor("screenshot " + second, 120)) << host.text;
+    EXPECT_TRUE(std::filesystem::exists(second));
+    // The game was accepted: its deal came before the shot.
+    const auto dealt = host.text.find("rootShuffle");
+    EXPECT_NE(dealt, std::string::npos) << host.text;
+    EXPECT_LT(dealt, host.text.find("screenshot " + second));
+    host.stop();
+    service.stop();
+}
+#endif
 
 } // namespace
 } // namespace BV::Test
