@@ -655,3 +655,104 @@ TEST(CardTableGeometry, DurakAndBuraTablesOnceDealt)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// What my table view shows, as card ids: my hand and the field, in their views' order.
+std::string shownTable(PlayClient& w)
+{
+    auto view = w.window() ? std::dynamic_pointer_cast<Game::Durak::BVVDurak>(w.window()->gameView()) : nullptr;
+    auto* seat = w.mySeat();
+    if (!view || !view->m_field || !seat || !seat->m_hand)
+        return "no table";
+    std::vector<int32_t> hand, field;
+    for (auto& wv : seat->m_hand->pieces())
+        if (auto v = wv.lock(); v && v->model())
+            hand.push_back(v->model()->id());
+    for (auto& wv : view->m_field->pieces())
+        if (auto v = wv.lock(); v && v->model())
+            field.push_back(v->model()->id());
+    std::sort(hand.begin(), hand.end());
+    std::sort(field.begin(), field.end());
+    std::string out = "hand";
+    for (int32_t id : hand)
+        out += " " + std::to_string(id);
+    out += " field";
+    for (int32_t id : field)
+        out += " " + std::to_string(id);
+    return out + " stock " + (view->m_cardCount ? view->m_cardCount->text() : "?");
+}
+
+// The same from the rules model.
+std::string modelTable(PlayClient& w)
+{
+    auto* c = w.controller();
+    auto m = c ? c->durak() : nullptr;
+    if (!m || !m->placeMy())
+        return "no model";
+    const auto& t = m->table();
+    auto hand = t.m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand;
+    std::vector<int32_t> field;
+    for (int32_t id : t.m_field)
+        if (id > 0)
+            field.push_back(id);
+    std::sort(hand.begin(), hand.end());
+    std::sort(field.begin(), field.end());
+    std::string out = "hand";
+    for (int32_t id : hand)
+        out += " " + std::to_string(id);
+    out += " field";
+    for (int32_t id : field)
+        out += " " + std::to_string(id);
+    return out + " stock " + std::to_string(static_cast<int32_t>(t.m_deck.size()) + (t.m_empty ? 0 : 1));
+}
+
+// A drop in the middle of the game (the client sleeps, the bot plays on) and the way back: the
+// handshake runs again, the table view is rebuilt from the table's stored state and shows my
+// hand, the field and the stock as the rules model holds them.
+// Off for now: the service's table does not keep the seat and the running game across the
+// client's sleep (its context answer after the wake lists no players), so the way back finds
+// no game to load.
+TEST(DurakPlay, DISABLED_ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    }));
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    ASSERT_TRUE(w.until([&] {
+        auto* seat = w.mySeat();
+        return seat && seat->m_hand && seat->m_hand->pieces().size() == 6;
+    }));
+    w.run(2000);
+    const std::string ready = GameWindowClient::tablePath(7) + "/client_ready";
+    const auto readies = w.sent(ready);
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(3000);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.seated(); })) << "no handshake again";
+    std::string shown, held;
+    const bool same = w.until(
+        [&] {
+            shown = shownTable(w);
+            held = modelTable(w);
+            return shown == held;
+        },
+        15000);
+    std::string tail;
+    if (!same)
+        for (const auto& l : w.client.logs())
+            if (l.find("ontext") != std::string::npos || l.find("eplace") != std::string::npos ||
+                l.find("ecover") != std::string::npos || l.find("Wake") != std::string::npos ||
+                l.find("wake") != std::string::npos || l.find("state_") != std::string::npos)
+                tail += l.substr(0, 300) + "\n";
+    EXPECT_TRUE(same) << "shown: " << shown << "\nheld:  " << held << "\n" << tail;
+}
+
+} // namespace
+} // namespace BV::Test

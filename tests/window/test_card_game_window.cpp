@@ -342,8 +342,12 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
         if (still % 150 == 0)
             tries = 0;
         if (still > 1800) {
+            std::string cards;
+            for (auto& w : seat->m_hand->pieces())
+                if (auto v = w.lock(); v && v->model())
+                    cards += std::to_string(v->model()->id()) + (inHand(*view, v) ? "+" : "-") + " ";
             r.player.failure = "stuck at Bura: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + " in " + state;
+                               std::to_string(shown(seat->m_buttonGreen)) + " hand " + cards + " in " + state;
             return false;
         }
         if (shown(seat->m_buttonRed) && r.player.mouse.click(seat->m_buttonRed->node())) {
@@ -399,12 +403,12 @@ TEST(CardGameWindow, AWalkedRunWithShotsShootsTheBoutInProgress)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     BVTempDir data, keys, shots;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string()}, false);
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     auto host = Child::start({BV_HOST_BIN, "durak", "--data", data.path().string(), "--keys", keys.path().string(),
                               "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--window", "--walk",
                               "--screenshot", shots.path().string(), "--shot-every", "2", "--seconds", "90"},
-                             false);
+                             true);
     const auto second = (shots.path() / "BVSGame-bout-2.png").string();
     ASSERT_TRUE(host.waitFor("screenshot " + second, 120)) << host.text;
     EXPECT_TRUE(std::filesystem::exists(second));
