@@ -1,5 +1,6 @@
 #include "host/BVHost.h"
 #include "host/BVScreenShots.h"
+#include "host/BVHostTableShots.h"
 
 #include "app/BVApplication.h"
 #include "app/BVApplicationLobbyRoad.h"
@@ -178,6 +179,7 @@ void installGames()
         return;
     auto storage = std::make_shared<Views::BVVGameStorage>();
     Game::Durak::BVVDurakView::registerTemplate(); // Durak's own table view, not the common one
+    Game::Bura::BVVBuraView::registerTemplate();   // and Bura's
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
@@ -295,8 +297,8 @@ std::string BVHost::usage()
            "  The host walks no road there unless --walk is given; a walk ends at its goal, and from\n"
            "  there the person drives.\n"
            "  --screenshot DIR (implies --window) writes every screen once it is shown as DIR/NAME.png\n"
-           "  (a second screen of one name as NAME-2.png); with --seat the seated table also as\n"
-           "  BVSGame-table.png and, six seconds on, BVSGame-table-2.png.\n"
+           "  (a second screen of one name as NAME-2.png); at a table it accepts the game's offer and\n"
+           "  shoots the bout every --shot-every N seconds (10 by default) as BVSGame-bout-K.png.\n"
            "  --seat HANDLE takes a seat at that game's table (room 1, table 1) once signed in, through\n"
            "  the game screen's join, and says so plainly when the join fails; the games: " +
            joined(games()) +
@@ -383,6 +385,16 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             if (!v)
                 return std::nullopt;
             o.seat = *v;
+        } else if (arg == "--shot-every") {
+            auto v = value("--shot-every");
+            if (!v)
+                return std::nullopt;
+            auto every = parseSeconds(*v);
+            if (!every) {
+                error = "--shot-every takes a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.boutShotSeconds = *every;
         } else if (arg == "--screenshot") {
             auto v = value("--screenshot");
             if (!v)
@@ -594,7 +606,10 @@ int BVHost::run()
         bool watching = false;
         bool walked = false; // the road reached its goal
         int32_t tableShotIn = 0; // frames until the seated table is shot
-        int32_t lateShotIn = 0;  // frames until a seat's table is shot again, its deal played out
+        std::unique_ptr<BVHostTableShots> boutShots;
+        if (shots)
+            boutShots = std::make_unique<BVHostTableShots>(
+                m_options.screenshots, static_cast<int64_t>(m_options.boutShotSeconds * 1000.0));
         auto started = std::chrono::steady_clock::now();
         auto next = started;
         while (!m_stop) {
@@ -636,8 +651,9 @@ int BVHost::run()
                 // The seated table too: the game screen's own shot shows it still loading.
                 if (shot.empty() && shots && tableShotIn > 0 && --tableShotIn == 0)
                     shot = m_options.screenshots / "BVSGame-table.png";
-                if (shot.empty() && shots && lateShotIn > 0 && --lateShotIn == 0)
-                    shot = m_options.screenshots / "BVSGame-table-2.png";
+                if (shot.empty() && boutShots && (walked || seat.seated()))
+                    shot = boutShots->frame(scene, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        now - started).count(), walk);
                 std::string error;
                 if (!window->draw(shot, &error))
                     print("host: " + error);
@@ -683,10 +699,8 @@ int BVHost::run()
             }
             if (!m_options.seat.empty() && !seat.seated()) {
                 seat.step(print);
-                if (seat.seated()) {
+                if (seat.seated())
                     tableShotIn = 90; // the deal and the first dialog come in the next frames
-                    lateShotIn = 360; // the service's first moves and offers, a few seconds on
-                }
             }
             next += kFrame;
             now = std::chrono::steady_clock::now();

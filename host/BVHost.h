@@ -39,6 +39,7 @@ struct BVHostOptions {
     bool verbose = false;             // print pack dumps and state-machine traces too
     bool check = false;               // only check the arguments
     std::filesystem::path screenshots; // with a window: every screen once shown, as NAME.png
+    double boutShotSeconds = 10;      // with screenshots, at a table: the bout shot this often (0: never)
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
     std::filesystem::path trust;      // a CA bundle trusted beside the system's (the local service's)
     // Called after every frame has been drawn (tests drive the window from it); the window is

@@ -637,12 +637,13 @@ public:
     }
 
 private:
-    // The table view on the felt's parent.
+    // The table view on the nearest ancestor that has one (the felt's parent).
     std::shared_ptr<BVVGame> game() const
     {
-        auto n = node();
-        auto p = n ? n->parent() : nullptr;
-        return p ? p->component<BVVGame>() : nullptr;
+        for (auto p = node() ? node()->parent() : nullptr; p; p = p->parent())
+            if (auto g = p->component<BVVGame>())
+                return g;
+        return nullptr;
     }
 };
 
@@ -794,6 +795,12 @@ void BVVGameTemplates::addCardSpots(const Platform::BVNodePtr& layer, const std:
     for (const char* name : names)
         if (auto r = layer->find(name); r && !r->find("card"))
             r->addChild("card")->transform().setSizeDelta({cardWidth, cardHeight});
+}
+
+void BVVGameTemplates::passTouches(const Platform::BVNodePtr& layer)
+{
+    if (layer && !layer->component<BVVGameTouch>())
+        layer->addComponent<BVVGameTouch>();
 }
 
 void BVVGameTemplates::takeOver(Platform::BVNode& node, BVVGame& view)

@@ -63,6 +63,8 @@ public:
     // `card` (a rectangle without one would draw its cards at no size).
     static void addCardSpots(const Platform::BVNodePtr& layer, const std::vector<const char*>& names,
                              float cardWidth, float cardHeight);
+    // A press on a card, which lies over the felt, reaches the table view as a press on the felt.
+    static void passTouches(const Platform::BVNodePtr& layer);
     static void takeOver(Platform::BVNode& node, BVVGame& view);
     static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
     static Platform::BVNodePtr buildSeat(const std::string& key);

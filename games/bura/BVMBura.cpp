@@ -588,6 +588,19 @@ void BVMBura::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data, 
     if (!why.empty())
         logWrn(why);
     rebuildCards();
+    // The cards came back without moves: the views that show them lay them out again (after a
+    // refused record nothing else tells them).
+    auto restore = [](const auto& collection) {
+        if (auto v = collection ? collection->view() : nullptr)
+            v->restore();
+    };
+    restore(m_deck);
+    restore(m_field);
+    for (int32_t i = 0; i < m_table.seatCount(); ++i)
+        if (auto* seat = seatAt(i)) {
+            restore(seat->m_hand);
+            restore(seat->m_trick);
+        }
     setHostState(state);
     showSeats();
     updateView();

@@ -281,6 +281,10 @@ bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
     if (!card || !card->model())
         return false;
     const int32_t id = card->model()->id();
+    // The touch is cancelled while the card is still in my hand: the hand lets go only of its own
+    // cards' touches (its markers and its held card), and would go on holding a card it gave away.
+    if (hand)
+        hand->touchesCancelled(Common::BVVPieceTouch::find(card->node()).get(), {});
     if (m_field && hand && !m_field->m_availCards.empty() && m_field->m_availCards.front()) {
         auto marker = m_field->m_availCards.front();
         auto& list = m_field->pieces();
@@ -302,8 +306,6 @@ bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
             hand->displayCards(0.0f);
         }
     }
-    if (hand)
-        hand->touchesCancelled(Common::BVVPieceTouch::find(card->node()).get(), {});
     if (m) {
         const auto& avail = m->getAvail();
         if (auto it = avail.find(id); it != avail.end() && !it->second.empty())

@@ -14,6 +14,8 @@
 #include "games/durak/BVMDurak.h"
 #include "games/durak/BVMDurakPlace.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/device/BVScreen.h"
+#include "platform/scene/BVGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,16 @@ bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
     return platform && !platform->profile().mobile;
+}
+
+bool landscape()
+{
+    auto platform = Platform::BVPlatform::current();
+    auto screen = platform ? platform->screen() : nullptr;
+    if (!screen)
+        return false;
+    const auto o = screen->currentOrientation();
+    return o == Platform::BVScreenOrientation::LandscapeLeft || o == Platform::BVScreenOrientation::LandscapeRight;
 }
 
 constexpr float kShowTime = 0.5f;
@@ -99,6 +111,10 @@ void BVVDurakPlace::onStart()
         m_durak = std::dynamic_pointer_cast<BVMDurakPlace>(model());
     auto seat = m_durak.lock();
     auto game = m_game ? m_game->node() : nullptr;
+    // Five or six seats on a landscape screen: the nick stands centred at the top of its badge.
+    if (auto m = m_game ? m_game->model() : nullptr; m && m->placeCount() > 4 && landscape())
+        if (m_placeBase && m_placeBase->m_user && m_placeBase->m_user->m_nick)
+            m_placeBase->m_user->m_nick->setAlignment(Platform::BVLabel::Alignment::UpperCenter);
     if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
         m_hand = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
         // Under the seat's badge and labels.

@@ -29,6 +29,8 @@
 // After the views: the card toolkit opens BV::Game::Common.
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
+#include "games/bura/BVVBura.h"
+#include "games/bura/BVVBuraPlace.h"
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCard.h"
@@ -188,9 +190,10 @@ bool onField(const Game::Durak::BVMDurak& m, int32_t id)
 // My hand on the phone: a card the model offers for one place is lit, the others dimmed; a
 // press, a flick up and a release on it mark its place on the field, send the model's turn and
 // the card lands there when the step comes back. A card the model does not offer takes no touch.
-// Off for now: in the window's table my hand's cards come out with a world scale of 0 (their
-// world rectangle has no size), so no press reaches them.
-TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
+// The flick takes the card over (its touch is cancelled, no restore of the field runs): the card
+// stands in its marker's entry at once, and the marker goes with the field's next layout, when
+// the model's step moves the card.
+TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
 {
     namespace Card = Game::Common::Card;
     PlayClient w;
@@ -210,7 +213,8 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
         return pointer;
     };
     int32_t played = 0, candidate = 0, still = 0, tries = 0;
-    size_t markers = 0, markersAfter = 99;
+    size_t markers = 0, handMarkersAfter = 99;
+    bool flickedInMarkersEntry = false;
     std::vector<std::string> wrong;
     const bool landed = w.until(
         [&] {
@@ -221,8 +225,14 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
             if (!m || !seat || !seat->m_hand || !view || c->m_state != 2)
                 return false;
             if (played) {
-                if (onField(*m, played))
+                if (onField(*m, played)) {
+                    if (!view->m_field->m_availCards.empty())
+                        wrong.push_back("a marker is left on the field after the step");
+                    for (auto& wv : view->m_field->pieces())
+                        if (auto v = wv.lock(); v && !v->model())
+                            wrong.push_back("a marker stands in the field's list after the step");
                     return true;
+                }
                 // My turn came too late (the bot's step first): the card is back; another try.
                 auto mine = m->placeMy() ? m->table().m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand
                                          : std::vector<int32_t>{};
@@ -285,7 +295,11 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
             e.dragging = true;
             touch->onDrag(e);
             probe.pointerUp(at(e.position), false);
-            markersAfter = view->m_field->m_availCards.size();
+            handMarkersAfter = seat->m_hand->m_availCards.size();
+            flickedInMarkersEntry = false;
+            for (auto& wv : view->m_field->pieces())
+                if (auto v = wv.lock(); v && v == card)
+                    flickedInMarkersEntry = true;
             played = card->model()->id();
             still = 0;
             ++tries;
@@ -301,7 +315,8 @@ TEST(DurakPlay, DISABLED_ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
         FAIL() << "the flicked card " << played << " never reached the field; marked " << markers << "\n" << tail;
     }
     EXPECT_EQ(markers, 1u) << "one place marked while the card was held";
-    EXPECT_EQ(markersAfter, 0u) << "the marks go when the touch ends";
+    EXPECT_EQ(handMarkersAfter, 0u) << "my hand lets the marks go when the flick takes the card";
+    EXPECT_TRUE(flickedInMarkersEntry) << "the flicked card takes its marker's entry at once";
     EXPECT_TRUE(wrong.empty()) << wrong.front();
     // The stock's counter: its cards and the trump card under it.
     w.client.with([&] {
@@ -339,6 +354,7 @@ struct BuraClient : GameWindowClient {
             auto game = std::make_shared<Views::BVGame>();
             game->gameName = kBura;
             game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
+            Game::Bura::BVVBuraView::registerTemplate();
             game->GameView = Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
             storage->games.push_back(game);
             storage->create();
@@ -349,6 +365,31 @@ struct BuraClient : GameWindowClient {
         auto w = window();
         auto view = w ? std::dynamic_pointer_cast<Game::BVVGame>(w->gameView()) : nullptr;
         return view ? dynamic_cast<Game::Bura::BVABura*>(view->adapterHelper()) : nullptr;
+    }
+    std::shared_ptr<Game::Bura::BVVBura> view()
+    {
+        auto w = window();
+        return w ? std::dynamic_pointer_cast<Game::Bura::BVVBura>(w->gameView()) : nullptr;
+    }
+    Game::Bura::BVVBuraPlaceMy* mySeat()
+    {
+        auto v = view();
+        return v ? dynamic_cast<Game::Bura::BVVBuraPlaceMy*>(v->placeMy()) : nullptr;
+    }
+    bool sitAndAccept()
+    {
+        if (!signIn())
+            return false;
+        open(std::make_shared<Models::BVMTable>(kBura, 1, 7));
+        if (!until([&] { return seated(); }))
+            return false;
+        if (!until([&] {
+                auto a = adapter();
+                return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+            }))
+            return false;
+        client.with([&] { adapter()->gameAccept(); });
+        return true;
     }
     bool resultShown()
     {
@@ -397,6 +438,320 @@ TEST(BuraPlay, TheClientPlaysAGameOfRoundsAgainstTheServiceBotsToItsResult)
         90000);
     ASSERT_TRUE(ended) << "no result modal; on top: " << w.topName();
     EXPECT_TRUE(w.buraTable->config().players.count(101));
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+namespace Card = Game::Common::Card;
+using Game::Bura::BVVBura;
+
+// My hand's card view of that id, or none.
+std::shared_ptr<Card::BVVCard> handCard(Game::Bura::BVVBuraPlaceMy* seat, int32_t id)
+{
+    if (seat && seat->m_hand)
+        for (auto& w : seat->m_hand->pieces())
+            if (auto v = w.lock(); v && v->model() && v->model()->id() == id)
+                return v;
+    return nullptr;
+}
+
+bool shown(const std::shared_ptr<Platform::BVComponent>& c) { return c && c->node() && c->node()->activeInHierarchy(); }
+
+// A person at the Bura table: each of my moves is made on the table view as taps on my cards
+// and presses of my seat's buttons; the view sends the model's steps. The game runs to its
+// result modal, and on the way the buttons, the turner and the round labels show what the
+// available list and the options say.
+TEST(BuraPlay, APersonPlaysAGameWithTapsAndTheSeatButtons)
+{
+    BuraClient w;
+    ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
+    std::mt19937 rng(3);
+    std::optional<Game::Bura::BVBuraTable> seen;
+    auto sentAt = std::chrono::steady_clock::now();
+    std::vector<std::string> wrong;
+    int byRed = 0, byGreen = 0, byTaps = 0, sprungBack = 0, ledTwo = 0, hiddenLabels = 0;
+    const bool ended = w.until(
+        [&] {
+            if (w.resultShown())
+                return true;
+            auto* c = w.controller();
+            auto m = c ? c->bura() : nullptr;
+            auto view = w.view();
+            auto* seat = w.mySeat();
+            if (!m || !view || !seat || c->m_state != 2)
+                return false;
+            const auto& t = m->table();
+            // Face-down play: every seat's round points read "?" while the round runs.
+            if (t.m_facedown && t.m_gameInfo && t.m_buraClaim < 0)
+                for (const auto& [id, place] : view->m_places)
+                    if (place && place->m_scoreRoundLabel && shown(place->m_scoreRoundLabel) &&
+                        ++hiddenLabels && place->m_scoreRoundLabel->text() != "?")
+                        wrong.push_back("round points shown: " + place->m_scoreRoundLabel->text());
+            const auto now = std::chrono::steady_clock::now();
+            if (t.m_next != m->myIndex() || (seen && *seen == t && now - sentAt < std::chrono::milliseconds(1500)))
+                return false;
+            if (view->m_availCards != t.m_avail) {
+                wrong.push_back("the view's list is not the model's");
+                return false;
+            }
+            std::vector<std::vector<int32_t>> plays;
+            for (const auto& e : t.m_avail)
+                if (e.size() < 5)
+                    plays.push_back(e);
+            if (plays.empty())
+                return false;
+            seen = t;
+            sentAt = now;
+            Platform::BVSceneProbe probe(w.client.scene());
+            // One play left: the red button plays it.
+            if (view->m_all) {
+                if (!shown(seat->m_buttonRed))
+                    wrong.push_back("one play left and no red button");
+                ++byRed;
+                probe.press(seat->m_buttonRed->node());
+                return false;
+            }
+            if (shown(seat->m_buttonRed))
+                wrong.push_back("a red button with " + std::to_string(plays.size()) + " plays");
+            // A swipe sideways does nothing.
+            auto any = handCard(seat, plays.front().front());
+            if (any && (view->onSwipe(any.get(), 3) || view->onSwipe(any.get(), 4) || !view->m_cards.empty()))
+                wrong.push_back("a sideways swipe was taken");
+            // A card of no play springs back: the selection stays empty.
+            for (auto& wv : seat->m_hand->pieces())
+                if (auto v = wv.lock(); v && v->model() && !view->checkAvail(v->model()->id())) {
+                    view->onClick(v.get());
+                    ++sprungBack;
+                    if (!view->m_cards.empty())
+                        wrong.push_back("a card of no play was selected");
+                    break;
+                }
+            const auto play = plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)];
+            const bool leading = t.gridCardCount() == 0;
+            const auto before = m->table();
+            for (size_t k = 0; k < play.size(); ++k) {
+                auto v = handCard(seat, play[k]);
+                if (!v) {
+                    wrong.push_back("a card of the play is not in my hand");
+                    return false;
+                }
+                view->onClick(v.get());
+                if (m->table() != before)
+                    break;
+                // Leading two cards at a table of two: the turner has them at cells 0 and 2.
+                if (leading && view->m_cards.size() == 2 && t.seatCount() == 2 && view->m_turner) {
+                    ++ledTwo;
+                    auto& cells = view->m_turner->pieces();
+                    if (cells.size() != 4 || !cells[0].lock() || cells[1].lock() || !cells[2].lock() || cells[3].lock())
+                        wrong.push_back("two led cards not at cells 0 and 2 of the turner");
+                }
+                if (view->m_cards.size() != k + 1)
+                    break;
+            }
+            // A selection that is a play but could grow waits for the green "turn".
+            if (view->m_cards.size() == play.size() && shown(seat->m_buttonGreen)) {
+                ++byGreen;
+                probe.press(seat->m_buttonGreen->node());
+            } else {
+                ++byTaps;
+            }
+            return false;
+        },
+        120000);
+    ASSERT_TRUE(ended) << "no result modal; on top: " << w.topName();
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first: " << wrong.front();
+    EXPECT_GT(byRed + byGreen + byTaps, 0);
+    EXPECT_GT(byTaps, 0) << "some plays went at once from the taps";
+    EXPECT_GT(sprungBack + ledTwo + hiddenLabels, 0);
+}
+
+// The selection against the available list: a play entry holds card ids, a combination entry
+// (five or more numbers) the seat, its code and the negated ids, so a selection never matches it.
+TEST(BuraSelection, TheSelectionIsMeasuredAgainstTheAvailableList)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int32_t>> avail;
+        std::vector<int32_t> selected;
+        int32_t toggled;
+        bool avail_, strong, autoSend;
+    };
+    const std::vector<Case> cases{
+        {"nothing selected, a card of a play", {{5}, {7, 8}}, {}, 7, true, false, false},
+        {"nothing selected, a card of no play", {{5}, {7, 8}}, {}, 9, false, false, false},
+        {"a single play that cannot grow", {{5}, {7, 8}}, {5}, 7, false, true, true},
+        {"two of three clubs: a play that could grow", {{1, 2}, {1, 2, 3}}, {1, 2}, 3, true, true, false},
+        {"the third club completes it", {{1, 2}, {1, 2, 3}}, {1, 2, 3}, 3, true, true, true},
+        {"unselecting is always allowed", {{1, 2}, {1, 2, 3}}, {1, 2}, 2, true, true, false},
+        {"a combination entry never matches", {{0, 2, -1, -2, -3}}, {1}, 2, false, false, true},
+    };
+    for (const auto& c : cases) {
+        BVVBura v;
+        v.m_availCards = c.avail;
+        v.m_cards = c.selected;
+        EXPECT_EQ(v.checkAvail(c.toggled), c.avail_) << c.name;
+        EXPECT_EQ(v.checkStrongAvail(), c.strong) << c.name;
+        EXPECT_EQ(v.checkAuto(), c.autoSend) << c.name;
+    }
+}
+
+} // namespace
+} // namespace BV::Test
+
+#include "tests/support/BVGeometryCheck.h"
+#include "ui/style/BVVStyle.h"
+
+namespace BV::Test {
+namespace {
+
+std::string tableGeometry(ShellClient& client, const Platform::BVNodePtr& table)
+{
+    const auto profile = Platform::BVDeviceProfile::phonePortrait();
+    BVGeometryCheck::Device d{client.root().scale(), profile.safeArea};
+    BVGeometryCheck checker(d);
+    checker.setBackdrop(Views::Style::background);
+    return client.with([&] { return BVGeometryCheck::describe(checker.check(table)); });
+}
+
+// The tables as a person meets them once the cards are dealt: seats, buttons, cards and labels
+// pass the geometry checks.
+TEST(CardTableGeometry, DurakAndBuraTablesOnceDealt)
+{
+    {
+        PlayClient w;
+        ASSERT_TRUE(w.signIn());
+        w.open(GameWindowClient::table(7));
+        ASSERT_TRUE(w.until([&] { return w.seated(); }));
+        ASSERT_TRUE(w.until([&] {
+            auto a = w.adapter();
+            return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+        }));
+        w.client.with([&] { w.adapter()->gameAccept(); });
+        ASSERT_TRUE(w.until([&] {
+            auto* seat = w.mySeat();
+            return seat && seat->m_hand && seat->m_hand->pieces().size() == 6;
+        }));
+        w.run(3000);
+        auto view = w.client.with([&] { return w.window()->gameView(); });
+        auto node = w.client.with([&] { return std::dynamic_pointer_cast<Game::BVVGame>(view)->node(); });
+        EXPECT_EQ(tableGeometry(w.client, node), "") << "Durak";
+    }
+    {
+        BuraClient w;
+        ASSERT_TRUE(w.sitAndAccept());
+        ASSERT_TRUE(w.until([&] {
+            auto* seat = w.mySeat();
+            return seat && seat->m_hand && seat->m_hand->pieces().size() == 3;
+        }));
+        w.run(3000);
+        auto node = w.client.with([&] { return w.view()->node(); });
+        EXPECT_EQ(tableGeometry(w.client, node), "") << "Bura";
+    }
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// What my table view shows, as card ids: my hand and the field, in their views' order.
+std::string shownTable(PlayClient& w)
+{
+    auto view = w.window() ? std::dynamic_pointer_cast<Game::Durak::BVVDurak>(w.window()->gameView()) : nullptr;
+    auto* seat = w.mySeat();
+    if (!view || !view->m_field || !seat || !seat->m_hand)
+        return "no table";
+    std::vector<int32_t> hand, field;
+    for (auto& wv : seat->m_hand->pieces())
+        if (auto v = wv.lock(); v && v->model())
+            hand.push_back(v->model()->id());
+    for (auto& wv : view->m_field->pieces())
+        if (auto v = wv.lock(); v && v->model())
+            field.push_back(v->model()->id());
+    std::sort(hand.begin(), hand.end());
+    std::sort(field.begin(), field.end());
+    std::string out = "hand";
+    for (int32_t id : hand)
+        out += " " + std::to_string(id);
+    out += " field";
+    for (int32_t id : field)
+        out += " " + std::to_string(id);
+    return out + " stock " + (view->m_cardCount ? view->m_cardCount->text() : "?");
+}
+
+// The same from the rules model.
+std::string modelTable(PlayClient& w)
+{
+    auto* c = w.controller();
+    auto m = c ? c->durak() : nullptr;
+    if (!m || !m->placeMy())
+        return "no model";
+    const auto& t = m->table();
+    auto hand = t.m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand;
+    std::vector<int32_t> field;
+    for (int32_t id : t.m_field)
+        if (id > 0)
+            field.push_back(id);
+    std::sort(hand.begin(), hand.end());
+    std::sort(field.begin(), field.end());
+    std::string out = "hand";
+    for (int32_t id : hand)
+        out += " " + std::to_string(id);
+    out += " field";
+    for (int32_t id : field)
+        out += " " + std::to_string(id);
+    return out + " stock " + std::to_string(static_cast<int32_t>(t.m_deck.size()) + (t.m_empty ? 0 : 1));
+}
+
+// A drop in the middle of the game (the client sleeps, the bot plays on) and the way back: the
+// handshake runs again, the table view is rebuilt from the table's stored state and shows my
+// hand, the field and the stock as the rules model holds them.
+// Off for now: the service's table does not keep the seat and the running game across the
+// client's sleep (its context answer after the wake lists no players), so the way back finds
+// no game to load.
+TEST(DurakPlay, DISABLED_ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    }));
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    ASSERT_TRUE(w.until([&] {
+        auto* seat = w.mySeat();
+        return seat && seat->m_hand && seat->m_hand->pieces().size() == 6;
+    }));
+    w.run(2000);
+    const std::string ready = GameWindowClient::tablePath(7) + "/client_ready";
+    const auto readies = w.sent(ready);
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(3000);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.seated(); })) << "no handshake again";
+    std::string shown, held;
+    const bool same = w.until(
+        [&] {
+            shown = shownTable(w);
+            held = modelTable(w);
+            return shown == held;
+        },
+        15000);
+    std::string tail;
+    if (!same)
+        for (const auto& l : w.client.logs())
+            if (l.find("ontext") != std::string::npos || l.find("eplace") != std::string::npos ||
+                l.find("ecover") != std::string::npos || l.find("Wake") != std::string::npos ||
+                l.find("wake") != std::string::npos || l.find("state_") != std::string::npos)
+                tail += l.substr(0, 300) + "\n";
+    EXPECT_TRUE(same) << "shown: " << shown << "\nheld:  " << held << "\n" << tail;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TEST(HostOptions, WrongArgumentsAreRefusedWithWhatWouldBeRight)
              {{"durak", "--data", "d", "--device", "phone"}, "the profiles: phone-portrait"},
              {{"durak", "--data", "d", "--seat", "chess"}, "no game 'chess' in this build; the games: durak2_podkidnoy"},
              {{"durak", "--data", "d", "--seconds", "soon"}, "takes a number of seconds"},
+             {{"durak", "--data", "d", "--shot-every", "often"}, "--shot-every takes a number of seconds"},
              {{"durak", "--data", "d", "--fast"}, "unknown option '--fast'"},
              {{"durak", "bura", "--data", "d"}, "more than one edition"},
          }) {
