@@ -22,6 +22,12 @@ struct BVProfilesClient : BVPresentsClient {
         : BVPresentsClient(p)
     {
         profiles->key = BVPackPeer::key();
+        // The own user among the population too (its short and common profile), then the
+        // presents' and the profiles' paths over it again.
+        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\""}, {501, "nick=\"Ann\""},
+                            {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
+                            {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
+        servePresents(service, script);
         serveProfiles(service, profiles);
         // The token and the deletion on an authentication host of its own, the own avatar on
         // the image host; the locator names both (before the sign-in asks for it).

@@ -94,6 +94,9 @@ TEST_F(OwnProfile, TheBarsNameOpensTheOwnProfileFilledFromTheLoadWithoutSaving)
         EXPECT_TRUE(shows(t.profileSelection));
         EXPECT_FALSE(shows(t.giftSelection));
     });
+    // The counters arrive with the short profile and open the counter buttons.
+    EXPECT_TRUE(c.until([&] { return p->giftButton->interactable(); }))
+        << (c.top() && c.top()->node() ? c.top()->node()->name() : std::string("none"));
     // The fill's own selections saved nothing, and the password never reached the log.
     c.client.frames(5);
     EXPECT_EQ(saves(), 0u);
