@@ -11,6 +11,8 @@
 #include "core/BVCommon.h"
 #include "platform/device/BVUrlOpener.h"
 #include "session/BVSession.h"
+#include "platform/image/BVImageCodec.h"
+#include "ui/media/camera/BVMedia.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
 
@@ -206,6 +208,48 @@ TEST_F(OwnProfile, FourQuarterTurnsReturnTheFirstPictureEachUploadedOnce)
     EXPECT_EQ(last.pixels, first.pixels);
     std::lock_guard lock(c.profiles->mutex);
     EXPECT_EQ(c.profiles->avatarUploads.size(), 4u);
+}
+
+TEST_F(OwnProfile, AGalleryPictureIsUploadedAndAClosedGalleryChangesNothing)
+{
+    ASSERT_TRUE(opened());
+    auto uploads = [&] {
+        std::lock_guard lock(c.profiles->mutex);
+        return c.profiles->avatarUploads.size();
+    };
+    const auto png = BV::Test::profileAvatarPng();
+    c.client.with([&] {
+        c.gallery->files["/pictures/me.png"] = png;
+        p->upload();
+    });
+    ASSERT_TRUE(c.client.with([&] { return c.gallery->isOpen(); }));
+    c.client.with([&] {
+        c.gallery->answer(std::string("/pictures/me.png"));
+        // The turn is offered at once, before the upload is answered.
+        EXPECT_TRUE(shows(p->rotateButton->node()));
+    });
+    ASSERT_TRUE(c.until([&] {
+        auto m = Views::BVVModalManager::manager();
+        return uploads() == 1 && m && !m->isModalWaitShow();
+    }));
+    // Closed without a picture: the turn hidden, nothing uploaded, the camera events let go.
+    c.client.with([&] { p->upload(); });
+    ASSERT_TRUE(c.client.with([&] { return c.gallery->isOpen(); }));
+    c.client.with([&] {
+        c.gallery->answer(std::nullopt);
+        EXPECT_FALSE(shows(p->rotateButton->node()));
+    });
+    c.client.frames(5);
+    EXPECT_EQ(uploads(), 1u);
+    // A picture coming after the pick ended is nobody's: nothing is uploaded.
+    c.client.with([&] {
+        auto sender = std::make_shared<Common::BVObject>("LatePicture");
+        auto t = Platform::BVImageCodec::decode(png);
+        sender->eventSend(Views::BVMedia::eventCameraTake,
+                          std::make_shared<Views::BVMediaPicture>(std::make_shared<const Platform::BVTexture>(*t)));
+    });
+    c.client.frames(10);
+    EXPECT_EQ(uploads(), 1u);
 }
 
 TEST_F(OwnProfile, OnlyAGoodBuilderTokenOpensTheBuilderPage)

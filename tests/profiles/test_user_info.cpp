@@ -205,6 +205,8 @@ TEST_F(UserInfo, TheModalIsRefilledByASecondStartAndClosedByItsButton)
         Social::Profiles::showUserInfo(Models::BVMUser::bvUser(502)); // the open one is reused
     });
     ASSERT_TRUE(c.until([&] { return modal() && modal()->m_tabs.m_content != first && modal()->m_tabs.m_content->m_user->id() == 502; }));
+    // The title is the nick, filled when the common profile arrives.
+    EXPECT_TRUE(c.until([&] { return modal() && modal()->m_title->text() == "Борис Петрович"; }));
     c.client.with([&] {
         EXPECT_EQ(modal()->m_tabs.infoPlace->children().size(), 1u);
         // The gift counter switches the modal to its gift tab.
