@@ -5,6 +5,7 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
+#include "lobby/entry/BVEntryHost.h"
 #include "lobby/entry/BVSceneContext.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAwardStat.h"
@@ -605,6 +606,8 @@ void BVVMiniProfile::pickBegin()
     eventSign(Views::BVMedia::eventCameraClose, &BVVMiniProfile::onImageNotPicked);
     if (const auto& skip = BVOwnProfileHost::current().skipGameServices)
         skip();
+    else if (auto entry = Lobby::BVEntryHost::current())
+        entry->gameServicesSkipNext();
 }
 
 void BVVMiniProfile::pickEnd()

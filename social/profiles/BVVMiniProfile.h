@@ -20,7 +20,8 @@ namespace BV::Social::Profiles {
 struct BVOwnProfileHost {
     // The builder replaces the camera on web and desktop builds.
     std::function<bool()> builderInsteadOfCamera;
-    // Keeps the pause and resume of the camera from starting a game-services sign-in.
+    // Keeps the pause and resume of the camera from starting a game-services sign-in (unset:
+    // the entry host's skip).
     std::function<void()> skipGameServices;
     // Restarts the application from its root view (after the account was deleted).
     std::function<void()> restart;
