@@ -22,9 +22,11 @@ struct BVProfilesClient : BVPresentsClient {
         : BVPresentsClient(p)
     {
         profiles->key = BVPackPeer::key();
-        // The own user among the population too (its short and common profile), then the
+        // The own user among the population too (its short and common profile, as the account
+        // has it), then the
         // presents' and the profiles' paths over it again.
-        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\""}, {501, "nick=\"Ann\""},
+        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\" avatar=\"0\" gender=\"1\" birthday=\"2000-01-01\" status=\"1\""
+                                   " country=\"7\" language=\"2\" place_country=\"9\" place_language=\"2\" online=\"1\""}, {501, "nick=\"Ann\""},
                             {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
                             {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
         servePresents(service, script);

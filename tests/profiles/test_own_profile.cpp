@@ -252,6 +252,48 @@ TEST_F(OwnProfile, AGalleryPictureIsUploadedAndAClosedGalleryChangesNothing)
     EXPECT_EQ(uploads(), 1u);
 }
 
+TEST_F(OwnProfile, TheBuildersRefreshTakesTheNewAvatarAndOneWithAnErrorNothing)
+{
+    ASSERT_TRUE(opened());
+    ASSERT_TRUE(c.until([&] { return shows(p->rotateButton->node()); })); // avatar 0, its photograph
+    // An announcement with an error: the id stays and no download starts.
+    const int32_t notices = c.client.countLogged("avatar refresh notice");
+    const size_t fetched = c.images->requests().size();
+    c.client.with([&] {
+        auto sender = std::make_shared<Common::BVObject>("BadRefresh");
+        sender->eventSend(Modules::BVSession::eventAvatarRefresh, nullptr, 3);
+        EXPECT_EQ(p->m_avatarId, 0);
+        EXPECT_TRUE(shows(p->rotateButton->node()));
+    });
+    EXPECT_EQ(c.client.countLogged("avatar refresh notice"), notices + 1);
+    c.client.frames(10);
+    EXPECT_EQ(c.images->requests().size(), fetched);
+    // The server's refresh after the builder: the drawn avatar 5, no turn offered, its picture fetched.
+    ASSERT_TRUE(c.service.push("/lobby/avatar_refresh", "<ok><user avatar=\"5\"/></ok>"));
+    ASSERT_TRUE(c.until([&] { return p->m_avatarId == 5; }));
+    c.client.with([&] { EXPECT_FALSE(shows(p->rotateButton->node())); });
+    EXPECT_TRUE(c.until([&] { return p->m_user->avatarImage() != nullptr; }));
+    c.client.with([&] { EXPECT_FALSE(shows(p->rotateButton->node())); });
+    // The next save carries the new id.
+    c.client.with([&] { p->onGenderTouch(); });
+    ASSERT_TRUE(saved(1));
+    EXPECT_NE(lastSave().find("avatar=\"5\""), std::string::npos) << lastSave();
+}
+
+TEST_F(OwnProfile, OnDesktopBuildsTheTakeButtonAsksForABuilderToken)
+{
+    ASSERT_TRUE(opened());
+    c.client.with([&] {
+        Social::Profiles::BVOwnProfileHost::current().builderInsteadOfCamera = [] { return true; };
+        p->take();
+    });
+    EXPECT_TRUE(c.until([&] {
+        std::lock_guard lock(c.profiles->mutex);
+        return c.profiles->tokenBodies.size() == 1;
+    }));
+    EXPECT_FALSE(c.client.with([&] { return c.gallery->isOpen(); }));
+}
+
 TEST_F(OwnProfile, OnlyAGoodBuilderTokenOpensTheBuilderPage)
 {
     ASSERT_TRUE(opened());
