@@ -11,6 +11,7 @@
 #include "lobby/rooms/BVSLobby.h"
 #include "news/BVVNews.h"
 #include "news/games/BVBonusScreens.h"
+#include "platform/device/BVPlatform.h"
 #include "platform/web/BVWebWindow.h"
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
@@ -22,6 +23,7 @@
 #include "app/BVApplicationProfiles.h"
 #include "social/profiles/BVProfileHosts.h"
 #include "social/profiles/BVProfileTemplates.h"
+#include "social/profiles/BVVMiniProfile.h"
 #include "ui/media/assets/BVAssetStorage.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
@@ -108,6 +110,28 @@ struct KeeperSlot {
 
 } // namespace
 
+namespace {
+
+void installOwnProfile(const std::shared_ptr<BVApplication>& app)
+{
+    auto& own = Social::Profiles::BVOwnProfileHost::current();
+    std::weak_ptr<BVApplication> weak = app;
+    own.builderInsteadOfCamera = [weak] {
+        auto device = ::BV::Platform::BVPlatform::current();
+        const std::string kind = device ? device->facts().platform : std::string();
+        auto a = weak.lock();
+        return (a && a->isWeb()) || kind == "OSXPlayer" || kind == "WindowsPlayer";
+    };
+    own.restart = [] {
+        if (auto* root = BVVRoot::current()) {
+            root->onDestroyTouch();
+            root->onCreateTouch();
+        }
+    };
+}
+
+} // namespace
+
 void installLobbyServices(const std::shared_ptr<BVApplication>& app)
 {
     Lobby::BVLobbyServer::install(std::make_shared<Lobby::BVLobbySessionServer>(app ? app->session() : nullptr));
@@ -129,6 +153,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
     Social::BVChatGameSeat::install();
     Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
     Social::Profiles::installUserInfo();    // a long press on a contact opens the user-info modal
+    installOwnProfile(app);                 // what the own profile needs of the application
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
 }
 

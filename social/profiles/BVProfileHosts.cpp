@@ -1,13 +1,16 @@
 #include "social/profiles/BVProfileHosts.h"
 
+#include "core/BVEvent.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVScene.h"
 #include "social/chat/views/BVVContacts.h"
 #include "social/presents/BVPresentScreens.h"
+#include "social/presents/BVVPhotoAlbum.h"
 #include "social/presents/BVVUserAwardList.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "social/profiles/BVVBaseProfile.h"
 #include "social/profiles/BVVMiniProfileUser.h"
+#include "social/profiles/BVProfileOwnHosts.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -43,7 +46,7 @@ void BVProfileTabs::clear()
     if (m_content)
         m_content->destroyContent();
     // Not from inside these views' callbacks: they go at once.
-    for (const auto& place : {infoPlace, giftPlace, awardPlace})
+    for (const auto& place : {infoPlace, giftPlace, awardPlace, photoPlace})
         if (place)
             while (!place->children().empty()) {
                 auto n = place->children().back();
@@ -101,13 +104,21 @@ void BVProfileTabs::fill(const Models::BVMUserPtr& user, Views::BVVSceneBase* sc
         }
     }
     makePresentView(shown, scene, onBuyFin);
+    if (auto p = photoPlace && photoTemplate ? photoTemplate->build() : nullptr) {
+        photoPlace->addChild(p);
+        if (auto modalAlbum = p->component<BVVModalUserPhoto>())
+            modalAlbum->sceneCreate(shown);
+        else if (auto album = p->component<BVVUserPhoto>())
+            album->sceneCreate(shown, layout);
+    }
 }
 
 void BVProfileTabs::captions(const Views::BVVObject& host)
 {
     const std::pair<std::shared_ptr<Platform::BVLabel>, const char*> keys[] = {
         {profileLabel, "profile.tab_profile"}, {giftLabel, "profile.tab_gift"}, {awardLabel, "profile.tab_award"},
-        {statLabel, "profile.tab_stat"},       {historyLabel, "profile.tab_history"}};
+        {statLabel, "profile.tab_stat"},       {historyLabel, "profile.tab_history"},
+        {photoLabel, "profile.tab_photo"}};
     for (const auto& [l, key] : keys)
         if (l)
             l->setText(host.localizable(key, "Profile"));
@@ -119,6 +130,8 @@ void BVProfileTabs::show(int32_t tab)
     active(profileTab, onProfile);
     active(giftTab, tab == tabGift);
     active(awardTab, tab == tabAward);
+    active(photoTab, tab == tabPhoto);
+    active(photoSelection, tab == tabPhoto);
     active(profileSelection, tab == tabProfile);
     active(giftSelection, tab == tabGift);
     active(awardSelection, tab == tabAward);
@@ -135,6 +148,7 @@ void BVProfileTabs::profileTabPress()
 
 void BVProfileTabs::giftTabPress() { show(tabGift); }
 void BVProfileTabs::awardTabPress() { show(tabAward); }
+void BVProfileTabs::photoTabPress() { show(tabPhoto); }
 
 void BVProfileTabs::statTabPress()
 {
@@ -242,12 +256,27 @@ void BVVModalUserInfo::startProfile(const Models::BVMUserPtr& user)
         if (auto g = guard.lock(); g && *g)
             static_cast<BVVModalUserInfo*>(*g)->onBuyFin(gift);
     });
+    if (m_shown) {
+        eventUnsign(m_shown->eventShort(), &BVVModalUserInfo::onUserNick);
+        eventUnsign(m_shown->eventCommon(), &BVVModalUserInfo::onUserNick);
+    }
+    m_shown = user;
     if (m_title)
         m_title->setText(user ? user->nick().value_or("") : std::string());
+    if (user) {
+        eventSign(user->eventShort(), &BVVModalUserInfo::onUserNick);
+        eventSign(user->eventCommon(), &BVVModalUserInfo::onUserNick);
+    }
     m_tabs.captions(*this);
     if (m_tabs.m_content)
         m_tabs.m_content->open();
     m_tabs.profileTabPress();
+}
+
+void BVVModalUserInfo::onUserNick(const Common::BVEventPtr& e)
+{
+    if (m_title && m_shown && !(e && e->isError()))
+        m_title->setText(m_shown->nick().value_or(""));
 }
 
 void BVVModalUserInfo::onBuyFin(const Models::BVMUserGiftPtr&)
@@ -283,9 +312,10 @@ void showUserInfo(const Models::BVMUserPtr& user)
 
 void installUserInfo()
 {
-    // The own profile's modal is not built yet: a long press on the own user stays a log line.
     setUserInfoOpener([](const Models::BVMUserPtr& user, bool self) {
-        if (!self)
+        if (self)
+            showOwnProfile();
+        else
             showUserInfo(user);
     });
 }

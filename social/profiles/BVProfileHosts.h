@@ -31,6 +31,10 @@ struct BVProfileTabs {
     Platform::BVNodePtr profileTab, giftTab, awardTab;
     Platform::BVNodePtr profileSelection, giftSelection, awardSelection, statSelection, historySelection;
     std::shared_ptr<Platform::BVLabel> profileLabel, giftLabel, awardLabel, statLabel, historyLabel;
+    // The own profile's hosts also have a photo tab (each piece may be absent).
+    Platform::BVNodePtr photoPlace, photoTab, photoSelection;
+    Platform::BVTemplatePtr photoTemplate;
+    std::shared_ptr<Platform::BVLabel> photoLabel;
 
     bool modal = false; // the content waits on the modal manager's overlay
     std::shared_ptr<BVVBaseProfile> m_content;
@@ -44,10 +48,11 @@ struct BVProfileTabs {
                          const std::function<void(const Models::BVMUserGiftPtr&)>& onBuyFin);
     void captions(const Views::BVVObject& host);
     void show(int32_t tab); // the tab table's rows, in the order below
-    static constexpr int32_t tabProfile = 0, tabGift = 1, tabAward = 2, tabStat = 3, tabHistory = 4;
+    static constexpr int32_t tabProfile = 0, tabGift = 1, tabAward = 2, tabStat = 3, tabHistory = 4, tabPhoto = 5;
     void profileTabPress();
     void giftTabPress();
     void awardTabPress();
+    void photoTabPress();
     void statTabPress();
     void historyTabPress();
     void giftPresentTabPress();
@@ -93,6 +98,11 @@ public:
 
     BVProfileTabs m_tabs;
     std::shared_ptr<Platform::BVLabel> m_title;
+
+private:
+    // The title is the nick, which may arrive after the modal opened.
+    void onUserNick(const Common::BVEventPtr& e);
+    Models::BVMUserPtr m_shown;
 };
 
 // Shows the user-info modal for `user` (an open one is reused and refilled).

@@ -7,6 +7,8 @@
 #include "social/presents/BVVUserAwardList.h"
 #include "social/profiles/BVProfileHosts.h"
 #include "social/profiles/BVVMiniProfileUser.h"
+#include "social/profiles/BVVMiniProfile.h"
+#include "social/profiles/BVProfileOwnHosts.h"
 #include "social/profiles/BVVProfileCells.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
@@ -365,6 +367,140 @@ BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
     });
 }
 
+
+// A typed field's text and its hint, drawn each frame from the field (the password masked).
+class ProfileFieldText : public Platform::BVComponent {
+public:
+    ProfileFieldText() : BVComponent("ProfileFieldText") {}
+    std::weak_ptr<BVLabel> typed, hint;
+    void sceneStart() override { sceneLateUpdate(); }
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        auto f = n ? n->component<Platform::BVInputField>() : nullptr;
+        if (!f)
+            return;
+        const bool empty = f->text().empty();
+        if (auto t = typed.lock())
+            t->setText(f->shownText());
+        if (auto h = hint.lock())
+            if (auto hn = h->node(); hn && hn->activeSelf() != empty)
+                hn->setActive(empty);
+    }
+};
+
+std::shared_ptr<Platform::BVInputField> inputField(const BVNodePtr& parent, const char* name,
+                                                   std::shared_ptr<BVLabel>* hint)
+{
+    auto field = part(parent, name);
+    Kit::prefer(field, -1.0f, Style::fieldHeight);
+    Kit::image(field, Style::Sprite::field, Style::field);
+    auto input = field->addComponent<Platform::BVInputField>();
+    auto typed = label(field, "Text", Style::textBody, Style::textOnField);
+    Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    *hint = label(field, std::string(name) + "PlaceHolder", Style::textBody, Style::hintOnField);
+    Kit::fill((*hint)->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    auto shown = field->addComponent<ProfileFieldText>();
+    shown->typed = typed;
+    shown->hint = *hint;
+    return input;
+}
+
+BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
+{
+    return named(BVProfileTemplates::contentOwn, [games] {
+        auto n = BVNode::make(BVProfileTemplates::contentOwn);
+        Kit::fill(n);
+        auto c = n->addComponent<BVVMiniProfile>();
+        c->games = games;
+        c->profileTab = part(n, "profileTab");
+        Kit::fill(c->profileTab);
+        auto viewport = part(c->profileTab, "Viewport");
+        Kit::fill(viewport);
+        auto page = scrollingColumn(viewport, "Page");
+        auto group = page->component<Platform::BVLayoutGroup>();
+        for (float& p : group->padding)
+            p = Style::padding;
+
+        // Head: the avatar with its changes beside the login, level and status.
+        auto head = part(page, "Head");
+        Kit::prefer(head, -1.0f, 96.0f);
+        auto avatarPlace = part(head, "AvatarPlace");
+        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
+        auto avatar = avatarPlace->addComponent<BVVAvatar>();
+        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
+        auto picture = part(avatarPlace, "Picture");
+        Kit::fill(picture);
+        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
+        avatar->m_mainImage->setRaycastTarget(false);
+        c->m_avatar = avatar;
+        auto texts = part(head, "Texts");
+        Kit::fill(texts, 100.0f, 0.0f, 0.0f, 0.0f);
+        Kit::column(texts, 0.0f, 0.0f, false);
+        c->loginLabel = label(texts, "loginLabel", Style::textHeading);
+        c->ratingLabel = label(texts, "ratingLabel", Style::textSmall, Style::gold);
+        c->statusLabel = label(texts, "statusLabel", Style::textSmall, Style::gold);
+        for (const auto& l : {c->loginLabel, c->ratingLabel, c->statusLabel})
+            Kit::prefer(l->node(), -1.0f, 30.0f);
+
+        auto avatarButtons = part(page, "AvatarButtons");
+        Kit::prefer(avatarButtons, -1.0f, 2.0f * Style::touchMin + Style::gap);
+        Kit::grid(avatarButtons, {150.0f, Style::touchMin}, Style::gap, 2);
+        c->takeButton = textButton(avatarButtons, "takeButton", &c->takeButtonLabelExt, 150.0f);
+        c->albumButton = textButton(avatarButtons, "albumButton", &c->uploadButtonLabelExt, 150.0f);
+        std::shared_ptr<BVLabel> rotateLabel, builderLabel;
+        c->rotateButton = textButton(avatarButtons, "rotateButton", &rotateLabel, 150.0f);
+        c->builderButton = textButton(avatarButtons, "builderButton", &builderLabel, 150.0f);
+        rotateLabel->setText(c->localizable("profile.profile_rotate", "Rotate"));
+        builderLabel->setText(c->localizable("profile.profile_build", "Avatar builder"));
+
+        c->nickInput = inputField(page, "nickInput", &c->nickPlaceHolder);
+        c->passwordInput = inputField(page, "passwordInput", &c->passwordPlaceHolder);
+        c->passwordInput->password = true;
+
+        auto choices = part(page, "Choices");
+        Kit::prefer(choices, -1.0f, 2.0f * Style::touchMin + Style::gap);
+        Kit::grid(choices, {150.0f, Style::touchMin}, Style::gap, 2);
+        c->genderButton = textButton(choices, "genderButton", &c->genderLabel, 150.0f);
+        c->languageDropdown.button = textButton(choices, "languageDropdown", &c->languageDropdown.label, 150.0f);
+        c->countryDropdown.button = textButton(choices, "countryDropdown", &c->countryDropdown.label, 150.0f);
+        c->soundButton = textButton(choices, "soundButton", &c->soundButtonLabel, 150.0f);
+        c->soundButtonOn = part(c->soundButton->node(), "soundButtonOn");
+        Kit::bottomBand(c->soundButtonOn, 4.0f);
+        Kit::backdrop(c->soundButtonOn, Style::success)->setRaycastTarget(false);
+        c->soundButtonOff = part(c->soundButton->node(), "soundButtonOff");
+        Kit::bottomBand(c->soundButtonOff, 4.0f);
+        Kit::backdrop(c->soundButtonOff, Style::textMuted)->setRaycastTarget(false);
+
+        auto line = [&](const char* name, Platform::BVColor colour = Style::text) {
+            auto l = label(page, name, Style::textBody, colour);
+            Kit::prefer(l->node(), -1.0f, 28.0f);
+            return l;
+        };
+        c->countryGeoLabel = line("countryGeoLabel", Style::textMuted);
+        c->registerDateLabel = line("registerDateLabel", Style::textMuted);
+
+        auto counters = part(page, "Counters");
+        Kit::prefer(counters, -1.0f, Style::touchMin);
+        Kit::row(counters, Style::gap, 0.0f, false);
+        c->giftButton = textButton(counters, "giftButton", &c->giftButtonLabelExt, 150.0f);
+        c->awardButton = textButton(counters, "awardButton", &c->awardButtonLabelExt, 150.0f);
+
+        c->achievesLabel = line("achievesLabel", Style::textMuted);
+        c->achievesNoLabel = line("achievesNoLabel", Style::textMuted);
+        c->achievesPlace = part(page, "achievesPlace");
+        Kit::column(c->achievesPlace, 2.0f, 0.0f, true);
+        if (auto row = Platform::BVTemplateLibrary::current().get("UserAchievesRow"))
+            c->achievesTemplates = {row};
+
+        c->versionLabel = line("versionLabel", Style::textMuted);
+        c->deleteButton = textButton(page, "deleteButton", &c->deleteAccountLabel, -1.0f, Kit::ButtonKind::Danger);
+
+        statisticsPages(n, *c, games);
+        return n;
+    });
+}
+
 void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate::Builder b)
 {
     auto t = named(name, std::move(b));
@@ -497,7 +633,84 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
     });
     if (modal && !held)
         storage.modals.push_back(modal);
+    contentOwnTemplate(games);
+    for (const char* name : {BVSProfile::sceneName, BVSProfile::sceneNameBar, BVSProfile::sceneNameToolbar})
+        addToStorage(storage, name, [name] {
+            auto n = BVNode::make(name);
+            Kit::fill(n);
+            auto& lib = Platform::BVTemplateLibrary::current();
+            auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
+            n->addComponent<Views::BVVSceneLayout>()->m_layout =
+                layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+            Kit::backdrop(n, Style::background)->setRaycastTarget(false);
+            auto s = n->addComponent<BVSProfile>();
+            auto& t = s->m_tabs;
+            std::weak_ptr<BVNode> owner = n;
+            tabBar(n, t, [owner]() -> BVProfileTabs* {
+                auto o = owner.lock();
+                auto screen = o ? o->component<BVSProfile>() : nullptr;
+                return screen ? &screen->m_tabs : nullptr;
+            });
+            t.infoPlace = pagePlace(n, "profileTab", "profilePlace", &t.profileTab);
+            t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
+            t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
+            t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
+            t.giftTemplate = lib.get("UserPresentList");
+            t.awardTemplate = lib.get("UserAwardList");
+            return n;
+        });
+    auto ownModal = named(BVVModalProfile::ClassName, [] {
+        auto n = BVNode::make(BVVModalProfile::ClassName);
+        Kit::fill(n);
+        auto scrim = part(n, "Scrim");
+        Kit::fill(scrim);
+        Kit::backdrop(scrim, Style::scrim);
+        n->addComponent<Views::BVVSafeArea>();
+        auto safe = part(n, "SafeArea");
+        Kit::fill(safe);
+        auto panel = part(safe, "Panel");
+        Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
+        Kit::image(panel, Style::Sprite::panel, Style::surface);
+        auto m = n->addComponent<BVVModalProfile>();
+        m->m_title = label(panel, "Title", Style::textHeading);
+        Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+        auto close = part(panel, "closeButton");
+        Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
+                   {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
+        auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
+        auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+        x->setText("X");
+        Kit::fill(x->node());
+        std::weak_ptr<BVNode> owner = n;
+        closeButton->onClick.add([owner] {
+            auto o = owner.lock();
+            if (auto mm = o ? o->component<BVVModalProfile>() : nullptr)
+                mm->onClosePress();
+        });
+        auto& t = m->m_tabs;
+        const float top = Style::iconButton + 2.0f * Style::gap;
+        tabBar(panel, t, [owner]() -> BVProfileTabs* {
+            auto o = owner.lock();
+            auto mm = o ? o->component<BVVModalProfile>() : nullptr;
+            return mm ? &mm->m_tabs : nullptr;
+        }, top);
+        auto& lib = Platform::BVTemplateLibrary::current();
+        t.infoPlace = pagePlace(panel, "profileTab", "profilePlace", &t.profileTab, top);
+        t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
+        t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+        t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
+        t.giftTemplate = lib.get("UserPresentList");
+        t.awardTemplate = lib.get("UserAwardList");
+        return n;
+    });
+    const bool ownHeld = std::any_of(storage.modals.begin(), storage.modals.end(), [](const BVTemplatePtr& m) {
+        return m && m->name() == BVVModalProfile::ClassName;
+    });
+    if (ownModal && !ownHeld)
+        storage.modals.push_back(ownModal);
     storage.create();
 }
+
 
 } // namespace BV::Social::Profiles

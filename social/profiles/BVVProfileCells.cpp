@@ -176,6 +176,18 @@ void BVVHistoryCell::onUsers(const Common::BVEventPtr& e)
     text(m_players, BVProfileRules::shown(m_playersText).text);
 }
 
+void BVVHistoryCell::onStart()
+{
+    BVVObject::onStart();
+    // Players known when the row was made were given to the label before its first frame,
+    // and a window did not draw them until they were given again.
+    if (m_players && !m_players->text().empty()) {
+        const std::string shown = m_players->text();
+        m_players->setText("");
+        m_players->setText(shown);
+    }
+}
+
 void BVVHistoryCell::onRetire()
 {
     m_history = nullptr;

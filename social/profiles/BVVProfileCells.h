@@ -50,6 +50,7 @@ public:
     BVVHistoryCell() : BVVObject("BVVHistoryCell") {}
     void setHistory(const Models::BVMUserGamePtr& game, int32_t index);
     void onUsers(const Common::BVEventPtr& e);
+    void onStart() override;
     void onRetire() override;
 
     Models::BVMUserGamePtr m_history;

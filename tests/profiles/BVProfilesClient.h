@@ -1,13 +1,16 @@
 #pragma once
 // A complete client of the durak edition signed in to the scripted service with the award, gift
 // and present paths and the profile paths of BVProfilesScript (user 501 at a durak table, the own
-// user's and 501's statistics and history); open() shows a user's info screen.
+// user's and 501's statistics and history, the own account, avatar, builder token and deletion);
+// open() shows a user's info screen, openOwn() the own profile screen.
 
 #include "tests/presents/BVPresentsClient.h"
 #include "tests/support/BVPackPeerProfiles.h"
 
 #include "model/users/BVMUser.h"
 #include "social/profiles/BVProfileHosts.h"
+#include "social/profiles/BVProfileOwnHosts.h"
+#include "social/profiles/BVVMiniProfile.h"
 #include "social/profiles/BVVMiniProfileUser.h"
 
 namespace BV::Test {
@@ -19,13 +22,40 @@ struct BVProfilesClient : BVPresentsClient {
         : BVPresentsClient(p)
     {
         profiles->key = BVPackPeer::key();
+        // The own user among the population too (its short and common profile, as the account
+        // has it), then the
+        // presents' and the profiles' paths over it again.
+        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\" avatar=\"0\" gender=\"1\" birthday=\"2000-01-01\" status=\"1\""
+                                   " country=\"7\" language=\"2\" place_country=\"9\" place_language=\"2\" online=\"1\""}, {501, "nick=\"Ann\""},
+                            {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
+                            {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
+        servePresents(service, script);
         serveProfiles(service, profiles);
+        // The token and the deletion on an authentication host of its own, the own avatar on
+        // the image host; the locator names both (before the sign-in asks for it).
+        serveProfilesAuth(service.authPeer(), profiles);
+        serveProfilesImages(*images, profiles, kOwn);
+        std::string locator = service.locatorOk();
+        const std::string self = "img=\"127.0.0.1:" + std::to_string(service.peer().port()) + "\"";
+        if (auto at = locator.find(self); at != std::string::npos)
+            locator.replace(at, self.size(), "img=\"127.0.0.1:" + std::to_string(images->port()) + "\"");
+        service.locatorBody(locator);
     }
     void open(int32_t id)
     {
         client.with([&] { nav()->gotoScene("BVSUserInfo", Models::BVMUser::bvUser(id)); });
     }
     Social::Profiles::BVSUserInfo* info() { return topAs<Social::Profiles::BVSUserInfo>(); }
+    void openOwn(const char* name = "BVSProfile")
+    {
+        client.with([&] { nav()->gotoScene(name); });
+    }
+    Social::Profiles::BVSProfile* own() { return topAs<Social::Profiles::BVSProfile>(); }
+    std::shared_ptr<Social::Profiles::BVVMiniProfile> ownContent()
+    {
+        auto* s = own();
+        return s ? std::dynamic_pointer_cast<Social::Profiles::BVVMiniProfile>(s->m_tabs.m_content) : nullptr;
+    }
     std::shared_ptr<Social::Profiles::BVVMiniProfileUser> content()
     {
         auto* s = info();

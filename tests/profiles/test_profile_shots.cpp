@@ -1,5 +1,5 @@
-// Pictures of another user's info screen as a person sees it (profile, statistics and history
-// pages), drawn in a window (run under xvfb-run); BV_SHOTS_DIR keeps them. Each device profile
+// Pictures of another user's info screen (profile, statistics and history pages) and of the own
+// profile as a person sees them, drawn in a window (run under xvfb-run); BV_SHOTS_DIR keeps them. Each device profile
 // passes the geometry checks too.
 #ifdef BV_PROFILES_WINDOW
 
@@ -58,6 +58,35 @@ TEST_P(ProfileShots, EveryPageFilled)
     // Known fault, left open: a long nick under the badge of a per-opponent history row reaches
     // the row's first column; the picture is kept, the check not yet asserted.
     shoot("history-opponents", [&] { return !c.content()->m_historyAltCell.empty(); }, false);
+}
+
+TEST_P(ProfileShots, TheOwnProfile)
+{
+    if (!BV::Test::haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto profile = *Platform::BVDeviceProfile::byName(GetParam());
+    BV::Test::BVProfilesClient c(profile);
+    ASSERT_TRUE(c.signIn());
+    Platform::BVWindow window(c.client.scene(), profile);
+    std::string error;
+    if (!window.open("profiles", error))
+        GTEST_SKIP() << "no window: " << error;
+    BV::Test::BVTempDir tmp;
+    const char* env = std::getenv("BV_SHOTS_DIR");
+    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
+    std::filesystem::create_directories(dir);
+    c.openOwn("BVSProfileMy");
+    auto shoot = [&](const char* page, const std::function<bool()>& filled) {
+        ASSERT_TRUE(c.until([&] { return c.ownContent() && filled() && c.settled(); })) << page;
+        c.client.frames(6);
+        auto violations = c.check(c.own()->node());
+        EXPECT_TRUE(violations.empty()) << page << ":\n" << BV::Test::BVGeometryCheck::describe(violations);
+        auto file = dir / (std::string("BVSProfile-") + page + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+    };
+    shoot("profile", [&] { return c.ownContent()->m_open && c.ownContent()->giftButton->interactable(); });
+    c.client.with([&] { c.own()->historyTabPress(); });
+    shoot("history", [&] { return !c.ownContent()->m_historyCell.empty(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ProfileShots, ::testing::Values("phone-portrait", "tablet-landscape"),

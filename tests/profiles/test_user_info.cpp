@@ -136,7 +136,13 @@ TEST_F(UserInfo, HistoryIsSummedPerOpponentAndItsRowsShowTheResults)
     });
     // The players fill in as their nicks arrive, the winners in bold.
     ASSERT_TRUE(c.until([&] { return p->m_historyCell[2]->m_playersText.find("Борис") != std::string::npos; }));
-    c.client.with([&] { EXPECT_EQ(p->m_historyCell[0]->m_playersText.rfind("<b>Ann</b>", 0), 0u); });
+    c.client.with([&] {
+        EXPECT_EQ(p->m_historyCell[0]->m_playersText.rfind("<b>Ann</b>", 0), 0u);
+        // Every row's line shows its players, the rows filled at once among them.
+        for (const auto& row : p->m_historyCell)
+            EXPECT_EQ(textOf(row->m_players), Social::Profiles::BVProfileRules::shown(row->m_playersText).text);
+        EXPECT_EQ(textOf(p->m_historyCell[0]->m_players).rfind("Ann, ", 0), 0u);
+    });
 }
 
 TEST_F(UserInfo, APresentGivenRebuildsThePresentViewAndAsksTheGiftStatisticsAgain)
@@ -199,6 +205,8 @@ TEST_F(UserInfo, TheModalIsRefilledByASecondStartAndClosedByItsButton)
         Social::Profiles::showUserInfo(Models::BVMUser::bvUser(502)); // the open one is reused
     });
     ASSERT_TRUE(c.until([&] { return modal() && modal()->m_tabs.m_content != first && modal()->m_tabs.m_content->m_user->id() == 502; }));
+    // The title is the nick, filled when the common profile arrives.
+    EXPECT_TRUE(c.until([&] { return modal() && modal()->m_title->text() == "Борис Петрович"; }));
     c.client.with([&] {
         EXPECT_EQ(modal()->m_tabs.infoPlace->children().size(), 1u);
         // The gift counter switches the modal to its gift tab.

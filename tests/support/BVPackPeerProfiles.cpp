@@ -2,6 +2,9 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "platform/image/BVImageCodec.h"
+
+#include <algorithm>
 
 namespace BV::Test {
 
@@ -104,6 +107,41 @@ void serveProfiles(BVPackPeer& peer, const Script& script)
         }
         return BVPackPeer::ok(c, out + "</games></user></users>");
     });
+    peer.respond("/session/user/profile/common/load", [script](const BVPackPeer::Command& c) {
+        std::lock_guard lock(script->mutex);
+        const auto& a = script->account;
+        using Common::BVCommon;
+        return BVPackPeer::ok(c, "<user" + attr("register", std::string("2020-01-02 10:11:12")) +
+                                     attr("login", BVCommon::urlEncode(a.login)) +
+                                     attr("password", BVCommon::urlEncode(a.password)) +
+                                     attr("nick", BVCommon::urlEncode(a.nick)) + attr("gender", int64_t(a.gender)) +
+                                     attr("birthday", a.birthday) + attr("avatar", int64_t(a.avatar)) +
+                                     attr("status", int64_t(a.status)) + attr("rating", int64_t(a.rating)) +
+                                     attr("language", int64_t(a.language)) + attr("country", int64_t(a.country)) +
+                                     attr("place_language", int64_t(2)) + attr("place_country", int64_t(9)) +
+                                     attr("place_city", int64_t(12)) + "/>");
+    });
+    peer.respond("/session/user/profile/common/save", [script](const BVPackPeer::Command& c) {
+        std::lock_guard lock(script->mutex);
+        auto e = Common::BVData::bvDataFromString(c.text);
+        auto user = e ? e->node("user") : nullptr;
+        if (!user && e)
+            user = e->node("data.user");
+        script->saves.push_back(user ? user->toString() : std::string());
+        if (script->saveError)
+            return BVPackPeer::error(c, script->saveError);
+        if (user) {
+            auto& a = script->account;
+            a.login = Common::BVCommon::urlDecode(user->attrStr("login"));
+            a.password = Common::BVCommon::urlDecode(user->attrStr("password"));
+            a.nick = Common::BVCommon::urlDecode(user->attrStr("nick"));
+            a.gender = user->attrInt("gender");
+            a.language = user->attrInt("language");
+            a.country = user->attrInt("country");
+            a.avatar = user->attrInt("avatar");
+        }
+        return BVPackPeer::ok(c);
+    });
     peer.respond("/lobby/user_find", [script](const BVPackPeer::Command& c) {
         std::lock_guard lock(script->mutex);
         auto e = Common::BVData::bvDataFromString(c.text);
@@ -117,6 +155,41 @@ void serveProfiles(BVPackPeer& peer, const Script& script)
         return BVPackPeer::ok(c, "<user" + attr("id", int64_t(id)) + "><location" + attr("handle", parts[0]) +
                                      attr("room", parts[1]) + attr("table", parts[2]) + "/></user>");
     });
+}
+
+std::vector<uint8_t> profileAvatarPng()
+{
+    Platform::BVTexture t(3, 2);
+    uint32_t colour = 0xFF102030;
+    for (auto& p : t.pixels)
+        p = colour += 0x00101010;
+    return Platform::BVImageCodec::encodePng(t).value_or(std::vector<uint8_t>());
+}
+
+void serveProfilesImages(BVPeer& images, const Script& script, int32_t owner)
+{
+    images.handle("/tools/avatarset.php", [script](const BVPeer::Request& r) {
+        std::lock_guard lock(script->mutex);
+        if (script->key.empty() || queryValue(r.target, "key") != script->key)
+            return BVPeer::Answer::of(200, "<error code=\"1003\"/>");
+        script->avatarUploads.push_back(r.body);
+        if (script->failAvatarUploads || r.method != "POST" || r.body.find("\x89PNG") == std::string::npos)
+            return BVPeer::Answer::of(200, "<error code=\"1004\"/>");
+        return BVPeer::Answer::of(200, "<ok/>");
+    });
+    const auto picture = [](const BVPeer::Request&) {
+        const auto png = profileAvatarPng();
+        return BVPeer::Answer::of(200, std::string(png.begin(), png.end()));
+    };
+    std::string d2 = std::to_string(owner % 100), d6 = std::to_string(owner);
+    d2.insert(0, 2 - std::min<size_t>(2, d2.size()), '0');
+    d6.insert(0, 6 - std::min<size_t>(6, d6.size()), '0');
+    images.handle("/avatar_big/" + d2 + "/" + d6 + ".jpg", picture);
+    images.handle("/avatar_small/" + d2 + "/" + d6 + ".jpg", picture);
+    for (int n = 1; n <= 9; ++n) {
+        images.handle("/apple/avatar/iphone@2x/a" + std::to_string(n) + "@2x~iphone.png", picture);
+        images.handle("/apple/avatar/ipad@2x/a" + std::to_string(n) + "@2x~ipad.png", picture);
+    }
 }
 
 void serveProfilesAuth(BVPeer& auth, const Script& script)
@@ -146,6 +219,7 @@ std::shared_ptr<BVProfilesScript> serveProfilesOn(BVPackPeer& service, int32_t f
     script->key = BVPackPeer::key();
     serveProfiles(service, script);
     serveProfilesAuth(service.authPeer(), script);
+    serveProfilesImages(service.peer(), script, BVPackPeer::kUser);
     return script;
 }
 

@@ -44,6 +44,17 @@ struct BVProfilesScript {
     std::string deleteAnswer = "<ok/>";
     std::vector<std::string> tokenBodies, deletions; // what came
 
+    // The own account the profile load answers (avatar 0: a photograph of one's own); a save
+    // takes what it sends, unless saveError refuses it.
+    struct Account {
+        std::string login = "player", password = "Pa55word!", nick = "Pl#ayer#One", birthday = "2000-01-01";
+        int32_t gender = 1, language = 2, country = 7, avatar = 0, status = 1, rating = 250;
+    } account;
+    int32_t saveError = 0;
+    std::vector<std::string> saves;  // the user elements of the saves, as they came
+    std::vector<std::string> avatarUploads; // the avatar upload bodies
+    bool failAvatarUploads = false;
+
     // For the owner and for `first`: two games against the other (won +300 / +12.5, lost -100 / -7),
     // one draw against `second` and one game of an id no build plays (9999); statistics in durak (98)
     // and in 9999; `first` at a durak table.
@@ -54,6 +65,11 @@ struct BVProfilesScript {
 // token and deletion on `auth` (the service's authentication host unless another is given).
 void serveProfiles(BVPackPeer& peer, const std::shared_ptr<BVProfilesScript>& script);
 void serveProfilesAuth(BVPeer& auth, const std::shared_ptr<BVProfilesScript>& script);
+// The own avatar on the image host: the upload ("/tools/avatarset.php", which insists on the key)
+// and the pictures of the owner's photograph and of the drawn avatars (a 3 x 2 picture, one
+// colour per pixel).
+void serveProfilesImages(BVPeer& images, const std::shared_ptr<BVProfilesScript>& script, int32_t owner);
+std::vector<uint8_t> profileAvatarPng();
 // The local service's share: the sample for its user, the paths, the token and deletion on its
 // authentication host.
 std::shared_ptr<BVProfilesScript> serveProfilesOn(BVPackPeer& service, int32_t first, int32_t second);
