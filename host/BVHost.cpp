@@ -31,6 +31,7 @@
 #include "games/devatka/views/BVVDevatkaConventionTemplates.h"
 #include "games/devatka/BVADevatka.h"
 #include "games/devatka/views/BVVDevatka.h"
+#include "games/yahtzee/views/BVVYahtzee.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -184,8 +185,9 @@ void installGames()
         } else if (h == "joker") {
             d->m_gameAdapterName = Game::Joker::BVAJoker::kClassName;
             d->GameView = Game::Joker::BVVJoker::registerTemplate();
-        } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
+        } else if (h == "yahtzee") {
             d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
+            d->GameView = Game::Yahtzee::BVVYahtzee::registerTemplate();
         } else if (h.rfind("domino_", 0) == 0) {
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             d->GameView = Game::Domino::BVVDomino::registerTemplate();

@@ -1,0 +1,278 @@
+// The Yahtzee table view template: the shared table with the score table and the dice boxes in
+// its game layer. The score table splits into two column groups (the six number rows and three
+// of a kind; the other rows and the totals); the boxes stack beside it on a wide table and under
+// it on a tall one. Per seat a row has a score cell; the choose buttons of the seats share one
+// place at the row's end, since only mine ever shows.
+#include "games/yahtzee/views/BVVYahtzee.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "games/yahtzee/BVMYahtzee.h"
+#include "games/yahtzee/views/BVVYahtzeeAnimator.h"
+#include "games/yahtzee/views/BVVYahtzeeBoxMy.h"
+#include "games/yahtzee/views/BVVYahtzeeBoxOther.h"
+#include "games/yahtzee/views/BVVYahtzeeCombination.h"
+#include "games/yahtzee/views/BVVYahtzeeScoreTable.h"
+#include "ui/style/BVVKit.h"
+
+namespace BV::Game::Yahtzee {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Platform::BVVector2;
+
+namespace {
+constexpr int32_t kSeats = 3;
+constexpr int32_t kRowsPerColumn = 7;
+constexpr float kDie = Style::touchMin + 4.0f;
+constexpr float kBoxHeight = kDie + 2.0f * Style::gap;
+// Within a row: the title, one score cell per seat, the choose button.
+constexpr float kTitleTo = 0.40f;
+constexpr float kCellWidth = 0.15f;
+constexpr float kButtonFrom = kTitleTo + kSeats * kCellWidth;
+
+// English titles for a client without the localized texts.
+const char* fallbackTitle(std::string_view name)
+{
+    static const std::pair<std::string_view, const char*> titles[] = {
+        {"aces", "Aces"},          {"twos", "Twos"},
+        {"threes", "Threes"},      {"fours", "Fours"},
+        {"fives", "Fives"},        {"sixes", "Sixes"},
+        {"three", "Three of a kind"}, {"four", "Four of a kind"},
+        {"fullhouse", "Full house"}, {"smallstraight", "Small straight"},
+        {"largestraight", "Large straight"}, {"yahtzee", "Yahtzee"},
+        {"chance", "Chance"}};
+    for (auto& [key, title] : titles)
+        if (key == name)
+            return title;
+    return "";
+}
+
+void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inset = 0.0f)
+{
+    auto& t = n->transform();
+    t.setAnchors({x0, y0}, {x1, y1});
+    t.setPivot({0.5f, 0.5f});
+    t.setOffsetMin({inset, inset});
+    t.setOffsetMax({-inset, -inset});
+}
+
+// Wide tables put the boxes beside the score table, tall ones under it.
+class BVVYahtzeeLayout : public Platform::BVComponent {
+public:
+    BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
+    BVNodePtr m_table, m_boxes;
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        if (!n || !m_table || !m_boxes)
+            return;
+        const Platform::BVRect r = n->worldRect();
+        const int32_t wide = r.width > r.height ? 1 : 0;
+        if (wide == m_wide)
+            return;
+        m_wide = wide;
+        if (wide) {
+            span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
+            span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
+        } else {
+            span(m_table, 0.0f, 0.40f, 1.0f, 1.0f);
+            span(m_boxes, 0.0f, 0.0f, 1.0f, 0.38f);
+        }
+    }
+
+private:
+    int32_t m_wide = -1;
+};
+
+std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
+                                             Platform::BVColor colour = Style::text)
+{
+    auto n = row->addChild(name);
+    span(n, x0, 0.0f, x1, 1.0f, 2.0f);
+    return Kit::label(n, Style::textSmall, colour);
+}
+
+std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t index, int32_t slot)
+{
+    auto n = column->addChild("Combination" + std::to_string(index));
+    const float top = 1.0f - static_cast<float>(slot) / kRowsPerColumn;
+    span(n, 0.0f, top - 1.0f / kRowsPerColumn, 1.0f, top, 2.0f);
+    Kit::image(n, Style::Sprite::cell, Style::surface);
+    auto row = n->addComponent<BVVYahtzeeCombination>();
+    auto title = n->addChild("Title");
+    span(title, 0.0f, 0.0f, kTitleTo, 1.0f);
+    title->transform().setOffsetMin({Style::gap, 0.0f});
+    row->m_textCombination = Kit::label(title, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
+    row->m_textCombination->setText(fallbackTitle(BVMYahtzee::COMBINATIONS[index]));
+    for (int32_t s = 0; s < kSeats; ++s) {
+        const float x0 = kTitleTo + s * kCellWidth;
+        // The mark of the row a seat wrote last, under its score.
+        auto mark = n->addChild("Mark" + std::to_string(s + 1));
+        span(mark, x0, 0.08f, x0 + kCellWidth, 0.92f, 2.0f);
+        row->m_backEffects.push_back(Kit::image(mark, Style::Sprite::cellSelected, Style::surfaceRaised));
+        mark->component<Platform::BVImageGraphic>()->setRaycastTarget(false);
+        row->m_textScore.push_back(cellLabel(n, "Score" + std::to_string(s + 1), x0, x0 + kCellWidth));
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        auto glow = n->addChild("Effect" + std::to_string(s + 1));
+        span(glow, kButtonFrom, 0.0f, 1.0f, 1.0f);
+        auto g = Kit::image(glow, Style::Sprite::plain, Style::gold);
+        g->setRaycastTarget(false);
+        row->m_buttonEffects.push_back(g);
+        auto b = n->addChild("Choose" + std::to_string(s + 1));
+        span(b, kButtonFrom, 0.0f, 1.0f, 1.0f, 3.0f);
+        row->m_buttons.push_back(Kit::button(b, Kit::ButtonKind::Primary));
+        auto l = b->addChild("Label");
+        Kit::fill(l);
+        row->m_textButtons.push_back(Kit::label(l, Style::textSmall));
+    }
+    return row;
+}
+
+BVNodePtr buildScoreTable(const BVNodePtr& parent)
+{
+    auto n = parent->addChild("ScoreTable");
+    auto table = n->addComponent<BVVYahtzeeScoreTable>();
+    table->m_columnLeftGO = n->addChild("ColumnLeft");
+    span(table->m_columnLeftGO, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
+    table->m_columnRightGO = n->addChild("ColumnRight");
+    span(table->m_columnRightGO, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
+    for (int32_t i = 0; i < static_cast<int32_t>(BVMYahtzee::COMBINATIONS.size()); ++i) {
+        const bool left = i < kRowsPerColumn;
+        table->m_combinations.push_back(
+            buildRow(left ? table->m_columnLeftGO : table->m_columnRightGO, i, left ? i : i - kRowsPerColumn));
+    }
+    auto total = table->m_columnRightGO->addChild("Total");
+    const float top = 1.0f / kRowsPerColumn;
+    span(total, 0.0f, 0.0f, 1.0f, top, 2.0f);
+    Kit::image(total, Style::Sprite::cell, Style::surfaceRaised);
+    auto title = total->addChild("Title");
+    span(title, 0.0f, 0.0f, kTitleTo, 1.0f);
+    title->transform().setOffsetMin({Style::gap, 0.0f});
+    table->m_textScoreTitle = Kit::label(title, Style::textSmall, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    for (int32_t s = 0; s < kSeats; ++s) {
+        const float x0 = kTitleTo + s * kCellWidth;
+        table->m_textScoreTotal.push_back(cellLabel(total, "Total" + std::to_string(s + 1), x0, x0 + kCellWidth, Style::gold));
+    }
+    return n;
+}
+
+// A die: its background (tinted by the box) and its face; the animator shows the faces.
+std::shared_ptr<BVVYahtzeeAnimator> buildDie(const BVNodePtr& die, Platform::BVColor tone)
+{
+    Kit::image(die, Style::Sprite::cell, tone);
+    auto face = die->addChild("Face");
+    Kit::fill(face, 2.0f, 2.0f, 2.0f, 2.0f);
+    auto image = Kit::image(face, BVVYahtzeeAnimator::faceSprite(1));
+    image->setRaycastTarget(false);
+    auto animator = die->addComponent<BVVYahtzeeAnimator>();
+    animator->m_face = image;
+    return animator;
+}
+
+// The dice span the box's left part; the throw place its right end.
+void placeDie(const BVNodePtr& die, int32_t i)
+{
+    const float x = (static_cast<float>(i) + 0.5f) * 0.72f / 5.0f;
+    auto& t = die->transform();
+    t.setAnchors({x, 0.5f}, {x, 0.5f});
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta({kDie, kDie});
+    t.setAnchoredPosition({0.0f, 0.0f});
+}
+
+BVNodePtr buildBoxMy(const BVNodePtr& parent)
+{
+    auto n = parent->addChild("BoxMy");
+    Kit::prefer(n, -1.0f, kBoxHeight);
+    auto box = n->addComponent<BVVYahtzeeBoxMy>();
+    box->m_back = Kit::image(n, Style::Sprite::panel, Style::surface);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto die = n->addChild("Dice" + std::to_string(i));
+        placeDie(die, i);
+        box->m_animators[i] = buildDie(die, Style::field);
+        box->m_dices[i] = die->addComponent<Platform::BVToggle>();
+        // A held die shows its lock.
+        auto lock = die->addChild("Held");
+        Kit::place(lock, {1.0f, 1.0f}, {18.0f, 18.0f});
+        auto lockImage = Kit::image(lock, Style::Sprite::iconLock, Style::primary);
+        lockImage->setRaycastTarget(false);
+        lock->setActive(false);
+        std::weak_ptr<Platform::BVNode> weakLock = lock;
+        box->m_dices[i]->onValueChanged.add([weakLock](bool on) {
+            if (auto l = weakLock.lock())
+                l->setActive(on);
+        });
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        auto b = n->addChild("Throw" + std::to_string(s + 1));
+        span(b, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+        auto outline = b->addChild("Outline");
+        Kit::fill(outline, -3.0f, -3.0f, -3.0f, -3.0f);
+        Kit::image(outline, Style::Sprite::plain, Style::gold)->setRaycastTarget(false);
+        auto button = Kit::button(b, Kit::ButtonKind::Primary);
+        auto l = b->addChild("Label");
+        Kit::fill(l);
+        Kit::label(l, Style::textBody);
+        box->m_buttonThrows.push_back(button);
+    }
+    return n;
+}
+
+BVNodePtr buildBoxOther(const BVNodePtr& parent, int32_t index)
+{
+    auto n = parent->addChild("Box" + std::to_string(index));
+    Kit::prefer(n, -1.0f, kBoxHeight);
+    auto box = n->addComponent<BVVYahtzeeBoxOther>();
+    box->m_back = Kit::image(n, Style::Sprite::panel, Style::surface);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto die = n->addChild("Dice" + std::to_string(i));
+        placeDie(die, i);
+        box->m_animators[i] = buildDie(die, Style::field);
+        box->m_dices[i] = die->component<Platform::BVImageGraphic>();
+        box->m_dices[i]->setRaycastTarget(false);
+        auto lock = die->addChild("Lock");
+        Kit::place(lock, {1.0f, 1.0f}, {18.0f, 18.0f});
+        box->m_locks[i] = Kit::image(lock, Style::Sprite::iconLock, Style::primary);
+        box->m_locks[i]->setRaycastTarget(false);
+    }
+    auto count = n->addChild("ThrowCount");
+    span(count, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+    box->m_textThrowCount = Kit::label(count, Style::textHeading);
+    return n;
+}
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVYahtzee>(BVVYahtzee::templateName, &n);
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    auto area = layer->addChild("Yahtzee");
+    Kit::fill(area, Style::gap, Style::gap, Style::gap, Style::gap);
+    auto layout = area->addComponent<BVVYahtzeeLayout>();
+    layout->m_table = buildScoreTable(area);
+    auto boxes = area->addChild("Boxes");
+    layout->m_boxes = boxes;
+    Kit::column(boxes, Style::gap, 0.0f, false);
+    // From the top: the other seats' boxes, then mine.
+    for (int32_t i = 1; i <= kSeats - 1; ++i)
+        buildBoxOther(boxes, i);
+    buildBoxOther(boxes, 0);
+    buildBoxMy(boxes);
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVYahtzee::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+} // namespace BV::Game::Yahtzee
