@@ -57,11 +57,11 @@ public:
     void onTurnOffer(const BVMGamePlacePtr& place) override {}
     std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override { return nullptr; }
 
-    void onTurnSendThrow(const Common::BVEventPtr& e);
-    void onTurnSendCategory(const Common::BVEventPtr& e);
+    void onTurnSendThrow(const ::BV::Common::BVEventPtr& e);
+    void onTurnSendCategory(const ::BV::Common::BVEventPtr& e);
 
     // ---- Developer panel (its actions exist only in builds with the developer tools)
-    void onSocketText(const Common::BVEventPtr& e);
+    void onSocketText(const ::BV::Common::BVEventPtr& e);
     void logAdd(const std::string& text);
 #if defined(BV_DEV_TOOLS)
     void _showTestPanel();

@@ -17,9 +17,10 @@ namespace BV::Game::Yahtzee {
 using Place::BVMYahtzeePlaceMy;
 
 namespace {
-Platform::BVColor grey(float level)
+// The colour darkened to a grey level of itself.
+Platform::BVColor grey(Platform::BVColor base, float level)
 {
-    return {level, level, level, 1.0f};
+    return {base.r * level, base.g * level, base.b * level, 1.0f};
 }
 
 void playDice()
@@ -44,6 +45,11 @@ int32_t BVVYahtzeeBoxMy::seatId() const
 void BVVYahtzeeBoxMy::onCreate()
 {
     m_placeMy = std::dynamic_pointer_cast<BVMYahtzeePlaceMy>(context());
+    if (m_back)
+        m_backColour = m_back->color();
+    if (m_dices[0] && m_dices[0]->node())
+        if (auto image = m_dices[0]->node()->component<Platform::BVImageGraphic>())
+            m_dieColour = image->color();
     const int32_t id = seatId();
     for (auto& animator : m_animators)
         if (animator)
@@ -103,13 +109,13 @@ void BVVYahtzeeBoxMy::togglesShadow(bool b)
     for (auto& die : m_dices)
         if (die && die->node())
             if (auto image = die->node()->component<Platform::BVImageGraphic>())
-                image->setColor(grey(b ? shadowOn : shadowOff));
+                image->setColor(grey(m_dieColour, b ? shadowOn : shadowOff));
 }
 
 void BVVYahtzeeBoxMy::backActive(bool b)
 {
     if (m_back)
-        m_back->setColor(grey(b ? backOn : backOff));
+        m_back->setColor(grey(m_backColour, b ? backOn : backOff));
 }
 
 void BVVYahtzeeBoxMy::togglesUnlock()

@@ -5,6 +5,7 @@
 // sends the dice not held as "/event/Yahtzee/turn/send/throw". Main thread only.
 
 #include "games/yahtzee/views/BVVYahtzeeTimed.h"
+#include "platform/scene/BVGeometry.h"
 
 #include <array>
 #include <cstdint>
@@ -50,12 +51,12 @@ public:
     void backActive(bool b);
     void togglesUnlock();
 
-    void onRoundBegin(const Common::BVEventPtr& e);
-    void onRoundEnd(const Common::BVEventPtr& e);
-    void onTurnOfferMy(const Common::BVEventPtr& e);
-    void onTurnMakeThrowMy(const Common::BVEventPtr& e);
-    void onTurnSendCategory(const Common::BVEventPtr& e);
-    void onContext(const Common::BVEventPtr& e);
+    void onRoundBegin(const ::BV::Common::BVEventPtr& e);
+    void onRoundEnd(const ::BV::Common::BVEventPtr& e);
+    void onTurnOfferMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeThrowMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnSendCategory(const ::BV::Common::BVEventPtr& e);
+    void onContext(const ::BV::Common::BVEventPtr& e);
     void sendTurnThrow();
     void animButtonOutline();
     void animButtonOutlineStep();
@@ -70,6 +71,10 @@ private:
     void setLabel(const std::string& text);
     void throwEnable(bool b);
     int32_t seatId() const;
+
+    // The template's colours, which the tints darken.
+    Platform::BVColor m_backColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::BVColor m_dieColour{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 } // namespace BV::Game::Yahtzee

@@ -17,9 +17,10 @@ namespace BV::Game::Yahtzee {
 using Place::BVMYahtzeePlace;
 
 namespace {
-Platform::BVColor grey(float level)
+// The colour darkened to a grey level of itself.
+Platform::BVColor grey(Platform::BVColor base, float level)
 {
-    return {level, level, level, 1.0f};
+    return {base.r * level, base.g * level, base.b * level, 1.0f};
 }
 } // namespace
 
@@ -32,6 +33,10 @@ int32_t BVVYahtzeeBoxOther::seatId() const
 void BVVYahtzeeBoxOther::onCreate()
 {
     m_place = std::dynamic_pointer_cast<BVMYahtzeePlace>(context());
+    if (m_back)
+        m_backColour = m_back->color();
+    if (m_dices[0])
+        m_dieColour = m_dices[0]->color();
     for (auto& animator : m_animators)
         if (animator)
             animator->play("random" + std::to_string(seatId()));
@@ -78,13 +83,13 @@ void BVVYahtzeeBoxOther::shadow(bool b)
 {
     for (auto& die : m_dices)
         if (die)
-            die->setColor(grey(b ? shadowOn : shadowOff));
+            die->setColor(grey(m_dieColour, b ? shadowOn : shadowOff));
 }
 
 void BVVYahtzeeBoxOther::backActive(bool b)
 {
     if (m_back)
-        m_back->setColor(grey(b ? backOn : backOff));
+        m_back->setColor(grey(m_backColour, b ? backOn : backOff));
 }
 
 void BVVYahtzeeBoxOther::setLabel(const std::string& text)

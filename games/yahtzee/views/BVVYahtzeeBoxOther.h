@@ -4,6 +4,7 @@
 // seat's model as its context; reacts only to events about that seat. Main thread only.
 
 #include "games/yahtzee/views/BVVYahtzeeTimed.h"
+#include "platform/scene/BVGeometry.h"
 
 #include <array>
 #include <functional>
@@ -44,24 +45,26 @@ public:
     // With a list: the mark of die i shows exactly when i is not in it; without: every mark hides.
     void unlock(const std::optional<std::vector<int32_t>>& indexes);
 
-    void onRoundBegin(const Common::BVEventPtr& e);
-    void onTurnOfferOther(const Common::BVEventPtr& e);
-    void onTurnMakeThrowOther(const Common::BVEventPtr& e);
-    void onTurnMakeCategoryOther(const Common::BVEventPtr& e);
-    void onContext(const Common::BVEventPtr& e);
+    void onRoundBegin(const ::BV::Common::BVEventPtr& e);
+    void onTurnOfferOther(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeThrowOther(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeCategoryOther(const ::BV::Common::BVEventPtr& e);
+    void onContext(const ::BV::Common::BVEventPtr& e);
     void animTest();
 
     bool locked(int32_t i) const;
     static constexpr float shadowOn = 0.8f, shadowOff = 1.0f, backOn = 0.9f, backOff = 0.7f;
 
 private:
-    std::shared_ptr<Place::BVMYahtzeePlace> mine(const Common::BVEventPtr& e) const;
+    std::shared_ptr<Place::BVMYahtzeePlace> mine(const ::BV::Common::BVEventPtr& e) const;
     void shadow(bool b);
     void backActive(bool b);
     void setLabel(const std::string& text);
     int32_t seatId() const;
 
     std::function<void()> m_landing;
+    Platform::BVColor m_backColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::BVColor m_dieColour{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 } // namespace BV::Game::Yahtzee

@@ -42,14 +42,14 @@ public:
     void onCreate() override;
     void onRetire() override;
 
-    void onRoundBegin(const Common::BVEventPtr& e);
-    void onTurnOfferMy(const Common::BVEventPtr& e);
-    void onTurnMakeThrowMy(const Common::BVEventPtr& e);
-    void onTurnMakeThrowOther(const Common::BVEventPtr& e);
-    void onTurnMakeCategoryMy(const Common::BVEventPtr& e);
-    void onTurnMakeCategoryOther(const Common::BVEventPtr& e);
-    void onTurnSendCategory(const Common::BVEventPtr& e);
-    void onContext(const Common::BVEventPtr& e);
+    void onRoundBegin(const ::BV::Common::BVEventPtr& e);
+    void onTurnOfferMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeThrowMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeThrowOther(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeCategoryMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeCategoryOther(const ::BV::Common::BVEventPtr& e);
+    void onTurnSendCategory(const ::BV::Common::BVEventPtr& e);
+    void onContext(const ::BV::Common::BVEventPtr& e);
     // The action of the row's buttons.
     void onClick();
     void animButton();
@@ -65,7 +65,7 @@ private:
     void setHighlight(bool on);
     void setScoreCell(int32_t seatId, Place::BVYahtzeeSeat& seat);
     void writeCategory(int32_t seatId, Place::BVYahtzeeSeat& seat, bool my);
-    static int32_t idOf(const Common::BVEventPtr& e);
+    static int32_t idOf(const ::BV::Common::BVEventPtr& e);
     int32_t myId() const;
 
     int32_t m_flashes = 0;

@@ -29,15 +29,15 @@ public:
     std::weak_ptr<BVMYahtzee> m_yahtzee;
 
     void onCreate() override;
-    void onRoundBegin(const Common::BVEventPtr& e);
-    void onContext(const Common::BVEventPtr& e);
-    void onTurnMakeCategoryMy(const Common::BVEventPtr& e);
-    void onTurnMakeCategoryOther(const Common::BVEventPtr& e);
+    void onRoundBegin(const ::BV::Common::BVEventPtr& e);
+    void onContext(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeCategoryMy(const ::BV::Common::BVEventPtr& e);
+    void onTurnMakeCategoryOther(const ::BV::Common::BVEventPtr& e);
     // Developer action: swaps the two column groups.
     void changeActive();
 
 private:
-    void showTotal(const Common::BVEventPtr& e);
+    void showTotal(const ::BV::Common::BVEventPtr& e);
 };
 
 } // namespace BV::Game::Yahtzee

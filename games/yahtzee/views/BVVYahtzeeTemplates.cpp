@@ -14,6 +14,8 @@
 #include "games/yahtzee/views/BVVYahtzeeScoreTable.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Yahtzee {
 
 namespace Kit = Views::Kit;
@@ -57,21 +59,43 @@ void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inse
     t.setOffsetMax({-inset, -inset});
 }
 
-// Wide tables put the boxes beside the score table, tall ones under it.
+// Wide tables put the boxes beside the score table, tall ones under it; the whole keeps off
+// the seats that the table's layout places over the table's edges.
 class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
-    BVNodePtr m_table, m_boxes;
+    BVNodePtr m_table, m_boxes, m_seats;
     void sceneLateUpdate() override
     {
         auto n = node();
-        if (!n || !m_table || !m_boxes)
+        auto layer = n ? n->parent() : nullptr;
+        if (!layer || !m_table || !m_boxes)
             return;
-        const Platform::BVRect r = n->worldRect();
-        const int32_t wide = r.width > r.height ? 1 : 0;
-        if (wide == m_wide)
+        const Platform::BVRect r = layer->worldRect();
+        float top = 0.0f, bottom = 0.0f;
+        if (m_seats)
+            for (const auto& layout : m_seats->children()) {
+                if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
+                    continue;
+                for (const auto& seat : layout->children()) {
+                    if (!seat->activeSelf() || seat->children().empty())
+                        continue;
+                    const Platform::BVRect s = seat->worldRect();
+                    if (s.x >= r.x + r.width || s.x + s.width <= r.x)
+                        continue;
+                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f)
+                        top = std::max(top, r.y + r.height - s.y);
+                    else
+                        bottom = std::max(bottom, s.y + s.height - r.y);
+                }
+            }
+        const int32_t wide = r.width > r.height - top - bottom ? 1 : 0;
+        if (wide == m_wide && top == m_top && bottom == m_bottom)
             return;
         m_wide = wide;
+        m_top = top;
+        m_bottom = bottom;
+        Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
         if (wide) {
             span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
             span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
@@ -83,6 +107,7 @@ public:
 
 private:
     int32_t m_wide = -1;
+    float m_top = -1.0f, m_bottom = -1.0f;
 };
 
 std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
@@ -253,6 +278,7 @@ BVNodePtr buildView()
     auto area = layer->addChild("Yahtzee");
     Kit::fill(area, Style::gap, Style::gap, Style::gap, Style::gap);
     auto layout = area->addComponent<BVVYahtzeeLayout>();
+    layout->m_seats = view->layoutPlace;
     layout->m_table = buildScoreTable(area);
     auto boxes = area->addChild("Boxes");
     layout->m_boxes = boxes;

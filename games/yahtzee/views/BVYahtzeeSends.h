@@ -10,7 +10,7 @@
 
 namespace BV::Game::Yahtzee {
 
-struct BVYahtzeeThrowSend : Common::BVObject {
+struct BVYahtzeeThrowSend : ::BV::Common::BVObject {
     explicit BVYahtzeeThrowSend(std::vector<int32_t> indexes)
         : BVObject("BVYahtzeeThrowSend"), m_indexes(std::move(indexes))
     {
@@ -18,7 +18,7 @@ struct BVYahtzeeThrowSend : Common::BVObject {
     std::vector<int32_t> m_indexes;
 };
 
-struct BVYahtzeeCategorySend : Common::BVObject {
+struct BVYahtzeeCategorySend : ::BV::Common::BVObject {
     explicit BVYahtzeeCategorySend(std::string category)
         : BVObject("BVYahtzeeCategorySend"), m_category(std::move(category))
     {
