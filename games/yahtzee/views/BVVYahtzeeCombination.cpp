@@ -54,7 +54,7 @@ void BVVYahtzeeCombination::onCreate()
 {
     m_yahtzee = std::dynamic_pointer_cast<BVMYahtzee>(context());
     if (m_textCombination)
-        m_textCombination->setText(localizable("yahtzee.combination." + m_category, m_category));
+        m_textCombination->setText(localizable("yahtzee.combination." + m_category, m_textCombination->text()));
     auto token = this->token();
     for (auto& button : m_buttons)
         if (button)

@@ -5,6 +5,7 @@
 #include "games/yahtzee/BVMYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzeeCombination.h"
 #include "model/tables/BVMPlace.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
 namespace BV::Game::Yahtzee {
@@ -19,6 +20,19 @@ void BVVYahtzeeScoreTable::onCreate()
         m_combinations[i]->m_category = std::string(BVMYahtzee::COMBINATIONS[i]);
         m_combinations[i]->create(model);
     }
+    // The columns of seats the table does not have stay empty.
+    const int32_t seats = model ? model->placeCount() : 0;
+    auto hideAbove = [seats](auto& list) {
+        for (int32_t i = seats; i < static_cast<int32_t>(list.size()); ++i)
+            if (list[i] && list[i]->node())
+                list[i]->node()->setActive(false);
+    };
+    for (auto& row : m_combinations)
+        if (row) {
+            hideAbove(row->m_textScore);
+            hideAbove(row->m_backEffects);
+        }
+    hideAbove(m_textScoreTotal);
     if (m_textScoreTitle)
         m_textScoreTitle->setText(localizable("yahtzee.game.total", "Total"));
     for (auto& t : m_textScoreTotal)

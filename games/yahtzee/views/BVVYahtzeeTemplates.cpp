@@ -15,6 +15,7 @@
 #include "ui/style/BVVKit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace BV::Game::Yahtzee {
 
@@ -26,7 +27,7 @@ using Platform::BVVector2;
 namespace {
 constexpr int32_t kSeats = 3;
 constexpr int32_t kRowsPerColumn = 7;
-constexpr float kDie = Style::touchMin + 4.0f;
+constexpr float kDie = Style::touchMin + 2.0f;
 constexpr float kBoxHeight = kDie + 2.0f * Style::gap;
 // Within a row: the title, one score cell per seat, the choose button.
 constexpr float kTitleTo = 0.40f;
@@ -59,20 +60,22 @@ void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inse
     t.setOffsetMax({-inset, -inset});
 }
 
-// Wide tables put the boxes beside the score table, tall ones under it; the whole keeps off
-// the seats that the table's layout places over the table's edges.
+// The score table and the boxes keep off the seats that the table's layout places: between
+// the seats above and below when that leaves room (the boxes beside the score table on a wide
+// band, under it on a tall one), else on either side of the seats' column (the score table in
+// one column of rows on the left, the boxes on the right).
 class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
-    BVNodePtr m_table, m_boxes, m_seats;
+    BVNodePtr m_table, m_boxes, m_seats, m_left, m_right;
     void sceneLateUpdate() override
     {
         auto n = node();
-        auto layer = n ? n->parent() : nullptr;
-        if (!layer || !m_table || !m_boxes)
+        auto area = n ? n->parent() : nullptr; // the safe area
+        if (!area || !m_table || !m_boxes)
             return;
-        const Platform::BVRect r = layer->worldRect();
-        float top = 0.0f, bottom = 0.0f;
+        const Platform::BVRect r = area->worldRect();
+        float top = 0.0f, bottom = 0.0f, minX = r.x + r.width, maxX = r.x;
         if (m_seats)
             for (const auto& layout : m_seats->children()) {
                 if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
@@ -81,22 +84,43 @@ public:
                     if (!seat->activeSelf() || seat->children().empty())
                         continue;
                     const Platform::BVRect s = seat->worldRect();
-                    if (s.x >= r.x + r.width || s.x + s.width <= r.x)
-                        continue;
+                    minX = std::min(minX, s.x);
+                    maxX = std::max(maxX, s.x + s.width);
                     if (s.y + s.height / 2.0f > r.y + r.height / 2.0f)
                         top = std::max(top, r.y + r.height - s.y);
                     else
                         bottom = std::max(bottom, s.y + s.height - r.y);
                 }
             }
-        const int32_t wide = r.width > r.height - top - bottom ? 1 : 0;
-        if (wide == m_wide && top == m_top && bottom == m_bottom)
+        sizeDice();
+        const float band = r.height - top - bottom;
+        // Around the seats only where they stand in a column of their own in the middle.
+        const bool column = minX - r.x >= 0.25f * r.width && r.x + r.width - maxX >= 0.25f * r.width;
+        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats
+        if (band < kBandMin && column)
+            mode = 2;
+        else if (r.width > 1.5f * band)
+            mode = 1;
+        const std::array<float, 4> edges{top, bottom, minX, maxX};
+        if (mode == m_mode && r == m_rect && edges == m_edges)
             return;
-        m_wide = wide;
-        m_top = top;
-        m_bottom = bottom;
+        m_mode = mode;
+        m_rect = r;
+        m_edges = edges;
+        if (mode == 2) {
+            Kit::fill(n, Style::gap, Style::gap, Style::gap, Style::gap);
+            const float left = std::max(0.0f, (minX - r.x - Style::gap) / r.width);
+            const float right = std::min(1.0f, (maxX - r.x + Style::gap) / r.width);
+            span(m_table, 0.0f, 0.0f, left, 1.0f);
+            span(m_boxes, right, 0.0f, 1.0f, 1.0f);
+            span(m_left, 0.0f, 0.5f, 1.0f, 1.0f, Style::gap / 4.0f);
+            span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
+            return;
+        }
         Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
-        if (wide) {
+        span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
+        span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
+        if (mode == 1) {
             span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
             span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
         } else {
@@ -106,8 +130,25 @@ public:
     }
 
 private:
-    int32_t m_wide = -1;
-    float m_top = -1.0f, m_bottom = -1.0f;
+    // The dice as large as their fifth of a narrow box leaves them.
+    void sizeDice()
+    {
+        const float width = m_boxes->worldRect().width;
+        if (width == m_boxWidth)
+            return;
+        m_boxWidth = width;
+        const float side = std::max(16.0f, std::min(kDie, width * 0.72f / 5.0f - 4.0f));
+        for (const auto& box : m_boxes->children())
+            for (const auto& die : box->children())
+                if (die->name().rfind("Dice", 0) == 0)
+                    die->transform().setSizeDelta({side, side});
+    }
+    float m_boxWidth = -1.0f;
+    // The least band height for the rows and boxes: seven rows of targets and three boxes.
+    static constexpr float kBandMin = 7.0f * (Style::touchMin + 8.0f) + 3.0f * (Style::touchMin + 16.0f);
+    int32_t m_mode = -1;
+    Platform::BVRect m_rect{};
+    std::array<float, 4> m_edges{};
 };
 
 std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
@@ -122,7 +163,7 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
 {
     auto n = column->addChild("Combination" + std::to_string(index));
     const float top = 1.0f - static_cast<float>(slot) / kRowsPerColumn;
-    span(n, 0.0f, top - 1.0f / kRowsPerColumn, 1.0f, top, 2.0f);
+    span(n, 0.0f, top - 1.0f / kRowsPerColumn, 1.0f, top, 1.0f);
     Kit::image(n, Style::Sprite::cell, Style::surface);
     auto row = n->addComponent<BVVYahtzeeCombination>();
     auto title = n->addChild("Title");
@@ -146,7 +187,9 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
         g->setRaycastTarget(false);
         row->m_buttonEffects.push_back(g);
         auto b = n->addChild("Choose" + std::to_string(s + 1));
-        span(b, kButtonFrom, 0.0f, 1.0f, 1.0f, 3.0f);
+        span(b, kButtonFrom, 0.0f, 1.0f, 1.0f);
+        b->transform().setOffsetMin({3.0f, 0.0f});
+        b->transform().setOffsetMax({-3.0f, 0.0f});
         row->m_buttons.push_back(Kit::button(b, Kit::ButtonKind::Primary));
         auto l = b->addChild("Label");
         Kit::fill(l);
@@ -199,6 +242,7 @@ std::shared_ptr<BVVYahtzeeAnimator> buildDie(const BVNodePtr& die, Platform::BVC
 // The dice span the box's left part; the throw place its right end.
 void placeDie(const BVNodePtr& die, int32_t i)
 {
+    // Square, at the middle of its fifth of the dice's part.
     const float x = (static_cast<float>(i) + 0.5f) * 0.72f / 5.0f;
     auto& t = die->transform();
     t.setAnchors({x, 0.5f}, {x, 0.5f});
@@ -275,11 +319,16 @@ BVNodePtr buildView()
     auto layer = view->m_gameLayer;
     if (!layer)
         return n;
-    auto area = layer->addChild("Yahtzee");
+    // Over the whole safe area, as far as the seats leave it free.
+    auto area = view->layoutPlace ? view->layoutPlace->addChild("Yahtzee") : layer->addChild("Yahtzee");
     Kit::fill(area, Style::gap, Style::gap, Style::gap, Style::gap);
     auto layout = area->addComponent<BVVYahtzeeLayout>();
     layout->m_seats = view->layoutPlace;
     layout->m_table = buildScoreTable(area);
+    if (auto table = layout->m_table->component<BVVYahtzeeScoreTable>()) {
+        layout->m_left = table->m_columnLeftGO;
+        layout->m_right = table->m_columnRightGO;
+    }
     auto boxes = area->addChild("Boxes");
     layout->m_boxes = boxes;
     Kit::column(boxes, Style::gap, 0.0f, false);
