@@ -88,6 +88,15 @@ inline BVPackPeerTable::Config yahtzeeTable(int32_t seats, int32_t mine)
     return c;
 }
 
+inline bool active(const Platform::BVComponent* c)
+{
+    return c && c->node() && c->node()->activeInHierarchy();
+}
+inline bool active(const Platform::BVNodePtr& n)
+{
+    return n && n->activeInHierarchy();
+}
+
 // Made before the fixture's sign-in, which needs the node's address.
 struct YahtzeeNodeHolder {
     BVPackPeerNode m_nodePeer;
@@ -95,7 +104,7 @@ struct YahtzeeNodeHolder {
 
 class YahtzeeTableTest : public YahtzeeNodeHolder, public AdapterTest {
 protected:
-    YahtzeeTableTest(int32_t seats, int32_t mine)
+    YahtzeeTableTest(int32_t seats, int32_t mine, int32_t rounds = 1)
         : AdapterTest(yahtzeeTable(seats, mine), false,
                       [this](BVPackPeer& peer) {
                           std::string body = peer.locatorOk();
@@ -119,7 +128,7 @@ protected:
         script.user = BVPackPeer::kUser;
         for (int32_t i = 0; i < seats - 1; ++i)
             script.others.push_back(1002 + i);
-        script.rounds = 1;
+        script.rounds = rounds;
         m_script = std::make_unique<BVPackPeerYahtzee>(m_nodePeer, script);
         m_scene.setSize(1280.0f, 800.0f);
         m_scene.setTargetFrameRate(20);

@@ -16,11 +16,6 @@ struct ThreeSeatsSecond : YahtzeeTableTest {
     ThreeSeatsSecond() : YahtzeeTableTest(3, 2) {}
 };
 
-bool active(const Platform::BVComponent* c)
-{
-    return c && c->node() && c->node()->activeInHierarchy();
-}
-
 std::vector<int32_t> faces(const BVVYahtzeeBoxMy& box)
 {
     std::vector<int32_t> out;

@@ -15,7 +15,9 @@
 #include "platform/scene/BVScene.h"
 
 #if defined(BV_DEV_TOOLS)
+#include "core/BVCommon.h"
 #include "game/adapters/BVAdapterExternal.h"
+#include "game/views/BVVGameChatModal.h"
 #include "game/framework/BVMGameUser.h"
 #include "model/users/BVMUser.h"
 #endif

@@ -12,6 +12,7 @@
 #include "games/yahtzee/views/BVVYahtzeeBoxOther.h"
 #include "games/yahtzee/views/BVVYahtzeeCombination.h"
 #include "games/yahtzee/views/BVVYahtzeeScoreTable.h"
+#include "platform/scene/BVControls.h"
 #include "ui/style/BVVKit.h"
 
 #include <algorithm>
@@ -312,6 +313,79 @@ BVNodePtr buildBoxOther(const BVNodePtr& parent, int32_t index)
     return n;
 }
 
+#if defined(BV_DEV_TOOLS)
+// The developer panel (builds with the developer tools only): its switch in the corner, and
+// over the table the inputs and the buttons of its actions.
+void buildTestPanel(const std::shared_ptr<BVVYahtzee>& shared, const BVNodePtr& area)
+{
+    auto& view = *shared;
+    std::weak_ptr<BVVYahtzee> weak = shared;
+    auto bind = [weak](const std::shared_ptr<Platform::BVButton>& b, void (BVVYahtzee::*action)()) {
+        b->onClick.add([weak, action] {
+            if (auto v = weak.lock())
+                ((*v).*action)();
+        });
+    };
+    auto toggle = area->addChild("TestPanelButton");
+    Kit::place(toggle, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton});
+    bind(Kit::button(toggle, Kit::ButtonKind::Secondary), &BVVYahtzee::_showTestPanel);
+    Kit::image(toggle->addChild("Icon"), Style::Sprite::iconSettings)->setRaycastTarget(false);
+    auto panel = area->addChild("TestPanel");
+    Kit::fill(panel, 0.0f, 0.0f, Style::iconButton + Style::gap, 0.0f);
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    view.m_testPanel = panel;
+    auto content = panel->addChild("Content");
+    Kit::fill(content, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::grid(content, {160.0f, Style::buttonHeight}, Style::gap);
+    auto field = [&](const char* name, const char* hint) {
+        auto n = content->addChild(name);
+        Kit::image(n, Style::Sprite::field, Style::field);
+        auto f = n->addComponent<Platform::BVInputField>();
+        auto typed = n->addChild("Typed");
+        Kit::fill(typed, Style::gap, 0.0f, Style::gap, 0.0f);
+        auto l = Kit::label(typed, Style::textSmall, Style::textOnField);
+        l->setText(hint);
+        std::weak_ptr<Platform::BVLabel> wl = l;
+        f->onValueChanged.add([wl, hint = std::string(hint)](const std::string& text) {
+            if (auto label = wl.lock())
+                label->setText(text.empty() ? hint : text);
+        });
+        return f;
+    };
+    auto button = [&](const char* name, const char* text, void (BVVYahtzee::*action)()) {
+        auto n = content->addChild(name);
+        bind(Kit::button(n, Kit::ButtonKind::Secondary), action);
+        auto l = n->addChild("Label");
+        Kit::fill(l);
+        Kit::label(l, Style::textSmall)->setText(text);
+    };
+    view.m_inputAction = field("InputAction", "action");
+    view.m_inputTestCmd = field("InputTestCmd", "test command");
+    view.m_inputScore1 = field("InputScore1", "score 1");
+    view.m_inputWin1 = field("InputWin1", "win 1");
+    view.m_drdResult1 = field("Result1", "result 1");
+    view.m_drdReason1 = field("Reason1", "reason 1");
+    view.m_inputScore2 = field("InputScore2", "score 2");
+    view.m_inputWin2 = field("InputWin2", "win 2");
+    view.m_drdResult2 = field("Result2", "result 2");
+    view.m_drdReason2 = field("Reason2", "reason 2");
+    button("TestGameEnd", "game end", &BVVYahtzee::_testGameEnd);
+    button("TestContext", "context", &BVVYahtzee::_testContext);
+    button("TestSend", "raw send", &BVVYahtzee::_testSend);
+    button("SocketConnect", "connect", &BVVYahtzee::_socketConnect);
+    button("SocketClose", "close", &BVVYahtzee::_socketClose);
+    button("SendGameJoin", "game join", &BVVYahtzee::_sendGameJoin);
+    button("SendTestCmd", "test command", &BVVYahtzee::_sendTestCmd);
+    button("HttpSendTestCmd", "test command (http)", &BVVYahtzee::_httpSendTestCmd);
+    button("SendTurnMake", "turn", &BVVYahtzee::_sendTurnMake);
+    auto log = panel->addChild("Log");
+    Kit::bottomBand(log, 3.0f * Style::rowHeight, Style::padding, Style::padding);
+    Kit::image(log, Style::Sprite::field, Style::field);
+    view.m_inputLog = log->addComponent<Platform::BVInputField>();
+    panel->setActive(false);
+}
+#endif
+
 BVNodePtr buildView()
 {
     BVNodePtr n;
@@ -337,6 +411,9 @@ BVNodePtr buildView()
         buildBoxOther(boxes, i);
     buildBoxOther(boxes, 0);
     buildBoxMy(boxes);
+#if defined(BV_DEV_TOOLS)
+    buildTestPanel(view, area);
+#endif
     return n;
 }
 } // namespace
