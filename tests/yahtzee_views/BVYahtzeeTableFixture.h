@@ -85,6 +85,8 @@ inline BVPackPeerTable::Config yahtzeeTable(int32_t seats, int32_t mine)
     for (int32_t id = 1, other = 0; id <= seats; ++id)
         if (id != mine)
             c.players[1002 + other++] = id;
+    if (mine == 0) // every seat taken: the client comes to watch
+        c.intention = 2;
     return c;
 }
 
@@ -165,7 +167,8 @@ protected:
         // The table view tells the adapter it is loaded once the scene has started it.
         if (!m_core->createGame(m_model, m_window))
             return false;
-        if (!until([&] { return m_yahtzee->yahtzee() && m_yahtzee->yahtzee()->placeMy(); }) || !settle())
+        if (!until([&] { return m_yahtzee->yahtzee() && (m_mine == 0 || m_yahtzee->yahtzee()->placeMy()); }) ||
+            !settle())
             return false;
         if (!m_table->gameOffer() || !readThrough())
             return false;

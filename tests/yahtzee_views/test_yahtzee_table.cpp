@@ -161,6 +161,24 @@ TEST_F(ThreeSeatsSecond, TheOtherBoxesReplayTheNodesThrowsAndMyBestRowsFlashLong
     EXPECT_FALSE(my.m_buttonThrow->interactable());
 }
 
+struct ThreeSeatsWatched : YahtzeeTableTest {
+    ThreeSeatsWatched() : YahtzeeTableTest(3, 0) {}
+};
+
+TEST_F(ThreeSeatsWatched, AWatcherFillsTheBoxesWithSeatsOneToThree)
+{
+    ASSERT_TRUE(m_core->createGame(m_model, m_window)) << log();
+    ASSERT_TRUE(until([&] { return m_window->view && view().m_yahtzee; })) << log();
+    run(200);
+    for (int32_t id = 1; id <= 3; ++id) {
+        auto b = box("Box" + std::to_string(id - 1));
+        ASSERT_TRUE(b) << id;
+        EXPECT_EQ(b->m_place.lock(), m_yahtzee->yahtzee()->placeById(id)) << id;
+        EXPECT_TRUE(active(b.get())) << id;
+    }
+    EXPECT_FALSE(active(&boxMy()));
+}
+
 TEST_F(TwoSeats, TheTableRunsAtThirtyFramesWhileShownAndGivesBackTheRateItFound)
 {
     ASSERT_EQ(m_scene.targetFrameRate(), 20);
