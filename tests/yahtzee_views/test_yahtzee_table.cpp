@@ -193,6 +193,41 @@ TEST_F(TwoSeats, TheTableRunsAtThirtyFramesWhileShownAndGivesBackTheRateItFound)
     EXPECT_EQ(m_scene.targetFrameRate(), 20);
 }
 
+TEST_F(TwoSeats, TheNodesContextRestoresTheDiceTheCellsAndTheTotals)
+{
+    ASSERT_TRUE(playing()) << log();
+    ASSERT_TRUE(offered("throw")) << log();
+    auto* me = seat(1);
+    auto* other = seat(2);
+    me->m_dices = {6, 5, 4, 3, 2};
+    me->m_throws = 0;
+    me->m_movingScore["fives"] = 5;
+    me->m_movingState["fives"] = true;
+    me->gamePlace().m_scoreGame = 5;
+    other->m_dices = {1, 1, 1, 1, 1};
+    other->m_throws = 2;
+    other->m_movingScore["yahtzee"] = 50;
+    other->m_movingState["yahtzee"] = true;
+    other->gamePlace().m_scoreGame = 50;
+    view().eventSend(BVEY::eContext, m_yahtzee->yahtzee());
+
+    auto& my = boxMy();
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(my.m_animators[i]->state(), "1" + std::to_string(me->m_dices[i])) << i;
+        EXPECT_EQ(my.m_animators[i]->value(), me->m_dices[i]) << i;
+    }
+    EXPECT_EQ(my.m_textThrowCount->text(), "");
+    auto theirs = box("Box1");
+    EXPECT_EQ(theirs->m_animators[0]->state(), "21");
+    EXPECT_EQ(theirs->m_textThrowCount->text(), "2");
+    EXPECT_EQ(row("fives")->m_textScore[0]->text(), "5");
+    EXPECT_EQ(row("yahtzee")->m_textScore[1]->text(), "50");
+    EXPECT_EQ(row("aces")->m_textScore[1]->text(), "-");
+    auto table = view().findFirst<BVVYahtzeeScoreTable>();
+    EXPECT_EQ(table->m_textScoreTotal[0]->text(), "5");
+    EXPECT_EQ(table->m_textScoreTotal[1]->text(), "50");
+}
+
 TEST_F(TwoSeats, AWrittenCategoryPlaysItsSound)
 {
     struct Case {
