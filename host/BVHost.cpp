@@ -32,6 +32,8 @@
 #include "games/devatka/views/BVVDevatkaConventionTemplates.h"
 #include "games/devatka/BVADevatka.h"
 #include "games/devatka/views/BVVDevatka.h"
+#include "games/yahtzee/views/BVVYahtzee.h"
+#include "games/yahtzee/views/BVVYahtzeeRoad.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -199,8 +201,9 @@ void installGames()
             d->GameView = Game::Joker::BVVJoker::registerTemplate();
             d->GameConventionView = Game::Joker::BVVJokerConvention::registerTemplate();
             d->GameQuickConventionView = Game::Joker::BVVJokerQuickConvention::registerTemplate();
-        } else if (h == "yahtzee") { // its table view comes later: the game screen shows the table without one
+        } else if (h == "yahtzee") {
             d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
+            d->GameView = Game::Yahtzee::BVVYahtzee::registerTemplate();
             d->GameQuickConventionView = Game::Yahtzee::BVVYahtzeeQuickConvention::registerTemplate();
         } else if (h.rfind("domino_", 0) == 0) {
             d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
@@ -602,6 +605,10 @@ int BVHost::run()
 
         auto watch = std::make_shared<OpenWatch>(print);
         BVHostSeat seat(m_options.seat);
+        // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
+        std::unique_ptr<Game::Yahtzee::BVVYahtzeeRoad> yahtzeeRoad;
+        if (m_options.seat == "yahtzee" && (walk || shots))
+            yahtzeeRoad = std::make_unique<Game::Yahtzee::BVVYahtzeeRoad>();
         std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
         bool walked = false; // the road reached its goal
@@ -643,11 +650,14 @@ int BVHost::run()
             if (window)
                 window->setPaused(paused);
 #endif
+            const std::string roadShot = yahtzeeRoad && seat.seated() ? yahtzeeRoad->step(scene.root(), print) : "";
             scene.frame();
 #if BV_HAVE_WINDOW
             if (window) {
                 // A screen is shot in the frame after its show transition ended and was drawn.
                 auto shot = shots ? shots->next() : std::filesystem::path();
+                if (shot.empty() && shots && !roadShot.empty())
+                    shot = m_options.screenshots / roadShot;
                 // The seated table too: the game screen's own shot shows it still loading.
                 if (shot.empty() && shots && tableShotIn > 0 && --tableShotIn == 0)
                     shot = m_options.screenshots / "BVSGame-table.png";

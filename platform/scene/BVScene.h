@@ -54,6 +54,10 @@ public:
     int64_t frameTime() const { return m_frameTime; }
     int64_t deltaTime() const { return m_deltaTime; }
 
+    // The display frame rate the application asks for (below 1: the platform's own pace).
+    int32_t targetFrameRate() const { return m_targetFrameRate; }
+    void setTargetFrameRate(int32_t rate) { m_targetFrameRate = rate; }
+
     void addTicker(const std::weak_ptr<BVTicker>& ticker) { m_tickers.push_back(ticker); }
     // Runs `fn` in this frame's end-of-frame phase (or the next frame's when queued during it).
     void atEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
@@ -89,6 +93,7 @@ private:
     int64_t m_frameCount = 0;
     int64_t m_frameTime = 0;
     int64_t m_deltaTime = 0;
+    int32_t m_targetFrameRate = -1;
 };
 
 } // namespace BV::Platform

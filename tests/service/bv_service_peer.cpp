@@ -34,6 +34,7 @@
 #include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
+#include "tests/support/BVPackPeerYahtzee.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), BV::Test::BVPackPeerYahtzee::Config{"/yahtzee/1/1", 2, 1,
+                                                          BV::Test::BVPackPeer::kUser, {1002}, 3});
         // After the kinds' node is in the locator's answer, which this changes further.
         BV::Test::serveWhatIsHandedOut(service, true);
         BV::Test::serveServiceNews(service.authPeer());

@@ -1,0 +1,430 @@
+// The Yahtzee table view template: the shared table with the score table and the dice boxes in
+// its game layer. The score table splits into two column groups (the six number rows and three
+// of a kind; the other rows and the totals); the boxes stack beside it on a wide table and under
+// it on a tall one. Per seat a row has a score cell; the choose buttons of the seats share one
+// place at the row's end, since only mine ever shows.
+#include "games/yahtzee/views/BVVYahtzee.h"
+
+#include "game/views/BVVGameTemplates.h"
+#include "games/yahtzee/BVMYahtzee.h"
+#include "games/yahtzee/views/BVVYahtzeeAnimator.h"
+#include "games/yahtzee/views/BVVYahtzeeBoxMy.h"
+#include "games/yahtzee/views/BVVYahtzeeBoxOther.h"
+#include "games/yahtzee/views/BVVYahtzeeCombination.h"
+#include "games/yahtzee/views/BVVYahtzeeScoreTable.h"
+#include "platform/scene/BVControls.h"
+#include "ui/style/BVVKit.h"
+
+#include <algorithm>
+#include <array>
+
+namespace BV::Game::Yahtzee {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Platform::BVVector2;
+
+namespace {
+constexpr int32_t kSeats = 3;
+constexpr int32_t kRowsPerColumn = 7;
+constexpr float kDie = Style::touchMin + 2.0f;
+constexpr float kBoxHeight = kDie + 2.0f * Style::gap;
+// Within a row: the title, one score cell per seat, the choose button.
+constexpr float kTitleTo = 0.40f;
+constexpr float kCellWidth = 0.15f;
+constexpr float kButtonFrom = kTitleTo + kSeats * kCellWidth;
+
+// English titles for a client without the localized texts.
+const char* fallbackTitle(std::string_view name)
+{
+    static const std::pair<std::string_view, const char*> titles[] = {
+        {"aces", "Aces"},          {"twos", "Twos"},
+        {"threes", "Threes"},      {"fours", "Fours"},
+        {"fives", "Fives"},        {"sixes", "Sixes"},
+        {"three", "Three of a kind"}, {"four", "Four of a kind"},
+        {"fullhouse", "Full house"}, {"smallstraight", "Small straight"},
+        {"largestraight", "Large straight"}, {"yahtzee", "Yahtzee"},
+        {"chance", "Chance"}};
+    for (auto& [key, title] : titles)
+        if (key == name)
+            return title;
+    return "";
+}
+
+void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inset = 0.0f)
+{
+    auto& t = n->transform();
+    t.setAnchors({x0, y0}, {x1, y1});
+    t.setPivot({0.5f, 0.5f});
+    t.setOffsetMin({inset, inset});
+    t.setOffsetMax({-inset, -inset});
+}
+
+// The score table and the boxes keep off the seats that the table's layout places: between
+// the seats above and below when that leaves room (the boxes beside the score table on a wide
+// band, under it on a tall one), else on either side of the seats' column (the score table in
+// one column of rows on the left, the boxes on the right).
+class BVVYahtzeeLayout : public Platform::BVComponent {
+public:
+    BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
+    BVNodePtr m_table, m_boxes, m_seats, m_left, m_right;
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        auto area = n ? n->parent() : nullptr; // the safe area
+        if (!area || !m_table || !m_boxes)
+            return;
+        const Platform::BVRect r = area->worldRect();
+        float top = 0.0f, bottom = 0.0f, minX = r.x + r.width, maxX = r.x;
+        if (m_seats)
+            for (const auto& layout : m_seats->children()) {
+                if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
+                    continue;
+                for (const auto& seat : layout->children()) {
+                    if (!seat->activeSelf() || seat->children().empty())
+                        continue;
+                    const Platform::BVRect s = seat->worldRect();
+                    minX = std::min(minX, s.x);
+                    maxX = std::max(maxX, s.x + s.width);
+                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f)
+                        top = std::max(top, r.y + r.height - s.y);
+                    else
+                        bottom = std::max(bottom, s.y + s.height - r.y);
+                }
+            }
+        sizeDice();
+        const float band = r.height - top - bottom;
+        // Around the seats only where they stand in a column of their own in the middle.
+        const bool column = minX - r.x >= 0.25f * r.width && r.x + r.width - maxX >= 0.25f * r.width;
+        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats
+        if (band < kBandMin && column)
+            mode = 2;
+        else if (r.width > 1.5f * band)
+            mode = 1;
+        const std::array<float, 4> edges{top, bottom, minX, maxX};
+        if (mode == m_mode && r == m_rect && edges == m_edges)
+            return;
+        m_mode = mode;
+        m_rect = r;
+        m_edges = edges;
+        if (mode == 2) {
+            Kit::fill(n, Style::gap, Style::gap, Style::gap, Style::gap);
+            const float left = std::max(0.0f, (minX - r.x - Style::gap) / r.width);
+            const float right = std::min(1.0f, (maxX - r.x + Style::gap) / r.width);
+            span(m_table, 0.0f, 0.0f, left, 1.0f);
+            span(m_boxes, right, 0.0f, 1.0f, 1.0f);
+            span(m_left, 0.0f, 0.5f, 1.0f, 1.0f, Style::gap / 4.0f);
+            span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
+            return;
+        }
+        Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
+        span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
+        span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
+        if (mode == 1) {
+            span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
+            span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
+        } else {
+            span(m_table, 0.0f, 0.40f, 1.0f, 1.0f);
+            span(m_boxes, 0.0f, 0.0f, 1.0f, 0.38f);
+        }
+    }
+
+private:
+    // The dice as large as their fifth of a narrow box leaves them.
+    void sizeDice()
+    {
+        const float width = m_boxes->worldRect().width;
+        if (width == m_boxWidth)
+            return;
+        m_boxWidth = width;
+        const float side = std::max(16.0f, std::min(kDie, width * 0.72f / 5.0f - 4.0f));
+        for (const auto& box : m_boxes->children())
+            for (const auto& die : box->children())
+                if (die->name().rfind("Dice", 0) == 0)
+                    die->transform().setSizeDelta({side, side});
+    }
+    float m_boxWidth = -1.0f;
+    // The least band height for the rows and boxes: seven rows of targets and three boxes.
+    static constexpr float kBandMin = 7.0f * (Style::touchMin + 8.0f) + 3.0f * (Style::touchMin + 16.0f);
+    int32_t m_mode = -1;
+    Platform::BVRect m_rect{};
+    std::array<float, 4> m_edges{};
+};
+
+std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
+                                             Platform::BVColor colour = Style::text)
+{
+    auto n = row->addChild(name);
+    span(n, x0, 0.0f, x1, 1.0f, 2.0f);
+    return Kit::label(n, Style::textSmall, colour);
+}
+
+std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t index, int32_t slot)
+{
+    auto n = column->addChild("Combination" + std::to_string(index));
+    const float top = 1.0f - static_cast<float>(slot) / kRowsPerColumn;
+    span(n, 0.0f, top - 1.0f / kRowsPerColumn, 1.0f, top, 1.0f);
+    Kit::image(n, Style::Sprite::cell, Style::surface);
+    auto row = n->addComponent<BVVYahtzeeCombination>();
+    auto title = n->addChild("Title");
+    span(title, 0.0f, 0.0f, kTitleTo, 1.0f);
+    title->transform().setOffsetMin({Style::gap, 0.0f});
+    row->m_textCombination = Kit::label(title, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
+    row->m_textCombination->setText(fallbackTitle(BVMYahtzee::COMBINATIONS[index]));
+    for (int32_t s = 0; s < kSeats; ++s) {
+        const float x0 = kTitleTo + s * kCellWidth;
+        // The mark of the row a seat wrote last, under its score.
+        auto mark = n->addChild("Mark" + std::to_string(s + 1));
+        span(mark, x0, 0.08f, x0 + kCellWidth, 0.92f, 2.0f);
+        row->m_backEffects.push_back(Kit::image(mark, Style::Sprite::cellSelected, Style::surfaceRaised));
+        mark->component<Platform::BVImageGraphic>()->setRaycastTarget(false);
+        row->m_textScore.push_back(cellLabel(n, "Score" + std::to_string(s + 1), x0, x0 + kCellWidth));
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        auto glow = n->addChild("Effect" + std::to_string(s + 1));
+        span(glow, kButtonFrom, 0.0f, 1.0f, 1.0f);
+        auto g = Kit::image(glow, Style::Sprite::plain, Style::gold);
+        g->setRaycastTarget(false);
+        row->m_buttonEffects.push_back(g);
+        auto b = n->addChild("Choose" + std::to_string(s + 1));
+        span(b, kButtonFrom, 0.0f, 1.0f, 1.0f);
+        b->transform().setOffsetMin({3.0f, 0.0f});
+        b->transform().setOffsetMax({-3.0f, 0.0f});
+        row->m_buttons.push_back(Kit::button(b, Kit::ButtonKind::Primary));
+        auto l = b->addChild("Label");
+        Kit::fill(l);
+        row->m_textButtons.push_back(Kit::label(l, Style::textSmall));
+    }
+    return row;
+}
+
+BVNodePtr buildScoreTable(const BVNodePtr& parent)
+{
+    auto n = parent->addChild("ScoreTable");
+    auto table = n->addComponent<BVVYahtzeeScoreTable>();
+    table->m_columnLeftGO = n->addChild("ColumnLeft");
+    span(table->m_columnLeftGO, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
+    table->m_columnRightGO = n->addChild("ColumnRight");
+    span(table->m_columnRightGO, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
+    for (int32_t i = 0; i < static_cast<int32_t>(BVMYahtzee::COMBINATIONS.size()); ++i) {
+        const bool left = i < kRowsPerColumn;
+        table->m_combinations.push_back(
+            buildRow(left ? table->m_columnLeftGO : table->m_columnRightGO, i, left ? i : i - kRowsPerColumn));
+    }
+    auto total = table->m_columnRightGO->addChild("Total");
+    const float top = 1.0f / kRowsPerColumn;
+    span(total, 0.0f, 0.0f, 1.0f, top, 2.0f);
+    Kit::image(total, Style::Sprite::cell, Style::surfaceRaised);
+    auto title = total->addChild("Title");
+    span(title, 0.0f, 0.0f, kTitleTo, 1.0f);
+    title->transform().setOffsetMin({Style::gap, 0.0f});
+    table->m_textScoreTitle = Kit::label(title, Style::textSmall, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    for (int32_t s = 0; s < kSeats; ++s) {
+        const float x0 = kTitleTo + s * kCellWidth;
+        table->m_textScoreTotal.push_back(cellLabel(total, "Total" + std::to_string(s + 1), x0, x0 + kCellWidth, Style::gold));
+    }
+    return n;
+}
+
+// A die: its background (tinted by the box) and its face; the animator shows the faces.
+std::shared_ptr<BVVYahtzeeAnimator> buildDie(const BVNodePtr& die, Platform::BVColor tone)
+{
+    Kit::image(die, Style::Sprite::cell, tone);
+    auto face = die->addChild("Face");
+    Kit::fill(face, 2.0f, 2.0f, 2.0f, 2.0f);
+    auto image = Kit::image(face, BVVYahtzeeAnimator::faceSprite(1));
+    image->setRaycastTarget(false);
+    auto animator = die->addComponent<BVVYahtzeeAnimator>();
+    animator->m_face = image;
+    return animator;
+}
+
+// The dice span the box's left part; the throw place its right end.
+void placeDie(const BVNodePtr& die, int32_t i)
+{
+    // Square, at the middle of its fifth of the dice's part.
+    const float x = (static_cast<float>(i) + 0.5f) * 0.72f / 5.0f;
+    auto& t = die->transform();
+    t.setAnchors({x, 0.5f}, {x, 0.5f});
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta({kDie, kDie});
+    t.setAnchoredPosition({0.0f, 0.0f});
+}
+
+BVNodePtr buildBoxMy(const BVNodePtr& parent)
+{
+    auto n = parent->addChild("BoxMy");
+    Kit::prefer(n, -1.0f, kBoxHeight);
+    auto box = n->addComponent<BVVYahtzeeBoxMy>();
+    box->m_back = Kit::image(n, Style::Sprite::panel, Style::surface);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto die = n->addChild("Dice" + std::to_string(i));
+        placeDie(die, i);
+        box->m_animators[i] = buildDie(die, Style::field);
+        box->m_dices[i] = die->addComponent<Platform::BVToggle>();
+        // A held die shows its lock.
+        auto lock = die->addChild("Held");
+        Kit::place(lock, {1.0f, 1.0f}, {18.0f, 18.0f});
+        auto lockImage = Kit::image(lock, Style::Sprite::iconLock, Style::primary);
+        lockImage->setRaycastTarget(false);
+        lock->setActive(false);
+        std::weak_ptr<Platform::BVNode> weakLock = lock;
+        box->m_dices[i]->onValueChanged.add([weakLock](bool on) {
+            if (auto l = weakLock.lock())
+                l->setActive(on);
+        });
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        auto b = n->addChild("Throw" + std::to_string(s + 1));
+        span(b, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+        auto outline = b->addChild("Outline");
+        Kit::fill(outline, -3.0f, -3.0f, -3.0f, -3.0f);
+        Kit::image(outline, Style::Sprite::plain, Style::gold)->setRaycastTarget(false);
+        auto button = Kit::button(b, Kit::ButtonKind::Primary);
+        auto l = b->addChild("Label");
+        Kit::fill(l);
+        Kit::label(l, Style::textBody);
+        box->m_buttonThrows.push_back(button);
+    }
+    return n;
+}
+
+BVNodePtr buildBoxOther(const BVNodePtr& parent, int32_t index)
+{
+    auto n = parent->addChild("Box" + std::to_string(index));
+    Kit::prefer(n, -1.0f, kBoxHeight);
+    auto box = n->addComponent<BVVYahtzeeBoxOther>();
+    box->m_back = Kit::image(n, Style::Sprite::panel, Style::surface);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto die = n->addChild("Dice" + std::to_string(i));
+        placeDie(die, i);
+        box->m_animators[i] = buildDie(die, Style::field);
+        box->m_dices[i] = die->component<Platform::BVImageGraphic>();
+        box->m_dices[i]->setRaycastTarget(false);
+        auto lock = die->addChild("Lock");
+        Kit::place(lock, {1.0f, 1.0f}, {18.0f, 18.0f});
+        box->m_locks[i] = Kit::image(lock, Style::Sprite::iconLock, Style::primary);
+        box->m_locks[i]->setRaycastTarget(false);
+    }
+    auto count = n->addChild("ThrowCount");
+    span(count, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+    box->m_textThrowCount = Kit::label(count, Style::textHeading);
+    return n;
+}
+
+#if defined(BV_DEV_TOOLS)
+// The developer panel (builds with the developer tools only): its switch in the corner, and
+// over the table the inputs and the buttons of its actions.
+void buildTestPanel(const std::shared_ptr<BVVYahtzee>& shared, const BVNodePtr& area)
+{
+    auto& view = *shared;
+    std::weak_ptr<BVVYahtzee> weak = shared;
+    auto bind = [weak](const std::shared_ptr<Platform::BVButton>& b, void (BVVYahtzee::*action)()) {
+        b->onClick.add([weak, action] {
+            if (auto v = weak.lock())
+                ((*v).*action)();
+        });
+    };
+    auto toggle = area->addChild("TestPanelButton");
+    Kit::place(toggle, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton});
+    bind(Kit::button(toggle, Kit::ButtonKind::Secondary), &BVVYahtzee::_showTestPanel);
+    Kit::image(toggle->addChild("Icon"), Style::Sprite::iconSettings)->setRaycastTarget(false);
+    auto panel = area->addChild("TestPanel");
+    Kit::fill(panel, 0.0f, 0.0f, Style::iconButton + Style::gap, 0.0f);
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    view.m_testPanel = panel;
+    auto content = panel->addChild("Content");
+    Kit::fill(content, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::grid(content, {160.0f, Style::buttonHeight}, Style::gap);
+    auto field = [&](const char* name, const char* hint) {
+        auto n = content->addChild(name);
+        Kit::image(n, Style::Sprite::field, Style::field);
+        auto f = n->addComponent<Platform::BVInputField>();
+        auto typed = n->addChild("Typed");
+        Kit::fill(typed, Style::gap, 0.0f, Style::gap, 0.0f);
+        auto l = Kit::label(typed, Style::textSmall, Style::textOnField);
+        l->setText(hint);
+        std::weak_ptr<Platform::BVLabel> wl = l;
+        f->onValueChanged.add([wl, hint = std::string(hint)](const std::string& text) {
+            if (auto label = wl.lock())
+                label->setText(text.empty() ? hint : text);
+        });
+        return f;
+    };
+    auto button = [&](const char* name, const char* text, void (BVVYahtzee::*action)()) {
+        auto n = content->addChild(name);
+        bind(Kit::button(n, Kit::ButtonKind::Secondary), action);
+        auto l = n->addChild("Label");
+        Kit::fill(l);
+        Kit::label(l, Style::textSmall)->setText(text);
+    };
+    view.m_inputAction = field("InputAction", "action");
+    view.m_inputTestCmd = field("InputTestCmd", "test command");
+    view.m_inputScore1 = field("InputScore1", "score 1");
+    view.m_inputWin1 = field("InputWin1", "win 1");
+    view.m_drdResult1 = field("Result1", "result 1");
+    view.m_drdReason1 = field("Reason1", "reason 1");
+    view.m_inputScore2 = field("InputScore2", "score 2");
+    view.m_inputWin2 = field("InputWin2", "win 2");
+    view.m_drdResult2 = field("Result2", "result 2");
+    view.m_drdReason2 = field("Reason2", "reason 2");
+    button("TestGameEnd", "game end", &BVVYahtzee::_testGameEnd);
+    button("TestContext", "context", &BVVYahtzee::_testContext);
+    button("TestSend", "raw send", &BVVYahtzee::_testSend);
+    button("SocketConnect", "connect", &BVVYahtzee::_socketConnect);
+    button("SocketClose", "close", &BVVYahtzee::_socketClose);
+    button("SendGameJoin", "game join", &BVVYahtzee::_sendGameJoin);
+    button("SendTestCmd", "test command", &BVVYahtzee::_sendTestCmd);
+    button("HttpSendTestCmd", "test command (http)", &BVVYahtzee::_httpSendTestCmd);
+    button("SendTurnMake", "turn", &BVVYahtzee::_sendTurnMake);
+    auto log = panel->addChild("Log");
+    Kit::bottomBand(log, 3.0f * Style::rowHeight, Style::padding, Style::padding);
+    Kit::image(log, Style::Sprite::field, Style::field);
+    view.m_inputLog = log->addComponent<Platform::BVInputField>();
+    panel->setActive(false);
+}
+#endif
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVYahtzee>(BVVYahtzee::templateName, &n);
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    // Over the whole safe area, as far as the seats leave it free.
+    auto area = view->layoutPlace ? view->layoutPlace->addChild("Yahtzee") : layer->addChild("Yahtzee");
+    Kit::fill(area, Style::gap, Style::gap, Style::gap, Style::gap);
+    auto layout = area->addComponent<BVVYahtzeeLayout>();
+    layout->m_seats = view->layoutPlace;
+    layout->m_table = buildScoreTable(area);
+    if (auto table = layout->m_table->component<BVVYahtzeeScoreTable>()) {
+        layout->m_left = table->m_columnLeftGO;
+        layout->m_right = table->m_columnRightGO;
+    }
+    auto boxes = area->addChild("Boxes");
+    layout->m_boxes = boxes;
+    Kit::column(boxes, Style::gap, 0.0f, false);
+    // From the top: the other seats' boxes, then mine.
+    for (int32_t i = 1; i <= kSeats - 1; ++i)
+        buildBoxOther(boxes, i);
+    buildBoxOther(boxes, 0);
+    buildBoxMy(boxes);
+#if defined(BV_DEV_TOOLS)
+    buildTestPanel(view, area);
+#endif
+    return n;
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVYahtzee::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+} // namespace BV::Game::Yahtzee
