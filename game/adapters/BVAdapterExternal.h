@@ -141,7 +141,7 @@ private:
     // The message and title of a node "message" node in the application's language.
     std::pair<std::string, std::string> messageOf(const Common::BVDataPtr& message) const;
 #if defined(BV_DEV_TOOLS)
-    Common::BVDataPtr testGame(bool withKey) const;
+    Common::BVDataPtr testGame() const;
     void onTestAnswer(const Common::BVEventPtr& e);
 #endif
 

@@ -1,5 +1,6 @@
 // BVAdapterExternal: the developer test commands of the game node, built only with the
-// developer tools. Their answers are only logged, never their payloads: they hold the key.
+// developer tools. They name the game, the table, the place and the user, never the session key:
+// the node knows the socket's user from its join. Their answers are only logged.
 
 #if defined(BV_DEV_TOOLS)
 
@@ -19,7 +20,7 @@
 
 namespace BV::Game {
 
-BVDataPtr BVAdapterExternal::testGame(bool withKey) const
+BVDataPtr BVAdapterExternal::testGame() const
 {
     auto payload = BVData::bvData("data");
     auto game = payload->nodeAdd("game");
@@ -28,8 +29,6 @@ BVDataPtr BVAdapterExternal::testGame(bool withKey) const
     auto mine = myPlace();
     game->attrAddInt("place_id", mine ? mine->id() : 0);
     game->attrAddInt("user_id", m_selfId);
-    if (withKey)
-        game->attrAddStr("session_key", sessionKey());
     return payload;
 }
 
@@ -42,7 +41,7 @@ void BVAdapterExternal::onTestAnswer(const BVEventPtr& e)
 void BVAdapterExternal::sendTestCmd(const std::string& cmd)
 {
     logMsg("sendTestCmd cmd=" + cmd);
-    sendNode("/" + cmd, testGame(true), &BVAdapterExternal::onTestAnswer);
+    sendNode("/" + cmd, testGame(), &BVAdapterExternal::onTestAnswer);
 }
 
 void BVAdapterExternal::httpSendTestCmd(const std::string& cmd)
@@ -51,7 +50,7 @@ void BVAdapterExternal::httpSendTestCmd(const std::string& cmd)
     const std::string base = BVAdapterServices::current()->nodeHttpAddress;
     auto url = Platform::BVUrl::checked(base);
     auto session = BVAdapterServices::current()->session.lock();
-    // The key goes out over TLS only.
+    // Over TLS only.
     if (!url || url->scheme != "https" || !session) {
         logErr("httpSendTestCmd: no https address");
         return;
@@ -59,7 +58,7 @@ void BVAdapterExternal::httpSendTestCmd(const std::string& cmd)
     auto element = BVData::bvData("cmd_cts");
     element->attrAddInt("id", m_connection->cmdServer(true));
     element->attrAddStr("path", tablePath() + "/" + cmd);
-    auto game = testGame(true);
+    auto game = testGame();
     for (int32_t i = 0; i < game->nodeCount(); ++i)
         element->nodeAdd(game->node(i));
     auto payload = BVData::bvData("data");
@@ -77,7 +76,7 @@ void BVAdapterExternal::httpSendTestCmd(const std::string& cmd)
 
 void BVAdapterExternal::sendTestGameEnd(const BVDataPtr& players)
 {
-    auto payload = testGame(false);
+    auto payload = testGame();
     if (players)
         payload->node("game")->nodeAdd("result")->nodeAdd(players);
     sendNode("/test_game_end", payload, &BVAdapterExternal::onTestAnswer);

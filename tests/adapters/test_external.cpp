@@ -222,8 +222,9 @@ TEST_F(ExternalTest, TheTestCommandsExistOnlyWithTheDeveloperTools)
     ASSERT_TRUE(create() && waitCall("rootPlayerEnter") && settle());
     test->sendTestCmd("roll_test");
     ASSERT_TRUE(node("/roll_test"));
-    EXPECT_NE(m_node.commands("/roll_test").at(0).text.find("session_key=\"" + BVPackPeer::key() + "\""),
-              std::string::npos);
+    // The node knows the socket's user from its join: the key stays out of the command.
+    EXPECT_NE(m_node.commands("/roll_test").at(0).text.find("user_id="), std::string::npos);
+    EXPECT_EQ(m_node.commands("/roll_test").at(0).text.find(BVPackPeer::key()), std::string::npos);
     EXPECT_EQ(log().find(BVPackPeer::key()), std::string::npos);
 #else
     EXPECT_FALSE(test);
