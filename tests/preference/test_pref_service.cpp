@@ -7,6 +7,8 @@
 #include "tests/service/BVServicePref.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
+#include <algorithm>
+#include <sstream>
 #include <tuple>
 
 namespace BV::Test::Pref {
@@ -22,6 +24,10 @@ struct PrefService : ::testing::Test {
     std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
     Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("preference", 1, 1);
     std::shared_ptr<Game::BVAdapterStandard> adapter;
+    // Each seat's hand view records the card properties the client sets: its own offer.
+    std::vector<std::shared_ptr<RecordingHandView>> hands{std::make_shared<RecordingHandView>(),
+                                                          std::make_shared<RecordingHandView>(),
+                                                          std::make_shared<RecordingHandView>()};
     bool signedIn = false;
 
     PrefService()
@@ -59,29 +65,56 @@ struct PrefService : ::testing::Test {
         if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
             return false;
         adapter->gameLoaded();
-        return opened("bid ") && my()->m_hand->cardCountNoGap() == 10;
+        if (!opened("bid ") || my()->m_hand->cardCountNoGap() != 10)
+            return false;
+        for (int32_t i = 0; i < 3; ++i)
+            if (auto* seat = model()->seatAt(i))
+                seat->m_hand->setView(hands[static_cast<size_t>(i)]);
+        return true;
     }
-    // Ten tricks: each offered card of my hand or, when I whist open, of the passer's hand.
+    // The cards the client itself offers at a seat: the hand view's last active batch, while
+    // that is an offer ("active 1 1 ids"); a played card clears it ("active 0 0 all").
+    std::vector<int32_t> clientOffer(int32_t seat) const
+    {
+        const auto& calls = hands[static_cast<size_t>(seat)]->calls;
+        auto last = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& c) { return c.rfind("active ", 0) == 0; });
+        static const std::string kOffer = "active 1 1 ";
+        std::vector<int32_t> out;
+        if (last == calls.rend() || last->rfind(kOffer, 0) != 0 || *last == kOffer + "all")
+            return out;
+        std::stringstream in(last->substr(kOffer.size()));
+        for (std::string id; std::getline(in, id, ',');)
+            out.push_back(std::stoi(id));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Ten tricks: each offered card of my hand or, when I whist open, of the passer's hand. The
+    // service's offer goes out in the frame that answers the last card, so the client acts only
+    // once it has that offer itself: by then it has also read the cards before it and the take.
     void playTricks()
     {
         for (int t = 0; t < 30 && !window->view->lastResult; ++t) {
+            BVMPrefPlaceBase* from = nullptr;
             std::vector<int32_t> cards;
             ASSERT_TRUE(pump([&] {
-                cards = offered();
-                return !cards.empty() || window->view->lastResult != nullptr;
+                for (int32_t i = 0; i < 3 && !from; ++i)
+                    if (cards = clientOffer(i); !cards.empty())
+                        from = model()->seatAt(i);
+                return from || window->view->lastResult != nullptr;
             })) << t;
-            if (cards.empty())
+            if (!from)
                 break;
-            auto* from = static_cast<BVMPrefPlaceBase*>(my());
-            if (!my()->m_hand->cardFind(cards.front()))
-                from = model()->getPassPlace();
-            ASSERT_TRUE(from) << t;
-            ASSERT_TRUE(pump([&] { return from->m_hand->cardFind(cards.front()) != nullptr; })) << t;
-            from->turnHitCardWithDelay(from->m_hand->cardFind(cards.front()), 0.0f);
+            auto server = offered();
+            std::sort(server.begin(), server.end());
+            EXPECT_EQ(cards, server) << t;
+            ASSERT_TRUE(from == my() || from == model()->getPassPlace()) << t;
+            const int32_t card = cards.front();
+            from->turnHitCardWithDelay(from->m_hand->cardFind(card), 0.0f);
+            ASSERT_EQ(from->m_hand->cardFind(card), nullptr) << "the client took the card, trick " << t;
             // The played card is never offered again.
             ASSERT_TRUE(pump([&] {
                 auto now = offered();
-                return std::find(now.begin(), now.end(), cards.front()) == now.end();
+                return std::find(now.begin(), now.end(), card) == now.end();
             })) << t;
         }
         ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
@@ -233,9 +266,11 @@ TEST(PrefServiceDeal, RefusesWhatTheDealDoesNotAllowAtEachStep)
     ASSERT_FALSE(offered.empty());
     EXPECT_FALSE(deal.answer(sets(5, "101"))) << "a vote in trick play";
     EXPECT_FALSE(deal.answer(sets(7, std::to_string(notMine)))) << "a card I do not hold";
-    for (int32_t id : mine)
-        if (std::find(offered.begin(), offered.end(), id) == offered.end() && id != mine[0])
+    for (int32_t id : mine) {
+        if (std::find(offered.begin(), offered.end(), id) == offered.end() && id != mine[0]) {
             EXPECT_FALSE(deal.answer(sets(7, std::to_string(id)))) << "a card not offered: " << id;
+        }
+    }
     EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
 }
 
