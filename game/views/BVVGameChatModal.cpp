@@ -1,12 +1,35 @@
 #include "game/views/BVVGameChatModal.h"
 
+#include "core/BVRuntime.h"
 #include "ui/modals/BVVModalManager.h"
 
 namespace BV::Game {
 
+namespace {
+struct FillerSlot {
+    BVVGameChatModal::Filler filler;
+};
+std::shared_ptr<FillerSlot> fillerSlot()
+{
+    return Common::BVRuntime::current().slotOr<FillerSlot>([] { return std::make_shared<FillerSlot>(); });
+}
+} // namespace
+
+void BVVGameChatModal::setFiller(Filler filler) { fillerSlot()->filler = std::move(filler); }
+
+void BVVGameChatModal::fillPanes()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    if (auto f = fillerSlot()->filler)
+        f(*this);
+}
+
 void BVVGameChatModal::onAwake()
 {
     BVVModal::onAwake();
+    fillPanes();
     if (m_contacts)
         m_contacts->setGameShown(false);
     if (m_header1)
@@ -19,6 +42,7 @@ void BVVGameChatModal::onAwake()
         m_chatNotification->setActive(false);
     if (m_contactNotification)
         m_contactNotification->setActive(false);
+    showTabPages();
 }
 
 void BVVGameChatModal::onStart()
@@ -84,8 +108,25 @@ void BVVGameChatModal::switchToTop()
     showTopTab();
 }
 
+void BVVGameChatModal::showTabPages()
+{
+    // Before any tab is on, the chat's page shows.
+    bool contacts = isSwitchToContacts();
+    bool info = false;
+    for (auto& s : m_sels)
+        if (s.value == "1" && s.toggle && s.toggle->isOn())
+            info = !contacts;
+    if (chatPage)
+        chatPage->setActive(!contacts && !info);
+    if (infoPage)
+        infoPage->setActive(info);
+    if (contactsPage)
+        contactsPage->setActive(contacts);
+}
+
 void BVVGameChatModal::switchToChatUpdate()
 {
+    showTabPages();
     bool contacts = isSwitchToContacts();
     if (m_contacts)
         m_contacts->setGameShown(contacts);
