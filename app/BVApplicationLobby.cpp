@@ -14,6 +14,7 @@
 #include "platform/web/BVWebWindow.h"
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
+#include "social/chat/views/BVContactBarsSeat.h"
 #include "social/chat/views/BVChatTemplates.h"
 #include "social/presents/BVContactsGiftSeat.h"
 #include "social/presents/BVPresentTemplates.h"
@@ -127,6 +128,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
     Social::BVChatGameSeat::install();
+    Social::BVContactBarsSeat::install(); // the bar's notice buttons read the contact module
     Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
     Social::Profiles::installUserInfo();    // a long press on a contact opens the user-info modal
     Common::BVRuntime::current().slotOr<KeeperSlot>([] { return std::make_shared<KeeperSlot>(); })->keeper = keeper;
