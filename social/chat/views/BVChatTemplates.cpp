@@ -21,6 +21,7 @@
 #include "ui/view/BVVButtons.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <functional>
 
@@ -252,8 +253,11 @@ public:
 
 // One line: the sender's nick (a press mentions, a long press opens the profile), the text with
 // its emoticons (a press quotes it) and the time.
+// What a line shows beside its text: nothing, a gift or an award (the presents area's view).
+enum class LineItem { None, Gift, Award };
+
 template <class Line>
-BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
+BVNodePtr line(const char* name, bool mine, Platform::BVColor tone, LineItem item = LineItem::None)
 {
     auto n = BVNode::make(name);
     Kit::prefer(n, -1.0f, kLine);
@@ -262,8 +266,9 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     auto who = part(n, "User");
     Kit::place(who, {0.0f, 0.5f}, {kNickWidth, Style::touchMin}, {Style::gap, 0.0f});
     view->m_uiUser = nickBadge(who, Style::text);
+    const float itemWidth = item == LineItem::None ? 0.0f : kLine;
     auto text = part(n, "Text");
-    Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap, 0.0f);
+    Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap + itemWidth, 0.0f);
     view->m_smileText = smileText(text, Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
     n->addComponent<LineFit>()->text = text->component<Platform::BVRichLabel>();
     auto quote = text->addComponent<Views::BVVButtonLongShort>();
@@ -278,6 +283,14 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     Kit::place(time, {1.0f, 0.5f}, {kTimeWidth, Style::textSmall + Style::gap}, {-Style::gap, 0.0f});
     // Muted text keeps its contrast on the plain line only.
     view->m_time = Kit::label(time, Style::textSmall, mine ? Style::text : Style::textMuted, Align::MiddleRight);
+    if constexpr (std::is_same_v<Line, BVVContactsMessage>) {
+        if (item != LineItem::None) {
+            auto place = part(n, "Item");
+            Kit::place(place, {1.0f, 0.5f}, {kLine - Style::gap, kLine - Style::gap},
+                       {-(kTimeWidth + Style::gap), 0.0f});
+            makeContactsLineItem(*view, place, item == LineItem::Award);
+        }
+    }
     // The badge's presses are the line's: short mentions, long opens the profile.
     if (auto u = view->m_uiUser) {
         u->setUserButtonShortPressDelegate([w](const Models::BVMUserPtr&) {
@@ -679,9 +692,9 @@ void BVChatTemplates::registerAll()
     addOnce(lib, contactsUserCell, [] { return userCell<BVVContactsUserCell>(contactsUserCell, true); });
     addOnce(lib, contactsLineOther, [] { return line<BVVContactsMessage>(contactsLineOther, false, Style::surfaceRaised); });
     addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::secondary); });
-    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary); });
-    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary); });
-    addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary); });
+    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary, LineItem::Gift); });
+    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary, LineItem::Gift); });
+    addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary, LineItem::Award); });
     addOnce(lib, contactsLineCompetition,
             [] { return line<BVVContactsMessage>(contactsLineCompetition, false, Style::secondary); });
     addOnce(lib, chatView, [] { return chatViewNode(); });
