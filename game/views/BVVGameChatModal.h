@@ -59,6 +59,8 @@ public:
     void showTableInfoTab();
     void switchToChatUpdate();
     void onCloseTouch();
+    // The back key closes the panel, as its close button does.
+    void onHardBackButtonPress() override { onCloseTouch(); }
 
     // Builds the chat and contacts panes once (the client's filler; none: the panel has none).
     void fillPanes();

@@ -1,8 +1,8 @@
 // The game view's side panel between two complete clients: the chat area's seat gives a table
 // its room and fills the panel with a game chat on its chat page and a game contacts view on its
 // contacts page; a line typed in A's game chat shows in B's chat of the same room; the contacts
-// tab shows the contacts page and tells the view its side is shown; closing the panel keeps the
-// table's room; no wait ever shows.
+// tab shows the contacts page and tells the view its side is shown; the back key closes the
+// panel, and closing it keeps the table's room; no wait ever shows.
 
 #include "game/views/BVVGameChatModal.h"
 #include "game/views/BVVGameChatRoom.h"
@@ -164,6 +164,9 @@ TEST_F(GameChatPanel, TheContactsTabShowsTheContactsPageAndItsSide)
     a.social.with([&] { p->switchToChat(); });
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(a.mostWaits, 0);
+    // The device back key (Escape in the window) closes the panel.
+    a.social.with([&] { EXPECT_EQ(a.modals->hardBackButtonPress(false), Views::BVVModalManager::BackKey::Modal); });
+    ASSERT_TRUE(pump([&] { return !panel(); }));
 }
 
 } // namespace
