@@ -1,6 +1,7 @@
 #include "game/views/BVVGameChatModal.h"
 
 #include "core/BVRuntime.h"
+#include "game/views/BVVGameChatRoom.h"
 #include "ui/modals/BVVModalManager.h"
 
 namespace BV::Game {
@@ -127,6 +128,9 @@ void BVVGameChatModal::showTabPages()
 void BVVGameChatModal::switchToChatUpdate()
 {
     showTabPages();
+    // The table's room is the panel's context: the chat tab on screen reads its game messages.
+    if (auto room = std::dynamic_pointer_cast<BVVGameChatRoom>(context()); room && room->gameMessages() && isSwitchToChat())
+        room->setGameMessages(false);
     bool contacts = isSwitchToContacts();
     if (m_contacts)
         m_contacts->setGameShown(contacts);
