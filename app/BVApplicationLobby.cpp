@@ -15,6 +15,7 @@
 #include "platform/web/BVWebWindow.h"
 #include "session/BVSession.h"
 #include "social/chat/views/BVChatGameSeat.h"
+#include "social/chat/views/BVContactBarsSeat.h"
 #include "social/chat/views/BVChatTemplates.h"
 #include "social/presents/BVContactsGiftSeat.h"
 #include "social/presents/BVPresentTemplates.h"
@@ -151,6 +152,7 @@ void installLobbyServices(const std::shared_ptr<BVApplication>& app)
         Social::BVChatTemplates::fill(*storage); // the chat, contacts and communication screens
     }
     Social::BVChatGameSeat::install();
+    Social::BVContactBarsSeat::install(); // the bar's notice buttons read the contact module
     Social::BVContactsGiftSeat::install(); // the contacts view's gift panel
     Social::Profiles::installUserInfo();    // a long press on a contact opens the user-info modal
     installOwnProfile(app);                 // what the own profile needs of the application

@@ -1,12 +1,36 @@
 #include "game/views/BVVGameChatModal.h"
 
+#include "core/BVRuntime.h"
+#include "game/views/BVVGameChatRoom.h"
 #include "ui/modals/BVVModalManager.h"
 
 namespace BV::Game {
 
+namespace {
+struct FillerSlot {
+    BVVGameChatModal::Filler filler;
+};
+std::shared_ptr<FillerSlot> fillerSlot()
+{
+    return Common::BVRuntime::current().slotOr<FillerSlot>([] { return std::make_shared<FillerSlot>(); });
+}
+} // namespace
+
+void BVVGameChatModal::setFiller(Filler filler) { fillerSlot()->filler = std::move(filler); }
+
+void BVVGameChatModal::fillPanes()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    if (auto f = fillerSlot()->filler)
+        f(*this);
+}
+
 void BVVGameChatModal::onAwake()
 {
     BVVModal::onAwake();
+    fillPanes();
     if (m_contacts)
         m_contacts->setGameShown(false);
     if (m_header1)
@@ -19,6 +43,7 @@ void BVVGameChatModal::onAwake()
         m_chatNotification->setActive(false);
     if (m_contactNotification)
         m_contactNotification->setActive(false);
+    showTabPages();
 }
 
 void BVVGameChatModal::onStart()
@@ -84,8 +109,28 @@ void BVVGameChatModal::switchToTop()
     showTopTab();
 }
 
+void BVVGameChatModal::showTabPages()
+{
+    // Before any tab is on, the chat's page shows.
+    bool contacts = isSwitchToContacts();
+    bool info = false;
+    for (auto& s : m_sels)
+        if (s.value == "1" && s.toggle && s.toggle->isOn())
+            info = !contacts;
+    if (chatPage)
+        chatPage->setActive(!contacts && !info);
+    if (infoPage)
+        infoPage->setActive(info);
+    if (contactsPage)
+        contactsPage->setActive(contacts);
+}
+
 void BVVGameChatModal::switchToChatUpdate()
 {
+    showTabPages();
+    // The table's room is the panel's context: the chat tab on screen reads its game messages.
+    if (auto room = std::dynamic_pointer_cast<BVVGameChatRoom>(context()); room && room->gameMessages() && isSwitchToChat())
+        room->setGameMessages(false);
     bool contacts = isSwitchToContacts();
     if (m_contacts)
         m_contacts->setGameShown(contacts);

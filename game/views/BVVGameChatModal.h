@@ -2,13 +2,15 @@
 // BVVGameChatModal: the side panel of a table: the table's chat, the contact list, the game's
 // tops and competition and the table's information, on tabs switched by selectors. The chat,
 // contacts, tops and competition contents come from the chat and profile areas through the
-// IBVVGameChatPane seam; the panel only switches tabs and pages. Closing retires it.
+// IBVVGameChatPane seam: the calling client's filler (setFiller) builds them into the chat and
+// contacts pages when the panel wakes. The panel only switches tabs and pages. Closing retires it.
 
 #include "ui/modals/BVVModal.h"
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +59,17 @@ public:
     void showTableInfoTab();
     void switchToChatUpdate();
     void onCloseTouch();
+    // The back key closes the panel, as its close button does.
+    void onHardBackButtonPress() override { onCloseTouch(); }
+
+    // Builds the chat and contacts panes once (the client's filler; none: the panel has none).
+    void fillPanes();
+    using Filler = std::function<void(BVVGameChatModal&)>;
+    static void setFiller(Filler filler);
 
     std::shared_ptr<IBVVGameChatPane> m_chat, m_contacts;
+    // The page each tab shows (chat, information, contacts); the filler puts its views in them.
+    Platform::BVNodePtr chatPage, infoPage, contactsPage;
     std::shared_ptr<Platform::BVLabel> m_header1, m_header2, m_header3;
     std::vector<BVVSelection> m_sels;
     Platform::BVNodePtr m_chatNotification, m_contactNotification;
@@ -74,6 +85,8 @@ public:
 private:
     void showPage(const Platform::BVNodePtr& page, const Platform::BVNodePtr& marker);
     void switchOn(const std::string& value);
+    void showTabPages();
+    bool m_filled = false;
 };
 
 } // namespace BV::Game

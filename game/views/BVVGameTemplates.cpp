@@ -367,10 +367,16 @@ BVNodePtr chatPanelTemplate()
     // The pages: the chat's and the contacts' content is placed here by their areas.
     auto pages = child(panel, "Pages");
     Kit::fill(pages, Style::padding, Style::padding, Style::padding, 2.0f * Style::padding + Style::buttonHeight);
-    m->tableInfoTab = child(pages, "TableInfo");
+    m->chatPage = child(pages, "ChatPage");
+    Kit::fill(m->chatPage);
+    m->contactsPage = child(pages, "ContactsPage");
+    Kit::fill(m->contactsPage);
+    m->infoPage = child(pages, "InfoPage");
+    Kit::fill(m->infoPage);
+    m->tableInfoTab = child(m->infoPage, "TableInfo");
     Kit::fill(m->tableInfoTab);
     m->tableInfoPlace = m->tableInfoTab;
-    m->topTab = child(pages, "Top");
+    m->topTab = child(m->infoPage, "Top");
     Kit::fill(m->topTab);
     m->topTab->setActive(false);
     m->m_chatNotification = child(top, "ChatMark");

@@ -28,6 +28,7 @@ void BVVSlidingSubView::showSubview()
     auto panel = std::dynamic_pointer_cast<BVVGameChatModal>(manager->modalShow(m_template, m_chat, false));
     if (!panel)
         return;
+    panel->fillPanes();
     if (panel->m_chat) {
         panel->m_chat->setGameMode(true);
         panel->m_chat->connect(m_gameId, m_chat);

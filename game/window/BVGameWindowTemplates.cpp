@@ -217,7 +217,7 @@ BVNodePtr chatModal()
     auto n = BVNode::make(BVGameWindowTemplates::chatName);
     Kit::fill(n);
     Kit::image(n, Style::Sprite::scrim, Style::scrim); // takes the touches meant for the game under it
-    auto m = n->addComponent<BVVGameChat>();
+    n->addComponent<BVVGameChat>();
     auto frame = n->addChild("Frame");
     Kit::fill(frame, Style::padding, Style::padding, Style::padding, Style::padding);
     Kit::image(frame, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
@@ -238,12 +238,6 @@ BVNodePtr chatModal()
             if (auto c = at->component<BVVGameChat>())
                 c->onCloseTouch();
     });
-    // The table's chat and its contacts go here.
-    m->m_chatGame = frame->addChild("ChatGame");
-    Kit::fill(m->m_chatGame, Style::padding, Style::padding, Style::padding, Style::barHeight);
-    m->m_contactGame = frame->addChild("ContactGame");
-    Kit::fill(m->m_contactGame, Style::padding, Style::padding, Style::padding, Style::barHeight);
-    m->m_contactGame->setActive(false);
     return n;
 }
 

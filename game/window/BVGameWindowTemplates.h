@@ -2,7 +2,7 @@
 // The game screen's templates: the hand-over screen "BVSGame", the standard game window with its
 // loading, create-table and game areas and their bars (status bar above, navigation bar at the
 // top, tool bar at the bottom), the settings grid "BVVGrid" with its row,
-// and the in-game chat modal "BVVGameChatModal". Every part is anchored to its parent or placed
+// and the small game modal "BVVGameChat". Every part is anchored to its parent or placed
 // by a group in the style table's units, for any device profile. fill() registers them in the
 // client's template library and puts the screen and the modal in the prefab storage; templates
 // the client already holds (an edition's own) are kept.
@@ -22,7 +22,7 @@ public:
     static constexpr const char* toolbarName = "BVVGameToolBar";
     static constexpr const char* gridName = "BVVGrid";
     static constexpr const char* gridRowName = "BVVGridCellDouble";
-    static constexpr const char* chatName = "BVVGameChatModal";
+    static constexpr const char* chatName = "BVVGameChat";
 
     static void fill(Views::BVVPrefabStorage& storage);
     // The standard window of a game whose description brings none.

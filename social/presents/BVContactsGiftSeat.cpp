@@ -1,6 +1,7 @@
 #include "social/presents/BVContactsGiftSeat.h"
 
 #include "platform/scene/BVTemplate.h"
+#include "social/presents/BVPresentTemplates.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "ui/style/BVVKit.h"
 
@@ -9,6 +10,7 @@ namespace BV::Social {
 void BVContactsGiftSeat::install()
 {
     IBVVContactsGiftPanel::setMaker([] { return std::make_shared<BVContactsGiftSeat>(); });
+    setContactsLineItem(&BVPresentTemplates::contactsLineItem);
 }
 
 void BVContactsGiftSeat::prepare(BVVContacts& view)

@@ -1,7 +1,8 @@
 #pragma once
 // BVContactsGiftSeat fills the contacts view's gift panel seat: it builds the gift panel into
 // the view's panel place, opens it from the view's gift button and hands it the chosen
-// contact. install() makes every contacts view of the calling client get one.
+// contact. install() makes every contacts view of the calling client get one, and gives its
+// award and gift lines their pictures.
 
 #include "social/chat/views/BVVContacts.h"
 

@@ -1,9 +1,12 @@
 #include "social/presents/BVPresentTemplates.h"
 
 #include "lobby/entry/BVEntryTemplates.h"
+#include "model/users/BVMUserAward.h"
+#include "model/users/BVMUserGift.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
+#include "social/chat/views/BVVContacts.h"
 #include "social/presents/BVPresentScreens.h"
 #include "social/presents/BVVPager.h"
 #include "social/presents/BVVPhotoAlbum.h"
@@ -612,7 +615,324 @@ BVTemplatePtr achievesRow()
     });
 }
 
+// Gives a label its localized text when the view wakes (for a label no view field holds).
+class LocalizedText : public Views::BVVObject {
+public:
+    LocalizedText() : BVVObject("LocalizedText") {}
+    std::string key, fallback;
+    std::weak_ptr<BVLabel> target;
+    void onAwake() override
+    {
+        BVVObject::onAwake();
+        if (auto l = target.lock())
+            l->setText(localizable(key, fallback));
+    }
+};
+
+// A tab of a tab bar: its button, the label on it and the mark under it while its page shows.
+struct Tab {
+    std::shared_ptr<BVLabel> label;
+    BVNodePtr mark;
+};
+
+Tab tab(const BVNodePtr& bar, const char* name, float width, std::function<void()> press)
+{
+    auto b = part(bar, name);
+    Kit::prefer(b, width, Style::touchMin);
+    Kit::button(b, Kit::ButtonKind::Secondary)->onClick.add(std::move(press));
+    Tab t;
+    t.label = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+    Kit::fill(t.label->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    t.mark = part(b, "Selection");
+    Kit::bottomBand(t.mark, 4.0f, 0.0f, Style::gap);
+    Kit::backdrop(t.mark, Style::primary)->setRaycastTarget(false);
+    return t;
+}
+
+// A page under a tab bar of `barHeight`.
+BVNodePtr page(const BVNodePtr& parent, const char* name, float barHeight)
+{
+    auto p = part(parent, name);
+    Kit::fill(p, 0.0f, 0.0f, 0.0f, barHeight + Style::gap);
+    return p;
+}
+
+// A scrolling column of rows that span its width; returns the column's node.
+BVNodePtr scrollingColumn(const BVNodePtr& viewport, const char* name)
+{
+    Kit::backdrop(viewport, kClear)->setRaycastTarget(true);
+    viewport->addComponent<Platform::BVRectMask>();
+    auto scroll = viewport->addComponent<Platform::BVScrollView>();
+    scroll->horizontal = false;
+    auto items = part(viewport, name);
+    Kit::topBand(items, 0.0f);
+    Kit::column(items, Style::gap, 0.0f, true);
+    scroll->content = items;
+    return items;
+}
+
+// The award tab of a profile: the achievements (award statistics by game) and the awards.
+BVTemplatePtr awardAchieves()
+{
+    return named("UserAwardAchieves", [] {
+        auto n = BVNode::make("UserAwardAchieves");
+        Kit::fill(n);
+        auto v = n->addComponent<BVVUserAwardAchieves>();
+        v->m_align = true;
+        std::weak_ptr<BVNode> w = n;
+        auto call = [w](void (BVVUserAwardAchieves::*action)()) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVUserAwardAchieves>())
+                        (view.get()->*action)();
+            };
+        };
+        const float bar = Style::touchMin;
+        auto tabs = part(n, "Tabs");
+        Kit::topBand(tabs, bar);
+        Kit::row(tabs, Style::gap, 0.0f, false);
+        auto achieves = tab(tabs, "achievesTabButton", 150.0f, call(&BVVUserAwardAchieves::achievesTabPress));
+        v->achievesLabel = achieves.label;
+        v->achievesSelection = achieves.mark;
+        auto awards = tab(tabs, "awardsTabButton", 150.0f, call(&BVVUserAwardAchieves::awardsTabPress));
+        v->awardsLabel = awards.label;
+        v->awardsSelection = awards.mark;
+        const float head = Style::textSmall + 6.0f;
+
+        v->achievesTab = page(n, "achievesTab", bar);
+        v->achievesTotalLabel = label(v->achievesTab, "achievesTotalLabel", Style::textSmall, Style::textMuted);
+        Kit::topBand(v->achievesTotalLabel->node(), head, 0.0f, Style::padding);
+        v->noAchieves = label(v->achievesTab, "noAchieves", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand(v->noAchieves->node(), Style::rowHeight, head + Style::gap, Style::padding);
+        auto rows = part(v->achievesTab, "Viewport");
+        Kit::fill(rows, 0.0f, 0.0f, 0.0f, head + Style::gap);
+        v->awardStatsPlace = scrollingColumn(rows, "awardStatsPlace");
+        v->m_rowTemplates = {achievesRow()};
+
+        v->awardsTab = page(n, "awardsTab", bar);
+        v->awardsTotalLabel = label(v->awardsTab, "awardsTotalLabel", Style::textSmall, Style::textMuted);
+        Kit::topBand(v->awardsTotalLabel->node(), head, 0.0f, Style::padding);
+        auto cells = part(v->awardsTab, "Viewport");
+        Kit::fill(cells, 0.0f, 0.0f, 0.0f, head + Style::gap);
+        v->AwardsPlace = scrollingGrid(cells, "AwardsPlace", kCellHeight);
+        v->m_cellTemplates = {awardCell()};
+        v->m_holderTemplate = holderTemplate("UserAwardHolder", false, kCellHeight);
+        v->NoAwards = label(v->awardsTab, "NoAwards", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand(v->NoAwards->node(), Style::rowHeight, head + Style::gap, Style::padding);
+        v->awardsTab->setActive(false);
+        v->awardsSelection->setActive(false);
+        return n;
+    });
+}
+
+// One sender's row of the gift statistics.
+BVTemplatePtr giftStatsRow()
+{
+    return named("UserGiftStatsRow", [] {
+        auto n = BVNode::make("UserGiftStatsRow");
+        Kit::prefer(n, -1.0f, Style::rowHeight);
+        n->transform().setSizeDelta({kCellWidth, Style::rowHeight});
+        auto r = n->addComponent<BVVGiftStatsCell>();
+        r->m_back = Kit::backdrop(n, Style::surfaceRaised);
+        r->m_back->setRaycastTarget(false);
+        r->m_pos = label(n, "m_pos", Style::textSmall, Style::textMuted);
+        Kit::place(r->m_pos->node(), {0.0f, 0.5f}, {Style::section, Style::textSmall + 4.0f}, {Style::gap, 0.0f});
+        auto who = part(n, "m_user");
+        Kit::place(who, {0.0f, 0.5f}, {kIcon * 2.0f, Style::touchMin}, {Style::gap + Style::section, 0.0f});
+        if (auto t = Platform::BVTemplateLibrary::current().get("UserBadge"))
+            if (auto b = t->build()) {
+                Kit::fill(b);
+                who->addChild(b);
+                r->m_user = b->component<BVVUser>();
+            }
+        auto kinds = part(n, "m_gifts");
+        Kit::fill(kinds, Style::section + kIcon * 2.0f + 2.0f * Style::gap, Style::gap, Style::gap, Style::gap);
+        Kit::row(kinds, Style::gap, 0.0f, false);
+        r->m_gifts = kinds;
+        r->m_cellTemplate = named("UserGiftStatCell", [] {
+            auto c = BVNode::make("UserGiftStatCell");
+            c->transform().setSizeDelta({Style::touchMin * 3.0f, Style::touchMin});
+            auto cell = c->addComponent<BVVUserGiftStatCell>();
+            auto icons = part(c, "GiftIconPlace");
+            Kit::fill(icons);
+            Kit::row(icons, 2.0f, 0.0f, false);
+            cell->GiftIconPlace = icons;
+            cell->m_iconTemplate = named("UserGiftStatIcon", [] {
+                auto i = giftIcon()->build();
+                i->transform().setSizeDelta({Style::textBody, Style::textBody});
+                return i;
+            });
+            auto count = part(c, "Count");
+            Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
+            Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
+            cell->giftLabel = label(count, "giftLabel", Style::textSmall, Style::text, Align::MiddleCenter);
+            Kit::fill(cell->giftLabel->node());
+            count->setActive(false);
+            return c;
+        });
+        r->m_capacity = 24;
+        return n;
+    });
+}
+
+// The gift tab of a profile: the received gifts, their statistics by sender, and the catalogue
+// to give one from.
+BVTemplatePtr giftPresent()
+{
+    return named("UserGiftPresent", [] {
+        auto n = BVNode::make("UserGiftPresent");
+        Kit::fill(n);
+        auto v = n->addComponent<BVVUserGiftPresent>();
+        std::weak_ptr<BVNode> w = n;
+        auto call = [w](void (BVVUserGiftPresent::*action)()) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVUserGiftPresent>())
+                        (view.get()->*action)();
+            };
+        };
+        auto on = [w](auto action) {
+            return [w, action] {
+                if (auto vn = w.lock())
+                    if (auto view = vn->component<BVVUserGiftPresent>())
+                        action(*view);
+            };
+        };
+        const float bar = Style::touchMin;
+        auto tabs = part(n, "Tabs");
+        Kit::topBand(tabs, bar);
+        Kit::row(tabs, Style::gap, 0.0f, false);
+        auto gifts = tab(tabs, "giftsTabButton", 104.0f, call(&BVVUserGiftPresent::giftsTabPress));
+        v->giftsLabel = gifts.label;
+        v->giftsSelection = gifts.mark;
+        auto stats = tab(tabs, "gifts2TabButton", 104.0f, call(&BVVUserGiftPresent::gifts2TabPress));
+        v->gifts2Label = stats.label;
+        v->gifts2Selection = stats.mark;
+        auto presents = tab(tabs, "presentsTabButton", 104.0f, call(&BVVUserGiftPresent::presentsTabPress));
+        v->presentsLabel = presents.label;
+        v->presentsSelection = presents.mark;
+        const float head = Style::textSmall + 6.0f;
+
+        // Received gifts: the grid's fixed first entry opens the catalogue.
+        v->giftsTab = page(n, "giftsTab", bar);
+        v->presentsTotalLabel = label(v->giftsTab, "presentsTotalLabel", Style::textSmall, Style::textMuted);
+        Kit::topBand(v->presentsTotalLabel->node(), head, 0.0f, Style::padding);
+        auto giftsView = part(v->giftsTab, "Viewport");
+        Kit::fill(giftsView, 0.0f, 0.0f, 0.0f, head + Style::gap);
+        v->GiftsPlace = scrollingGrid(giftsView, "GiftsPlace", kCellHeight);
+        auto give = part(v->GiftsPlace, "GiftBuyButton");
+        Kit::button(give, Kit::ButtonKind::Primary)->onClick.add(call(&BVVUserGiftPresent::presentsTabPress));
+        auto giveLabel = label(give, "GiftBuyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(giveLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto giveText = give->addComponent<LocalizedText>();
+        giveText->key = "gifts.present";
+        giveText->fallback = "Make a gift";
+        giveText->target = giveLabel;
+        v->m_giftCellTemplates = {giftCell()};
+        v->m_giftHolderTemplate = holderTemplate("UserGiftHolder", false, kCellHeight);
+        v->NoGifts = label(v->giftsTab, "NoGifts", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand(v->NoGifts->node(), Style::rowHeight, head + kCellHeight + 2.0f * Style::gap, Style::padding);
+
+        // Statistics by sender.
+        v->gifts2Tab = page(n, "gifts2Tab", bar);
+        auto titles = part(v->gifts2Tab, "Titles");
+        Kit::topBand(titles, head, 0.0f, Style::padding);
+        Kit::row(titles, Style::gap, 0.0f, false);
+        v->giftStatFrom = label(titles, "giftStatFrom", Style::textSmall, Style::textMuted);
+        Kit::prefer(v->giftStatFrom->node(), 120.0f, head);
+        v->giftStatTitle = label(titles, "giftStatTitle", Style::textSmall, Style::textMuted);
+        Kit::prefer(v->giftStatTitle->node(), 120.0f, head);
+        v->giftsTotalLabel = label(titles, "giftsTotalLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
+        Kit::prefer(v->giftsTotalLabel->node(), 120.0f, head);
+        v->noGifts = label(v->gifts2Tab, "noGifts", Style::textBody, Style::textMuted, Align::MiddleCenter);
+        Kit::topBand(v->noGifts->node(), Style::rowHeight, head + Style::gap, Style::padding);
+        auto statsView = part(v->gifts2Tab, "Viewport");
+        Kit::fill(statsView, 0.0f, 0.0f, 0.0f, head + Style::gap);
+        v->giftStatsPlace = scrollingColumn(statsView, "giftStatsPlace");
+        v->m_statRowTemplates = {giftStatsRow()};
+        v->gifts2Tab->setActive(false);
+        v->gifts2Selection->setActive(false);
+
+        // The catalogue and the purchase form side by side on a wide screen, the form over it
+        // on a narrow one: the form takes the foot, the catalogue what is left.
+        v->presentsTab = page(n, "presentsTab", bar);
+        const float foot = Style::touchMin + Style::textBody + 6.0f + Style::fieldHeight + Style::buttonHeight +
+                           3.0f * Style::gap;
+        auto headRow = part(v->presentsTab, "Head");
+        Kit::topBand(headRow, Style::touchMin + head + Style::gap, 0.0f, Style::padding);
+        Kit::column(headRow, Style::gap, 0.0f, false);
+        v->presentNameLabel = line(headRow, "presentNameLabel", Style::textBody, Style::text);
+        v->presentGroups = options(headRow, "presentGroups",
+                                   {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
+                                   on([](BVVUserGiftPresent& p) { p.onGroupChange(0); }));
+        v->ListView = part(v->presentsTab, "ListView");
+        Kit::fill(v->ListView, Style::padding, foot + Style::gap, Style::padding,
+                  Style::touchMin + head + 2.0f * Style::gap);
+        auto catalogue = part(v->ListView, "Viewport");
+        Kit::fill(catalogue);
+        v->GiftCellPlace = scrollingGrid(catalogue, "GiftCellPlace", kCellHeight);
+        v->m_cellTemplate = presentCell();
+        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        v->BuyView = part(v->presentsTab, "BuyView");
+        Kit::bottomBand(v->BuyView, foot, 0.0f, Style::padding);
+        Kit::column(v->BuyView, Style::gap, 0.0f, false);
+        v->presentTimes = options(v->BuyView, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
+                                  on([](BVVUserGiftPresent& p) { p.onPeriodChange(0); }));
+        v->presentPriceLabel = line(v->BuyView, "presentPriceLabel", Style::textBody, Style::gold);
+        auto field = part(v->BuyView, "presentText");
+        Kit::prefer(field, -1.0f, Style::fieldHeight);
+        Kit::image(field, Style::Sprite::field, Style::field);
+        v->presentText = field->addComponent<Platform::BVInputField>();
+        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
+        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
+        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto shown = field->addComponent<FieldText>();
+        shown->typed = typed;
+        shown->hint = v->presentTextPlaceHolder;
+        auto buttons = part(v->BuyView, "Buttons");
+        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+        Kit::row(buttons, Style::gap, 0.0f, false);
+        auto buy = part(buttons, "buyButton");
+        Kit::prefer(buy, 160.0f, Style::buttonHeight);
+        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
+        v->buyButton->onClick.add(call(&BVVUserGiftPresent::onBuyTouch2));
+        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        v->presentsTab->setActive(false);
+        v->presentsSelection->setActive(false);
+        return n;
+    });
+}
+
 } // namespace
+
+void BVPresentTemplates::contactsLineItem(BVVContactsMessage& line, const BVNodePtr& place, bool award)
+{
+    auto n = BVNode::make(award ? "AwardItem" : "GiftItem");
+    Kit::fill(n);
+    place->addChild(n);
+    std::weak_ptr<BVNode> w = n;
+    if (award) {
+        auto c = n->addComponent<BVVUserAwardCell>();
+        c->AwardIconPlace = n;
+        c->m_iconTemplate = awardIcon();
+        line.m_award = [w](const Models::BVMUserAwardPtr& a) {
+            if (auto at = w.lock())
+                if (auto cell = at->component<BVVUserAwardCell>())
+                    cell->setItem(a);
+        };
+        return;
+    }
+    auto c = n->addComponent<BVVUserGiftCell>();
+    c->GiftIconPlace = n;
+    c->m_iconTemplate = giftIcon();
+    line.m_gift = [w](const Models::BVMUserGiftPtr& g) {
+        if (auto at = w.lock())
+            if (auto cell = at->component<BVVUserGiftCell>())
+                cell->setItem(g);
+    };
+}
 
 void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
 {
@@ -620,6 +940,8 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     BVSocialTemplates::registerAll();       // the badge
     giftPanel();                            // the contacts view's gift panel
     achievesRow();                          // the achievements tab's rows
+    awardAchieves();                        // the profiles' award tab
+    giftPresent();                          // the profiles' gift tab
     // The lists and their cells, for the profile tabs too.
     awardList();
     awardCell();

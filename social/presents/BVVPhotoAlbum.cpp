@@ -3,6 +3,7 @@
 #include "common/http/BVImage.h"
 #include "core/BVCallback.h"
 #include "core/BVEvent.h"
+#include "lobby/entry/BVEntryHost.h"
 #include "platform/scene/BVScene.h"
 #include "model/cache/BVStorage.h"
 #include "model/users/BVMUser.h"
@@ -17,6 +18,18 @@
 #include "ui/navigation/BVVLayout.h"
 
 namespace BV::Social {
+
+namespace {
+// The gallery pauses the application: its return must not start a game-services sign-in. A
+// host of its own (tests) may take the flag; else the application's entry host does.
+void skipNextGameServices(const std::function<void()>& own)
+{
+    if (own)
+        own();
+    else if (auto h = Lobby::BVEntryHost::current())
+        h->gameServicesSkipNext();
+}
+} // namespace
 
 using namespace Presents;
 using Models::BVMUserPhoto;
@@ -237,8 +250,8 @@ void BVVPhotoAlbum::add()
     eventSign(Views::BVMedia::eventCameraTake, &BVVPhotoAlbum::onImage);
     eventSign(Views::BVMedia::eventCameraClose, &BVVPhotoAlbum::onNoImage);
     m_camera = true;
-    if (h.skipGameServices && skipGameServices)
-        skipGameServices();
+    if (h.skipGameServices)
+        skipNextGameServices(skipGameServices);
     Views::BVMedia::uploadPhoto(nullptr, 0);
 }
 
@@ -401,8 +414,7 @@ void BVVUserPhoto::take()
 {
     if (auto m = modals())
         m->modalHideAll();
-    if (m_album && m_album->skipGameServices)
-        m_album->skipGameServices();
+    skipNextGameServices(m_album ? m_album->skipGameServices : nullptr);
 }
 
 void BVVUserPhoto::save()

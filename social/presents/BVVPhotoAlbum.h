@@ -84,7 +84,7 @@ public:
     std::weak_ptr<Views::BVVLayout> m_layout;
     // Where the screen host shows its counter (its caption).
     std::function<void(const std::string&)> setCaption;
-    // The application's game-services skip flag, set before the gallery opens.
+    // Sets the game-services skip flag before the gallery opens; none: the application's.
     std::function<void()> skipGameServices;
 
 private:

@@ -77,6 +77,23 @@ TEST_F(ChatTest, TabsFollowTheSelectorValues)
     EXPECT_FALSE(panel());
 }
 
+TEST_F(ChatTest, TheChatTabOnScreenReadsTheGameMessages)
+{
+    enterAs(BVAGame::playerType, 1);
+    view->openChatMenu();
+    probe.step();
+    auto p = panel();
+    ASSERT_TRUE(p);
+    auto room = std::dynamic_pointer_cast<RecordingRoom>(p->context());
+    ASSERT_TRUE(room) << "the panel's context is the table's room";
+    p->switchToContacts();
+    room->setGameMessages(true);
+    p->switchToChatUpdate();
+    EXPECT_TRUE(room->gameMessages()) << "the contacts tab leaves them unread";
+    p->switchToChat();
+    EXPECT_FALSE(room->gameMessages());
+}
+
 TEST_F(ChatTest, AnotherUsersMessageMarksUnreadWhileTheChatIsNotOnScreen)
 {
     enterAs(BVAGame::playerType, 1);

@@ -1,12 +1,14 @@
 #pragma once
 // A complete client of the durak edition signed in to the scripted service, whose award, gift,
 // present and photo paths come from a BVPresentsScript, with a TLS image host of its own named
-// by the locator, and an ignore list that holds sender 503; until() steps it until a condition holds, walking the sign-in road first.
+// by the locator (or the local service's), and an ignore list that holds sender 503; until() steps it until a condition holds, walking the sign-in road first.
 
 #include "tests/app/test_shell_client.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerPresents.h"
+#include "tests/support/BVPackPeerService.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "app/BVApplicationLobbyRoad.h"
@@ -39,18 +41,29 @@ struct BVPresentsClient {
     std::shared_ptr<Platform::BVRecordingGallery> gallery = std::make_shared<Platform::BVRecordingGallery>();
     bool chose = false;
 
-    explicit BVPresentsClient(const Platform::BVDeviceProfile& p = Platform::BVDeviceProfile::phonePortrait())
+    // Where the photos go: an image host of the test's own, or the one the local service
+    // (tests/service) hands out, set up as that service sets it up.
+    enum class Images { Own, AsLocalService };
+
+    explicit BVPresentsClient(const Platform::BVDeviceProfile& p = Platform::BVDeviceProfile::phonePortrait(),
+                              Images where = Images::Own)
         : profile(p), client("durak", p)
     {
         script->key = BVPackPeer::key();
         service.serveUsers({{501, "nick=\"Ann\""}, {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
                             {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
-        servePresents(service, script);
-        servePresentImages(*images, script);
-        std::string locator = service.locatorOk();
-        const std::string self = "img=\"127.0.0.1:" + std::to_string(service.peer().port()) + "\"";
-        locator.replace(locator.find(self), self.size(), "img=\"127.0.0.1:" + std::to_string(images->port()) + "\"");
-        service.locatorBody(locator);
+        if (where == Images::AsLocalService) {
+            script = servePresentsOn(service, {501, 502, 503});
+            serveWhatIsHandedOut(service, true);
+        } else {
+            servePresents(service, script);
+            servePresentImages(*images, script);
+            service.authPeer(); // the cgi host is https, as a deployment's: the locator names the TLS peer
+            std::string locator = service.locatorOk();
+            const std::string self = "img=\"127.0.0.1:" + std::to_string(service.peer().port()) + "\"";
+            locator.replace(locator.find(self), self.size(), "img=\"127.0.0.1:" + std::to_string(images->port()) + "\"");
+            service.locatorBody(locator);
+        }
         client.with([&] {
             Platform::BVNetService::install(client.runtime(),
                                             Platform::BVNetService::create(&client.runtime(), BVPeerNet::quick()));
@@ -65,6 +78,18 @@ struct BVPresentsClient {
             road = std::make_unique<Modules::BVApplicationLobbyRoad>(client.scene(),
                                                                      Modules::BVApplicationLobbyRoad::Goal::signIn);
         });
+    }
+    // Before signIn: the contact paths of the chat relay, whose list of the own user holds these
+    // users as friends (the contact module takes pushes only from users it knows).
+    std::shared_ptr<BVChatHub> contacts;
+    void befriend(const std::vector<int32_t>& users)
+    {
+        contacts = std::make_shared<BVChatHub>();
+        for (int32_t u : users) {
+            contacts->relay.contact(kOwn, u, "friend");
+            contacts->relay.online(u, true);
+        }
+        serveChat(service, contacts, kOwn);
     }
     static Views::BVNavigatorBase* nav() { return Views::BVNavigatorBase::navigator(); }
     Views::BVVSceneBase* top()

@@ -4,6 +4,7 @@
 
 #include "tests/presents/BVPresentsClient.h"
 
+#include "app/BVGameCenter.h"
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "model/users/BVMUser.h"
@@ -345,6 +346,48 @@ TEST_F(AlbumScreen, AnUploadIsShownFirstAndItsAddressKeepsTheKeyOutOfTheLog)
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_NE(uploads[0].find("key=" + BV::Test::BVPackPeer::key()), std::string::npos);
     EXPECT_EQ(Common::BVCommon::logHistory().find(BV::Test::BVPackPeer::key()), std::string::npos);
+}
+
+TEST_F(AlbumScreen, OpeningTheGallerySkipsTheNextGameServicesSignIn)
+{
+    openOwn();
+    auto center = c.client.with([&] { return c.client.app()->gameCenter(); });
+    ASSERT_TRUE(center);
+    c.client.with([&] {
+        EXPECT_FALSE(center->m_skip);
+        s->m_album->add();
+        EXPECT_TRUE(c.gallery->isOpen());
+        EXPECT_TRUE(center->m_skip) << "the return from the gallery would start a sign-in";
+        c.gallery->answer(std::nullopt);
+    });
+}
+
+// The local service that scripts/run starts names its TLS peer as the image host and takes the
+// upload and the deletion there.
+TEST(LocalServiceAlbum, AnUploadAndADeletionGoToTheImageHostItHandsOut)
+{
+    BVPresentsClient c(Platform::BVDeviceProfile::phonePortrait(), BVPresentsClient::Images::AsLocalService);
+    ASSERT_TRUE(c.signIn()) << "not signed in";
+    c.client.with([&] { c.nav()->gotoScene(BVSUserPhoto::sceneName, Models::BVMUser::bvMe()); });
+    BVSUserPhoto* s = nullptr;
+    ASSERT_TRUE(c.until([&] {
+        s = c.topAs<BVSUserPhoto>();
+        return s && s->m_album && s->m_album->ready() && c.settled();
+    })) << "the album did not get ready";
+    const size_t before = c.client.with([&] { return s->m_album->cells().size(); });
+    c.client.with([&] {
+        auto png = Platform::BVImageCodec::encodePng(Platform::BVTexture(8, 6));
+        c.gallery->files["/pics/new.png"] = *png;
+        s->m_album->add();
+        ASSERT_TRUE(c.gallery->isOpen());
+        c.gallery->answer(std::string("/pics/new.png"));
+    });
+    ASSERT_TRUE(c.until([&] { return s->m_album->cells().size() == before + 1; })) << "the upload failed";
+    EXPECT_EQ(c.topAs<BVSUserPhoto>(), s) << "an error screen came up";
+    EXPECT_EQ(c.locked([](BV::Test::BVPresentsScript& sc) { return sc.uploads.size(); }), 1u);
+    c.client.with([&] { s->m_album->del(); });
+    ASSERT_TRUE(c.until([&] { return c.locked([](BV::Test::BVPresentsScript& sc) { return sc.deletions.size(); }) == 1; }))
+        << "the deletion did not reach the image host";
 }
 
 TEST_F(AlbumScreen, DeletingTheLastPhotoStepsBackAndTheOnlyOneLeavesZeroOfZero)

@@ -70,6 +70,44 @@ TEST_P(PresentShots, EveryScreenFilled)
         auto* s = c.topAs<Social::BVSUserPhoto>();
         return s && s->m_album && s->m_album->ready();
     });
+    // The profiles' award and gift tabs, in the award screen's content area as a profile puts them.
+    c.client.with([&] { c.nav()->gotoScene("BVSUserAward", Models::BVMUser::bvMe()); });
+    Social::BVSUserAward* award = nullptr;
+    ASSERT_TRUE(c.until([&] {
+        award = c.topAs<Social::BVSUserAward>();
+        return award && award->m_list && award->m_list->cellCount() == 2 && c.settled();
+    }));
+    auto tabShot = [&](const char* name, const std::function<bool()>& filled) {
+        ASSERT_TRUE(c.until([&] { return filled() && c.settled(); })) << name;
+        c.client.frames(6);
+        ASSERT_TRUE(window.draw(dir / (std::string(name) + "-" + GetParam() + ".png"), &error)) << error;
+    };
+    std::shared_ptr<Social::BVVUserAwardAchieves> achieves;
+    c.client.with([&] {
+        auto host = award->m_list->node()->parent();
+        award->m_list->node()->setActive(false);
+        auto n = Platform::BVTemplateLibrary::current().get("UserAwardAchieves")->build();
+        host->addChild(n);
+        achieves = n->component<Social::BVVUserAwardAchieves>();
+    });
+    c.client.frames(2);
+    c.client.with([&] {
+        achieves->setUser(Models::BVMUser::bvMe(), award);
+        Models::BVMUser::bvMe()->queryAwardStat();
+    });
+    tabShot("UserAwardAchieves", [&] { return !achieves->m_awardStatsCell.empty(); });
+    std::shared_ptr<Social::BVVUserGiftPresent> gifts;
+    c.client.with([&] {
+        achieves->node()->setActive(false);
+        auto n = Platform::BVTemplateLibrary::current().get("UserGiftPresent")->build();
+        award->m_list->node()->parent()->addChild(n);
+        gifts = n->component<Social::BVVUserGiftPresent>();
+    });
+    c.client.frames(2);
+    c.client.with([&] { gifts->setUser(Models::BVMUser::bvMe(), award); });
+    tabShot("UserGiftPresent", [&] { return gifts->GiftsPlace->children().size() >= 3; });
+    c.client.with([&] { gifts->presentsTabPress(); });
+    tabShot("UserGiftPresent-presents", [&] { return gifts->m_giftsView.size() == 5; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PresentShots, ::testing::Values("phone-portrait", "tablet-landscape"),

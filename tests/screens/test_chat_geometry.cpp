@@ -13,6 +13,11 @@
 #include "tests/support/BVPeerNet.h"
 
 #include "app/BVApplicationLobbyRoad.h"
+#include "game/views/BVVGameChatModal.h"
+#include "game/views/BVVGameChatRoom.h"
+#include "game/views/BVVGameTemplates.h"
+#include "game/views/BVVSlidingSubView.h"
+#include "ui/modals/BVVModalManager.h"
 #include "model/users/BVMUser.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVSceneProbe.h"
@@ -162,6 +167,72 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.frames(4);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
+}
+
+// The game view's side panel with the table's chat and the contacts, full of lines, as the
+// chat button opens it at a table.
+TEST_P(ChatGeometry, TheGameChatPanelFullOfLinesFitsTheDevice)
+{
+    auto profile = BVDeviceProfile::byName(GetParam());
+    ASSERT_TRUE(profile);
+    ChatClient c(*profile);
+    ASSERT_TRUE(c.until([&] { return c.road->arrived(); }, true)) << "not signed in";
+    std::shared_ptr<BV::Game::BVVGameChatRoom> room;
+    std::shared_ptr<BV::Game::BVVSlidingSubView> subview;
+    c.client.with([&] {
+        BV::Game::BVVGameTemplates::registerAll();
+        room = BV::Game::BVVGameChatRoom::make();
+        ASSERT_TRUE(room) << "the application gives a table no room";
+        room->open(1);
+        room->enter();
+        room->info();
+        subview = std::make_shared<BV::Game::BVVSlidingSubView>(
+            room, BV::Platform::BVTemplateLibrary::current().get(BV::Game::BVVGameTemplates::chatPanel));
+        subview->create();
+        subview->showSubview2();
+    });
+    ASSERT_TRUE(room && subview);
+    std::shared_ptr<BV::Game::BVVGameChatModal> panel;
+    std::shared_ptr<BV::Social::BVVChat> chat;
+    ASSERT_TRUE(c.until([&] {
+        auto m = BV::Views::BVVModalManager::manager();
+        panel = m ? m->modalGet<BV::Game::BVVGameChatModal>() : nullptr;
+        chat = panel && panel->chatPage ? panel->chatPage->componentInChildren<BV::Social::BVVChat>(true) : nullptr;
+        return chat && chat->chat() && chat->chat()->isEnter() && chat->m_users.size() == 4 && c.nav()->noAnimPlaying();
+    }, false)) << "the panel's chat did not enter the room";
+    c.client.with([&] {
+        for (int i = 0; i < 30; ++i)
+            chat->addMessage(BV::Social::BVChatMessage::bvMessage(
+                "1", BV::Social::BVChatMessage::typeRoomMessage, "",
+                i % 4 == 3 ? BV::Models::BVMUser::bvMe() : BV::Models::BVMUser::bvUser(101 + i % 3), nullptr,
+                kLong + " " + std::to_string(i)));
+    });
+    c.client.frames(6);
+    auto violations = c.check(c.client.with([&] { return panel->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " game chat:\n" << BVGeometryCheck::describe(violations);
+
+    c.client.with([&] { EXPECT_TRUE(BV::Platform::BVSceneProbe(c.client.scene()).press(panel->node()->find("SafeArea/Panel/Top/Contacts"))); });
+    auto contacts = c.client.with([&] { return panel->contactsPage->componentInChildren<BV::Social::BVVContacts>(true); });
+    ASSERT_TRUE(contacts);
+    ASSERT_TRUE(c.until([&] { return !contacts->m_users.empty(); }, false)) << "no contacts";
+    c.client.with([&] {
+        auto friendUser = BV::Models::BVMUser::bvUser(102);
+        contacts->userCurrent(friendUser);
+        auto me = BV::Social::BVContact::contact()->m_user;
+        for (int i = 0; i < 12; ++i) {
+            const bool mine = i % 2 == 1;
+            contacts->addMessage(BV::Social::BVContactMessage::message(
+                "102", BV::Social::BVContactMessage::typeUserMessage, "", mine ? me : friendUser, mine ? friendUser : me,
+                kLong + " " + std::to_string(i), ""));
+        }
+    });
+    c.client.frames(6);
+    violations = c.check(c.client.with([&] { return panel->node(); }));
+    EXPECT_TRUE(violations.empty()) << GetParam() << " game contacts:\n" << BVGeometryCheck::describe(violations);
+    c.client.with([&] {
+        subview->stop();
+        room->close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ChatGeometry,

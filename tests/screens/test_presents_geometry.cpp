@@ -10,6 +10,7 @@
 #include "social/presents/BVVUserAwardList.h"
 #include "social/presents/BVVUserGiftList.h"
 #include "social/presents/BVVUserPresentList.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVVLayout.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,73 @@ TEST_P(PresentsGeometry, ScreensFullOfRecordsFitTheDevice)
     });
     ASSERT_TRUE(c->until([&] { return panel->m_giftsView.size() == 5; }));
     expectFits("ContactsGiftPanel", panel->node());
+}
+
+// The profiles' award and gift tabs, filled, each of their pages in turn, and by the mouse.
+TEST_P(PresentsGeometry, TheProfileTabsFitTheDeviceOnEveryPage)
+{
+    auto* s = open<Social::BVSUserAward>(Social::BVSUserAward::sceneName, [](Social::BVSUserAward* s) {
+        return s->m_list && s->m_list->cellCount() == 2;
+    });
+    ASSERT_TRUE(s);
+    auto place = layoutOf(s);
+    std::shared_ptr<Social::BVVUserAwardAchieves> awards;
+    std::shared_ptr<Social::BVVUserGiftPresent> gifts;
+    Platform::BVNodePtr host;
+    c->client.with([&] {
+        // Where a profile puts its tab pages: the screen's content area.
+        host = s->m_list->node()->parent();
+        s->m_list->node()->setActive(false);
+        auto a = Platform::BVTemplateLibrary::current().get("UserAwardAchieves")->build();
+        host->addChild(a);
+        awards = a->component<Social::BVVUserAwardAchieves>();
+    });
+    ASSERT_TRUE(awards);
+    c->client.frames(2);
+    c->client.with([&] {
+        auto me = Models::BVMUser::bvMe();
+        awards->setUser(me, s);
+        me->queryAwardStat();
+    });
+    ASSERT_TRUE(c->until([&] { return awards->cellCount() == 2 && !awards->m_awardStatsCell.empty() && c->settled(); }))
+        << "the award tab did not fill";
+    expectFits("UserAwardAchieves achievements", place);
+    auto probe = [&] { return Platform::BVSceneProbe(c->client.scene()); };
+    c->client.with([&] { EXPECT_TRUE(probe().press(awards->node()->find("Tabs/awardsTabButton"))); });
+    c->client.frames(2);
+    EXPECT_TRUE(c->client.with([&] { return awards->awardsTab->activeSelf() && !awards->achievesTab->activeSelf(); }));
+    expectFits("UserAwardAchieves awards", place);
+
+    c->client.with([&] {
+        awards->node()->setActive(false);
+        auto g = Platform::BVTemplateLibrary::current().get("UserGiftPresent")->build();
+        host->addChild(g);
+        gifts = g->component<Social::BVVUserGiftPresent>();
+    });
+    ASSERT_TRUE(gifts);
+    c->client.frames(2);
+    c->client.with([&] {
+        auto me = Models::BVMUser::bvMe();
+        gifts->setUser(me, s);
+        me->queryGiftStat();
+    });
+    ASSERT_TRUE(c->until([&] {
+        return gifts->GiftsPlace->children().size() >= 3 && !gifts->m_giftStatsCell.empty() &&
+               gifts->m_giftsView.size() == 5 && c->settled();
+    })) << "the gift tab did not fill";
+    expectFits("UserGiftPresent gifts", place);
+    struct Page {
+        const char* button;
+        Platform::BVNodePtr Social::BVVUserGiftPresent::*page;
+    };
+    for (const auto& p : {Page{"gifts2TabButton", &Social::BVVUserGiftPresent::gifts2Tab},
+                          Page{"presentsTabButton", &Social::BVVUserGiftPresent::presentsTab},
+                          Page{"giftsTabButton", &Social::BVVUserGiftPresent::giftsTab}}) {
+        c->client.with([&] { EXPECT_TRUE(probe().press(gifts->node()->find(std::string("Tabs/") + p.button))); });
+        c->client.frames(2);
+        EXPECT_TRUE(c->client.with([&] { return ((*gifts).*(p.page))->activeSelf(); })) << p.button;
+        expectFits((std::string("UserGiftPresent ") + p.button).c_str(), place);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PresentsGeometry,

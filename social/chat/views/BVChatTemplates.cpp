@@ -21,6 +21,8 @@
 #include "ui/view/BVVButtons.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <vector>
 #include <cmath>
 #include <functional>
 
@@ -33,6 +35,7 @@ namespace Style = Views::Style;
 using Align = Platform::BVLabel::Alignment;
 using Overflow = Platform::BVLabel::Overflow;
 using Platform::BVNode;
+using Platform::BVVector2;
 using Platform::BVNodePtr;
 using Platform::BVTemplate;
 using Platform::BVTemplatePtr;
@@ -41,6 +44,7 @@ constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kLine = 2.0f * Style::textBody + 3.0f * Style::gap; // one message line: two lines of text
 constexpr float kNickWidth = 132.0f;
 constexpr float kTimeWidth = 76.0f;
+constexpr float kNarrowLine = 360.0f; // below this a line narrows its nick column
 constexpr float kSendWidth = 104.0f;
 
 const char* const chatUserHolder = "ChatUserHolder";
@@ -124,9 +128,14 @@ public:
         const float caption = Style::textHeading + 2.0f * g;
         const float input = Style::fieldHeight;
         const float top = r.height - caption;
-        const float bottom = input + 2.0f * g;
+        // Too narrow for the field beside its buttons (an in-game panel on a phone): the field
+        // takes a line of its own above them.
+        const bool twoLines = r.width < kTwoLineWidth;
+        const float row = twoLines ? 2.0f * input + g : input;
+        const float bottom = row + 2.0f * g;
         place(n, "Caption", g, top, r.width - 2.0f * g, caption);
-        place(n, "InputRow", g, g, r.width - 2.0f * g, input);
+        place(n, "InputRow", g, g, r.width - 2.0f * g, row);
+        inputLines(n->find("InputRow"), twoLines, input + g);
         const float h = top - bottom - g;
         const bool wide = r.width > r.height && r.width >= 640.0f;
         if (wide) {
@@ -141,6 +150,42 @@ public:
     }
 
 private:
+    static constexpr float kTwoLineWidth = 440.0f;
+    struct Kept {
+        BVNodePtr node;
+        BVVector2 anchorMin, anchorMax, pivot, offsetMin, offsetMax;
+    };
+    // The input row's field over its buttons, or (as built) beside them.
+    void inputLines(const BVNodePtr& row, bool two, float lineHeight)
+    {
+        if (!row)
+            return;
+        if (m_kept.empty())
+            for (const auto& c : row->children()) {
+                auto& t = c->transform();
+                m_kept.push_back({c, t.anchorMin(), t.anchorMax(), t.pivot(), t.offsetMin(), t.offsetMax()});
+            }
+        for (const auto& k : m_kept) {
+            auto& t = k.node->transform();
+            t.setAnchors(k.anchorMin, k.anchorMax);
+            t.setPivot(k.pivot);
+            t.setOffsetMin(k.offsetMin);
+            t.setOffsetMax(k.offsetMax);
+            if (!two)
+                continue;
+            if (k.node->name() == "Input") {
+                t.setOffsetMin({0.0f, lineHeight});
+                t.setOffsetMax({0.0f, 0.0f});
+            } else {
+                // A button keeps its side and its size, on the lower line.
+                const BVVector2 size{k.offsetMax.x - k.offsetMin.x, k.offsetMax.y - k.offsetMin.y};
+                t.setAnchors({k.anchorMin.x, 0.0f}, {k.anchorMax.x, 0.0f});
+                t.setPivot({k.pivot.x, 0.0f});
+                t.setSizeDelta(size);
+                t.setAnchoredPosition({t.anchoredPosition().x, 0.0f});
+            }
+        }
+    }
     static void place(const BVNodePtr& n, const char* name, float x, float y, float w, float h)
     {
         auto c = n->find(name);
@@ -153,6 +198,7 @@ private:
         t.setAnchoredPosition({x, y});
     }
     float m_w = -1.0f, m_h = -1.0f;
+    std::vector<Kept> m_kept;
 };
 
 // While a panel is open over the lists it takes their place, so that none of their rows lies
@@ -244,16 +290,29 @@ public:
         auto e = n ? n->component<Platform::BVLayoutElement>() : nullptr;
         if (!l || !e)
             return;
+        // A narrow line (an in-game panel) gives its text the room a wide nick column takes.
+        const float nick = n->localRect().width < kNarrowLine ? kNickWidth * 0.6f : kNickWidth;
+        if (auto who = n->find("User"); who && std::fabs(who->transform().sizeDelta().x - nick) > 0.5f) {
+            who->transform().setSizeDelta({nick, who->transform().sizeDelta().y});
+            if (auto t = l->node()) {
+                auto& tt = t->transform();
+                tt.setOffsetMin({nick + 2.0f * Style::gap, tt.offsetMin().y});
+            }
+        }
         const float want = std::max(kLine, l->textLayout().height + 2.0f * Style::gap);
         if (std::fabs(e->preferredHeight - want) > 0.5f)
             e->preferredHeight = want;
     }
 };
 
+// What a line shows beside its text: nothing, a gift or an award (the presents area's view).
+enum class LineItem { None, Gift, Award };
+
 // One line: the sender's nick (a press mentions, a long press opens the profile), the text with
 // its emoticons (a press quotes it) and the time.
+
 template <class Line>
-BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
+BVNodePtr line(const char* name, bool mine, Platform::BVColor tone, LineItem item = LineItem::None)
 {
     auto n = BVNode::make(name);
     Kit::prefer(n, -1.0f, kLine);
@@ -262,8 +321,9 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     auto who = part(n, "User");
     Kit::place(who, {0.0f, 0.5f}, {kNickWidth, Style::touchMin}, {Style::gap, 0.0f});
     view->m_uiUser = nickBadge(who, Style::text);
+    const float itemWidth = item == LineItem::None ? 0.0f : kLine;
     auto text = part(n, "Text");
-    Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap, 0.0f);
+    Kit::fill(text, kNickWidth + 2.0f * Style::gap, 0.0f, kTimeWidth + Style::gap + itemWidth, 0.0f);
     view->m_smileText = smileText(text, Style::textBody, Style::text, Align::MiddleLeft, Overflow::Wrap);
     n->addComponent<LineFit>()->text = text->component<Platform::BVRichLabel>();
     auto quote = text->addComponent<Views::BVVButtonLongShort>();
@@ -278,6 +338,14 @@ BVNodePtr line(const char* name, bool mine, Platform::BVColor tone)
     Kit::place(time, {1.0f, 0.5f}, {kTimeWidth, Style::textSmall + Style::gap}, {-Style::gap, 0.0f});
     // Muted text keeps its contrast on the plain line only.
     view->m_time = Kit::label(time, Style::textSmall, mine ? Style::text : Style::textMuted, Align::MiddleRight);
+    if constexpr (std::is_same_v<Line, BVVContactsMessage>) {
+        if (item != LineItem::None) {
+            auto place = part(n, "Item");
+            Kit::place(place, {1.0f, 0.5f}, {kLine - Style::gap, kLine - Style::gap},
+                       {-(kTimeWidth + Style::gap), 0.0f});
+            makeContactsLineItem(*view, place, item == LineItem::Award);
+        }
+    }
     // The badge's presses are the line's: short mentions, long opens the profile.
     if (auto u = view->m_uiUser) {
         u->setUserButtonShortPressDelegate([w](const Models::BVMUserPtr&) {
@@ -679,9 +747,9 @@ void BVChatTemplates::registerAll()
     addOnce(lib, contactsUserCell, [] { return userCell<BVVContactsUserCell>(contactsUserCell, true); });
     addOnce(lib, contactsLineOther, [] { return line<BVVContactsMessage>(contactsLineOther, false, Style::surfaceRaised); });
     addOnce(lib, contactsLineMine, [] { return line<BVVContactsMessage>(contactsLineMine, true, Style::secondary); });
-    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary); });
-    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary); });
-    addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary); });
+    addOnce(lib, contactsLineGift, [] { return line<BVVContactsMessage>(contactsLineGift, false, Style::primary, LineItem::Gift); });
+    addOnce(lib, contactsLineMyGift, [] { return line<BVVContactsMessage>(contactsLineMyGift, true, Style::primary, LineItem::Gift); });
+    addOnce(lib, contactsLineAward, [] { return line<BVVContactsMessage>(contactsLineAward, false, Style::secondary, LineItem::Award); });
     addOnce(lib, contactsLineCompetition,
             [] { return line<BVVContactsMessage>(contactsLineCompetition, false, Style::secondary); });
     addOnce(lib, chatView, [] { return chatViewNode(); });

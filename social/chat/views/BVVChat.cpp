@@ -190,7 +190,19 @@ void BVVChat::sceneDisable()
 
 void BVVChat::onRetire()
 {
-    chatClose();
+    if (!m_chatGame) {
+        chatClose();
+        return;
+    }
+    // A game chat shows the table's room, which the game view keeps for the table's life:
+    // closing the panel must not take the user out of it.
+    if (!m_chat)
+        return;
+    clearUsers();
+    clearMessages();
+    eventUnsign(m_chat->eventName(), &BVVChat::onChatEvent);
+    m_chat = nullptr;
+    m_chatName.clear();
 }
 
 void BVVChat::chatOpen(const std::string& name, const std::string& password)

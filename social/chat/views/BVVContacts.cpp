@@ -49,6 +49,24 @@ std::shared_ptr<UserInfoSlot> userInfoSlot()
 
 void setUserInfoOpener(BVVUserInfoOpener opener) { userInfoSlot()->opener = std::move(opener); }
 
+namespace {
+struct LineItemSlot {
+    BVVContactsLineItem maker;
+};
+std::shared_ptr<LineItemSlot> lineItemSlot()
+{
+    return Common::BVRuntime::current().slotOr<LineItemSlot>([] { return std::make_shared<LineItemSlot>(); });
+}
+} // namespace
+
+void setContactsLineItem(BVVContactsLineItem maker) { lineItemSlot()->maker = std::move(maker); }
+
+void makeContactsLineItem(BVVContactsMessage& line, const Platform::BVNodePtr& place, bool award)
+{
+    if (auto& maker = lineItemSlot()->maker; maker && place)
+        maker(line, place, award);
+}
+
 std::shared_ptr<IBVVContactsGiftPanel> IBVVContactsGiftPanel::make()
 {
     auto s = giftSlot();

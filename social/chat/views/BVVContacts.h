@@ -39,6 +39,16 @@ public:
     static std::shared_ptr<IBVVContactsGiftPanel> make();
 };
 
+class BVVContactsMessage;
+
+// What an award or gift line shows of its award or gift: the calling client's maker builds the
+// item's view into the line's place and sets the line's m_award or m_gift; none: the text alone.
+using BVVContactsLineItem =
+    std::function<void(BVVContactsMessage& line, const Platform::BVNodePtr& place, bool award)>;
+void setContactsLineItem(BVVContactsLineItem maker);
+// Builds the item into a line being made (nothing without a maker).
+void makeContactsLineItem(BVVContactsMessage& line, const Platform::BVNodePtr& place, bool award);
+
 // What a long press on a contact opens (the calling client's; none: it is only logged).
 using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
 void setUserInfoOpener(BVVUserInfoOpener opener);
