@@ -147,7 +147,8 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     user->m_load = load;
     auto nickNode = b->addChild("Label - Nick");
     span(nickNode, 0.0f, 1.0f, kAvatar + Style::gap, 0.0f);
-    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft);
+    // A long nick in a narrow list (the room's tab beside its tables) takes a second line.
+    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft, BVLabel::Overflow::Wrap);
     return user;
 }
 
