@@ -3,11 +3,14 @@
 #include "core/BVRuntime.h"
 #include "ui/modals/BVVModalManager.h"
 
+#include <map>
+
 namespace BV::Game {
 
 namespace {
 struct ConnectorSlot {
     BVVGameChat::Connector connector;
+    std::map<std::string, BVVGameChat::Connector> areas;
 };
 std::shared_ptr<ConnectorSlot> connectorSlot()
 {
@@ -17,6 +20,15 @@ std::shared_ptr<ConnectorSlot> connectorSlot()
 
 void BVVGameChat::setConnector(Connector connector) { connectorSlot()->connector = std::move(connector); }
 
+void BVVGameChat::setConnector(const std::string& area, Connector connector)
+{
+    auto slot = connectorSlot();
+    if (connector)
+        slot->areas[area] = std::move(connector);
+    else
+        slot->areas.erase(area);
+}
+
 void BVVGameChat::onStart()
 {
     BVVModal::onStart();
@@ -25,12 +37,17 @@ void BVVGameChat::onStart()
 
 bool BVVGameChat::chatConnect()
 {
-    auto c = connectorSlot()->connector;
-    if (!c)
+    auto slot = connectorSlot();
+    auto c = slot->connector;
+    auto areas = slot->areas;
+    if (!c && areas.empty())
         return false;
     if (!m_connected) {
         m_connected = true;
-        c(*this);
+        if (c)
+            c(*this);
+        for (auto& [area, connect] : areas)
+            connect(*this);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace BV::Game {
 
@@ -26,6 +27,8 @@ public:
 
     using Connector = std::function<void(BVVGameChat&)>;
     static void setConnector(Connector connector);
+    // Another area's connector (the tops), run after the chat's; one per area, null removes it.
+    static void setConnector(const std::string& area, Connector connector);
 
     Platform::BVNodePtr m_chatGame;
     Platform::BVNodePtr m_contactGame;

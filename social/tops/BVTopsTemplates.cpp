@@ -8,6 +8,7 @@
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/tops/BVSTop.h"
+#include "social/tops/BVTopsGameSeat.h"
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVVCompetition.h"
 #include "social/tops/BVVCompetitionUserCell.h"
@@ -811,6 +812,7 @@ void BVTopsTemplates::registerAll()
 void BVTopsTemplates::fill(Views::BVVPrefabStorage& storage)
 {
     registerAll();
+    BVTopsGameSeat::install(); // the tops page of a table's chat panel
     auto& lib = Platform::BVTemplateLibrary::current();
     auto held = [](const std::vector<BVTemplatePtr>& list, const std::string& name) {
         for (const auto& t : list)
