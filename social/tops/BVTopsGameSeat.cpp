@@ -71,6 +71,11 @@ void BVVGameTops::toggle()
     n->setActive(show);
     if (m_buttonLabel)
         m_buttonLabel->setText(show ? localizable("chat.title", "Chat") : localizable("top.tops_caption", "Tops"));
+    if (auto title = m_title.lock()) {
+        if (show)
+            m_chatTitle = title->text();
+        title->setText(show ? localizable("top.tops_caption", "Tops") : m_chatTitle);
+    }
     if (show)
         showKind(m_win && m_win->node() && m_win->node()->activeSelf());
 }
@@ -151,8 +156,10 @@ std::shared_ptr<BVVGameTops> BVTopsGameSeat::connect(Game::BVVGameChat& modal)
                {-(Style::iconButton + 2.0f * Style::gap), 0.0f});
     tops->m_buttonLabel = caption(button, "TopsButtonLabel", tops->localizable("top.tops_caption", "Tops"));
     onPress(button, page, [](BVVGameTops& v) { v.toggle(); });
-    if (auto title = head->find("TitleLabel"))
+    if (auto title = head->find("TitleLabel")) {
         title->transform().setOffsetMax({-(Style::iconButton + kButtonW + 3.0f * Style::gap), 0.0f});
+        tops->m_title = title->component<Platform::BVLabel>();
+    }
     return tops;
 }
 

@@ -32,6 +32,8 @@ public:
     std::shared_ptr<BVVTop> m_rate, m_win;
     Platform::BVNodePtr m_rateMark, m_winMark;
     std::shared_ptr<Platform::BVLabel> m_buttonLabel;
+    // The panel's title (a sibling's): it names the page shown.
+    std::weak_ptr<Platform::BVLabel> m_title;
     // The panel's chat and contacts pages: siblings, not owned.
     std::weak_ptr<Platform::BVNode> m_chatPage, m_contactPage;
     // The table's game ("" when none is on screen).
@@ -40,6 +42,7 @@ public:
 private:
     bool m_rateOpened = false, m_winOpened = false;
     bool m_contactWasShown = false;
+    std::string m_chatTitle;
 };
 
 class BVTopsGameSeat {

@@ -80,6 +80,8 @@ TEST_F(GameTopsTest, TheHeadsButtonOpensTheTopsOverTheChatAndEachKindOpensTheGam
     EXPECT_FALSE(shown("Frame/ChatGame"));
     EXPECT_FALSE(shown("Frame/ContactGame"));
     EXPECT_EQ(a.with([&] { return tops->m_buttonLabel->text(); }), "Chat");
+    EXPECT_EQ(a.with([&] { return modal->node()->find("Frame/Head/TitleLabel")->component<Platform::BVLabel>()->text(); }),
+              "Tops");
     EXPECT_TRUE(shown("Frame/TopGame/BVVTopRate"));
     EXPECT_FALSE(shown("Frame/TopGame/BVVTopWin"));
     ASSERT_TRUE(settle([&] { return tops->m_rate->top() && !tops->m_rate->m_users.empty(); }));
@@ -101,6 +103,8 @@ TEST_F(GameTopsTest, TheHeadsButtonOpensTheTopsOverTheChatAndEachKindOpensTheGam
     EXPECT_FALSE(shown("Frame/TopGame"));
     EXPECT_TRUE(shown("Frame/ChatGame"));
     EXPECT_EQ(a.with([&] { return tops->m_buttonLabel->text(); }), "Tops");
+    EXPECT_EQ(a.with([&] { return modal->node()->find("Frame/Head/TitleLabel")->component<Platform::BVLabel>()->text(); }),
+              "Chat");
     ASSERT_TRUE(press("Frame/Head/TopsButton"));
     ASSERT_TRUE(press("Frame/TopGame/Kinds/TopRateButton"));
     EXPECT_TRUE(shown("Frame/TopGame/BVVTopRate"));
