@@ -289,13 +289,6 @@ BVTemplatePtr topCellTemplate()
         lit->setActive(false);
         cell->Panel = panel;
         cell->HighlightSelection = lit;
-        // The press area is a child: the cell holding its own node would keep the node, and
-        // every cell, room and list reached from it, alive once the list is gone.
-        auto button = n->addChild("button");
-        Kit::fill(button);
-        Kit::backdrop(button, kClear);
-        cell->button = button;
-        onPress<BVVTopCell>(button, n, [](BVVTopCell& c) { c.onButtonPress(); });
         auto icon = n->addChild("buttonIcon");
         Kit::place(icon, {0.0f, 0.5f}, {36.0f, 36.0f}, {Style::gap, 0.0f});
         cell->buttonIcon = Kit::image(icon, Style::Sprite::iconCoins);
@@ -303,6 +296,13 @@ BVTemplatePtr topCellTemplate()
         auto caption = label(n, "CaptionText", Style::textBody, Style::text, Align::MiddleLeft);
         Kit::fill(caption->node(), 36.0f + Style::gap * 2.0f, 0.0f, Style::gap, 0.0f);
         cell->CaptionText = caption;
+        // The press area is a child over the whole cell: the cell holding its own node would
+        // keep the node, and every cell, room and list reached from it, alive once the list is gone.
+        auto button = n->addChild("button");
+        Kit::fill(button);
+        Kit::backdrop(button, kClear);
+        cell->button = button;
+        onPress<BVVTopCell>(button, n, [](BVVTopCell& c) { c.onButtonPress(); });
         return n;
     });
     return t;

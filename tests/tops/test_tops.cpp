@@ -13,6 +13,9 @@
 #include "model/tables/BVMRoom.h"
 #include "platform/scene/BVTemplate.h"
 #include "platform/scene/BVSceneProbe.h"
+#ifdef BV_TOPS_POINTER
+#include "platform/window/BVPointerRouter.h"
+#endif
 #include "social/tops/BVSTop.h"
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVTopsTemplates.h"
@@ -380,6 +383,19 @@ TEST_F(TopsTest, APressedCellOpensItsTopAndAScreenLetGoFreesItsListsCellsAndRoom
     EXPECT_EQ(screen->m_topView->top()->name(), game);
     EXPECT_TRUE(holder->needTurnOnHighlightSelection);
     EXPECT_EQ(a.with([] { return BVVTopsList::lastViewedTop(); }), game);
+
+#ifdef BV_TOPS_POINTER
+    // A pointer on the caption or on the cell's empty end reaches the cell's button.
+    a.with([&] {
+        scene->frame();
+        const auto r = top->node()->worldRect();
+        const auto c = top->CaptionText->node()->worldRect();
+        for (Platform::BVVector2 at : {Platform::BVVector2{c.x + 4.0f, c.y + c.height / 2.0f},
+                                       Platform::BVVector2{r.x + r.width - 2.0f, r.y + r.height / 2.0f}})
+            EXPECT_EQ(Platform::BVPointerRouter::handlerNode(Platform::BVPointerRouter::hit(*scene, at)), top->button)
+                << at.x << "," << at.y;
+    });
+#endif
 
     std::weak_ptr<BVSTop> screenSeen = screen;
     std::weak_ptr<BVVTopsList> listSeen = list, winListSeen = screen->m_top2View->m_list;
