@@ -867,8 +867,8 @@ void tableInfoPanel(const BVNodePtr& screen, const TableTemplates& templates)
 }
 
 // Places the room screen's parts in the wrapper: the filters over the list, the quick-play
-// row and the bottom bar under it, and the information panel beside the list on a wide
-// screen, above it on a narrow one. A quick-play button shows only while it has a caption.
+// row and the bottom bar under it, and the tabs (the information panel first) beside the list
+// on a wide screen, above it on a narrow one. A quick-play button shows only while it has a caption.
 class RoomLayout : public Platform::BVComponent {
 public:
     RoomLayout() : BVComponent("RoomLayout") {}
@@ -899,7 +899,7 @@ public:
         if (wide) {
             const float panelW = std::clamp(r.width * 0.4f, 320.0f, 480.0f);
             listW = w - panelW - g;
-            place("TableInfo", left + listW + g, bottom, panelW, h);
+            place("RoomTabs", left + listW + g, bottom, panelW, h);
         }
         // The bottom bar: create, quick play, watch and join, the table's page.
         const float slot = (listW - Style::iconButton - 4.0f * g) / 4.0f;
@@ -919,8 +919,8 @@ public:
         place("Filters", left, bottom + h - bh, listW, bh);
         float top = bottom + h - bh - g;
         if (!wide) {
-            const float panelH = std::max(0.0f, (top - below) * 0.4f);
-            place("TableInfo", left, top - panelH, w, panelH);
+            const float panelH = std::max(0.0f, (top - below) * 0.45f);
+            place("RoomTabs", left, top - panelH, w, panelH);
             top -= panelH + g;
         }
         place("CellCollectionPlace", left, below, listW, top - below);
@@ -938,6 +938,61 @@ private:
             setRect(c, x, y, w, h);
     }
 };
+
+// A tab page's place: the view the social layer registered for it takes it ("BVRoomPlace" +
+// place), else it stays an empty node of that name.
+void roomPlace(const BVNodePtr& page, const std::string& place)
+{
+    auto view = Platform::BVTemplateLibrary::current().get("BVRoomPlace" + place);
+    auto slot = view ? view->build() : nullptr;
+    if (slot)
+        page->addChild(slot);
+    else
+        slot = part(page, place);
+    Kit::fill(slot);
+}
+
+// The room screen's tabs over their pages: the selected table's panel, the room's
+// competition, its rating top and its win top. The competition panel switches between its
+// own two pages itself, so one tab stands for both. The table's panel shows first.
+void roomTabs(const BVNodePtr& wrapper, const BVNodePtr& screen, const TableTemplates& templates)
+{
+    auto area = part(wrapper, "RoomTabs");
+    auto tabs = part(area, "Tabs");
+    Kit::topBand(tabs, Style::buttonHeight);
+    using Touch = void (BVSRoomQuick::*)();
+    const std::tuple<const char*, const char*, Touch, const char*, const char*> tabButtons[] = {
+        {"TableInfoTabButton", "tableInfoSelection", &BVSRoomQuick::showTableInfoTab, "quick.TableInfoTab", "table"},
+        {"CompetitionTabButton", "absoluteSelection", &BVSRoomQuick::showAbsoluteTab, "quick.CompetitionTab",
+         "contest"},
+        {"TopTabButton", "topSelection", &BVSRoomQuick::showTopTab, "quick.TopTab", "top"},
+        {"Top2TabButton", "top2Selection", &BVSRoomQuick::showTop2Tab, "quick.Top2Tab", "top wins"}};
+    int32_t i = 0;
+    for (const auto& [name, marker, touch, key, fallback] : tabButtons) {
+        auto b = part(tabs, name);
+        share(b, i++, 4, Style::gap / 2.0f);
+        captioned(b, ButtonKind::Secondary, std::string(name) + "Label", text(key, fallback));
+        onPress<BVSRoomQuick>(b, screen, [touch = touch](BVSRoomQuick& s) { (s.*touch)(); });
+        auto m = part(b, marker);
+        Kit::bottomBand(m, 4.0f, 0.0f, Style::gap);
+        Kit::image(m, Style::Sprite::plain, Style::gold)->setRaycastTarget(false);
+        m->setActive(i == 1);
+    }
+    const std::pair<const char*, const char*> pages[] = {
+        {"tableInfoTab", nullptr}, {"competitionTab", "Competition"}, {"topTab", "TopRate"}, {"top2Tab", "TopWin"}};
+    for (const auto& [tab, place] : pages) {
+        auto p = part(area, tab);
+        Kit::fill(p, 0.0f, 0.0f, 0.0f, Style::buttonHeight + Style::gap);
+        clear(p); // the screen shows and hides a page through a component of it
+        if (place)
+            roomPlace(p, place);
+        else {
+            tableInfoPanel(p, templates);
+            Kit::fill(p->find("TableInfo"));
+        }
+        p->setActive(!place);
+    }
+}
 
 BVNodePtr roomScreen(const BVTemplatePtr& list, const TableTemplates& templates)
 {
@@ -982,7 +1037,7 @@ BVNodePtr roomScreen(const BVTemplatePtr& list, const TableTemplates& templates)
     captioned(create, ButtonKind::Primary, "CollectionInvitationCreateButtonLabel");
     onPress<BVSRoomQuick>(create, n, [](BVSRoomQuick& s) { s.onCreateTouch2(); });
 
-    tableInfoPanel(wrapper, templates);
+    roomTabs(wrapper, n, templates);
     // The road to the selected table's own page.
     auto page = part(wrapper, "TableInfoButton");
     Kit::button(page, ButtonKind::Secondary);
@@ -1112,14 +1167,7 @@ BVNodePtr tableInfoScreen(const TableTemplates& templates)
         auto p = part(n, tab);
         p->transform().setSizeDelta({0.0f, 400.0f});
         clear(p);
-        // The view the social layer registered for the place takes it; else it stays empty.
-        auto view = Platform::BVTemplateLibrary::current().get(std::string("BVRoomPlace") + place);
-        auto slot = view ? view->build() : nullptr;
-        if (slot)
-            p->addChild(slot);
-        else
-            slot = part(p, place);
-        Kit::fill(slot);
+        roomPlace(p, place);
         p->setActive(std::string_view(tab) == "competitionTab");
     }
     return screen;

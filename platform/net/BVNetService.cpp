@@ -94,7 +94,9 @@ bool BVNetServiceImpl::post(std::function<void()> fn)
             return false;
         if (!m_thread.joinable()) {
             m_guard.emplace(ioc.get_executor());
-            m_thread = std::thread([this] { run(); });
+            // The thread holds the service: a last owner letting go inside a handler must not
+            // destroy the context that runs it.
+            m_thread = std::thread([this, self = shared_from_this()] { run(); });
             m_threadId = m_thread.get_id();
         }
     }
@@ -112,18 +114,22 @@ void BVNetServiceImpl::track(const std::shared_ptr<BVNetConn>& conn)
 void BVNetServiceImpl::shutdown()
 {
     std::thread thread;
+    bool onItself = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (stopped && !m_thread.joinable())
             return;
         stopped = true;
         if (m_thread.joinable() && std::this_thread::get_id() == m_threadId) {
-            log("shutdown called on the io thread, not joined", "red");
-            return;
+            // Asked from a handler: the thread cannot join itself; it ends once the context
+            // has run dry, holding the service until then.
+            m_thread.detach();
+            onItself = true;
+        } else {
+            thread = std::move(m_thread);
         }
-        thread = std::move(m_thread);
     }
-    if (!thread.joinable())
+    if (!onItself && !thread.joinable())
         return;
     // End every connection on the io thread, then let the context run dry.
     boost::asio::post(ioc, [this] {
@@ -137,7 +143,8 @@ void BVNetServiceImpl::shutdown()
                 c->shutdownNow();
         m_guard.reset();
     });
-    thread.join();
+    if (!onItself)
+        thread.join();
 }
 
 void BVNetServiceImpl::httpDelivered()

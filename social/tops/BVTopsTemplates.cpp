@@ -8,6 +8,7 @@
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/tops/BVSTop.h"
+#include "social/tops/BVTopsGameSeat.h"
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVVCompetition.h"
 #include "social/tops/BVVCompetitionUserCell.h"
@@ -147,7 +148,8 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     user->m_load = load;
     auto nickNode = b->addChild("Label - Nick");
     span(nickNode, 0.0f, 1.0f, kAvatar + Style::gap, 0.0f);
-    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft);
+    // A long nick in a narrow list (the room's tab beside its tables) takes a second line.
+    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft, BVLabel::Overflow::Wrap);
     return user;
 }
 
@@ -294,8 +296,13 @@ BVTemplatePtr topCellTemplate()
         auto caption = label(n, "CaptionText", Style::textBody, Style::text, Align::MiddleLeft);
         Kit::fill(caption->node(), 36.0f + Style::gap * 2.0f, 0.0f, Style::gap, 0.0f);
         cell->CaptionText = caption;
-        cell->button = n;
-        onPress<BVVTopCell>(n, n, [](BVVTopCell& c) { c.onButtonPress(); });
+        // The press area is a child over the whole cell: the cell holding its own node would
+        // keep the node, and every cell, room and list reached from it, alive once the list is gone.
+        auto button = n->addChild("button");
+        Kit::fill(button);
+        Kit::backdrop(button, kClear);
+        cell->button = button;
+        onPress<BVVTopCell>(button, n, [](BVVTopCell& c) { c.onButtonPress(); });
         return n;
     });
     return t;
@@ -805,6 +812,7 @@ void BVTopsTemplates::registerAll()
 void BVTopsTemplates::fill(Views::BVVPrefabStorage& storage)
 {
     registerAll();
+    BVTopsGameSeat::install(); // the tops page of a table's chat panel
     auto& lib = Platform::BVTemplateLibrary::current();
     auto held = [](const std::vector<BVTemplatePtr>& list, const std::string& name) {
         for (const auto& t : list)

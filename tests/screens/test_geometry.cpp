@@ -2,7 +2,7 @@
 // profile the editions use: a client of the durak edition signs in against the scripted service
 // on loopback and walks into a room of 13 tables whose players have long Cyrillic nicknames;
 // each screen on the way is checked once its show transition has finished, then the room with a
-// table's panel open and the table's page; every other registered screen is opened by name with
+// table's panel open, each of the room's tabs and the table's page; every other registered screen is opened by name with
 // a long Cyrillic message and every modal shown, their input fields filled with a long name. The list of templates is the
 // prefab storage's, so a new template is checked without a new line here.
 //
@@ -13,6 +13,7 @@
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerLobby.h"
+#include "tests/support/BVPackPeerTops.h"
 
 #include "app/BVApplicationLobbyRoad.h"
 #include "lobby/entry/BVSceneContext.h"
@@ -60,6 +61,7 @@ namespace {
 
 constexpr const char* kRoom = "/durak2_podkidnoy/1";
 constexpr int32_t kTables = 13;
+constexpr int32_t kTopRows = 50; // a full top, and the competitions' charts of the same users
 constexpr int32_t kFirstTable = 21;
 const std::string kLongName = "Очень длинное имя игрока";
 // What a screen opened by name is given to show (the error screens print it).
@@ -124,6 +126,14 @@ struct GeometryClient {
             lobby.setTable(kRoom, kFirstTable + i,
                            {BVPackPeerLobby::desc(seats, players, 1000 * (i + 1) * (i + 1) * (i + 1), i % 4 == 3)});
         }
+        // The room's tabs: full tops and charts of users with long names.
+        std::vector<int32_t> charted;
+        for (int32_t id = 2001; id <= 2000 + kTopRows; ++id) {
+            users[id] = "nick=\"" + urlEncoded(kLongName + " " + std::to_string(id)) + "\"";
+            charted.push_back(id);
+        }
+        BV::Test::serveTops(service, BV::Test::serviceBoard(charted), 0);
+        BV::Test::serveTopRows(service, kTopRows);
         service.serveUsers(users);
         std::filesystem::create_directories(client.dataPath());
         std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
@@ -283,6 +293,16 @@ struct GeometryClient {
             return 0;
         return r->m_proom->m_presentationTables->m_presentedTables.size();
     }
+    // Texts shown under a node (none while it is hidden).
+    size_t shownTexts(const BVNodePtr& at)
+    {
+        if (!at || !at->activeInHierarchy())
+            return 0;
+        size_t n = 0;
+        for (const auto& l : at->componentsInChildren<BV::Platform::BVLabel>(false))
+            n += l->text().empty() ? 0 : 1;
+        return n;
+    }
     bool press(const BVNodePtr& node)
     {
         return node && client.with([&] { return BV::Platform::BVSceneProbe(client.scene()).press(node); });
@@ -321,6 +341,23 @@ struct GeometryClient {
         }
         settle();
         record("BVSRoom+panel");
+        // Each tab of the room shows its own page, filled from the service.
+        const std::pair<const char*, const char*> tabs[] = {
+            {"CompetitionTabButton", "competitionTab"}, {"TopTabButton", "topTab"}, {"Top2TabButton", "top2Tab"}};
+        for (const auto& [button, page] : tabs) {
+            auto roomNode = client.with([&] { return room()->node(); });
+            const bool pressed = press(named(roomNode, button));
+            auto shown = named(roomNode, page); // found once shown
+            if (!pressed || !walkUntil([&] { return shownTexts(shown) >= 12; }, false)) {
+                seen.push_back({std::string("BVSRoom+") + page, {},
+                                "the tab's page did not fill (" +
+                                    std::to_string(client.with([&] { return shownTexts(shown); })) + " texts)"});
+                return;
+            }
+            settle();
+            record(std::string("BVSRoom+") + page);
+        }
+        press(named(client.with([&] { return room()->node(); }), "TableInfoTabButton"));
         auto button = named(client.with([&] { return room()->node(); }), "TableInfoButton");
         auto* roomScreen = top();
         if (!press(button) || !walkUntil([&] {
@@ -406,6 +443,18 @@ struct GeometryClient {
             fillInputs();
             client.frames(3);
             record(tmpl->name(), client.with([&] { return modal->node(); }));
+            // A table's chat panel also shows the game's tops on its own page (the game's rows
+            // are not awaited: the game window closes its chat panel away from a table).
+            auto modalNode = client.with([&] { return modal->node(); });
+            if (auto tops = named(modalNode, "TopsButton")) {
+                const bool pressed = press(tops);
+                client.frames(3);
+                auto page = named(modalNode, "TopGame");
+                if (pressed && page && client.with([&] { return shownTexts(page); }) > 0)
+                    record(tmpl->name() + "+tops", modalNode);
+                else
+                    seen.push_back({tmpl->name() + "+tops", {}, "the tops page did not show"});
+            }
             client.with([&] {
                 if (auto manager = BV::Views::BVVModalManager::manager())
                     manager->modalHide(modal);

@@ -12,6 +12,10 @@
 #include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMRoom.h"
 #include "platform/scene/BVTemplate.h"
+#include "platform/scene/BVSceneProbe.h"
+#ifdef BV_TOPS_POINTER
+#include "platform/window/BVPointerRouter.h"
+#endif
 #include "social/tops/BVSTop.h"
 #include "social/tops/BVSUserFind.h"
 #include "social/tops/BVTopsTemplates.h"
@@ -341,6 +345,79 @@ TEST_F(TopsTest, ACellMadeAfterItsHolderWasHighlightedShowsTheHighlightAndNoIcon
     EXPECT_EQ(cell->CaptionText->text(), "Top 100");
     // No "gameicon" sprites in this client: the icon hides.
     EXPECT_FALSE(cell->buttonIcon->node()->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+// A press on a cell's button opens its top in the list's owner; once the screen is gone its
+// lists, cells and their rooms are gone too (nothing among them keeps another alive).
+TEST_F(TopsTest, APressedCellOpensItsTopAndAScreenLetGoFreesItsListsCellsAndRooms)
+{
+    remember("");
+    auto screen = build<BVSTop>(BVSTop::sceneName);
+    a.with([&] {
+        screen->OnBVSceneCreate();
+        screen->OnBVSceneOpen();
+        screen->top2TabPress(); // the win tab's list is made too
+        screen->topTabPress();
+    });
+    auto list = screen->m_topView->m_list;
+    std::shared_ptr<BVVTopCellHolder> holder;
+    for (const auto& [name, h] : list->tops())
+        if (name.rfind("top_", 0) != 0) {
+            holder = h;
+            break;
+        }
+    ASSERT_TRUE(holder);
+    auto cell = a.with([&] { return holder->createCell(); });
+    auto top = std::dynamic_pointer_cast<BVVTopCell>(cell);
+    ASSERT_TRUE(top && top->button);
+    const std::string game = top->handle();
+    a.with([&] {
+        Platform::BVSceneProbe probe(*scene);
+        EXPECT_TRUE(probe.press(top->button));
+    });
+    ASSERT_TRUE(screen->m_topView->top());
+    EXPECT_EQ(screen->m_topView->top()->name(), game);
+    EXPECT_TRUE(holder->needTurnOnHighlightSelection);
+    EXPECT_EQ(a.with([] { return BVVTopsList::lastViewedTop(); }), game);
+
+#ifdef BV_TOPS_POINTER
+    // A pointer on the caption or on the cell's empty end reaches the cell's button.
+    a.with([&] {
+        scene->frame();
+        const auto r = top->node()->worldRect();
+        const auto c = top->CaptionText->node()->worldRect();
+        for (Platform::BVVector2 at : {Platform::BVVector2{c.x + 4.0f, c.y + c.height / 2.0f},
+                                       Platform::BVVector2{r.x + r.width - 2.0f, r.y + r.height / 2.0f}})
+            EXPECT_EQ(Platform::BVPointerRouter::handlerNode(Platform::BVPointerRouter::hit(*scene, at)), top->button)
+                << at.x << "," << at.y;
+    });
+#endif
+
+    std::weak_ptr<BVSTop> screenSeen = screen;
+    std::weak_ptr<BVVTopsList> listSeen = list, winListSeen = screen->m_top2View->m_list;
+    std::weak_ptr<BVVTopCellHolder> holderSeen = holder;
+    std::weak_ptr<BVVTopCell> cellSeen = top;
+    std::weak_ptr<Common::BVObject> roomSeen = top->m_room;
+    a.with([&] {
+        screen->OnBVSceneDestroy();
+        screen->node()->destroy();
+        screen.reset();
+        list.reset();
+        holder.reset();
+        cell.reset();
+        top.reset();
+    });
+    frame();
+    EXPECT_TRUE(screenSeen.expired());
+    EXPECT_TRUE(listSeen.expired());
+    EXPECT_TRUE(winListSeen.expired());
+    EXPECT_TRUE(holderSeen.expired());
+    EXPECT_TRUE(cellSeen.expired());
+    EXPECT_TRUE(roomSeen.expired());
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
     ASSERT_TRUE(r);
     auto wrapper = r->node()->find("WrapperPlace");
     const BVRect list = wrapper->find("CellCollectionPlace")->worldRect();
-    const BVRect panel = wrapper->find("TableInfo")->worldRect();
+    const BVRect panel = wrapper->find("RoomTabs/tableInfoTab/TableInfo")->worldRect();
     EXPECT_FALSE(overlap(list, panel));
     const bool wide = GetParam().width > GetParam().height;
     if (wide)
@@ -351,6 +351,63 @@ TEST_P(LobbyLayoutTest, ThePasswordScreenTakesTheEntryAndItsButtonOpensTheTable)
     field->append("key 1");
     EXPECT_EQ(table->m_password, "key%201");
     ASSERT_TRUE(probe.press(form->find("JoinButton")));
+}
+
+TEST_P(LobbyLayoutTest, EachTabOfTheRoomShowsItsOwnPageBesideTheList)
+{
+    // The places take the views registered for them; the tops are filled on their first visit.
+    auto& lib = Platform::BVTemplateLibrary::current();
+    for (const char* place : {"TopRate", "TopWin"})
+        lib.add(std::string("BVRoomPlace") + place, [place] {
+            auto n = Platform::BVNode::make(place);
+            n->addComponent<TestTops>();
+            return n;
+        });
+    auto* r = enterRoom(3);
+    ASSERT_TRUE(r);
+    auto wrapper = r->node()->find("WrapperPlace");
+    const BVRect list = wrapper->find("CellCollectionPlace")->worldRect();
+    auto tabs = wrapper->find("RoomTabs");
+    ASSERT_TRUE(tabs);
+    const char* const pages[] = {"tableInfoTab", "competitionTab", "topTab", "top2Tab"};
+    const char* const markers[] = {"tableInfoSelection", "absoluteSelection", "topSelection", "top2Selection"};
+    const char* const buttons[] = {"TableInfoTabButton", "CompetitionTabButton", "TopTabButton", "Top2TabButton"};
+    auto shown = [&] {
+        std::string out;
+        for (const char* p : pages)
+            out += tabs->find(p)->activeSelf() ? '1' : '0';
+        out += ' ';
+        for (size_t i = 0; i < 4; ++i)
+            out += tabs->find(std::string("Tabs/") + buttons[i] + "/" + markers[i])->activeSelf() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(shown(), "1000 1000") << "the table's panel first";
+    EXPECT_TRUE(tabs->find("tableInfoTab/TableInfo")->component<Lobby::BVVTableInfo>());
+    EXPECT_TRUE(tabs->find("competitionTab/Competition")) << "an empty place without a registered view";
+    const std::pair<const char*, const char*> presses[] = {{"TopTabButton", "0010 0010"},
+                                                           {"CompetitionTabButton", "0100 0100"},
+                                                           {"Top2TabButton", "0001 0001"},
+                                                           {"TopTabButton", "0010 0010"},
+                                                           {"TableInfoTabButton", "1000 1000"}};
+    for (const auto& [button, want] : presses) {
+        ASSERT_TRUE(probe.press(tabs->find(std::string("Tabs/") + button))) << button;
+        probe.step();
+        EXPECT_EQ(shown(), want) << button;
+        // The page shown lies in the tabs' area under its buttons, clear of the list.
+        for (const char* p : pages)
+            if (auto page = tabs->find(p); page->activeSelf()) {
+                const BVRect at = page->worldRect();
+                EXPECT_FALSE(overlap(at, list)) << p;
+                EXPECT_TRUE(inside(at, tabs->worldRect())) << p;
+                EXPECT_FALSE(overlap(at, tabs->find("Tabs")->worldRect())) << p;
+                EXPECT_GT(at.height, 2.0f * Views::Style::rowHeight) << p;
+            }
+    }
+    auto rate = tabs->find("topTab/TopRate")->component<TestTops>();
+    auto win = tabs->find("top2Tab/TopWin")->component<TestTops>();
+    ASSERT_TRUE(rate && win);
+    EXPECT_EQ(rate->m_opened, (std::vector<std::string>{"durak2_podkidnoy!"})) << "filled on the first visit only";
+    EXPECT_EQ(win->m_opened, (std::vector<std::string>{"durak2_podkidnoy!"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LobbyLayoutTest, ::testing::ValuesIn(kProfiles),
