@@ -698,12 +698,15 @@ BVNodePtr BVVGameTemplates::buildView(const std::string& name, const MakeView& m
     n->addComponent<Views::BVVSafeArea>();
     auto safe = child(n, "SafeArea");
     Kit::fill(safe);
-    // The table the cards stand on: the card views attach to this place.
+    // The table the cards stand on: the card views attach to this place. The felt reaches down
+    // past my seat (which stands on the layout's padding), so my seat sits on the table on every
+    // device; the card layer keeps its place, so each game's card spots stay where they were.
     auto table = child(safe, "Table");
-    Kit::fill(table, kSeatWidth * 0.6f, kSeatHeight, kSeatWidth * 0.6f, kSeatHeight);
+    const float feltBottom = Style::padding / 2.0f;
+    Kit::fill(table, kSeatWidth * 0.6f, feltBottom, kSeatWidth * 0.6f, kSeatHeight);
     Kit::image(table, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
     auto layer = child(table, "GameLayer");
-    Kit::fill(layer);
+    Kit::fill(layer, 0.0f, kSeatHeight - feltBottom, 0.0f, 0.0f);
     view->m_gameLayer = layer;
     view->layoutPlace = safe;
     for (int32_t seats : seatCounts()) {

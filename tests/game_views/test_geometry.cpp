@@ -3,6 +3,7 @@
 #include "tests/game_views/BVGameViewFixture.h"
 
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVModalEdges.h"
 #include "tests/support/BVTempDir.h"
 
 #include "game/views/BVVGameMessage.h"
@@ -42,7 +43,7 @@ struct GameGeometry : BVGameViewFixture, ::testing::WithParamInterface<const cha
         BVGeometryCheck::Device d{scale, profile.safeArea};
         BVGeometryCheck checker(d);
         checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
+        return BVGeometryCheck::describe(checker.check(at)) + seatsOffTheFelt(at);
     }
 };
 
@@ -69,6 +70,29 @@ TEST_P(GameGeometry, TablesOfEverySizeFromBothSides)
         enterAs(c.joinType, c.mine);
         view->spectateCheck();
         EXPECT_EQ(check(gamePlace), "") << c.seats << " seats, join type " << c.joinType;
+        rebuildView();
+    }
+}
+
+// My seat stands on the felt at every seat count (the team table of four lays out as four), and
+// the check sees it run over the felt's bottom edge when the felt stops above it.
+TEST_P(GameGeometry, MySeatStandsOnTheFelt)
+{
+    for (int32_t n : BVVGameTemplates::seatCounts()) {
+        if (n == 22)
+            continue;
+        model->m_places.clear();
+        seats(n, n, kLongName);
+        modelHost->user = gameHost->user = 100;
+        enterAs(BVAGame::playerType, 1);
+        probe.step(2);
+        EXPECT_EQ(seatsOffTheFelt(gamePlace), "") << n << " seats";
+        auto felt = view->node()->find("SafeArea/Table");
+        ASSERT_TRUE(felt) << n;
+        felt->transform().setOffsetMin({felt->transform().offsetMin().x, 150.0f});
+        probe.step(2);
+        const auto off = seatsOffTheFelt(gamePlace);
+        EXPECT_NE(off.find("Place0: bottom"), std::string::npos) << n << " seats: " << off;
         rebuildView();
     }
 }

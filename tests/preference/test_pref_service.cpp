@@ -274,5 +274,76 @@ TEST(PrefServiceDeal, RefusesWhatTheDealDoesNotAllowAtEachStep)
     EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
 }
 
+// The other ways a deal goes, record by record: misere where the offer opens it and then only
+// that misere as the contract; the all-pass deal once everyone passes, its first trick led in
+// the turned widow card's suit; a claim only of an offered variant (or the contract itself).
+TEST(PrefServiceDeal, TheOtherLinesAllowOnlyTheirOwnRecords)
+{
+    BVPackPeer peer;
+    BVPackPeerTable::Config k;
+    k.handle = "preference";
+    k.room = 1;
+    k.id = 1;
+    k.places = 3;
+    BVPackPeerTable table(peer, k);
+    auto turn = [](const std::string& attrs) { return "<turn " + attrs + "/>"; };
+    auto sets = [&](int32_t state, const std::string& set) {
+        return turn("gamestate=\"" + std::to_string(state) + "\" set=\"" + set + "\"");
+    };
+    using Line = BVServicePrefDeal::Line;
+    {
+        BVServicePrefDeal deal(table, {kLeft, k.self, kRight}, k.self, 11);
+        deal.setLine(Line::Misere);
+        const std::string offer = deal.start();
+        EXPECT_NE(offer.find("lockmin=\"0\""), std::string::npos);
+        ASSERT_TRUE(deal.answer(sets(1, "16")));
+        const auto mine = deal.dealt()[1];
+        const auto widow = deal.widow();
+        ASSERT_TRUE(deal.answer(sets(2, std::to_string(mine[0]) + "," + std::to_string(widow[0]))));
+        for (const char* other : {"17", "22", "7", "200"})
+            EXPECT_FALSE(deal.answer(sets(3, other))) << other;
+        ASSERT_TRUE(deal.answer(sets(3, "16")));
+        EXPECT_EQ(deal.playType(), 4);
+        EXPECT_FALSE(deal.offered().empty());
+    }
+    {
+        BVServicePrefDeal deal(table, {kLeft, k.self, kRight}, k.self, 11);
+        deal.setLine(Line::AllPass);
+        deal.start();
+        const auto widow = deal.widow();
+        ASSERT_TRUE(deal.answer(sets(1, "100")));
+        EXPECT_EQ(deal.playType(), 3);
+        // The first hand led in the turned card's suit when it could; so must I.
+        const auto offered = deal.offered();
+        ASSERT_FALSE(offered.empty());
+        const auto mine = deal.dealt()[1];
+        const bool iHaveIt = std::any_of(mine.begin(), mine.end(), [&](int32_t c) { return c / 13 == widow[0] / 13; });
+        const bool ledIt = std::all_of(offered.begin(), offered.end(), [&](int32_t c) { return c / 13 == widow[0] / 13; });
+        if (iHaveIt && deal.dealt()[0].end() != std::find_if(deal.dealt()[0].begin(), deal.dealt()[0].end(),
+                                                             [&](int32_t c) { return c / 13 == widow[0] / 13; }))
+            EXPECT_TRUE(ledIt);
+        EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
+    }
+    {
+        BVServicePrefDeal deal(table, {kLeft, k.self, kRight}, k.self, 11);
+        deal.setLine(Line::Claim);
+        deal.start();
+        ASSERT_TRUE(deal.answer(sets(1, "7")));
+        const auto mine = deal.dealt()[1];
+        const auto widow = deal.widow();
+        ASSERT_TRUE(deal.answer(sets(2, std::to_string(mine[0]) + "," + std::to_string(widow[0]))));
+        ASSERT_TRUE(deal.answer(sets(3, "7")));
+        EXPECT_EQ(deal.claimVariants(), (std::vector<int32_t>{2, 3, 4, 5}));
+        for (const char* other : {"1", "6", "8", "x"})
+            EXPECT_FALSE(deal.answer(turn("gamestate=\"7\" button=\"" + std::string(other) + "\""))) << other;
+        EXPECT_FALSE(deal.over());
+        // The contract itself claims its seven tricks.
+        ASSERT_TRUE(deal.answer(turn("gamestate=\"7\" button=\"7\"")));
+        EXPECT_TRUE(deal.over());
+        EXPECT_EQ(deal.tricks()[1], 7);
+        EXPECT_EQ(deal.tricks()[0] + deal.tricks()[1] + deal.tricks()[2], 10);
+    }
+}
+
 } // namespace
 } // namespace BV::Test::Pref

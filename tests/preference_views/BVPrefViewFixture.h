@@ -98,7 +98,7 @@ struct PrefTableFixture : BVGameViewFixture {
         BVGeometryCheck::Device d{scale, profile.safeArea};
         BVGeometryCheck checker(d);
         checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at)) + panelsOffTheEdges(at);
+        return BVGeometryCheck::describe(checker.check(at)) + panelsOffTheEdges(at) + seatsOffTheFelt(at);
     }
 
     // Each window of the table, opened as its offer opens it; `each` sees it laid out.

@@ -25,6 +25,7 @@
 
 #include "games/preference/views/BVVPref.h"
 #include "games/preference/views/BVVPrefModals.h"
+#include "games/preference/views/BVVPrefPlace.h"
 #include "games/preference/BVAPref.h"
 #include "games/preference/BVMPref.h"
 #include "game/cards/views/BVVCard.h"
@@ -42,6 +43,7 @@ namespace {
 using namespace Game::Pref;
 using Modal::BVVPrefBid;
 using Modal::BVVPrefPulya;
+using Modal::BVVPrefSelfGameRequest;
 using Modal::BVVPrefVote;
 
 struct PrefPlay {
@@ -145,6 +147,67 @@ struct PrefPlay {
             return false;
         client.with([&] { table()->onSwipe(dynamic_cast<Game::Common::Card::BVVCard*>(v.get()), direction); });
         return true;
+    }
+    void sitDown()
+    {
+        client.with([] {
+            Views::BVNavigatorBase::navigator()->gotoScene("BVSGame",
+                                                           std::make_shared<Models::BVMTable>("preference", 1, 1));
+        });
+    }
+    // The widow in my hand: two cards tapped to the discard, and the return-or-discard vote
+    // answered when it asks (the automatic discard is off).
+    ::testing::AssertionResult discardTwo()
+    {
+        if (!until([&] {
+                auto* me = my();
+                return me && model()->m_state == BVPrefStateSnos && me->m_hand->cardCountNoGap() == 12;
+            }))
+            return ::testing::AssertionFailure() << "no widow in my hand\n" << logTail();
+        if (!tap(my()->m_hand->cardAt(0)) || !until([&] { return model()->m_lineField->cardCountNoGap() == 1; }))
+            return ::testing::AssertionFailure() << "the first card did not go to the discard";
+        if (!tap(my()->m_hand->cardAt(0)))
+            return ::testing::AssertionFailure() << "no second card";
+        until([&] { return shown<BVVPrefVote>() != nullptr || shown<BVVPrefBid>() != nullptr; });
+        if (auto vote = client.with([&] { return shown<BVVPrefVote>(); }))
+            if (!client.with([&] { return press(vote->m_button1); }))
+                return ::testing::AssertionFailure() << "the discard vote";
+        return ::testing::AssertionSuccess();
+    }
+    // The contract window, once open.
+    std::shared_ptr<BVVPrefBid> contractWindow()
+    {
+        std::shared_ptr<BVVPrefBid> w;
+        until([&] {
+            w = shown<BVVPrefBid>();
+            return w && w->m_buttonExitWithout3;
+        });
+        return w;
+    }
+    // Each trick, a tap on the first card the service offers from my hand, to the deal's end;
+    // `before(trick)` is asked once the trick's offer is there.
+    ::testing::AssertionResult playMyCards(const std::function<::testing::AssertionResult(int)>& before = nullptr)
+    {
+        for (int t = 0; t < 10; ++t) {
+            std::vector<int32_t> cards;
+            if (!until([&] {
+                    cards = offered();
+                    return !cards.empty() && my()->m_hand->cardFind(cards.front()) != nullptr &&
+                           model()->m_roundField->cardCountNoGap() < 3;
+                }))
+                return ::testing::AssertionFailure() << "trick " << t << "\n" << logTail();
+            if (before)
+                if (auto r = before(t); !r)
+                    return r << " (trick " << t << ")";
+            if (!tap(my()->m_hand->cardFind(cards.front())))
+                return ::testing::AssertionFailure() << "no card view, trick " << t;
+            if (!until([&] {
+                    auto now = offered();
+                    return std::find(now.begin(), now.end(), cards.front()) == now.end();
+                }))
+                return ::testing::AssertionFailure() << "the card was not taken, trick " << t << "\n" << logTail();
+        }
+        return ::testing::AssertionSuccess();
     }
     std::vector<int32_t> offered()
     {
@@ -315,6 +378,135 @@ TEST(PrefPlayRoad, TheClientWhistsOpenAndPlaysThePassersHandBySwipes)
     });
     EXPECT_EQ(p.my()->m_whistLeft, left);
     EXPECT_EQ(p.my()->m_whistRight, right);
+}
+
+// Misere open in the offer: I bid it on the grid, take the widow and lay two cards off, fix
+// the misere in the contract window (no arrow leads anywhere from it), both defenders catch it,
+// and I play it through without trump to the round result.
+TEST(PrefPlayRoad, TheClientBidsMisereAndPlaysItOut)
+{
+    PrefPlay p;
+    p.pref.setLine(BVServicePrefDeal::Line::Misere);
+    ASSERT_TRUE(p.signIn());
+    p.sitDown();
+    std::shared_ptr<BVVPrefBid> grid;
+    ASSERT_TRUE(p.until([&] { return (grid = p.shown<BVVPrefBid>()) != nullptr; })) << p.logTail();
+    EXPECT_TRUE(grid->m_buttonMisere->interactable());
+    EXPECT_TRUE(grid->m_buttonMisereNoPrikup->interactable());
+    ASSERT_TRUE(p.client.with([&] { return p.press(grid->m_buttonMisere); }));
+
+    ASSERT_TRUE(p.discardTwo());
+    auto contract = p.contractWindow();
+    ASSERT_TRUE(contract) << p.logTail();
+    EXPECT_EQ(contract->m_bidValue, BVPrefOrderMisere);
+    for (const auto& arrow : {contract->m_buttonRangUp, contract->m_buttonRangDown, contract->m_buttonSuitUp,
+                              contract->m_buttonSuitDown})
+        EXPECT_FALSE(arrow && arrow->interactable());
+    ASSERT_TRUE(p.client.with([&] { return p.press(contract->m_buttonBid); }));
+
+    ASSERT_TRUE(p.until([&] {
+        auto m = p.model();
+        return m->m_state == BVPrefStateGame && m->m_gameType == BVPrefGameTypeMisere;
+    })) << p.logTail();
+    ASSERT_TRUE(p.playMyCards());
+    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    const auto [declarer, tricks, pulya, mountain] = p.pref.withDeal([](const BVServicePrefDeal& d) {
+        return std::make_tuple(d.declarer(), d.tricks(), d.pulya(), d.mountain());
+    });
+    EXPECT_EQ(declarer, 1u);
+    EXPECT_EQ(pulya[1] + mountain[1], tricks[1] == 0 ? 10 : 10 * tricks[1]);
+    EXPECT_EQ(p.my()->m_pulya, pulya[1]);
+    EXPECT_EQ(p.my()->m_mountain, mountain[1]);
+}
+
+// Everyone passes: the deal is played all-pass. The widow's cards are turned one at each of the
+// first two tricks and lie on the table while the trick is played; every trick taken goes on
+// its taker's mountain.
+TEST(PrefPlayRoad, EveryonePassesAndTheClientPlaysTheAllPassDeal)
+{
+    PrefPlay p;
+    p.pref.setLine(BVServicePrefDeal::Line::AllPass);
+    ASSERT_TRUE(p.signIn());
+    p.sitDown();
+    std::shared_ptr<BVVPrefBid> grid;
+    ASSERT_TRUE(p.until([&] { return (grid = p.shown<BVVPrefBid>()) != nullptr; })) << p.logTail();
+    // The first seat passed: I may open at the lowest bid, or at misere.
+    EXPECT_EQ(grid->m_bidValue, BVPrefOrder6Pik);
+    EXPECT_TRUE(grid->m_buttonMisere->interactable());
+    ASSERT_TRUE(p.client.with([&] { return p.press(grid->m_buttonPass); }));
+
+    ASSERT_TRUE(p.until([&] {
+        auto m = p.model();
+        return m->m_state == BVPrefStateGame && m->m_gameType == BVPrefGameTypeRaspasy;
+    })) << p.logTail();
+    const auto widow = p.pref.withDeal([](const BVServicePrefDeal& d) { return d.widow(); });
+    ASSERT_EQ(widow.size(), 2u);
+    ASSERT_TRUE(p.playMyCards([&](int trick) {
+        if (trick >= 2)
+            return ::testing::AssertionSuccess();
+        const int32_t id = widow[static_cast<size_t>(trick)];
+        if (!p.until([&] { return p.model()->m_prikup->cardFind(id) != nullptr; }))
+            return ::testing::AssertionFailure() << "the widow's card " << id << " is not turned";
+        return ::testing::AssertionSuccess();
+    }));
+    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    const auto [type, tricks, mountain] = p.pref.withDeal([](const BVServicePrefDeal& d) {
+        return std::make_tuple(d.playType(), d.tricks(), d.mountain());
+    });
+    EXPECT_EQ(type, BVPrefGameTypeRaspasy);
+    EXPECT_EQ(tricks[0] + tricks[1] + tricks[2], 10);
+    EXPECT_EQ(mountain[1], tricks[1]);
+    EXPECT_EQ(p.my()->m_mountain, mountain[1]);
+    EXPECT_EQ(p.model()->m_prikup->cardCountNoGap(), 0);
+}
+
+// Declaring seven clubs, I am offered to claim the tricks: the red button of my seat opens the
+// claim window at its first variant (seven tricks), its up arrow shows eight, and its ok sends
+// that claim; the defenders accept and the deal ends with the tricks as claimed.
+TEST(PrefPlayRoad, TheDeclaringClientClaimsTheTricksThroughItsSeatsButton)
+{
+    PrefPlay p;
+    p.pref.setLine(BVServicePrefDeal::Line::Claim);
+    ASSERT_TRUE(p.signIn());
+    p.sitDown();
+    std::shared_ptr<BVVPrefBid> grid;
+    ASSERT_TRUE(p.until([&] { return (grid = p.shown<BVVPrefBid>()) != nullptr; })) << p.logTail();
+    // Misere stays locked here.
+    EXPECT_FALSE(grid->m_buttonMisere->interactable());
+    ASSERT_TRUE(p.client.with([&] { return p.press(grid->m_buttonRangUp); }));
+    ASSERT_TRUE(p.client.with([&] { return p.press(grid->m_buttonBid); }));
+    ASSERT_TRUE(p.discardTwo());
+    auto contract = p.contractWindow();
+    ASSERT_TRUE(contract) << p.logTail();
+    ASSERT_TRUE(p.client.with([&] { return p.press(contract->m_buttonBid); }));
+
+    // My first card's offer carries the claim: the red button shows on my seat.
+    std::shared_ptr<Place::BVVPrefPlaceMy> seat;
+    ASSERT_TRUE(p.until([&] {
+        for (auto& s : p.client.scene().root()->componentsInChildren<Place::BVVPrefPlaceMy>(false))
+            seat = s;
+        return seat && seat->m_buttonRed && seat->m_buttonRed->node()->activeInHierarchy() &&
+               !p.my()->m_selfGameVariants.value_or(std::vector<int32_t>{}).empty();
+    })) << p.logTail();
+    EXPECT_EQ(p.my()->m_selfGameOrder, BVPrefOrder7Tref);
+    ASSERT_TRUE(p.client.with([&] { return p.press(seat->m_buttonRed); }));
+    std::shared_ptr<BVVPrefSelfGameRequest> request;
+    ASSERT_TRUE(p.until([&] { return (request = p.shown<BVVPrefSelfGameRequest>()) != nullptr; })) << p.logTail();
+    EXPECT_EQ(request->m_vzyatka->text(), std::to_string(BVPrefSelfGameTake7));
+    EXPECT_FALSE(request->m_buttonDown->interactable());
+    ASSERT_TRUE(p.client.with([&] { return p.press(request->m_buttonUp); }));
+    EXPECT_EQ(request->m_vzyatka->text(), std::to_string(BVPrefSelfGameTake8));
+    ASSERT_TRUE(p.client.with([&] { return p.press(request->m_buttonOk); }));
+
+    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    const auto [claimed, tricks, pulya] = p.pref.withDeal([](const BVServicePrefDeal& d) {
+        return std::make_tuple(d.claimed(), d.tricks(), d.pulya());
+    });
+    EXPECT_EQ(claimed, BVPrefSelfGameTake8);
+    EXPECT_EQ(tricks[1], 8);
+    EXPECT_EQ(tricks[0] + tricks[1] + tricks[2], 10);
+    EXPECT_EQ(p.my()->m_pulya, pulya[1]);
+    EXPECT_GT(pulya[1], 0);
 }
 
 } // namespace

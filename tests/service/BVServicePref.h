@@ -30,6 +30,12 @@ public:
         return read(static_cast<const BVServicePrefDeal&>(*m_deal));
     }
     BVPackPeerTable& table() { return *m_table; }
+    // How the next deal goes (set before the client is ready).
+    void setLine(BVServicePrefDeal::Line line)
+    {
+        std::lock_guard<std::mutex> lock(*m_mutex);
+        m_deal->setLine(line);
+    }
 
 private:
     std::unique_ptr<BVPackPeerTable> m_table;

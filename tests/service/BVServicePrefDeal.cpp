@@ -7,7 +7,11 @@ namespace BV::Test {
 
 namespace {
 // The wire values of the deal's states and answers.
-constexpr int32_t kBidding = 1, kWidow = 2, kContract = 3, kWhist = 5, kOpenOrClose = 6, kPlay = 7;
+constexpr int32_t kBidding = 1, kWidow = 2, kContract = 3, kMisereSelect = 4, kWhist = 5, kOpenOrClose = 6,
+                  kPlay = 7, kSelfGame = 8;
+constexpr int32_t kAllPassPlay = 3, kMiserePlay = 4;
+// Claim variants: 2..5 claim seven to ten tricks in all.
+constexpr int32_t kTake7 = 2, kTake10 = 5;
 constexpr int32_t kPass = 100, kWhistAnswer = 101, kExitWithout3 = 200;
 constexpr int32_t kSixSpades = 1, kMisere = 16, kMisereNoWidow = 22, kNineNoWidow = 23, kTenNoWidow = 29;
 
@@ -36,6 +40,11 @@ int32_t suitOfContract(int32_t contract)
     if (contract >= 24 && contract <= 27)
         return contract - 23;
     return 0;
+}
+
+bool isMisere(int32_t contract)
+{
+    return contract == kMisere || contract == kMisereNoWidow;
 }
 
 bool withWidow(int32_t contract)
@@ -157,6 +166,8 @@ std::string BVServicePrefDeal::start()
     m_played = 0;
     m_contract = 0;
     m_playType = 2;
+    m_claimVariants.clear();
+    m_claimed = 0;
     m_script.m_shown.clear();
     for (int32_t u : m_users)
         m_script.seat(u).game.clear();
@@ -175,13 +186,21 @@ std::string BVServicePrefDeal::start()
     sync();
     m_state = kBidding;
     std::string out = command("/round_begin", m_script.dealPayload());
-    // The first seat opens at six spades; the client is asked for more.
-    m_bids[0] = kSixSpades;
+    const std::string lock = m_line == Line::Misere || m_line == Line::AllPass ? "0" : "1";
     m_declarer = 0;
     m_script.turnTo({uid(0)});
+    if (m_line == Line::AllPass) {
+        // The first seat passes; the client may open at six spades.
+        m_bids[0] = 0;
+        out += move(0, {{"gamestate", "1"}, {"set", "100"}});
+        m_script.seat(uid(0)).set("oldanswer", "100");
+        return out + offer(m_self, {{"gamestate", "1"}, {"min_order", std::to_string(kSixSpades)}, {"lockmin", lock}});
+    }
+    // The first seat opens at six spades; the client is asked for more.
+    m_bids[0] = kSixSpades;
     out += move(0, {{"gamestate", "1"}, {"set", std::to_string(kSixSpades)}});
     m_script.seat(uid(0)).set("oldanswer", std::to_string(kSixSpades));
-    return out + offer(m_self, {{"gamestate", "1"}, {"min_order", std::to_string(kSixSpades + 1)}, {"lockmin", "1"}});
+    return out + offer(m_self, {{"gamestate", "1"}, {"min_order", std::to_string(kSixSpades + 1)}, {"lockmin", lock}});
 }
 
 std::optional<std::string> BVServicePrefDeal::answer(const std::string& record)
@@ -190,6 +209,10 @@ std::optional<std::string> BVServicePrefDeal::answer(const std::string& record)
     if (!state || *state != m_state)
         return std::nullopt;
     const std::string set = attr(record, "set");
+    if (m_state == kPlay && set.empty()) {
+        auto variant = number(attr(record, "button"));
+        return variant ? claim(*variant) : std::nullopt;
+    }
     if (m_state == kWidow) {
         auto cards = numbers(set);
         return cards ? discard(*cards) : std::nullopt;
@@ -210,8 +233,9 @@ std::optional<std::string> BVServicePrefDeal::answer(const std::string& record)
 std::optional<std::string> BVServicePrefDeal::bid(int32_t value)
 {
     const int32_t highest = *std::max_element(m_bids.begin(), m_bids.end());
-    // Misere is not offered at this table (the offer locks it).
-    const bool contract = value >= 1 && value <= 29 && value > highest && value != kMisere && value != kMisereNoWidow;
+    // Misere only where the offer left it open.
+    const bool misereOpen = m_line == Line::Misere || m_line == Line::AllPass;
+    const bool contract = value >= 1 && value <= 29 && value > highest && (misereOpen || !isMisere(value));
     if (value != kPass && !contract)
         return std::nullopt;
     const size_t right = (m_self + 1) % 3;
@@ -222,6 +246,8 @@ std::optional<std::string> BVServicePrefDeal::bid(int32_t value)
         m_bids[m_self] = 0;
         out += move(m_self, {{"gamestate", "1"}, {"set", "100"}});
         m_script.seat(uid(m_self)).set("oldanswer", "100");
+        if (m_bids[0] == 0)
+            return out + allPassed();
         // The third seat passes too: the opening bid takes the widow.
         m_bids[right] = 0;
         out += move(right, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "2"}, {"widow", widow}});
@@ -235,19 +261,29 @@ std::optional<std::string> BVServicePrefDeal::bid(int32_t value)
     m_declarer = m_self;
     out += move(m_self, {{"gamestate", "1"}, {"set", std::to_string(value)}});
     m_script.seat(uid(m_self)).set("oldanswer", std::to_string(value));
-    m_bids[right] = 0;
-    out += move(right, {{"gamestate", "1"}, {"set", "100"}});
-    m_script.seat(uid(right)).set("oldanswer", "100");
-    // The opener gives way.
-    m_bids[0] = 0;
     m_contract = value;
     m_script.seat(uid(m_self)).set("type", "order");
+    // The others give way; the last of them to pass closes the bidding (the opener, unless it
+    // passed at once).
+    size_t last = 0;
+    m_bids[right] = 0;
+    if (m_bids[0] == 0) {
+        last = right;
+    } else {
+        out += move(right, {{"gamestate", "1"}, {"set", "100"}});
+        m_script.seat(uid(right)).set("oldanswer", "100");
+        m_bids[0] = 0;
+    }
+    if (value == kMisereNoWidow) {
+        out += move(last, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "4"}});
+        return out + misereCaught();
+    }
     if (!withWidow(value)) {
         // Without the widow the bid is the contract: the defenders answer at once.
-        out += move(0, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "5"}});
+        out += move(last, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "5"}});
         return out + defendersAnswer();
     }
-    out += move(0, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "2"}, {"widow", widow}});
+    out += move(last, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "2"}, {"widow", widow}});
     m_state = kWidow;
     m_hands[m_self].insert(m_hands[m_self].end(), m_widow.begin(), m_widow.end());
     return out + offer(m_self, {{"gamestate", "2"}, {"pulling", "1"}});
@@ -302,7 +338,14 @@ std::optional<std::string> BVServicePrefDeal::contract(int32_t value)
         m_mountain[m_self] += 3 * priceOf(m_contract);
         return out + roundEnd(false);
     }
-    if (value < m_contract || value > 29 || value == kMisere || value == kMisereNoWidow || !withWidow(value))
+    if (isMisere(m_contract)) {
+        // A misere stays the misere it was bid as.
+        if (value != m_contract)
+            return std::nullopt;
+        std::string out = move(m_self, {{"gamestate", "3"}, {"set", std::to_string(value)}, {"newstate", "4"}});
+        return out + misereCaught();
+    }
+    if (value < m_contract || value > 29 || isMisere(value) || !withWidow(value))
         return std::nullopt;
     m_contract = value;
     std::string out = move(m_self, {{"gamestate", "3"}, {"set", std::to_string(value)}, {"newstate", "5"}});
@@ -325,6 +368,40 @@ std::string BVServicePrefDeal::defendersAnswer()
     for (int32_t u : m_users)
         m_script.seat(u).set("typeplay", "2");
     out += move(whister, {{"gamestate", "6"}, {"set", "2"}, {"newstate", "7"}});
+    return out + beginPlay();
+}
+
+// Everyone passed: the deal is played all-pass, each seat for itself, the first hand leading.
+std::string BVServicePrefDeal::allPassed()
+{
+    const size_t right = (m_self + 1) % 3;
+    m_bids[right] = 0;
+    m_contract = 0;
+    m_playType = kAllPassPlay;
+    for (int32_t u : m_users)
+        m_script.seat(u).set("typeplay", std::to_string(kAllPassPlay));
+    std::string out = move(right, {{"gamestate", "1"}, {"set", "100"}, {"newstate", "7"}});
+    m_script.seat(uid(right)).set("oldanswer", "100");
+    return out + beginPlay();
+}
+
+// Both defenders catch the client's misere, played without trump.
+std::string BVServicePrefDeal::misereCaught()
+{
+    m_state = kMisereSelect;
+    const size_t first = (m_self + 1) % 3, second = (m_self + 2) % 3;
+    m_playType = kMiserePlay;
+    for (int32_t u : m_users)
+        m_script.seat(u).set("typeplay", std::to_string(kMiserePlay));
+    std::string out;
+    for (size_t d : {first, second}) {
+        m_whist[d] = true;
+        m_script.seat(uid(d)).set("type", "vist");
+        Attrs turn{{"gamestate", "4"}, {"set", "1"}};
+        if (d == second)
+            turn.emplace_back("newstate", "7");
+        out += move(d, turn);
+    }
     return out + beginPlay();
 }
 
@@ -399,8 +476,15 @@ bool BVServicePrefDeal::clientPlays(size_t seat) const
 std::vector<int32_t> BVServicePrefDeal::legal(size_t seat) const
 {
     const auto& hand = m_hands[seat];
-    if (m_trick.empty())
-        return hand;
+    if (m_trick.empty()) {
+        // All-pass: the widow's card turned for one of the first two tricks names the suit led.
+        std::vector<int32_t> out;
+        if (m_playType == kAllPassPlay && m_played < 2)
+            for (int32_t c : hand)
+                if (suitOf(c) == suitOf(m_widow[static_cast<size_t>(m_played)]))
+                    out.push_back(c);
+        return out.empty() ? hand : out;
+    }
     std::vector<int32_t> out;
     for (int32_t lead : {suitOf(m_trick.front().second), trump()}) {
         if (lead == 0)
@@ -427,20 +511,81 @@ std::string BVServicePrefDeal::advance()
     while (m_state == kPlay) {
         const size_t seat = toPlay();
         if (clientPlays(seat)) {
-            const bool forPasser = seat != m_self;
-            m_script.seat(uid(m_self)).flag("other", forPasser);
-            m_offered = legal(seat);
-            Attrs turn{{"gamestate", "7"}, {"set", list(m_offered)}};
-            if (forPasser)
-                turn.emplace_back("other", "1");
-            return out + offer(m_self, turn);
+            m_script.seat(uid(m_self)).flag("other", seat != m_self);
+            return out + offer(m_self, playOffer(seat));
         }
+        if (m_playType == kAllPassPlay && m_played < 2 && m_trick.empty())
+            out += offer(seat, {{"gamestate", "7"}, {"widow", turnedWidow()}});
         auto choices = legal(seat);
         const int32_t card = choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(m_rng)];
         m_script.turnTo({uid(seat)});
         out += played(seat, card, false);
     }
     return out;
+}
+
+std::string BVServicePrefDeal::turnedWidow() const
+{
+    return list(std::vector<int32_t>(m_widow.begin() + m_played, m_widow.end()));
+}
+
+BVServicePrefDeal::Attrs BVServicePrefDeal::playOffer(size_t seat)
+{
+    const bool forPasser = seat != m_self;
+    m_offered = legal(seat);
+    Attrs turn{{"gamestate", "7"}, {"set", list(m_offered)}};
+    if (forPasser)
+        turn.emplace_back("other", "1");
+    if (m_playType == kAllPassPlay && m_played < 2)
+        turn.emplace_back("widow", turnedWidow());
+    m_claimVariants.clear();
+    if (m_line == Line::Claim && m_declarer == m_self && !forPasser) {
+        // Any total from the tricks taken to all of them, and the contract itself as the claim
+        // of the self game.
+        const int32_t have = m_tricks[m_self], left = 10 - m_played;
+        for (int32_t v = kTake7; v <= kTake10; ++v)
+            if (v + 5 >= have && v + 5 <= have + left)
+                m_claimVariants.push_back(v);
+        if (!m_claimVariants.empty()) {
+            turn.emplace_back("button", list(m_claimVariants));
+            turn.emplace_back("self", std::to_string(m_contract));
+        }
+    }
+    return turn;
+}
+
+// The client claims a total of tricks (or its contract's, with the contract): the defenders
+// accept, and the deal ends with the tricks left shared as claimed.
+std::optional<std::string> BVServicePrefDeal::claim(int32_t variant)
+{
+    if (m_claimVariants.empty() || m_offered.empty())
+        return std::nullopt;
+    int32_t total = 0;
+    if (holds(m_claimVariants, variant))
+        total = variant + 5;
+    else if (variant == m_contract)
+        total = rankOf(m_contract);
+    else
+        return std::nullopt;
+    const int32_t have = m_tricks[m_self], left = 10 - m_played;
+    total = std::clamp(total, have, have + left);
+    m_claimed = variant;
+    m_offered.clear();
+    m_claimVariants.clear();
+    m_script.turnTo({});
+    std::string out = move(m_self, {{"gamestate", "7"}, {"button", std::to_string(variant)}, {"newstate", "8"}});
+    m_state = kSelfGame;
+    const size_t first = (m_self + 1) % 3, second = (m_self + 2) % 3;
+    for (size_t d : {first, second}) {
+        m_script.turnTo({uid(d)});
+        out += move(d, {{"gamestate", "8"}, {"set", "1"}});
+    }
+    const size_t whister = m_whist[first] ? first : second;
+    m_tricks[whister] += have + left - total;
+    m_tricks[m_self] = total;
+    m_played = 10;
+    m_trick.clear();
+    return out + roundEnd(true);
 }
 
 std::optional<std::string> BVServicePrefDeal::play(int32_t card)
@@ -493,7 +638,18 @@ std::string BVServicePrefDeal::played(size_t seat, int32_t card, bool forPasser)
 std::string BVServicePrefDeal::roundEnd(bool played)
 {
     const int32_t price = priceOf(m_contract);
-    if (played) {
+    if (played && m_playType == kAllPassPlay) {
+        // All-pass: every trick taken is written on its taker's mountain.
+        for (size_t s = 0; s < 3; ++s)
+            m_mountain[s] += m_tricks[s];
+    } else if (played && isMisere(m_contract)) {
+        // A misere is won with no trick at all; each trick taken costs ten on the mountain.
+        const int32_t got = m_tricks[m_declarer];
+        if (got == 0)
+            m_pulya[m_declarer] += 10;
+        else
+            m_mountain[m_declarer] += 10 * got;
+    } else if (played) {
         const int32_t need = rankOf(m_contract);
         const int32_t got = m_tricks[m_declarer];
         if (got >= need)

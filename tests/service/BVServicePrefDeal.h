@@ -24,6 +24,14 @@ public:
     // Refused records are answered with this error code.
     static constexpr int32_t kRefused = 9011001;
 
+    // How the deal goes, as the table's options and the seeded seats' hands lead it:
+    // Contract: the first seat opens at six spades and misere is locked in the client's bid offer;
+    // Claim: as Contract, and a declaring client is offered to claim the tricks at each of its cards;
+    // Misere: as Contract with misere open to the client, whom both defenders then catch;
+    // AllPass: the first seat passes too, with misere open; when the client passes as well the
+    // deal is played all-pass, the widow's two cards turned at the first two tricks.
+    enum class Line : int32_t { Contract = 0, Claim, Misere, AllPass };
+
     // `users` in seat order (seats 1..3); `self` is the client's user among them.
     BVServicePrefDeal(BVPackPeerTable& table, std::vector<int32_t> users, int32_t self, uint32_t seed);
 
@@ -34,6 +42,13 @@ public:
     std::optional<std::string> answer(const std::string& record);
 
     bool over() const { return m_state == 0; }
+    // Takes effect at the next start.
+    void setLine(Line line) { m_line = line; }
+    // The play type of the deal (1 open, 2 closed, 3 all-pass, 4 misere).
+    int32_t playType() const { return m_playType; }
+    // The claim variants of the client's last offer, and the claim it made (0 none).
+    const std::vector<int32_t>& claimVariants() const { return m_claimVariants; }
+    int32_t claimed() const { return m_claimed; }
     // Whether the table's options let the declarer give up before play (off by default).
     void setExitWithout3(bool allowed) { m_exitWithout3 = allowed; }
     // The seeded hands as dealt (seat order) and the widow: tests read them.
@@ -66,6 +81,12 @@ private:
     std::optional<std::string> whist(int32_t value);
     std::optional<std::string> openOrClose(int32_t value);
     std::optional<std::string> play(int32_t card);
+    std::optional<std::string> claim(int32_t variant);
+    std::string allPassed();
+    std::string misereCaught();
+    // The client's offer of the cards it may play, with the turned widow card and the claim.
+    Attrs playOffer(size_t seat);
+    std::string turnedWidow() const;
 
     std::string declarerTakesTheWidow();
     std::string defendersAnswer();
@@ -91,6 +112,9 @@ private:
     std::vector<int32_t> m_widow;
     int32_t m_state = 0;        // the deal state the client is in, 0 when no deal runs
     bool m_exitWithout3 = false;
+    Line m_line = Line::Contract;
+    std::vector<int32_t> m_claimVariants;
+    int32_t m_claimed = 0;
     std::array<int32_t, 3> m_bids{-1, -1, -1};
     size_t m_declarer = 0;
     int32_t m_contract = 0;
