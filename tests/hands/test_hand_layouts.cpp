@@ -89,6 +89,22 @@ TEST_F(HandLayoutTest, NineteenCardsMakeASecondRowDrawnBelowTheFirst)
     EXPECT_NEAR(s.y, 140.0f, 0.5f);
 }
 
+// A reconnect's deal puts cards into the model that came from no view: the hand's next layout
+// gives each a view of its own instead of leaving a hole where the card should show.
+TEST_F(HandLayoutTest, ACardThatCameFromNoViewGetsOneAtTheNextLayout)
+{
+    auto h = line({1, 2, 3});
+    auto model = std::dynamic_pointer_cast<Card::BVMCardHand>(h->m_model);
+    ASSERT_TRUE(model);
+    Card::BVMCard::card(4)->move(model);
+    h->placeCard(nullptr, 3);
+    h->displayCards(0.0f);
+    settle();
+    ASSERT_EQ(h->livePieces().size(), 4u);
+    EXPECT_EQ(xs(h), (std::vector<float>{-300, -154, -8, 138}));
+    EXPECT_TRUE(model->pieces().back()->view());
+}
+
 TEST_F(HandLayoutTest, AFrozenCardKeepsItsPlaceAndItsSlot)
 {
     auto h = line({1, 2, 3});

@@ -68,34 +68,43 @@ void bringUpLaid(std::vector<std::shared_ptr<V>>& list)
     }
 }
 
-// A field's views of its model's pieces, each made by `make(model)`, scaled to the spot and set
-// on it inside the field's node; gaps and pieces that cannot be made are empty entries of `list`.
-template <class V, class F, class Make>
-void restorePieces(F& field, const Platform::BVNodePtr& spot, std::vector<std::weak_ptr<V>>& list, Make make)
+// A view for the model piece `m`, made by `make(m)`, linked to it, scaled to the spot and set on
+// it inside `owner`'s node; null when none can be made.
+template <class O, class M, class Make>
+auto adoptPiece(O& owner, const Platform::BVNodePtr& spot, const M& m, Make make) -> decltype(make(m))
 {
-    for (auto& m : field.m_model->pieces()) {
+    auto v = make(m);
+    if (!v)
+        return v;
+    v->setModel(m);
+    m->setView(v);
+    toFront(v->node());
+    const auto own = sizeOf(v->node());
+    const auto want = spot ? sizeOf(spot) : own;
+    if (own.x > 0.0f && own.y > 0.0f)
+        v->scaleTo(want.x / own.x, want.y / own.y);
+    reparent(v->node(), owner.node(), true);
+    if (spot) {
+        const auto at = localFor(v->node(), worldCentre(spot));
+        v->moveTo(at.x, at.y);
+    }
+    return v;
+}
+
+// The views of `owner`'s model pieces (adoptPiece each); gaps and pieces that cannot be made are
+// empty entries of `list`.
+template <class V, class O, class Make>
+void restorePieces(O& owner, const Platform::BVNodePtr& spot, std::vector<std::weak_ptr<V>>& list, Make make)
+{
+    for (auto& m : owner.m_model->pieces()) {
         if (!m || m->isGap()) {
             list.emplace_back();
             continue;
         }
-        auto v = make(m);
-        if (!v) {
+        if (auto v = adoptPiece(owner, spot, m, make))
+            list.push_back(v);
+        else
             list.emplace_back();
-            continue;
-        }
-        v->setModel(m);
-        m->setView(v);
-        toFront(v->node());
-        const auto own = sizeOf(v->node());
-        const auto want = spot ? sizeOf(spot) : own;
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(want.x / own.x, want.y / own.y);
-        reparent(v->node(), field.node(), true);
-        if (spot) {
-            const auto at = localFor(v->node(), worldCentre(spot));
-            v->moveTo(at.x, at.y);
-        }
-        list.push_back(v);
     }
 }
 

@@ -48,8 +48,14 @@ void BVVPieceHand<K>::handPlace(bool log)
             continue;
         }
         auto v = std::dynamic_pointer_cast<View>(m->view());
-        if (!v && log)
-            this->logErr("!!!!!!!!!!!!!!!!!!!!!!! CARD WITHOUT VIEW in card hand - IMPOSSIBLE !!!!!!!!!!!!!!!");
+        if (!v) {
+            // A piece that came from no view (a reconnect's deal) gets one of its own at the spot.
+            v = adoptPiece(*this, this->m_pieceTemplate.lock(), m, [this](const auto& piece) {
+                return View::make(this->m_piecePattern, this->ownerNode(), piece);
+            });
+            if (!v && log)
+                this->logErr("!!!!!!!!!!!!!!!!!!!!!!! CARD WITHOUT VIEW in card hand - IMPOSSIBLE !!!!!!!!!!!!!!!");
+        }
         list.push_back(v);
     }
 }
@@ -116,31 +122,9 @@ void BVVPieceHand<K>::handRestore()
         handDisplay(0.0f);
         return;
     }
-    auto spot = this->m_pieceTemplate.lock();
-    for (auto& m : this->m_model->pieces()) {
-        if (!m || m->isGap()) {
-            list.emplace_back();
-            continue;
-        }
-        auto v = View::make(this->m_piecePattern, this->ownerNode(), m);
-        if (!v) {
-            list.emplace_back();
-            continue;
-        }
-        v->setModel(m);
-        m->setView(v);
-        toFront(v->node());
-        const auto own = sizeOf(v->node());
-        const auto want = spot ? sizeOf(spot) : own;
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(want.x / own.x, want.y / own.y);
-        reparent(v->node(), this->node(), true);
-        if (spot) {
-            const auto at = localFor(v->node(), worldCentre(spot));
-            v->moveTo(at.x, at.y);
-        }
-        list.push_back(v);
-    }
+    restorePieces(*this, this->m_pieceTemplate.lock(), list, [this](const auto& m) {
+        return View::make(this->m_piecePattern, this->ownerNode(), m);
+    });
     handDisplay(0.0f);
 }
 
