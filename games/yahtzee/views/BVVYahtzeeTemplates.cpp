@@ -327,7 +327,7 @@ void buildTestPanel(const std::shared_ptr<BVVYahtzee>& shared, const BVNodePtr& 
         });
     };
     auto toggle = area->addChild("TestPanelButton");
-    Kit::place(toggle, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton});
+    Kit::place(toggle, {0.0f, 1.0f}, {Style::iconButton, Style::iconButton});
     bind(Kit::button(toggle, Kit::ButtonKind::Secondary), &BVVYahtzee::_showTestPanel);
     Kit::image(toggle->addChild("Icon"), Style::Sprite::iconSettings)->setRaycastTarget(false);
     auto panel = area->addChild("TestPanel");
