@@ -42,8 +42,9 @@ TEST_P(ProfileShots, EveryPageFilled)
         ASSERT_TRUE(c.until([&] { return filled() && c.settled(); })) << page;
         c.client.frames(6);
         auto violations = c.check(c.info()->node());
-        if (checked)
+        if (checked) {
             EXPECT_TRUE(violations.empty()) << page << ":\n" << BV::Test::BVGeometryCheck::describe(violations);
+        }
         auto file = dir / (std::string("BVSUserInfo-") + page + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
     };
