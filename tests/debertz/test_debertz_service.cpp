@@ -4,45 +4,15 @@
 #include "tests/debertz/BVDebertzFixture.h"
 
 #include "tests/service/BVServiceDebertz.h"
-#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVServiceTableFixture.h"
 
 namespace BV::Test::Debertz {
 namespace {
 
-struct DebertzService : ::testing::Test {
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    BVPackPeerTableJoin joins{peer};
-    BVServiceDebertz service{peer, joins};
-    std::shared_ptr<ProbeDebertz> game = std::make_shared<ProbeDebertz>();
-    std::shared_ptr<DebertzWindow> window = std::make_shared<DebertzWindow>();
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("debertz", 1, 1);
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
-
-    DebertzService()
-    {
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("debertz"));
-        signedIn = client.signInGuest();
-        joins.admit("/debertz/1/1");
-    }
-    ~DebertzService() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+struct DebertzService : BVServiceTableFixture<BVServiceDebertz, ProbeDebertz, DebertzWindow> {
+    DebertzService() : BVServiceTableFixture("debertz") {}
     std::shared_ptr<BVMDebertz> model() const { return game->debertz(); }
     BVMDebertzPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
 };
 
 TEST_F(DebertzService, ARoundFromTheBidThroughNineTricks)

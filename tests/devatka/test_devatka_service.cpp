@@ -5,43 +5,15 @@
 #include "tests/devatka/BVDevatkaFixture.h"
 
 #include "tests/service/BVServiceDevatka.h"
-#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVServiceTableFixture.h"
 
 namespace BV::Test::Devatka {
 namespace {
 
-struct DevatkaService : ::testing::Test {
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    BVPackPeerTableJoin joins{peer};
-    BVServiceDevatka service{peer, joins};
-    std::shared_ptr<BVADevatka> game = std::make_shared<BVADevatka>();
-    std::shared_ptr<DevatkaWindow> window = std::make_shared<DevatkaWindow>();
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("devatka", 1, 1);
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
+struct DevatkaService : BVServiceTableFixture<BVServiceDevatka, BVADevatka, DevatkaWindow> {
     std::shared_ptr<BVRecordingHand> hand = std::make_shared<BVRecordingHand>();
-    bool signedIn = false;
 
-    DevatkaService()
-    {
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("devatka"));
-        signedIn = client.signInGuest();
-        joins.admit("/devatka/1/1");
-    }
-    ~DevatkaService() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    DevatkaService() : BVServiceTableFixture("devatka") {}
     std::shared_ptr<BVMDevatka> model() const { return game->devatka(); }
     BVMDevatkaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
     size_t laid() const { return static_cast<size_t>(model()->m_field->cardCountNoGap()); }

@@ -4,45 +4,15 @@
 #include "tests/joker/BVJokerFixture.h"
 
 #include "tests/service/BVServiceJoker.h"
-#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVServiceTableFixture.h"
 
 namespace BV::Test::Joker {
 namespace {
 
-struct JokerService : ::testing::Test {
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    BVPackPeerTableJoin joins{peer};
-    BVServiceJoker service{peer, joins};
-    std::shared_ptr<ProbeJoker> game = std::make_shared<ProbeJoker>();
-    std::shared_ptr<JokerWindow> window = std::make_shared<JokerWindow>();
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("joker", 1, 1);
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
-
-    JokerService()
-    {
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("joker"));
-        signedIn = client.signInGuest();
-        joins.admit("/joker/1/1");
-    }
-    ~JokerService() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+struct JokerService : BVServiceTableFixture<BVServiceJoker, ProbeJoker, JokerWindow> {
+    JokerService() : BVServiceTableFixture("joker") {}
     std::shared_ptr<BVMJoker> model() const { return game->joker(); }
     BVMJokerPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
 };
 
 TEST_F(JokerService, AShortDealFromTheBidsToTheRoundEnd)

@@ -5,7 +5,7 @@
 #include "tests/preference/BVPrefFixture.h"
 
 #include "tests/service/BVServicePref.h"
-#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVServiceTableFixture.h"
 
 #include <algorithm>
 #include <sstream>
@@ -14,44 +14,15 @@
 namespace BV::Test::Pref {
 namespace {
 
-struct PrefService : ::testing::Test {
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    BVPackPeerTableJoin joins{peer};
-    BVServicePref service{peer, joins};
-    std::shared_ptr<ProbePref> game = std::make_shared<ProbePref>();
-    std::shared_ptr<PrefWindow> window = std::make_shared<PrefWindow>();
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("preference", 1, 1);
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
+struct PrefService : BVServiceTableFixture<BVServicePref, ProbePref, PrefWindow> {
     // Each seat's hand view records the card properties the client sets: its own offer.
     std::vector<std::shared_ptr<RecordingHandView>> hands{std::make_shared<RecordingHandView>(),
                                                           std::make_shared<RecordingHandView>(),
                                                           std::make_shared<RecordingHandView>()};
-    bool signedIn = false;
 
-    PrefService()
-    {
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("preference"));
-        signedIn = client.signInGuest();
-        joins.admit("/preference/1/1");
-    }
-    ~PrefService() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+    PrefService() : BVServiceTableFixture("preference") {}
     std::shared_ptr<BVMPref> model() const { return game->pref(); }
     BVMPrefPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
     std::vector<int32_t> offered() const
     {
         return service.withDeal([](const BVServicePrefDeal& d) { return d.offered(); });

@@ -4,45 +4,15 @@
 #include "tests/thousand/BVTysachaFixture.h"
 
 #include "tests/service/BVServiceThousand.h"
-#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVServiceTableFixture.h"
 
 namespace BV::Test::Tysacha {
 namespace {
 
-struct TysachaService : ::testing::Test {
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    BVPackPeerTableJoin joins{peer};
-    BVServiceThousand service{peer, joins};
-    std::shared_ptr<ProbeTysacha> game = std::make_shared<ProbeTysacha>();
-    std::shared_ptr<TysachaWindow> window = std::make_shared<TysachaWindow>();
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("thousand", 1, 1);
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
-
-    TysachaService()
-    {
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter("thousand"));
-        signedIn = client.signInGuest();
-        joins.admit("/thousand/1/1");
-    }
-    ~TysachaService() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
+struct TysachaService : BVServiceTableFixture<BVServiceThousand, ProbeTysacha, TysachaWindow> {
+    TysachaService() : BVServiceTableFixture("thousand") {}
     std::shared_ptr<BVMTysacha> model() const { return game->tysacha(); }
     BVMTysachaPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
 };
 
 TEST_F(TysachaService, AShortDealFromTheBidToTheRoundEnd)
