@@ -33,7 +33,8 @@ void kindsBand(BVVGameChatModal& panel, const BVNodePtr& page, bool win, BVNodeP
         t.setOffsetMax({kind ? 0.0f : -Style::gap / 2.0f, 0.0f});
         auto button = Kit::button(b, Kit::ButtonKind::Secondary);
         auto l = Kit::label(b->addChild(std::string(name) + "Label"), Style::textSmall);
-        Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        Kit::fill(l->node(), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+        l->setOverflow(Platform::BVLabel::Overflow::Wrap); // a narrow panel: the caption takes two lines
         l->setText(kind ? panel.localizable("top.topWin50", "Best winners") : panel.localizable("top.top50", "Best players"));
         button->onClick.add([w, kind = kind] {
             auto n = w.lock();

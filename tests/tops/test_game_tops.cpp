@@ -33,6 +33,7 @@ using namespace BV::Test;
 namespace {
 
 const std::string kGame = "durak2_podkidnoy";
+const std::string kLongNick = "Очень длинное имя игрока";
 
 class GameTopsTest : public BVTopsTest {
 protected:
@@ -161,7 +162,7 @@ protected:
         for (int32_t id = 201; id <= 212; ++id)
             users[id] = "nick=\"User" + std::to_string(id) + "\"";
         for (int32_t id = 2001; id <= 2012; ++id)
-            users[id] = "nick=\"" + Common::BVCommon::urlEncode("Очень длинное имя игрока " + std::to_string(id)) + "\"";
+            users[id] = "nick=\"" + Common::BVCommon::urlEncode(kLongNick + " " + std::to_string(id)) + "\"";
         a.peer.serveUsers(users);
     }
     void TearDown() override
@@ -177,6 +178,17 @@ protected:
             BVGeometryCheck checker(BVGeometryCheck::Device{scale, profile.safeArea});
             checker.setBackdrop(Views::Style::background);
             return BVGeometryCheck::describe(checker.check(panel->node()));
+        });
+    }
+    // The long nicks shown on a page (they come with the users' profiles, after the rows).
+    size_t longNicks(const Platform::BVNodePtr& page)
+    {
+        return a.with([&] {
+            size_t n = 0;
+            if (page && page->activeInHierarchy())
+                for (const auto& l : page->componentsInChildren<Platform::BVLabel>(false))
+                    n += l->text().find(kLongNick) != std::string::npos;
+            return n;
         });
     }
     // The panel drawn in a window of the profile, to be looked at.
@@ -204,12 +216,14 @@ TEST_P(GameTopsGeometry, ThePanelWithTheTopsFitsTheDevice)
 {
     openPanel(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
     a.with([&] { panel->switchToTop(); });
-    ASSERT_TRUE(settle([&] { return rate->top() && rate->m_users.size() >= 12; }));
+    ASSERT_TRUE(settle([&] { return rate->top() && rate->m_users.size() >= 12 && longNicks(panel->topTab) >= 6; }))
+        << longNicks(panel->topTab) << " long nicks";
     EXPECT_EQ(check(), "") << GetParam() << " rating page";
     shot("game-tops-rate");
     readThrough();
     a.with([&] { panel->showTop2Tab(); });
-    ASSERT_TRUE(settle([&] { return win->top() && win->m_users.size() >= 12; })) << win->m_users.size() << " " << (win->top() != nullptr);
+    ASSERT_TRUE(settle([&] { return win->top() && win->m_users.size() >= 12 && longNicks(panel->top2Tab) >= 6; }))
+        << longNicks(panel->top2Tab) << " long nicks";
     EXPECT_EQ(check(), "") << GetParam() << " win page";
     shot("game-tops-win");
 }
