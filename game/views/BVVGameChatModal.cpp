@@ -4,11 +4,14 @@
 #include "game/views/BVVGameChatRoom.h"
 #include "ui/modals/BVVModalManager.h"
 
+#include <map>
+
 namespace BV::Game {
 
 namespace {
 struct FillerSlot {
     BVVGameChatModal::Filler filler;
+    std::map<std::string, BVVGameChatModal::Filler> areas;
 };
 std::shared_ptr<FillerSlot> fillerSlot()
 {
@@ -18,13 +21,28 @@ std::shared_ptr<FillerSlot> fillerSlot()
 
 void BVVGameChatModal::setFiller(Filler filler) { fillerSlot()->filler = std::move(filler); }
 
+void BVVGameChatModal::addFiller(const std::string& area, Filler filler)
+{
+    auto slot = fillerSlot();
+    if (filler)
+        slot->areas[area] = std::move(filler);
+    else
+        slot->areas.erase(area);
+}
+
 void BVVGameChatModal::fillPanes()
 {
     if (m_filled)
         return;
     m_filled = true;
-    if (auto f = fillerSlot()->filler)
+    auto slot = fillerSlot();
+    // Copies: a filler may replace the fillers.
+    auto f = slot->filler;
+    auto areas = slot->areas;
+    if (f)
         f(*this);
+    for (auto& [area, fill] : areas)
+        fill(*this);
 }
 
 void BVVGameChatModal::onAwake()

@@ -3,7 +3,8 @@
 // tops and competition and the table's information, on tabs switched by selectors. The chat,
 // contacts, tops and competition contents come from the chat and profile areas through the
 // IBVVGameChatPane seam: the calling client's filler (setFiller) builds them into the chat and
-// contacts pages when the panel wakes. The panel only switches tabs and pages. Closing retires it.
+// contacts pages when the panel wakes, another area's (addFiller) its own pages after it. The
+// panel only switches tabs and pages. Closing retires it.
 
 #include "ui/modals/BVVModal.h"
 
@@ -66,6 +67,8 @@ public:
     void fillPanes();
     using Filler = std::function<void(BVVGameChatModal&)>;
     static void setFiller(Filler filler);
+    // Another area's filler (the tops), run after the client's; one per area, null removes it.
+    static void addFiller(const std::string& area, Filler filler);
 
     std::shared_ptr<IBVVGameChatPane> m_chat, m_contacts;
     // The page each tab shows (chat, information, contacts); the filler puts its views in them.

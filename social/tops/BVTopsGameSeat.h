@@ -1,56 +1,46 @@
 #pragma once
-// BVTopsGameSeat: the game's tops in a table's chat panel. A "Tops" button in the panel's head
-// opens a page of the two combined tops views (rating and win kind, one shown at a time), each
-// opened on the table's game the first time it shows; the button then leads back to the chat.
-// BVVGameTops is that page. Main thread.
+// BVTopsGameSeat: the game's tops on a table's side panel: the rating kind's combined view on
+// the panel's top page, the win kind's on its second top page, each opened on the table's game
+// the first time its page shows. A band over each page switches between the two (the panel's
+// showTopTab and showTop2Tab). BVVGameTopOpener does the opening. Main thread.
 
-#include "ui/view/BVVObject.h"
-
-#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVComponent.h"
 
 #include <memory>
 #include <string>
 
 namespace BV::Game {
-class BVVGameChat;
+class BVVGameChatModal;
 }
 
 namespace BV::Social {
 
 class BVVTop;
 
-class BVVGameTops : public Views::BVVObject {
+// On a tops view's node: opens the game's top on the view the first time the view shows.
+class BVVGameTopOpener : public Platform::BVComponent {
 public:
-    BVVGameTops() : BVVObject("BVVGameTops") {}
+    BVVGameTopOpener() : BVComponent("BVVGameTopOpener") {}
 
-    // The head's button: the tops page, or back to the chat.
-    void toggle();
-    // One of the page's two kinds (opened on the game the first time).
-    void showKind(bool win);
-    bool isShown() const;
+    void sceneEnable() override;
+    bool scenePerFrame() const override { return false; }
+    bool opened() const { return m_opened; }
 
-    std::shared_ptr<BVVTop> m_rate, m_win;
-    Platform::BVNodePtr m_rateMark, m_winMark;
-    std::shared_ptr<Platform::BVLabel> m_buttonLabel;
-    // The panel's title (a sibling's): it names the page shown.
-    std::weak_ptr<Platform::BVLabel> m_title;
-    // The panel's chat and contacts pages: siblings, not owned.
-    std::weak_ptr<Platform::BVNode> m_chatPage, m_contactPage;
-    // The table's game ("" when none is on screen).
+    std::weak_ptr<BVVTop> m_view;
+    // The table's game; "" asks the navigator for the game on screen when the view shows.
     std::string m_game;
 
 private:
-    bool m_rateOpened = false, m_winOpened = false;
-    bool m_contactWasShown = false;
-    std::string m_chatTitle;
+    bool m_opened = false;
 };
 
 class BVTopsGameSeat {
 public:
-    // Hooks the page into every chat panel of this client (once is enough; again replaces).
+    // Fills every side panel of this client with the tops (once is enough; again replaces).
     static void install();
-    // Adds the button and the page to one panel; nothing when the panel has no head.
-    static std::shared_ptr<BVVGameTops> connect(Game::BVVGameChat& modal);
+    // Builds the two views into one panel; false when the panel has no top page or the tops
+    // templates are missing. A panel without a second top page gets one beside the first.
+    static bool fill(Game::BVVGameChatModal& panel);
 };
 
 } // namespace BV::Social

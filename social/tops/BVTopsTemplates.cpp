@@ -812,7 +812,7 @@ void BVTopsTemplates::registerAll()
 void BVTopsTemplates::fill(Views::BVVPrefabStorage& storage)
 {
     registerAll();
-    BVTopsGameSeat::install(); // the tops page of a table's chat panel
+    BVTopsGameSeat::install(); // the tops on a table's side panel
     auto& lib = Platform::BVTemplateLibrary::current();
     auto held = [](const std::vector<BVTemplatePtr>& list, const std::string& name) {
         for (const auto& t : list)

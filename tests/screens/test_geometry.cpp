@@ -443,18 +443,6 @@ struct GeometryClient {
             fillInputs();
             client.frames(3);
             record(tmpl->name(), client.with([&] { return modal->node(); }));
-            // A table's chat panel also shows the game's tops on its own page (the game's rows
-            // are not awaited: the game window closes its chat panel away from a table).
-            auto modalNode = client.with([&] { return modal->node(); });
-            if (auto tops = named(modalNode, "TopsButton")) {
-                const bool pressed = press(tops);
-                client.frames(3);
-                auto page = named(modalNode, "TopGame");
-                if (pressed && page && client.with([&] { return shownTexts(page); }) > 0)
-                    record(tmpl->name() + "+tops", modalNode);
-                else
-                    seen.push_back({tmpl->name() + "+tops", {}, "the tops page did not show"});
-            }
             client.with([&] {
                 if (auto manager = BV::Views::BVVModalManager::manager())
                     manager->modalHide(modal);
