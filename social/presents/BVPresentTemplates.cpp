@@ -915,7 +915,10 @@ void BVPresentTemplates::contactsLineItem(BVVContactsMessage& line, const BVNode
     std::weak_ptr<BVNode> w = n;
     if (award) {
         auto c = n->addComponent<BVVUserAwardCell>();
-        c->AwardIconPlace = n;
+        // The icon goes in a child: the cell holding its own node would keep both alive.
+        auto icon = n->addChild("Icon");
+        Kit::fill(icon);
+        c->AwardIconPlace = icon;
         c->m_iconTemplate = awardIcon();
         line.m_award = [w](const Models::BVMUserAwardPtr& a) {
             if (auto at = w.lock())
@@ -925,7 +928,9 @@ void BVPresentTemplates::contactsLineItem(BVVContactsMessage& line, const BVNode
         return;
     }
     auto c = n->addComponent<BVVUserGiftCell>();
-    c->GiftIconPlace = n;
+    auto icon = n->addChild("Icon");
+    Kit::fill(icon);
+    c->GiftIconPlace = icon;
     c->m_iconTemplate = giftIcon();
     line.m_gift = [w](const Models::BVMUserGiftPtr& g) {
         if (auto at = w.lock())

@@ -68,7 +68,9 @@ void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inse
 class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
-    BVNodePtr m_table, m_boxes, m_seats, m_left, m_right;
+    BVNodePtr m_table, m_boxes, m_left, m_right;
+    // The seats' layout is the area's parent: held weakly, else the two keep each other alive.
+    std::weak_ptr<Platform::BVNode> m_seats;
     void sceneLateUpdate() override
     {
         auto n = node();
@@ -77,8 +79,8 @@ public:
             return;
         const Platform::BVRect r = area->worldRect();
         float top = 0.0f, bottom = 0.0f, minX = r.x + r.width, maxX = r.x;
-        if (m_seats)
-            for (const auto& layout : m_seats->children()) {
+        if (auto seats = m_seats.lock())
+            for (const auto& layout : seats->children()) {
                 if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
                     continue;
                 for (const auto& seat : layout->children()) {
