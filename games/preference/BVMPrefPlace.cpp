@@ -411,15 +411,19 @@ void BVMPrefPlaceBase::hitCardWithDelay(const BVCardPtr& card, float delay)
     if (!card || prefState() != BVPrefStateGame || !m_gamePref || !m_hand || m_hand->cardPos(card) < 0)
         return;
     auto field = m_gamePref->m_roundField;
-    if (!field || field->cardCountNoGap() > 2)
+    if (!field || field->cardCountNoGap() > 2) {
+        logErr("card " + std::to_string(card->id()) + " not laid: the trick on the table is full");
         return;
+    }
     const int32_t mine = m_hand->cardCountNoGap();
     auto* next = neighbour(1);
     auto* prev = neighbour(-1);
     const bool behindNext = next && next != this && next->m_hand && mine < next->m_hand->cardCountNoGap();
     const bool behindPrev = prev && prev != this && prev->m_hand && mine < prev->m_hand->cardCountNoGap();
-    if (behindNext && behindPrev)
+    if (behindNext && behindPrev) {
+        logErr("card " + std::to_string(card->id()) + " not laid: this seat already played to the trick");
         return;
+    }
     card->move(m_hand, field, id() - 1, delay);
     if (auto s = prefSounds())
         s->playCardPut(delay, 1.0f);
