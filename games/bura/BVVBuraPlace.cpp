@@ -90,10 +90,10 @@ void BVVBuraPlace::onStart()
     if (!seat || !game || !node())
         return;
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
-        m_hand = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
-        // Under the seat's badge and labels.
-        if (m_hand && m_hand->node())
-            m_hand->node()->setSiblingIndex(0);
+        auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+        if (fan)
+            Common::fanBesideBadge(*fan, node(), m_align);
+        m_hand = fan;
     }
     if (!m_trick && seat->m_trick && !seat->m_trick->view())
         m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node(), "Trash", false);

@@ -116,10 +116,10 @@ void BVVDurakPlace::onStart()
         if (m_placeBase && m_placeBase->m_user && m_placeBase->m_user->m_nick)
             m_placeBase->m_user->m_nick->setAlignment(Platform::BVLabel::Alignment::UpperCenter);
     if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
-        m_hand = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
-        // Under the seat's badge and labels.
-        if (m_hand && m_hand->node())
-            m_hand->node()->setSiblingIndex(0);
+        auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+        if (fan)
+            Common::fanBesideBadge(*fan, node(), m_align);
+        m_hand = fan;
     }
 }
 

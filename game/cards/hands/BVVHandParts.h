@@ -147,6 +147,33 @@ inline bool insideMark(Platform::BVVector2 p, Platform::BVVector2 c, Platform::B
     return std::fabs(p.x - c.x) < size.x / 2.0f && std::fabs(p.y - c.y) < size.y / 2.0f;
 }
 
+// Another player's fan, laid below the seat's badge and labels and pushed out from the seat
+// towards the table's middle (the seat's alignment "L", "R", "U..." or "D..." says which way), so
+// that the pieces show beside the badge rather than hidden under it.
+template <class Fan>
+void fanBesideBadge(Fan& fan, const Platform::BVNodePtr& seat, const std::string& align)
+{
+    auto n = fan.node();
+    if (!n || !seat)
+        return;
+    n->setSiblingIndex(0);
+    const auto r = seat->worldRect();
+    const auto sc = seat->lossyScale();
+    const float w = sc.x > 0.0f ? r.width / sc.x : 0.0f, h = sc.y > 0.0f ? r.height / sc.y : 0.0f;
+    const auto at = n->transform().anchoredPosition();
+    float dx = 0.0f, dy = 0.0f;
+    if (align == "L")
+        dx = 0.6f * w;
+    else if (align == "R")
+        dx = -0.6f * w;
+    else if (!align.empty() && align[0] == 'U')
+        dy = -0.6f * h;
+    else if (!align.empty() && align[0] == 'D')
+        dy = 0.6f * h;
+    fan.moveTo(at.x + dx, at.y + dy);
+    fan.restore();
+}
+
 // The list of a delayed layout, held weakly (a piece gone by then is an empty entry).
 template <class V>
 struct BVVLayoutList : BV::Common::BVObject {

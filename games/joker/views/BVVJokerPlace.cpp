@@ -7,6 +7,7 @@
 
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "games/joker/BVMJoker.h"
 
@@ -47,27 +48,8 @@ void BVVJokerSeatParts::attachCards(BVVGamePlace& view, BVMJokerPlaceBase* seat,
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
         if (!own) {
             auto fan = Card::BVVCardHandFan::handFan(seat->m_hand, game, node);
-            if (fan && fan->node()) {
-                // Below the seat's badge and labels, pushed out towards the table's middle so
-                // that the cards show beside the badge rather than hidden under it.
-                fan->node()->setSiblingIndex(0);
-                const auto r = node->worldRect();
-                const auto sc = node->lossyScale();
-                const float w = sc.x > 0.0f ? r.width / sc.x : 0.0f, h = sc.y > 0.0f ? r.height / sc.y : 0.0f;
-                const std::string& a = view.m_align;
-                const auto at = fan->node()->transform().anchoredPosition();
-                float dx = 0.0f, dy = 0.0f;
-                if (a == "L")
-                    dx = 0.6f * w;
-                else if (a == "R")
-                    dx = -0.6f * w;
-                else if (!a.empty() && a[0] == 'U')
-                    dy = -0.6f * h;
-                else if (!a.empty() && a[0] == 'D')
-                    dy = 0.6f * h;
-                fan->moveTo(at.x + dx, at.y + dy);
-                fan->restore();
-            }
+            if (fan)
+                Common::fanBesideBadge(*fan, node, view.m_align);
             m_hand = fan;
         } else {
             const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
