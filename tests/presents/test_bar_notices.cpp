@@ -65,12 +65,11 @@ TEST(BarNotices, AWaitingAwardOrGiftShowsItsButtonWhichOpensTheOwnList)
         EXPECT_FALSE(c.client.with([&] { return shownNotice(c.client.scene(), k.award) != nullptr; }));
         ASSERT_TRUE(c.service.push(k.path, "<contact guid=\"n\" userFrom=\"501\" message=\"" +
                                                std::to_string(k.record) + "\"/>"));
-        std::shared_ptr<Platform::BVButton> button;
+        // Found and pressed in one step: the bar may lay itself out again between two steps.
         ASSERT_TRUE(c.until([&] {
-            button = shownNotice(c.client.scene(), k.award);
-            return button != nullptr && c.settled();
-        })) << "the bar shows no notice";
-        EXPECT_TRUE(c.client.with([&] { return Platform::BVSceneProbe(c.client.scene()).press(button->node()); }));
+            auto button = shownNotice(c.client.scene(), k.award);
+            return button && c.settled() && Platform::BVSceneProbe(c.client.scene()).press(button->node());
+        })) << "the bar shows no notice to press";
         ASSERT_TRUE(c.until([&] {
             auto* top = c.top();
             return top && top->className() == k.screen && c.settled();
