@@ -59,6 +59,24 @@ public:
         takeOverSeat(**node, *seat);
         return seat;
     }
+    // The seat template "<prefix>_<key>" of a game, registered once: the shared seat with the
+    // game's `My` view on my seat ("MY") and its `Other` view on the others'.
+    template <class My, class Other>
+    static Platform::BVTemplatePtr seatTemplateAs(const std::string& prefix, const std::string& key)
+    {
+        auto& lib = Platform::BVTemplateLibrary::current();
+        const std::string name = prefix + "_" + key;
+        if (auto t = lib.get(name))
+            return t;
+        return lib.add(name, [key] {
+            Platform::BVNodePtr n;
+            if (key == "MY")
+                buildSeatAs<My>(key, &n);
+            else
+                buildSeatAs<Other>(key, &n);
+            return n;
+        });
+    }
     // The table's rectangles that card views take their size from get their "card" spot of
     // `card` (a rectangle without one would draw its cards at no size).
     static void addCardSpots(const Platform::BVNodePtr& layer, const std::vector<const char*>& names,

@@ -38,18 +38,7 @@ Platform::BVNodePtr band(const Platform::BVNodePtr& parent, const char* name, fl
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    const std::string name = "BVVBuraSeat_" + key;
-    if (auto t = lib.get(name))
-        return t;
-    return lib.add(name, [key] {
-        Platform::BVNodePtr n;
-        if (key == "MY")
-            BVVGameTemplates::buildSeatAs<BVVBuraPlaceMy>(key, &n);
-        else
-            BVVGameTemplates::buildSeatAs<BVVBuraPlace>(key, &n);
-        return n;
-    });
+    return BVVGameTemplates::seatTemplateAs<BVVBuraPlaceMy, BVVBuraPlace>("BVVBuraSeat", key);
 }
 
 // The shared table with the Bura seats and the places of the stock, the trump suit, the trick

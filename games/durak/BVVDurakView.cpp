@@ -27,18 +27,7 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    const std::string name = "BVVDurakSeat_" + key;
-    if (auto t = lib.get(name))
-        return t;
-    return lib.add(name, [key] {
-        Platform::BVNodePtr n;
-        if (key == "MY")
-            BVVGameTemplates::buildSeatAs<BVVDurakPlaceMy>(key, &n);
-        else
-            BVVGameTemplates::buildSeatAs<BVVDurakPlace>(key, &n);
-        return n;
-    });
+    return BVVGameTemplates::seatTemplateAs<BVVDurakPlaceMy, BVVDurakPlace>("BVVDurakSeat", key);
 }
 
 // The shared table with the Durak seats and the places of the stock, its counter, the trump,

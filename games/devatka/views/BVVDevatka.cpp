@@ -28,25 +28,9 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 }
 
 // The shared seat template of `key` with its seat view taken over by the Devatka one.
-template <class Seat>
-Platform::BVNodePtr buildSeat(const std::string& key)
-{
-    Platform::BVNodePtr n;
-    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
-    if (!seat)
-        return n;
-    return n;
-}
-
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    const std::string name = "BVVDevatkaSeat_" + key;
-    if (auto t = lib.get(name))
-        return t;
-    if (key == "MY")
-        return lib.add(name, [] { return buildSeat<BVVDevatkaPlaceMy>("MY"); });
-    return lib.add(name, [key] { return buildSeat<BVVDevatkaPlace>(key); });
+    return BVVGameTemplates::seatTemplateAs<BVVDevatkaPlaceMy, BVVDevatkaPlace>("BVVDevatkaSeat", key);
 }
 
 Platform::BVNodePtr buildView()

@@ -39,18 +39,7 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    const std::string name = "BVVJokerSeat_" + key;
-    if (auto t = lib.get(name))
-        return t;
-    return lib.add(name, [key] {
-        Platform::BVNodePtr n;
-        if (key == "MY")
-            BVVGameTemplates::buildSeatAs<Place::BVVJokerPlaceMy>(key, &n);
-        else
-            BVVGameTemplates::buildSeatAs<Place::BVVJokerPlace>(key, &n);
-        return n;
-    });
+    return BVVGameTemplates::seatTemplateAs<Place::BVVJokerPlaceMy, Place::BVVJokerPlace>("BVVJokerSeat", key);
 }
 
 Platform::BVNodePtr buildView()

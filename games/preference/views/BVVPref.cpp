@@ -46,18 +46,7 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    const std::string name = "BVVPrefSeat_" + key;
-    if (auto t = lib.get(name))
-        return t;
-    return lib.add(name, [key] {
-        Platform::BVNodePtr n;
-        if (key == "MY")
-            BVVGameTemplates::buildSeatAs<Place::BVVPrefPlaceMy>(key, &n);
-        else
-            BVVGameTemplates::buildSeatAs<Place::BVVPrefPlace>(key, &n);
-        return n;
-    });
+    return BVVGameTemplates::seatTemplateAs<Place::BVVPrefPlaceMy, Place::BVVPrefPlace>("BVVPrefSeat", key);
 }
 
 void buildAutoPanel(BVVPref& view, const Platform::BVNodePtr& layer)
