@@ -16,8 +16,6 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
-#include <algorithm>
-
 namespace BV::Game::Joker {
 
 namespace Card = Common::Card;

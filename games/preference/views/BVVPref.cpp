@@ -19,8 +19,6 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrash.h"
 
-#include <algorithm>
-
 namespace BV::Game::Pref {
 
 namespace Card = Common::Card;

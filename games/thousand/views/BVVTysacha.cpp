@@ -14,8 +14,6 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
-#include <algorithm>
-
 namespace BV::Game::Tysacha {
 
 namespace Card = Common::Card;
