@@ -59,19 +59,9 @@ void BVMDebertzContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 
 // ---- Seats
 
-Place::BVMDebertzPlaceBase* BVMDebertz::seatAt(int32_t index) const
-{
-    return dynamic_cast<Place::BVMDebertzPlaceBase*>(placeAt(index).get());
-}
-
 Place::BVMDebertzPlaceBase* BVMDebertz::seatById(int32_t id) const
 {
     return dynamic_cast<Place::BVMDebertzPlaceBase*>(placeById(id).get());
-}
-
-Place::BVMDebertzPlaceMy* BVMDebertz::seatMy() const
-{
-    return dynamic_cast<Place::BVMDebertzPlaceMy*>(placeMy().get());
 }
 
 // ---- Life cycle

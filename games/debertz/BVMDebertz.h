@@ -7,6 +7,7 @@
 // reply BVMDebertzContext keeps. Main thread only.
 
 #include "games/debertz/BVDebertzFramework.h"
+#include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVCardOrders.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"
@@ -34,7 +35,7 @@ public:
 
 } // namespace Context
 
-class BVMDebertz : public BVMGame {
+class BVMDebertz : public BVMGameSeatsOf<Place::BVMDebertzPlaceBase, Place::BVMDebertzPlaceMy> {
 public:
     static constexpr int32_t stateNone = 0;
     static constexpr int32_t stateTrump = 1;
@@ -45,13 +46,12 @@ public:
     static constexpr int32_t kFresId = 10003;
     static constexpr int32_t kDeckSize = 36;
 
-    BVMDebertz() : BVMGame("BVMDebertz") {}
+    BVMDebertz() : BVMGameSeatsOf("BVMDebertz") {}
     static std::shared_ptr<BVMDebertz> debertz() { return std::make_shared<BVMDebertz>(); }
 
     // ---- Seats
-    Place::BVMDebertzPlaceBase* seatAt(int32_t index) const;
+    // The seat at place `id` (the places count from 1 in the seats' order).
     Place::BVMDebertzPlaceBase* seatById(int32_t id) const;
-    Place::BVMDebertzPlaceMy* seatMy() const;
     IBVVDebertz* debertzView() const { return m_debertz.lock().get(); }
 
     // ---- Framework hooks

@@ -20,27 +20,9 @@ void BVMDevatkaContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 }
 } // namespace Context
 
-BVMDevatka::BVMDevatka() : BVMGame("BVMDevatka"), m_orders(std::make_shared<Card::BVCardOrders>()) {}
+BVMDevatka::BVMDevatka() : BVMGameSeatsOf("BVMDevatka"), m_orders(std::make_shared<Card::BVCardOrders>()) {}
 
 // ---- Seats
-
-BVDevatkaSeat* BVMDevatka::seatAt(int32_t index) const
-{
-    return dynamic_cast<BVDevatkaSeat*>(placeAt(index).get());
-}
-
-BVDevatkaSeat* BVMDevatka::seatById(int32_t id) const
-{
-    for (const auto& s : m_places)
-        if (s->id() == id)
-            return dynamic_cast<BVDevatkaSeat*>(s.get());
-    return nullptr;
-}
-
-BVMDevatkaPlaceMy* BVMDevatka::seatMy() const
-{
-    return dynamic_cast<BVMDevatkaPlaceMy*>(placeMy().get());
-}
 
 BVMGamePlacePtr BVMDevatka::placeNew(const BVMPlacePtr& place)
 {

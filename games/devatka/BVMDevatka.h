@@ -6,6 +6,7 @@
 // "data.game" element). Main thread only.
 
 #include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVCardOrders.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"
@@ -36,14 +37,11 @@ public:
     virtual void highlightOnly(const BVCardPtr& card) = 0;
 };
 
-class BVMDevatka : public BVMGame {
+class BVMDevatka : public BVMGameSeatsOf<BVDevatkaSeat, BVMDevatkaPlaceMy> {
 public:
     BVMDevatka();
 
     // ---- Seats
-    BVDevatkaSeat* seatAt(int32_t index) const;
-    BVDevatkaSeat* seatById(int32_t id) const;
-    BVMDevatkaPlaceMy* seatMy() const;
 
     // ---- Plays
     // The user plays a card of the own hand: the record goes out and the card is laid at once.

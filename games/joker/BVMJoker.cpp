@@ -115,24 +115,6 @@ std::string BVMJoker::standardList(const std::string& local, size_t from, int32_
 
 // ---- Seats
 
-BVMJokerPlaceBase* BVMJoker::seatAt(int32_t index) const
-{
-    return dynamic_cast<BVMJokerPlaceBase*>(placeAt(index).get());
-}
-
-BVMJokerPlaceBase* BVMJoker::seatById(int32_t id) const
-{
-    for (const auto& s : m_places)
-        if (s->id() == id)
-            return dynamic_cast<BVMJokerPlaceBase*>(s.get());
-    return nullptr;
-}
-
-BVMJokerPlaceMy* BVMJoker::seatMy() const
-{
-    return dynamic_cast<BVMJokerPlaceMy*>(placeMy().get());
-}
-
 int32_t BVMJoker::fieldCount() const
 {
     return m_field ? m_field->cardCountNoGap() : 0;

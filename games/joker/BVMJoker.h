@@ -7,6 +7,7 @@
 // (BVMJokerContext keeps its "data.game.joker" element). Main thread only.
 
 #include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"
 #include "game/cards/BVMCardTrash.h"
@@ -32,7 +33,7 @@ public:
     BVDataPtr m_dataJoker;
 };
 
-class BVMJoker : public BVMGame {
+class BVMJoker : public BVMGameSeatsOf<BVMJokerPlaceBase, BVMJokerPlaceMy> {
 public:
     static constexpr int32_t stateNone = 0;
     static constexpr int32_t stateAce = 1;
@@ -46,7 +47,7 @@ public:
     static constexpr int32_t kJokerSpades = 5;
     static constexpr int32_t kJokerClubs = 18;
 
-    BVMJoker() : BVMGame("BVMJoker") {}
+    BVMJoker() : BVMGameSeatsOf("BVMJoker") {}
 
     // ---- Card ids. An id outside the table (0..36, 0..52) reads as 0, a face-down card.
     static int32_t cardLocalToStandard(int32_t card);
@@ -60,9 +61,6 @@ public:
     std::string standardList(const std::string& local, size_t from, int32_t count) const;
 
     // ---- Seats
-    BVMJokerPlaceBase* seatAt(int32_t index) const;
-    BVMJokerPlaceBase* seatById(int32_t id) const;
-    BVMJokerPlaceMy* seatMy() const;
     // Real cards on the field (placeholders do not count).
     int32_t fieldCount() const;
     // The card at a field spot, none for a spot past the field's end or a placeholder.

@@ -64,24 +64,6 @@ void BVMPrefContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 
 // ---- Seats
 
-BVMPrefPlaceBase* BVMPref::seatAt(int32_t index) const
-{
-    return dynamic_cast<BVMPrefPlaceBase*>(placeAt(index).get());
-}
-
-BVMPrefPlaceBase* BVMPref::seatById(int32_t id) const
-{
-    for (const auto& s : m_places)
-        if (s->id() == id)
-            return dynamic_cast<BVMPrefPlaceBase*>(s.get());
-    return nullptr;
-}
-
-BVMPrefPlaceMy* BVMPref::seatMy() const
-{
-    return dynamic_cast<BVMPrefPlaceMy*>(placeMy().get());
-}
-
 BVMPrefPlaceBase* BVMPref::getDeclarerPlace() const
 {
     if (m_state <= BVPrefStateTorgovlya)

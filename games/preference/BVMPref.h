@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include "games/preference/BVPrefFramework.h"
+#include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"
 #include "game/cards/BVMCardTrash.h"
@@ -29,14 +30,14 @@ public:
     BVDataPtr m_dataPref;
 };
 
-class BVMPref : public BVMGame {
+class BVMPref : public BVMGameSeatsOf<BVMPrefPlaceBase, BVMPrefPlaceMy> {
 public:
     static constexpr int32_t kRoundFieldId = 10001;
     static constexpr int32_t kDeckId = 10002;
     static constexpr int32_t kPrikupId = 10003;
     static constexpr int32_t kLineFieldId = 10004;
 
-    BVMPref() : BVMGame("BVMPref") {}
+    BVMPref() : BVMGameSeatsOf("BVMPref") {}
 
     // ---- Contract arithmetic
     static int32_t rangOfTheBid(int32_t bid) { return Pref::rangOfTheBid(bid); }
@@ -48,9 +49,6 @@ public:
     }
 
     // ---- Seats
-    BVMPrefPlaceBase* seatAt(int32_t index) const;
-    BVMPrefPlaceBase* seatById(int32_t id) const;
-    BVMPrefPlaceMy* seatMy() const;
     BVMPrefPlaceBase* getDeclarerPlace() const;
     BVMPrefPlaceBase* getWhistPlace() const;
     BVMPrefPlaceBase* getPassPlace() const;

@@ -47,19 +47,9 @@ void BVMTysachaContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 
 // ---- Seats
 
-Place::BVMTysachaPlaceBase* BVMTysacha::seatAt(int32_t index) const
-{
-    return dynamic_cast<Place::BVMTysachaPlaceBase*>(placeAt(index).get());
-}
-
 Place::BVMTysachaPlaceBase* BVMTysacha::seatById(int32_t id) const
 {
     return dynamic_cast<Place::BVMTysachaPlaceBase*>(placeById(id).get());
-}
-
-Place::BVMTysachaPlaceMy* BVMTysacha::seatMy() const
-{
-    return dynamic_cast<Place::BVMTysachaPlaceMy*>(placeMy().get());
 }
 
 // ---- Life cycle

@@ -6,6 +6,7 @@
 // reply BVMTysachaContext keeps. Main thread only.
 
 #include "games/thousand/BVTysachaFramework.h"
+#include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"
 #include "game/cards/BVMCardTrash.h"
@@ -32,7 +33,7 @@ public:
 
 } // namespace Context
 
-class BVMTysacha : public BVMGame {
+class BVMTysacha : public BVMGameSeatsOf<Place::BVMTysachaPlaceBase, Place::BVMTysachaPlaceMy> {
 public:
     static constexpr int32_t stageNone = 0;
     static constexpr int32_t stageTorg = 1;
@@ -42,12 +43,11 @@ public:
     static constexpr int32_t kFieldId = 10001;
     static constexpr int32_t kDeckId = 10002;
 
-    BVMTysacha() : BVMGame("BVMTysacha") {}
+    BVMTysacha() : BVMGameSeatsOf("BVMTysacha") {}
 
     // ---- Seats
-    Place::BVMTysachaPlaceBase* seatAt(int32_t index) const;
+    // The seat at place `id` (the places count from 1 in the seats' order).
     Place::BVMTysachaPlaceBase* seatById(int32_t id) const;
-    Place::BVMTysachaPlaceMy* seatMy() const;
     IBVVTysacha* tysachaView() const { return m_tysacha.lock().get(); }
 
     // ---- Framework hooks

@@ -8,6 +8,9 @@
 // The session fixture first: its types name BV::Common before the card toolkit opens
 // BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
+#include "tests/support/BVCardGameParts.h"
+#include "tests/support/BVCentralizedHarness.h"
+#include "tests/support/BVRecordingHand.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAdapterStandard.h"
@@ -40,8 +43,8 @@ using namespace BV::Game::Debertz;
 using namespace BV::Game::Debertz::Place;
 using Attrs = BVPackPeerCentralized::Attrs;
 
-// The table view: the game view's calls do nothing, the Thousand dialogs are recorded.
-class RecordingDebertzView : public Game::IBVVGame, public IBVVDebertz {
+// The table view: the game view's calls do nothing, the Debertz dialogs are recorded.
+class RecordingDebertzView : public BVQuietGameView, public IBVVDebertz {
 public:
     std::vector<std::string> calls;
     static std::string seat(BVMDebertzPlaceMy* p) { return p ? std::to_string(p->id()) : "-"; }
@@ -61,68 +64,13 @@ public:
     {
         calls.push_back("replace " + seat(p) + " " + std::to_string(p ? p->m_replace : 0));
     }
-
-    void setAdapterHelper(Game::BVAGame*) override {}
-    void setModel(const Game::BVMGamePtr&) override {}
-    void showGame() override {}
-    void hideGame() override {}
-    void exit() override {}
-    void destroy() override {}
-    void destroyObject() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void context(const Game::BVMGameContextPtr&) override {}
-    void waiterEnter(const Game::BVMUserPtr&) override {}
-    void waiterLeave(const Game::BVMUserPtr&) override {}
-    void watcherEnter(const Game::BVMUserPtr&) override {}
-    void watcherLeave(const Game::BVMUserPtr&) override {}
-    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void placeOrder(const Game::BVPlaceOrder*) override {}
-    void optionChange() override {}
-    void gameMessage(const std::string&, const std::string&, double) override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd(const Game::BVMGameResultPtr&) override {}
-    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd(const Game::BVMGameRoundResultPtr& r) override { lastResult = r; }
-    Game::BVMGameRoundResultPtr lastResult;
-    void surrenderOffer() override {}
-    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void surrender(bool) override {}
-    void drawOffer(bool) override {}
-    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void draw(bool) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Game::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
 // A seat view: counts its label refreshes and records what it is asked to show.
-class RecordingSeatView : public Game::IBVVGamePlace, public IBVVDebertzPlace {
+class RecordingSeatView : public BVQuietSeatView, public IBVVDebertzPlace {
 public:
     int32_t updates = 0;
     std::vector<std::string> calls;
-    Game::BVMGamePlacePtr m_model;
     void updateDebertz() override { ++updates; }
     void hideTerz() override { calls.push_back("hide"); }
     void declareCombo(int32_t combo, int32_t card) override
@@ -134,98 +82,11 @@ public:
     {
         calls.push_back("replace " + std::to_string(trump ? trump->id() : -1) + " " + std::to_string(my ? my->id() : -1));
     }
-
-    Game::BVMGamePlacePtr model() const override { return m_model; }
-    void setModel(const Game::BVMGamePlacePtr& p) override { m_model = p; }
-    void update() override {}
-    void setScoreGame(int32_t) override {}
-    void setScoreRound(int32_t) override {}
-    void create() override {}
-    void destroy() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void playerEnter() override {}
-    void playerLeaveBefore() override {}
-    void playerLeave() override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd() override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd() override {}
-    void surrenderOffer() override {}
-    void surrenderVote(bool) override {}
-    void surrender(bool) override {}
-    void drawOffer() override {}
-    void drawVote(bool) override {}
-    void draw(bool) override {}
-    void turnOffer() override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Game::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace() override {}
-    void gameTimeIsUpForPlace() override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
-// A hand view: the card properties it is asked to set ("active 1 1 7,8": value, modify, batch).
-class RecordingHandView : public Card::IBVVCardCollection, public Card::IBVVCardProperties {
-public:
-    std::vector<std::string> calls;
-    static std::string batch(const Set& s) { return s ? s->toString() : "all"; }
-    void cardsPropertyActive(const Set& cards, bool active, bool modify, float) override
-    {
-        calls.push_back(std::string("active ") + (active ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) override
-    {
-        calls.push_back(std::string("shadow ") + (shadowed ? "1 " : "0 ") + (modify ? "1 " : "0 ") + batch(cards));
-    }
-    void setDelay(float) override {}
-    void clean() override {}
-    void cleanImmediate() override {}
-    void restore() override {}
-};
+using RecordingHandView = BVRecordingHand;
 
-class DebertzWindow : public Game::IBVVGameWindow {
-public:
-    std::shared_ptr<RecordingDebertzView> view = std::make_shared<RecordingDebertzView>();
-    std::string windowName() const override { return "BVVGameWindow(1)"; }
-    Game::IBVVGamePtr LoadGameView() override { return view; }
-    void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
-};
+using DebertzWindow = BVStubGameWindow<RecordingDebertzView>;
 
 // The other players; the user takes the free seat.
 constexpr int32_t kLeft = 3001;
@@ -251,29 +112,7 @@ inline BVPackPeerTable::Config debertzTable(int32_t places = 3)
     return k;
 }
 
-// The controller, counting the round accepts it asks the adapter for.
-class ProbeDebertz : public BVADebertz {
-public:
-    int32_t roundAccepts = 0;
-    void gameRoundAccept() override
-    {
-        ++roundAccepts;
-        BVADebertz::gameRoundAccept();
-    }
-};
-
-inline constexpr int32_t cd(int32_t suit, int32_t value)
-{
-    return (suit - 1) * 13 + value - 1;
-}
-
-inline std::string ids(const std::vector<int32_t>& list)
-{
-    std::string out;
-    for (int32_t id : list)
-        out += (out.empty() ? "" : ",") + std::to_string(id);
-    return out;
-}
+using ProbeDebertz = BVRoundAcceptProbe<BVADebertz>;
 
 inline std::string zeros(size_t count)
 {
@@ -283,100 +122,8 @@ inline std::string zeros(size_t count)
     return out;
 }
 
-struct DebertzTest : ::testing::Test {
-    explicit DebertzTest(BVPackPeerTable::Config config = debertzTable())
-    {
-        table = std::make_unique<BVPackPeerTable>(peer, config);
-        game = std::make_shared<ProbeDebertz>();
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(config.handle));
-        signedIn = client.signInGuest();
-    }
-    ~DebertzTest() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-    }
-
-    // Seated at the table, the game begun.
-    bool begin()
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        if (!pump([&] { return state("state_adapter_game_ready"); }) || !client.settle())
-            return false;
-        table->gameOffer();
-        if (!pump([&] { return state("state_adapter_game_offer"); }))
-            return false;
-        adapter->gameAccept();
-        if (!client.settle())
-            return false;
-        table->gameBegin();
-        return pump([&] { return state("state_adapter_game_run"); });
-    }
-    // Enters a table whose context says the game runs (a returning player).
-    bool enter(int32_t seats = 3)
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        return pump([&] { return model() && model()->placeCount() == seats && state("state_adapter_game_run"); }) &&
-               client.settle();
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
-    bool state(const char* name) const
-    {
-        return adapter && adapter->adapterMachine() && adapter->adapterMachine()->findState(name);
-    }
-    bool through() { return client.readThrough(peer); }
-    std::shared_ptr<BVMDebertz> model() const { return game->debertz(); }
-    BVMDebertzPlaceBase* seatOf(int32_t uid) const
-    {
-        auto m = model();
-        return m ? dynamic_cast<BVMDebertzPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
-    }
-    BVMDebertzPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string> turns() const
-    {
-        std::vector<std::string> out;
-        for (const auto& c : peer.commands(table->path() + "/turn_make"))
-            out.push_back(c.text);
-        return out;
-    }
-    // The "turn" element of the last record sent, as written.
-    std::string lastTurn() const
-    {
-        auto list = turns();
-        if (list.empty())
-            return {};
-        const auto& t = list.back();
-        auto at = t.find("<turn");
-        auto end = at == std::string::npos ? at : t.find("/>", at);
-        return at == std::string::npos || end == std::string::npos ? t : t.substr(at, end + 2 - at);
-    }
-    bool sent(size_t count)
-    {
-        return pump([&] { return turns().size() >= count; });
-    }
-    std::vector<std::string>& windows() { return window->view->calls; }
-
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<ProbeDebertz> game;
-    std::shared_ptr<DebertzWindow> window = std::make_shared<DebertzWindow>();
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
-    bool signedIn = false;
+struct DebertzTest : BVCardGameHarness<ProbeDebertz, DebertzWindow, BVMDebertz, BVMDebertzPlaceBase> {
+    explicit DebertzTest(BVPackPeerTable::Config config = debertzTable()) : BVCardGameHarness(config) {}
 };
 
 // The server's side of a Debertz round: each user's "game" and "cards" attributes as the

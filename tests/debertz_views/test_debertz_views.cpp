@@ -2,6 +2,7 @@
 // forms of the bid, the round end that closes a dialog unanswered, the combination badges and
 // the delayed bella of one seat that reaches no other seat.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/debertz/views/BVVDebertz.h"
 #include "games/debertz/views/BVVDebertzModals.h"
@@ -32,43 +33,12 @@ struct DebertzViews : BVGameViewFixture {
 
     DebertzViews()
     {
-        deb->m_adapterHelper = controller.get();
-        deb->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Place::BVMDebertzPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Place::BVMDebertzPlace>(i, place, user);
-            seat->m_game = deb.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            deb->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVDebertz::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVDebertz>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = deb;
-        table->setAdapterHelper(controller.get());
-        table->setModel(deb);
-        deb->setView(table);
-        adapter->gameRun = true;
-        probe.step();
+        seatTable<Place::BVMDebertzPlaceMy, Place::BVMDebertzPlace>(*this, *deb);
+        table = mountTable<BVVDebertz>(*this, deb);
     }
     ~DebertzViews() override
     {
-        deb->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *deb);
     }
     Place::BVMDebertzPlaceMy* my() const { return deb->seatMy(); }
     template <class T>

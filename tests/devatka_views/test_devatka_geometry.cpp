@@ -1,6 +1,7 @@
 // The Devatka table laid out on each device profile the editions use: the seated table of four,
 // from my seat with my cards dealt and as a watcher, passes the geometry checks.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVTempDir.h"
@@ -46,45 +47,13 @@ struct DevatkaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const 
         cardStorage = Card::BVVCardSpriteStorage::standard();
         Card::BVVCardSet::install();
         dev->m_convention = std::make_shared<Convention::BVMDevatkaConvention>("devatka");
-        dev->m_adapterHelper = controller.get();
-        dev->create();
-        for (int32_t i = 1; i <= 4; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            if (i > 1)
-                user->setNick("Очень длинное имя игрока " + std::to_string(i));
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 60;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<BVMDevatkaPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<BVMDevatkaPlace>(i, place, user);
-            seat->m_game = dev.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            dev->m_places.push_back(seat);
-        }
+        seatTable<BVMDevatkaPlaceMy, BVMDevatkaPlace>(*this, *dev, {.seats = 4, .gameTime = 60, .longNicks = true});
         dev->setup();
-        view->destroy();
-        auto n = BVVDevatka::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVDevatka>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = dev;
-        table->setAdapterHelper(controller.get());
-        table->setModel(dev);
-        dev->setView(table);
-        probe.step();
+        table = mountTable<BVVDevatka>(*this, dev, false);
     }
     ~DevatkaGeometry() override
     {
-        dev->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *dev);
     }
     std::string check(const Platform::BVNodePtr& at)
     {

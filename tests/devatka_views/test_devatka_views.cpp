@@ -3,6 +3,7 @@
 // laid out and shaded by its rules.
 
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/devatka/BVDevatkaRules.h"
 #include "games/devatka/BVMDevatka.h"
@@ -46,41 +47,13 @@ struct DevatkaViews : BVGameViewFixture {
         auto options = std::make_shared<Convention::BVMDevatkaConvention>("devatka");
         options->m_deck = deck;
         dev->m_convention = options;
-        dev->m_adapterHelper = controller.get();
-        dev->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<BVMDevatkaPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<BVMDevatkaPlace>(i, place, user);
-            seat->m_game = dev.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            dev->m_places.push_back(seat);
-        }
+        seatTable<BVMDevatkaPlaceMy, BVMDevatkaPlace>(*this, *dev, {.turnTime = 0, .gameTime = 0});
         dev->setup();
-        view->destroy();
-        auto n = BVVDevatka::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVDevatka>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = dev;
-        table->setAdapterHelper(controller.get());
-        table->setModel(dev);
-        dev->setView(table);
-        probe.step();
+        table = mountTable<BVVDevatka>(*this, dev, false);
     }
     ~DevatkaViews() override
     {
-        dev->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *dev);
     }
     BVMDevatkaPlaceMy* my() const { return dev->seatMy(); }
     // A card of my hand with a view the table can be touched through.

@@ -3,6 +3,7 @@
 // over loopback and the scripted table playing the server. The table view and the user's hand
 // record what the seats ask of them ("bet 2 0 3 3": seat, minimum, maximum, forbidden bid).
 
+#include "tests/support/BVCardGameParts.h"
 #include "tests/support/BVCentralizedHarness.h"
 #include "tests/framework/BVControllerFixture.h"
 #include "tests/framework/BVFrameworkFixture.h"
@@ -53,16 +54,7 @@ public:
     Game::IBVVGamePtr LoadGameView() override { return view; }
 };
 
-// The controller, counting the round accepts it asks the adapter for.
-class ProbeJoker : public BVAJoker {
-public:
-    int32_t roundAccepts = 0;
-    void gameRoundAccept() override
-    {
-        ++roundAccepts;
-        BVAJoker::gameRoundAccept();
-    }
-};
+using ProbeJoker = BVRoundAcceptProbe<BVAJoker>;
 
 // The other players; the user (kUser) takes the free seat 2.
 constexpr int32_t kLeft = 4001;
@@ -88,22 +80,13 @@ inline BVPackPeerTable::Config jokerTable(int32_t places)
 }
 
 // Server ids: hearts 1..9, diamonds 10..18, clubs 19..27, spades 28..36 (six to ace).
-struct JokerTest : BVCentralizedHarness<ProbeJoker, JokerWindow> {
-    explicit JokerTest(BVPackPeerTable::Config config = jokerTable(3)) : BVCentralizedHarness(config)
+struct JokerTest : BVCardGameHarness<ProbeJoker, JokerWindow, BVMJoker, BVMJokerPlaceBase> {
+    explicit JokerTest(BVPackPeerTable::Config config = jokerTable(3)) : BVCardGameHarness(config)
     {
         m_users = {kLeft, BVPackPeer::kUser, kRight};
         if (config.places == 4)
             m_users.push_back(kFar);
     }
-
-    std::shared_ptr<BVMJoker> model() const { return game->joker(); }
-    BVMJokerPlaceBase* seatOf(int32_t uid) const
-    {
-        auto m = model();
-        return m ? dynamic_cast<BVMJokerPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
-    }
-    BVMJokerPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
 
     std::string timer() const
     {

@@ -3,6 +3,7 @@
 // table view, the others at seats 2 and 3; optionally laid out for a device profile.
 
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/joker/views/BVVJoker.h"
 #include "games/joker/views/BVVJokerModals.h"
@@ -27,45 +28,12 @@ struct BVJokerViewFixture : BVGameViewFixture {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         storage = Game::Common::Card::BVVCardSpriteStorage::standard();
         Game::Common::Card::BVVCardSet::install();
-        joker->m_adapterHelper = controller.get();
-        joker->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            if (i > 1)
-                user->setNick("Очень длинное имя игрока " + std::to_string(i));
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Game::Joker::BVMJokerPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Game::Joker::BVMJokerPlace>(i, place, user);
-            seat->m_game = joker.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            joker->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = Game::Joker::BVVJoker::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<Game::Joker::BVVJoker>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = joker;
-        table->setAdapterHelper(controller.get());
-        table->setModel(joker);
-        joker->setView(table);
-        adapter->gameRun = true;
-        probe.step();
+        seatTable<Game::Joker::BVMJokerPlaceMy, Game::Joker::BVMJokerPlace>(*this, *joker, {.longNicks = true});
+        table = mountTable<Game::Joker::BVVJoker>(*this, joker);
     }
     ~BVJokerViewFixture() override
     {
-        joker->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *joker);
     }
     Game::Joker::BVMJokerPlaceMy* my() const { return joker->seatMy(); }
     template <class T>

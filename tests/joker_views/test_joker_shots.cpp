@@ -4,7 +4,7 @@
 #ifdef BV_JOKER_VIEWS_WINDOW
 
 #include "tests/joker_views/BVJokerViewFixture.h"
-#include "tests/support/BVTempDir.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "game/cards/hands/BVVCardHand.h"
@@ -20,17 +20,10 @@ namespace {
 
 using namespace Game::Joker;
 
-struct JokerShots : ::testing::WithParamInterface<const char*>, BVJokerViewFixture {
-    BVTempDir tmp;
-    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
-    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(
-        tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
-    Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
-
-    JokerShots()
+struct JokerShots : ::testing::WithParamInterface<const char*>, BVJokerViewFixture, BVShotDevice {
+    JokerShots() : BVShotDevice(GetParam())
     {
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        fit(scene);
         probe.step();
     }
 };
@@ -48,9 +41,7 @@ TEST_P(JokerShots, ADealtTableWithMyOfferedCardsLit)
     std::string error;
     if (!window.open("joker table", error))
         GTEST_SKIP() << "no window: " << error;
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     auto file = dir / (std::string("joker-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
@@ -70,13 +61,7 @@ TEST_P(JokerShots, ADealtTableWithMyOfferedCardsLit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, JokerShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test

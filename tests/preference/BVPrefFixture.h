@@ -7,6 +7,7 @@
 // The session fixture first: its types name BV::Common before the card toolkit opens
 // BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
+#include "tests/support/BVCardGameParts.h"
 #include "tests/support/BVCentralizedHarness.h"
 #include "tests/support/BVRecordingHand.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -87,66 +88,18 @@ public:
     {
         calls.push_back("closeClaim " + seat(p) + " " + seat(r));
     }
-
 };
 
 // A seat view: its Preference calls are recorded ("updatePref", "claimOn", "claimOff").
-class RecordingSeatView : public Game::IBVVGamePlace, public IBVVPrefPlace {
+class RecordingSeatView : public BVQuietSeatView, public IBVVPrefPlace {
 public:
     std::vector<std::string> calls;
-    Game::BVMGamePlacePtr m_model;
     size_t count(const std::string& name) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), name)); }
 
     void updatePref() override { calls.push_back("updatePref"); }
     void updateHandView() override { calls.push_back("updateHandView"); }
     void enableSelfGameButton() override { calls.push_back("claimOn"); }
     void disableSelfGameButton() override { calls.push_back("claimOff"); }
-
-    Game::BVMGamePlacePtr model() const override { return m_model; }
-    void setModel(const Game::BVMGamePlacePtr& p) override { m_model = p; }
-    void update() override {}
-    void setScoreGame(int32_t) override {}
-    void setScoreRound(int32_t) override {}
-    void create() override {}
-    void destroy() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void playerEnter() override {}
-    void playerLeaveBefore() override {}
-    void playerLeave() override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd() override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd() override {}
-    void surrenderOffer() override {}
-    void surrenderVote(bool) override {}
-    void surrender(bool) override {}
-    void drawOffer() override {}
-    void drawVote(bool) override {}
-    void draw(bool) override {}
-    void turnOffer() override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Game::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace() override {}
-    void gameTimeIsUpForPlace() override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Game::BVDataPtr&, bool) override {}
 };
 
 using RecordingHandView = BVRecordingHand;
@@ -173,56 +126,11 @@ inline BVPackPeerTable::Config prefTable()
     return k;
 }
 
-// The controller, counting the round accepts it asks the adapter for.
-class ProbePref : public BVAPref {
-public:
-    int32_t roundAccepts = 0;
-    void gameRoundAccept() override
-    {
-        ++roundAccepts;
-        BVAPref::gameRoundAccept();
-    }
+using ProbePref = BVRoundAcceptProbe<BVAPref>;
+
+struct PrefTest : BVCardGameHarness<ProbePref, PrefWindow, BVMPref, BVMPrefPlaceBase> {
+    explicit PrefTest(BVPackPeerTable::Config config = prefTable()) : BVCardGameHarness(config) {}
 };
-
-struct PrefTest : BVCentralizedHarness<ProbePref, PrefWindow> {
-    explicit PrefTest(BVPackPeerTable::Config config = prefTable()) : BVCentralizedHarness(config) {}
-
-    std::shared_ptr<BVMPref> model() const { return game->pref(); }
-    BVMPrefPlaceBase* seatOf(int32_t uid) const
-    {
-        auto m = model();
-        return m ? dynamic_cast<BVMPrefPlaceBase*>(m->placeByUserId(uid).get()) : nullptr;
-    }
-    BVMPrefPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    std::vector<std::string>& windows() { return window->view->calls; }
-};
-
-inline constexpr int32_t cd(int32_t suit, int32_t value)
-{
-    return (suit - 1) * 13 + value - 1;
-}
-
-inline std::string ids(const std::vector<int32_t>& list)
-{
-    std::string out;
-    for (int32_t id : list)
-        out += (out.empty() ? "" : ",") + std::to_string(id);
-    return out;
-}
-
-inline std::vector<int32_t> run(int32_t suit, int32_t from, int32_t to)
-{
-    std::vector<int32_t> out;
-    for (int32_t v = from; v <= to; ++v)
-        out.push_back(cd(suit, v));
-    return out;
-}
-
-inline std::vector<int32_t> operator+(std::vector<int32_t> a, const std::vector<int32_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Dealt at the table: left (seat 1) leads, the user sits at seat 2, right at seat 3. The user's
 // seat and hand have recording views.

@@ -3,6 +3,7 @@
 // I (user 100) sit at seat 1 with the Preference table view, the other two seats have long
 // Cyrillic nicknames. Used by the geometry checks and the pictures of the windows.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
@@ -43,46 +44,13 @@ struct PrefTableFixture : BVGameViewFixture {
     {
         using namespace Game::Pref;
         scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
-        pref->m_adapterHelper = controller.get();
         pref->m_convention = convention;
-        pref->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            if (i > 1)
-                user->setNick("Очень длинное имя игрока " + std::to_string(i));
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<BVMPrefPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<BVMPrefPlace>(i, place, user);
-            seat->m_game = pref.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            pref->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVPref::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVPref>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = pref;
-        table->setAdapterHelper(controller.get());
-        table->setModel(pref);
-        pref->setView(table);
-        adapter->gameRun = true;
-        probe.step();
+        seatTable<BVMPrefPlaceMy, BVMPrefPlace>(*this, *pref, {.longNicks = true});
+        table = mountTable<BVVPref>(*this, pref);
     }
     ~PrefTableFixture() override
     {
-        pref->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *pref);
     }
     Game::Pref::BVMPrefPlaceMy* my() const { return pref->seatMy(); }
     void enter()

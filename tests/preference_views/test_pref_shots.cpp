@@ -4,6 +4,7 @@
 #ifdef BV_PREF_VIEWS_WINDOW
 
 #include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include <cstdlib>
@@ -50,9 +51,7 @@ TEST_P(PrefShots, EveryWindowOverTheTable)
     std::string error;
     if (!window.open("preference", error))
         GTEST_SKIP() << "no window: " << error;
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     my()->m_pulya = 12;
     my()->m_mountain = 4;
     everyWindow([&](const char* name) {
@@ -66,13 +65,7 @@ TEST_P(PrefShots, EveryWindowOverTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PrefShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -2,6 +2,7 @@
 // time-outs, votes that close unanswered, the whist-or-pass window by its answers, the discard
 // with and without the automatic switch, the routing of taps and swipes, and the score sheet.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/preference/views/BVVPref.h"
 #include "games/preference/views/BVVPrefModals.h"
@@ -31,44 +32,13 @@ struct PrefViews : BVGameViewFixture {
 
     PrefViews()
     {
-        pref->m_adapterHelper = controller.get();
         pref->m_convention = convention;
-        pref->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<BVMPrefPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<BVMPrefPlace>(i, place, user);
-            seat->m_game = pref.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            pref->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVPref::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVPref>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = pref;
-        table->setAdapterHelper(controller.get());
-        table->setModel(pref);
-        pref->setView(table);
-        adapter->gameRun = true;
-        probe.step();
+        seatTable<BVMPrefPlaceMy, BVMPrefPlace>(*this, *pref);
+        table = mountTable<BVVPref>(*this, pref);
     }
     ~PrefViews() override
     {
-        pref->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *pref);
     }
     BVMPrefPlaceMy* my() const { return pref->seatMy(); }
     template <class T>

@@ -3,6 +3,7 @@
 // sit at seat 1 with the Thousand table view; dealt() seats me as a player and deals the cards.
 
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/thousand/views/BVVTysachaPlace.h"
@@ -26,43 +27,12 @@ struct BVTysachaTableFixture : BVGameViewFixture {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         storage = Game::Common::Card::BVVCardSpriteStorage::standard();
         Game::Common::Card::BVVCardSet::install();
-        tys->m_adapterHelper = controller.get();
-        tys->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Game::Tysacha::Place::BVMTysachaPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Game::Tysacha::Place::BVMTysachaPlace>(i, place, user);
-            seat->m_game = tys.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            tys->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = Game::Tysacha::BVVTysacha::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<Game::Tysacha::BVVTysacha>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = tys;
-        table->setAdapterHelper(controller.get());
-        table->setModel(tys);
-        tys->setView(table);
-        adapter->gameRun = true;
-        probe.step();
+        seatTable<Game::Tysacha::Place::BVMTysachaPlaceMy, Game::Tysacha::Place::BVMTysachaPlace>(*this, *tys);
+        table = mountTable<Game::Tysacha::BVVTysacha>(*this, tys);
     }
     ~BVTysachaTableFixture() override
     {
-        tys->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *tys);
     }
     Game::Tysacha::Place::BVMTysachaPlaceMy* my() const { return tys->seatMy(); }
 

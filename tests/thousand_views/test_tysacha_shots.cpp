@@ -3,7 +3,7 @@
 #ifdef BV_THOUSAND_VIEWS_WINDOW
 
 #include "tests/thousand_views/BVTysachaTableFixture.h"
-#include "tests/support/BVTempDir.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "platform/device/BVPlatform.h"
@@ -18,17 +18,10 @@ namespace {
 
 using namespace Game::Tysacha;
 
-struct TysachaShots : BVTysachaTableFixture, ::testing::WithParamInterface<const char*> {
-    BVTempDir tmp;
-    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
-    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(
-        tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
-    Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
-
-    TysachaShots()
+struct TysachaShots : BVTysachaTableFixture, ::testing::WithParamInterface<const char*>, BVShotDevice {
+    TysachaShots() : BVShotDevice(GetParam())
     {
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        fit(scene);
         probe.step();
     }
 };
@@ -47,9 +40,7 @@ TEST_P(TysachaShots, ADealtTableWithMyOfferedCardsLit)
     std::string error;
     if (!window.open("thousand table", error))
         GTEST_SKIP() << "no window: " << error;
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     auto file = dir / (std::string("thousand-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
@@ -66,13 +57,7 @@ TEST_P(TysachaShots, ADealtTableWithMyOfferedCardsLit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TysachaShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -1,6 +1,7 @@
 // The Thousand table view and its dialogs in a scene: the bid stepping, the periods and the
 // time-outs, the round end that closes a dialog unanswered, and the taps and swipes on cards.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
 
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/thousand/views/BVVTysachaModals.h"
@@ -27,44 +28,13 @@ struct TysachaViews : BVGameViewFixture {
 
     TysachaViews()
     {
-        tys->m_adapterHelper = controller.get();
-        tys->create();
-        for (int32_t i = 1; i <= 3; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            place->m_turnTime = 20;
-            place->m_gameTime = 300;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Place::BVMTysachaPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Place::BVMTysachaPlace>(i, place, user);
-            seat->m_game = tys.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            tys->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVTysacha::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVTysacha>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = tys;
-        table->setAdapterHelper(controller.get());
-        table->setModel(tys);
-        tys->setView(table);
+        seatTable<Place::BVMTysachaPlaceMy, Place::BVMTysachaPlace>(*this, *tys);
         // Between the clocks' starts the seats count their full budgets (300 + 20 s).
-        adapter->gameRun = true;
-        probe.step();
+        table = mountTable<BVVTysacha>(*this, tys);
     }
     ~TysachaViews() override
     {
-        tys->m_adapterHelper = nullptr;
-        controller->m_model = model;
+        leaveTable(*this, *tys);
     }
     Place::BVMTysachaPlaceMy* my() const { return tys->seatMy(); }
     template <class T>

@@ -1,6 +1,7 @@
 #include "games/debertz/views/BVVDebertz.h"
 #include "games/debertz/views/BVVDebertzPlace.h"
 
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "core/BVCommon.h"
 #include "ui/style/BVVKit.h"
@@ -15,8 +16,6 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
-#include <algorithm>
-
 namespace BV::Game::Debertz {
 
 namespace Card = Common::Card;
@@ -24,19 +23,9 @@ namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 using Place::BVMDebertzPlaceMy;
 
-namespace {
-constexpr double kDialogDelay = 0.01;
-constexpr double kDialogLongest = 60.0;
-constexpr double kRoundResultDelay = 1.5;
-constexpr double kResultPeriod = 10.0;
+using CardTableParts::spot;
 
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
-    return n;
-}
+namespace {
 
 Platform::BVNodePtr buildView()
 {
@@ -84,27 +73,7 @@ void BVVDebertz::onSetModel(const BVMGamePtr& model)
 
 void BVVDebertz::dropTable()
 {
-    if (m_field) {
-        m_field->destroy();
-        m_field.reset();
-    }
-    if (m_fres) {
-        m_fres->destroy();
-        m_fres.reset();
-    }
-    if (m_deck) {
-        m_deck->destroy();
-        m_deck.reset();
-    }
-    if (m_trash) {
-        m_trash->destroy();
-        m_trash.reset();
-    }
-    for (auto* trump : {&m_trumpCard, &m_trumpSuit})
-        if (*trump) {
-            (*trump)->destroy();
-            trump->reset();
-        }
+    CardTableParts::drop(m_field, m_fres, m_deck, m_trash, m_trumpCard, m_trumpSuit);
 }
 
 void BVVDebertz::onDestroy()
@@ -123,10 +92,7 @@ void BVVDebertz::onOptionChange()
 void BVVDebertz::buildField()
 {
     auto model = debertz();
-    if (m_field) {
-        m_field->destroy();
-        m_field.reset();
-    }
+    CardTableParts::drop(m_field);
     if (model && model->m_field && m_gameLayer)
         m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
 }
@@ -190,69 +156,31 @@ bool BVVDebertz::onSwipe(BVVActiveObject* object, int32_t direction)
 
 // ---- Dialogs
 
-std::shared_ptr<BVVGameModal> BVVDebertz::openDialog(const Platform::BVTemplatePtr& tmpl, BVMDebertzPlaceMy* place)
-{
-    auto model = debertz();
-    auto seat = model ? model->placeMy() : nullptr;
-    if (!place || seat.get() != place || !tmpl)
-        return nullptr;
-    auto dialog = modalCreate(tmpl, true);
-    if (!dialog)
-        return nullptr;
-    dialog->setData(seat);
-    return dialog;
-}
-
 void BVVDebertz::showBetMake(BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3)
 {
-    if (auto d = std::dynamic_pointer_cast<Modal::BVVDebertzBet>(openDialog(betTemplate, place))) {
+    if (auto d = openSeatWindowAs<Modal::BVVDebertzBet>(betTemplate, place)) {
         d->update(s1, s2, s3);
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+        showSeatWindow(d, place);
     }
 }
 
 void BVVDebertz::showBetPass(BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3)
 {
-    if (auto d = std::dynamic_pointer_cast<Modal::BVVDebertzBet>(openDialog(betPassTemplate, place))) {
+    if (auto d = openSeatWindowAs<Modal::BVVDebertzBet>(betPassTemplate, place)) {
         d->update(s1, s2, s3);
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+        showSeatWindow(d, place);
     }
 }
 
 void BVVDebertz::showReplace(BVMDebertzPlaceMy* place)
 {
-    if (auto d = openDialog(replaceTemplate, place))
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    showSeatWindow(openSeatWindow(replaceTemplate, place), place);
 }
 
 // A dialog still open when the round ends goes without an answer.
-void BVVDebertz::closeDialogs()
+std::vector<std::string> BVVDebertz::seatWindows() const
 {
-    for (const char* name : {Modal::BVVDebertzBet::ClassName, Modal::BVVDebertzReplace::ClassName})
-        modalDestroy(name);
-}
-
-std::shared_ptr<BVVGameModal> BVVDebertz::modalRoundEnd(const BVMGameRoundResultPtr& result)
-{
-    closeDialogs();
-    auto r = BVVGame::modalRoundEnd(result);
-    if (r)
-        r->showModal(kRoundResultDelay, kResultPeriod);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVDebertz::modalGameEnd(const BVMGameResultPtr& result)
-{
-    closeDialogs();
-    auto r = BVVGame::modalGameEnd(result);
-    if (r)
-        r->showModal(kDialogDelay, kResultPeriod);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVDebertz::modalGameMenu()
-{
-    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+    return {Modal::BVVDebertzBet::ClassName, Modal::BVVDebertzReplace::ClassName};
 }
 
 // ---- The combination badge

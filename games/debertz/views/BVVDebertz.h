@@ -7,6 +7,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
 #include "game/views/BVVGamePlace.h"
@@ -14,6 +15,8 @@
 #include "games/debertz/IBVVDebertz.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace BV::Game::Common::Card {
 class BVVCardDeck;
@@ -52,10 +55,10 @@ private:
     void suits(int32_t shown);
 };
 
-class BVVDebertz : public BVVGame, public IBVVDebertz {
+class BVVDebertz : public BVVCardTable, public IBVVDebertz {
 public:
     static constexpr const char* templateName = "BVVDebertz";
-    BVVDebertz() : BVVGame("BVVDebertz") {}
+    BVVDebertz() : BVVCardTable("BVVDebertz") {}
 
     // The table view template (the shared table with the Debertz seats and dialogs), registered
     // once with the calling client's library.
@@ -65,11 +68,6 @@ public:
     void showBetMake(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
     void showBetPass(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
     void showReplace(Place::BVMDebertzPlaceMy* place) override;
-
-    // ---- Modals
-    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameMenu() override;
 
     // ---- Touches: any swipe or a click on a card of my hand plays it
     bool onCardTouch(const Common::Card::BVMCardPtr& card);
@@ -100,8 +98,7 @@ private:
     void buildTable();
     void buildField();
     void dropTable();
-    std::shared_ptr<BVVGameModal> openDialog(const Platform::BVTemplatePtr& tmpl, Place::BVMDebertzPlaceMy* place);
-    void closeDialogs();
+    std::vector<std::string> seatWindows() const override;
 };
 
 } // namespace BV::Game::Debertz

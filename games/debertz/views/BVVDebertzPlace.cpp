@@ -1,6 +1,7 @@
 #include "games/debertz/views/BVVDebertzPlace.h"
 
 #include "core/BVCommon.h"
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
@@ -158,18 +159,7 @@ void BVVDebertzSeat<Base>::onCreate()
 template <class Base>
 void BVVDebertzSeat<Base>::dropCards()
 {
-    if (m_hand) {
-        m_hand->destroy();
-        m_hand.reset();
-    }
-    if (m_trick) {
-        m_trick->destroy();
-        m_trick.reset();
-    }
-    if (m_trump) {
-        m_trump->destroy();
-        m_trump.reset();
-    }
+    CardTableParts::drop(m_hand, m_trick, m_trump);
 }
 
 template <class Base>

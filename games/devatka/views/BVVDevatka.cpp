@@ -1,5 +1,6 @@
 #include "games/devatka/views/BVVDevatka.h"
 
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
@@ -16,16 +17,10 @@ namespace Card = Common::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
+using CardTableParts::spot;
+
 namespace {
 constexpr int32_t kDeckSizes[] = {36, 40, 52};
-
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
-    return n;
-}
 
 // The shared seat template of `key` with its seat view taken over by the Devatka one.
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
@@ -114,12 +109,7 @@ void BVVDevatka::leave()
 void BVVDevatka::onDestroy()
 {
     m_devatka.reset();
-    if (m_deck)
-        m_deck->destroy();
-    if (m_field)
-        m_field->destroy();
-    m_deck.reset();
-    m_field.reset();
+    CardTableParts::drop(m_deck, m_field);
     m_deckLabel = 0;
     BVVGame::onDestroy();
 }

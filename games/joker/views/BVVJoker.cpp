@@ -1,5 +1,6 @@
 #include "games/joker/views/BVVJoker.h"
 
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
@@ -15,27 +16,17 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
-#include <algorithm>
-
 namespace BV::Game::Joker {
 
 namespace Card = Common::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
+using CardTableParts::spot;
+
 namespace {
-constexpr double kWindowDelay = 0.01;
-constexpr double kWindowLongest = 60.0;
 constexpr int64_t kTipHideMs = 1000;
 constexpr const char* kSpritePrefix = "joker";
-
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
-    return n;
-}
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
@@ -65,12 +56,8 @@ Platform::BVNodePtr buildView()
         // The tip is the label under the field's parent; it takes no touches.
         auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
         Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
-        // The spot in front of each seat: mine below, the upper left and right ones above, a
-        // lower right one beside mine (the field has none of its own).
-        const float dx = card.x + Style::gap, down = card.y / 4.0f, up = card.y * 0.35f;
-        const Platform::BVVector2 fronts[] = {{0.0f, -down}, {-dx, up}, {dx, up}, {dx, -down}};
-        for (int i = 0; i < 4; ++i)
-            Kit::place(field->addChild("card (" + std::to_string(i + 1) + ")"), {0.5f, 0.5f}, card, fronts[i]);
+        // The field has no spot of its own in front of the seats.
+        CardTableParts::frontSpots(field, card);
     }
     return n;
 }
@@ -97,16 +84,7 @@ void BVVJoker::onSetModel(const BVMGamePtr& model)
 
 void BVVJoker::dropTable()
 {
-    auto drop = [](auto& view) {
-        if (view) {
-            view->destroy();
-            view.reset();
-        }
-    };
-    drop(m_field);
-    drop(m_deck);
-    drop(m_trash);
-    drop(m_trump);
+    CardTableParts::drop(m_field, m_deck, m_trash, m_trump);
 }
 
 void BVVJoker::onDestroy()
@@ -130,10 +108,7 @@ void BVVJoker::buildField()
     auto model = joker();
     if (!model || !m_gameLayer || !model->m_field)
         return;
-    if (m_field) {
-        m_field->destroy();
-        m_field.reset();
-    }
+    CardTableParts::drop(m_field);
     if (!model->m_field->view())
         m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
 }
@@ -223,74 +198,34 @@ bool BVVJoker::onClick(Views::BVVObject* piece)
 
 // ---- Windows
 
-std::shared_ptr<BVVGameModal> BVVJoker::openWindow(const Platform::BVTemplatePtr& tmpl, BVMJokerPlaceMy* place)
-{
-    auto model = joker();
-    auto seat = model ? model->placeMy() : nullptr;
-    if (!place || seat.get() != place || !tmpl)
-        return nullptr;
-    auto window = modalCreate(tmpl, true);
-    if (!window)
-        return nullptr;
-    window->setData(seat);
-    return window;
-}
-
 void BVVJoker::showBetMake(BVMJokerPlaceMy* place, int32_t min, int32_t max, int32_t forbidden)
 {
-    if (auto w = std::dynamic_pointer_cast<Modal::BVVJokerBet>(openWindow(m_modalJokerBetTemplate, place))) {
+    if (auto w = openSeatWindowAs<Modal::BVVJokerBet>(m_modalJokerBetTemplate, place)) {
         w->update(min, max, forbidden);
-        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+        showSeatWindow(w, place);
     }
 }
 
 void BVVJoker::showTrump(BVMJokerPlaceMy* place)
 {
-    if (auto w = openWindow(m_modalJokerTrumpTemplate, place))
-        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+    showSeatWindow(openSeatWindow(m_modalJokerTrumpTemplate, place), place);
 }
 
 void BVVJoker::showJoker(BVMJokerPlaceMy* place)
 {
-    if (auto w = openWindow(m_modalJokerJokerTemplate, place))
-        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+    showSeatWindow(openSeatWindow(m_modalJokerJokerTemplate, place), place);
 }
 
 void BVVJoker::showJokerAdd(BVMJokerPlaceMy* place)
 {
-    if (auto w = openWindow(m_modalJokerAddTemplate, place))
-        w->showModal(kWindowDelay, std::min(place->totalTime(), kWindowLongest));
+    showSeatWindow(openSeatWindow(m_modalJokerAddTemplate, place), place);
 }
 
 // A window still open when the deal or the game ends goes without an answer.
-void BVVJoker::closeWindows()
+std::vector<std::string> BVVJoker::seatWindows() const
 {
-    for (const char* name : {Modal::BVVJokerBet::ClassName, Modal::BVVJokerTrump::ClassName,
-                             Modal::BVVJokerAdd::ClassName, Modal::BVVJokerJoker::ClassName})
-        modalDestroy(name);
-}
-
-std::shared_ptr<BVVGameModal> BVVJoker::modalRoundEnd(const BVMGameRoundResultPtr& result)
-{
-    closeWindows();
-    auto r = BVVGame::modalRoundEnd(result);
-    if (r)
-        r->showModal(1.5, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVJoker::modalGameEnd(const BVMGameResultPtr& result)
-{
-    closeWindows();
-    auto r = BVVGame::modalGameEnd(result);
-    if (r)
-        r->showModal(0.01, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVJoker::modalGameMenu()
-{
-    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+    return {Modal::BVVJokerBet::ClassName, Modal::BVVJokerTrump::ClassName, Modal::BVVJokerAdd::ClassName,
+            Modal::BVVJokerJoker::ClassName};
 }
 
 } // namespace BV::Game::Joker

@@ -8,6 +8,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
 #include "game/views/BVVGamePlace.h"
@@ -16,6 +17,8 @@
 #include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace BV::Game::Common::Card {
 class BVVCardDeck;
@@ -28,11 +31,11 @@ namespace BV::Game::Joker {
 
 class BVMJoker;
 
-class BVVJoker : public BVVGame, public IBVVJoker, public Common::IBVVPieceGame {
+class BVVJoker : public BVVCardTable, public IBVVJoker, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVJoker";
     static constexpr const char* hideTipEvent = "event/joker/hide_tip";
-    BVVJoker() : BVVGame("BVVJoker") {}
+    BVVJoker() : BVVCardTable("BVVJoker") {}
 
     // The table view template (the shared table with the Joker seats and windows), registered
     // once with the calling client's library.
@@ -46,11 +49,6 @@ public:
     void showJokerTip(int32_t tip) override;
     void hideJokerTip() override;
     void onHideTip(const BV::Common::BVEventPtr& event);
-
-    // ---- Modals
-    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameMenu() override;
 
     // ---- Touches of the own hand: the own seat plays the card tapped, swiped or dragged to the
     // table (only offered cards take touches); no place is marked.
@@ -87,9 +85,7 @@ private:
     void buildTable();
     void buildField();
     void dropTable();
-    // A window of `tmpl` with the own seat as its data, shown for the seat's time (at most 60 s).
-    std::shared_ptr<BVVGameModal> openWindow(const Platform::BVTemplatePtr& tmpl, BVMJokerPlaceMy* place);
-    void closeWindows();
+    std::vector<std::string> seatWindows() const override;
     bool playTouched(Views::BVVObject* piece);
 };
 

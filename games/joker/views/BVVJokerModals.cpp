@@ -1,5 +1,6 @@
 #include "games/joker/views/BVVJokerModals.h"
 
+#include "game/views/BVVBidWindowParts.h"
 #include "game/views/BVVGameModalParts.h"
 
 #include "games/joker/BVMJoker.h"
@@ -49,25 +50,8 @@ BVNodePtr betTemplate()
     auto f = frame(BVVJokerBet::ClassName);
     auto m = f.root->addComponent<BVVJokerBet>();
     m->m_title = line(f.panel, "Title", Style::textTitle, Style::text);
-    const float third = (Style::contentWidth - 2.0f * Style::padding - 2.0f * Style::gap) / 3.0f;
+    bidStepper(f, m.get());
     const float half = (Style::contentWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
-    auto limits = f.panel->addChild("Limits");
-    Kit::prefer(limits, -1.0f, 3.0f * linesHigh(Style::textSmall, 1));
-    auto lr = limits->addChild("Row");
-    Kit::place(lr, {0.5f, 0.5f}, {0.0f, 3.0f * linesHigh(Style::textSmall, 1)});
-    Kit::row(lr, Style::gap);
-    m->m_betMinusLabel = caption(lr, "Min", third, &m->m_betMinusStep, &m->m_betMin);
-    auto mid = lr->addChild("Bet");
-    mid->transform().setSizeDelta({third, 3.0f * linesHigh(Style::textSmall, 1)});
-    m->m_bet = Kit::label(mid, Style::textTitle, Style::gold);
-    m->m_betPlusLabel = caption(lr, "Max", third, &m->m_betPlusStep, &m->m_betMax);
-    auto steps = row(f.panel, "Steps");
-    button<BVVJokerBet>(steps, "Minus", half, Kit::ButtonKind::Secondary, f.root, &BVVJokerBet::onButtonMinusTouch,
-                        &m->m_buttonMinus)
-        ->setText("-");
-    button<BVVJokerBet>(steps, "Plus", half, Kit::ButtonKind::Secondary, f.root, &BVVJokerBet::onButtonPlusTouch,
-                        &m->m_buttonPlus)
-        ->setText("+");
     auto answers = row(f.panel, "Buttons");
     m->m_buttonPassLabel = button<BVVJokerBet>(answers, "Pass", half, Kit::ButtonKind::Secondary, f.root,
                                                &BVVJokerBet::onButtonPassTouch, &m->m_buttonPass);

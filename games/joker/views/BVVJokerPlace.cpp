@@ -2,6 +2,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGame.h"
 #include "platform/device/BVPlatform.h"
 
@@ -72,14 +73,7 @@ void BVVJokerSeatParts::attachCards(BVVGamePlace& view, BVMJokerPlaceBase* seat,
 
 void BVVJokerSeatParts::dropCards()
 {
-    if (m_hand) {
-        m_hand->destroy();
-        m_hand.reset();
-    }
-    if (m_trick) {
-        m_trick->destroy();
-        m_trick.reset();
-    }
+    CardTableParts::drop(m_hand, m_trick);
 }
 
 void BVVJokerPlace::onSetModel(const BVMGamePlacePtr& model)

@@ -1,5 +1,6 @@
 #include "games/preference/views/BVVPref.h"
 
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
@@ -18,8 +19,6 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrash.h"
 
-#include <algorithm>
-
 namespace BV::Game::Pref {
 
 namespace Card = Common::Card;
@@ -30,19 +29,12 @@ using Modal::BVVPrefPulya;
 using Modal::BVVPrefSelfGameRequest;
 using Modal::BVVPrefVote;
 
+using CardTableParts::spot;
+
 namespace {
 constexpr double kWindowDelay = 0.01;
-constexpr double kWindowLongest = 60.0;
 constexpr float kTouchDelay = 0.01f;
 constexpr float kDiscardDelay = 1.0f;
-
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
-    return n;
-}
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
@@ -140,17 +132,7 @@ void BVVPref::onSetModel(const BVMGamePtr& model)
 
 void BVVPref::dropTable()
 {
-    auto drop = [](auto& view) {
-        if (view) {
-            view->destroy();
-            view.reset();
-        }
-    };
-    drop(m_roundField);
-    drop(m_lineField);
-    drop(m_prikup);
-    drop(m_deck);
-    drop(m_trash);
+    CardTableParts::drop(m_roundField, m_lineField, m_prikup, m_deck, m_trash);
 }
 
 void BVVPref::onDestroy()
@@ -178,10 +160,7 @@ void BVVPref::buildRoundField()
     auto model = pref();
     if (!model || !m_gameLayer || !model->m_roundField)
         return;
-    if (m_roundField) {
-        m_roundField->destroy();
-        m_roundField.reset();
-    }
+    CardTableParts::drop(m_roundField);
     if (!model->m_roundField->view())
         m_roundField = Card::BVVCardFieldRound::field(model->m_roundField, m_gameLayer, "RoundField", 1);
 }
@@ -324,7 +303,7 @@ void BVVPref::discardStep(const Card::BVMCardPtr& card)
     auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefReturnSnosTemplate, my));
     if (w) {
         w->updateWindowDataWithReturnSnosVariants();
-        w->showModal(kWindowDelay, std::min(my->totalTime(), kWindowLongest));
+        showSeatWindow(w, my);
     }
 }
 
@@ -403,30 +382,19 @@ void BVVPref::onCardSwipe(const Card::BVMCardPtr& card, int32_t direction)
 
 std::shared_ptr<BVVGameModal> BVVPref::openWindow(const Platform::BVTemplatePtr& tmpl, IBVMPrefPlace* place)
 {
-    auto model = pref();
-    auto seat = model ? model->placeMy() : nullptr;
-    if (!place || !seat || dynamic_cast<IBVMPrefPlace*>(seat.get()) != place || !tmpl)
-        return nullptr;
-    auto window = modalCreate(tmpl, true);
-    if (!window)
-        return nullptr;
-    window->setData(seat);
-    return window;
+    return openSeatWindow(tmpl, dynamic_cast<BVMGamePlace*>(place));
 }
 
-namespace {
-double periodOf(IBVMPrefPlace* place)
+void BVVPref::showWindow(const std::shared_ptr<BVVGameModal>& window, IBVMPrefPlace* place)
 {
-    auto* seat = dynamic_cast<BVMGamePlace*>(place);
-    return std::min(seat ? seat->totalTime() : kWindowLongest, kWindowLongest);
+    showSeatWindow(window, dynamic_cast<BVMGamePlace*>(place));
 }
-} // namespace
 
 void BVVPref::showBidWindowForPlaceFromMinBidWithMisere(IBVMPrefPlace* place, int32_t minBid, int32_t misere)
 {
     if (auto w = std::dynamic_pointer_cast<BVVPrefBid>(openWindow(m_modalPrefBidTemplate, place))) {
         w->updateWindowDataWithMinBidWithMisere(minBid, misere);
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -434,7 +402,7 @@ void BVVPref::showOrderWindowForPlaceFromMinOrder(IBVMPrefPlace* place, int32_t 
 {
     if (auto w = std::dynamic_pointer_cast<BVVPrefBid>(openWindow(m_modalPrefOrderTemplate, place))) {
         w->updateWindowDataWithMinOrder(minOrder);
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -442,7 +410,7 @@ void BVVPref::showMisereSelectWindowForPlaceWithVariants(IBVMPrefPlace* place, c
 {
     if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefMisereSelectTemplate, place))) {
         w->updateWindowDataWithMisereSelectVariants();
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -456,7 +424,7 @@ void BVVPref::showWhistOrPassWindowForPlaceWithVariants(IBVMPrefPlace* place, co
                                                         : nullptr;
     if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(tmpl, place))) {
         w->updateWindowDataWithWhistOrPassVariants(variants.size());
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -464,7 +432,7 @@ void BVVPref::showOpenOrCloseWindowForPlaceWithVariants(IBVMPrefPlace* place, co
 {
     if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefOpenOrCloseTemplate, place))) {
         w->updateWindowDataWithOpenOrCloseVariants();
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -477,7 +445,7 @@ void BVVPref::showSelfGameWindowForPlaceFromPlaceWithVariant(IBVMPrefPlace* plac
         if (offer && offer->m_user && offer->m_user->m_user && offer->m_user->m_user->nick())
             nick = *offer->m_user->m_user->nick();
         w->updateWindowDataWithSelfGameFromPlaceWithVariant(nick, variant);
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -485,7 +453,7 @@ void BVVPref::showWaitForAnswerForSelfGameWindowForPlaceWithVariant(IBVMPrefPlac
 {
     if (auto w = std::dynamic_pointer_cast<BVVPrefVote>(openWindow(m_modalPrefWaitSelfGameTemplate, place))) {
         w->updateWindowDataWaitWithSelfGameVariant(variant);
-        w->showModal(kWindowDelay, periodOf(place));
+        showWindow(w, place);
     }
 }
 
@@ -507,38 +475,14 @@ void BVVPref::onButtonRedTouch(BVVGamePlace* seat)
         return;
     if (auto w = std::dynamic_pointer_cast<BVVPrefSelfGameRequest>(openWindow(m_modalPrefSelfGameRequestTemplate, my))) {
         w->updateWindowDataWithSelfGameVariants();
-        w->showModal(kWindowDelay, periodOf(my));
+        showWindow(w, my);
     }
 }
 
 // A window still open when the deal or the game ends goes without an answer.
-void BVVPref::closeWindows()
+std::vector<std::string> BVVPref::seatWindows() const
 {
-    for (const char* name : {BVVPrefBid::ClassName, BVVPrefVote::ClassName, BVVPrefSelfGameRequest::ClassName})
-        modalDestroy(name);
-}
-
-std::shared_ptr<BVVGameModal> BVVPref::modalRoundEnd(const BVMGameRoundResultPtr& result)
-{
-    closeWindows();
-    auto r = BVVGame::modalRoundEnd(result);
-    if (r)
-        r->showModal(1.5, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVPref::modalGameEnd(const BVMGameResultPtr& result)
-{
-    closeWindows();
-    auto r = BVVGame::modalGameEnd(result);
-    if (r)
-        r->showModal(0.01, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVPref::modalGameMenu()
-{
-    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+    return {BVVPrefBid::ClassName, BVVPrefVote::ClassName, BVVPrefSelfGameRequest::ClassName};
 }
 
 } // namespace BV::Game::Pref

@@ -9,6 +9,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
 #include "game/views/BVVGamePlace.h"
@@ -19,6 +20,8 @@
 #include "platform/scene/BVControls.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace BV::Game::Common::Card {
 class BVVCardDeck;
@@ -35,10 +38,10 @@ namespace Modal {
 class BVVPrefPulya;
 }
 
-class BVVPref : public BVVGame, public IBVVPref, public Common::IBVVPieceGame {
+class BVVPref : public BVVCardTable, public IBVVPref, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVPref";
-    BVVPref() : BVVGame("BVVPref") {}
+    BVVPref() : BVVCardTable("BVVPref") {}
 
     // The table view template (the shared table with the Preference seats and windows),
     // registered once with the calling client's library.
@@ -74,9 +77,6 @@ public:
 
     // ---- Modals
     void onButtonRedTouch(BVVGamePlace* seat) override;
-    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameMenu() override;
 
     // ---- Touches on cards
     bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
@@ -130,7 +130,8 @@ private:
     void playFromPassSeat(const std::shared_ptr<Common::Card::BVMCard>& card);
     // A window of `tmpl` with the own seat as its data, shown for the seat's time (at most 60 s).
     std::shared_ptr<BVVGameModal> openWindow(const Platform::BVTemplatePtr& tmpl, IBVMPrefPlace* place);
-    void closeWindows();
+    static void showWindow(const std::shared_ptr<BVVGameModal>& window, IBVMPrefPlace* place);
+    std::vector<std::string> seatWindows() const override;
 };
 
 } // namespace BV::Game::Pref

@@ -2,6 +2,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGame.h"
 #include "platform/device/BVPlatform.h"
 #include "ui/media/frame/BVVSafeArea.h"
@@ -119,14 +120,7 @@ void BVVPrefSeatParts::attachCards(BVVGamePlace& view, BVMPrefPlaceBase* seat, b
 
 void BVVPrefSeatParts::dropCards()
 {
-    if (m_hand) {
-        m_hand->destroy();
-        m_hand.reset();
-    }
-    if (m_trick) {
-        m_trick->destroy();
-        m_trick.reset();
-    }
+    CardTableParts::drop(m_hand, m_trick);
 }
 
 // ---- Another player's seat

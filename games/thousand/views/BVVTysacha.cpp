@@ -1,5 +1,6 @@
 #include "games/thousand/views/BVVTysacha.h"
 
+#include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
@@ -13,8 +14,6 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
-#include <algorithm>
-
 namespace BV::Game::Tysacha {
 
 namespace Card = Common::Card;
@@ -22,18 +21,10 @@ namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 using Place::BVMTysachaPlaceMy;
 
+using CardTableParts::spot;
+
 namespace {
 constexpr float kActionDelay = 0.01f;
-constexpr double kDialogDelay = 0.01;
-constexpr double kDialogLongest = 60.0;
-
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size)
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size);
-    return n;
-}
 
 // The shared seat template of `key` with its seat view taken over by the Thousand one and the
 // Thousand labels added to its badge.
@@ -100,12 +91,7 @@ Platform::BVNodePtr buildView()
         spot(layer, "Trash", {0.85f, 0.5f}, card);
         spot(layer, "Player 0 Field", {0.5f, 0.24f}, {10.0f * card.x * 0.6f + card.x, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
-        // The spot in front of each seat: mine below, the upper left and right ones above, a
-        // lower right one beside mine.
-        const float dx = card.x + Style::gap, down = card.y / 4.0f, up = card.y * 0.35f;
-        const Platform::BVVector2 fronts[] = {{0.0f, -down}, {-dx, up}, {dx, up}, {dx, -down}};
-        for (int i = 0; i < 4; ++i)
-            Kit::place(field->addChild("card (" + std::to_string(i + 1) + ")"), {0.5f, 0.5f}, card, fronts[i]);
+        CardTableParts::frontSpots(field, card);
         spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
         spot(layer, "Suit", {0.15f, 0.8f}, {48.0f, 48.0f});
         auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
@@ -136,22 +122,7 @@ void BVVTysacha::onSetModel(const BVMGamePtr& model)
 
 void BVVTysacha::dropTable()
 {
-    if (m_field) {
-        m_field->destroy();
-        m_field.reset();
-    }
-    if (m_deck) {
-        m_deck->destroy();
-        m_deck.reset();
-    }
-    if (m_trash) {
-        m_trash->destroy();
-        m_trash.reset();
-    }
-    if (m_trump) {
-        m_trump->destroy();
-        m_trump.reset();
-    }
+    CardTableParts::drop(m_field, m_deck, m_trash, m_trump);
 }
 
 void BVVTysacha::onDestroy()
@@ -196,10 +167,7 @@ void BVVTysacha::buildField()
     auto model = tysacha();
     if (!model || !m_gameLayer || !model->m_field)
         return;
-    if (m_field) {
-        m_field->destroy();
-        m_field.reset();
-    }
+    CardTableParts::drop(m_field);
     if (!model->m_field->view())
         m_field = Card::BVVCardFieldRound::field(model->m_field, m_gameLayer, "Field", 1);
 }
@@ -311,76 +279,36 @@ bool BVVTysacha::onDrag(Views::BVVObject* piece, int32_t, Views::BVVObject*)
 
 // ---- Dialogs
 
-std::shared_ptr<BVVGameModal> BVVTysacha::openDialog(const Platform::BVTemplatePtr& tmpl, BVMTysachaPlaceMy* place)
-{
-    auto model = tysacha();
-    auto seat = model ? model->placeMy() : nullptr;
-    if (!place || seat.get() != place)
-        return nullptr;
-    auto dialog = modalCreate(tmpl, true);
-    if (!dialog)
-        return nullptr;
-    dialog->setData(seat);
-    return dialog;
-}
-
 void BVVTysacha::showBetMake(BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep)
 {
-    if (auto d = std::dynamic_pointer_cast<Modal::BVVTysachaBet>(openDialog(betMakeTemplate, place))) {
+    if (auto d = openSeatWindowAs<Modal::BVVTysachaBet>(betMakeTemplate, place)) {
         d->update(betStep, betMin, betMax);
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+        showSeatWindow(d, place);
     }
 }
 
 void BVVTysacha::showBetChange(BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep)
 {
-    if (auto d = std::dynamic_pointer_cast<Modal::BVVTysachaBet>(openDialog(betChangeTemplate, place))) {
+    if (auto d = openSeatWindowAs<Modal::BVVTysachaBet>(betChangeTemplate, place)) {
         d->update(betStep, betMin, betMax);
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+        showSeatWindow(d, place);
     }
 }
 
 void BVVTysacha::showPass(BVMTysachaPlaceMy* place)
 {
-    if (auto d = openDialog(passTemplate, place))
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    showSeatWindow(openSeatWindow(passTemplate, place), place);
 }
 
 void BVVTysacha::showRedeal(BVMTysachaPlaceMy* place)
 {
-    if (auto d = openDialog(redealTemplate, place))
-        d->showModal(kDialogDelay, std::min(place->totalTime(), kDialogLongest));
+    showSeatWindow(openSeatWindow(redealTemplate, place), place);
 }
 
 // A dialog still open when the round ends goes without an answer.
-void BVVTysacha::closeDialogs()
+std::vector<std::string> BVVTysacha::seatWindows() const
 {
-    for (const char* name : {Modal::BVVTysachaBet::ClassName, Modal::BVVTysachaRedeal::ClassName,
-                             Modal::BVVTysachaPass::ClassName})
-        modalDestroy(name);
-}
-
-std::shared_ptr<BVVGameModal> BVVTysacha::modalRoundEnd(const BVMGameRoundResultPtr& result)
-{
-    closeDialogs();
-    auto r = BVVGame::modalRoundEnd(result);
-    if (r)
-        r->showModal(1.5, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVTysacha::modalGameEnd(const BVMGameResultPtr& result)
-{
-    closeDialogs();
-    auto r = BVVGame::modalGameEnd(result);
-    if (r)
-        r->showModal(0.01, 10.0);
-    return r;
-}
-
-std::shared_ptr<BVVGameModal> BVVTysacha::modalGameMenu()
-{
-    return std::dynamic_pointer_cast<BVVGameMenu>(BVVGame::modalGameMenu());
+    return {Modal::BVVTysachaBet::ClassName, Modal::BVVTysachaRedeal::ClassName, Modal::BVVTysachaPass::ClassName};
 }
 
 } // namespace BV::Game::Tysacha

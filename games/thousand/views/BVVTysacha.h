@@ -9,6 +9,7 @@
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
+#include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
 #include "game/views/BVVGamePlace.h"
@@ -17,6 +18,8 @@
 #include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace BV::Game::Common::Card {
 class BVVCardDeck;
@@ -29,10 +32,10 @@ namespace BV::Game::Tysacha {
 
 class BVMTysacha;
 
-class BVVTysacha : public BVVGame, public IBVVTysacha, public Common::IBVVPieceGame {
+class BVVTysacha : public BVVCardTable, public IBVVTysacha, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVTysacha";
-    BVVTysacha() : BVVGame("BVVTysacha") {}
+    BVVTysacha() : BVVCardTable("BVVTysacha") {}
 
     // The table view template (the shared table with the Thousand places and dialogs),
     // registered once with the calling client's library.
@@ -43,11 +46,6 @@ public:
     void showBetChange(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) override;
     void showPass(Place::BVMTysachaPlaceMy* place) override;
     void showRedeal(Place::BVMTysachaPlaceMy* place) override;
-
-    // ---- Modals
-    std::shared_ptr<BVVGameModal> modalRoundEnd(const BVMGameRoundResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameEnd(const BVMGameResultPtr& result) override;
-    std::shared_ptr<BVVGameModal> modalGameMenu() override;
 
     // ---- Card actions on a card model (the touch hooks come here with the card's model)
     bool onCardClick(const Common::Card::BVMCardPtr& card);
@@ -89,9 +87,7 @@ private:
     void buildField();
     void dropTable();
     void showGolden(bool on);
-    // Opens a dialog of `tmpl` with my seat as its data for min(total time, 60) seconds.
-    std::shared_ptr<BVVGameModal> openDialog(const Platform::BVTemplatePtr& tmpl, Place::BVMTysachaPlaceMy* place);
-    void closeDialogs();
+    std::vector<std::string> seatWindows() const override;
 };
 
 } // namespace BV::Game::Tysacha

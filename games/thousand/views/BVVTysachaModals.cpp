@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "ui/media/frame/BVVSafeArea.h"
+#include "game/views/BVVBidWindowParts.h"
 #include "game/views/BVVGameModalParts.h"
 #include "ui/style/BVVKit.h"
 
@@ -31,24 +32,8 @@ BVNodePtr betTemplate(const char* name, bool change)
     auto m = f.root->addComponent<BVVTysachaBet>();
     m->m_title = line(f.panel, "Title", Style::textTitle, Style::text);
     const float third = (Style::contentWidth - 2.0f * Style::padding - 2.0f * Style::gap) / 3.0f;
-    auto limits = f.panel->addChild("Limits");
-    Kit::prefer(limits, -1.0f, 3.0f * linesHigh(Style::textSmall, 1));
-    auto lr = limits->addChild("Row");
-    Kit::place(lr, {0.5f, 0.5f}, {0.0f, 3.0f * linesHigh(Style::textSmall, 1)});
-    Kit::row(lr, Style::gap);
-    m->m_betMinusLabel = caption(lr, "Min", third, &m->m_betMinusStep, &m->m_betMin);
-    auto mid = lr->addChild("Bet");
-    mid->transform().setSizeDelta({third, 3.0f * linesHigh(Style::textSmall, 1)});
-    m->m_bet = Kit::label(mid, Style::textTitle, Style::gold);
-    m->m_betPlusLabel = caption(lr, "Max", third, &m->m_betPlusStep, &m->m_betMax);
-    auto steps = row(f.panel, "Steps");
+    bidStepper(f, m.get());
     const float half = (Style::contentWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
-    auto minus = button<BVVTysachaBet>(steps, "Minus", half, Kit::ButtonKind::Secondary, f.root,
-                                       &BVVTysachaBet::onButtonMinusTouch, &m->m_buttonMinus);
-    minus->setText("-");
-    auto plus = button<BVVTysachaBet>(steps, "Plus", half, Kit::ButtonKind::Secondary, f.root,
-                                      &BVVTysachaBet::onButtonPlusTouch, &m->m_buttonPlus);
-    plus->setText("+");
     auto answers = row(f.panel, "Buttons");
     const float width = change ? third : half;
     m->m_buttonPassLabel = button<BVVTysachaBet>(answers, "Pass", width, Kit::ButtonKind::Secondary, f.root,

@@ -1,5 +1,7 @@
 #include "games/thousand/views/BVVTysachaPlace.h"
 
+#include "game/views/BVVCardTableParts.h"
+
 #include "games/thousand/BVMTysacha.h"
 #include "platform/device/BVPlatform.h"
 
@@ -101,18 +103,7 @@ void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase
 
 void BVVTysachaLabels::dropCards()
 {
-    if (m_hand) {
-        m_hand->destroy();
-        m_hand.reset();
-    }
-    if (m_trick) {
-        m_trick->destroy();
-        m_trick.reset();
-    }
-    if (m_trump) {
-        m_trump->destroy();
-        m_trump.reset();
-    }
+    CardTableParts::drop(m_hand, m_trick, m_trump);
 }
 
 void BVVTysachaPlace::onSetModel(const BVMGamePlacePtr& model)

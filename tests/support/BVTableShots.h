@@ -1,0 +1,55 @@
+#pragma once
+// What the card tables' window tests share: the device a picture is drawn for (the profile the
+// test's parameter names, a platform over the repository's resources, the scene's size in
+// points), the folder the pictures go to, and the profile as a test's name.
+
+#include "tests/support/BVTempDir.h"
+
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace BV::Test {
+
+struct BVShotDevice {
+    explicit BVShotDevice(const char* name) : profile(*Platform::BVDeviceProfile::byName(name)) {}
+
+    BVTempDir tmp;
+    Platform::BVDeviceProfile profile;
+    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(
+        tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
+    Platform::BVPlatform::Install install{platform};
+    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+
+    void fit(Platform::BVScene& scene) const
+    {
+        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+    }
+};
+
+// BV_SHOTS_DIR when it is set, a folder of `tmp` otherwise; made if it is not there.
+inline std::filesystem::path shotsDir(const BVTempDir& tmp)
+{
+    const char* env = std::getenv("BV_SHOTS_DIR");
+    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// "phone-portrait" as a test's name: "phone_portrait".
+inline std::string profileTestName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string n = info.param;
+    for (auto& c : n)
+        if (c == '-')
+            c = '_';
+    return n;
+}
+
+} // namespace BV::Test
