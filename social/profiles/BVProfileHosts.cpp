@@ -11,6 +11,7 @@
 #include "social/profiles/BVVBaseProfile.h"
 #include "social/profiles/BVVMiniProfileUser.h"
 #include "social/profiles/BVProfileOwnHosts.h"
+#include "social/profiles/BVProfilePhotoTab.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -110,6 +111,7 @@ void BVProfileTabs::fill(const Models::BVMUserPtr& user, Views::BVVSceneBase* sc
             modalAlbum->sceneCreate(shown);
         else if (auto album = p->component<BVVUserPhoto>())
             album->sceneCreate(shown, layout);
+        BVProfilePhotoTab::ownButtons(p);
     }
 }
 

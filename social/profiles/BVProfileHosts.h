@@ -1,6 +1,6 @@
 #pragma once
-// The hosts of a profile content: the tabs both hosts share (profile, gift, award, statistics,
-// history: one page and one mark each) with the present view and the award list they make, and
+// The hosts of a profile content: the tabs both hosts share (profile, gift, award, photo,
+// statistics, history: one page and one mark each) with the present view and the award list they make, and
 // the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
 // is shared. Main thread only.
 
@@ -31,7 +31,7 @@ struct BVProfileTabs {
     Platform::BVNodePtr profileTab, giftTab, awardTab;
     Platform::BVNodePtr profileSelection, giftSelection, awardSelection, statSelection, historySelection;
     std::shared_ptr<Platform::BVLabel> profileLabel, giftLabel, awardLabel, statLabel, historyLabel;
-    // The own profile's hosts also have a photo tab (each piece may be absent).
+    // The photo tab (each piece may be absent).
     Platform::BVNodePtr photoPlace, photoTab, photoSelection;
     Platform::BVTemplatePtr photoTemplate;
     std::shared_ptr<Platform::BVLabel> photoLabel;
@@ -75,6 +75,7 @@ public:
     void profileTabPress() { m_tabs.profileTabPress(); }
     void giftTabPress() { m_tabs.giftTabPress(); }
     void awardTabPress() { m_tabs.awardTabPress(); }
+    void photoTabPress() { m_tabs.photoTabPress(); }
     void statTabPress() { m_tabs.statTabPress(); }
     void historyTabPress() { m_tabs.historyTabPress(); }
     void giftPresentTabPress() { m_tabs.giftPresentTabPress(); }
