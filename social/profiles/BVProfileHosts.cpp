@@ -12,6 +12,7 @@
 #include "social/profiles/BVVMiniProfileUser.h"
 #include "social/profiles/BVProfileOwnHosts.h"
 #include "social/profiles/BVProfilePhotoTab.h"
+#include "social/profiles/BVVProfileRightPanel.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -205,6 +206,7 @@ void BVSUserInfo::OnBVSceneCreate()
         setCaption(user->nick().value_or(""));
     m_tabs.fill(user, this, layout(), buyFin());
     m_tabs.captions(*this);
+    openSideContacts(m_contacts, user && !user->isMe() ? user : nullptr);
 }
 
 void BVSUserInfo::OnBVSceneOpen()
@@ -302,6 +304,14 @@ void BVVModalUserInfo::onRetire()
     if (m_tabs.m_content)
         m_tabs.m_content->destroyContent();
     BVVModal::onRetire();
+}
+
+void openSideContacts(const std::shared_ptr<BVVProfileRightPanel>& panel, const Models::BVMUserPtr& user)
+{
+    if (!panel || !panel->m_contacts)
+        return;
+    panel->m_contacts->contactOpen(user);
+    panel->m_contacts->contactUpdate(false);
 }
 
 void showUserInfo(const Models::BVMUserPtr& user)

@@ -23,6 +23,7 @@ class BVVUserPresentList;
 namespace BV::Social::Profiles {
 
 class BVVBaseProfile;
+class BVVProfileRightPanel;
 
 // The tab pages, marks and captions of a host, and the views under its places.
 struct BVProfileTabs {
@@ -82,6 +83,7 @@ public:
     void onBuyFin(const Models::BVMUserGiftPtr& gift);
 
     BVProfileTabs m_tabs;
+    std::shared_ptr<BVVProfileRightPanel> m_contacts; // the right panel, when the template has one
 
 private:
     std::function<void(const Models::BVMUserGiftPtr&)> buyFin();
@@ -105,6 +107,9 @@ private:
     void onUserNick(const Common::BVEventPtr& e);
     Models::BVMUserPtr m_shown;
 };
+
+// Opens the right panel's contacts view on `user` (none: on no one) and refreshes it.
+void openSideContacts(const std::shared_ptr<BVVProfileRightPanel>& panel, const Models::BVMUserPtr& user);
 
 // Shows the user-info modal for `user` (an open one is reused and refilled).
 void showUserInfo(const Models::BVMUserPtr& user);

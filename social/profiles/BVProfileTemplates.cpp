@@ -10,6 +10,7 @@
 #include "social/profiles/BVVMiniProfile.h"
 #include "social/profiles/BVProfileOwnHosts.h"
 #include "social/profiles/BVProfilePhotoTab.h"
+#include "social/profiles/BVProfileSide.h"
 #include "social/profiles/BVVProfileCells.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
@@ -570,15 +571,19 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
         auto s = n->addComponent<BVSUserInfo>();
         auto& t = s->m_tabs;
         std::weak_ptr<BVNode> owner = n;
-        tabBar(n, t, [owner]() -> BVProfileTabs* {
+        // The tabs and their pages, with the right panel beside them on a wide screen.
+        auto main = part(n, "Main");
+        Kit::fill(main);
+        tabBar(main, t, [owner]() -> BVProfileTabs* {
             auto o = owner.lock();
             auto screen = o ? o->component<BVSUserInfo>() : nullptr;
             return screen ? &screen->m_tabs : nullptr;
         });
-        t.infoPlace = pagePlace(n, "profileTab", "infoPlace", &t.profileTab);
-        t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
-        t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
-        t.photoPlace = pagePlace(n, "photoTab", "photoPlace", &t.photoTab);
+        t.infoPlace = pagePlace(main, "profileTab", "infoPlace", &t.profileTab);
+        t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
+        t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
+        t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
+        s->m_contacts = BVProfileSide::add(n, main);
         t.photoTemplate = BVProfilePhotoTab::get(false);
         t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
         t.giftTemplate = lib.get("UserPresentList");
@@ -652,15 +657,18 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
             auto s = n->addComponent<BVSProfile>();
             auto& t = s->m_tabs;
             std::weak_ptr<BVNode> owner = n;
-            tabBar(n, t, [owner]() -> BVProfileTabs* {
+            auto main = part(n, "Main");
+            Kit::fill(main);
+            tabBar(main, t, [owner]() -> BVProfileTabs* {
                 auto o = owner.lock();
                 auto screen = o ? o->component<BVSProfile>() : nullptr;
                 return screen ? &screen->m_tabs : nullptr;
             });
-            t.infoPlace = pagePlace(n, "profileTab", "profilePlace", &t.profileTab);
-            t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
-            t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
-            t.photoPlace = pagePlace(n, "photoTab", "photoPlace", &t.photoTab);
+            t.infoPlace = pagePlace(main, "profileTab", "profilePlace", &t.profileTab);
+            t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
+            t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
+            t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
+            s->m_contacts = BVProfileSide::add(n, main);
             t.photoTemplate = BVProfilePhotoTab::get(false);
             t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
             t.giftTemplate = lib.get("UserPresentList");

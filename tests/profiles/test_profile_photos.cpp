@@ -115,7 +115,11 @@ struct PhotoClient {
             return n && Platform::BVSceneProbe(c.client.scene()).press(n);
         });
     }
-    bool pressTab() { return press(host, tabs && tabs->photoTab && tabs->photoTab->parent() == host ? "Tabs/photoTabButton" : "SafeArea/Panel/Tabs/photoTabButton"); }
+    bool pressTab()
+    {
+        const bool screen = host && host->find("Main");
+        return press(host, screen ? "Main/Tabs/photoTabButton" : "SafeArea/Panel/Tabs/photoTabButton");
+    }
 };
 
 TEST(ProfilePhotos, EachHostsPhotoTabShowsTheUsersPhotosFromTheService)
