@@ -271,7 +271,13 @@ TEST_F(OwnProfile, TheBuildersRefreshTakesTheNewAvatarAndOneWithAnErrorNothing)
     EXPECT_EQ(c.client.countLogged("avatar refresh notice"), notices + 1);
     c.client.frames(10);
     EXPECT_EQ(c.images->requests().size(), fetched);
-    // The server's refresh after the builder: the drawn avatar 5, no turn offered, its picture fetched.
+    // The server's refresh after the builder: the drawn avatar 5, no turn offered, its picture
+    // fetched. The account has it from now on, in every answer about the own user.
+    {
+        std::lock_guard lock(c.profiles->mutex);
+        c.profiles->account.avatar = 5;
+    }
+    c.servePopulation();
     ASSERT_TRUE(c.service.push("/lobby/avatar_refresh", "<ok><user avatar=\"5\"/></ok>"));
     ASSERT_TRUE(c.until([&] { return p->m_avatarId == 5; }));
     c.client.with([&] { EXPECT_FALSE(shows(p->rotateButton->node())); });

@@ -50,12 +50,8 @@ struct PhotoClient {
             return 0;
         });
         // The users' profiles count their photos, as the server's do (an album pages only
-        // within that count); then the presents' and the profiles' paths over them again.
-        c.service.serveUsers({{BVProfilesClient::kOwn, "nick=\"Pl%23ayer%23One\" avatar=\"0\" gender=\"1\" birthday=\"2000-01-01\""
-                                                       " status=\"1\" country=\"7\" language=\"2\" online=\"1\" photo_count=\"2\""},
-                              {501, "nick=\"Ann\" photo_count=\"1\""}});
-        BV::Test::servePresents(c.service, c.script);
-        BV::Test::serveProfiles(c.service, c.profiles);
+        // within that count).
+        c.servePopulation(" photo_count=\"2\"", " photo_count=\"1\"");
     }
 
     // The host's tabs and its node, once its content is open.
