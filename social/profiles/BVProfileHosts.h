@@ -1,7 +1,7 @@
 #pragma once
 // The hosts of a profile content: the tabs both hosts share (profile, gift, award, photo,
-// statistics, history: one page and one mark each) with the present view and the award list they make, and
-// the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
+// statistics, history: one page and one mark each) with the present view, the award list and the
+// album they make, and the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
 // is shared. Main thread only.
 
 #include "model/users/BVModelTypes.h"
