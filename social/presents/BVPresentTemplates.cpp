@@ -947,6 +947,7 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     achievesRow();                          // the achievements tab's rows
     awardAchieves();                        // the profiles' award tab
     giftPresent();                          // the profiles' gift tab
+    photoCell();                            // the profiles' photo tab
     // The lists and their cells, for the profile tabs too.
     awardList();
     awardCell();

@@ -11,6 +11,8 @@
 #include "social/profiles/BVVBaseProfile.h"
 #include "social/profiles/BVVMiniProfileUser.h"
 #include "social/profiles/BVProfileOwnHosts.h"
+#include "social/profiles/BVProfilePhotoTab.h"
+#include "social/profiles/BVVProfileRightPanel.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -110,6 +112,7 @@ void BVProfileTabs::fill(const Models::BVMUserPtr& user, Views::BVVSceneBase* sc
             modalAlbum->sceneCreate(shown);
         else if (auto album = p->component<BVVUserPhoto>())
             album->sceneCreate(shown, layout);
+        BVProfilePhotoTab::ownButtons(p);
     }
 }
 
@@ -203,6 +206,7 @@ void BVSUserInfo::OnBVSceneCreate()
         setCaption(user->nick().value_or(""));
     m_tabs.fill(user, this, layout(), buyFin());
     m_tabs.captions(*this);
+    openSideContacts(m_contacts, user && !user->isMe() ? user : nullptr);
 }
 
 void BVSUserInfo::OnBVSceneOpen()
@@ -300,6 +304,14 @@ void BVVModalUserInfo::onRetire()
     if (m_tabs.m_content)
         m_tabs.m_content->destroyContent();
     BVVModal::onRetire();
+}
+
+void openSideContacts(const std::shared_ptr<BVVProfileRightPanel>& panel, const Models::BVMUserPtr& user)
+{
+    if (!panel || !panel->m_contacts)
+        return;
+    panel->m_contacts->contactOpen(user);
+    panel->m_contacts->contactUpdate(false);
 }
 
 void showUserInfo(const Models::BVMUserPtr& user)

@@ -1,7 +1,7 @@
 #pragma once
-// The hosts of a profile content: the tabs both hosts share (profile, gift, award, statistics,
-// history: one page and one mark each) with the present view and the award list they make, and
-// the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
+// The hosts of a profile content: the tabs both hosts share (profile, gift, award, photo,
+// statistics, history: one page and one mark each) with the present view, the award list and the
+// album they make, and the user-info screen BVSUserInfo built on them. The host owns the views it made; the user model
 // is shared. Main thread only.
 
 #include "model/users/BVModelTypes.h"
@@ -23,6 +23,7 @@ class BVVUserPresentList;
 namespace BV::Social::Profiles {
 
 class BVVBaseProfile;
+class BVVProfileRightPanel;
 
 // The tab pages, marks and captions of a host, and the views under its places.
 struct BVProfileTabs {
@@ -31,7 +32,7 @@ struct BVProfileTabs {
     Platform::BVNodePtr profileTab, giftTab, awardTab;
     Platform::BVNodePtr profileSelection, giftSelection, awardSelection, statSelection, historySelection;
     std::shared_ptr<Platform::BVLabel> profileLabel, giftLabel, awardLabel, statLabel, historyLabel;
-    // The own profile's hosts also have a photo tab (each piece may be absent).
+    // The photo tab (each piece may be absent).
     Platform::BVNodePtr photoPlace, photoTab, photoSelection;
     Platform::BVTemplatePtr photoTemplate;
     std::shared_ptr<Platform::BVLabel> photoLabel;
@@ -75,12 +76,14 @@ public:
     void profileTabPress() { m_tabs.profileTabPress(); }
     void giftTabPress() { m_tabs.giftTabPress(); }
     void awardTabPress() { m_tabs.awardTabPress(); }
+    void photoTabPress() { m_tabs.photoTabPress(); }
     void statTabPress() { m_tabs.statTabPress(); }
     void historyTabPress() { m_tabs.historyTabPress(); }
     void giftPresentTabPress() { m_tabs.giftPresentTabPress(); }
     void onBuyFin(const Models::BVMUserGiftPtr& gift);
 
     BVProfileTabs m_tabs;
+    std::shared_ptr<BVVProfileRightPanel> m_contacts; // the right panel, when the template has one
 
 private:
     std::function<void(const Models::BVMUserGiftPtr&)> buyFin();
@@ -104,6 +107,9 @@ private:
     void onUserNick(const Common::BVEventPtr& e);
     Models::BVMUserPtr m_shown;
 };
+
+// Opens the right panel's contacts view on `user` (none: on no one) and refreshes it.
+void openSideContacts(const std::shared_ptr<BVVProfileRightPanel>& panel, const Models::BVMUserPtr& user);
 
 // Shows the user-info modal for `user` (an open one is reused and refilled).
 void showUserInfo(const Models::BVMUserPtr& user);

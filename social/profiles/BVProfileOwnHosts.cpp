@@ -48,6 +48,7 @@ void BVSProfile::OnBVSceneCreate()
     m_tabs.fill(Models::BVMUser::bvMe(), this, layout(), buyFin());
     counterTabs(m_tabs);
     m_tabs.captions(*this);
+    openSideContacts(m_contacts, nullptr);
 }
 
 void BVSProfile::OnBVSceneOpen()

@@ -33,6 +33,7 @@ public:
     void onBuyFin(const Models::BVMUserGiftPtr& gift);
 
     BVProfileTabs m_tabs;
+    std::shared_ptr<BVVProfileRightPanel> m_contacts; // the right panel, when the template has one
 
 private:
     std::function<void(const Models::BVMUserGiftPtr&)> buyFin();

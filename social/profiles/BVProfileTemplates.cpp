@@ -9,6 +9,8 @@
 #include "social/profiles/BVVMiniProfileUser.h"
 #include "social/profiles/BVVMiniProfile.h"
 #include "social/profiles/BVProfileOwnHosts.h"
+#include "social/profiles/BVProfilePhotoTab.h"
+#include "social/profiles/BVProfileSide.h"
 #include "social/profiles/BVVProfileCells.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
@@ -510,7 +512,7 @@ void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate
         storage.scenes.push_back(t);
 }
 
-// The tab bar of a host: five tabs, each a button with its caption and its mark.
+// The tab bar of a host: six tabs, each a button with its caption and its mark.
 void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfileTabs*()>& owner, float top = 0.0f)
 {
     auto bar = part(n, "Tabs");
@@ -524,6 +526,7 @@ void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfi
     } all[] = {{"profileTabButton", &tabs.profileLabel, &tabs.profileSelection, &BVProfileTabs::profileTabPress},
                {"giftTabButton", &tabs.giftLabel, &tabs.giftSelection, &BVProfileTabs::giftTabPress},
                {"awardTabButton", &tabs.awardLabel, &tabs.awardSelection, &BVProfileTabs::awardTabPress},
+               {"photoTabButton", &tabs.photoLabel, &tabs.photoSelection, &BVProfileTabs::photoTabPress},
                {"statTabButton", &tabs.statLabel, &tabs.statSelection, &BVProfileTabs::statTabPress},
                {"historyTabButton", &tabs.historyLabel, &tabs.historySelection, &BVProfileTabs::historyTabPress}};
     for (const auto& t : all) {
@@ -568,14 +571,20 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
         auto s = n->addComponent<BVSUserInfo>();
         auto& t = s->m_tabs;
         std::weak_ptr<BVNode> owner = n;
-        tabBar(n, t, [owner]() -> BVProfileTabs* {
+        // The tabs and their pages, with the right panel beside them on a wide screen.
+        auto main = part(n, "Main");
+        Kit::fill(main);
+        tabBar(main, t, [owner]() -> BVProfileTabs* {
             auto o = owner.lock();
             auto screen = o ? o->component<BVSUserInfo>() : nullptr;
             return screen ? &screen->m_tabs : nullptr;
         });
-        t.infoPlace = pagePlace(n, "profileTab", "infoPlace", &t.profileTab);
-        t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
-        t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
+        t.infoPlace = pagePlace(main, "profileTab", "infoPlace", &t.profileTab);
+        t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
+        t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
+        t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
+        s->m_contacts = BVProfileSide::add(n, main);
+        t.photoTemplate = BVProfilePhotoTab::get(false);
         t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
         t.giftTemplate = lib.get("UserPresentList");
         t.awardTemplate = lib.get("UserAwardList");
@@ -623,6 +632,8 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
         t.infoPlace = pagePlace(panel, "profileTab", "infoPlace", &t.profileTab, top);
         t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
         t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+        t.photoPlace = pagePlace(panel, "photoTab", "photoPlace", &t.photoTab, top);
+        t.photoTemplate = BVProfilePhotoTab::get(false);
         t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
         t.giftTemplate = lib.get("UserPresentList");
         t.awardTemplate = lib.get("UserAwardList");
@@ -646,14 +657,19 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
             auto s = n->addComponent<BVSProfile>();
             auto& t = s->m_tabs;
             std::weak_ptr<BVNode> owner = n;
-            tabBar(n, t, [owner]() -> BVProfileTabs* {
+            auto main = part(n, "Main");
+            Kit::fill(main);
+            tabBar(main, t, [owner]() -> BVProfileTabs* {
                 auto o = owner.lock();
                 auto screen = o ? o->component<BVSProfile>() : nullptr;
                 return screen ? &screen->m_tabs : nullptr;
             });
-            t.infoPlace = pagePlace(n, "profileTab", "profilePlace", &t.profileTab);
-            t.giftPlace = pagePlace(n, "giftTab", "giftPlace", &t.giftTab);
-            t.awardPlace = pagePlace(n, "awardTab", "awardPlace", &t.awardTab);
+            t.infoPlace = pagePlace(main, "profileTab", "profilePlace", &t.profileTab);
+            t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
+            t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
+            t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
+            s->m_contacts = BVProfileSide::add(n, main);
+            t.photoTemplate = BVProfilePhotoTab::get(false);
             t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
             t.giftTemplate = lib.get("UserPresentList");
             t.awardTemplate = lib.get("UserAwardList");
@@ -699,6 +715,8 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
         t.infoPlace = pagePlace(panel, "profileTab", "profilePlace", &t.profileTab, top);
         t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
         t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+        t.photoPlace = pagePlace(panel, "photoTab", "photoPlace", &t.photoTab, top);
+        t.photoTemplate = BVProfilePhotoTab::get(true);
         t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
         t.giftTemplate = lib.get("UserPresentList");
         t.awardTemplate = lib.get("UserAwardList");

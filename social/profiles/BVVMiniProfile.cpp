@@ -1,5 +1,7 @@
 #include "social/profiles/BVVMiniProfile.h"
 
+#include "platform/scene/BVScene.h"
+
 #include "common/http/BVHttpData.h"
 #include "common/http/BVImage.h"
 #include "core/BVCommon.h"
@@ -568,7 +570,15 @@ void BVVMiniProfile::onDeleteAccount(const Common::BVEventPtr& e)
     auto root = http->responseData();
     if (root && root->isName("ok")) {
         logMsg("account deleted");
-        if (const auto& restart = BVOwnProfileHost::current().restart)
+        const auto restart = BVOwnProfileHost::current().restart;
+        if (!restart)
+            return;
+        // The restart destroys the application, this view and the session delivering this
+        // answer: it runs once the frame is over, not inside their calls.
+        auto n = node();
+        if (auto* scene = n ? n->scene() : nullptr)
+            scene->atEndOfFrame(restart);
+        else
             restart();
     }
 }

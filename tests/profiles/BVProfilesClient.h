@@ -22,15 +22,7 @@ struct BVProfilesClient : BVPresentsClient {
         : BVPresentsClient(p)
     {
         profiles->key = BVPackPeer::key();
-        // The own user among the population too (its short and common profile, as the account
-        // has it), then the
-        // presents' and the profiles' paths over it again.
-        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\" avatar=\"0\" gender=\"1\" birthday=\"2000-01-01\" status=\"1\""
-                                   " country=\"7\" language=\"2\" place_country=\"9\" place_language=\"2\" online=\"1\""}, {501, "nick=\"Ann\""},
-                            {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
-                            {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
-        servePresents(service, script);
-        serveProfiles(service, profiles);
+        servePopulation();
         // The token and the deletion on an authentication host of its own, the own avatar on
         // the image host; the locator names both (before the sign-in asks for it).
         serveProfilesAuth(service.authPeer(), profiles);
@@ -40,6 +32,26 @@ struct BVProfilesClient : BVPresentsClient {
         if (auto at = locator.find(self); at != std::string::npos)
             locator.replace(at, self.size(), "img=\"127.0.0.1:" + std::to_string(images->port()) + "\"");
         service.locatorBody(locator);
+    }
+    // The own user among the population too (its short and common profile, as the account
+    // has it now, its attributes with `own` added; 501's with `ann`), then the presents' and the
+    // profiles' paths over it again. Served again when the account changes, as a server's
+    // answers follow it.
+    void servePopulation(const std::string& own = {}, const std::string& ann = {})
+    {
+        int32_t avatar = 0;
+        {
+            std::lock_guard lock(profiles->mutex);
+            avatar = profiles->account.avatar;
+        }
+        service.serveUsers({{kOwn, "nick=\"Pl%23ayer%23One\" avatar=\"" + std::to_string(avatar) +
+                                       "\" gender=\"1\" birthday=\"2000-01-01\" status=\"1\" country=\"7\" language=\"2\""
+                                       " place_country=\"9\" place_language=\"2\" online=\"1\"" + own},
+                            {501, "nick=\"Ann\"" + ann},
+                            {502, "nick=\"%D0%91%D0%BE%D1%80%D0%B8%D1%81%20%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2%D0%B8%D1%87\""},
+                            {503, "nick=\"Ignored\""}, {320, "nick=\"Friend\""}});
+        servePresents(service, script);
+        serveProfiles(service, profiles);
     }
     void open(int32_t id)
     {

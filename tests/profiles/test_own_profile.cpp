@@ -5,7 +5,9 @@
 
 #include "tests/profiles/BVProfilesClient.h"
 
+#include "app/BVApplication.h"
 #include "common/http/BVImage.h"
+#include "lobby/entry/BVEntryHost.h"
 #include "lobby/entry/BVSFailures.h"
 #include "lobby/entry/BVSceneContext.h"
 #include "core/BVCommon.h"
@@ -15,6 +17,7 @@
 #include "ui/media/camera/BVMedia.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
+#include "ui/navigation/BVVLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +271,13 @@ TEST_F(OwnProfile, TheBuildersRefreshTakesTheNewAvatarAndOneWithAnErrorNothing)
     EXPECT_EQ(c.client.countLogged("avatar refresh notice"), notices + 1);
     c.client.frames(10);
     EXPECT_EQ(c.images->requests().size(), fetched);
-    // The server's refresh after the builder: the drawn avatar 5, no turn offered, its picture fetched.
+    // The server's refresh after the builder: the drawn avatar 5, no turn offered, its picture
+    // fetched. The account has it from now on, in every answer about the own user.
+    {
+        std::lock_guard lock(c.profiles->mutex);
+        c.profiles->account.avatar = 5;
+    }
+    c.servePopulation();
     ASSERT_TRUE(c.service.push("/lobby/avatar_refresh", "<ok><user avatar=\"5\"/></ok>"));
     ASSERT_TRUE(c.until([&] { return p->m_avatarId == 5; }));
     c.client.with([&] { EXPECT_FALSE(shows(p->rotateButton->node())); });
@@ -369,6 +378,50 @@ TEST_F(OwnProfile, AccountDeletionRestartsOnlyOnOk)
     std::lock_guard lock(c.profiles->mutex);
     EXPECT_EQ(c.profiles->deletions.back().rfind("/user/delete/?key=", 0), 0u) << c.profiles->deletions.back();
     EXPECT_EQ(c.client.countLogged(BV::Test::BVPackPeer::key()), 0);
+}
+
+TEST_F(OwnProfile, AnOkDeletionRestartsTheApplicationFromItsRootViewSignedOut)
+{
+    ASSERT_TRUE(opened());
+    auto before = c.client.with([] { return Modules::BVApplication::app(); });
+    std::weak_ptr<Modules::BVSession> oldSession = c.client.with([] { return Lobby::BVEntryHost::current()->session(); });
+    ASSERT_TRUE(before && !oldSession.expired());
+    c.client.with([&] { p->deleteAccount(); });
+    auto q = c.client.with([] {
+        auto m = Views::BVVModalManager::manager();
+        return m ? m->modalGet<Views::BVVModalYesNo>() : nullptr;
+    });
+    ASSERT_NE(q, nullptr);
+    c.client.with([&] { q->onYesPress(); });
+    // The application is made again from the root view: a new one, its navigator on the entry
+    // screens with no profile left on the stack, the old session gone and no one signed in.
+    auto names = [&] {
+        std::vector<std::string> out;
+        if (auto* nav = c.nav())
+            for (const auto& l : nav->layouts())
+                out.push_back(l && l->node() ? l->node()->name() : std::string());
+        return out;
+    };
+    ASSERT_TRUE(c.until([&] {
+        auto app = Modules::BVApplication::app();
+        return app && app != before && c.nav() && c.nav()->sceneCount() > 0;
+    })) << "the application was not made again";
+    c.client.with([&] {
+        for (const auto& n : names())
+            EXPECT_EQ(n.find("BVSProfile"), std::string::npos) << n;
+        EXPECT_TRUE(oldSession.expired() || !oldSession.lock()->isOpen());
+        auto s = Lobby::BVEntryHost::current()->session();
+        ASSERT_TRUE(s);
+        EXPECT_NE(s, oldSession.lock());
+        EXPECT_FALSE(s->isValid());
+    });
+    {
+        std::lock_guard lock(c.profiles->mutex);
+        EXPECT_EQ(c.profiles->deletions.size(), 1u);
+    }
+    // From there the entry road signs in again as at the start.
+    ASSERT_TRUE(c.signIn());
+    EXPECT_TRUE(c.client.with([] { return Lobby::BVEntryHost::current()->session()->isValid(); }));
 }
 
 TEST_F(OwnProfile, TheModalFillsTheOwnProfileAndItsGiftCounterSwitchesTheTab)

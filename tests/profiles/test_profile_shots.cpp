@@ -1,11 +1,13 @@
 // Pictures of another user's info screen (profile, statistics and history pages) and of the own
-// profile as a person sees them, drawn in a window (run under xvfb-run); BV_SHOTS_DIR keeps them. Each device profile
+// profile (profile, history and photo pages) as a person sees them, drawn in a window (run under xvfb-run); BV_SHOTS_DIR keeps them. Each device profile
 // passes the geometry checks too.
 #ifdef BV_PROFILES_WINDOW
 
 #include "tests/profiles/BVProfilesClient.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVWindowFixture.h"
+
+#include "social/presents/BVVPhotoAlbum.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,12 @@ TEST_P(ProfileShots, TheOwnProfile)
     shoot("profile", [&] { return c.ownContent()->m_open && c.ownContent()->giftButton->interactable(); });
     c.client.with([&] { c.own()->historyTabPress(); });
     shoot("history", [&] { return !c.ownContent()->m_historyCell.empty(); });
+    c.client.with([&] { c.own()->photoTabPress(); });
+    shoot("photos", [&] {
+        auto& place = c.own()->m_tabs.photoPlace;
+        auto album = place && !place->children().empty() ? place->children().front()->component<Social::BVVPhotoAlbum>() : nullptr;
+        return album && album->ready() && album->shown() == 0;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ProfileShots, ::testing::Values("phone-portrait", "tablet-landscape"),

@@ -59,3 +59,92 @@ TEST(ProfileRightPanel, SwitchingTurnsTheOptionOn)
 }
 
 } // namespace
+
+// ---- On the profile screens, in a complete client
+
+#include "tests/profiles/BVProfilesClient.h"
+
+#include "platform/scene/BVSceneProbe.h"
+#include "social/chat/views/BVVContacts.h"
+
+namespace {
+
+using BV::Test::BVProfilesClient;
+
+bool shows(const Platform::BVNodePtr& n) { return n && n->activeInHierarchy(); }
+
+TEST(ProfileRightPanel, TheOwnProfileScreenCarriesItBesideItsTabsOnAWideScreen)
+{
+    BVProfilesClient c(Platform::BVDeviceProfile::tabletLandscape());
+    ASSERT_TRUE(c.signIn());
+    c.openOwn();
+    ASSERT_TRUE(c.until([&] { return c.ownContent() && c.ownContent()->m_open && c.settled(); }));
+    c.client.frames(3);
+    auto panel = c.client.with([&] { return c.own()->m_contacts; });
+    ASSERT_TRUE(panel);
+    auto side = c.client.with([&] { return panel->node(); });
+    c.client.with([&] {
+        ASSERT_TRUE(shows(side)) << c.own()->node()->localRect().width << "x" << c.own()->node()->localRect().height << " self " << side->activeSelf();
+        // The tabs and their pages keep to the left of the panel.
+        auto main = c.own()->node()->find("Main");
+        EXPECT_LE(main->worldRect().x + main->worldRect().width, side->worldRect().x);
+        // The options' values: "0" is chat, the last ("1" of two) contacts; chat is on first.
+        ASSERT_EQ(panel->m_options.size(), 2u);
+        EXPECT_EQ(panel->m_options[0]->m_value, "0");
+        EXPECT_EQ(panel->m_options[1]->m_value, "1");
+        EXPECT_TRUE(panel->isSwitchToChat());
+        EXPECT_FALSE(panel->isSwitchToContacts());
+        EXPECT_TRUE(shows(side->find("chatPage")));
+        EXPECT_FALSE(shows(side->find("contactPage")));
+        EXPECT_TRUE(panel->m_contacts && panel->m_contacts->m_contactGame);
+        EXPECT_FALSE(shows(panel->m_chatNotification));
+        EXPECT_FALSE(shows(panel->m_contactNotification));
+    });
+    auto check = [&](const char* what) {
+        c.client.frames(4);
+        auto violations = c.check(c.client.with([&] { return c.own()->node(); }));
+        EXPECT_TRUE(violations.empty()) << what << ":\n" << BV::Test::BVGeometryCheck::describe(violations);
+    };
+    check("chat side");
+    // A press on the contacts tab shows the contacts side.
+    ASSERT_TRUE(c.client.with([&] {
+        return Platform::BVSceneProbe(c.client.scene()).press(side->find("Tabs/contactOption"));
+    }));
+    c.client.frames(2);
+    c.client.with([&] {
+        EXPECT_TRUE(panel->isSwitchToContacts());
+        EXPECT_FALSE(panel->isSwitchToChat());
+        EXPECT_TRUE(panel->m_contacts->m_contactGameIsShow);
+        EXPECT_TRUE(shows(side->find("contactPage")));
+        EXPECT_FALSE(shows(side->find("chatPage")));
+    });
+    check("contacts side");
+    c.client.with([&] { panel->switchToChat(); });
+    c.client.frames(2);
+    c.client.with([&] {
+        EXPECT_TRUE(panel->isSwitchToChat());
+        EXPECT_FALSE(panel->m_contacts->m_contactGameIsShow);
+        EXPECT_TRUE(shows(side->find("chatPage")));
+    });
+}
+
+TEST(ProfileRightPanel, ANarrowScreenHidesItAndGivesTheTabsTheWholeWidth)
+{
+    for (const auto& profile : {Platform::BVDeviceProfile::phonePortrait(), Platform::BVDeviceProfile::phoneLandscape()}) {
+        SCOPED_TRACE(profile.name);
+        BVProfilesClient c(profile);
+        ASSERT_TRUE(c.signIn());
+        c.open(501);
+        ASSERT_TRUE(c.until([&] { return c.content() && c.content()->m_open && c.settled(); }));
+        c.client.frames(3);
+        c.client.with([&] {
+            auto* s = c.info();
+            ASSERT_TRUE(s->m_contacts);
+            EXPECT_FALSE(shows(s->m_contacts->node()));
+            auto main = s->node()->find("Main");
+            EXPECT_FLOAT_EQ(main->worldRect().width, s->node()->worldRect().width);
+        });
+    }
+}
+
+} // namespace
