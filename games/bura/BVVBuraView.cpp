@@ -71,7 +71,9 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     const Platform::BVVector2 trump = wide ? Platform::BVVector2{stockX + kCard.x + g, stockAt}
                                            : Platform::BVVector2{stockX, stockAt + kCard.y + g};
     at("Trump", {0.0f, 0.0f}, kCard, trump);
-    at("Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, trump);
+    // The indicator shows the suit instead of the card, from the card's middle.
+    if (auto suit = layer->find("Trump/Suit"))
+        Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
     if (wide) {
         at("Trash", {0.0f, 0.0f}, trash, {rim + my.x - trash.x, stockAt});
         at("Player 0 Field", {0.0f, 0.0f}, {4.0f * kCard.x, kCard.y}, {handX, handAt});
@@ -91,8 +93,10 @@ Platform::BVNodePtr buildView()
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
-        for (const char* name : {"Field", "Turner", "Deck", "Trump", "Suit", "Trash", "Player 0 Field"})
+        for (const char* name : {"Field", "Turner", "Deck", "Trump", "Trash", "Player 0 Field"})
             layer->addChild(name);
+        // The trump indicator places its suit from the middle of its card's rectangle.
+        layer->find("Trump")->addChild("Suit");
         BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Turner", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x,
                                        kCard.y);

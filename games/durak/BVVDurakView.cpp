@@ -65,9 +65,16 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     };
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, stockAt - 2.0f * g});
-    at("Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, {stockX + 2.0f * g, stockAt - 2.0f * g});
+    // The trump's suit, placed from the trump card's middle (the indicator draws it there): below
+    // the stock (tall), beside it under the count (wide).
+    const float suitSide = 48.0f;
+    if (auto suit = layer->find("Trump/Suit"))
+        Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide},
+                   wide ? Platform::BVVector2{kCard.x / 2.0f + g + suitSide / 2.0f, suitSide / 2.0f + 2.0f * g - kCard.y / 2.0f}
+                        : Platform::BVVector2{0.0f, -(kCard.y / 2.0f + g + suitSide / 2.0f)});
     if (wide) {
-        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX + kCard.x + 3.0f * g, stockAt + 3.0f * g});
+        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight},
+           {stockX + kCard.x + 3.0f * g, stockAt + suitSide + g});
         at("Trash", {0.0f, 0.0f}, kCard, {rim + my.x - kCard.x, stockAt});
         at("Player 0 Field", {0.0f, 0.0f}, {6.0f * kCard.x, kCard.y}, {handX, handAt});
     } else {
@@ -87,8 +94,10 @@ Platform::BVNodePtr buildView()
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
-        for (const char* name : {"Field", "Trump", "Suit", "Deck", "Trash", "Player 0 Field", "CardCount"})
+        for (const char* name : {"Field", "Trump", "Deck", "Trash", "Player 0 Field", "CardCount"})
             layer->addChild(name);
+        // The trump indicator places its suit from the middle of its card's rectangle.
+        layer->find("Trump")->addChild("Suit");
         BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);

@@ -274,9 +274,15 @@ struct LiveTable {
                 if (c && shownNode(c->node()))
                     s.table.push_back({what, c->node()->worldRect()});
             };
+            // The trump indicator's suit, where it shows.
+            auto suit = [&](const std::shared_ptr<Card::BVVCardTrump>& trump) {
+                if (auto n = trump ? trump->suitView.lock() : nullptr; shownNode(n))
+                    s.table.push_back({"the trump suit", n->worldRect()});
+            };
             if (auto d = std::dynamic_pointer_cast<Game::Durak::BVVDurak>(v)) {
                 spot("the stock", d->m_deck);
                 spot("the trump", d->m_trump);
+                suit(d->m_trump);
                 spot("the discard pile", d->m_trash);
                 if (d->m_field) {
                     spot("the field", d->m_field);
@@ -288,6 +294,7 @@ struct LiveTable {
             if (auto b = std::dynamic_pointer_cast<Game::Bura::BVVBura>(v)) {
                 spot("the stock", b->m_deck);
                 spot("the trump", b->m_trump);
+                suit(b->m_trump);
                 if (b->m_field) {
                     spot("the field", b->m_field);
                     addCards(s.table, "a field card", b->m_field->pieces());
