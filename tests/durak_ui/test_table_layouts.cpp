@@ -167,6 +167,8 @@ struct Game_ {
     // The table the client opens.
     std::function<Models::BVMTablePtr()> table;
     size_t dealt; // my cards once the deal is over
+    // The titles my seat's red and green buttons take (key, the text shown without one).
+    std::vector<std::pair<const char*, const char*>> red, green;
 };
 
 const std::vector<Game_>& games()
@@ -180,7 +182,8 @@ const std::vector<Game_>& games()
                      d->GameView = Game::BVVGameTemplates::registerGameView(Game::Durak::BVVDurakView::templateName);
              });
          },
-         [] { return GameWindowClient::table(7); }, 6},
+         [] { return GameWindowClient::table(7); }, 6, {{"durak.durak_game_take", "Take"}},
+         {{"durak.durak_game_pass", "Pass"}, {"durak.durak_game_pass1", "Pass"}, {"durak.durak_game_turn", "Done"}}},
         {"bura",
          [](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
              BVPackPeerTable::Config k;
@@ -207,7 +210,8 @@ const std::vector<Game_>& games()
                  storage->create();
              });
          },
-         [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3},
+         [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3, {{"bura.bura_game_all", "all"}},
+         {{"bura.bura", "bura"}, {"bura.bura_game_max", "max"}, {"bura.bura_game_turn", "turn"}}},
     };
     return all;
 }
@@ -314,6 +318,31 @@ struct LiveTable {
             return BVGeometryCheck::describe(checker.check(view()->node()));
         });
     }
+    // My seat with every title its action buttons take, shown beside the exit button over the
+    // backdrop, as the rules never show them all at once: the violations, a title each.
+    std::string buttonsGeometry()
+    {
+        std::string out;
+        for (const auto& [redKey, redText] : game.red)
+            for (const auto& [greenKey, greenText] : game.green) {
+                w.client.with([&] {
+                    auto* seat = dynamic_cast<Game::BVVGamePlaceMy*>(view()->placeMy());
+                    if (!seat)
+                        return;
+                    seat->buttonTitleRed(seat->localizable(redKey, redText));
+                    seat->buttonTitleGreen(seat->localizable(greenKey, greenText));
+                    for (const auto& b : {seat->m_buttonRed, seat->m_buttonGreen, seat->m_buttonEmpty})
+                        if (b && b->node())
+                            b->node()->setActive(true);
+                    if (seat->m_buttonBack && seat->m_buttonBack->node())
+                        seat->m_buttonBack->node()->setActive(true);
+                });
+                w.client.frames(2);
+                if (auto g = geometry(); !g.empty())
+                    out += std::string(redKey) + " + " + greenKey + ":\n" + g;
+            }
+        return out;
+    }
     // The profile's safe area in scene units.
     BVRect safe()
     {
@@ -352,6 +381,7 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
     });
     EXPECT_EQ(shape.badges.size(), 2u) << "both seats shown";
     EXPECT_FALSE(shape.fans.empty()) << "the bot's cards are shown";
+    EXPECT_EQ(t.buttonsGeometry(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayouts,
