@@ -26,6 +26,7 @@
 #include "games/durak/BVMDurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "model/tables/BVMTable.h"
+#include "platform/device/BVScreen.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -310,9 +311,8 @@ struct LiveTable {
     }
     std::string geometry()
     {
-        const auto& p = w.profile();
         return w.client.with([&] {
-            BVGeometryCheck::Device d{w.client.root().scale(), p.safeArea};
+            BVGeometryCheck::Device d{w.client.root().scale(), w.client.platform().screen()->safeArea()};
             BVGeometryCheck checker(d);
             checker.setBackdrop(Views::Style::background);
             return BVGeometryCheck::describe(checker.check(view()->node()));
@@ -343,12 +343,14 @@ struct LiveTable {
             }
         return out;
     }
-    // The profile's safe area in scene units.
+    // The screen's safe area in scene units.
     BVRect safe()
     {
-        const float k = w.client.with([&] { return w.client.root().scale(); });
-        const auto& a = w.profile().safeArea;
-        return {a.x / k, a.y / k, a.width / k, a.height / k};
+        return w.client.with([&] {
+            const float k = w.client.root().scale();
+            const auto a = w.client.platform().screen()->safeArea();
+            return BVRect{a.x / k, a.y / k, a.width / k, a.height / k};
+        });
     }
 };
 
