@@ -18,14 +18,14 @@ namespace {
 constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
 
 // A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
-// table's bottom.
+// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
 void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
 {
     auto& t = n->transform();
-    t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
     t.setPivot({0.5f, 0.0f});
     t.setOffsetMin({left, at});
-    t.setOffsetMax({-right, at + high});
+    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
 }
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
@@ -58,7 +58,7 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     for (const char* name : {"Field", "Turner"})
         if (auto f = layer->find(name)) {
             if (wide)
-                band(f, handX, rim + other.x + g, fieldAt, fieldHigh);
+                band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
             else
                 band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
         }

@@ -25,14 +25,14 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
 constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
 
 // A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
-// table's bottom.
+// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
 void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
 {
     auto& t = n->transform();
-    t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
     t.setPivot({0.5f, 0.0f});
     t.setOffsetMin({left, at});
-    t.setOffsetMax({-right, at + high});
+    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
 }
 
 // The card places. Tall: my hand just above my seat at the bottom, the field above it between
@@ -55,7 +55,7 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
     if (auto f = layer->find("Field")) {
         if (wide)
-            band(f, handX, rim + other.x + g, fieldAt, fieldHigh);
+            band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
         else
             band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
     }
