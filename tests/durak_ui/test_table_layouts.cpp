@@ -7,6 +7,7 @@
 // xvfb-run) a bout at each table is also drawn; the pictures go to BV_SHOTS_DIR when it is set.
 // The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
+#include "tests/durak_ui/BVConventionFixture.h"
 #include "tests/service/BVServiceBots.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
@@ -389,6 +390,75 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayouts,
                          ::testing::Combine(::testing::Values<size_t>(0, 1), ::testing::ValuesIn(kProfiles)),
                          paramName);
+
+// The table view alone under a place that changes its size: the seats, the felt and the card
+// places take the shape the height asks for, both ways, and a seat layout put in later (the view
+// entered again, as a watcher) takes the shape at once; a layout of three seats keeps the tall one.
+struct TableShapes : BVConventionFixture {
+    static Platform::BVDeviceProfile wholeScreen()
+    {
+        auto p = Platform::BVDeviceProfile::phoneLandscape();
+        p.safeArea = {0.0f, 0.0f, static_cast<float>(p.widthPx), static_cast<float>(p.heightPx)};
+        p.cutouts.clear();
+        return p;
+    }
+    TableShapes() : BVConventionFixture(wholeScreen()) {}
+};
+
+TEST_F(TableShapes, TheShapeFollowsTheHeightBothWaysAndANewLayoutTakesIt)
+{
+    Game::Durak::BVVDurakView::registerTemplate();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto view = lib.get(Game::Durak::BVVDurakView::templateName)->build();
+    gamePlace->addChild(view);
+    auto safe = view->find("SafeArea");
+    ASSERT_TRUE(safe);
+    // As the view enters a role: the old layout goes, the new one comes under the safe area.
+    auto enter = [&](const std::string& layout) {
+        for (auto& c : std::vector<BVNodePtr>(safe->children()))
+            if (c->name().rfind("Layout", 0) == 0) {
+                c->setParent(nullptr);
+                c->destroy();
+            }
+        safe->addChild(lib.get(layout)->build());
+    };
+    auto anchorOf = [&](const std::string& path) {
+        auto n = safe->find(path);
+        return n ? n->transform().anchorMin() : Platform::BVVector2{-1.0f, -1.0f};
+    };
+    struct Step {
+        const char* what;
+        float width, height;
+        const char* layout; // entered at this step, or none
+        bool wide;
+    };
+    const std::vector<Step> steps{
+        {"sideways", 1170.0f, 428.0f, "LayoutP_2", true},
+        {"upright", 1080.0f, 1988.0f, nullptr, false},
+        {"sideways again", 1170.0f, 428.0f, nullptr, true},
+        {"watching sideways", 1170.0f, 428.0f, "LayoutW_2", true},
+        {"three seats sideways", 1170.0f, 428.0f, "LayoutP_3", false},
+    };
+    std::string entered;
+    for (const auto& step : steps) {
+        scene.setSize(step.width, step.height);
+        if (step.layout)
+            enter(step.layout);
+        probe.step(3);
+        if (step.layout)
+            entered = step.layout;
+        const auto mine = anchorOf(entered + "/Place0");
+        const auto held = step.wide ? Platform::BVVector2{0.0f, 0.0f} : Platform::BVVector2{0.5f, 0.0f};
+        EXPECT_EQ(mine.x, held.x) << step.what;
+        EXPECT_EQ(mine.y, held.y) << step.what;
+        // The felt under the seats (wide) or between the side seats (tall); the hand beside my seat
+        // (wide) or over it (tall).
+        const auto felt = safe->find("Table")->transform().offsetMin();
+        EXPECT_EQ(felt.x < Views::Style::padding, step.wide) << step.what << ": felt from " << felt.x;
+        const auto hand = safe->find("Table/GameLayer/Player 0 Field")->transform().anchorMin();
+        EXPECT_EQ(hand.x, step.wide ? 0.0f : 0.5f) << step.what;
+    }
+}
 
 // The measure itself: a shape with each fault is named, a clean one passes.
 TEST(TableShapeCheck, EachFaultIsNamed)
