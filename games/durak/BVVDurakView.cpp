@@ -68,10 +68,10 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     // The trump's suit, placed from the trump card's middle (the indicator draws it there): below
     // the stock (tall), beside it under the count (wide).
     const float suitSide = 48.0f;
+    const Platform::BVVector2 beside{kCard.x / 2.0f + g + suitSide / 2.0f, suitSide / 2.0f + 2.0f * g - kCard.y / 2.0f};
+    const Platform::BVVector2 below{0.0f, -(kCard.y / 2.0f + g + suitSide / 2.0f)};
     if (auto suit = layer->find("Trump/Suit"))
-        Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide},
-                   wide ? Platform::BVVector2{kCard.x / 2.0f + g + suitSide / 2.0f, suitSide / 2.0f + 2.0f * g - kCard.y / 2.0f}
-                        : Platform::BVVector2{0.0f, -(kCard.y / 2.0f + g + suitSide / 2.0f)});
+        Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, wide ? beside : below);
     if (wide) {
         at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight},
            {stockX + kCard.x + 3.0f * g, stockAt + suitSide + g});
