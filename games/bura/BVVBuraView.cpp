@@ -76,7 +76,9 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
         Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
     if (wide) {
         at("Trash", {0.0f, 0.0f}, trash, {rim + my.x - trash.x, stockAt});
-        at("Player 0 Field", {0.0f, 0.0f}, {4.0f * kCard.x, kCard.y}, {handX, handAt});
+        // My hand along the rest of the bottom: its cards close up on a narrow table.
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, rim, handAt, kCard.y);
     } else {
         at("Trash", {1.0f, 0.0f}, trash, {-g, stockAt});
         at("Player 0 Field", {0.5f, 0.0f}, {4.0f * kCard.x, kCard.y}, {0.0f, handAt});

@@ -76,7 +76,9 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
         at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight},
            {stockX + kCard.x + 3.0f * g, stockAt + suitSide + g});
         at("Trash", {0.0f, 0.0f}, kCard, {rim + my.x - kCard.x, stockAt});
-        at("Player 0 Field", {0.0f, 0.0f}, {6.0f * kCard.x, kCard.y}, {handX, handAt});
+        // My hand along the rest of the bottom: its cards close up on a narrow table.
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, rim, handAt, kCard.y);
     } else {
         at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, stockAt + kCard.y + g});
         at("Trash", {1.0f, 0.0f}, kCard, {-g, stockAt});
