@@ -616,6 +616,75 @@ BVNodePtr layoutTemplate(int32_t seats, bool player)
     return n;
 }
 
+// The wide shape of a two-seat table: my seat in the bottom-left corner, the other in the
+// top-right one.
+const Spot kWideSpots[] = {{"", {0.0f, 0.0f}}, {"UC", {1.0f, 1.0f}}};
+
+// Where the felt and the card layer stand in the tall shape (the felt reaches down past my seat,
+// which stands on the layout's padding, so my seat sits on the table on every device; the card
+// layer keeps its place, so each game's card spots stay where they were) and in the wide one
+// (both over the whole safe area but a rim).
+constexpr float kFeltBottom = Style::padding / 2.0f;
+void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
+{
+    if (wide) {
+        Kit::fill(table, kFeltBottom, kFeltBottom, kFeltBottom, kFeltBottom);
+        Kit::fill(layer);
+    } else {
+        Kit::fill(table, kSeatWidth * 0.6f, kFeltBottom, kSeatWidth * 0.6f, kSeatHeight);
+        Kit::fill(layer, 0.0f, kSeatHeight - kFeltBottom, 0.0f, 0.0f);
+    }
+}
+
+// Switches a table view between its tall and wide shapes as its safe area's height crosses what
+// the tall one needs; a new seat layout (entering again) takes the shape at once.
+class BVVGameTableShape : public Platform::BVComponent {
+public:
+    BVVGameTableShape() : BVComponent("BVVGameTableShape") {}
+    float tallNeeds = 0.0f;
+    BVVGameTemplates::PlaceSpots placeSpots;
+
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto safe = n ? n->find("SafeArea") : nullptr;
+        auto table = safe ? safe->find("Table") : nullptr;
+        auto layer = table ? table->find("GameLayer") : nullptr;
+        if (!layer)
+            return;
+        BVNodePtr layout;
+        for (const auto& c : safe->children())
+            if (c->name().rfind("Layout", 0) == 0)
+                layout = c;
+        const bool twoSeats = layout && (layout->name() == "LayoutP_2" || layout->name() == "LayoutW_2");
+        const bool wide = twoSeats && safe->localRect().height < tallNeeds;
+        if (m_applied && wide == m_wide && layout == m_layout.lock())
+            return;
+        m_applied = true;
+        m_wide = wide;
+        m_layout = layout;
+        shapeFelt(table, layer, wide);
+        if (twoSeats) {
+            const auto tall = spotsFor(2);
+            for (size_t i = 0; i < tall.size(); ++i)
+                if (auto marker = layout->find("Place" + std::to_string(i))) {
+                    const auto a = wide ? kWideSpots[i].anchor : tall[i].anchor;
+                    auto& t = marker->transform();
+                    t.setAnchors(a, a);
+                    t.setPivot(a);
+                    t.setAnchoredPosition({0.0f, 0.0f});
+                }
+        }
+        if (placeSpots)
+            placeSpots(layer, wide);
+    }
+
+private:
+    bool m_applied = false;
+    bool m_wide = false;
+    std::weak_ptr<BVNode> m_layout;
+};
+
 // The table's pointer input into the table view (mouse: id -1; other buttons are other ids).
 class BVVGameTouch : public Platform::BVComponent, public Platform::BVPointerHandler {
 public:
@@ -698,15 +767,11 @@ BVNodePtr BVVGameTemplates::buildView(const std::string& name, const MakeView& m
     n->addComponent<Views::BVVSafeArea>();
     auto safe = child(n, "SafeArea");
     Kit::fill(safe);
-    // The table the cards stand on: the card views attach to this place. The felt reaches down
-    // past my seat (which stands on the layout's padding), so my seat sits on the table on every
-    // device; the card layer keeps its place, so each game's card spots stay where they were.
+    // The table the cards stand on: the card views attach to this place.
     auto table = child(safe, "Table");
-    const float feltBottom = Style::padding / 2.0f;
-    Kit::fill(table, kSeatWidth * 0.6f, feltBottom, kSeatWidth * 0.6f, kSeatHeight);
     Kit::image(table, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
     auto layer = child(table, "GameLayer");
-    Kit::fill(layer, 0.0f, kSeatHeight - feltBottom, 0.0f, 0.0f);
+    shapeFelt(table, layer, false);
     view->m_gameLayer = layer;
     view->layoutPlace = safe;
     for (int32_t seats : seatCounts()) {
@@ -795,6 +860,23 @@ Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
         n->addChild("card")->transform().setSizeDelta({kFanCardWidth, kFanCardHeight});
     return n;
 }
+
+void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)
+{
+    if (!view)
+        return;
+    auto shape = view->component<BVVGameTableShape>();
+    if (!shape)
+        shape = view->addComponent<BVVGameTableShape>();
+    shape->tallNeeds = tallNeeds;
+    shape->placeSpots = std::move(placeSpots);
+    if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
+        shape->placeSpots(layer, false);
+}
+
+Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }
+
+Platform::BVVector2 BVVGameTemplates::mySeatSize() { return {kMyWidth, kMyHeight}; }
 
 void BVVGameTemplates::addCardSpots(const Platform::BVNodePtr& layer, const std::vector<const char*>& names,
                                     float cardWidth, float cardHeight)

@@ -83,6 +83,16 @@ public:
                              float cardWidth, float cardHeight);
     // A press on a card, which lies over the felt, reaches the table view as a press on the felt.
     static void passTouches(const Platform::BVNodePtr& layer);
+    // A table too short to stand the other seat above the cards (a device held sideways) is laid
+    // out wide at two seats: my seat in the bottom-left corner, the other in the top-right one,
+    // the felt under both and the card layer over the whole felt. The view switches whenever
+    // its safe area's height crosses `tallNeeds`; `placeSpots(layer, wide)` puts the game's card
+    // places for either shape (it runs once at once, for the tall one).
+    using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, bool wide)>;
+    static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
+    // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
+    static Platform::BVVector2 seatSize();
+    static Platform::BVVector2 mySeatSize();
     static void takeOver(Platform::BVNode& node, BVVGame& view);
     static void takeOverSeat(Platform::BVNode& node, BVVGamePlace& seat);
     static Platform::BVNodePtr buildSeat(const std::string& key);

@@ -17,23 +17,15 @@ namespace {
 // starts a seat's height above the bottom of the table.
 constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
 
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size, Platform::BVVector2 offset = {})
+// A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
+// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
+void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
 {
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size, offset);
-    return n;
-}
-
-// A rectangle across the middle of the table, its bottom `at` above the table's bottom.
-Platform::BVNodePtr band(const Platform::BVNodePtr& parent, const char* name, float at, float high)
-{
-    auto n = parent->addChild(name);
-    n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    n->transform().setPivot({0.5f, 0.0f});
-    n->transform().setAnchoredPosition({0.0f, at});
-    n->transform().setSizeDelta({0.0f, high});
-    return n;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
+    t.setPivot({0.5f, 0.0f});
+    t.setOffsetMin({left, at});
+    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
 }
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
@@ -41,8 +33,60 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
     return BVVGameTemplates::seatTemplateAs<BVVBuraPlaceMy, BVVBuraPlace>("BVVBuraSeat", key);
 }
 
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+constexpr float kTrashScale = 0.6f;
+
+// The card places. Tall: my hand just above my seat at the bottom, the trick field (a row per
+// seat, squeezed to fit) above it with the turner over it (my selection lies where it would be
+// played), the stock and the trump suit at its left, the won tricks at its right. Wide: my hand
+// beside my seat, the field and the turner over my hand between the seats, the stock, the trump
+// suit and the won tricks above my seat. Either way the seats' badges cover none of the cards.
+void placeSpots(const Platform::BVNodePtr& layer, bool wide)
+{
+    const float g = Style::gap;
+    const auto my = BVVGameTemplates::mySeatSize();
+    const auto other = BVVGameTemplates::seatSize();
+    // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
+    const float rim = Style::padding / 2.0f;
+    const float handX = wide ? rim + my.x + g : 0.0f;
+    const float handAt = wide ? rim : kMySeatTop + g;
+    const float fieldAt = handAt + kCard.y + g;
+    const float fieldHigh = 2.0f * kCard.y + g;
+    const Platform::BVVector2 trash{kCard.x * kTrashScale, kCard.y * kTrashScale};
+    const float stockX = g;
+    const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    for (const char* name : {"Field", "Turner"})
+        if (auto f = layer->find(name)) {
+            if (wide)
+                band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
+            else
+                band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
+        }
+    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
+        if (auto n = layer->find(name))
+            Kit::place(n, anchor, size, offset);
+    };
+    at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
+    // The trump suit beside the stock (wide) or over it (tall).
+    const Platform::BVVector2 trump = wide ? Platform::BVVector2{stockX + kCard.x + g, stockAt}
+                                           : Platform::BVVector2{stockX, stockAt + kCard.y + g};
+    at("Trump", {0.0f, 0.0f}, kCard, trump);
+    // The indicator shows the suit instead of the card, from the card's middle.
+    if (auto suit = layer->find("Trump/Suit"))
+        Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
+    if (wide) {
+        at("Trash", {0.0f, 0.0f}, trash, {rim + my.x - trash.x, stockAt});
+        // My hand along the rest of the bottom: its cards close up on a narrow table.
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, rim, handAt, kCard.y);
+    } else {
+        at("Trash", {1.0f, 0.0f}, trash, {-g, stockAt});
+        at("Player 0 Field", {0.5f, 0.0f}, {4.0f * kCard.x, kCard.y}, {0.0f, handAt});
+    }
+}
+
 // The shared table with the Bura seats and the places of the stock, the trump suit, the trick
-// field with the turner over it (my selection lies where it would be played) and my hand.
+// field with the turner over it and my hand.
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -51,28 +95,21 @@ Platform::BVNodePtr buildView()
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        // My hand just above my seat at the bottom, the trick field (a row per seat, squeezed to
-        // fit) above it with the turner over it, the stock and the trump suit at its left.
-        const float handAt = kMySeatTop + Style::gap;
-        const float fieldAt = handAt + card.y + Style::gap;
-        const float fieldHigh = 2.0f * card.y + Style::gap;
-        band(layer, "Field", fieldAt, fieldHigh);
-        band(layer, "Turner", fieldAt, fieldHigh);
-        const float cardAt = fieldAt + fieldHigh / 2.0f - card.y / 2.0f;
-        // The stock and the trump suit left of the felt.
-        const float left = -card.x - Style::gap;
-        spot(layer, "Deck", {0.0f, 0.0f}, card, {left, cardAt});
-        spot(layer, "Trump", {0.0f, 0.0f}, card, {left, cardAt + card.y + Style::gap});
-        spot(layer, "Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, {left, cardAt + card.y + Style::gap});
-        spot(layer, "Trash", {1.0f, 0.0f}, {card.x * 0.6f, card.y * 0.6f}, {card.x, cardAt});
-        spot(layer, "Player 0 Field", {0.5f, 0.0f}, {4.0f * card.x, card.y}, {0.0f, handAt});
+        for (const char* name : {"Field", "Turner", "Deck", "Trump", "Trash", "Player 0 Field"})
+            layer->addChild(name);
+        // The trump indicator places its suit from the middle of its card's rectangle.
+        layer->find("Trump")->addChild("Suit");
         BVVGameTemplates::passTouches(layer);
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Turner", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x,
-                                       card.y);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Turner", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x,
+                                       kCard.y);
         if (auto trash = layer->find("Trash"))
             if (auto c = trash->find("card"))
-                c->transform().setSizeDelta({card.x * 0.6f, card.y * 0.6f});
+                c->transform().setSizeDelta({kCard.x * kTrashScale, kCard.y * kTrashScale});
+        // What the tall shape needs: the card layer starts a seat's height up, the field's top,
+        // then the other seat over it.
+        const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * kCard.y;
+        const float tallNeeds = 2.0f * BVVGameTemplates::seatSize().y + fieldTop + Style::padding;
+        BVVGameTemplates::wideWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

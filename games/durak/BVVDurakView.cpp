@@ -17,17 +17,73 @@ namespace {
 // starts a seat's height above the bottom of the table.
 constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
 
-Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
-                         Platform::BVVector2 size, Platform::BVVector2 offset = {})
-{
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, size, offset);
-    return n;
-}
-
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
     return BVVGameTemplates::seatTemplateAs<BVVDurakPlaceMy, BVVDurakPlace>("BVVDurakSeat", key);
+}
+
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+
+// A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
+// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
+void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
+{
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
+    t.setPivot({0.5f, 0.0f});
+    t.setOffsetMin({left, at});
+    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
+}
+
+// The card places. Tall: my hand just above my seat at the bottom, the field above it between
+// the stock (the trump under it, the count above) and the discard pile. Wide: my hand beside my
+// seat, the field over my hand between the seats, the stock and the discard pile above my seat.
+// Either way the seats' badges cover none of the cards.
+void placeSpots(const Platform::BVNodePtr& layer, bool wide)
+{
+    const float g = Style::gap;
+    const auto my = BVVGameTemplates::mySeatSize();
+    const auto other = BVVGameTemplates::seatSize();
+    // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
+    const float rim = Style::padding / 2.0f;
+    const float handX = wide ? rim + my.x + g : 0.0f;
+    const float handAt = wide ? rim : kMySeatTop + g;
+    const float fieldAt = handAt + kCard.y + g;
+    const float fieldHigh = 2.0f * kCard.y + g;
+    // The stock's corner: left of the field (tall), above my seat (wide).
+    const float stockX = 2.0f * g;
+    const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    if (auto f = layer->find("Field")) {
+        if (wide)
+            band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
+        else
+            band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
+    }
+    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
+        if (auto n = layer->find(name))
+            Kit::place(n, anchor, size, offset);
+    };
+    at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
+    at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, stockAt - 2.0f * g});
+    // The trump's suit, placed from the trump card's middle (the indicator draws it there): below
+    // the stock (tall), beside it under the count (wide).
+    const float suitSide = 48.0f;
+    const Platform::BVVector2 beside{kCard.x / 2.0f + g + suitSide / 2.0f, suitSide / 2.0f + 2.0f * g - kCard.y / 2.0f};
+    const Platform::BVVector2 below{0.0f, -(kCard.y / 2.0f + g + suitSide / 2.0f)};
+    if (auto suit = layer->find("Trump/Suit"))
+        Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, wide ? beside : below);
+    if (wide) {
+        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight},
+           {stockX + kCard.x + 3.0f * g, stockAt + suitSide + g});
+        at("Trash", {0.0f, 0.0f}, kCard, {rim + my.x - kCard.x, stockAt});
+        // My hand along the rest of the bottom: its cards close up on a narrow table.
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, rim, handAt, kCard.y);
+    } else {
+        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, stockAt + kCard.y + g});
+        at("Trash", {1.0f, 0.0f}, kCard, {-g, stockAt});
+        at("Player 0 Field", {0.5f, 0.0f}, {6.0f * kCard.x, kCard.y}, {0.0f, handAt});
+    }
 }
 
 // The shared table with the Durak seats and the places of the stock, its counter, the trump,
@@ -40,31 +96,18 @@ Platform::BVNodePtr buildView()
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        // My hand just above my seat at the bottom, the field above it between the stock and
-        // the discard pile: the seats' badges cover none of the cards.
-        const float handAt = kMySeatTop + Style::gap;
-        const float fieldAt = handAt + card.y + Style::gap;
-        const float fieldHigh = 2.0f * card.y + Style::gap;
-        auto field = layer->addChild("Field");
-        field->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        field->transform().setPivot({0.5f, 0.0f});
-        field->transform().setAnchoredPosition({0.0f, fieldAt});
-        field->transform().setSizeDelta({0.0f, fieldHigh});
-        const float middle = fieldAt + fieldHigh / 2.0f;
-        const float cardAt = middle - card.y / 2.0f;
-        // The stock (the trump under it) left of the felt, the discard pile right of it.
-        const float left = -card.x - Style::gap, right = card.x + Style::gap;
-        spot(layer, "Trump", {0.0f, 0.0f}, card, {left + 2.0f * Style::gap, cardAt - 2.0f * Style::gap});
-        spot(layer, "Suit", {0.0f, 0.0f}, {48.0f, 48.0f}, {left + 2.0f * Style::gap, cardAt - 2.0f * Style::gap});
-        spot(layer, "Deck", {0.0f, 0.0f}, card, {left, cardAt});
-        spot(layer, "Trash", {1.0f, 0.0f}, card, {right, cardAt});
-        spot(layer, "Player 0 Field", {0.5f, 0.0f}, {6.0f * card.x, card.y}, {0.0f, handAt});
+        for (const char* name : {"Field", "Trump", "Deck", "Trash", "Player 0 Field", "CardCount"})
+            layer->addChild(name);
+        // The trump indicator places its suit from the middle of its card's rectangle.
+        layer->find("Trump")->addChild("Suit");
         BVVGameTemplates::passTouches(layer);
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
-        auto count = spot(layer, "CardCount", {0.0f, 0.0f}, {card.x, Style::buttonHeight},
-                          {left, middle + card.y / 2.0f + Style::gap});
-        Kit::label(count, Style::textBody, Style::gold)->setRaycastTarget(false);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
+        Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);
+        // What the tall shape needs: the card layer starts a seat's height up, the field's top,
+        // then the other seat over it.
+        const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * kCard.y;
+        const float tallNeeds = 2.0f * BVVGameTemplates::seatSize().y + fieldTop + Style::padding;
+        BVVGameTemplates::wideWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

@@ -3,6 +3,7 @@
 #include "app/BVApplicationLobbyRoad.h"
 #include "games/durak/BVADurak.h"
 #include "model/tables/BVMTable.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -16,6 +17,12 @@
 namespace BV::Test {
 
 GameWindowClient::GameWindowClient() { setUp(); }
+
+GameWindowClient::GameWindowClient(const Platform::BVDeviceProfile& profile)
+    : client("durak", profile), m_profile(profile)
+{
+    setUp();
+}
 
 GameWindowClient::GameWindowClient(const std::function<std::string(BVPackPeer&)>& assetList)
     : client("durak", Platform::BVDeviceProfile::phonePortrait(), resourcesWith(assetList(service)))
@@ -93,6 +100,20 @@ bool GameWindowClient::signIn()
             if (!road)
                 road = std::make_unique<Modules::BVApplicationLobbyRoad>(
                     client.scene(), Modules::BVApplicationLobbyRoad::Goal::signIn);
+            // A tablet held upright starts on the layout choice: a person there keeps the
+            // upright layout, as the device is held.
+            if (topName() == "BVSRotate" && nav()->noAnimPlaying()) {
+                Platform::BVNodePtr upright;
+                top()->node()->visit(false, [&](const Platform::BVNode& n) {
+                    if (n.name() != "m_buttonPhonePort")
+                        return true;
+                    upright = std::const_pointer_cast<Platform::BVNode>(n.shared_from_this());
+                    return false;
+                });
+                if (upright)
+                    Platform::BVSceneProbe(client.scene()).press(upright);
+                return false;
+            }
             road->step();
             return road->arrived() && nav()->noAnimPlaying();
         });

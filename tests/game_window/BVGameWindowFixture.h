@@ -35,6 +35,8 @@ public:
     static constexpr const char* kKey = "Secret%2342";
 
     GameWindowClient();
+    // The same client on another device (the default is phone-portrait).
+    explicit GameWindowClient(const Platform::BVDeviceProfile& profile);
     // The same client whose resources (a copy of the repository's) also hold the asset list
     // "xml/assets" that `assetList` writes for the service.
     explicit GameWindowClient(const std::function<std::string(BVPackPeer&)>& assetList);
@@ -46,6 +48,8 @@ public:
     std::vector<std::unique_ptr<BVPackPeerTable>> tables;
     BVTempDir resources; // the copy, when the client has one
     ShellClient client{"durak"};
+
+    const Platform::BVDeviceProfile& profile() const { return m_profile; }
 
     static std::string tablePath(int32_t id) { return std::string(kRoom) + "/" + std::to_string(id); }
 
@@ -73,6 +77,7 @@ public:
     size_t sent(const std::string& path) const { return service.commands(path).size(); }
 
 private:
+    Platform::BVDeviceProfile m_profile = Platform::BVDeviceProfile::phonePortrait();
     void setUp();
     std::filesystem::path resourcesWith(const std::string& assetList);
 };
