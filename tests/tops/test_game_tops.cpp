@@ -143,6 +143,34 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
         << "the panel is filled once";
 }
 
+// The win page opened after the game top's rating rows came but before its win rows: the
+// page stays empty until the win answer and then shows its rows.
+TEST_F(GameTopsTest, TheWinPageOpenedBetweenTheTwoAnswersFillsWithTheWinAnswer)
+{
+    openPanel(800.0f, 800.0f);
+    a.peer.holdPath("/top/userwingame");
+    a.with([&] { panel->switchToTop(); });
+    frame();
+    ASSERT_TRUE(settle([&] { return rate->top() && !rate->m_users.empty(); }));
+    ASSERT_TRUE(settle([&] { return !a.peer.commands("/top/userwingame").empty(); }));
+    readThrough();
+
+    a.with([&] { panel->showTop2Tab(); });
+    ASSERT_TRUE(settle([&] { return win->top() != nullptr; }));
+    EXPECT_EQ(win->top()->name(), kGame);
+    readThrough();
+    EXPECT_TRUE(win->m_users.empty()) << "no win rows before the win answer";
+
+    std::string rows = "<users>";
+    for (int i = 1; i <= 7; ++i)
+        rows += "<user id=\"" + std::to_string(2000 + i) + "\" top=\"" + std::to_string(i) + "\" move=\"0\" total_win=\"" +
+                std::to_string(900 - i) + "\"/>";
+    ASSERT_TRUE(a.peer.send(BVPackPeer::ok(a.peer.commands("/top/userwingame")[0], rows + "</users>")));
+    ASSERT_TRUE(settle([&] { return win->m_users.size() == 7; })) << win->m_users.size() << " win rows";
+    EXPECT_DOUBLE_EQ(a.with([&] { return win->m_users[0]->m_rate; }), 899.0);
+    EXPECT_EQ(a.peer.commands("/top/userwingame").size(), 1u) << "the view asked once";
+}
+
 // The panel with full tops of long Cyrillic nicknames on either page, in each device profile.
 class GameTopsGeometry : public GameTopsTest, public ::testing::WithParamInterface<const char*> {
 protected:
