@@ -66,7 +66,8 @@ struct RoadClient {
     std::unique_ptr<BVApplicationLobbyRoad> road;
     std::vector<std::string> pressed;
 
-    explicit RoadClient(Goal goal)
+    explicit RoadClient(Goal goal, BV::Platform::BVDeviceProfile profile = BV::Platform::BVDeviceProfile::phonePortrait())
+        : client("durak", profile)
     {
         lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6", 10000)});
         lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "", 20000)});
@@ -343,6 +344,19 @@ TEST(LobbyRoad, SigningInOnlyStopsInTheLobbyWithoutPressingACell)
     EXPECT_TRUE(r.service.commands("/lobby/room_enter").empty());
     for (const auto& p : r.pressed)
         EXPECT_EQ(p.find("GridLayOutGroup"), std::string::npos) << p;
+}
+
+// A tablet held upright opens the entry on the layout choice; the road chooses there, once,
+// and walks on to the lobby instead of standing at the choice.
+TEST(LobbyRoad, ATabletHeldUprightChoosesItsLayoutAndSignsIn)
+{
+    RoadClient r(Goal::signIn, BV::Platform::BVDeviceProfile::tabletPortrait());
+    ASSERT_TRUE(r.walkUntil([&] { return r.road->arrived(); })) << "stood at " << r.topName();
+    EXPECT_EQ(r.topName(), "BVSLobby scene");
+    const auto chose = std::count_if(r.pressed.begin(), r.pressed.end(), [](const std::string& p) {
+        return p.find("m_buttonPhonePort") != std::string::npos;
+    });
+    EXPECT_EQ(chose, 1) << "the layout is chosen once";
 }
 
 TEST(LobbyRoad, TheCellToTheFirstRoomIsTheFirstKeyLeadingToAPlainRoom)
