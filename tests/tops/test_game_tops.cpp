@@ -6,16 +6,19 @@
 // when it is set).
 
 #include "core/BVCommon.h"
+#include "core/BVRuntime.h"
 #include "game/views/BVVGameChatModal.h"
 #include "game/views/BVVGameTemplates.h"
 #include "model/users/BVMTop.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/tops/BVTopsGameSeat.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/tops/BVVTop.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/tops/BVTopsFixture.h"
 #include "ui/style/BVVStyle.h"
@@ -143,6 +146,32 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
         << "the panel is filled once";
 }
 
+// In the shipped language every tab of the panel and every kind button over its top pages
+// has a text: none of them comes up as an empty box.
+TEST_F(GameTopsTest, EveryTabHeaderOfThePanelShowsAShippedText)
+{
+    a.with([] { Common::BVRuntime::current().setLocalize(shippedEnglishLocalize()); });
+    openPanel(800.0f, 800.0f);
+    frame();
+    const auto headers = a.with([&] {
+        std::vector<std::pair<std::string, std::string>> out; // node path, text
+        auto take = [&](const Platform::BVNodePtr& header) {
+            for (const auto& l : header->componentsInChildren<Platform::BVLabel>(true))
+                out.emplace_back(header->path(), l->text());
+        };
+        for (const auto& s : panel->m_sels)
+            take(s.toggle->node());
+        for (const auto& page : {panel->topTab, panel->top2Tab})
+            for (const auto& b : page->find("Kinds")->children())
+                if (b->component<Platform::BVButton>())
+                    take(b);
+        return out;
+    });
+    EXPECT_EQ(headers.size(), 3u + 2u * 2u) << "three tabs, two kind buttons on each top page";
+    for (const auto& [path, text] : headers)
+        EXPECT_FALSE(text.empty()) << path;
+}
+
 // The win page opened after the game top's rating rows came but before its win rows: the
 // page stays empty until the win answer and then shows its rows.
 TEST_F(GameTopsTest, TheWinPageOpenedBetweenTheTwoAnswersFillsWithTheWinAnswer)
@@ -183,6 +212,7 @@ protected:
     {
         GameTopsTest::SetUp();
         a.with([&] {
+            Common::BVRuntime::current().setLocalize(shippedEnglishLocalize()); // the texts a user reads
             install = std::make_unique<Platform::BVPlatform::Install>(
                 Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile));
         });
