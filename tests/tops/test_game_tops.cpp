@@ -103,6 +103,7 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
     EXPECT_EQ(chatFills, 1) << "the chat's filler fills the panel beside the tops'";
     EXPECT_FALSE(shown(rate->node()));
     EXPECT_FALSE(rate->top()) << "a page not shown asks nothing";
+    EXPECT_TRUE(panel->Top && panel->Top2) << "the game's top route opens the panel's own pages";
 
     a.with([&] { panel->switchToTop(); });
     frame();
