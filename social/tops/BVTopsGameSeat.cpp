@@ -114,6 +114,10 @@ bool BVTopsGameSeat::fill(BVVGameChatModal& panel)
         opener->m_view = v->component<BVVTop>();
         (win ? panel.Top2 : panel.Top) = std::make_shared<TopPane>(opener->m_view);
     }
+    // The information tab opens on its table page; while nothing is placed there it would show
+    // an empty page with the tops a band away, so it opens on the rating tops instead.
+    if (panel.tableInfoTab && panel.tableInfoTab->children().empty())
+        panel.showTopTab();
     return true;
 }
 

@@ -147,6 +147,23 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
         << "the panel is filled once";
 }
 
+// The panel's information tab, pressed while nothing is placed on its table page, shows the
+// game's rating tops, not an empty page.
+TEST_F(GameTopsTest, TheInformationTabOpensOnTheTopsWhileItsTablePageIsEmpty)
+{
+    openPanel(800.0f, 800.0f);
+    frame();
+    ASSERT_TRUE(a.with([&] { return panel->tableInfoTab->children().empty(); }));
+    ASSERT_TRUE(press(panel->node(), "SafeArea/Panel/Top/Info"));
+    frame();
+    EXPECT_TRUE(shown(panel->infoPage));
+    EXPECT_FALSE(shown(panel->tableInfoTab));
+    EXPECT_TRUE(shown(panel->topTab));
+    EXPECT_TRUE(shown(panel->topSelection));
+    ASSERT_TRUE(settle([&] { return rate->top() && !rate->m_users.empty(); }));
+    EXPECT_EQ(rate->top()->name(), kGame);
+}
+
 // In the shipped language every tab of the panel and every kind button over its top pages
 // has a text: none of them comes up as an empty box.
 TEST_F(GameTopsTest, EveryTabHeaderOfThePanelShowsAShippedText)
