@@ -27,6 +27,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVScrollCell.h"
 
@@ -274,6 +275,12 @@ TEST(LobbyRoad, AUserWalksThroughTheLogonScreenIntoTheFirstRoomAndItsListFollows
     RoadClient r(Goal::room);
     ASSERT_TRUE(r.walkUntil([&] { return r.road->arrived(); }));
     EXPECT_EQ(r.topName(), "BVSRoom scene");
+    // Over the room the navigator names its game: the tops and profiles opened from it read it.
+    EXPECT_EQ(r.client.with([] {
+        auto* nav = dynamic_cast<BV::Views::BVVNavigator*>(BV::Views::BVNavigatorBase::navigator());
+        return nav ? nav->isGameRoom().value_or("") : std::string();
+    }),
+              "durak2_podkidnoy");
 
     // The phone presents an Android device: the game service's way in, then down the tree of
     // the durak edition (cards, the game's category, its first room).
