@@ -18,6 +18,7 @@
 #include "app/BVVRoot.h"
 #include "common/http/BVImage.h"
 #include "ui/media/assets/BVAssetStorage.h"
+#include "game/window/BVSGame.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -167,6 +168,18 @@ void BVApplicationBase::wireNavigator()
     };
     host.contextHandle = [](const Common::BVObjectPtr& context) -> std::optional<std::string> {
         if (auto table = std::dynamic_pointer_cast<Models::BVMTable>(context))
+            return table->handle();
+        return std::nullopt;
+    };
+    // A game screen's table or a room screen's room: what isGameRoom() answers for the tops and
+    // profiles opened over them.
+    host.screenHandle = [](Views::BVVSceneBase* screen) -> std::optional<std::string> {
+        if (auto* game = dynamic_cast<Game::BVSGame*>(screen); game && game->table() && !game->table()->handle().empty())
+            return game->table()->handle();
+        auto context = screen ? screen->context() : nullptr;
+        if (auto room = std::dynamic_pointer_cast<Models::BVMRoom>(context); room && !room->m_handle.empty())
+            return room->m_handle;
+        if (auto table = std::dynamic_pointer_cast<Models::BVMTable>(context); table && !table->handle().empty())
             return table->handle();
         return std::nullopt;
     };

@@ -150,6 +150,11 @@ std::string BVApplicationLobbyRoad::step()
                 return press(n);
         return {};
     }
+    if (name == "BVSRotate") {
+        // A tablet held upright opens the entry on the layout choice: the phone's upright
+        // layout keeps the device as it is held.
+        return press(named("m_buttonPhonePort"));
+    }
     if (name == "BVSLogonQuick" || name == "BVSLogonGooglePlay") {
         // The logon button unlocks once the user consents; the switch is pressed once only, so
         // a switch that does not answer is not flipped back and forth.

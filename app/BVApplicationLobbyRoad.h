@@ -1,5 +1,6 @@
 #pragma once
-// BVApplicationLobbyRoad: walks a client's screens as a user would: on the entry screen it
+// BVApplicationLobbyRoad: walks a client's screens as a user would: on the layout choice a
+// tablet held upright opens with it takes the upright phone layout, on the entry screen it
 // presses the quick (or game service) logon button, on a logon screen it consents and presses
 // the logon button, and in the lobby it presses the cell that leads to the lobby tree's first
 // room until the room screen is on top; with the table goal it then presses the play button of

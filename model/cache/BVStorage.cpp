@@ -332,7 +332,8 @@ void BVStorage::topInfo(const std::string& name)
         return;
     if (t->isValid()) {
         eventSend(t->eventInfoName(), t, 0);
-        eventSend(t->eventInfoWinName(), t, 0);
+        if (!m_p->topWinsOut.count(name))
+            eventSend(t->eventInfoWinName(), t, 0);
         return;
     }
     m_p->tops.push_back(name);
@@ -562,7 +563,8 @@ void BVStorage::serveTops()
             continue;
         if (t->isValid()) {
             eventDelay(t->eventInfoName(), t, 0);
-            eventDelay(t->eventInfoWinName(), t, 0);
+            if (!m_p->topWinsOut.count(name))
+                eventDelay(t->eventInfoWinName(), t, 0);
             continue;
         }
         if (m_p->topMarks.count(name))
@@ -579,6 +581,7 @@ void BVStorage::serveTops()
         } else {
             sendProxy("/top/userrategame", data, BVAction::of(&BVStorage::onTopInfoEnd));
             sendProxy("/top/userwingame", data, BVAction::of(&BVStorage::onTopInfo2End));
+            m_p->topWinsOut.insert(name);
         }
     }
 }
@@ -610,6 +613,7 @@ void BVStorage::requestsCleared()
         it = queued ? std::next(it) : m_p->findMarks.erase(it);
     }
     m_p->topMarks.clear();
+    m_p->topWinsOut.clear();
     logMsg("session requests cleared: pending marks released");
 }
 

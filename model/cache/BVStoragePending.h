@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct BVStorage::Pending {
     std::map<std::string, BVMFindUserPtr> findMarks;
     std::vector<std::string> tops;
     std::map<std::string, BVMTopPtr> topMarks;
+    // Game tops whose win answer is still out. The rating answer, sent first, is handled
+    // first (answers are released in send order) and makes the top fresh, but a win event from
+    // the cache would carry no win rows yet: the win answer sends it.
+    std::set<std::string> topWinsOut;
     // Presents: two key spaces that never meet (the list reply's texts, the info reply's ids).
     std::map<std::string, BVMGiftPtr> presentsByText;
     std::map<int32_t, BVMGiftPtr> presentsById;

@@ -336,6 +336,7 @@ void BVStorage::onTopInfo2End(const BVEventPtr& e)
     const BVMTopPtr& t = asked.second;
     if (!t)
         return;
+    m_p->topWinsOut.erase(name);
     // The mark belongs to the rate answer of the same top.
     if (e->m_error != 0) {
         eventSend(t->eventInfoWinName(), t, e->m_error);

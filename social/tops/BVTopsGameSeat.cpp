@@ -54,6 +54,17 @@ void kindsBand(BVVGameChatModal& panel, const BVNodePtr& page, bool win, BVNodeP
     }
 }
 
+// The panel's handle on a tops view: having one is how the game's top route knows the panel
+// shows the tops itself (instead of sending the user to the tops screen).
+class TopPane : public Game::IBVVGameChatPane {
+public:
+    explicit TopPane(std::weak_ptr<BVVTop> view) : m_view(std::move(view)) {}
+    void setGameMode(bool) override {} // the view opens the table's game by its opener
+
+private:
+    std::weak_ptr<BVVTop> m_view;
+};
+
 } // namespace
 
 void BVVGameTopOpener::sceneEnable()
@@ -101,7 +112,12 @@ bool BVTopsGameSeat::fill(BVVGameChatModal& panel)
         Kit::fill(v, 0.0f, 0.0f, 0.0f, Style::buttonHeight + Style::gap);
         auto opener = v->addComponent<BVVGameTopOpener>();
         opener->m_view = v->component<BVVTop>();
+        (win ? panel.Top2 : panel.Top) = std::make_shared<TopPane>(opener->m_view);
     }
+    // The information tab opens on its table page; while nothing is placed there it would show
+    // an empty page with the tops a band away, so it opens on the rating tops instead.
+    if (panel.tableInfoTab && panel.tableInfoTab->children().empty())
+        panel.showTopTab();
     return true;
 }
 

@@ -2,7 +2,9 @@
 // BVTopsGameSeat: the game's tops on a table's side panel: the rating kind's combined view on
 // the panel's top page, the win kind's on its second top page, each opened on the table's game
 // the first time its page shows. A band over each page switches between the two (the panel's
-// showTopTab and showTop2Tab). BVVGameTopOpener does the opening. Main thread.
+// showTopTab and showTop2Tab). The views are the panel's Top and Top2 panes, and while the
+// table page holds nothing the information tab opens on the rating tops. BVVGameTopOpener does
+// the opening. Main thread.
 
 #include "platform/scene/BVComponent.h"
 

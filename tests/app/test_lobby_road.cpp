@@ -27,6 +27,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVScrollCell.h"
 
@@ -66,7 +67,8 @@ struct RoadClient {
     std::unique_ptr<BVApplicationLobbyRoad> road;
     std::vector<std::string> pressed;
 
-    explicit RoadClient(Goal goal)
+    explicit RoadClient(Goal goal, BV::Platform::BVDeviceProfile profile = BV::Platform::BVDeviceProfile::phonePortrait())
+        : client("durak", profile)
     {
         lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6", 10000)});
         lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "", 20000)});
@@ -273,6 +275,12 @@ TEST(LobbyRoad, AUserWalksThroughTheLogonScreenIntoTheFirstRoomAndItsListFollows
     RoadClient r(Goal::room);
     ASSERT_TRUE(r.walkUntil([&] { return r.road->arrived(); }));
     EXPECT_EQ(r.topName(), "BVSRoom scene");
+    // Over the room the navigator names its game: the tops and profiles opened from it read it.
+    EXPECT_EQ(r.client.with([] {
+        auto* nav = dynamic_cast<BV::Views::BVVNavigator*>(BV::Views::BVNavigatorBase::navigator());
+        return nav ? nav->isGameRoom().value_or("") : std::string();
+    }),
+              "durak2_podkidnoy");
 
     // The phone presents an Android device: the game service's way in, then down the tree of
     // the durak edition (cards, the game's category, its first room).
@@ -343,6 +351,19 @@ TEST(LobbyRoad, SigningInOnlyStopsInTheLobbyWithoutPressingACell)
     EXPECT_TRUE(r.service.commands("/lobby/room_enter").empty());
     for (const auto& p : r.pressed)
         EXPECT_EQ(p.find("GridLayOutGroup"), std::string::npos) << p;
+}
+
+// A tablet held upright opens the entry on the layout choice; the road chooses there, once,
+// and walks on to the lobby instead of standing at the choice.
+TEST(LobbyRoad, ATabletHeldUprightChoosesItsLayoutAndSignsIn)
+{
+    RoadClient r(Goal::signIn, BV::Platform::BVDeviceProfile::tabletPortrait());
+    ASSERT_TRUE(r.walkUntil([&] { return r.road->arrived(); })) << "stood at " << r.topName();
+    EXPECT_EQ(r.topName(), "BVSLobby scene");
+    const auto chose = std::count_if(r.pressed.begin(), r.pressed.end(), [](const std::string& p) {
+        return p.find("m_buttonPhonePort") != std::string::npos;
+    });
+    EXPECT_EQ(chose, 1) << "the layout is chosen once";
 }
 
 TEST(LobbyRoad, TheCellToTheFirstRoomIsTheFirstKeyLeadingToAPlainRoom)

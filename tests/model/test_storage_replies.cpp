@@ -305,4 +305,41 @@ TEST_F(StorageTest, TopAnswersFillRowsRatingsAndGameRecords)
     EXPECT_EQ(storage->pending(Q::queueTop), 0u);
 }
 
+// Between a game top's two answers its rating rows make it fresh while its win rows are not
+// in: asked then, the cache answers the rating rows and leaves the win event to the win
+// answer, so a listener of the win rows never takes the empty list for them.
+TEST_F(StorageTest, AGameTopAskedBetweenItsAnswersSendsItsWinRowsWithTheWinAnswer)
+{
+    const std::string rows = "<users><user id=\"9\" top=\"1\" rate=\"1700\" total_win=\"5000\"/></users>";
+    peer.holdPath("/top/userrategame");
+    peer.holdPath("/top/userwingame");
+    auto game = storage->top("durak2_podkidnoy");
+    listen({game->eventInfoName(), game->eventInfoWinName()});
+    storage->topInfo("durak2_podkidnoy");
+    cycle("/top/userwingame");
+    storage->topInfo("durak2_podkidnoy"); // a second view, while both answers are out: queued
+    ASSERT_TRUE(peer.send(BVPackPeer::ok(peer.commands("/top/userrategame")[0], rows)));
+    ASSERT_TRUE(waitEvents(game->eventInfoName()));
+    ASSERT_TRUE(game->isValid());
+
+    cycle(); // the queued name meets a fresh top
+    ASSERT_TRUE(waitEvents(game->eventInfoName(), 2));
+    storage->topInfo("durak2_podkidnoy"); // a third view, answered at once
+    EXPECT_EQ(events->count(game->eventInfoName()), 3u);
+    EXPECT_EQ(events->count(game->eventInfoWinName()), 0u) << "no win event before the win answer";
+    EXPECT_EQ(peer.commands("/top/userrategame").size(), 1u);
+    EXPECT_EQ(peer.commands("/top/userwingame").size(), 1u);
+
+    ASSERT_TRUE(peer.send(BVPackPeer::ok(peer.commands("/top/userwingame")[0], rows)));
+    ASSERT_TRUE(waitEvents(game->eventInfoWinName()));
+    EXPECT_EQ(codes(game->eventInfoWinName()), std::vector<int64_t>{0});
+    ASSERT_EQ(game->usersWinGet().size(), 1u);
+    EXPECT_DOUBLE_EQ(game->usersWinGet()[0]->m_rate, 5000);
+
+    // From now on the fresh top answers both lists at once.
+    storage->topInfo("durak2_podkidnoy");
+    EXPECT_EQ(events->count(game->eventInfoName()), 4u);
+    EXPECT_EQ(events->count(game->eventInfoWinName()), 2u);
+}
+
 } // namespace BV::Test

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <unistd.h>
 
 namespace BV::Test {
 namespace {
@@ -104,6 +107,32 @@ TEST(EndpointChain, RotationDropsTheFirstOfALongListThenRotates)
     std::vector<std::string> want(six.begin() + 2, six.end());
     want.push_back(six[1]);
     EXPECT_EQ(s.globalList(), want);
+}
+
+// A test process that is killed leaves its client's data folder behind; a later process may
+// get the same process id. Its clients must still start from an empty folder, not from the
+// cached global document of the dead one (which put an address in front of every list).
+TEST(EndpointChain, AClientStartsWithoutTheDocumentOfAFolderLeftBehind)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> left;
+    for (int i = 1; i <= 512; ++i) {
+        auto dir = fs::temp_directory_path() / ("bv_session_" + std::to_string(::getpid()) + "_" + std::to_string(i));
+        if (fs::exists(dir))
+            continue;
+        fs::create_directories(dir);
+        std::ofstream(dir / "app.global.config") << doc({"http://127.0.0.1:9/locator.xml"}, {"http://127.0.0.1:9/locator.php"});
+        left.push_back(dir);
+    }
+    {
+        BVSessionClient c(nullptr);
+        EXPECT_TRUE(c.m_session->globalList().empty());
+        EXPECT_TRUE(c.m_session->locatorList().empty());
+        EXPECT_FALSE(c.m_host->readString("app.global.config"));
+    }
+    std::error_code ec;
+    for (const auto& dir : left)
+        fs::remove_all(dir, ec);
 }
 
 TEST(EndpointChain, LocatorAnswerIsApplied)

@@ -23,19 +23,12 @@ namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- host
 
-BVTestSessionHost::BVTestSessionHost()
-{
-    static std::atomic<int> s_count{0};
-    m_dir = fs::temp_directory_path() /
-            ("bv_session_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count));
-    fs::create_directories(m_dir);
-}
+// A folder made fresh for each host: a name built from the process id would meet a folder
+// that an earlier, killed process of the same id left behind, and the session would read its
+// cached global document.
+BVTestSessionHost::BVTestSessionHost() : m_dir(m_folder.path()) {}
 
-BVTestSessionHost::~BVTestSessionHost()
-{
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-}
+BVTestSessionHost::~BVTestSessionHost() = default;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "session/BVSession.h"
 #include "session/BVSessionHost.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVTempDir.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <cstdint>
@@ -61,7 +62,8 @@ public:
     void flagsDisable() override { m_flagsOff = true; }
     void interfaceLanguageSystemSet(const std::string& language) override { m_gui = language; }
 
-    std::filesystem::path m_dir;
+    BVTempDir m_folder;
+    std::filesystem::path m_dir; // m_folder's path
     std::string m_code = "DEVICE-CODE-5f2e9a7c41b3";
     std::string m_summary = "[Phone].[Test].[unit].[and].[en].[320 DPP]";
     std::string m_gcid;

@@ -6,16 +6,19 @@
 // when it is set).
 
 #include "core/BVCommon.h"
+#include "core/BVRuntime.h"
 #include "game/views/BVVGameChatModal.h"
 #include "game/views/BVVGameTemplates.h"
 #include "model/users/BVMTop.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/tops/BVTopsGameSeat.h"
 #include "social/tops/BVTopsTemplates.h"
 #include "social/tops/BVVTop.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/tops/BVTopsFixture.h"
 #include "ui/style/BVVStyle.h"
@@ -100,6 +103,7 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
     EXPECT_EQ(chatFills, 1) << "the chat's filler fills the panel beside the tops'";
     EXPECT_FALSE(shown(rate->node()));
     EXPECT_FALSE(rate->top()) << "a page not shown asks nothing";
+    EXPECT_TRUE(panel->Top && panel->Top2) << "the game's top route opens the panel's own pages";
 
     a.with([&] { panel->switchToTop(); });
     frame();
@@ -143,6 +147,77 @@ TEST_F(GameTopsTest, ThePanelsTopPagesShowTheGamesTopsEachOpenedOnce)
         << "the panel is filled once";
 }
 
+// The panel's information tab, pressed while nothing is placed on its table page, shows the
+// game's rating tops, not an empty page.
+TEST_F(GameTopsTest, TheInformationTabOpensOnTheTopsWhileItsTablePageIsEmpty)
+{
+    openPanel(800.0f, 800.0f);
+    frame();
+    ASSERT_TRUE(a.with([&] { return panel->tableInfoTab->children().empty(); }));
+    ASSERT_TRUE(press(panel->node(), "SafeArea/Panel/Top/Info"));
+    frame();
+    EXPECT_TRUE(shown(panel->infoPage));
+    EXPECT_FALSE(shown(panel->tableInfoTab));
+    EXPECT_TRUE(shown(panel->topTab));
+    EXPECT_TRUE(shown(panel->topSelection));
+    ASSERT_TRUE(settle([&] { return rate->top() && !rate->m_users.empty(); }));
+    EXPECT_EQ(rate->top()->name(), kGame);
+}
+
+// In the shipped language every tab of the panel and every kind button over its top pages
+// has a text: none of them comes up as an empty box.
+TEST_F(GameTopsTest, EveryTabHeaderOfThePanelShowsAShippedText)
+{
+    a.with([] { Common::BVRuntime::current().setLocalize(shippedEnglishLocalize()); });
+    openPanel(800.0f, 800.0f);
+    frame();
+    const auto headers = a.with([&] {
+        std::vector<std::pair<std::string, std::string>> out; // node path, text
+        auto take = [&](const Platform::BVNodePtr& header) {
+            for (const auto& l : header->componentsInChildren<Platform::BVLabel>(true))
+                out.emplace_back(header->path(), l->text());
+        };
+        for (const auto& s : panel->m_sels)
+            take(s.toggle->node());
+        for (const auto& page : {panel->topTab, panel->top2Tab})
+            for (const auto& b : page->find("Kinds")->children())
+                if (b->component<Platform::BVButton>())
+                    take(b);
+        return out;
+    });
+    EXPECT_EQ(headers.size(), 3u + 2u * 2u) << "three tabs, two kind buttons on each top page";
+    for (const auto& [path, text] : headers)
+        EXPECT_FALSE(text.empty()) << path;
+}
+
+// The win page opened after the game top's rating rows came but before its win rows: the
+// page stays empty until the win answer and then shows its rows.
+TEST_F(GameTopsTest, TheWinPageOpenedBetweenTheTwoAnswersFillsWithTheWinAnswer)
+{
+    openPanel(800.0f, 800.0f);
+    a.peer.holdPath("/top/userwingame");
+    a.with([&] { panel->switchToTop(); });
+    frame();
+    ASSERT_TRUE(settle([&] { return rate->top() && !rate->m_users.empty(); }));
+    ASSERT_TRUE(settle([&] { return !a.peer.commands("/top/userwingame").empty(); }));
+    readThrough();
+
+    a.with([&] { panel->showTop2Tab(); });
+    ASSERT_TRUE(settle([&] { return win->top() != nullptr; }));
+    EXPECT_EQ(win->top()->name(), kGame);
+    readThrough();
+    EXPECT_TRUE(win->m_users.empty()) << "no win rows before the win answer";
+
+    std::string rows = "<users>";
+    for (int i = 1; i <= 7; ++i)
+        rows += "<user id=\"" + std::to_string(2000 + i) + "\" top=\"" + std::to_string(i) + "\" move=\"0\" total_win=\"" +
+                std::to_string(900 - i) + "\"/>";
+    ASSERT_TRUE(a.peer.send(BVPackPeer::ok(a.peer.commands("/top/userwingame")[0], rows + "</users>")));
+    ASSERT_TRUE(settle([&] { return win->m_users.size() == 7; })) << win->m_users.size() << " win rows";
+    EXPECT_DOUBLE_EQ(a.with([&] { return win->m_users[0]->m_rate; }), 899.0);
+    EXPECT_EQ(a.peer.commands("/top/userwingame").size(), 1u) << "the view asked once";
+}
+
 // The panel with full tops of long Cyrillic nicknames on either page, in each device profile.
 class GameTopsGeometry : public GameTopsTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -155,6 +230,7 @@ protected:
     {
         GameTopsTest::SetUp();
         a.with([&] {
+            Common::BVRuntime::current().setLocalize(shippedEnglishLocalize()); // the texts a user reads
             install = std::make_unique<Platform::BVPlatform::Install>(
                 Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile));
         });
