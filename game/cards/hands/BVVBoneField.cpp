@@ -114,6 +114,18 @@ void BVVBoneField::placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t posi
     list.push_back(v);
 }
 
+void BVVBoneField::onBoneWithoutView(const std::shared_ptr<BVMBone>& bone, int32_t position, float delay)
+{
+    if (!bone || bone->isGap())
+        return;
+    auto v = adoptPiece(*this, boneTemplate(), bone,
+                        [this](const auto& m) { return BVVBone::bone(m_piecePattern, ownerNode(), m); });
+    if (!v)
+        return;
+    placeBone(v, position);
+    displayBones(delay);
+}
+
 void BVVBoneField::removeBone(const std::shared_ptr<IBVVBone>& bone)
 {
     auto& list = pieces();

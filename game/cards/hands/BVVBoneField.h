@@ -58,6 +58,7 @@ public:
     void onStart() override;
     void placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position) override;
     void removeBone(const std::shared_ptr<IBVVBone>& bone) override;
+    void onBoneWithoutView(const std::shared_ptr<BVMBone>& bone, int32_t position, float delay) override;
     void displayBones(float delay) override;
     void restore() override;
     void destroy() override;

@@ -18,6 +18,12 @@ public:
 
     void placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position) override { handPlace(true); }
     void removeBone(const std::shared_ptr<IBVVBone>& bone) override { handRemove(bone); }
+    // The hand re-reads its model, which makes the views it lacks.
+    void onBoneWithoutView(const std::shared_ptr<BVMBone>&, int32_t, float delay) override
+    {
+        handPlace(true);
+        handDisplay(delay);
+    }
     void displayBones(float delay) override { handDisplay(delay); }
     void restore() override { handRestore(); }
     void destroy() override { handDestroy(); }

@@ -10,6 +10,7 @@
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 #include "game/cards/hands/BVVBoneField.h"
 #include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/BVMBoneSet.h"
 #include "games/domino/BVMDomino.h"
 #include "games/domino/BVVDominoLocks.h"
@@ -24,6 +25,9 @@ namespace Style = Views::Style;
 
 namespace {
 constexpr int64_t kPanelHideMs = 2000;
+// A bone of another seat's fan.
+constexpr float kFanBoneWidth = 20.0f;
+constexpr float kFanBoneHeight = 40.0f;
 
 Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
                          Platform::BVVector2 size)
@@ -225,8 +229,15 @@ void BVVDomino::ensureHands()
                 my->handActive(&offered, true, true);
                 my->handShadowed(&offered, false, true);
             }
-        } else if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
-            m_hands.push_back(fan);
+        } else {
+            // The shared seats carry no piece spot: without one the fan would lay its bones at
+            // no size.
+            if (seatNode && !seatNode->find("card"))
+                seatNode->addChild("card")->transform().setSizeDelta({kFanBoneWidth, kFanBoneHeight});
+            if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
+                Common::fanBesideBadge(*fan, seatNode, it->second->m_align);
+                m_hands.push_back(fan);
+            }
         }
     }
 }
@@ -300,14 +311,6 @@ bool BVVDomino::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*
 {
     restoreField();
     auto model = domino();
-    for (const auto& h : m_hands)
-        h->destroy();
-    m_hands.clear();
-    m_handBridges.clear();
-    if (model)
-        for (const auto& p : model->m_places)
-            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
-                seat->m_hand->setView(nullptr);
     auto bone = boneOf(piece);
     if (!model || !bone)
         return false;
