@@ -1,7 +1,7 @@
 // The domino table view in a scene: the stock and line views over the model, the stock panel
 // at a table of four, the drop targets of a dragged bone, swipes, and the own seat's coloured
 // buttons following the lock of "domino_osel".
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/domino_views/BVDominoViewsFixture.h"
 
 #include "games/domino/views/BVVDomino.h"
 #include "game/cards/hands/BVVBoneField.h"
@@ -21,64 +21,6 @@ namespace {
 
 using namespace Game::Domino;
 namespace Bone = Game::Common::Bone;
-
-// A domino table: I (user 100) sit at seat 1 with the domino table view.
-struct DominoViews : BVGameViewFixture {
-    std::shared_ptr<BVMDomino> dom = std::make_shared<BVMDomino>();
-    std::shared_ptr<BVVDomino> table;
-
-    void make(const char* handle, int32_t seats)
-    {
-        dom->m_convention = std::make_shared<Convention::BVMDominoConvention>(handle);
-        dom->m_adapterHelper = controller.get();
-        dom->create();
-        for (int32_t i = 1; i <= seats; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Place::BVMDominoPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Place::BVMDominoPlace>(i, place, user);
-            seat->m_game = dom.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            dom->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVDomino::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVDomino>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = dom;
-        table->setAdapterHelper(controller.get());
-        table->setModel(dom);
-        dom->setView(table);
-        adapter->gameRun = true;
-        probe.step();
-    }
-    ~DominoViews() override
-    {
-        dom->m_adapterHelper = nullptr;
-        controller->m_model = model;
-    }
-    Place::BVMDominoPlaceMy* my() const { return dom->seatMy(); }
-    // Lays bones from a scratch hand straight onto the line.
-    void line(const std::vector<std::pair<const char*, int32_t>>& bones)
-    {
-        auto hand = Bone::BVMBoneHand::hand();
-        for (const auto& [text, end] : bones) {
-            auto b = Bone::BVMBone::bone(text);
-            b->move(nullptr, hand);
-            dom->turnWithBone(b, Line::slotOfEnd(end), false, false);
-        }
-    }
-    bool panelShown() const { return table->panel && table->panel->activeSelf(); }
-};
 
 TEST_F(DominoViews, EnteringBuildsTheStockAndTheLineOverTheModel)
 {

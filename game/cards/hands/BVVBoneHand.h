@@ -34,6 +34,7 @@ public:
 class BVVBoneHandLine : public BVVPieceHandLine<BVVBoneViewKind, BVVBoneHand> {
 public:
     static constexpr int32_t HandMaxBonesInRow = 18;
+    static constexpr float kBoneGap = 4.0f;
     explicit BVVBoneHandLine(const char* className = "BVVBoneHandLine") : BVVPieceHandLine(className) {}
 
     static std::shared_ptr<BVVBoneHandLine> hand(const std::shared_ptr<BVMBoneHand>& model,
@@ -41,9 +42,20 @@ public:
                                                  const std::string& templateName,
                                                  const BVVLayoutOptions& options = {});
 
-    List placeBones(const List& list) override { return lineLayout(list); }
+    List placeBones(const List& list) override
+    {
+        fitSpot(static_cast<int32_t>(list.size()));
+        return lineLayout(list);
+    }
+    // Sizes the bone spot so that n bones stand side by side inside the hand's area: the look's
+    // size where they fit, smaller on a narrow table (down to half of it, where the row starts to
+    // overlap instead).
+    void fitSpot(int32_t n);
 
     int32_t& m_nextBoneInRowPosition = m_nextCardInRowPosition;
+
+private:
+    Platform::BVVector2 m_lookSize{};
 };
 
 class BVVBoneHandFan : public BVVBoneHand {
@@ -67,7 +79,11 @@ public:
                                                          const std::string& templateName,
                                                          const BVVLayoutOptions& options = {});
 
-    List placeBones(const List& list) override { return activeLayout(list); }
+    List placeBones(const List& list) override
+    {
+        fitSpot(static_cast<int32_t>(list.size()));
+        return activeLayout(list);
+    }
     void destroy() override;
 
     std::vector<ViewPtr>& m_availBones = m_avail;

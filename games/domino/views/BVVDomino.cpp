@@ -37,13 +37,68 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
     return n;
 }
 
+// My hand's band: a bone's length and a little room for its glow.
+constexpr float kHandHeight = 90.0f;
+
+// The bottom seat's marker of the active seat layout beside the felt, or none.
+Platform::BVNodePtr bottomSeat(const Platform::BVNodePtr& layer)
+{
+    auto table = layer ? layer->parent() : nullptr;
+    auto safe = table ? table->parent() : nullptr;
+    if (!safe)
+        return nullptr;
+    for (const auto& c : safe->children())
+        if (c->activeInHierarchy() && c->name().rfind("Layout", 0) == 0)
+            if (auto seat = c->find("Place0"); seat && seat->activeInHierarchy())
+                return seat;
+    return nullptr;
+}
+
+// Keeps my hand and the line of play on the open felt: the bottom seat stands over the lower
+// part of the table, so my hand's band sits just above it and the line takes the rest.
+class DominoTableFit : public Platform::BVComponent {
+public:
+    DominoTableFit() : BVComponent("DominoTableFit") {}
+    void sceneLayout() override
+    {
+        auto layer = node();
+        auto hand = layer ? layer->find("Player 0 Field") : nullptr;
+        auto field = layer ? layer->find("Field") : nullptr;
+        if (!hand || !field)
+            return;
+        float lift = 0.0f;
+        if (auto seat = bottomSeat(layer)) {
+            const auto l = layer->worldRect(), r = seat->worldRect();
+            const float sy = layer->lossyScale().y;
+            if (sy > 0.0f)
+                lift = std::max(0.0f, (r.y + r.height - l.y) / sy);
+        }
+        if (lift == m_lift)
+            return;
+        m_lift = lift;
+        Kit::bottomBand(hand, kHandHeight, lift + Style::gap, Style::gap);
+        Kit::fill(field, Style::gap, lift + kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap);
+        for (auto p = layer->parent(); p; p = p->parent())
+            if (auto view = p->component<BVVDomino>()) {
+                view->layOutBones();
+                break;
+            }
+    }
+
+private:
+    float m_lift = -1.0f;
+};
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
-        spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
-        spot(layer, "Player 0 Field", {0.5f, 0.38f}, {Style::contentWidth, 90.0f});
+        auto field = layer->addChild("Field");
+        Kit::fill(field, Style::gap, kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap);
+        auto hand = layer->addChild("Player 0 Field");
+        Kit::bottomBand(hand, kHandHeight, Style::gap, Style::gap);
+        layer->addComponent<DominoTableFit>();
         auto heap = spot(layer, "HeapPanel", {0.85f, 0.85f}, {96.0f, 120.0f});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
@@ -186,6 +241,16 @@ void BVVDomino::onClear()
         m_stock->clean();
     if (m_field)
         m_field->clean();
+}
+
+// The line and the hands laid out again over their areas, at once.
+void BVVDomino::layOutBones()
+{
+    if (m_field && !m_field->pieces().empty())
+        m_field->displayBones(0.0f);
+    for (const auto& h : m_hands)
+        if (h && !h->pieces().empty())
+            h->displayBones(0.0f);
 }
 
 // ---- The stock panel
