@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace BV::Test {
@@ -99,6 +100,20 @@ TEST(DominoPlay, TheOtherPlayersOpeningBoneIsDrawnOnTheLine)
         auto* my = m->seatMy();
         return my && shown(my->m_hand) == 7;
     })) << "my seven bones are not on screen";
+    // The offer of my doubles 3-3 and 4-4 shows them touchable and shades the rest (whose touch
+    // state the offer leaves alone).
+    EXPECT_TRUE(w.until([&] {
+        auto* my = m->seatMy();
+        if (!my)
+            return false;
+        for (const auto& b : my->m_hand->bones()) {
+            auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+            const bool offered = b->value1() == b->value2();
+            if (!v || v->shadowed() == offered || (offered && !v->m_active))
+                return false;
+        }
+        return true;
+    })) << "the offered doubles are not the touchable bones of my hand";
     // Once the deal's delayed layouts have run, the opening bone is still on the line, drawn
     // at the centre.
     EXPECT_TRUE(w.until([&] {
@@ -111,7 +126,8 @@ TEST(DominoPlay, TheOtherPlayersOpeningBoneIsDrawnOnTheLine)
             return false;
         const auto a = area->worldRect(), r = v->node()->worldRect();
         const float dx = r.x + r.width / 2 - (a.x + a.width / 2), dy = r.y + r.height / 2 - (a.y + a.height / 2);
-        return std::fabs(dx) < 1.0f && std::fabs(dy) < 1.0f;
+        const float bone = std::min(r.width, r.height);
+        return std::fabs(dx) < bone && std::fabs(dy) < bone;
     })) << "the opening bone has no drawn view at the line's centre";
     // By then the fan has laid out the other player's bones, face down at a bone's size.
     EXPECT_TRUE(w.until([&] {

@@ -16,6 +16,8 @@
 #include "games/domino/BVVDominoLocks.h"
 
 #include <algorithm>
+#include <deque>
+#include <cmath>
 
 namespace BV::Game::Domino {
 
@@ -73,7 +75,8 @@ public:
             if (sy > 0.0f)
                 lift = std::max(0.0f, (r.y + r.height - l.y) / sy);
         }
-        if (lift == m_lift)
+        lift = std::round(lift);
+        if (std::fabs(lift - m_lift) < 1.0f)
             return;
         m_lift = lift;
         Kit::bottomBand(hand, kHandHeight, lift + Style::gap, Style::gap);
@@ -114,26 +117,43 @@ public:
     explicit HandBridge(const std::shared_ptr<Bone::BVVBoneHand>& hand) : m_hand(hand) {}
     void bonesActive(const BVBones* bones, bool value, bool modify, float delay) override
     {
-        if (auto h = m_hand.lock())
+        auto h = m_hand.lock();
+        if (!h)
+            return;
+        if (delay > 0.0f)
             h->bonesPropertyActive(setOf(bones), value, modify, delay);
+        else
+            h->bonesPropertyActive(setOf(bones), value, modify);
     }
     void bonesShadowed(const BVBones* bones, bool value, bool modify, float delay) override
     {
-        if (auto h = m_hand.lock())
+        auto h = m_hand.lock();
+        if (!h)
+            return;
+        if (delay > 0.0f)
             h->bonesPropertyShadowed(setOf(bones), value, modify, delay);
+        else
+            h->bonesPropertyShadowed(setOf(bones), value, modify);
     }
 
 private:
-    static std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
+    // A delayed change holds its batch weakly: the bridge keeps the recent ones alive until
+    // they are due (an offer's changes come a few at a time).
+    static constexpr size_t kHeldSets = 16;
+    std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
     {
         if (!bones)
             return nullptr;
         auto set = Bone::BVMBoneSet::set();
         for (const auto& b : *bones)
             set->boneAdd(b);
+        m_held.push_back(set);
+        if (m_held.size() > kHeldSets)
+            m_held.pop_front();
         return set;
     }
     std::weak_ptr<Bone::BVVBoneHand> m_hand;
+    std::deque<std::shared_ptr<Bone::BVMBoneSet>> m_held;
 };
 
 Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
