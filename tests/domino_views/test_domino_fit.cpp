@@ -1,6 +1,7 @@
 // The domino table laid out on every device profile the editions use, and in the host's window
 // of a phone held upright: seven bones in my hand and a long line of play stay on the open felt,
-// my hand above my seat and the line clear of my hand.
+// my hand above my seat and the line clear of my hand, of the stock panel and of the other
+// seat's fan.
 #include "tests/domino_views/BVDominoViewsFixture.h"
 
 #include "tests/support/BVTempDir.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,11 @@ struct Screen {
     const char* profile;
     float width, height; // UI units; 0: the profile's pixels over its scale
 };
+
+void PrintTo(const Screen& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 const Screen kScreens[] = {
     {"phone-portrait", "phone-portrait", 0.0f, 0.0f},
@@ -79,6 +86,14 @@ struct DominoFit : DominoViews, ::testing::WithParamInterface<Screen> {
         if (!felt || !hand || !seat)
             return "no felt, hand band or bottom seat\n";
         const auto f = felt->worldRect(), band = hand->worldRect(), mine = seat->worldRect();
+        std::vector<Platform::BVRect> fans;
+        for (int32_t i = 0; i < dom->placeCount(); ++i)
+            if (auto* s = dom->seatAt(i); s && s != my())
+                for (const auto& b : s->m_hand->bones())
+                    if (auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view()); v && v->node()->activeInHierarchy())
+                        fans.push_back(v->node()->worldRect());
+        if (fans.size() != 7)
+            out += "the other seat's fan shows " + std::to_string(fans.size()) + " bones\n";
         auto check = [&](const char* what, const Bone::BVMBonePtr& b, bool onLine) {
             auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
             const std::string name = std::string(what) + " " + std::to_string(b->id());
@@ -95,6 +110,12 @@ struct DominoFit : DominoViews, ::testing::WithParamInterface<Screen> {
                 out += name + ": under my seat\n";
             if (onLine && overlap(r, band))
                 out += name + ": under my hand\n";
+            if (onLine && table->panel && table->panel->activeInHierarchy() && overlap(r, table->panel->worldRect()))
+                out += name + ": under the stock panel\n";
+            if (onLine)
+                for (const auto& f : fans)
+                    if (overlap(r, f))
+                        out += name + ": under another seat's fan\n";
         };
         for (const auto& b : my()->m_hand->bones())
             check("hand", b, false);
@@ -129,6 +150,9 @@ TEST_P(DominoFit, SevenBonesAndALongLineStayOnTheOpenFelt)
         probe.step(2);
         for (const char* text : {"00", "13", "24", "25", "26", "14", "03"})
             Game::Common::Bone::BVMBone::bone(text)->move(nullptr, my()->m_hand);
+        auto* other = dom->seatAt(1);
+        for (int32_t i = 0; i < 7; ++i)
+            Game::Common::Bone::BVMBone::bone("0")->move(nullptr, other->m_hand);
         line(l.bones);
         run(2000);
         probe.step(2);

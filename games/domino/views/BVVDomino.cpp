@@ -41,6 +41,10 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
 
 // My hand's band: a bone's length and a little room for its glow.
 constexpr float kHandHeight = 90.0f;
+// The stock panel in its corner.
+constexpr Platform::BVVector2 kPanelSize{96.0f, 120.0f};
+// How far another seat's fan reaches from its middle: its radius and a bone's length.
+constexpr float kFanReach = 90.0f;
 
 // The bottom seat's marker of the active seat layout beside the felt, or none.
 Platform::BVNodePtr bottomSeat(const Platform::BVNodePtr& layer)
@@ -57,7 +61,9 @@ Platform::BVNodePtr bottomSeat(const Platform::BVNodePtr& layer)
 }
 
 // Keeps my hand and the line of play on the open felt: the bottom seat stands over the lower
-// part of the table, so my hand's band sits just above it and the line takes the rest.
+// part of the table, so my hand's band sits just above it; the stock panel keeps a corner (beside
+// the line on a wide table, above it on a tall one); the other seats' fans reach in from the
+// edges; the line takes what is left.
 class DominoTableFit : public Platform::BVComponent {
 public:
     DominoTableFit() : BVComponent("DominoTableFit") {}
@@ -68,28 +74,69 @@ public:
         auto field = layer ? layer->find("Field") : nullptr;
         if (!hand || !field)
             return;
+        BVVDomino* view = nullptr;
+        for (auto p = layer->parent(); p && !view; p = p->parent())
+            view = p->component<BVVDomino>().get();
+        const auto l = layer->worldRect();
+        const auto scale = layer->lossyScale();
+        if (scale.x <= 0.0f || scale.y <= 0.0f)
+            return;
         float lift = 0.0f;
         if (auto seat = bottomSeat(layer)) {
-            const auto l = layer->worldRect(), r = seat->worldRect();
-            const float sy = layer->lossyScale().y;
-            if (sy > 0.0f)
-                lift = std::max(0.0f, (r.y + r.height - l.y) / sy);
+            const auto r = seat->worldRect();
+            lift = std::max(0.0f, (r.y + r.height - l.y) / scale.y);
         }
-        lift = std::round(lift);
-        if (std::fabs(lift - m_lift) < 1.0f)
-            return;
-        m_lift = lift;
-        Kit::bottomBand(hand, kHandHeight, lift + Style::gap, Style::gap);
-        Kit::fill(field, Style::gap, lift + kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap);
-        for (auto p = layer->parent(); p; p = p->parent())
-            if (auto view = p->component<BVVDomino>()) {
-                view->layOutBones();
-                break;
+        const auto room = layer->localRect();
+        const bool tall = room.height - lift - kHandHeight > room.width;
+        Insets in{Style::gap, lift + kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap};
+        if (layer->find("HeapPanel")) {
+            if (tall)
+                in.top = kPanelSize.y + 2.0f * Style::gap;
+            else
+                in.right = kPanelSize.x + 2.0f * Style::gap;
+        }
+        if (view)
+            for (const auto& h : view->m_hands) {
+                auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(h);
+                auto n = fan ? fan->node() : nullptr;
+                if (!n || !n->activeInHierarchy())
+                    continue;
+                const auto c = Common::worldCentre(n);
+                const float reach = kFanReach * n->lossyScale().y;
+                if (c.y > l.y + l.height / 2.0f)
+                    in.top = std::max(in.top, (l.y + l.height - (c.y - reach)) / scale.y + Style::gap);
+                else if (c.x < l.x + l.width / 3.0f)
+                    in.left = std::max(in.left, (c.x + reach - l.x) / scale.x + Style::gap);
+                else if (c.x > l.x + 2.0f * l.width / 3.0f)
+                    in.right = std::max(in.right, (l.x + l.width - (c.x - reach)) / scale.x + Style::gap);
             }
+        in.round();
+        if (in == m_insets && lift == m_lift && tall == m_tall)
+            return;
+        m_insets = in;
+        m_lift = lift;
+        m_tall = tall;
+        Kit::bottomBand(hand, kHandHeight, std::round(lift) + Style::gap, Style::gap);
+        if (auto heap = layer->find("HeapPanel"))
+            Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
+        Kit::fill(field, in.left, in.bottom, in.right, in.top);
+        if (view)
+            view->layOutBones();
     }
 
 private:
+    struct Insets {
+        float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+        void round()
+        {
+            for (float* v : {&left, &bottom, &right, &top})
+                *v = std::round(*v);
+        }
+        bool operator==(const Insets&) const = default;
+    };
+    Insets m_insets{-1.0f, -1.0f, -1.0f, -1.0f};
     float m_lift = -1.0f;
+    bool m_tall = false;
 };
 
 Platform::BVNodePtr buildView()
@@ -102,7 +149,8 @@ Platform::BVNodePtr buildView()
         auto hand = layer->addChild("Player 0 Field");
         Kit::bottomBand(hand, kHandHeight, Style::gap, Style::gap);
         layer->addComponent<DominoTableFit>();
-        auto heap = spot(layer, "HeapPanel", {0.85f, 0.85f}, {96.0f, 120.0f});
+        auto heap = layer->addChild("HeapPanel");
+        Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
         // The bone size of the line of play and of my hand (without it their bones have no size).
