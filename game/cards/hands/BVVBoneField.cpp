@@ -327,7 +327,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     // A long line on a small table: the bones shrink until the whole snake lies inside the
     // area (down to a floor where they would no longer read).
     float k = 1.0f;
-    for (; k > kMinBoneScale; k *= 0.9f)
+    for (; m_fitArea && k > kMinBoneScale; k *= 0.9f)
         if (snake(list, std::max(2, static_cast<int32_t>(S0 * k)), std::max(4, static_cast<int32_t>(L0 * k)), false))
             break;
     snake(list, std::max(2, static_cast<int32_t>(S0 * k)), std::max(4, static_cast<int32_t>(L0 * k)), true);

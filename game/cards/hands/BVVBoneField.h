@@ -62,8 +62,8 @@ public:
     void displayBones(float delay) override;
     void restore() override;
     void destroy() override;
-    // The snake layout, at the bone look's size or smaller where the line would leave its
-    // area; returns the list.
+    // The snake layout, at the bone look's size (or, with m_fitArea, smaller where the line
+    // would leave its area); returns the list.
     virtual List placeBones(const List& list);
     // Below this share of the look's size bones stop shrinking (they would not read).
     static constexpr float kMinBoneScale = 0.45f;
@@ -77,6 +77,7 @@ public:
     BVVGame* game() const { return gameOf(ownerNode()); }
 
     int32_t m_crossX = 0, m_crossY = 0;
+    bool m_fitArea = false;
     ViewPtr m_cross;
     std::vector<ViewPtr> m_availBones;
     std::shared_ptr<Platform::BVImageGraphic> m_background;

@@ -42,11 +42,7 @@ public:
                                                  const std::string& templateName,
                                                  const BVVLayoutOptions& options = {});
 
-    List placeBones(const List& list) override
-    {
-        fitSpot(static_cast<int32_t>(list.size()));
-        return lineLayout(list);
-    }
+    List placeBones(const List& list) override { return lineLayout(list); }
     // Sizes the bone spot so that n bones stand side by side inside the hand's area: the look's
     // size where they fit, smaller on a narrow table (down to half of it, where the row starts to
     // overlap instead).
@@ -79,6 +75,8 @@ public:
                                                          const std::string& templateName,
                                                          const BVVLayoutOptions& options = {});
 
+    // My own hand keeps every bone whole: on a narrow table the bones shrink rather than
+    // overlap.
     List placeBones(const List& list) override
     {
         fitSpot(static_cast<int32_t>(list.size()));

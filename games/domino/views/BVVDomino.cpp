@@ -239,8 +239,11 @@ void BVVDomino::setUp(bool player)
     }
     if (model->m_stock && !model->m_stock->view())
         m_stock = Bone::BVVBoneDeck::deck(model->m_stock, m_gameLayer, "Deck");
-    if (model->m_field && !model->m_field->view())
+    if (model->m_field && !model->m_field->view()) {
         m_field = Bone::BVVBoneField::field(model->m_field, m_gameLayer, "Field");
+        if (m_field)
+            m_field->m_fitArea = true;
+    }
     panel = m_gameLayer->find("HeapPanel");
     const bool four = model->placeCount() == 4;
     const bool empty = !model->m_stock || model->m_stock->boneCount() == 0;
