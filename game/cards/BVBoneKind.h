@@ -61,6 +61,11 @@ struct BVBoneKind {
     static std::shared_ptr<BVMBone> readNode(const std::optional<std::string>& text);
     static void notifyReturn(IBVVBoneDeck& view, const std::shared_ptr<BVMBone>& bone) { view.onReturnBone(bone); }
     static void notifyDraw(IBVVBoneDeck& view, const std::shared_ptr<BVMBone>& bone) { view.onDrawBone(bone); }
+    static void notifyArrival(IBVVBoneCollection& view, const std::shared_ptr<BVMBone>& bone, int32_t position,
+                              float delay)
+    {
+        view.onBoneWithoutView(bone, position, delay);
+    }
 };
 
 } // namespace BV::Game::Common::Bone

@@ -42,6 +42,9 @@ public:
     virtual void clean() = 0;
     virtual void cleanImmediate() = 0;
     virtual void restore() = 0;
+    // A bone came in that no view draws (it lay in a collection nobody showed): the view makes
+    // it one at `position`. Views that draw no single bones ignore it.
+    virtual void onBoneWithoutView(const std::shared_ptr<BVMBone>& bone, int32_t position, float delay) {}
 };
 
 // The stock view.

@@ -48,6 +48,8 @@ struct BVCardKind {
     static std::shared_ptr<BVMCard> readNode(const std::optional<std::string>& text);
     static void notifyReturn(IBVVCardDeck& view, const std::shared_ptr<BVMCard>& card) { view.onReturnCard(card); }
     static void notifyDraw(IBVVCardDeck& view, const std::shared_ptr<BVMCard>& card) { view.onDrawCard(card); }
+    // The card views re-read their model whenever a card is placed; nothing to tell them here.
+    static void notifyArrival(IBVVCardCollection&, const std::shared_ptr<BVMCard>&, int32_t, float) {}
 };
 
 } // namespace BV::Game::Common::Card

@@ -77,6 +77,9 @@ void BVMPiece<K>::moveTo(const CollectionPtr& from, const CollectionPtr& to, std
             v->move(fromView, to->view(), slot, *delay);
         else
             v->move(fromView, to->view(), slot);
+    } else if (auto toView = to->view()) {
+        // A piece nobody drew (another player's, whose hand has no view) still shows where it goes.
+        K::notifyArrival(*toView, self, position ? *position : to->piecePos(self), delay.value_or(0.0f));
     }
 }
 
@@ -548,6 +551,11 @@ void BVMPieceSet<K, Base>::moveAll(const CollectionPtr& from, const CollectionPt
             m_view->move(fromView, to->view(), *delay);
         else
             m_view->move(fromView, to->view());
+    } else if (auto toView = to->view()) {
+        moved.clear();
+        for (const PiecePtr& piece : pieces)
+            if (moved.insert(piece.get()).second && !piece->view())
+                K::notifyArrival(*toView, piece, to->piecePos(piece), delay.value_or(0.0f));
     }
     spend();
 }

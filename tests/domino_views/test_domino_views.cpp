@@ -1,7 +1,7 @@
 // The domino table view in a scene: the stock and line views over the model, the stock panel
 // at a table of four, the drop targets of a dragged bone, swipes, and the own seat's coloured
 // buttons following the lock of "domino_osel".
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/domino_views/BVDominoViewsFixture.h"
 
 #include "games/domino/views/BVVDomino.h"
 #include "game/cards/hands/BVVBoneField.h"
@@ -14,69 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace BV::Test {
 namespace {
 
 using namespace Game::Domino;
 namespace Bone = Game::Common::Bone;
-
-// A domino table: I (user 100) sit at seat 1 with the domino table view.
-struct DominoViews : BVGameViewFixture {
-    std::shared_ptr<BVMDomino> dom = std::make_shared<BVMDomino>();
-    std::shared_ptr<BVVDomino> table;
-
-    void make(const char* handle, int32_t seats)
-    {
-        dom->m_convention = std::make_shared<Convention::BVMDominoConvention>(handle);
-        dom->m_adapterHelper = controller.get();
-        dom->create();
-        for (int32_t i = 1; i <= seats; ++i) {
-            auto place = std::make_shared<Models::BVMPlace>(i);
-            auto user = std::make_shared<Models::BVMUser>(99 + i);
-            place->m_user = user;
-            Game::BVMGamePlacePtr seat;
-            if (i == 1)
-                seat = std::make_shared<Place::BVMDominoPlaceMy>(i, place, user);
-            else
-                seat = std::make_shared<Place::BVMDominoPlace>(i, place, user);
-            seat->m_game = dom.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            dom->m_places.push_back(seat);
-        }
-        view->destroy();
-        auto n = BVVDomino::registerTemplate()->build();
-        gamePlace->addChild(n);
-        table = n->component<BVVDomino>();
-        view = table;
-        controller->m_view = table;
-        controller->m_model = dom;
-        table->setAdapterHelper(controller.get());
-        table->setModel(dom);
-        dom->setView(table);
-        adapter->gameRun = true;
-        probe.step();
-    }
-    ~DominoViews() override
-    {
-        dom->m_adapterHelper = nullptr;
-        controller->m_model = model;
-    }
-    Place::BVMDominoPlaceMy* my() const { return dom->seatMy(); }
-    // Lays bones from a scratch hand straight onto the line.
-    void line(const std::vector<std::pair<const char*, int32_t>>& bones)
-    {
-        auto hand = Bone::BVMBoneHand::hand();
-        for (const auto& [text, end] : bones) {
-            auto b = Bone::BVMBone::bone(text);
-            b->move(nullptr, hand);
-            dom->turnWithBone(b, Line::slotOfEnd(end), false, false);
-        }
-    }
-    bool panelShown() const { return table->panel && table->panel->activeSelf(); }
-};
 
 TEST_F(DominoViews, EnteringBuildsTheStockAndTheLineOverTheModel)
 {
@@ -138,6 +82,7 @@ TEST_F(DominoViews, ADraggedBoneThatFitsTwoEndsGetsTwoTargetsUntilTheGestureEnds
         EXPECT_EQ(t->model()->id(), b->id());
         EXPECT_TRUE(t->templated());
     }
+    std::sort(slots.begin(), slots.end());
     EXPECT_EQ(slots, (std::vector<int32_t>{1, 3}));
     table->restoreField();
     EXPECT_TRUE(table->m_field->m_availBones.empty());
@@ -191,6 +136,57 @@ TEST_F(DominoViews, BonesDealtIntoMyHandAreDrawnAtABonesSize)
         EXPECT_GT(r.width, 0.0f);
         EXPECT_GT(r.height, 0.0f);
     }
+}
+
+// Bones that no view drew (they come from a hand without a view, as another player's may) are
+// drawn on the line all the same, each at its slot, at a bone's size.
+TEST_F(DominoViews, BonesThatNoViewDrewAreDrawnAtTheirSlotsOnTheLine)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    line({{"34", 1}, {"45", 2}, {"13", 1}, {"56", 2}});
+    run(1500);
+    ASSERT_EQ(dom->lineText(), "45,42,1,56,1,1,1,67,1");
+    const auto& views = table->m_field->pieces();
+    for (int32_t i = 0; i < dom->m_field->boneCount(); ++i) {
+        const auto b = dom->m_field->boneAt(i);
+        if (b->isGap() || b->id() <= 10)
+            continue;
+        auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+        ASSERT_TRUE(v) << "entry " << i;
+        ASSERT_LT(static_cast<size_t>(i), views.size());
+        EXPECT_EQ(views[static_cast<size_t>(i)].lock(), v) << "entry " << i;
+        EXPECT_EQ(v->node()->parent(), table->m_field->node()) << "entry " << i;
+        EXPECT_FALSE(v->disclosed()) << "entry " << i;
+        const auto r = v->node()->worldRect();
+        EXPECT_GT(r.width, 0.0f) << "entry " << i;
+        EXPECT_GT(r.height, 0.0f) << "entry " << i;
+    }
+}
+
+// A bone dropped on a target plays it; every seat's hand keeps its view.
+TEST_F(DominoViews, ADropKeepsEveryHandDrawn)
+{
+    make("domino_classical", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    view->roundBegin(true);
+    probe.step();
+    line({{"13", 1}, {"15", 1}});
+    auto b = Bone::BVMBone::bone("35");
+    b->move(nullptr, my()->m_hand);
+    auto other = dynamic_cast<Place::BVMDominoPlaceBase*>(dom->placeAt(1).get());
+    ASSERT_TRUE(other);
+    auto hidden = Bone::BVMBone::bone("0");
+    hidden->move(nullptr, other->m_hand);
+    ASSERT_FALSE(table->setAvailablePlaces(b->id()));
+    auto bone = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+    ASSERT_TRUE(bone);
+    EXPECT_TRUE(table->onDrag(static_cast<Views::BVVObject*>(bone.get()), 1, nullptr));
+    EXPECT_TRUE(table->m_field->m_availBones.empty());
+    EXPECT_TRUE(my()->m_hand->view());
+    EXPECT_TRUE(other->m_hand->view());
+    EXPECT_TRUE(b->view());
+    EXPECT_TRUE(hidden->view());
 }
 
 TEST_F(DominoViews, OnlyDownAndUpSwipesPlay)

@@ -9,6 +9,7 @@
 #include "game/cards/BVMBone.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Game::Common::Bone {
 
@@ -112,6 +113,18 @@ void BVVBoneField::placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t posi
     while (position > static_cast<int32_t>(list.size()))
         list.emplace_back();
     list.push_back(v);
+}
+
+void BVVBoneField::onBoneWithoutView(const std::shared_ptr<BVMBone>& bone, int32_t position, float delay)
+{
+    if (!bone || bone->isGap())
+        return;
+    auto v = adoptPiece(*this, boneTemplate(), bone,
+                        [this](const auto& m) { return BVVBone::bone(m_piecePattern, ownerNode(), m); });
+    if (!v)
+        return;
+    placeBone(v, position);
+    displayBones(delay);
 }
 
 void BVVBoneField::removeBone(const std::shared_ptr<IBVVBone>& bone)
@@ -303,11 +316,30 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     const int32_t n = static_cast<int32_t>(list.size());
     auto tmpl = boneTemplate();
     const int32_t tw = widthOf(tmpl), th = heightOf(tmpl);
-    const int32_t L = std::max(tw, th), S = std::min(tw, th);
-    if (n == 0 || S == 0 || L == 0)
+    const int32_t L0 = std::max(tw, th), S0 = std::min(tw, th);
+    if (n == 0 || S0 == 0 || L0 == 0)
         return list;
+    const auto& head = list[0];
+    if (!livePiece(head) || !head->model()) {
+        logWrn("the chain has no first bone");
+        return list;
+    }
+    // A long line on a small table: the bones shrink until the whole snake lies inside the
+    // area (down to a floor where they would no longer read).
+    float k = 1.0f;
+    for (; m_fitArea && k > kMinBoneScale; k *= 0.9f)
+        if (snake(list, std::max(2, static_cast<int32_t>(S0 * k)), std::max(4, static_cast<int32_t>(L0 * k)), false))
+            break;
+    snake(list, std::max(2, static_cast<int32_t>(S0 * k)), std::max(4, static_cast<int32_t>(L0 * k)), true);
+    return list;
+}
+
+bool BVVBoneField::snake(const List& list, int32_t S, int32_t L, bool apply)
+{
+    const int32_t n = static_cast<int32_t>(list.size());
     auto rect = m_view.lock();
     const int32_t W = widthOf(rect), H = heightOf(rect);
+    bool fits = true;
     // The grid has 70 cells a side: a wider area uses the middle 70.
     const int32_t maxX = std::min((2 * W) / S, kGrid);
     const int32_t maxY = std::min((4 * H) / L, kGrid);
@@ -322,6 +354,13 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
                 grid.mark(x, y);
     };
     auto lay = [&](const ViewPtr& v, float angle, float x, float y, bool animate) {
+        const bool across = std::fabs(std::fabs(angle) - 90.0f) < 1.0f;
+        const float hw = static_cast<float>(across ? L : S) / 2.0f, hh = static_cast<float>(across ? S : L) / 2.0f;
+        if (x - hw < -W / 2.0f - 0.5f || x + hw > W / 2.0f + 0.5f || y - hh < -H / 2.0f - 0.5f ||
+            y + hh > H / 2.0f + 0.5f)
+            fits = false;
+        if (!apply)
+            return;
         toFront(v->node());
         const float d = (m_immediate || !animate) ? 0.0f : v->m_animationDuration;
         if (!v->freezed)
@@ -333,10 +372,6 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     };
 
     const auto& first = list[0];
-    if (!livePiece(first) || !first->model()) {
-        logWrn("the chain has no first bone");
-        return list;
-    }
     const bool firstDouble = isDouble(first);
     int32_t x0 = firstDouble ? maxX / 2 - 1 : maxX / 2 - 2;
     int32_t y0 = firstDouble ? maxY / 2 - 2 : maxY / 2 - 1;
@@ -358,7 +393,7 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
         }
     }
     const auto firstModel = first->model();
-    if (first->x() != pointX(x0) || first->y() != pointY(y0)) {
+    if (!apply || first->x() != pointX(x0) || first->y() != pointY(y0)) {
         if (firstDouble) {
             if (firstModel->m_cross)
                 first->setHighlightedGreen(true);
@@ -540,10 +575,10 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
         }
         dir[a] = chosen;
     }
-    if (livePiece(m_cross))
+    if (apply && livePiece(m_cross))
         toFront(m_cross->node());
     m_cross.reset();
-    return list;
+    return fits;
 }
 
 } // namespace BV::Game::Common::Bone

@@ -58,11 +58,15 @@ public:
     void onStart() override;
     void placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position) override;
     void removeBone(const std::shared_ptr<IBVVBone>& bone) override;
+    void onBoneWithoutView(const std::shared_ptr<BVMBone>& bone, int32_t position, float delay) override;
     void displayBones(float delay) override;
     void restore() override;
     void destroy() override;
-    // The snake layout; returns the list.
+    // The snake layout, at the bone look's size (or, with m_fitArea, smaller where the line
+    // would leave its area); returns the list.
     virtual List placeBones(const List& list);
+    // Below this share of the look's size bones stop shrinking (they would not read).
+    static constexpr float kMinBoneScale = 0.45f;
     void Animate(const BV::Common::BVEventPtr& e);
     void onArrange(Views::BVVObject*) {}
     void arrange(const List&) {}
@@ -73,11 +77,15 @@ public:
     BVVGame* game() const { return gameOf(ownerNode()); }
 
     int32_t m_crossX = 0, m_crossY = 0;
+    bool m_fitArea = false;
     ViewPtr m_cross;
     std::vector<ViewPtr> m_availBones;
     std::shared_ptr<Platform::BVImageGraphic> m_background;
 
 private:
+    // One pass of the snake with bones S by L: laid out when `apply`, else only measured;
+    // whether every bone lies inside the area.
+    bool snake(const List& list, int32_t S, int32_t L, bool apply);
     Grid m_grid;
     std::shared_ptr<BVVTouchReceiver> m_receiver;
 };

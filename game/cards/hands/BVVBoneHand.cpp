@@ -4,6 +4,9 @@
 
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace BV::Game::Common {
 
 template <>
@@ -109,6 +112,30 @@ std::shared_ptr<BVVBoneHandActive> BVVBoneHandActive::handActive(const std::shar
         h->restore();
     h->activate(true);
     return h;
+}
+
+void BVVBoneHandLine::fitSpot(int32_t n)
+{
+    auto spot = m_pieceTemplate.lock();
+    auto area = m_view.lock();
+    if (!spot || !area || n < 1)
+        return;
+    if (m_lookSize.x <= 0.0f || m_lookSize.y <= 0.0f)
+        m_lookSize = spot->transform().sizeDelta();
+    const float narrow0 = std::min(m_lookSize.x, m_lookSize.y), length0 = std::max(m_lookSize.x, m_lookSize.y);
+    if (narrow0 <= 0.0f)
+        return;
+    const float W = static_cast<float>(widthOf(area)), H = static_cast<float>(heightOf(area));
+    const int32_t perRow = std::min(n, HandMaxBonesInRow);
+    float narrow = std::min(narrow0, (W - kBoneGap * static_cast<float>(perRow - 1)) / static_cast<float>(perRow));
+    if (H > 0.0f)
+        narrow = std::min(narrow, H * narrow0 / length0);
+    narrow = std::floor(std::max(narrow, narrow0 / 2.0f));
+    const float length = std::floor(narrow * length0 / narrow0);
+    const bool upright = m_lookSize.y >= m_lookSize.x;
+    const Platform::BVVector2 want = upright ? Platform::BVVector2{narrow, length} : Platform::BVVector2{length, narrow};
+    if (spot->transform().sizeDelta().x != want.x || spot->transform().sizeDelta().y != want.y)
+        spot->transform().setSizeDelta(want);
 }
 
 void BVVBoneHandActive::destroy()

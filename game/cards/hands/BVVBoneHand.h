@@ -18,6 +18,12 @@ public:
 
     void placeBone(const std::shared_ptr<IBVVBone>& bone, int32_t position) override { handPlace(true); }
     void removeBone(const std::shared_ptr<IBVVBone>& bone) override { handRemove(bone); }
+    // The hand re-reads its model, which makes the views it lacks.
+    void onBoneWithoutView(const std::shared_ptr<BVMBone>&, int32_t, float delay) override
+    {
+        handPlace(true);
+        handDisplay(delay);
+    }
     void displayBones(float delay) override { handDisplay(delay); }
     void restore() override { handRestore(); }
     void destroy() override { handDestroy(); }
@@ -28,6 +34,7 @@ public:
 class BVVBoneHandLine : public BVVPieceHandLine<BVVBoneViewKind, BVVBoneHand> {
 public:
     static constexpr int32_t HandMaxBonesInRow = 18;
+    static constexpr float kBoneGap = 4.0f;
     explicit BVVBoneHandLine(const char* className = "BVVBoneHandLine") : BVVPieceHandLine(className) {}
 
     static std::shared_ptr<BVVBoneHandLine> hand(const std::shared_ptr<BVMBoneHand>& model,
@@ -36,8 +43,15 @@ public:
                                                  const BVVLayoutOptions& options = {});
 
     List placeBones(const List& list) override { return lineLayout(list); }
+    // Sizes the bone spot so that n bones stand side by side inside the hand's area: the look's
+    // size where they fit, smaller on a narrow table (down to half of it, where the row starts to
+    // overlap instead).
+    void fitSpot(int32_t n);
 
     int32_t& m_nextBoneInRowPosition = m_nextCardInRowPosition;
+
+private:
+    Platform::BVVector2 m_lookSize{};
 };
 
 class BVVBoneHandFan : public BVVBoneHand {
@@ -61,7 +75,13 @@ public:
                                                          const std::string& templateName,
                                                          const BVVLayoutOptions& options = {});
 
-    List placeBones(const List& list) override { return activeLayout(list); }
+    // My own hand keeps every bone whole: on a narrow table the bones shrink rather than
+    // overlap.
+    List placeBones(const List& list) override
+    {
+        fitSpot(static_cast<int32_t>(list.size()));
+        return activeLayout(list);
+    }
     void destroy() override;
 
     std::vector<ViewPtr>& m_availBones = m_avail;

@@ -99,9 +99,17 @@ void BVVPieceHand<K>::Animate(const BV::Common::BVEventPtr& e)
     if (!e->m_name.empty())
         this->eventUnsign(e->m_name, &BVVPieceHand::Animate);
     auto data = e->template dataAs<BVVLayoutList<View>>();
+    // A delayed layout lays out only what the hand still holds: a piece that left it meanwhile
+    // (dealt and played in one batch) belongs to its new place and must not be pulled back.
+    const auto held = [this](const std::shared_ptr<View>& v) {
+        for (auto& w : this->pieces())
+            if (w.lock() == v)
+                return true;
+        return false;
+    };
     List list;
     for (auto& v : data ? data->get() : List{})
-        if (v && v->node() && !v->node()->isDestroyed())
+        if (v && v->node() && !v->node()->isDestroyed() && held(v))
             list.push_back(v);
     for (auto& v : list) {
         reparent(v->node(), this->node(), true);

@@ -173,7 +173,10 @@ private:
         this->eventUnsign(e->m_name, &BVVPieceDeck::onDrawLater);
         --m_pendingDraws;
         auto ref = e->dataAs<Ref>();
-        if (auto v = ref ? ref->view.lock() : nullptr; v && v->node() && !v->node()->isDestroyPending()) {
+        // A view that a collection has taken out from under the stock meanwhile (laid at once,
+        // while the draw waited) stays where it went.
+        if (auto v = ref ? ref->view.lock() : nullptr;
+            v && v->node() && !v->node()->isDestroyPending() && v->node()->parent() == this->node()) {
             v->bringToFront();
             v->m_disclosed = true;
             K::drawBack(*v);

@@ -10,11 +10,14 @@
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 #include "game/cards/hands/BVVBoneField.h"
 #include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/BVMBoneSet.h"
 #include "games/domino/BVMDomino.h"
 #include "games/domino/BVVDominoLocks.h"
 
 #include <algorithm>
+#include <deque>
+#include <cmath>
 
 namespace BV::Game::Domino {
 
@@ -24,6 +27,9 @@ namespace Style = Views::Style;
 
 namespace {
 constexpr int64_t kPanelHideMs = 2000;
+// A bone of another seat's fan.
+constexpr float kFanBoneWidth = 20.0f;
+constexpr float kFanBoneHeight = 40.0f;
 
 Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Platform::BVVector2 anchor,
                          Platform::BVVector2 size)
@@ -33,14 +39,118 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
     return n;
 }
 
+// My hand's band: a bone's length and a little room for its glow.
+constexpr float kHandHeight = 90.0f;
+// The stock panel in its corner.
+constexpr Platform::BVVector2 kPanelSize{96.0f, 120.0f};
+// How far another seat's fan reaches from its middle: its radius and a bone's length.
+constexpr float kFanReach = 90.0f;
+
+// The bottom seat's marker of the active seat layout beside the felt, or none.
+Platform::BVNodePtr bottomSeat(const Platform::BVNodePtr& layer)
+{
+    auto table = layer ? layer->parent() : nullptr;
+    auto safe = table ? table->parent() : nullptr;
+    if (!safe)
+        return nullptr;
+    for (const auto& c : safe->children())
+        if (c->activeInHierarchy() && c->name().rfind("Layout", 0) == 0)
+            if (auto seat = c->find("Place0"); seat && seat->activeInHierarchy())
+                return seat;
+    return nullptr;
+}
+
+// Keeps my hand and the line of play on the open felt: the bottom seat stands over the lower
+// part of the table, so my hand's band sits just above it; the stock panel keeps a corner (beside
+// the line on a wide table, above it on a tall one); the other seats' fans reach in from the
+// edges; the line takes what is left.
+class DominoTableFit : public Platform::BVComponent {
+public:
+    DominoTableFit() : BVComponent("DominoTableFit") {}
+    void sceneLayout() override
+    {
+        auto layer = node();
+        auto hand = layer ? layer->find("Player 0 Field") : nullptr;
+        auto field = layer ? layer->find("Field") : nullptr;
+        if (!hand || !field)
+            return;
+        BVVDomino* view = nullptr;
+        for (auto p = layer->parent(); p && !view; p = p->parent())
+            view = p->component<BVVDomino>().get();
+        const auto l = layer->worldRect();
+        const auto scale = layer->lossyScale();
+        if (scale.x <= 0.0f || scale.y <= 0.0f)
+            return;
+        float lift = 0.0f;
+        if (auto seat = bottomSeat(layer)) {
+            const auto r = seat->worldRect();
+            lift = std::max(0.0f, (r.y + r.height - l.y) / scale.y);
+        }
+        const auto room = layer->localRect();
+        const bool tall = room.height - lift - kHandHeight > room.width;
+        Insets in{Style::gap, lift + kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap};
+        if (layer->find("HeapPanel")) {
+            if (tall)
+                in.top = kPanelSize.y + 2.0f * Style::gap;
+            else
+                in.right = kPanelSize.x + 2.0f * Style::gap;
+        }
+        if (view)
+            for (const auto& h : view->m_hands) {
+                auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(h);
+                auto n = fan ? fan->node() : nullptr;
+                if (!n || !n->activeInHierarchy())
+                    continue;
+                const auto c = Common::worldCentre(n);
+                const float reach = kFanReach * n->lossyScale().y;
+                if (c.y > l.y + l.height / 2.0f)
+                    in.top = std::max(in.top, (l.y + l.height - (c.y - reach)) / scale.y + Style::gap);
+                else if (c.x < l.x + l.width / 3.0f)
+                    in.left = std::max(in.left, (c.x + reach - l.x) / scale.x + Style::gap);
+                else if (c.x > l.x + 2.0f * l.width / 3.0f)
+                    in.right = std::max(in.right, (l.x + l.width - (c.x - reach)) / scale.x + Style::gap);
+            }
+        in.round();
+        if (in == m_insets && lift == m_lift && tall == m_tall)
+            return;
+        m_insets = in;
+        m_lift = lift;
+        m_tall = tall;
+        Kit::bottomBand(hand, kHandHeight, std::round(lift) + Style::gap, Style::gap);
+        if (auto heap = layer->find("HeapPanel"))
+            Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
+        Kit::fill(field, in.left, in.bottom, in.right, in.top);
+        if (view)
+            view->layOutBones();
+    }
+
+private:
+    struct Insets {
+        float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+        void round()
+        {
+            for (float* v : {&left, &bottom, &right, &top})
+                *v = std::round(*v);
+        }
+        bool operator==(const Insets&) const = default;
+    };
+    Insets m_insets{-1.0f, -1.0f, -1.0f, -1.0f};
+    float m_lift = -1.0f;
+    bool m_tall = false;
+};
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
-        spot(layer, "Field", {0.5f, 0.5f}, {Style::contentWidth, Style::contentWidth * 0.6f});
-        spot(layer, "Player 0 Field", {0.5f, 0.38f}, {Style::contentWidth, 90.0f});
-        auto heap = spot(layer, "HeapPanel", {0.85f, 0.85f}, {96.0f, 120.0f});
+        auto field = layer->addChild("Field");
+        Kit::fill(field, Style::gap, kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap);
+        auto hand = layer->addChild("Player 0 Field");
+        Kit::bottomBand(hand, kHandHeight, Style::gap, Style::gap);
+        layer->addComponent<DominoTableFit>();
+        auto heap = layer->addChild("HeapPanel");
+        Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
         // The bone size of the line of play and of my hand (without it their bones have no size).
@@ -55,26 +165,43 @@ public:
     explicit HandBridge(const std::shared_ptr<Bone::BVVBoneHand>& hand) : m_hand(hand) {}
     void bonesActive(const BVBones* bones, bool value, bool modify, float delay) override
     {
-        if (auto h = m_hand.lock())
+        auto h = m_hand.lock();
+        if (!h)
+            return;
+        if (delay > 0.0f)
             h->bonesPropertyActive(setOf(bones), value, modify, delay);
+        else
+            h->bonesPropertyActive(setOf(bones), value, modify);
     }
     void bonesShadowed(const BVBones* bones, bool value, bool modify, float delay) override
     {
-        if (auto h = m_hand.lock())
+        auto h = m_hand.lock();
+        if (!h)
+            return;
+        if (delay > 0.0f)
             h->bonesPropertyShadowed(setOf(bones), value, modify, delay);
+        else
+            h->bonesPropertyShadowed(setOf(bones), value, modify);
     }
 
 private:
-    static std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
+    // A delayed change holds its batch weakly: the bridge keeps the recent ones alive until
+    // they are due (an offer's changes come a few at a time).
+    static constexpr size_t kHeldSets = 16;
+    std::shared_ptr<Bone::BVMBoneSet> setOf(const BVBones* bones)
     {
         if (!bones)
             return nullptr;
         auto set = Bone::BVMBoneSet::set();
         for (const auto& b : *bones)
             set->boneAdd(b);
+        m_held.push_back(set);
+        if (m_held.size() > kHeldSets)
+            m_held.pop_front();
         return set;
     }
     std::weak_ptr<Bone::BVVBoneHand> m_hand;
+    std::deque<std::shared_ptr<Bone::BVMBoneSet>> m_held;
 };
 
 Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
@@ -112,8 +239,11 @@ void BVVDomino::setUp(bool player)
     }
     if (model->m_stock && !model->m_stock->view())
         m_stock = Bone::BVVBoneDeck::deck(model->m_stock, m_gameLayer, "Deck");
-    if (model->m_field && !model->m_field->view())
+    if (model->m_field && !model->m_field->view()) {
         m_field = Bone::BVVBoneField::field(model->m_field, m_gameLayer, "Field");
+        if (m_field)
+            m_field->m_fitArea = true;
+    }
     panel = m_gameLayer->find("HeapPanel");
     const bool four = model->placeCount() == 4;
     const bool empty = !model->m_stock || model->m_stock->boneCount() == 0;
@@ -184,6 +314,16 @@ void BVVDomino::onClear()
         m_field->clean();
 }
 
+// The line and the hands laid out again over their areas, at once.
+void BVVDomino::layOutBones()
+{
+    if (m_field && !m_field->pieces().empty())
+        m_field->displayBones(0.0f);
+    for (const auto& h : m_hands)
+        if (h && !h->pieces().empty())
+            h->displayBones(0.0f);
+}
+
 // ---- The stock panel
 
 void BVVDomino::schedulePanelHide()
@@ -225,8 +365,15 @@ void BVVDomino::ensureHands()
                 my->handActive(&offered, true, true);
                 my->handShadowed(&offered, false, true);
             }
-        } else if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
-            m_hands.push_back(fan);
+        } else {
+            // The shared seats carry no piece spot: without one the fan would lay its bones at
+            // no size.
+            if (seatNode && !seatNode->find("card"))
+                seatNode->addChild("card")->transform().setSizeDelta({kFanBoneWidth, kFanBoneHeight});
+            if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
+                Common::fanBesideBadge(*fan, seatNode, it->second->m_align);
+                m_hands.push_back(fan);
+            }
         }
     }
 }
@@ -300,14 +447,6 @@ bool BVVDomino::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*
 {
     restoreField();
     auto model = domino();
-    for (const auto& h : m_hands)
-        h->destroy();
-    m_hands.clear();
-    m_handBridges.clear();
-    if (model)
-        for (const auto& p : model->m_places)
-            if (auto* seat = dynamic_cast<Place::BVMDominoPlaceBase*>(p.get()); seat && seat->m_hand)
-                seat->m_hand->setView(nullptr);
     auto bone = boneOf(piece);
     if (!model || !bone)
         return false;

@@ -71,6 +71,8 @@ public:
     bool onClick(BVVActiveObject* object) override { return BVVGame::onClick(object); }
 
     void hideHeapPanel(const BV::Common::BVEventPtr& event);
+    // Lays out the line and the hands again (their areas changed).
+    void layOutBones();
     std::shared_ptr<BVMDomino> domino() const { return m_domino.lock(); }
 
     std::shared_ptr<Common::Bone::BVVBoneDeck> m_stock;
