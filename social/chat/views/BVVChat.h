@@ -14,6 +14,7 @@
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/chat/BVChat.h"
+#include "social/chat/views/BVVChatLines.h"
 #include "social/views/BVVUserCell.h"
 #include "ui/view/BVVObject.h"
 #include "ui/view/BVVScrollCell.h"
@@ -31,31 +32,11 @@ namespace BV::Social {
 class BVVSmileText;
 class BVVUser;
 
-class BVVChatMessage : public Views::BVVObject {
+class BVVChatMessage : public BVVMessageLine<BVChatMessage> {
 public:
-    using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;
-    using MessageDelegate = std::function<void(const BVChatMessagePtr&)>;
-    BVVChatMessage() : BVVObject("BVVChatMessage") {}
+    BVVChatMessage() : BVVMessageLine("BVVChatMessage") {}
 
     void setMessage(const BVChatMessagePtr& message);
-    const BVChatMessagePtr& message() const { return m_message; }
-    void shortPress();
-    void shortPress1();
-    void longPress();
-    void setUserButtonShortPressDelegate(UserDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
-    void setUserButtonShortPress1Delegate(MessageDelegate d) { onUserButtonShortPress1Delegate = std::move(d); }
-    void setUserButtonLongPressDelegate(UserDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
-
-    std::shared_ptr<Platform::BVLabel> m_text;
-    std::shared_ptr<BVVSmileText> m_smileText;
-    std::shared_ptr<Platform::BVLabel> m_time;
-    std::shared_ptr<BVVUser> m_uiUser;
-    UserDelegate onUserButtonShortPressDelegate;
-    MessageDelegate onUserButtonShortPress1Delegate;
-    UserDelegate onUserButtonLongPressDelegate;
-
-private:
-    BVChatMessagePtr m_message;
 };
 
 class BVVChatUserCell : public BVVUserCell {

@@ -53,34 +53,15 @@ void makeContactsLineItem(BVVContactsMessage& line, const Platform::BVNodePtr& p
 using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
 void setUserInfoOpener(BVVUserInfoOpener opener);
 
-class BVVContactsMessage : public Views::BVVObject {
+class BVVContactsMessage : public BVVMessageLine<BVContactMessage> {
 public:
-    using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;
-    using MessageDelegate = std::function<void(const BVContactMessagePtr&)>;
-    BVVContactsMessage() : BVVObject("BVVContactsMessage") {}
+    BVVContactsMessage() : BVVMessageLine("BVVContactsMessage") {}
 
     void setMessage(const BVContactMessagePtr& message);
-    const BVContactMessagePtr& message() const { return m_message; }
-    void shortPress();
-    void shortPress1();
-    void longPress();
-    void setUserButtonShortPressDelegate(UserDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
-    void setUserButtonShortPress1Delegate(MessageDelegate d) { onUserButtonShortPress1Delegate = std::move(d); }
-    void setUserButtonLongPressDelegate(UserDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
 
-    std::shared_ptr<Platform::BVLabel> m_text;
-    std::shared_ptr<BVVSmileText> m_smileText;
-    std::shared_ptr<Platform::BVLabel> m_time;
-    std::shared_ptr<BVVUser> m_uiUser;
     // The gift and award lines' item views, shown by their owners' areas.
     std::function<void(const Models::BVMUserGiftPtr&)> m_gift;
     std::function<void(const Models::BVMUserAwardPtr&)> m_award;
-    UserDelegate onUserButtonShortPressDelegate;
-    MessageDelegate onUserButtonShortPress1Delegate;
-    UserDelegate onUserButtonLongPressDelegate;
-
-private:
-    BVContactMessagePtr m_message;
 };
 
 // The two marks of a contact cell and of a contact badge.

@@ -1,0 +1,56 @@
+#include "social/chat/views/BVVChatLines.h"
+
+#include "model/users/BVMUser.h"
+#include "social/chat/views/BVVSmileText.h"
+#include "social/views/BVVUser.h"
+
+namespace BV::Social {
+
+void showLine(BVVUser* badge, Platform::BVLabel* text, BVVSmileText* smile, Platform::BVLabel* time,
+              const Models::BVMUserPtr& sender, const std::string& message, const std::function<std::string()>& stamp)
+{
+    if (badge)
+        badge->setUser(sender, false);
+    if (text)
+        text->setText(message);
+    if (smile) {
+        // The service's own senders (ids up to 9) may carry markup; people's texts are text.
+        smile->setMarkup(sender && sender->id() <= 9);
+        smile->setText(message);
+    }
+    if (time && stamp) {
+        const std::string t = stamp();
+        const size_t sp = t.find_last_of(' ');
+        time->setText(sp == std::string::npos ? t : t.substr(sp + 1));
+    }
+}
+
+std::string withoutLineFeeds(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        if (c != '\n')
+            kept += c;
+    return kept;
+}
+
+void smilePanelTexts(const Views::BVVObject& view, const Platform::BVNodePtr& panel)
+{
+    if (!panel)
+        return;
+    if (auto t = panel->find("Title"))
+        if (auto l = t->componentInChildren<Platform::BVLabel>(true))
+            l->setText(view.localizable("smile.title"));
+    for (const char* name : {"Text - Info", "Text - Sign"})
+        if (auto t = panel->find(name))
+            if (auto l = t->componentInChildren<Platform::BVLabel>(true))
+                l->setText("");
+}
+
+void smilePanel(const Platform::BVNodePtr& panel, std::optional<bool> on)
+{
+    if (panel)
+        panel->setActive(on ? *on : !panel->activeSelf());
+}
+
+} // namespace BV::Social
