@@ -240,13 +240,8 @@ void BVVChat::chatUpdate()
 
 void BVVChat::waitsHide()
 {
-    if (m_chatGame)
-        return;
-    if (auto manager = Views::BVVModalManager::manager())
-        manager->modalWaitHide();
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        if (auto* top = nav->LastSceneInStack(); top && top->layout())
-            top->layout()->waitHide();
+    if (!m_chatGame)
+        hideWaits();
 }
 
 void BVVChat::onChatEvent(const Common::BVEventPtr& e)

@@ -3,6 +3,10 @@
 #include "model/users/BVMUser.h"
 #include "social/chat/views/BVVSmileText.h"
 #include "social/views/BVVUser.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
 
 namespace BV::Social {
 
@@ -23,6 +27,15 @@ void showLine(BVVUser* badge, Platform::BVLabel* text, BVVSmileText* smile, Plat
         const size_t sp = t.find_last_of(' ');
         time->setText(sp == std::string::npos ? t : t.substr(sp + 1));
     }
+}
+
+void hideWaits()
+{
+    if (auto manager = Views::BVVModalManager::manager())
+        manager->modalWaitHide();
+    if (auto* nav = Views::BVNavigatorBase::navigator())
+        if (auto* top = nav->LastSceneInStack(); top && top->layout())
+            top->layout()->waitHide();
 }
 
 std::string withoutLineFeeds(const std::string& text)

@@ -234,6 +234,9 @@ void wireInput(const std::shared_ptr<Platform::BVInputField>& input, const Platf
     input->onEndEdit.add(toView<View>(n, static_cast<void (View::*)(const std::string&)>(&View::onTextEditEnd)));
 }
 
+// The waits a view's request showed close: the modal manager's and the top screen layout's.
+void hideWaits();
+
 // `text` without its line feeds: a line feed is never kept in an input, it sends.
 std::string withoutLineFeeds(const std::string& text);
 

@@ -259,12 +259,8 @@ void BVVContacts::contactUpdate(bool force)
         manager->modalWaitShow();
         shown = true;
     }
-    if (!m_contact->info() && shown && manager) {
-        manager->modalWaitHide();
-        if (auto* nav = Views::BVNavigatorBase::navigator())
-            if (auto* top = nav->LastSceneInStack(); top && top->layout())
-                top->layout()->waitHide();
-    }
+    if (!m_contact->info() && shown && manager)
+        hideWaits();
 }
 
 void BVVContacts::userCurrent(const BVMUserPtr& user)
@@ -528,15 +524,6 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
     auto m = e ? e->dataAs<BVContactMessage>() : nullptr;
     if (!m)
         return;
-    auto hideWaits = [this] {
-        if (m_contactGame)
-            return;
-        if (auto manager = Views::BVVModalManager::manager())
-            manager->modalWaitHide();
-        if (auto* nav = Views::BVNavigatorBase::navigator())
-            if (auto* top = nav->LastSceneInStack(); top && top->layout())
-                top->layout()->waitHide();
-    };
     const auto& sender = m->m_sender;
     auto me = m_contact ? m_contact->m_user : nullptr;
     const bool own = sender && (sender == BVMUser::bvMe() || sender == me);
@@ -546,7 +533,8 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
         clearMessages();
         break;
     case BVContactMessage::typeInfo:
-        hideWaits();
+        if (!m_contactGame)
+            hideWaits();
         addUsers();
         break;
     case BVContactMessage::typeOnline: addUsers(); break;
