@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,21 +62,21 @@ void dropIcons(std::vector<std::shared_ptr<Icon>>& icons)
     icons.clear();
 }
 
-// A kind cell of `count` records: the old icons go; the count text shows, in its parent, only
-// when the icons are cut to `capacity`; each icon drawn is made from `iconTemplate` under
-// `place` and handed to `load`. A negative count (no kind) leaves the cell cleared.
-template <class Icon>
+// A kind cell of `kind` (none leaves the cell cleared): the old icons go; the count text
+// shows, in its parent, only when the icons are cut to `capacity`; each icon drawn is made
+// from `iconTemplate` under `place` and loads the kind's `picture` through `load`.
+template <class Icon, class Kind, class Picture>
 void drawKind(std::vector<std::shared_ptr<Icon>>& icons, const std::shared_ptr<Platform::BVLabel>& countText,
               const Platform::BVNodePtr& place, const Platform::BVTemplatePtr& iconTemplate, int32_t capacity,
-              std::optional<int32_t> count, const std::type_identity_t<std::function<void(Icon&)>>& load)
+              const std::shared_ptr<Kind>& kind, Picture Kind::*picture, void (Icon::*load)(const Picture&))
 {
     dropIcons(icons);
     text(countText, "");
     auto countBox = countText && countText->node() ? countText->node()->parent() : nullptr;
     active(countBox, false);
-    if (!count)
+    if (!kind)
         return;
-    const int32_t n = *count;
+    const int32_t n = kind->m_count;
     if (BVPresentRules::countShown(n, capacity)) {
         text(countText, std::to_string(n));
         active(countBox, true);
@@ -89,8 +88,8 @@ void drawKind(std::vector<std::shared_ptr<Icon>>& icons, const std::shared_ptr<P
             break;
         place->addChild(node);
         auto view = node->template component<Icon>();
-        if (view && load)
-            load(*view);
+        if (view && (*kind).*picture)
+            (view.get()->*load)((*kind).*picture);
         icons.push_back(view);
     }
 }

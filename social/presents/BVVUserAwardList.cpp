@@ -308,13 +308,8 @@ void BVVUserAchievementCell::setItem(Common::BVObjectPtr context)
 void BVVUserAchievementCell::setUserAward(const Models::BVMUserAwardStatElementPtr& element)
 {
     m_award = element;
-    const auto award = element ? element->m_award : nullptr;
-    drawKind<BVVAwardIcon>(m_AwardIcon, awardDateLabel, AwardIconPlace, m_iconTemplate, m_capacity,
-                           element ? std::optional<int32_t>(element->m_count) : std::nullopt,
-                           [award](BVVAwardIcon& icon) {
-                               if (award)
-                                   icon.awardDownloadfromHttp(award);
-                           });
+    drawKind(m_AwardIcon, awardDateLabel, AwardIconPlace, m_iconTemplate, m_capacity, element,
+             &Models::BVMUserAwardStatElement::m_award, &BVVAwardIcon::awardDownloadfromHttp);
 }
 
 // ---- Achievement row

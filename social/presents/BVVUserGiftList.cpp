@@ -239,13 +239,8 @@ void BVVUserGiftStatCell::setItem(Common::BVObjectPtr context)
 void BVVUserGiftStatCell::setUserGift(const Models::BVMUserGiftStatElementPtr& element)
 {
     m_gift = element;
-    const auto gift = element ? element->m_gift : nullptr;
-    drawKind<BVVGiftIcon>(m_giftIcon, giftLabel, GiftIconPlace, m_iconTemplate, m_capacity,
-                          element ? std::optional<int32_t>(element->m_count) : std::nullopt,
-                          [gift](BVVGiftIcon& icon) {
-                              if (gift)
-                                  icon.presentDownloadfromHttp(gift);
-                          });
+    drawKind(m_giftIcon, giftLabel, GiftIconPlace, m_iconTemplate, m_capacity, element,
+             &Models::BVMUserGiftStatElement::m_gift, &BVVGiftIcon::presentDownloadfromHttp);
 }
 
 // ---- Giver row
