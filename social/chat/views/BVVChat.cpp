@@ -116,18 +116,10 @@ void BVVChat::onAwake()
     panelTexts();
 }
 
-void BVVChat::panelTexts() { smilePanelTexts(*this, m_panelSmiles); }
-
 void BVVChat::onStart()
 {
     if (m_needUpdate)
         chatUpdate();
-    closePanelSmiles();
-}
-
-void BVVChat::sceneDisable()
-{
-    BVVObject::sceneDisable();
     closePanelSmiles();
 }
 
@@ -401,7 +393,7 @@ void BVVChat::scrollToBottom()
 {
     // A newer request replaces the pending one: the history scrolls once a frame at most.
     ++m_scrollToken;
-    scrollDownLater(*this, token(), &BVVChat::m_scrollPending, &BVVChat::m_scrolls);
+    scrollHistoryDown([](BVVTalkView& v) { ++static_cast<BVVChat&>(v).m_scrolls; });
 }
 
 void BVVChat::delMessage(const BVChatMessagePtr& message, const std::shared_ptr<BVVChatMessage>& view)
@@ -431,9 +423,7 @@ void BVVChat::onTextEditEnd()
     if (!m_input || m_input->text().empty())
         return;
     send(m_input->text());
-    m_filtering = true;
-    m_input->setText("");
-    m_filtering = false;
+    setInput("");
 }
 
 void BVVChat::validateInput(const std::string& text)
@@ -441,20 +431,9 @@ void BVVChat::validateInput(const std::string& text)
     if (m_filtering || !m_input || text.find('\n') == std::string::npos)
         return;
     const std::string kept = withoutLineFeeds(text);
-    m_filtering = true;
-    m_input->setText(kept);
-    m_filtering = false;
+    setInput(kept);
     if (!kept.empty())
         onTextEditEnd();
-}
-
-void BVVChat::onTextClear()
-{
-    if (!m_input)
-        return;
-    m_filtering = true;
-    m_input->setText("");
-    m_filtering = false;
 }
 
 void BVVChat::onTextAddSmile(const std::string& code)
@@ -462,12 +441,6 @@ void BVVChat::onTextAddSmile(const std::string& code)
     if (m_input)
         m_input->setText(m_input->text() + " " + code + " ");
 }
-
-void BVVChat::switchPanelSmiles() { smilePanel(m_panelSmiles, std::nullopt); }
-
-void BVVChat::openPanelSmiles() { smilePanel(m_panelSmiles, true); }
-
-void BVVChat::closePanelSmiles() { smilePanel(m_panelSmiles, false); }
 
 void BVVChat::onUserShortPress(const BVMUserPtr& user)
 {
@@ -480,9 +453,7 @@ void BVVChat::onUserShortPress1(const BVChatMessagePtr& message)
     if (!m_input || !message)
         return;
     // The quotation ends in a line feed, which is kept here: it is not typed.
-    m_filtering = true;
-    m_input->setText(m_input->text() + chatQuote(chatNick(message->m_sender), message->m_text));
-    m_filtering = false;
+    setInput(m_input->text() + chatQuote(chatNick(message->m_sender), message->m_text));
 }
 
 void BVVChat::onUserLongPress(const BVMUserPtr& user)
@@ -494,12 +465,6 @@ void BVVChat::onUserLongPress(const BVMUserPtr& user)
                 screen = badge->m_userInfoScreen;
     if (auto* nav = Views::BVNavigatorBase::navigator())
         nav->gotoScene(screen, user);
-}
-
-void BVVChat::onUserFindPress()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserFind");
 }
 
 } // namespace BV::Social

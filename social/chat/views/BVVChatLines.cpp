@@ -47,23 +47,4 @@ std::string withoutLineFeeds(const std::string& text)
     return kept;
 }
 
-void smilePanelTexts(const Views::BVVObject& view, const Platform::BVNodePtr& panel)
-{
-    if (!panel)
-        return;
-    if (auto t = panel->find("Title"))
-        if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-            l->setText(view.localizable("smile.title"));
-    for (const char* name : {"Text - Info", "Text - Sign"})
-        if (auto t = panel->find(name))
-            if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-                l->setText("");
-}
-
-void smilePanel(const Platform::BVNodePtr& panel, std::optional<bool> on)
-{
-    if (panel)
-        panel->setActive(on ? *on : !panel->activeSelf());
-}
-
 } // namespace BV::Social

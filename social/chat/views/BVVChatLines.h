@@ -1,15 +1,13 @@
 #pragma once
-// What the chat view and the contacts view do alike: the line view of one message (its parts,
-// its three presses and their delegates), the lines and member cells they keep, the input they
-// both wire and filter, and the smile panel. The views keep what they do differently (which
+// What the chat view and the contacts view do alike with their lines and people: the line view
+// of one message (its parts, its three presses and their delegates), the lines and member cells
+// they keep, the input they both wire and filter, and closing the waits of a request. The views keep what they do differently (which
 // lines they take, what a press does, how they scroll) in their own code. Main thread only.
 
 #include "model/users/BVModelTypes.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
-#include "platform/scene/BVScene.h"
-#include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/view/BVVObject.h"
 
@@ -18,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -196,34 +193,6 @@ void dropMembers(std::map<Models::BVMUserPtr, std::shared_ptr<Holder>>& members)
     members.clear();
 }
 
-// The history of the view (its `m_historyScroll`) scrolls to its bottom once this frame is
-// over, unless the view is gone by then; while one scroll is pending (the view's `pending`)
-// further asks are that one, so the history scrolls once a frame at most. `scrolls`, when
-// given, counts the scrolls made.
-template <class View>
-void scrollDownLater(View& view, std::weak_ptr<Views::BVVObject*> guard, bool View::*pending,
-                     int32_t View::*scrolls = nullptr)
-{
-    if (view.*pending)
-        return;
-    auto n = view.node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene)
-        return;
-    view.*pending = true;
-    scene->atEndOfFrame([guard = std::move(guard), pending, scrolls] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto& self = static_cast<View&>(**g);
-        self.*pending = false;
-        if (scrolls)
-            ++(self.*scrolls);
-        if (self.m_historyScroll)
-            self.m_historyScroll->setVerticalNormalizedPosition(0.0f);
-    });
-}
-
 // The input tells the view of type View on `n` what is typed and when the edit ends.
 template <class View>
 void wireInput(const std::shared_ptr<Platform::BVInputField>& input, const Platform::BVNodePtr& n)
@@ -239,10 +208,5 @@ void hideWaits();
 
 // `text` without its line feeds: a line feed is never kept in an input, it sends.
 std::string withoutLineFeeds(const std::string& text);
-
-// The smile panel's own texts: its title, its info and sign lines empty.
-void smilePanelTexts(const Views::BVVObject& view, const Platform::BVNodePtr& panel);
-// The smile panel shown, hidden, or (without `on`) switched.
-void smilePanel(const Platform::BVNodePtr& panel, std::optional<bool> on);
 
 } // namespace BV::Social

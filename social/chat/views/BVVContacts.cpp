@@ -146,12 +146,6 @@ void BVVContacts::onStart()
         m_giftPanel->start(*this);
 }
 
-void BVVContacts::sceneDisable()
-{
-    BVVObject::sceneDisable();
-    closePanelSmiles();
-}
-
 void BVVContacts::onRetire()
 {
     contactClose();
@@ -164,8 +158,6 @@ void BVVContacts::setGiftUser()
     if (m_giftPanel)
         m_giftPanel->setGiftUser(*this);
 }
-
-void BVVContacts::panelTexts() { smilePanelTexts(*this, m_panelSmiles); }
 
 void BVVContacts::interactable()
 {
@@ -477,7 +469,7 @@ std::shared_ptr<BVVContactsMessage> BVVContacts::m_instantiateMessage(const Plat
 
 void BVVContacts::scrollToBottom()
 {
-    scrollDownLater(*this, token(), &BVVContacts::m_scrollPending);
+    scrollHistoryDown();
 }
 
 void BVVContacts::delMessage(const BVContactMessagePtr& message, const std::shared_ptr<BVVContactsMessage>& view)
@@ -606,15 +598,6 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
 
 // ---- Input
 
-void BVVContacts::setInput(const std::string& text)
-{
-    if (!m_input)
-        return;
-    m_filtering = true;
-    m_input->setText(text);
-    m_filtering = false;
-}
-
 void BVVContacts::onTextEditEnd(const std::string&)
 {
     onTextEditEnd();
@@ -648,19 +631,11 @@ void BVVContacts::validateInput(const std::string& text)
         onTextEditEnd();
 }
 
-void BVVContacts::onTextClear() { setInput(""); }
-
 void BVVContacts::onTextAddSmile(const std::string& code)
 {
     if (m_input && m_userCurrent)
         setInput(m_input->text() + " " + code + " ");
 }
-
-void BVVContacts::switchPanelSmiles() { smilePanel(m_panelSmiles, std::nullopt); }
-
-void BVVContacts::openPanelSmiles() { smilePanel(m_panelSmiles, true); }
-
-void BVVContacts::closePanelSmiles() { smilePanel(m_panelSmiles, false); }
 
 // ---- Presses
 
@@ -709,12 +684,6 @@ void BVVContacts::onUserShortPress1(const BVContactMessagePtr& message)
         return;
     if (auto server = Lobby::BVLobbyServer::current())
         server->openUrl(*link);
-}
-
-void BVVContacts::onUserFindPress()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserFind");
 }
 
 void BVVContacts::onUserShortPress2(const BVContactMessagePtr& message)
