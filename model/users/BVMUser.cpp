@@ -252,6 +252,8 @@ void BVMUser::sendOwn(const std::string& event)
 
 void BVMUser::saveAccount(const char* path, const std::optional<std::string>& value) const
 {
+    if (!isMe())
+        return; // another user's values stay in the cache only
     auto platform = Platform::BVPlatform::current();
     auto folder = platform ? platform->dataFolder() : nullptr;
     if (!folder || !folder->write(path, value.value_or("")))
@@ -267,26 +269,20 @@ void BVMUser::savePassword(const std::optional<std::string>& value) const
         logErr("account save failed: protected password");
 }
 
-void BVMUser::setEnterFirst(std::optional<std::string> v)
-{
-    stamp(dataEnterFirst);
-    m_enterFirst = std::move(v);
-}
+void BVMUser::setEnterFirst(std::optional<std::string> v) { stamp(dataEnterFirst); m_enterFirst = std::move(v); }
 
 void BVMUser::setEnterLast(std::optional<std::string> v)
 {
     stamp(dataEnterLast);
     m_enterLast = std::move(v);
-    if (isMe())
-        saveAccount(pathLast, m_enterLast);
+    saveAccount(pathLast, m_enterLast);
 }
 
 void BVMUser::setLogin(std::optional<std::string> v)
 {
     stamp(dataLogin);
     m_login = std::move(v);
-    if (isMe())
-        saveAccount(pathLogin, m_login);
+    saveAccount(pathLogin, m_login);
 }
 
 void BVMUser::setPassword(std::optional<std::string> v)
@@ -302,36 +298,22 @@ void BVMUser::setNick(std::optional<std::string> v)
 {
     stamp(dataNick);
     m_nick = std::move(v);
-    if (isMe())
-        saveAccount(pathNick, m_nick);
+    saveAccount(pathNick, m_nick);
 }
 
-void BVMUser::setColor(std::optional<std::string> v)
-{
-    stamp(dataColor);
-    m_color = std::move(v);
-}
+void BVMUser::setColor(std::optional<std::string> v) { stamp(dataColor); m_color = std::move(v); }
 
 void BVMUser::setAvatar(int32_t v)
 {
     stamp(dataAvatar);
-    if (v != m_avatar || !isValid(dataAvatarImage)) {
-        if (m_avatarImage) {
-            m_avatarImage->destroy();
-            m_avatarImage.reset();
-        }
-        m_update[dataAvatarImage] = 0;
-    }
+    if (v != m_avatar || !isValid(dataAvatarImage))
+        avatarExpire();
     m_avatar = v;
     logMsg("avatar is changing user id=" + std::to_string(id()));
     avatarUrls();
 }
 
-void BVMUser::setRelation(int32_t v)
-{
-    stamp(dataRelation);
-    m_relation = v;
-}
+void BVMUser::setRelation(int32_t v) { stamp(dataRelation); m_relation = v; }
 
 int32_t BVMUser::relationWeighted() const
 {
@@ -349,11 +331,7 @@ void BVMUser::setIgnore(bool v)
         logWrn("ignore");
 }
 
-void BVMUser::setNotify(bool v)
-{
-    stamp(dataNotify);
-    m_notify = v;
-}
+void BVMUser::setNotify(bool v) { stamp(dataNotify); m_notify = v; }
 
 void BVMUser::setStatus(int32_t v)
 {
@@ -362,11 +340,7 @@ void BVMUser::setStatus(int32_t v)
     m_statusName = localizable(statusKey(v));
 }
 
-void BVMUser::setOnline(bool v)
-{
-    stamp(dataOnline);
-    m_online = v;
-}
+void BVMUser::setOnline(bool v) { stamp(dataOnline); m_online = v; }
 
 void BVMUser::setRating(int32_t v)
 {
@@ -398,118 +372,42 @@ void BVMUser::setGender(int32_t v)
     m_gender = v >= 1 && v <= 3 ? v : 3;
 }
 
-void BVMUser::setBirthday(std::optional<std::string> v)
-{
-    stamp(dataBirthday);
-    m_birthday = std::move(v);
-}
+void BVMUser::setBirthday(std::optional<std::string> v) { stamp(dataBirthday); m_birthday = std::move(v); }
 
-void BVMUser::setLanguage(int32_t v)
-{
-    stamp(dataLanguage);
-    m_language = v;
-}
+void BVMUser::setLanguage(int32_t v) { stamp(dataLanguage); m_language = v; }
 
-void BVMUser::setLanguageGeo(int32_t v)
-{
-    stamp(dataLanguageGeo);
-    m_languageGeo = v;
-}
+void BVMUser::setLanguageGeo(int32_t v) { stamp(dataLanguageGeo); m_languageGeo = v; }
 
-void BVMUser::setCountry(int32_t v)
-{
-    stamp(dataCountry);
-    m_country = v;
-}
+void BVMUser::setCountry(int32_t v) { stamp(dataCountry); m_country = v; }
 
-void BVMUser::setCountryGeo(int32_t v)
-{
-    stamp(dataCountryGeo);
-    m_countryGeo = v;
-}
+void BVMUser::setCountryGeo(int32_t v) { stamp(dataCountryGeo); m_countryGeo = v; }
 
-void BVMUser::setCityGeo(int32_t v)
-{
-    stamp(dataCityGeo);
-    m_cityGeo = v;
-}
+void BVMUser::setCityGeo(int32_t v) { stamp(dataCityGeo); m_cityGeo = v; }
 
-void BVMUser::setProjectReg(int32_t v)
-{
-    stamp(dataProjectReg);
-    m_projectReg = v;
-}
+void BVMUser::setProjectReg(int32_t v) { stamp(dataProjectReg); m_projectReg = v; }
 
-void BVMUser::setProjectAuth(int32_t v)
-{
-    stamp(dataProjectAuth);
-    m_projectAuth = v;
-}
+void BVMUser::setProjectAuth(int32_t v) { stamp(dataProjectAuth); m_projectAuth = v; }
 
-void BVMUser::setAwardCount(int32_t v)
-{
-    stamp(dataAwardCount);
-    m_awardCount = countOrZero(*this, v, "award");
-}
+void BVMUser::setAwardCount(int32_t v) { stamp(dataAwardCount); m_awardCount = countOrZero(*this, v, "award"); }
 
-void BVMUser::setGameCount(int32_t v)
-{
-    stamp(dataGameCount);
-    m_gameCount = countOrZero(*this, v, "game");
-}
+void BVMUser::setGameCount(int32_t v) { stamp(dataGameCount); m_gameCount = countOrZero(*this, v, "game"); }
 
-void BVMUser::setGiftCount(int32_t v)
-{
-    stamp(dataGiftCount);
-    m_giftCount = countOrZero(*this, v, "gift");
-}
+void BVMUser::setGiftCount(int32_t v) { stamp(dataGiftCount); m_giftCount = countOrZero(*this, v, "gift"); }
 
-void BVMUser::setPhotoCount(int32_t v)
-{
-    stamp(dataPhotoCount);
-    m_photoCount = countOrZero(*this, v, "photo");
-}
+void BVMUser::setPhotoCount(int32_t v) { stamp(dataPhotoCount); m_photoCount = countOrZero(*this, v, "photo"); }
 
-void BVMUser::setStatCount(int32_t v)
-{
-    stamp(dataStatCount);
-    m_statCount = countOrZero(*this, v, "statistics");
-}
+void BVMUser::setStatCount(int32_t v) { stamp(dataStatCount); m_statCount = countOrZero(*this, v, "statistics"); }
 
-void BVMUser::setName(std::optional<std::string> v)
-{
-    stamp(dataName);
-    m_name = std::move(v);
-}
+void BVMUser::setName(std::optional<std::string> v) { stamp(dataName); m_name = std::move(v); }
 
-void BVMUser::setCity(std::optional<std::string> v)
-{
-    stamp(dataCity);
-    m_city = std::move(v);
-}
+void BVMUser::setCity(std::optional<std::string> v) { stamp(dataCity); m_city = std::move(v); }
 
-void BVMUser::setHobby(std::optional<std::string> v)
-{
-    stamp(dataHobby);
-    m_hobby = std::move(v);
-}
+void BVMUser::setHobby(std::optional<std::string> v) { stamp(dataHobby); m_hobby = std::move(v); }
 
-void BVMUser::setCredo(std::optional<std::string> v)
-{
-    stamp(dataCredo);
-    m_credo = std::move(v);
-}
+void BVMUser::setCredo(std::optional<std::string> v) { stamp(dataCredo); m_credo = std::move(v); }
 
-void BVMUser::setMeet(std::optional<std::string> v)
-{
-    stamp(dataMeet);
-    m_meet = std::move(v);
-}
+void BVMUser::setMeet(std::optional<std::string> v) { stamp(dataMeet); m_meet = std::move(v); }
 
-void BVMUser::setLocation(std::optional<std::string> v)
-{
-    stamp(dataLocation);
-    m_location = std::move(v);
-}
+void BVMUser::setLocation(std::optional<std::string> v) { stamp(dataLocation); m_location = std::move(v); }
 
 } // namespace BV::Models

@@ -40,6 +40,40 @@ void sortBy(List& list, Cmp cmp)
     std::stable_sort(list.begin(), list.end(), [&cmp](const auto& a, const auto& b) { return cmp(a, b) < 0; });
 }
 
+// The order of the statistics and of their kinds: the heaviest (by `weight`, as the caller
+// reads it), then the most, then the latest first.
+template <class T>
+int32_t heaviestFirst(double weightA, double weightB, const T& a, const T& b)
+{
+    if (int32_t c = largerFirst(weightA, weightB))
+        return c;
+    if (int32_t c = largerFirst(a.m_count, b.m_count))
+        return c;
+    return largerFirst(a.m_lastOwnFrom, b.m_lastOwnFrom);
+}
+
+// A statistic without kinds.
+template <class Stat>
+void clearTotals(Stat& stat)
+{
+    stat.m_count = 0;
+    stat.m_weight = 0;
+    stat.m_lastOwnFrom = BVModelDate::kSmallest;
+}
+
+// A statistic takes a kind of `catalogue`: the counts add up, the weight is the heaviest
+// kind's, the date the latest.
+template <class Stat, class Element, class Catalogue>
+void addKind(Stat& stat, std::vector<std::shared_ptr<Element>>& kinds, const std::shared_ptr<Element>& element,
+             const Catalogue& catalogue)
+{
+    kinds.push_back(element);
+    stat.m_count += element->m_count;
+    if (catalogue && catalogue->m_weight > stat.m_weight)
+        stat.m_weight = catalogue->m_weight;
+    stat.m_lastOwnFrom = std::max(stat.m_lastOwnFrom, element->m_lastOwnFrom);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- award elements
@@ -86,11 +120,7 @@ void BVMUserAwardStatElement::setLastOwnFrom(std::string_view text)
 
 int32_t BVMUserAwardStatElement::Compare(const BVMUserAwardStatElementPtr& a, const BVMUserAwardStatElementPtr& b)
 {
-    if (int32_t c = largerFirst(a->m_award ? a->m_award->m_weight : 0.0, b->m_award ? b->m_award->m_weight : 0.0))
-        return c;
-    if (int32_t c = largerFirst(a->m_count, b->m_count))
-        return c;
-    return largerFirst(a->m_lastOwnFrom, b->m_lastOwnFrom);
+    return heaviestFirst(a->m_award ? a->m_award->m_weight : 0.0, b->m_award ? b->m_award->m_weight : 0.0, *a, *b);
 }
 
 // ---------------------------------------------------------------- award groups
@@ -121,20 +151,14 @@ BVMUserAwardStatPtr BVMUserAwardStat::gift()
 void BVMUserAwardStat::clear()
 {
     m_awards.clear();
-    m_count = 0;
-    m_weight = 0;
-    m_lastOwnFrom = BVModelDate::kSmallest;
+    clearTotals(*this);
 }
 
 void BVMUserAwardStat::awardAdd(const BVMUserAwardStatElementPtr& element)
 {
     if (!element)
         return;
-    m_awards.push_back(element);
-    m_count += element->m_count;
-    if (element->m_award && element->m_award->m_weight > m_weight)
-        m_weight = element->m_award->m_weight;
-    m_lastOwnFrom = std::max(m_lastOwnFrom, element->m_lastOwnFrom);
+    addKind(*this, m_awards, element, element->m_award);
 }
 
 void BVMUserAwardStat::awardsAdded()
@@ -154,11 +178,7 @@ void BVMUserAwardStat::setLastOwnFrom(std::string_view text)
 
 int32_t BVMUserAwardStat::Compare(const BVMUserAwardStatPtr& a, const BVMUserAwardStatPtr& b)
 {
-    if (int32_t c = largerFirst(a->m_weight, b->m_weight))
-        return c;
-    if (int32_t c = largerFirst(a->m_count, b->m_count))
-        return c;
-    return largerFirst(a->m_lastOwnFrom, b->m_lastOwnFrom);
+    return heaviestFirst(a->m_weight, b->m_weight, *a, *b);
 }
 
 // ---------------------------------------------------------------- gift elements
@@ -212,11 +232,7 @@ void BVMUserGiftStatElement::setLastOwnFrom(std::string_view text)
 
 int32_t BVMUserGiftStatElement::Compare(const BVMUserGiftStatElementPtr& a, const BVMUserGiftStatElementPtr& b)
 {
-    if (int32_t c = largerFirst(a->m_gift ? a->m_gift->m_weight : 0.0, b->m_gift ? b->m_gift->m_weight : 0.0))
-        return c;
-    if (int32_t c = largerFirst(a->m_count, b->m_count))
-        return c;
-    return largerFirst(a->m_lastOwnFrom, b->m_lastOwnFrom);
+    return heaviestFirst(a->m_gift ? a->m_gift->m_weight : 0.0, b->m_gift ? b->m_gift->m_weight : 0.0, *a, *b);
 }
 
 // ---------------------------------------------------------------- gift groups
@@ -247,20 +263,14 @@ BVMUserGiftStatPtr BVMUserGiftStat::gift()
 void BVMUserGiftStat::clear()
 {
     m_gifts.clear();
-    m_count = 0;
-    m_weight = 0;
-    m_lastOwnFrom = BVModelDate::kSmallest;
+    clearTotals(*this);
 }
 
 void BVMUserGiftStat::giftAdd(const BVMUserGiftStatElementPtr& element)
 {
     if (!element)
         return;
-    m_gifts.push_back(element);
-    m_count += element->m_count;
-    if (element->m_gift && element->m_gift->m_weight > m_weight)
-        m_weight = element->m_gift->m_weight;
-    m_lastOwnFrom = std::max(m_lastOwnFrom, element->m_lastOwnFrom);
+    addKind(*this, m_gifts, element, element->m_gift);
 }
 
 void BVMUserGiftStat::giftsAdded()
@@ -280,11 +290,7 @@ void BVMUserGiftStat::setLastOwnFrom(std::string_view text)
 
 int32_t BVMUserGiftStat::Compare(const BVMUserGiftStatPtr& a, const BVMUserGiftStatPtr& b)
 {
-    if (int32_t c = largerFirst(a->m_weight, b->m_weight))
-        return c;
-    if (int32_t c = largerFirst(a->m_count, b->m_count))
-        return c;
-    return largerFirst(a->m_lastOwnFrom, b->m_lastOwnFrom);
+    return heaviestFirst(a->m_weight, b->m_weight, *a, *b);
 }
 
 } // namespace BV::Models

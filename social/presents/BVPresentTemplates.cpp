@@ -23,6 +23,8 @@
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <tuple>
 
 namespace BV::Social {
@@ -43,6 +45,9 @@ constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kIcon = 64.0f;
 constexpr float kCellHeight = kIcon + 2.0f * Style::padding + Style::textSmall + Style::gap;
 constexpr float kCellWidth = 320.0f;
+// A tabbed view's bar, and the head line of a page under it.
+constexpr float kTabBar = Style::touchMin;
+constexpr float kHead = Style::textSmall + 6.0f;
 
 BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
 
@@ -76,6 +81,19 @@ std::shared_ptr<BVLabel> label(const BVNodePtr& parent, const std::string& name,
     return Kit::label(part(parent, name), size, colour, align, Overflow::Shrink);
 }
 
+// A press that hands the view of type View on `n` to `action` (a member or a callable) while
+// both live.
+template <class View, class Action>
+std::function<void()> onView(const BVNodePtr& n, Action action)
+{
+    std::weak_ptr<BVNode> w = n;
+    return [w, action] {
+        if (auto vn = w.lock())
+            if (auto view = vn->component<View>())
+                std::invoke(action, *view);
+    };
+}
+
 BVTemplatePtr named(const char* name, BVTemplate::Builder b)
 {
     auto& lib = Platform::BVTemplateLibrary::current();
@@ -84,8 +102,8 @@ BVTemplatePtr named(const char* name, BVTemplate::Builder b)
     return lib.add(name, std::move(b));
 }
 
-// A vertically scrolling viewport over a grid; returns the grid's node.
-BVNodePtr scrollingGrid(const BVNodePtr& viewport, const char* name, float cellHeight)
+// A vertically scrolling viewport over content that grows from its top; returns the content.
+BVNodePtr scrolling(const BVNodePtr& viewport, const char* name)
 {
     Kit::backdrop(viewport, kClear)->setRaycastTarget(true);
     viewport->addComponent<Platform::BVRectMask>();
@@ -93,17 +111,25 @@ BVNodePtr scrollingGrid(const BVNodePtr& viewport, const char* name, float cellH
     scroll->horizontal = false;
     auto items = part(viewport, name);
     Kit::topBand(items, 0.0f);
-    Kit::grid(items, {kCellWidth, cellHeight}, Style::gap, 1);
     scroll->content = items;
     return items;
 }
 
-BVTemplatePtr awardIcon()
+// A vertically scrolling viewport over a grid; returns the grid's node.
+BVNodePtr scrollingGrid(const BVNodePtr& viewport, const char* name, float cellHeight)
 {
-    return named("UserAwardIcon", [] {
-        auto n = BVNode::make("UserAwardIcon");
+    auto items = scrolling(viewport, name);
+    Kit::grid(items, {kCellWidth, cellHeight}, Style::gap, 1);
+    return items;
+}
+
+template <class Icon>
+BVTemplatePtr iconTemplate(const char* name)
+{
+    return named(name, [name] {
+        auto n = BVNode::make(name);
         Kit::fill(n);
-        auto icon = n->addComponent<BVVAwardIcon>();
+        auto icon = n->addComponent<Icon>();
         // The picture over a plain mark, which stands in while none is loaded.
         icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
         icon->m_default->setRaycastTarget(false);
@@ -116,23 +142,9 @@ BVTemplatePtr awardIcon()
     });
 }
 
-BVTemplatePtr giftIcon()
-{
-    return named("UserGiftIcon", [] {
-        auto n = BVNode::make("UserGiftIcon");
-        Kit::fill(n);
-        auto icon = n->addComponent<BVVGiftIcon>();
-        // The picture over a plain mark, which stands in while none is loaded.
-        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
-        icon->m_default->setRaycastTarget(false);
-        auto picture = n->addChild("Picture");
-        Kit::fill(picture);
-        icon->m_mainImage = Kit::image(picture, Style::Sprite::badge, Style::gold);
-        icon->m_mainImage->setPreserveAspect(true);
-        icon->m_mainImage->setRaycastTarget(false);
-        return n;
-    });
-}
+BVTemplatePtr awardIcon() { return iconTemplate<BVVAwardIcon>("UserAwardIcon"); }
+
+BVTemplatePtr giftIcon() { return iconTemplate<BVVGiftIcon>("UserGiftIcon"); }
 
 BVTemplatePtr holderTemplate(const char* name, bool present, float height)
 {
@@ -182,6 +194,29 @@ std::shared_ptr<BVLabel> line(const BVNodePtr& column, const char* name, float s
     return l;
 }
 
+// A page's head line (its total), the viewport under it, and the note shown `top` below the
+// page's top while there is nothing to list.
+std::shared_ptr<BVLabel> headLine(const BVNodePtr& page, const char* name)
+{
+    auto l = label(page, name, Style::textSmall, Style::textMuted);
+    Kit::topBand(l->node(), kHead, 0.0f, Style::padding);
+    return l;
+}
+
+BVNodePtr underHead(const BVNodePtr& page)
+{
+    auto viewport = part(page, "Viewport");
+    Kit::fill(viewport, 0.0f, 0.0f, 0.0f, kHead + Style::gap);
+    return viewport;
+}
+
+std::shared_ptr<BVLabel> emptyNote(const BVNodePtr& page, const char* name, float top)
+{
+    auto l = label(page, name, Style::textBody, Style::textMuted, Align::MiddleCenter);
+    Kit::topBand(l->node(), Style::rowHeight, top, Style::padding);
+    return l;
+}
+
 std::shared_ptr<Platform::BVButton> deleteButton(const BVNodePtr& cell, std::function<void()> press)
 {
     auto b = part(cell, "buttonDelete");
@@ -194,57 +229,63 @@ std::shared_ptr<Platform::BVButton> deleteButton(const BVNodePtr& cell, std::fun
     return button;
 }
 
+// A received award's or gift's cell: the picture, the name and text, the validity date under its
+// title, and the delete button that asks the cell's `remove`. The labels go by their given names.
+template <class Cell>
+struct RecordCell {
+    Row row;
+    std::shared_ptr<Cell> cell;
+    std::shared_ptr<BVLabel> name, text, dateTitle, date;
+};
+
+template <class Cell>
+RecordCell<Cell> recordCell(const char* name, const std::array<const char*, 4>& labels, BVTemplatePtr icon,
+                            void (Cell::*remove)())
+{
+    RecordCell<Cell> r;
+    r.row = row(name, kCellHeight);
+    r.cell = r.row.node->template addComponent<Cell>();
+    r.cell->m_iconTemplate = std::move(icon);
+    r.cell->loader = r.row.loader;
+    r.name = line(r.row.texts, labels[0], Style::textBody, Style::text);
+    r.text = line(r.row.texts, labels[1], Style::textSmall, Style::textMuted);
+    auto dates = part(r.row.texts, "Dates");
+    Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
+    Kit::row(dates, Style::gap, 0.0f, false);
+    r.dateTitle = label(dates, labels[2], Style::textSmall, Style::textMuted);
+    Kit::prefer(r.dateTitle->node(), 100.0f, -1.0f);
+    r.date = label(dates, labels[3], Style::textSmall, Style::text);
+    Kit::prefer(r.date->node(), 100.0f, -1.0f);
+    r.cell->buttonDelete = deleteButton(r.row.node, onView<Cell>(r.row.node, remove));
+    return r;
+}
+
 BVTemplatePtr awardCell()
 {
     return named("UserAwardCell", [] {
-        auto r = row("UserAwardCell", kCellHeight);
-        auto c = r.node->addComponent<BVVUserAwardCell>();
-        c->AwardIconPlace = r.icon;
-        c->m_iconTemplate = awardIcon();
-        c->loader = r.loader;
-        c->awardNameLabel = line(r.texts, "awardNameLabel", Style::textBody, Style::text);
-        c->awardTextLabel = line(r.texts, "awardTextLabel", Style::textSmall, Style::textMuted);
-        auto dates = part(r.texts, "Dates");
-        Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
-        Kit::row(dates, Style::gap, 0.0f, false);
-        c->awardDateTitleLabel = label(dates, "awardDateTitleLabel", Style::textSmall, Style::textMuted);
-        Kit::prefer(c->awardDateTitleLabel->node(), 100.0f, -1.0f);
-        c->awardDateLabel = label(dates, "awardDateLabel", Style::textSmall, Style::text);
-        Kit::prefer(c->awardDateLabel->node(), 100.0f, -1.0f);
-        std::weak_ptr<BVNode> w = r.node;
-        c->buttonDelete = deleteButton(r.node, [w] {
-            if (auto n = w.lock())
-                if (auto cell = n->component<BVVUserAwardCell>())
-                    cell->awardDelete();
-        });
-        return r.node;
+        auto r = recordCell<BVVUserAwardCell>(
+            "UserAwardCell", {"awardNameLabel", "awardTextLabel", "awardDateTitleLabel", "awardDateLabel"}, awardIcon(),
+            &BVVUserAwardCell::awardDelete);
+        r.cell->AwardIconPlace = r.row.icon;
+        r.cell->awardNameLabel = r.name;
+        r.cell->awardTextLabel = r.text;
+        r.cell->awardDateTitleLabel = r.dateTitle;
+        r.cell->awardDateLabel = r.date;
+        return r.row.node;
     });
 }
 
 BVTemplatePtr giftCell()
 {
     return named("UserGiftCell", [] {
-        auto r = row("UserGiftCell", kCellHeight);
-        auto c = r.node->addComponent<BVVUserGiftCell>();
-        c->GiftIconPlace = r.icon;
-        c->m_iconTemplate = giftIcon();
-        c->loader = r.loader;
-        c->nameLabel = line(r.texts, "nameLabel", Style::textBody, Style::text);
-        c->textLabel = line(r.texts, "textLabel", Style::textSmall, Style::textMuted);
-        auto dates = part(r.texts, "Dates");
-        Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
-        Kit::row(dates, Style::gap, 0.0f, false);
-        c->dateTitleLabel = label(dates, "dateTitleLabel", Style::textSmall, Style::textMuted);
-        Kit::prefer(c->dateTitleLabel->node(), 100.0f, -1.0f);
-        c->dateLabel = label(dates, "dateLabel", Style::textSmall, Style::text);
-        Kit::prefer(c->dateLabel->node(), 100.0f, -1.0f);
-        std::weak_ptr<BVNode> w = r.node;
-        c->buttonDelete = deleteButton(r.node, [w] {
-            if (auto n = w.lock())
-                if (auto cell = n->component<BVVUserGiftCell>())
-                    cell->giftDelete();
-        });
-        return r.node;
+        auto r = recordCell<BVVUserGiftCell>("UserGiftCell", {"nameLabel", "textLabel", "dateTitleLabel", "dateLabel"},
+                                             giftIcon(), &BVVUserGiftCell::giftDelete);
+        r.cell->GiftIconPlace = r.row.icon;
+        r.cell->nameLabel = r.name;
+        r.cell->textLabel = r.text;
+        r.cell->dateTitleLabel = r.dateTitle;
+        r.cell->dateLabel = r.date;
+        return r.row.node;
     });
 }
 
@@ -254,12 +295,7 @@ BVTemplatePtr presentCell()
         auto r = row("UserPresentCell", kCellHeight);
         auto c = r.node->addComponent<BVVPresentCell>();
         auto touch = r.node->addComponent<Platform::BVButton>();
-        std::weak_ptr<BVNode> w = r.node;
-        touch->onClick.add([w] {
-            if (auto n = w.lock())
-                if (auto cell = n->component<BVVPresentCell>())
-                    cell->onTouch();
-        });
+        touch->onClick.add(onView<BVVPresentCell>(r.node, &BVVPresentCell::onTouch));
         auto high = part(r.node, "HighlightSelection");
         Kit::fill(high);
         Kit::image(high, Style::Sprite::cellSelected, Style::primary)->setRaycastTarget(false);
@@ -297,6 +333,19 @@ BVNodePtr screenNode(const char* name)
     return n;
 }
 
+// A screen whose one view, made from `view`'s template, fills its padded place.
+template <class Screen>
+BVNodePtr placeScreen(const char* placeName, BVNodePtr Screen::*place, BVTemplatePtr Screen::*viewTemplate,
+                      BVTemplatePtr (*view)())
+{
+    BVNodePtr n = screenNode(Screen::sceneName);
+    auto s = n->addComponent<Screen>();
+    s.get()->*place = part(n, placeName);
+    Kit::fill(s.get()->*place, Style::padding, Style::padding, Style::padding, Style::padding);
+    s.get()->*viewTemplate = view();
+    return n;
+}
+
 BVTemplatePtr awardList()
 {
     return named("UserAwardList", [] {
@@ -309,8 +358,7 @@ BVTemplatePtr awardList()
         list->AwardsPlace = scrollingGrid(viewport, "AwardsPlace", kCellHeight);
         list->m_cellTemplates = {awardCell()};
         list->m_holderTemplate = holderTemplate("UserAwardHolder", false, kCellHeight);
-        list->NoAwards = label(n, "NoAwards", Style::textBody, Style::textMuted, Align::MiddleCenter);
-        Kit::topBand(list->NoAwards->node(), Style::rowHeight, Style::padding, Style::padding);
+        list->NoAwards = emptyNote(n, "NoAwards", Style::padding);
         return n;
     });
 }
@@ -329,16 +377,64 @@ BVTemplatePtr giftList()
         list->GiftBuyButton = Kit::button(buy, Kit::ButtonKind::Primary);
         list->GiftBuyButtonLabel = label(buy, "GiftBuyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
         Kit::fill(list->GiftBuyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        std::weak_ptr<BVNode> w = n;
-        list->GiftBuyButton->onClick.add([w] {
-            if (auto ln = w.lock())
-                if (auto l = ln->component<BVVUserGiftList>())
-                    l->onGiftBuyPress();
-        });
+        list->GiftBuyButton->onClick.add(onView<BVVUserGiftList>(n, &BVVUserGiftList::onGiftBuyPress));
         list->m_cellTemplate = giftCell();
         list->m_holderTemplate = holderTemplate("UserGiftHolder", false, kCellHeight);
         return n;
     });
+}
+
+// The greeting of a purchase form: what is typed shows over the field, the hint while it is empty.
+void greetingField(const BVNodePtr& column, std::shared_ptr<Platform::BVInputField>& field,
+                   std::shared_ptr<BVLabel>& hint)
+{
+    auto n = part(column, "presentText");
+    Kit::prefer(n, -1.0f, Style::fieldHeight);
+    Kit::image(n, Style::Sprite::field, Style::field);
+    field = n->addComponent<Platform::BVInputField>();
+    auto typed = label(n, "Text", Style::textBody, Style::textOnField);
+    Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    hint = label(n, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
+    Kit::fill(hint->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    auto shown = n->addComponent<FieldText>();
+    shown->typed = typed;
+    shown->hint = hint;
+}
+
+// The row of a purchase form's buttons.
+BVNodePtr buttonRow(const BVNodePtr& column)
+{
+    auto buttons = part(column, "Buttons");
+    Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+    Kit::row(buttons, Style::gap, 0.0f, false);
+    return buttons;
+}
+
+// A button of a purchase form's row, its label named after it.
+struct FormButton {
+    std::shared_ptr<Platform::BVButton> button;
+    std::shared_ptr<BVLabel> label;
+};
+
+FormButton formButton(const BVNodePtr& row, const char* name, float width, Kit::ButtonKind kind,
+                      std::function<void()> press)
+{
+    auto b = part(row, name);
+    Kit::prefer(b, width, Style::buttonHeight);
+    FormButton f;
+    f.button = Kit::button(b, kind);
+    f.button->onClick.add(std::move(press));
+    f.label = label(b, std::string(name) + "Label", Style::textBody, Style::text, Align::MiddleCenter);
+    Kit::fill(f.label->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    return f;
+}
+
+// The catalogue of presents to give, in a scrolling grid over `viewport`.
+void catalogue(const BVNodePtr& viewport, BVVUserPresentList& v)
+{
+    v.GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
+    v.m_cellTemplate = presentCell();
+    v.m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
 }
 
 BVTemplatePtr presentView()
@@ -347,22 +443,13 @@ BVTemplatePtr presentView()
         auto n = BVNode::make("UserPresentList");
         Kit::fill(n);
         auto v = n->addComponent<BVVUserPresentList>();
-        std::weak_ptr<BVNode> w = n;
-        auto call = [w](void (BVVUserPresentList::*action)()) {
-            return [w, action] {
-                if (auto vn = w.lock())
-                    if (auto view = vn->component<BVVUserPresentList>())
-                        (view.get()->*action)();
-            };
-        };
+        auto call = [n](auto action) { return onView<BVVUserPresentList>(n, action); };
         // The catalogue.
         v->ListView = part(n, "ListView");
         Kit::fill(v->ListView);
         auto viewport = part(v->ListView, "Viewport");
         Kit::fill(viewport);
-        v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
-        v->m_cellTemplate = presentCell();
-        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        catalogue(viewport, *v);
         // The purchase form, one column.
         v->BuyView = part(n, "BuyView");
         Kit::fill(v->BuyView, Style::padding, Style::padding, Style::padding, Style::padding);
@@ -375,32 +462,16 @@ BVTemplatePtr presentView()
         v->presentPriceTitleLabel = line(v->BuyView, "presentPriceTitleLabel", Style::textSmall, Style::textMuted);
         v->presentPriceLabel = line(v->BuyView, "presentPriceLabel", Style::textBody, Style::gold);
         v->presentPeriodTitleLabel = line(v->BuyView, "presentPeriodTitleLabel", Style::textSmall, Style::textMuted);
-        auto field = part(v->BuyView, "presentText");
-        Kit::prefer(field, -1.0f, Style::fieldHeight);
-        Kit::image(field, Style::Sprite::field, Style::field);
-        v->presentText = field->addComponent<Platform::BVInputField>();
-        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
-        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
-        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        auto shown = field->addComponent<FieldText>();
-        shown->typed = typed;
-        shown->hint = v->presentTextPlaceHolder;
-        auto buttons = part(v->BuyView, "Buttons");
-        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
-        Kit::row(buttons, Style::gap, 0.0f, false);
-        auto buy = part(buttons, "buyButton");
-        Kit::prefer(buy, 140.0f, Style::buttonHeight);
-        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
-        v->buyButton->onClick.add(call(&BVVUserPresentList::onBuyTouch));
-        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
-        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        auto cancel = part(buttons, "cancelButton");
-        Kit::prefer(cancel, 140.0f, Style::buttonHeight);
-        v->cancelButton = Kit::button(cancel, Kit::ButtonKind::Secondary);
-        v->cancelButton->onClick.add(call(&BVVUserPresentList::onCancelTouch));
-        v->cancelButtonLabel = label(cancel, "cancelButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
-        Kit::fill(v->cancelButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        greetingField(v->BuyView, v->presentText, v->presentTextPlaceHolder);
+        auto buttons = buttonRow(v->BuyView);
+        auto buy =
+            formButton(buttons, "buyButton", 140.0f, Kit::ButtonKind::Primary, call(&BVVUserPresentList::onBuyTouch));
+        v->buyButton = buy.button;
+        v->buyButtonLabel = buy.label;
+        auto cancel = formButton(buttons, "cancelButton", 140.0f, Kit::ButtonKind::Secondary,
+                                 call(&BVVUserPresentList::onCancelTouch));
+        v->cancelButton = cancel.button;
+        v->cancelButtonLabel = cancel.label;
         v->BuyView->setActive(false);
         return n;
     });
@@ -436,6 +507,11 @@ public:
             m->setActive(t->isOn());
     }
 };
+
+// The present groups (all, then one to six) and the periods in days a present is bought for.
+const std::vector<std::pair<std::string, std::string>> kGroupOptions{{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"},
+                                                                     {"4", "4"}, {"5", "5"}, {"6", "6"}};
+const std::vector<std::pair<std::string, std::string>> kPeriodOptions{{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}};
 
 // A row of options under one group; `changed` hears the option switched on.
 std::shared_ptr<Views::BVVSelectableGroup> options(const BVNodePtr& parent, const char* name,
@@ -480,20 +556,30 @@ std::shared_ptr<Views::BVVSelectableGroup> options(const BVNodePtr& parent, cons
     return group;
 }
 
+// The head of a giving form: the chosen present's name over the present groups.
+void givingHead(const BVNodePtr& column, BVVUserGiftPresent& v, float nameSize, std::function<void()> groupChanged)
+{
+    v.presentNameLabel = line(column, "presentNameLabel", nameSize, Style::text);
+    v.presentGroups = options(column, "presentGroups", kGroupOptions, std::move(groupChanged));
+}
+
+// The foot of a giving form: the periods, the price, the greeting and the row for its buttons,
+// which it returns.
+BVNodePtr givingFoot(const BVNodePtr& column, BVVUserGiftPresent& v, std::function<void()> periodChanged)
+{
+    v.presentTimes = options(column, "presentTimes", kPeriodOptions, std::move(periodChanged));
+    v.presentPriceLabel = line(column, "presentPriceLabel", Style::textBody, Style::gold);
+    greetingField(column, v.presentText, v.presentTextPlaceHolder);
+    return buttonRow(column);
+}
+
 BVTemplatePtr giftPanel()
 {
     return named("ContactsGiftPanel", [] {
         auto n = BVNode::make("ContactsGiftPanel");
         Kit::fill(n);
         auto v = n->addComponent<BVVContactsGiftPanel>();
-        std::weak_ptr<BVNode> w = n;
-        auto on = [w](auto action) {
-            return [w, action] {
-                if (auto vn = w.lock())
-                    if (auto view = vn->component<BVVContactsGiftPanel>())
-                        action(*view);
-            };
-        };
+        auto on = [n](auto action) { return onView<BVVContactsGiftPanel>(n, action); };
         auto panel = part(n, "m_panelGifts");
         Kit::fill(panel);
         Kit::image(panel, Style::Sprite::panel, Style::surface)->setRaycastTarget(true);
@@ -506,50 +592,56 @@ BVTemplatePtr giftPanel()
         auto head = part(panel, "Head");
         Kit::topBand(head, headHeight, Style::padding, Style::padding);
         Kit::column(head, Style::gap, 0.0f, false);
-        v->presentNameLabel = line(head, "presentNameLabel", Style::textHeading, Style::text);
-        v->presentGroups = options(head, "presentGroups",
-                                   {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
-                                   on([](BVVContactsGiftPanel& p) { p.onGroupChange(0); }));
+        givingHead(head, *v, Style::textHeading, on([](BVVContactsGiftPanel& p) { p.onGroupChange(0); }));
         auto viewport = part(panel, "Viewport");
         Kit::fill(viewport, Style::padding, Style::padding + footHeight + Style::gap, Style::padding,
                   Style::padding + headHeight + Style::gap);
-        v->GiftCellPlace = scrollingGrid(viewport, "GiftCellPlace", kCellHeight);
-        v->m_cellTemplate = presentCell();
-        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+        catalogue(viewport, *v);
         auto column = part(panel, "Foot");
         Kit::bottomBand(column, footHeight, Style::padding, Style::padding);
         Kit::column(column, Style::gap, 0.0f, false);
-        v->presentTimes = options(column, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
-                                  on([](BVVContactsGiftPanel& p) { p.onPeriodChange(0); }));
-        v->presentPriceLabel = line(column, "presentPriceLabel", Style::textBody, Style::gold);
-        auto field = part(column, "presentText");
-        Kit::prefer(field, -1.0f, Style::fieldHeight);
-        Kit::image(field, Style::Sprite::field, Style::field);
-        v->presentText = field->addComponent<Platform::BVInputField>();
-        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
-        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
-        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        auto shown = field->addComponent<FieldText>();
-        shown->typed = typed;
-        shown->hint = v->presentTextPlaceHolder;
-        auto buttons = part(column, "Buttons");
-        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
-        Kit::row(buttons, Style::gap, 0.0f, false);
-        auto buy = part(buttons, "buyButton");
-        Kit::prefer(buy, 160.0f, Style::buttonHeight);
-        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
-        v->buyButton->onClick.add(on([](BVVContactsGiftPanel& p) { p.onBuyTouch(); }));
-        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
-        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        auto close = part(buttons, "closeButton");
-        Kit::prefer(close, 160.0f, Style::buttonHeight);
-        Kit::button(close, Kit::ButtonKind::Secondary)->onClick.add(on([](BVVContactsGiftPanel& p) { p.closePanelGifts(); }));
-        auto closeLabel = label(close, "closeButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
-        Kit::fill(closeLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        closeLabel->setText("X");
+        auto buttons = givingFoot(column, *v, on([](BVVContactsGiftPanel& p) { p.onPeriodChange(0); }));
+        auto buy = formButton(buttons, "buyButton", 160.0f, Kit::ButtonKind::Primary,
+                              on([](BVVContactsGiftPanel& p) { p.onBuyTouch(); }));
+        v->buyButton = buy.button;
+        v->buyButtonLabel = buy.label;
+        auto close = formButton(buttons, "closeButton", 160.0f, Kit::ButtonKind::Secondary,
+                                on(&BVVContactsGiftPanel::closePanelGifts));
+        close.label->setText("X");
         return n;
     });
+}
+
+// A record icon at the size of a line of text.
+BVNodePtr smallIcon(const BVTemplatePtr& icon)
+{
+    auto i = icon->build();
+    i->transform().setSizeDelta({Style::textBody, Style::textBody});
+    return i;
+}
+
+// What a kind of a statistics row shows: its icons in a row, and at the right end the box of
+// its count, hidden until the count is cut.
+struct KindParts {
+    BVNodePtr icons;
+    BVTemplatePtr icon;
+    std::shared_ptr<BVLabel> count;
+};
+
+KindParts kindParts(const BVNodePtr& cell, const char* iconsName, BVTemplatePtr icon, const char* countName)
+{
+    KindParts k;
+    k.icons = part(cell, iconsName);
+    Kit::fill(k.icons);
+    Kit::row(k.icons, 2.0f, 0.0f, false);
+    k.icon = std::move(icon);
+    auto count = part(cell, "Count");
+    Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
+    Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
+    k.count = label(count, countName, Style::textSmall, Style::text, Align::MiddleCenter);
+    Kit::fill(k.count->node());
+    count->setActive(false);
+    return k;
 }
 
 // One award kind of an achievement row: up to its capacity of icons, and its count when cut.
@@ -561,21 +653,11 @@ BVTemplatePtr achievementCell()
         auto c = n->addComponent<BVVUserAchievementCell>();
         c->m_capacity = 10;
         c->m_textSize = 2;
-        auto icons = part(n, "AwardIconPlace");
-        Kit::fill(icons);
-        Kit::row(icons, 2.0f, 0.0f, false);
-        c->AwardIconPlace = icons;
-        c->m_iconTemplate = named("UserAchievementIcon", [] {
-            auto i = awardIcon()->build();
-            i->transform().setSizeDelta({Style::textBody, Style::textBody});
-            return i;
-        });
-        auto count = part(n, "Count");
-        Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
-        Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
-        c->awardDateLabel = label(count, "awardDateLabel", Style::textSmall, Style::text, Align::MiddleCenter);
-        Kit::fill(c->awardDateLabel->node());
-        count->setActive(false);
+        auto k = kindParts(n, "AwardIconPlace", named("UserAchievementIcon", [] { return smallIcon(awardIcon()); }),
+                           "awardDateLabel");
+        c->AwardIconPlace = k.icons;
+        c->m_iconTemplate = k.icon;
+        c->awardDateLabel = k.count;
         return n;
     });
 }
@@ -630,23 +712,26 @@ public:
 };
 
 // A tab of a tab bar: its button, the label on it and the mark under it while its page shows.
-struct Tab {
-    std::shared_ptr<BVLabel> label;
-    BVNodePtr mark;
-};
-
-Tab tab(const BVNodePtr& bar, const char* name, float width, std::function<void()> press)
+void tab(const BVNodePtr& bar, const char* name, float width, std::function<void()> press,
+         std::shared_ptr<BVLabel>& caption, BVNodePtr& mark)
 {
     auto b = part(bar, name);
     Kit::prefer(b, width, Style::touchMin);
     Kit::button(b, Kit::ButtonKind::Secondary)->onClick.add(std::move(press));
-    Tab t;
-    t.label = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
-    Kit::fill(t.label->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-    t.mark = part(b, "Selection");
-    Kit::bottomBand(t.mark, 4.0f, 0.0f, Style::gap);
-    Kit::backdrop(t.mark, Style::primary)->setRaycastTarget(false);
-    return t;
+    caption = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
+    Kit::fill(caption->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    mark = part(b, "Selection");
+    Kit::bottomBand(mark, 4.0f, 0.0f, Style::gap);
+    Kit::backdrop(mark, Style::primary)->setRaycastTarget(false);
+}
+
+// The bar of a tabbed view's tabs, along its top.
+BVNodePtr tabBar(const BVNodePtr& view)
+{
+    auto tabs = part(view, "Tabs");
+    Kit::topBand(tabs, kTabBar);
+    Kit::row(tabs, Style::gap, 0.0f, false);
+    return tabs;
 }
 
 // A page under a tab bar of `barHeight`.
@@ -660,14 +745,8 @@ BVNodePtr page(const BVNodePtr& parent, const char* name, float barHeight)
 // A scrolling column of rows that span its width; returns the column's node.
 BVNodePtr scrollingColumn(const BVNodePtr& viewport, const char* name)
 {
-    Kit::backdrop(viewport, kClear)->setRaycastTarget(true);
-    viewport->addComponent<Platform::BVRectMask>();
-    auto scroll = viewport->addComponent<Platform::BVScrollView>();
-    scroll->horizontal = false;
-    auto items = part(viewport, name);
-    Kit::topBand(items, 0.0f);
+    auto items = scrolling(viewport, name);
     Kit::column(items, Style::gap, 0.0f, true);
-    scroll->content = items;
     return items;
 }
 
@@ -679,46 +758,25 @@ BVTemplatePtr awardAchieves()
         Kit::fill(n);
         auto v = n->addComponent<BVVUserAwardAchieves>();
         v->m_align = true;
-        std::weak_ptr<BVNode> w = n;
-        auto call = [w](void (BVVUserAwardAchieves::*action)()) {
-            return [w, action] {
-                if (auto vn = w.lock())
-                    if (auto view = vn->component<BVVUserAwardAchieves>())
-                        (view.get()->*action)();
-            };
-        };
-        const float bar = Style::touchMin;
-        auto tabs = part(n, "Tabs");
-        Kit::topBand(tabs, bar);
-        Kit::row(tabs, Style::gap, 0.0f, false);
-        auto achieves = tab(tabs, "achievesTabButton", 150.0f, call(&BVVUserAwardAchieves::achievesTabPress));
-        v->achievesLabel = achieves.label;
-        v->achievesSelection = achieves.mark;
-        auto awards = tab(tabs, "awardsTabButton", 150.0f, call(&BVVUserAwardAchieves::awardsTabPress));
-        v->awardsLabel = awards.label;
-        v->awardsSelection = awards.mark;
-        const float head = Style::textSmall + 6.0f;
+        auto call = [n](auto action) { return onView<BVVUserAwardAchieves>(n, action); };
+        auto tabs = tabBar(n);
+        tab(tabs, "achievesTabButton", 150.0f, call(&BVVUserAwardAchieves::achievesTabPress), v->achievesLabel,
+            v->achievesSelection);
+        tab(tabs, "awardsTabButton", 150.0f, call(&BVVUserAwardAchieves::awardsTabPress), v->awardsLabel,
+            v->awardsSelection);
 
-        v->achievesTab = page(n, "achievesTab", bar);
-        v->achievesTotalLabel = label(v->achievesTab, "achievesTotalLabel", Style::textSmall, Style::textMuted);
-        Kit::topBand(v->achievesTotalLabel->node(), head, 0.0f, Style::padding);
-        v->noAchieves = label(v->achievesTab, "noAchieves", Style::textBody, Style::textMuted, Align::MiddleCenter);
-        Kit::topBand(v->noAchieves->node(), Style::rowHeight, head + Style::gap, Style::padding);
-        auto rows = part(v->achievesTab, "Viewport");
-        Kit::fill(rows, 0.0f, 0.0f, 0.0f, head + Style::gap);
-        v->awardStatsPlace = scrollingColumn(rows, "awardStatsPlace");
+        v->achievesTab = page(n, "achievesTab", kTabBar);
+        v->achievesTotalLabel = headLine(v->achievesTab, "achievesTotalLabel");
+        v->noAchieves = emptyNote(v->achievesTab, "noAchieves", kHead + Style::gap);
+        v->awardStatsPlace = scrollingColumn(underHead(v->achievesTab), "awardStatsPlace");
         v->m_rowTemplates = {achievesRow()};
 
-        v->awardsTab = page(n, "awardsTab", bar);
-        v->awardsTotalLabel = label(v->awardsTab, "awardsTotalLabel", Style::textSmall, Style::textMuted);
-        Kit::topBand(v->awardsTotalLabel->node(), head, 0.0f, Style::padding);
-        auto cells = part(v->awardsTab, "Viewport");
-        Kit::fill(cells, 0.0f, 0.0f, 0.0f, head + Style::gap);
-        v->AwardsPlace = scrollingGrid(cells, "AwardsPlace", kCellHeight);
+        v->awardsTab = page(n, "awardsTab", kTabBar);
+        v->awardsTotalLabel = headLine(v->awardsTab, "awardsTotalLabel");
+        v->AwardsPlace = scrollingGrid(underHead(v->awardsTab), "AwardsPlace", kCellHeight);
         v->m_cellTemplates = {awardCell()};
         v->m_holderTemplate = holderTemplate("UserAwardHolder", false, kCellHeight);
-        v->NoAwards = label(v->awardsTab, "NoAwards", Style::textBody, Style::textMuted, Align::MiddleCenter);
-        Kit::topBand(v->NoAwards->node(), Style::rowHeight, head + Style::gap, Style::padding);
+        v->NoAwards = emptyNote(v->awardsTab, "NoAwards", kHead + Style::gap);
         v->awardsTab->setActive(false);
         v->awardsSelection->setActive(false);
         return n;
@@ -753,21 +811,11 @@ BVTemplatePtr giftStatsRow()
             auto c = BVNode::make("UserGiftStatCell");
             c->transform().setSizeDelta({Style::touchMin * 3.0f, Style::touchMin});
             auto cell = c->addComponent<BVVUserGiftStatCell>();
-            auto icons = part(c, "GiftIconPlace");
-            Kit::fill(icons);
-            Kit::row(icons, 2.0f, 0.0f, false);
-            cell->GiftIconPlace = icons;
-            cell->m_iconTemplate = named("UserGiftStatIcon", [] {
-                auto i = giftIcon()->build();
-                i->transform().setSizeDelta({Style::textBody, Style::textBody});
-                return i;
-            });
-            auto count = part(c, "Count");
-            Kit::place(count, {1.0f, 0.5f}, {Style::touchMin, Style::textSmall + 4.0f});
-            Kit::backdrop(count, Style::surfaceRaised)->setRaycastTarget(false);
-            cell->giftLabel = label(count, "giftLabel", Style::textSmall, Style::text, Align::MiddleCenter);
-            Kit::fill(cell->giftLabel->node());
-            count->setActive(false);
+            auto k = kindParts(c, "GiftIconPlace", named("UserGiftStatIcon", [] { return smallIcon(giftIcon()); }),
+                               "giftLabel");
+            cell->GiftIconPlace = k.icons;
+            cell->m_iconTemplate = k.icon;
+            cell->giftLabel = k.count;
             return c;
         });
         r->m_capacity = 24;
@@ -783,43 +831,18 @@ BVTemplatePtr giftPresent()
         auto n = BVNode::make("UserGiftPresent");
         Kit::fill(n);
         auto v = n->addComponent<BVVUserGiftPresent>();
-        std::weak_ptr<BVNode> w = n;
-        auto call = [w](void (BVVUserGiftPresent::*action)()) {
-            return [w, action] {
-                if (auto vn = w.lock())
-                    if (auto view = vn->component<BVVUserGiftPresent>())
-                        (view.get()->*action)();
-            };
-        };
-        auto on = [w](auto action) {
-            return [w, action] {
-                if (auto vn = w.lock())
-                    if (auto view = vn->component<BVVUserGiftPresent>())
-                        action(*view);
-            };
-        };
-        const float bar = Style::touchMin;
-        auto tabs = part(n, "Tabs");
-        Kit::topBand(tabs, bar);
-        Kit::row(tabs, Style::gap, 0.0f, false);
-        auto gifts = tab(tabs, "giftsTabButton", 104.0f, call(&BVVUserGiftPresent::giftsTabPress));
-        v->giftsLabel = gifts.label;
-        v->giftsSelection = gifts.mark;
-        auto stats = tab(tabs, "gifts2TabButton", 104.0f, call(&BVVUserGiftPresent::gifts2TabPress));
-        v->gifts2Label = stats.label;
-        v->gifts2Selection = stats.mark;
-        auto presents = tab(tabs, "presentsTabButton", 104.0f, call(&BVVUserGiftPresent::presentsTabPress));
-        v->presentsLabel = presents.label;
-        v->presentsSelection = presents.mark;
-        const float head = Style::textSmall + 6.0f;
+        auto call = [n](auto action) { return onView<BVVUserGiftPresent>(n, action); };
+        auto tabs = tabBar(n);
+        tab(tabs, "giftsTabButton", 104.0f, call(&BVVUserGiftPresent::giftsTabPress), v->giftsLabel, v->giftsSelection);
+        tab(tabs, "gifts2TabButton", 104.0f, call(&BVVUserGiftPresent::gifts2TabPress), v->gifts2Label,
+            v->gifts2Selection);
+        tab(tabs, "presentsTabButton", 104.0f, call(&BVVUserGiftPresent::presentsTabPress), v->presentsLabel,
+            v->presentsSelection);
 
         // Received gifts: the grid's fixed first entry opens the catalogue.
-        v->giftsTab = page(n, "giftsTab", bar);
-        v->presentsTotalLabel = label(v->giftsTab, "presentsTotalLabel", Style::textSmall, Style::textMuted);
-        Kit::topBand(v->presentsTotalLabel->node(), head, 0.0f, Style::padding);
-        auto giftsView = part(v->giftsTab, "Viewport");
-        Kit::fill(giftsView, 0.0f, 0.0f, 0.0f, head + Style::gap);
-        v->GiftsPlace = scrollingGrid(giftsView, "GiftsPlace", kCellHeight);
+        v->giftsTab = page(n, "giftsTab", kTabBar);
+        v->presentsTotalLabel = headLine(v->giftsTab, "presentsTotalLabel");
+        v->GiftsPlace = scrollingGrid(underHead(v->giftsTab), "GiftsPlace", kCellHeight);
         auto give = part(v->GiftsPlace, "GiftBuyButton");
         Kit::button(give, Kit::ButtonKind::Primary)->onClick.add(call(&BVVUserGiftPresent::presentsTabPress));
         auto giveLabel = label(give, "GiftBuyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
@@ -830,75 +853,48 @@ BVTemplatePtr giftPresent()
         giveText->target = giveLabel;
         v->m_giftCellTemplates = {giftCell()};
         v->m_giftHolderTemplate = holderTemplate("UserGiftHolder", false, kCellHeight);
-        v->NoGifts = label(v->giftsTab, "NoGifts", Style::textBody, Style::textMuted, Align::MiddleCenter);
-        Kit::topBand(v->NoGifts->node(), Style::rowHeight, head + kCellHeight + 2.0f * Style::gap, Style::padding);
+        v->NoGifts = emptyNote(v->giftsTab, "NoGifts", kHead + kCellHeight + 2.0f * Style::gap);
 
         // Statistics by sender.
-        v->gifts2Tab = page(n, "gifts2Tab", bar);
+        v->gifts2Tab = page(n, "gifts2Tab", kTabBar);
         auto titles = part(v->gifts2Tab, "Titles");
-        Kit::topBand(titles, head, 0.0f, Style::padding);
+        Kit::topBand(titles, kHead, 0.0f, Style::padding);
         Kit::row(titles, Style::gap, 0.0f, false);
         v->giftStatFrom = label(titles, "giftStatFrom", Style::textSmall, Style::textMuted);
-        Kit::prefer(v->giftStatFrom->node(), 120.0f, head);
+        Kit::prefer(v->giftStatFrom->node(), 120.0f, kHead);
         v->giftStatTitle = label(titles, "giftStatTitle", Style::textSmall, Style::textMuted);
-        Kit::prefer(v->giftStatTitle->node(), 120.0f, head);
+        Kit::prefer(v->giftStatTitle->node(), 120.0f, kHead);
         v->giftsTotalLabel = label(titles, "giftsTotalLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
-        Kit::prefer(v->giftsTotalLabel->node(), 120.0f, head);
-        v->noGifts = label(v->gifts2Tab, "noGifts", Style::textBody, Style::textMuted, Align::MiddleCenter);
-        Kit::topBand(v->noGifts->node(), Style::rowHeight, head + Style::gap, Style::padding);
-        auto statsView = part(v->gifts2Tab, "Viewport");
-        Kit::fill(statsView, 0.0f, 0.0f, 0.0f, head + Style::gap);
-        v->giftStatsPlace = scrollingColumn(statsView, "giftStatsPlace");
+        Kit::prefer(v->giftsTotalLabel->node(), 120.0f, kHead);
+        v->noGifts = emptyNote(v->gifts2Tab, "noGifts", kHead + Style::gap);
+        v->giftStatsPlace = scrollingColumn(underHead(v->gifts2Tab), "giftStatsPlace");
         v->m_statRowTemplates = {giftStatsRow()};
         v->gifts2Tab->setActive(false);
         v->gifts2Selection->setActive(false);
 
         // The catalogue and the purchase form side by side on a wide screen, the form over it
         // on a narrow one: the form takes the foot, the catalogue what is left.
-        v->presentsTab = page(n, "presentsTab", bar);
+        v->presentsTab = page(n, "presentsTab", kTabBar);
         const float foot = Style::touchMin + Style::textBody + 6.0f + Style::fieldHeight + Style::buttonHeight +
                            3.0f * Style::gap;
         auto headRow = part(v->presentsTab, "Head");
-        Kit::topBand(headRow, Style::touchMin + head + Style::gap, 0.0f, Style::padding);
+        Kit::topBand(headRow, Style::touchMin + kHead + Style::gap, 0.0f, Style::padding);
         Kit::column(headRow, Style::gap, 0.0f, false);
-        v->presentNameLabel = line(headRow, "presentNameLabel", Style::textBody, Style::text);
-        v->presentGroups = options(headRow, "presentGroups",
-                                   {{"0", "*"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
-                                   on([](BVVUserGiftPresent& p) { p.onGroupChange(0); }));
+        givingHead(headRow, *v, Style::textBody, call([](BVVUserGiftPresent& p) { p.onGroupChange(0); }));
         v->ListView = part(v->presentsTab, "ListView");
         Kit::fill(v->ListView, Style::padding, foot + Style::gap, Style::padding,
-                  Style::touchMin + head + 2.0f * Style::gap);
-        auto catalogue = part(v->ListView, "Viewport");
-        Kit::fill(catalogue);
-        v->GiftCellPlace = scrollingGrid(catalogue, "GiftCellPlace", kCellHeight);
-        v->m_cellTemplate = presentCell();
-        v->m_holderTemplate = holderTemplate("UserPresentHolder", true, kCellHeight);
+                  Style::touchMin + kHead + 2.0f * Style::gap);
+        auto catalogueView = part(v->ListView, "Viewport");
+        Kit::fill(catalogueView);
+        catalogue(catalogueView, *v);
         v->BuyView = part(v->presentsTab, "BuyView");
         Kit::bottomBand(v->BuyView, foot, 0.0f, Style::padding);
         Kit::column(v->BuyView, Style::gap, 0.0f, false);
-        v->presentTimes = options(v->BuyView, "presentTimes", {{"1", ""}, {"3", ""}, {"7", ""}, {"30", ""}},
-                                  on([](BVVUserGiftPresent& p) { p.onPeriodChange(0); }));
-        v->presentPriceLabel = line(v->BuyView, "presentPriceLabel", Style::textBody, Style::gold);
-        auto field = part(v->BuyView, "presentText");
-        Kit::prefer(field, -1.0f, Style::fieldHeight);
-        Kit::image(field, Style::Sprite::field, Style::field);
-        v->presentText = field->addComponent<Platform::BVInputField>();
-        auto typed = label(field, "Text", Style::textBody, Style::textOnField);
-        Kit::fill(typed->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        v->presentTextPlaceHolder = label(field, "presentTextPlaceHolder", Style::textBody, Style::hintOnField);
-        Kit::fill(v->presentTextPlaceHolder->node(), Style::gap, 0.0f, Style::gap, 0.0f);
-        auto shown = field->addComponent<FieldText>();
-        shown->typed = typed;
-        shown->hint = v->presentTextPlaceHolder;
-        auto buttons = part(v->BuyView, "Buttons");
-        Kit::prefer(buttons, -1.0f, Style::buttonHeight);
-        Kit::row(buttons, Style::gap, 0.0f, false);
-        auto buy = part(buttons, "buyButton");
-        Kit::prefer(buy, 160.0f, Style::buttonHeight);
-        v->buyButton = Kit::button(buy, Kit::ButtonKind::Primary);
-        v->buyButton->onClick.add(call(&BVVUserGiftPresent::onBuyTouch2));
-        v->buyButtonLabel = label(buy, "buyButtonLabel", Style::textBody, Style::text, Align::MiddleCenter);
-        Kit::fill(v->buyButtonLabel->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+        auto buttons = givingFoot(v->BuyView, *v, call([](BVVUserGiftPresent& p) { p.onPeriodChange(0); }));
+        auto buy = formButton(buttons, "buyButton", 160.0f, Kit::ButtonKind::Primary,
+                              call(&BVVUserGiftPresent::onBuyTouch2));
+        v->buyButton = buy.button;
+        v->buyButtonLabel = buy.label;
         v->presentsTab->setActive(false);
         v->presentsSelection->setActive(false);
         return n;
@@ -959,28 +955,14 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
     presentCell();
     holderTemplate("UserPresentHolder", true, kCellHeight);
     addToStorage(storage, BVSUserAward::sceneName, [] {
-        auto n = screenNode(BVSUserAward::sceneName);
-        auto s = n->addComponent<BVSUserAward>();
-        s->UserAwardPlace = part(n, "UserAwardPlace");
-        Kit::fill(s->UserAwardPlace, Style::padding, Style::padding, Style::padding, Style::padding);
-        s->m_listTemplate = awardList();
-        return n;
+        return placeScreen("UserAwardPlace", &BVSUserAward::UserAwardPlace, &BVSUserAward::m_listTemplate, awardList);
     });
     addToStorage(storage, BVSUserGift::sceneName, [] {
-        auto n = screenNode(BVSUserGift::sceneName);
-        auto s = n->addComponent<BVSUserGift>();
-        s->UserGiftPlace = part(n, "UserGiftPlace");
-        Kit::fill(s->UserGiftPlace, Style::padding, Style::padding, Style::padding, Style::padding);
-        s->m_listTemplate = giftList();
-        return n;
+        return placeScreen("UserGiftPlace", &BVSUserGift::UserGiftPlace, &BVSUserGift::m_listTemplate, giftList);
     });
     addToStorage(storage, BVSUserPresent::sceneName, [] {
-        auto n = screenNode(BVSUserPresent::sceneName);
-        auto s = n->addComponent<BVSUserPresent>();
-        s->UserPresentPlace = part(n, "UserPresentPlace");
-        Kit::fill(s->UserPresentPlace, Style::padding, Style::padding, Style::padding, Style::padding);
-        s->m_viewTemplate = presentView();
-        return n;
+        return placeScreen("UserPresentPlace", &BVSUserPresent::UserPresentPlace, &BVSUserPresent::m_viewTemplate,
+                           presentView);
     });
     addToStorage(storage, BVSUserPhoto::sceneName, [] {
         auto n = screenNode(BVSUserPhoto::sceneName);
@@ -993,7 +975,6 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
         auto bar = part(n, "AlbumButtons");
         Kit::bottomBand(bar, Style::buttonHeight, Style::padding, Style::padding);
         Kit::row(bar, Style::gap, 0.0f, false);
-        std::weak_ptr<BVNode> owner = n;
         for (auto [name, word, caption] : {std::tuple{"prevButton", "albumLeft", "<"}, std::tuple{"nextButton", "albumRight", ">"},
                                            std::tuple{"addButton", "albumAdd", "+"}, std::tuple{"delButton", "albumDel", "-"}}) {
             auto b = part(bar, name);
@@ -1003,11 +984,9 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
             Kit::fill(l->node());
             l->setText(caption);
             const std::string said = word;
-            button->onClick.add([owner, said] {
-                if (auto sn = owner.lock())
-                    if (auto screen = sn->component<BVSUserPhoto>())
-                        screen->eventSend(Views::BVNavigatorBase::eventNavbar, Views::navigatorText(said), 0);
-            });
+            button->onClick.add(onView<BVSUserPhoto>(n, [said](BVSUserPhoto& screen) {
+                screen.eventSend(Views::BVNavigatorBase::eventNavbar, Views::navigatorText(said), 0);
+            }));
         }
         Kit::backdrop(strip, kClear)->setRaycastTarget(true);
         strip->addComponent<Platform::BVRectMask>();

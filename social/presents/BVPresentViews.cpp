@@ -1,9 +1,12 @@
 #include "social/presents/BVPresentViews.h"
 
+#include "model/cache/BVStorage.h"
 #include "model/users/BVMUser.h"
+#include "model/users/BVModelCache.h"
 #include "platform/scene/BVLayout.h"
 #include "session/BVSession.h"
 #include "social/BVSocialLink.h"
+#include "social/presents/BVPresentParts.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
@@ -80,6 +83,12 @@ std::shared_ptr<Modules::BVSession> session()
     return link ? link->session() : nullptr;
 }
 
+std::shared_ptr<Models::BVStorage> storage()
+{
+    auto c = Models::BVModelCache::current();
+    return c ? std::dynamic_pointer_cast<Models::BVStorage>(c->storage()) : nullptr;
+}
+
 std::shared_ptr<Views::BVVModalManager> modals() { return Views::BVVModalManager::manager(); }
 
 Models::BVMUserPtr me() { return Models::BVMUser::bvMe(); }
@@ -102,17 +111,8 @@ void layoutWait(Views::BVVSceneBase* scene, bool on)
 
 void fitToParent(const Platform::BVNodePtr& place, const Platform::BVTemplatePtr& holder)
 {
-    auto grid = place ? place->component<Platform::BVGridLayoutGroup>() : nullptr;
-    auto parent = place ? place->parent() : nullptr;
-    if (!grid || !parent)
-        return;
-    const float width = parent->localRect().width - grid->padding[0] - grid->padding[2];
-    if (!(width >= 1.0f))
-        return;
-    float height = grid->cellSize.y;
-    if (auto proto = holder ? holder->prototype() : nullptr)
-        height = proto->transform().sizeDelta().y;
-    fitGrid(grid, width, height);
+    if (const auto width = gridWidth(place, 1); width && *width >= 1.0f)
+        fitCells(place, *width, holder);
 }
 
 void fitGrid(const std::shared_ptr<Platform::BVGridLayoutGroup>& grid, float width, float height)

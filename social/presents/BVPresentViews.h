@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+namespace BV::Models {
+class BVStorage;
+}
 namespace BV::Modules {
 class BVSession;
 }
@@ -39,6 +42,8 @@ std::shared_ptr<Views::BVVScrollCellHolder> holder(const Platform::BVTemplatePtr
 // The component `view` as its node holds it (lists hand themselves to their cells weakly).
 std::weak_ptr<Platform::BVComponent> selfOf(const Platform::BVComponent* view);
 std::shared_ptr<Modules::BVSession> session();
+// The request cache's storage, which the views ask for lists and records.
+std::shared_ptr<Models::BVStorage> storage();
 std::shared_ptr<Views::BVVModalManager> modals();
 Models::BVMUserPtr me();
 int64_t balance();

@@ -8,7 +8,6 @@
 #include "model/cache/BVStorage.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserPhoto.h"
-#include "model/users/BVModelCache.h"
 #include "session/BVSession.h"
 #include "social/presents/BVPresentViews.h"
 #include "social/presents/BVVPager.h"
@@ -35,11 +34,6 @@ using namespace Presents;
 using Models::BVMUserPhoto;
 
 namespace {
-std::shared_ptr<Models::BVStorage> cache()
-{
-    auto c = Models::BVModelCache::current();
-    return c ? std::dynamic_pointer_cast<Models::BVStorage>(c->storage()) : nullptr;
-}
 constexpr int64_t kErrorUserPhotoUpload = 11015;
 
 // The error screen with a boxed code.
@@ -136,7 +130,7 @@ void BVVPhotoAlbum::start(const Models::BVMUserPtr& user, Kind kind, const std::
     }
     if (h.listWait && !(kind == Kind::embedded && m_modal))
         layoutWait(true);
-    if (auto c = cache())
+    if (auto c = storage())
         c->userPhotoList(user->id());
 }
 
@@ -198,7 +192,7 @@ void BVVPhotoAlbum::updatePhotos(bool clear)
     const auto asked = m_asked;
     for (const auto& p : asked) {
         eventSign(p->eventInfoName(), &BVVPhotoAlbum::onPhotoInfo);
-        if (auto c = cache())
+        if (auto c = storage())
             c->userPhotoInfo(p->id());
     }
 }
@@ -310,7 +304,7 @@ void BVVPhotoAlbum::onUpload(const Common::BVEventPtr& e)
         logErr("uploaded photo without a usable file name");
         return;
     }
-    if (auto c = cache())
+    if (auto c = storage())
         c->userPhotoAdd(photo);
     if (!m_user)
         return;

@@ -7,8 +7,8 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAward.h"
 #include "model/users/BVMUserAwardStat.h"
-#include "model/users/BVModelCache.h"
 #include "social/chat/BVContact.h"
+#include "social/presents/BVPresentParts.h"
 #include "social/presents/BVPresentRules.h"
 #include "social/presents/BVPresentViews.h"
 #include "social/views/BVVIconCache.h"
@@ -23,14 +23,6 @@ namespace BV::Social {
 using namespace Presents;
 using Models::BVMUserAward;
 using Models::BVMUserAwardPtr;
-
-namespace {
-std::shared_ptr<Models::BVStorage> cache()
-{
-    auto c = Models::BVModelCache::current();
-    return c ? std::dynamic_pointer_cast<Models::BVStorage>(c->storage()) : nullptr;
-}
-} // namespace
 
 // ---- List
 
@@ -66,7 +58,7 @@ void BVVUserAwardList::setUser(const Models::BVMUserPtr& user, Views::BVVSceneBa
     }
     if (!m_modal)
         layoutWait(m_scene, true);
-    if (auto c = cache())
+    if (auto c = storage())
         c->userAwardList(user->id());
 }
 
@@ -111,19 +103,12 @@ void BVVUserAwardList::reloadData()
 
 void BVVUserAwardList::reloadLater()
 {
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene || m_reloadPending)
+    if (m_reloadPending)
         return;
-    m_reloadPending = true;
-    std::weak_ptr<BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto* self = static_cast<BVVUserAwardList*>(*g);
-        self->m_reloadPending = false;
-        self->reloadData();
+    m_reloadPending = atFrameEnd(*this, token(), [](BVVObject& v) {
+        auto& self = static_cast<BVVUserAwardList&>(v);
+        self.m_reloadPending = false;
+        self.reloadData();
     });
 }
 
@@ -135,28 +120,15 @@ void BVVUserAwardList::onScreen()
 
 void BVVUserAwardList::align()
 {
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene)
-        return;
-    std::weak_ptr<BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
+    // The grid fits its grandparent (the scroll view over its viewport), even when too narrow.
+    atFrameEnd(*this, token(), [](BVVObject& v) {
+        auto& self = static_cast<BVVUserAwardList&>(v);
+        const auto width = gridWidth(self.AwardsPlace, 2);
+        if (!width)
             return;
-        auto* self = static_cast<BVVUserAwardList*>(*g);
-        auto place = self->AwardsPlace;
-        auto grid = place ? place->component<Platform::BVGridLayoutGroup>() : nullptr;
-        auto grand = place && place->parent() ? place->parent()->parent() : nullptr;
-        if (!grid || !grand)
-            return;
-        const float width = grand->localRect().width - grid->padding[0] - grid->padding[2];
-        if (width < 1.0f)
-            self->logMsg("!!");
-        float height = grid->cellSize.y;
-        if (auto proto = self->m_holderTemplate ? self->m_holderTemplate->prototype() : nullptr)
-            height = proto->transform().sizeDelta().y;
-        fitGrid(grid, width, height);
+        if (*width < 1.0f)
+            self.logMsg("!!");
+        fitCells(self.AwardsPlace, *width, self.m_holderTemplate);
     });
 }
 
@@ -194,8 +166,7 @@ void BVVUserAwardAchieves::reloadData()
     if (!isStarted())
         return;
     const auto n = static_cast<int64_t>(cellCount());
-    text(awardsTotalLabel, localizable("profile.total_total") + std::to_string(n) +
-                               localizable(BVPresentRules::awardPlural(n)));
+    text(awardsTotalLabel, totalText(*this, n, BVPresentRules::awardPlural(n)));
 }
 
 void BVVUserAwardAchieves::onAwardStat(const Common::BVEventPtr& e)
@@ -205,12 +176,7 @@ void BVVUserAwardAchieves::onAwardStat(const Common::BVEventPtr& e)
             nav->gotoScene("BVSError");
         return;
     }
-    for (auto& row : m_awardStatsCell)
-        if (row) {
-            row->setParent(nullptr);
-            row->destroy();
-        }
-    m_awardStatsCell.clear();
+    dropRows(m_awardStatsCell);
     if (!m_user)
         return;
     int32_t count = 0;
@@ -221,38 +187,26 @@ void BVVUserAwardAchieves::onAwardStat(const Common::BVEventPtr& e)
         if (stat->m_gameId >= 1 && isGameSupported && !isGameSupported(stat->m_gameId))
             continue;
         ++count;
-        auto tmpl = m_rowTemplates.empty() ? nullptr : m_rowTemplates[count % m_rowTemplates.size()];
-        auto row = tmpl ? tmpl->build() : nullptr;
-        if (row && awardStatsPlace) {
-            awardStatsPlace->addChild(row);
+        if (auto row = addRow(m_awardStatsCell, m_rowTemplates, count, awardStatsPlace))
             if (auto cell = row->component<BVVAchievesCell>()) {
                 cell->gameHandle = gameHandle;
                 cell->setStat(stat, count);
             }
-            m_awardStatsCell.push_back(row);
-        }
         total += stat->m_count;
     }
-    text(achievesTotalLabel, localizable("profile.total_total") + std::to_string(total) +
-                                 localizable(BVPresentRules::awardPlural(total)));
+    text(achievesTotalLabel, totalText(*this, total, BVPresentRules::awardPlural(total)));
     const bool mine = m_user->isMe();
     text(noAchieves, total != 0 ? std::string() : localizable(mine ? "awards.titleNoAwardsMy" : "awards.titleNoAwards"));
 }
 
 void BVVUserAwardAchieves::achievesTabPress()
 {
-    active(achievesTab, true);
-    active(achievesSelection, true);
-    active(awardsTab, false);
-    active(awardsSelection, false);
+    showTab({{achievesTab, achievesSelection}, {awardsTab, awardsSelection}}, 0);
 }
 
 void BVVUserAwardAchieves::awardsTabPress()
 {
-    active(achievesTab, false);
-    active(achievesSelection, false);
-    active(awardsTab, true);
-    active(awardsSelection, true);
+    showTab({{achievesTab, achievesSelection}, {awardsTab, awardsSelection}}, 1);
     onScreen();
 }
 
@@ -261,11 +215,7 @@ void BVVUserAwardAchieves::awardsTabPress()
 void BVVUserAwardCell::onAwake()
 {
     BVVScrollCell::onAwake();
-    if (!m_AwardIcon && m_iconTemplate && AwardIconPlace)
-        if (auto n = m_iconTemplate->build()) {
-            AwardIconPlace->addChild(n);
-            m_AwardIcon = n->component<BVVAwardIcon>();
-        }
+    iconUnder(m_AwardIcon, m_iconTemplate, AwardIconPlace);
 }
 
 void BVVUserAwardCell::setItem(Common::BVObjectPtr context)
@@ -340,21 +290,11 @@ void BVVUserAwardCell::onInfo(const Common::BVEventPtr& e)
 
 void BVVUserAwardCell::awardDelete()
 {
-    auto m = modals();
-    auto q = m ? m->modalShow<Views::BVVModalYesNo>(nullptr, false) : nullptr;
-    if (!q)
-        return;
-    q->setLabes(localizable("awards.modalDeleteTitle", "Delete gift"), localizable("awards.modalDeleteYes", "Yes"),
-                localizable("awards.modalDeleteNo", "No"), "");
-    std::weak_ptr<BVVObject*> guard = token();
-    q->onYesPressDelegate = [guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto* self = static_cast<BVVUserAwardCell*>(*g);
-        if (auto list = std::dynamic_pointer_cast<BVVUserAwardList>(self->m_list.lock()))
-            list->awardDelete(self->m_award);
-    };
+    askDelete(*this, token(), "awards", [](BVVObject& v) {
+        auto& self = static_cast<BVVUserAwardCell&>(v);
+        if (auto list = std::dynamic_pointer_cast<BVVUserAwardList>(self.m_list.lock()))
+            list->awardDelete(self.m_award);
+    });
 }
 
 // ---- Achievement kind
@@ -367,35 +307,9 @@ void BVVUserAchievementCell::setItem(Common::BVObjectPtr context)
 
 void BVVUserAchievementCell::setUserAward(const Models::BVMUserAwardStatElementPtr& element)
 {
-    for (auto& icon : m_AwardIcon)
-        if (icon && icon->node()) {
-            icon->node()->setParent(nullptr);
-            icon->node()->destroy();
-        }
-    m_AwardIcon.clear();
-    text(awardDateLabel, "");
-    if (awardDateLabel && awardDateLabel->node())
-        active(awardDateLabel->node()->parent(), false);
     m_award = element;
-    if (!element)
-        return;
-    const int32_t n = element->m_count;
-    if (BVPresentRules::countShown(n, m_capacity)) {
-        text(awardDateLabel, std::to_string(n));
-        if (awardDateLabel && awardDateLabel->node())
-            active(awardDateLabel->node()->parent(), true);
-    }
-    const int32_t drawn = BVPresentRules::iconsDrawn(n, m_capacity);
-    for (int32_t i = 0; i < drawn && m_iconTemplate && AwardIconPlace; ++i) {
-        auto icon = m_iconTemplate->build();
-        if (!icon)
-            break;
-        AwardIconPlace->addChild(icon);
-        auto view = icon->component<BVVAwardIcon>();
-        if (view && element->m_award)
-            view->awardDownloadfromHttp(element->m_award);
-        m_AwardIcon.push_back(view);
-    }
+    drawKind(m_AwardIcon, awardDateLabel, AwardIconPlace, m_iconTemplate, m_capacity, element,
+             &Models::BVMUserAwardStatElement::m_award, &BVVAwardIcon::awardDownloadfromHttp);
 }
 
 // ---- Achievement row
@@ -404,11 +318,7 @@ void BVVAchievesCell::setStat(const Models::BVMUserAwardStatPtr& stat, int32_t i
 {
     m_stat = stat;
     text(m_pos, std::to_string(index) + ".");
-    if (m_back) {
-        auto c = m_back->color();
-        c.a = index % 2 == 1 ? 0.1f : 0.0f;
-        m_back->setColor(c);
-    }
+    stripe(m_back, index);
     if (!stat)
         return;
     const int32_t game = stat->m_gameId;
@@ -426,53 +336,13 @@ void BVVAchievesCell::setStat(const Models::BVMUserAwardStatPtr& stat, int32_t i
         active(m_brisvane, true);
         text(m_name, localizable("games.brisvane"));
     }
-    clearChildren(m_achievements);
-    auto proto = m_cellTemplate ? m_cellTemplate->prototype() : nullptr;
-    auto kind = proto ? proto->component<BVVUserAchievementCell>() : nullptr;
-    const int32_t c = kind ? kind->m_capacity : 10, t = kind ? kind->m_textSize : 2;
-    std::vector<int32_t> counts;
-    for (const auto& e : stat->m_awards)
-        counts.push_back(e ? e->m_count : 0);
-    const size_t fit = BVPresentRules::kindsThatFit(counts, c, t, m_capacity);
-    for (size_t i = 0; i < fit && m_achievements; ++i) {
-        auto n = m_cellTemplate ? m_cellTemplate->build() : nullptr;
-        if (!n)
-            break;
-        m_achievements->addChild(n);
-        if (auto cell = n->component<BVVUserAchievementCell>())
-            cell->setItem(stat->m_awards[i]);
-    }
+    packKinds<BVVUserAchievementCell>(m_achievements, m_cellTemplate, stat->m_awards, m_capacity, 10);
 }
 
 void BVVAchievesCell::onRetire()
 {
     m_stat = nullptr;
     BVVObject::onRetire();
-}
-
-// ---- Question modal
-
-void BVVModalAward::setLabes(const std::string& title, const std::string& yes, const std::string& no,
-                             const std::string&)
-{
-    text(titleLabel, title);
-    text(yesButtonLabel, yes);
-    text(noButtonLabel, no);
-}
-
-void BVVModalAward::onYesPress()
-{
-    if (auto m = modalManager())
-        m->modalHide(std::string(ClassName));
-}
-
-void BVVModalAward::onNoPress()
-{
-    auto target = cell.lock();
-    if (auto m = modalManager())
-        m->modalHide(std::string(ClassName));
-    if (target)
-        target->awardDelete();
 }
 
 } // namespace BV::Social

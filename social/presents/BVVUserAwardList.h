@@ -8,7 +8,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVLayout.h"
-#include "ui/modals/BVVModal.h"
+#include "social/presents/BVPresentParts.h"
 #include "ui/view/BVVScrollCell.h"
 
 #include <memory>
@@ -134,19 +134,10 @@ public:
     std::function<std::string(int32_t gameId)> gameHandle;
 };
 
-class BVVModalAward : public Views::BVVModal {
+class BVVModalAward : public Presents::BVVCellQuestion<BVVUserAwardCell> {
 public:
     static constexpr const char* ClassName = "BVVModalAward";
-    BVVModalAward() : BVVModal(ClassName) {}
-
-    void setLabes(const std::string& title, const std::string& yes, const std::string& no, const std::string& descr);
-    void onYesPress();
-    void onNoPress();
-
-    std::shared_ptr<Platform::BVImageGraphic> frame;
-    std::shared_ptr<Platform::BVLabel> titleLabel, yesButtonLabel, noButtonLabel;
-    std::shared_ptr<Platform::BVButton> yesButton, noButton;
-    std::weak_ptr<BVVUserAwardCell> cell;
+    BVVModalAward() : BVVCellQuestion(ClassName, &BVVUserAwardCell::awardDelete) {}
 };
 
 } // namespace BV::Social

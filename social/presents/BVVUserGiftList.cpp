@@ -7,9 +7,9 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAwardStat.h"
 #include "model/users/BVMUserGift.h"
-#include "model/users/BVModelCache.h"
 #include "platform/scene/BVLayout.h"
 #include "social/chat/BVContact.h"
+#include "social/presents/BVPresentParts.h"
 #include "social/presents/BVPresentRules.h"
 #include "social/presents/BVPresentViews.h"
 #include "social/presents/BVVUserPresentList.h"
@@ -25,14 +25,6 @@ namespace BV::Social {
 using namespace Presents;
 using Models::BVMUserGift;
 using Models::BVMUserGiftPtr;
-
-namespace {
-std::shared_ptr<Models::BVStorage> cache()
-{
-    auto c = Models::BVModelCache::current();
-    return c ? std::dynamic_pointer_cast<Models::BVStorage>(c->storage()) : nullptr;
-}
-} // namespace
 
 // ---- List
 
@@ -59,18 +51,15 @@ size_t BVVUserGiftList::cellCount() const
 
 void BVVUserGiftList::fitCells()
 {
-    auto grid = GiftsPlace ? GiftsPlace->component<Platform::BVGridLayoutGroup>() : nullptr;
-    if (!grid)
+    // At once and to the place's own width; a width too narrow is logged and left alone.
+    const auto width = gridWidth(GiftsPlace, 0);
+    if (!width)
         return;
-    const float width = GiftsPlace->localRect().width - grid->padding[0] - grid->padding[2];
-    if (width < 1.0f) {
+    if (*width < 1.0f) {
         logMsg("!!");
         return;
     }
-    float height = grid->cellSize.y;
-    if (auto proto = m_holderTemplate ? m_holderTemplate->prototype() : nullptr)
-        height = proto->transform().sizeDelta().y;
-    fitGrid(grid, width, height);
+    Presents::fitCells(GiftsPlace, *width, m_holderTemplate);
 }
 
 void BVVUserGiftList::setUser(const Models::BVMUserPtr& user, Views::BVVSceneBase* scene)
@@ -88,7 +77,7 @@ void BVVUserGiftList::setUser(const Models::BVMUserPtr& user, Views::BVVSceneBas
         return;
     }
     layoutWait(m_scene, true);
-    if (auto c = cache())
+    if (auto c = storage())
         c->userGiftList(user->id());
 }
 
@@ -126,19 +115,12 @@ void BVVUserGiftList::reloadData()
 
 void BVVUserGiftList::reloadLater()
 {
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene || m_reloadPending)
+    if (m_reloadPending)
         return;
-    m_reloadPending = true;
-    std::weak_ptr<BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto* self = static_cast<BVVUserGiftList*>(*g);
-        self->m_reloadPending = false;
-        self->reloadData();
+    m_reloadPending = atFrameEnd(*this, token(), [](BVVObject& v) {
+        auto& self = static_cast<BVVUserGiftList&>(v);
+        self.m_reloadPending = false;
+        self.reloadData();
     });
 }
 
@@ -162,11 +144,7 @@ void BVVUserGiftList::onGiftBuyPress()
 void BVVUserGiftCell::onAwake()
 {
     BVVScrollCell::onAwake();
-    if (!m_GiftIcon && m_iconTemplate && GiftIconPlace)
-        if (auto n = m_iconTemplate->build()) {
-            GiftIconPlace->addChild(n);
-            m_GiftIcon = n->component<BVVGiftIcon>();
-        }
+    iconUnder(m_GiftIcon, m_iconTemplate, GiftIconPlace);
 }
 
 void BVVUserGiftCell::setItem(Common::BVObjectPtr context)
@@ -243,21 +221,11 @@ void BVVUserGiftCell::onInfo(const Common::BVEventPtr& e)
 
 void BVVUserGiftCell::giftDelete()
 {
-    auto m = modals();
-    auto q = m ? m->modalShow<Views::BVVModalYesNo>(nullptr, false) : nullptr;
-    if (!q)
-        return;
-    q->setLabes(localizable("gifts.modalDeleteTitle", "Delete gift"), localizable("gifts.modalDeleteYes", "Yes"),
-                localizable("gifts.modalDeleteNo", "No"), "");
-    std::weak_ptr<BVVObject*> guard = token();
-    q->onYesPressDelegate = [guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto* self = static_cast<BVVUserGiftCell*>(*g);
-        if (auto list = std::dynamic_pointer_cast<BVVUserGiftList>(self->m_list.lock()))
-            list->giftDelete(self->m_gift);
-    };
+    askDelete(*this, token(), "gifts", [](BVVObject& v) {
+        auto& self = static_cast<BVVUserGiftCell&>(v);
+        if (auto list = std::dynamic_pointer_cast<BVVUserGiftList>(self.m_list.lock()))
+            list->giftDelete(self.m_gift);
+    });
 }
 
 // ---- Gift kind
@@ -270,35 +238,9 @@ void BVVUserGiftStatCell::setItem(Common::BVObjectPtr context)
 
 void BVVUserGiftStatCell::setUserGift(const Models::BVMUserGiftStatElementPtr& element)
 {
-    for (auto& icon : m_giftIcon)
-        if (icon && icon->node()) {
-            icon->node()->setParent(nullptr);
-            icon->node()->destroy();
-        }
-    m_giftIcon.clear();
-    text(giftLabel, "");
-    if (giftLabel && giftLabel->node())
-        active(giftLabel->node()->parent(), false);
     m_gift = element;
-    if (!element)
-        return;
-    const int32_t n = element->m_count;
-    if (BVPresentRules::countShown(n, m_capacity)) {
-        text(giftLabel, std::to_string(n));
-        if (giftLabel && giftLabel->node())
-            active(giftLabel->node()->parent(), true);
-    }
-    const int32_t drawn = BVPresentRules::iconsDrawn(n, m_capacity);
-    for (int32_t i = 0; i < drawn && m_iconTemplate && GiftIconPlace; ++i) {
-        auto icon = m_iconTemplate->build();
-        if (!icon)
-            break;
-        GiftIconPlace->addChild(icon);
-        auto view = icon->component<BVVGiftIcon>();
-        if (view && element->m_gift)
-            view->presentDownloadfromHttp(element->m_gift);
-        m_giftIcon.push_back(view);
-    }
+    drawKind(m_giftIcon, giftLabel, GiftIconPlace, m_iconTemplate, m_capacity, element,
+             &Models::BVMUserGiftStatElement::m_gift, &BVVGiftIcon::presentDownloadfromHttp);
 }
 
 // ---- Giver row
@@ -307,61 +249,18 @@ void BVVGiftStatsCell::setStat(const Models::BVMUserGiftStatPtr& stat, int32_t i
 {
     m_stat = stat;
     text(m_pos, std::to_string(index) + ".");
-    if (m_back) {
-        auto c = m_back->color();
-        c.a = index % 2 == 1 ? 0.1f : 0.0f;
-        m_back->setColor(c);
-    }
+    stripe(m_back, index);
     if (!stat)
         return;
     if (m_user)
         m_user->setUser(stat->m_userFrom.lock(), false);
-    clearChildren(m_gifts);
-    auto proto = m_cellTemplate ? m_cellTemplate->prototype() : nullptr;
-    auto kind = proto ? proto->component<BVVUserGiftStatCell>() : nullptr;
-    const int32_t c = kind ? kind->m_capacity : 5, t = kind ? kind->m_textSize : 2;
-    std::vector<int32_t> counts;
-    for (const auto& e : stat->m_gifts)
-        counts.push_back(e ? e->m_count : 0);
-    const size_t fit = BVPresentRules::kindsThatFit(counts, c, t, m_capacity);
-    for (size_t i = 0; i < fit && m_gifts; ++i) {
-        auto n = m_cellTemplate ? m_cellTemplate->build() : nullptr;
-        if (!n)
-            break;
-        m_gifts->addChild(n);
-        if (auto cell = n->component<BVVUserGiftStatCell>())
-            cell->setItem(stat->m_gifts[i]);
-    }
+    packKinds<BVVUserGiftStatCell>(m_gifts, m_cellTemplate, stat->m_gifts, m_capacity, 5);
 }
 
 void BVVGiftStatsCell::onRetire()
 {
     m_stat = nullptr;
     BVVObject::onRetire();
-}
-
-// ---- Question modal
-
-void BVVModalGift::setLabes(const std::string& title, const std::string& yes, const std::string& no, const std::string&)
-{
-    text(titleLabel, title);
-    text(yesButtonLabel, yes);
-    text(noButtonLabel, no);
-}
-
-void BVVModalGift::onYesPress()
-{
-    if (auto m = modalManager())
-        m->modalHide(std::string(ClassName));
-}
-
-void BVVModalGift::onNoPress()
-{
-    auto target = cell.lock();
-    if (auto m = modalManager())
-        m->modalHide(std::string(ClassName));
-    if (target)
-        target->giftDelete();
 }
 
 } // namespace BV::Social

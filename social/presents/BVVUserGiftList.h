@@ -7,7 +7,7 @@
 #include "model/users/BVModelTypes.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
-#include "ui/modals/BVVModal.h"
+#include "social/presents/BVPresentParts.h"
 #include "ui/view/BVVScrollCell.h"
 
 #include <memory>
@@ -108,19 +108,10 @@ public:
 };
 
 // Its "No" asks the cell's own confirmation before anything is dropped, as the award modal does.
-class BVVModalGift : public Views::BVVModal {
+class BVVModalGift : public Presents::BVVCellQuestion<BVVUserGiftCell> {
 public:
     static constexpr const char* ClassName = "BVVModalGift";
-    BVVModalGift() : BVVModal(ClassName) {}
-
-    void setLabes(const std::string& title, const std::string& yes, const std::string& no, const std::string& descr);
-    void onYesPress();
-    void onNoPress();
-
-    std::shared_ptr<Platform::BVImageGraphic> frame;
-    std::shared_ptr<Platform::BVLabel> titleLabel, yesButtonLabel, noButtonLabel;
-    std::shared_ptr<Platform::BVButton> yesButton, noButton;
-    std::weak_ptr<BVVUserGiftCell> cell;
+    BVVModalGift() : BVVCellQuestion(ClassName, &BVVUserGiftCell::giftDelete) {}
 };
 
 } // namespace BV::Social

@@ -9,11 +9,11 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAwardStat.h"
 #include "model/users/BVMUserGift.h"
-#include "model/users/BVModelCache.h"
 #include "platform/scene/BVLayout.h"
 #include "session/BVSession.h"
 #include "session/BVSessionRequest.h"
 #include "social/chat/BVContact.h"
+#include "social/presents/BVPresentParts.h"
 #include "social/presents/BVPresentRules.h"
 #include "social/presents/BVPresentViews.h"
 #include "social/presents/BVVUserGiftList.h"
@@ -31,24 +31,12 @@ using Common::BVCommon;
 using Models::BVMGift;
 using Models::BVMGiftPtr;
 
-namespace {
-std::shared_ptr<Models::BVStorage> cache()
-{
-    auto c = Models::BVModelCache::current();
-    return c ? std::dynamic_pointer_cast<Models::BVStorage>(c->storage()) : nullptr;
-}
-} // namespace
-
 // ---- Present cell
 
 void BVVPresentCell::onAwake()
 {
     BVVScrollCell::onAwake();
-    if (!m_GiftIcon && m_iconTemplate && GiftIconPlace)
-        if (auto n = m_iconTemplate->build()) {
-            GiftIconPlace->addChild(n);
-            m_GiftIcon = n->component<BVVGiftIcon>();
-        }
+    iconUnder(m_GiftIcon, m_iconTemplate, GiftIconPlace);
     if (!m_gift)
         clear();
 }
@@ -94,7 +82,7 @@ void BVVPresentCell::getInfo()
     if (!m_gift)
         return;
     eventSign(m_gift->eventInfoName(), &BVVPresentCell::onDataUpdate);
-    if (auto c = cache())
+    if (auto c = storage())
         c->giftInfo(m_gift->id());
 }
 
@@ -177,11 +165,7 @@ void BVVUserPresentList::onAwake()
 {
     BVVObject::onAwake();
     m_giftsView.clear();
-    if (!m_GiftIcon && m_iconTemplate && GiftIconPlace)
-        if (auto n = m_iconTemplate->build()) {
-            GiftIconPlace->addChild(n);
-            m_GiftIcon = n->component<BVVGiftIcon>();
-        }
+    iconUnder(m_GiftIcon, m_iconTemplate, GiftIconPlace);
     interactable(buyButton, false);
     text(buyButtonLabel, localizable("gifts.buy", "Buy"));
     text(cancelButtonLabel, localizable("gifts.buy_cancel", "Cancel"));
@@ -235,7 +219,7 @@ void BVVUserPresentList::setUser(const Models::BVMUserPtr& user, Views::BVVScene
     }
     layoutWait(m_scene, true);
     subscribePresents();
-    if (auto c = cache(); c && m_sender)
+    if (auto c = storage(); c && m_sender)
         c->presentList(m_sender->id());
 }
 
@@ -333,7 +317,7 @@ void BVVUserPresentList::setGiftToBuy(const BVMGiftPtr& gift)
     eventSign(gift->eventInfoName(), &BVVUserPresentList::onDataUpdate);
     // Details that came before the choice are not announced again unless asked: the cache
     // answers at once while they are fresh.
-    if (auto c = cache())
+    if (auto c = storage())
         c->giftInfo(gift->id());
 }
 
@@ -448,11 +432,7 @@ void BVVUserGiftPresent::onAwake()
     BVVObject::onAwake();
     m_giftsView.clear();
     m_giftStatsCell.clear();
-    if (!m_GiftIcon && m_iconTemplate && GiftIconPlace)
-        if (auto n = m_iconTemplate->build()) {
-            GiftIconPlace->addChild(n);
-            m_GiftIcon = n->component<BVVGiftIcon>();
-        }
+    iconUnder(m_GiftIcon, m_iconTemplate, GiftIconPlace);
     interactable(buyButton, false);
     text(buyButtonLabel, localizable("gifts.buy2", "Buy"));
     text(cancelButtonLabel, localizable("gifts.buy_cancel", "Cancel"));
@@ -506,7 +486,7 @@ void BVVUserGiftPresent::setUser(const Models::BVMUserPtr& user, Views::BVVScene
         if (!m_modal)
             layoutWait(m_scene, true);
         subscribePresents();
-        if (auto c = cache(); c && m_sender)
+        if (auto c = storage(); c && m_sender)
             c->presentList(m_sender->id());
     }
     if (m_watched != user) {
@@ -520,7 +500,7 @@ void BVVUserGiftPresent::setUser(const Models::BVMUserPtr& user, Views::BVVScene
     }
     if (user->giftList())
         reloadGiftData();
-    else if (auto c = cache())
+    else if (auto c = storage())
         c->userGiftList(user->id());
     if (presentGroups && m_sender)
         for (const auto& g : BVPresentRules::lockedGroups(m_sender->status()))
@@ -591,19 +571,12 @@ void BVVUserGiftPresent::onCancelTouch2()
 
 void BVVUserGiftPresent::reloadGiftLater()
 {
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene || m_reloadPending)
+    if (m_reloadPending)
         return;
-    m_reloadPending = true;
-    std::weak_ptr<BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto* self = static_cast<BVVUserGiftPresent*>(*g);
-        self->m_reloadPending = false;
-        self->reloadGiftData();
+    m_reloadPending = atFrameEnd(*this, token(), [](BVVObject& v) {
+        auto& self = static_cast<BVVUserGiftPresent&>(v);
+        self.m_reloadPending = false;
+        self.reloadGiftData();
     });
 }
 
@@ -632,8 +605,7 @@ void BVVUserGiftPresent::reloadGiftData()
                                                : localizable(mine ? "gifts.titleNoPresentsMy" : "gifts.titleNoPresents"));
     // The gifts only: the grid's fixed first entry is no gift.
     const int64_t n = k;
-    const std::string total =
-        localizable("profile.total_total") + std::to_string(n) + localizable(BVPresentRules::giftPlural(n));
+    const std::string total = totalText(*this, n, BVPresentRules::giftPlural(n));
     text(presentsTotalLabel, total);
     text(presentsTotalLabel2, total);
     align();
@@ -663,12 +635,7 @@ void BVVUserGiftPresent::onGiftStat(const Common::BVEventPtr& e)
             nav->gotoScene("BVSError");
         return;
     }
-    for (auto& row : m_giftStatsCell)
-        if (row) {
-            row->setParent(nullptr);
-            row->destroy();
-        }
-    m_giftStatsCell.clear();
+    dropRows(m_giftStatsCell);
     if (!m_user)
         return;
     int32_t n = 0;
@@ -677,77 +644,42 @@ void BVVUserGiftPresent::onGiftStat(const Common::BVEventPtr& e)
         if (!stat)
             continue;
         ++n;
-        auto tmpl = m_statRowTemplates.empty() ? nullptr : m_statRowTemplates[n % m_statRowTemplates.size()];
-        auto row = tmpl ? tmpl->build() : nullptr;
-        if (row && giftStatsPlace) {
-            giftStatsPlace->addChild(row);
+        if (auto row = addRow(m_giftStatsCell, m_statRowTemplates, n, giftStatsPlace))
             if (auto c = row->component<BVVGiftStatsCell>())
                 c->setStat(stat, n);
-            m_giftStatsCell.push_back(row);
-        }
         sum += stat->m_count;
     }
-    text(giftsTotalLabel, localizable("profile.total_total") + std::to_string(sum) +
-                              localizable(BVPresentRules::giftPlural(sum)));
+    text(giftsTotalLabel, totalText(*this, sum, BVPresentRules::giftPlural(sum)));
     const bool mine = m_user->isMe();
     text(noGifts, sum > 0 ? std::string() : localizable(mine ? "gifts.titleNoPresentsMy" : "gifts.titleNoPresents"));
 }
 
 void BVVUserGiftPresent::align()
 {
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene)
-        return;
-    std::weak_ptr<BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
+    atFrameEnd(*this, token(), [](BVVObject& v) {
+        auto& self = static_cast<BVVUserGiftPresent&>(v);
+        const auto width = gridWidth(self.GiftsPlace, 1);
+        if (!width)
             return;
-        auto* self = static_cast<BVVUserGiftPresent*>(*g);
-        auto place = self->GiftsPlace;
-        auto grid = place ? place->component<Platform::BVGridLayoutGroup>() : nullptr;
-        if (!grid || !place->parent())
-            return;
-        const float width = place->parent()->localRect().width - grid->padding[0] - grid->padding[2];
-        if (width < 1.0f)
-            self->logMsg("!!");
-        float height = grid->cellSize.y;
-        if (auto proto = self->m_giftHolderTemplate ? self->m_giftHolderTemplate->prototype() : nullptr)
-            height = proto->transform().sizeDelta().y;
-        fitGrid(grid, width, height);
+        if (*width < 1.0f)
+            self.logMsg("!!");
+        fitCells(self.GiftsPlace, *width, self.m_giftHolderTemplate);
     });
 }
 
-void BVVUserGiftPresent::giftsTabPress()
+namespace {
+void showPage(BVVUserGiftPresent& v, size_t chosen)
 {
-    active(giftsTab, true);
-    active(giftsSelection, true);
-    active(gifts2Tab, false);
-    active(gifts2Selection, false);
-    active(presentsTab, false);
-    active(presentsSelection, false);
+    showTab({{v.giftsTab, v.giftsSelection}, {v.gifts2Tab, v.gifts2Selection}, {v.presentsTab, v.presentsSelection}},
+            chosen);
 }
+} // namespace
 
-void BVVUserGiftPresent::gifts2TabPress()
-{
-    active(giftsTab, false);
-    active(giftsSelection, false);
-    active(gifts2Tab, true);
-    active(gifts2Selection, true);
-    active(presentsTab, false);
-    active(presentsSelection, false);
-}
+void BVVUserGiftPresent::giftsTabPress() { showPage(*this, 0); }
 
-void BVVUserGiftPresent::presentsTabPress()
-{
-    active(giftsTab, false);
-    active(giftsSelection, false);
-    active(gifts2Tab, false);
-    active(gifts2Selection, false);
-    active(presentsTab, true);
-    active(presentsSelection, true);
-}
+void BVVUserGiftPresent::gifts2TabPress() { showPage(*this, 1); }
+
+void BVVUserGiftPresent::presentsTabPress() { showPage(*this, 2); }
 
 // ---- Contacts gift panel
 
@@ -775,7 +707,7 @@ void BVVContactsGiftPanel::setGiftUser(const Models::BVMUserPtr& contact)
     if (m_panelGifts.expired() || !m_sender)
         return;
     subscribePresents();
-    if (auto c = cache())
+    if (auto c = storage())
         c->presentList(m_sender->id());
     if (presentGroups)
         for (const auto& g : BVPresentRules::lockedGroups(m_sender->status()))

@@ -12,6 +12,7 @@
 #include "social/chat/views/BVSContacts.h"
 #include "social/chat/views/BVVContacts.h"
 #include "social/presents/BVVUserAwardList.h"
+#include "social/presents/BVVUserGiftList.h"
 #include "social/presents/BVVUserPresentList.h"
 #include "model/users/BVMUserAwardStat.h"
 #include "ui/view/BVVSelectable.h"
@@ -197,6 +198,53 @@ TEST(AchievementRow, ThirtyAwardsOfOneKindDrawTenIconsAndTheirCount)
         EXPECT_FALSE(second->awardDateLabel->node()->parent()->activeSelf());
         // Game 0 has no game icon: the stand-in shows.
         EXPECT_TRUE(row->m_brisvane->activeSelf());
+    });
+}
+
+// A giver's row of the gift statistics packs its kinds as the achievement row does, with the
+// gift kind's own capacity (5): a kind of 7 draws 5 icons and its count; rows are striped.
+TEST(GiftStatsRow, ASevenGiftKindDrawsFiveIconsAndItsCountAndTheRowIsStriped)
+{
+    BVPresentsClient c;
+    ASSERT_TRUE(c.signIn());
+    c.client.with([&] {
+        // The row's template, as the gift tab of a profile holds it.
+        auto tab = Platform::BVTemplateLibrary::current().get("UserGiftPresent");
+        ASSERT_TRUE(tab);
+        auto present = tab->prototype()->component<BVVUserGiftPresent>();
+        ASSERT_TRUE(present && !present->m_statRowTemplates.empty());
+        auto n = present->m_statRowTemplates[0]->build();
+        c.top()->node()->addChild(n);
+        auto row = n->component<BVVGiftStatsCell>();
+        ASSERT_TRUE(row && row->m_back);
+        auto me = Models::BVMUser::bvMe();
+        auto stat = Models::BVMUserGiftStat::bvGift(me, 501);
+        for (auto [id, count] : {std::pair{11, 7}, std::pair{12, 2}, std::pair{13, 30}, std::pair{14, 10}}) {
+            auto e = Models::BVMUserGiftStatElement::bvGift(id, me);
+            e->m_count = count;
+            stat->m_gifts.push_back(e);
+        }
+        row->setStat(stat, 2);
+        EXPECT_EQ(row->m_pos->text(), "2.");
+        EXPECT_EQ(row->m_back->color().a, 0.0f) << "even rows are clear";
+        // 8 + 3 + 8 slots fit in 24; the fourth kind (8 more) would pass them and is left out.
+        ASSERT_EQ(row->m_gifts->children().size(), 3u);
+        struct Want {
+            size_t icons;
+            const char* count;
+            bool shown;
+        };
+        const Want want[] = {{5, "7", true}, {2, "", false}, {5, "30", true}};
+        for (size_t i = 0; i < 3; ++i) {
+            auto kind = row->m_gifts->children()[i]->component<BVVUserGiftStatCell>();
+            ASSERT_TRUE(kind) << i;
+            EXPECT_EQ(kind->m_giftIcon.size(), want[i].icons) << i;
+            EXPECT_EQ(kind->giftLabel->text(), want[i].count) << i;
+            EXPECT_EQ(kind->giftLabel->node()->parent()->activeSelf(), want[i].shown) << i;
+        }
+        row->setStat(stat, 3);
+        EXPECT_FLOAT_EQ(row->m_back->color().a, 0.1f) << "odd rows are faintly shown";
+        EXPECT_EQ(row->m_gifts->children().size(), 3u) << "the kinds are made again, not added to";
     });
 }
 

@@ -42,41 +42,7 @@ std::string chatQuote(const std::string& nick, const std::string& text)
 
 void BVVChatMessage::setMessage(const BVChatMessagePtr& message)
 {
-    m_message = message;
-    if (!message)
-        return;
-    if (m_uiUser)
-        m_uiUser->setUser(message->m_sender, false);
-    if (m_text)
-        m_text->setText(message->m_text);
-    if (m_smileText) {
-        // The service's own senders (ids up to 9) may carry markup; people's texts are text.
-        m_smileText->setMarkup(message->m_sender && message->m_sender->id() <= 9);
-        m_smileText->setText(message->m_text);
-    }
-    if (m_time) {
-        std::string t = Common::BVCommon::timeFromMilliseconds(message->m_tick);
-        size_t sp = t.find_last_of(' ');
-        m_time->setText(sp == std::string::npos ? t : t.substr(sp + 1));
-    }
-}
-
-void BVVChatMessage::shortPress()
-{
-    if (onUserButtonShortPressDelegate && m_message)
-        onUserButtonShortPressDelegate(m_message->m_sender);
-}
-
-void BVVChatMessage::shortPress1()
-{
-    if (onUserButtonShortPress1Delegate && m_message)
-        onUserButtonShortPress1Delegate(m_message);
-}
-
-void BVVChatMessage::longPress()
-{
-    if (onUserButtonLongPressDelegate && m_message)
-        onUserButtonLongPressDelegate(m_message->m_sender);
+    show(message, [&message] { return Common::BVCommon::timeFromMilliseconds(message->m_tick); });
 }
 
 // ---- Member cell and holder
@@ -140,19 +106,7 @@ void BVVChatUserCellHolder::DestroyAnimated()
 
 void BVVChat::onAwake()
 {
-    if (m_input) {
-        std::weak_ptr<Platform::BVNode> w = node();
-        m_input->onValueChanged.add([w](const std::string& text) {
-            if (auto n = w.lock())
-                if (auto c = n->component<BVVChat>())
-                    c->validateInput(text);
-        });
-        m_input->onEndEdit.add([w](const std::string& text) {
-            if (auto n = w.lock())
-                if (auto c = n->component<BVVChat>())
-                    c->onTextEditEnd(text);
-        });
-    }
+    wireInput<BVVChat>(m_input, node());
     if (m_inputPlaceholder)
         m_inputPlaceholder->setText(localizable("chat.chat_place", "Type your message here"));
     if (m_caption)
@@ -162,29 +116,10 @@ void BVVChat::onAwake()
     panelTexts();
 }
 
-void BVVChat::panelTexts()
-{
-    if (!m_panelSmiles)
-        return;
-    if (auto t = m_panelSmiles->find("Title"))
-        if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-            l->setText(localizable("smile.title"));
-    for (const char* name : {"Text - Info", "Text - Sign"})
-        if (auto t = m_panelSmiles->find(name))
-            if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-                l->setText("");
-}
-
 void BVVChat::onStart()
 {
     if (m_needUpdate)
         chatUpdate();
-    closePanelSmiles();
-}
-
-void BVVChat::sceneDisable()
-{
-    BVVObject::sceneDisable();
     closePanelSmiles();
 }
 
@@ -297,13 +232,8 @@ void BVVChat::chatUpdate()
 
 void BVVChat::waitsHide()
 {
-    if (m_chatGame)
-        return;
-    if (auto manager = Views::BVVModalManager::manager())
-        manager->modalWaitHide();
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        if (auto* top = nav->LastSceneInStack(); top && top->layout())
-            top->layout()->waitHide();
+    if (!m_chatGame)
+        hideWaits();
 }
 
 void BVVChat::onChatEvent(const Common::BVEventPtr& e)
@@ -345,19 +275,12 @@ std::shared_ptr<BVVChatUserCellHolder> BVVChat::chatCommonUserCell(const BVMUser
 {
     if (!m_holderTemplate || !m_usersPlace)
         return nullptr;
-    auto n = m_holderTemplate->build();
-    auto holder = n ? n->component<BVVChatUserCellHolder>() : nullptr;
+    auto holder = makeHolder<BVVChatUserCellHolder>(m_holderTemplate, m_usersPlace, m_commonUserCell);
     if (!holder)
         return nullptr;
-    m_usersPlace->addChild(n);
-    holder->Prefab = m_commonUserCell;
     holder->m_gameId = m_gameId;
-    std::weak_ptr<Platform::BVNode> w = node();
-    auto longPress = [w](const BVMUserPtr& u) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVChat>())
-                c->onUserLongPress(u);
-    };
+    // A member's cell opens its profile on either press.
+    std::function<void(const BVMUserPtr&)> longPress = toView<BVVChat>(node(), &BVVChat::onUserLongPress);
     holder->onShortCellTouch = longPress;
     holder->onLongCellTouch = longPress;
     holder->setItem(user);
@@ -401,23 +324,9 @@ void BVVChat::addUsers()
             addUser(u);
 }
 
-void BVVChat::delUser(const BVMUserPtr& user)
-{
-    auto it = m_users.find(user);
-    if (it == m_users.end())
-        return;
-    if (it->second)
-        it->second->DestroyAnimated();
-    m_users.erase(it);
-}
+void BVVChat::delUser(const BVMUserPtr& user) { dropMember(m_users, user); }
 
-void BVVChat::clearUsers()
-{
-    for (auto& [u, h] : m_users)
-        if (h)
-            h->DestroyAnimated();
-    m_users.clear();
-}
+void BVVChat::clearUsers() { dropMembers(m_users); }
 
 // ---- Messages
 
@@ -445,11 +354,9 @@ bool BVVChat::addMessage(const BVChatMessagePtr& message)
         logWrn("addMessage: a message without sender is not shown");
         return false;
     }
-    for (const auto& [m, v] : m_messages)
-        if (m == message)
-            return false;
-    if (m_messages.size() >= kLines)
-        delMessage(m_messages.front().first, m_messages.front().second);
+    if (hasLine(m_messages, message))
+        return false;
+    makeRoom(m_messages, kLines);
     auto view = message->m_sender == BVMUser::bvMe() ? chatCommonMyMessageToAllCell(message)
                                                       : chatCommonUserMessageToAllCell(message);
     m_messages.emplace_back(message, view);
@@ -469,30 +376,12 @@ std::shared_ptr<BVVChatMessage> BVVChat::chatCommonMyMessageToAllCell(const BVCh
 std::shared_ptr<BVVChatMessage> BVVChat::m_instantiateMessage(const Platform::BVTemplatePtr& tmpl,
                                                               const BVChatMessagePtr& message)
 {
-    if (!tmpl || !m_historyPlace)
-        return nullptr;
-    auto n = tmpl->build();
-    auto view = n ? n->component<BVVChatMessage>() : nullptr;
+    auto view = makeLine<BVVChatMessage>(tmpl, m_historyPlace, message);
     if (!view)
         return nullptr;
-    m_historyPlace->addChild(n);
-    view->setMessage(message);
-    std::weak_ptr<Platform::BVNode> w = node();
-    view->setUserButtonShortPressDelegate([w](const BVMUserPtr& u) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVChat>())
-                c->onUserShortPress(u);
-    });
-    view->setUserButtonShortPress1Delegate([w](const BVChatMessagePtr& m) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVChat>())
-                c->onUserShortPress1(m);
-    });
-    view->setUserButtonLongPressDelegate([w](const BVMUserPtr& u) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVChat>())
-                c->onUserLongPress(u);
-    });
+    view->setUserButtonShortPressDelegate(toView<BVVChat>(node(), &BVVChat::onUserShortPress));
+    view->setUserButtonShortPress1Delegate(toView<BVVChat>(node(), &BVVChat::onUserShortPress1));
+    view->setUserButtonLongPressDelegate(toView<BVVChat>(node(), &BVVChat::onUserLongPress));
     if (m_historyScroll)
         m_historyScroll->setVerticalNormalizedPosition(1.0f);
     if (isActiveAndEnabled())
@@ -504,45 +393,15 @@ void BVVChat::scrollToBottom()
 {
     // A newer request replaces the pending one: the history scrolls once a frame at most.
     ++m_scrollToken;
-    if (m_scrollPending)
-        return;
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene)
-        return;
-    m_scrollPending = true;
-    std::weak_ptr<Views::BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto& self = static_cast<BVVChat&>(**g);
-        self.m_scrollPending = false;
-        ++self.m_scrolls;
-        if (self.m_historyScroll)
-            self.m_historyScroll->setVerticalNormalizedPosition(0.0f);
-    });
+    scrollHistoryDown([](BVVTalkView& v) { ++static_cast<BVVChat&>(v).m_scrolls; });
 }
 
 void BVVChat::delMessage(const BVChatMessagePtr& message, const std::shared_ptr<BVVChatMessage>& view)
 {
-    if (view) {
-        view->retire(true);
-        if (auto n = view->node())
-            n->destroy();
-    }
-    auto it = std::find_if(m_messages.begin(), m_messages.end(), [&](const auto& p) { return p.first == message; });
-    if (it != m_messages.end())
-        m_messages.erase(it);
+    dropLine(m_messages, message, view);
 }
 
-void BVVChat::clearMessages()
-{
-    auto all = m_messages;
-    for (auto& [m, v] : all)
-        delMessage(m, v);
-    m_messages.clear();
-}
+void BVVChat::clearMessages() { dropLines(m_messages); }
 
 // ---- Input
 
@@ -564,57 +423,23 @@ void BVVChat::onTextEditEnd()
     if (!m_input || m_input->text().empty())
         return;
     send(m_input->text());
-    m_filtering = true;
-    m_input->setText("");
-    m_filtering = false;
+    setInput("");
 }
 
 void BVVChat::validateInput(const std::string& text)
 {
     if (m_filtering || !m_input || text.find('\n') == std::string::npos)
         return;
-    std::string kept;
-    for (char c : text)
-        if (c != '\n')
-            kept += c;
-    m_filtering = true;
-    m_input->setText(kept);
-    m_filtering = false;
+    const std::string kept = withoutLineFeeds(text);
+    setInput(kept);
     if (!kept.empty())
         onTextEditEnd();
-}
-
-void BVVChat::onTextClear()
-{
-    if (!m_input)
-        return;
-    m_filtering = true;
-    m_input->setText("");
-    m_filtering = false;
 }
 
 void BVVChat::onTextAddSmile(const std::string& code)
 {
     if (m_input)
         m_input->setText(m_input->text() + " " + code + " ");
-}
-
-void BVVChat::switchPanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(!m_panelSmiles->activeSelf());
-}
-
-void BVVChat::openPanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(true);
-}
-
-void BVVChat::closePanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(false);
 }
 
 void BVVChat::onUserShortPress(const BVMUserPtr& user)
@@ -628,9 +453,7 @@ void BVVChat::onUserShortPress1(const BVChatMessagePtr& message)
     if (!m_input || !message)
         return;
     // The quotation ends in a line feed, which is kept here: it is not typed.
-    m_filtering = true;
-    m_input->setText(m_input->text() + chatQuote(chatNick(message->m_sender), message->m_text));
-    m_filtering = false;
+    setInput(m_input->text() + chatQuote(chatNick(message->m_sender), message->m_text));
 }
 
 void BVVChat::onUserLongPress(const BVMUserPtr& user)
@@ -642,12 +465,6 @@ void BVVChat::onUserLongPress(const BVMUserPtr& user)
                 screen = badge->m_userInfoScreen;
     if (auto* nav = Views::BVNavigatorBase::navigator())
         nav->gotoScene(screen, user);
-}
-
-void BVVChat::onUserFindPress()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserFind");
 }
 
 } // namespace BV::Social

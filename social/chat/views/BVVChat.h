@@ -14,6 +14,8 @@
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/chat/BVChat.h"
+#include "social/chat/views/BVVChatLines.h"
+#include "social/chat/views/BVVTalkView.h"
 #include "social/views/BVVUserCell.h"
 #include "ui/view/BVVObject.h"
 #include "ui/view/BVVScrollCell.h"
@@ -31,31 +33,11 @@ namespace BV::Social {
 class BVVSmileText;
 class BVVUser;
 
-class BVVChatMessage : public Views::BVVObject {
+class BVVChatMessage : public BVVMessageLine<BVChatMessage> {
 public:
-    using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;
-    using MessageDelegate = std::function<void(const BVChatMessagePtr&)>;
-    BVVChatMessage() : BVVObject("BVVChatMessage") {}
+    BVVChatMessage() : BVVMessageLine("BVVChatMessage") {}
 
     void setMessage(const BVChatMessagePtr& message);
-    const BVChatMessagePtr& message() const { return m_message; }
-    void shortPress();
-    void shortPress1();
-    void longPress();
-    void setUserButtonShortPressDelegate(UserDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
-    void setUserButtonShortPress1Delegate(MessageDelegate d) { onUserButtonShortPress1Delegate = std::move(d); }
-    void setUserButtonLongPressDelegate(UserDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
-
-    std::shared_ptr<Platform::BVLabel> m_text;
-    std::shared_ptr<BVVSmileText> m_smileText;
-    std::shared_ptr<Platform::BVLabel> m_time;
-    std::shared_ptr<BVVUser> m_uiUser;
-    UserDelegate onUserButtonShortPressDelegate;
-    MessageDelegate onUserButtonShortPress1Delegate;
-    UserDelegate onUserButtonLongPressDelegate;
-
-private:
-    BVChatMessagePtr m_message;
 };
 
 class BVVChatUserCell : public BVVUserCell {
@@ -83,17 +65,15 @@ public:
     std::shared_ptr<BVVChatUserCell> m_cellChat;
 };
 
-class BVVChat : public Views::BVVObject {
+class BVVChat : public BVVTalkView {
 public:
     static constexpr size_t kLines = 30;
     static constexpr size_t kHistoryLook = 100;
-    BVVChat() : BVVObject("BVVChat") {}
+    BVVChat() : BVVTalkView("BVVChat") {}
 
     void onAwake() override;
     void onStart() override;
     void onRetire() override;
-    // Disabled, the smile panel closes.
-    void sceneDisable() override;
 
     // ---- Room binding
     void chatOpen(const std::string& name, const std::string& password);
@@ -122,33 +102,20 @@ public:
     void onTextEditEnd();
     // The input's filter: a line feed is never kept, it sends.
     void validateInput(const std::string& text);
-    void onTextClear();
     void onTextAddSmile(const std::string& code);
-    void switchPanelSmiles();
-    void openPanelSmiles();
-    void closePanelSmiles();
     void onUserShortPress(const Models::BVMUserPtr& user);
     void onUserShortPress1(const BVChatMessagePtr& message);
     void onUserLongPress(const Models::BVMUserPtr& user);
-    void onUserFindPress();
 
     void onChatEvent(const Common::BVEventPtr& e);
 
     // ---- Editor data
-    std::shared_ptr<Platform::BVScrollView> m_historyScroll;
-    Platform::BVNodePtr m_historyPlace, m_historyTable;
-    std::shared_ptr<Platform::BVScrollView> m_usersScroll;
-    Platform::BVNodePtr m_usersPlace, m_usersGrid;
-    std::shared_ptr<Platform::BVInputField> m_input;
-    std::shared_ptr<Platform::BVLabel> m_inputPlaceholder, m_caption, m_captionHistory;
-    Platform::BVNodePtr m_panelSmiles;
-    Platform::BVTemplatePtr m_holderTemplate, m_commonUserCell, m_chatUserMessageToAllCell, m_chatMyMessageToAllCell;
+    Platform::BVTemplatePtr m_chatUserMessageToAllCell, m_chatMyMessageToAllCell;
     int32_t m_gameId = 0;
 
     bool m_chatGame = false;
     BVChatPtr m_chat;
     std::string m_chatName;
-    bool m_needUpdate = false;
     std::map<Models::BVMUserPtr, std::shared_ptr<BVVChatUserCellHolder>> m_users;
     std::deque<std::pair<BVChatMessagePtr, std::shared_ptr<BVVChatMessage>>> m_messages;
     // Frames in which the history scrolled to its bottom (at most one scroll a frame).
@@ -158,12 +125,9 @@ private:
     void send(const std::string& text);
     void waitsHide();
     void scrollToBottom();
-    void panelTexts();
 
-    bool m_scrollPending = false;
     int64_t m_scrollToken = 0;
     int32_t m_scrolls = 0;
-    bool m_filtering = false;
 };
 
 // The quotation a short press on a line adds to an input (shared with the contacts view).

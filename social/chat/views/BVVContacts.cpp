@@ -77,44 +77,15 @@ std::shared_ptr<IBVVContactsGiftPanel> IBVVContactsGiftPanel::make()
 
 void BVVContactsMessage::setMessage(const BVContactMessagePtr& message)
 {
-    m_message = message;
-    if (!message)
+    // A line from the history carries its date; a new one only its tick.
+    if (!show(message, [&message] {
+            return message->m_date.empty() ? Common::BVCommon::timeFromMilliseconds(message->m_tick) : message->m_date;
+        }))
         return;
-    if (m_uiUser)
-        m_uiUser->setUser(message->m_sender, false);
-    if (m_text)
-        m_text->setText(message->m_text);
-    if (m_smileText) {
-        m_smileText->setMarkup(message->m_sender && message->m_sender->id() <= 9);
-        m_smileText->setText(message->m_text);
-    }
-    if (m_time) {
-        std::string t = message->m_date.empty() ? Common::BVCommon::timeFromMilliseconds(message->m_tick) : message->m_date;
-        size_t sp = t.find_last_of(' ');
-        m_time->setText(sp == std::string::npos ? t : t.substr(sp + 1));
-    }
     if (m_gift && message->m_gift)
         m_gift(message->m_gift);
     if (m_award && message->m_award)
         m_award(message->m_award);
-}
-
-void BVVContactsMessage::shortPress()
-{
-    if (onUserButtonShortPressDelegate && m_message)
-        onUserButtonShortPressDelegate(m_message->m_sender);
-}
-
-void BVVContactsMessage::shortPress1()
-{
-    if (onUserButtonShortPress1Delegate && m_message)
-        onUserButtonShortPress1Delegate(m_message);
-}
-
-void BVVContactsMessage::longPress()
-{
-    if (onUserButtonLongPressDelegate && m_message)
-        onUserButtonLongPressDelegate(m_message->m_sender);
 }
 
 // ---- Holder
@@ -146,19 +117,7 @@ void BVVContactsUserCellHolder::onSetItem(Common::BVObjectPtr context)
 
 void BVVContacts::onAwake()
 {
-    if (m_input) {
-        std::weak_ptr<Platform::BVNode> w = node();
-        m_input->onValueChanged.add([w](const std::string& text) {
-            if (auto n = w.lock())
-                if (auto c = n->component<BVVContacts>())
-                    c->validateInput(text);
-        });
-        m_input->onEndEdit.add([w](const std::string& text) {
-            if (auto n = w.lock())
-                if (auto c = n->component<BVVContacts>())
-                    c->onTextEditEnd(text);
-        });
-    }
+    wireInput<BVVContacts>(m_input, node());
     interactable();
     if (m_caption)
         m_caption->setText(localizable("chat.contacts_caption", "Contacts"));
@@ -187,12 +146,6 @@ void BVVContacts::onStart()
         m_giftPanel->start(*this);
 }
 
-void BVVContacts::sceneDisable()
-{
-    BVVObject::sceneDisable();
-    closePanelSmiles();
-}
-
 void BVVContacts::onRetire()
 {
     contactClose();
@@ -204,19 +157,6 @@ void BVVContacts::setGiftUser()
 {
     if (m_giftPanel)
         m_giftPanel->setGiftUser(*this);
-}
-
-void BVVContacts::panelTexts()
-{
-    if (!m_panelSmiles)
-        return;
-    if (auto t = m_panelSmiles->find("Title"))
-        if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-            l->setText(localizable("smile.title"));
-    for (const char* name : {"Text - Info", "Text - Sign"})
-        if (auto t = m_panelSmiles->find(name))
-            if (auto l = t->componentInChildren<Platform::BVLabel>(true))
-                l->setText("");
 }
 
 void BVVContacts::interactable()
@@ -311,12 +251,8 @@ void BVVContacts::contactUpdate(bool force)
         manager->modalWaitShow();
         shown = true;
     }
-    if (!m_contact->info() && shown && manager) {
-        manager->modalWaitHide();
-        if (auto* nav = Views::BVNavigatorBase::navigator())
-            if (auto* top = nav->LastSceneInStack(); top && top->layout())
-                top->layout()->waitHide();
-    }
+    if (!m_contact->info() && shown && manager)
+        hideWaits();
 }
 
 void BVVContacts::userCurrent(const BVMUserPtr& user)
@@ -408,23 +344,11 @@ std::shared_ptr<BVVContactsUserCellHolder> BVVContacts::contactUserCell(const BV
 {
     if (!m_holderTemplate || !m_usersPlace)
         return nullptr;
-    auto n = m_holderTemplate->build();
-    auto holder = n ? n->component<BVVContactsUserCellHolder>() : nullptr;
+    auto holder = makeHolder<BVVContactsUserCellHolder>(m_holderTemplate, m_usersPlace, m_commonUserCell);
     if (!holder)
         return nullptr;
-    m_usersPlace->addChild(n);
-    holder->Prefab = m_commonUserCell;
-    std::weak_ptr<Platform::BVNode> w = node();
-    holder->onShortCellTouch = [w](const BVMUserPtr& u) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVContacts>())
-                c->onUserShortPress(u);
-    };
-    holder->onLongCellTouch = [w](const BVMUserPtr& u) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVContacts>())
-                c->onUserLongPress(u);
-    };
+    holder->onShortCellTouch = toView<BVVContacts>(node(), &BVVContacts::onUserShortPress);
+    holder->onLongCellTouch = toView<BVVContacts>(node(), &BVVContacts::onUserLongPress);
     holder->setItem(user);
     return holder;
 }
@@ -454,23 +378,9 @@ std::shared_ptr<BVVContactsUserCellHolder> BVVContacts::addUser(const BVMUserPtr
     return holder;
 }
 
-void BVVContacts::delUser(const BVMUserPtr& user)
-{
-    auto it = m_users.find(user);
-    if (it == m_users.end())
-        return;
-    if (it->second)
-        it->second->DestroyAnimated();
-    m_users.erase(it);
-}
+void BVVContacts::delUser(const BVMUserPtr& user) { dropMember(m_users, user); }
 
-void BVVContacts::clearUsers()
-{
-    for (auto& [u, h] : m_users)
-        if (h)
-            h->DestroyAnimated();
-    m_users.clear();
-}
+void BVVContacts::clearUsers() { dropMembers(m_users); }
 
 void BVVContacts::toTop(const BVMUserPtr& user)
 {
@@ -515,11 +425,9 @@ bool BVVContacts::addMessage(const BVContactMessagePtr& message)
     const bool fromIt = message->m_sender->id() == id;
     if (!fromIt && !(message->m_receiver && message->m_receiver->id() == id))
         return false;
-    for (const auto& [m, v] : m_messages)
-        if (m == message)
-            return false;
-    if (m_messages.size() >= kLines)
-        delMessage(m_messages.front().first, m_messages.front().second);
+    if (hasLine(m_messages, message))
+        return false;
+    makeRoom(m_messages, kLines);
     if (m_contact)
         m_contact->receive(message->m_sender);
     const bool mine = message->m_sender == BVMUser::bvMe() || (m_contact && m_contact->m_user == message->m_sender);
@@ -550,20 +458,10 @@ bool BVVContacts::addMessage(const BVContactMessagePtr& message)
 std::shared_ptr<BVVContactsMessage> BVVContacts::m_instantiateMessage(const Platform::BVTemplatePtr& tmpl,
                                                                       const BVContactMessagePtr& message)
 {
-    if (!tmpl || !m_historyPlace)
-        return nullptr;
-    auto n = tmpl->build();
-    auto view = n ? n->component<BVVContactsMessage>() : nullptr;
+    auto view = makeLine<BVVContactsMessage>(tmpl, m_historyPlace, message);
     if (!view)
         return nullptr;
-    m_historyPlace->addChild(n);
-    view->setMessage(message);
-    std::weak_ptr<Platform::BVNode> w = node();
-    view->setUserButtonShortPress1Delegate([w](const BVContactMessagePtr& m) {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVContacts>())
-                c->onUserShortPress1(m);
-    });
+    view->setUserButtonShortPress1Delegate(toView<BVVContacts>(node(), &BVVContacts::onUserShortPress1));
     if (isActiveAndEnabled())
         scrollToBottom();
     return view;
@@ -571,44 +469,15 @@ std::shared_ptr<BVVContactsMessage> BVVContacts::m_instantiateMessage(const Plat
 
 void BVVContacts::scrollToBottom()
 {
-    if (m_scrollPending)
-        return;
-    auto n = node();
-    auto* scene = n ? n->scene() : nullptr;
-    if (!scene)
-        return;
-    m_scrollPending = true;
-    std::weak_ptr<Views::BVVObject*> guard = token();
-    scene->atEndOfFrame([guard] {
-        auto g = guard.lock();
-        if (!g || !*g)
-            return;
-        auto& self = static_cast<BVVContacts&>(**g);
-        self.m_scrollPending = false;
-        if (self.m_historyScroll)
-            self.m_historyScroll->setVerticalNormalizedPosition(0.0f);
-    });
+    scrollHistoryDown();
 }
 
 void BVVContacts::delMessage(const BVContactMessagePtr& message, const std::shared_ptr<BVVContactsMessage>& view)
 {
-    if (view) {
-        view->retire(true);
-        if (auto n = view->node())
-            n->destroy();
-    }
-    auto it = std::find_if(m_messages.begin(), m_messages.end(), [&](const auto& p) { return p.first == message; });
-    if (it != m_messages.end())
-        m_messages.erase(it);
+    dropLine(m_messages, message, view);
 }
 
-void BVVContacts::clearMessages()
-{
-    auto all = m_messages;
-    for (auto& [m, v] : all)
-        delMessage(m, v);
-    m_messages.clear();
-}
+void BVVContacts::clearMessages() { dropLines(m_messages); }
 
 // ---- Module events
 
@@ -647,15 +516,6 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
     auto m = e ? e->dataAs<BVContactMessage>() : nullptr;
     if (!m)
         return;
-    auto hideWaits = [this] {
-        if (m_contactGame)
-            return;
-        if (auto manager = Views::BVVModalManager::manager())
-            manager->modalWaitHide();
-        if (auto* nav = Views::BVNavigatorBase::navigator())
-            if (auto* top = nav->LastSceneInStack(); top && top->layout())
-                top->layout()->waitHide();
-    };
     const auto& sender = m->m_sender;
     auto me = m_contact ? m_contact->m_user : nullptr;
     const bool own = sender && (sender == BVMUser::bvMe() || sender == me);
@@ -665,7 +525,8 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
         clearMessages();
         break;
     case BVContactMessage::typeInfo:
-        hideWaits();
+        if (!m_contactGame)
+            hideWaits();
         addUsers();
         break;
     case BVContactMessage::typeOnline: addUsers(); break;
@@ -737,15 +598,6 @@ void BVVContacts::onContactEvent(const Common::BVEventPtr& e)
 
 // ---- Input
 
-void BVVContacts::setInput(const std::string& text)
-{
-    if (!m_input)
-        return;
-    m_filtering = true;
-    m_input->setText(text);
-    m_filtering = false;
-}
-
 void BVVContacts::onTextEditEnd(const std::string&)
 {
     onTextEditEnd();
@@ -773,39 +625,16 @@ void BVVContacts::validateInput(const std::string& text)
     }
     if (text.find('\n') == std::string::npos)
         return;
-    std::string kept;
-    for (char c : text)
-        if (c != '\n')
-            kept += c;
+    const std::string kept = withoutLineFeeds(text);
     setInput(kept);
     if (!kept.empty())
         onTextEditEnd();
 }
 
-void BVVContacts::onTextClear() { setInput(""); }
-
 void BVVContacts::onTextAddSmile(const std::string& code)
 {
     if (m_input && m_userCurrent)
         setInput(m_input->text() + " " + code + " ");
-}
-
-void BVVContacts::switchPanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(!m_panelSmiles->activeSelf());
-}
-
-void BVVContacts::openPanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(true);
-}
-
-void BVVContacts::closePanelSmiles()
-{
-    if (m_panelSmiles)
-        m_panelSmiles->setActive(false);
 }
 
 // ---- Presses
@@ -857,12 +686,6 @@ void BVVContacts::onUserShortPress1(const BVContactMessagePtr& message)
         server->openUrl(*link);
 }
 
-void BVVContacts::onUserFindPress()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserFind");
-}
-
 void BVVContacts::onUserShortPress2(const BVContactMessagePtr& message)
 {
     if (m_input && message)
@@ -880,12 +703,7 @@ void BVVContacts::onDeleteContactPress()
     // Distinct yes and no texts: equal ones would leave only the no button.
     modal->setLabes(localizable("chat.contact_del_title", "Delete contact"), localizable("chat.contact_del_yes", "Delete"),
                     localizable("chat.contact_del_no", "Cancel"), localizable("chat.contact_del_desc", "Delete this contact?"));
-    std::weak_ptr<Platform::BVNode> w = node();
-    modal->onYesPressDelegate = [w] {
-        if (auto at = w.lock())
-            if (auto c = at->component<BVVContacts>())
-                c->doDeleteContact();
-    };
+    modal->onYesPressDelegate = toView<BVVContacts>(node(), &BVVContacts::doDeleteContact);
 }
 
 void BVVContacts::doDeleteContact()

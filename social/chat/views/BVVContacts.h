@@ -53,34 +53,15 @@ void makeContactsLineItem(BVVContactsMessage& line, const Platform::BVNodePtr& p
 using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
 void setUserInfoOpener(BVVUserInfoOpener opener);
 
-class BVVContactsMessage : public Views::BVVObject {
+class BVVContactsMessage : public BVVMessageLine<BVContactMessage> {
 public:
-    using UserDelegate = std::function<void(const Models::BVMUserPtr&)>;
-    using MessageDelegate = std::function<void(const BVContactMessagePtr&)>;
-    BVVContactsMessage() : BVVObject("BVVContactsMessage") {}
+    BVVContactsMessage() : BVVMessageLine("BVVContactsMessage") {}
 
     void setMessage(const BVContactMessagePtr& message);
-    const BVContactMessagePtr& message() const { return m_message; }
-    void shortPress();
-    void shortPress1();
-    void longPress();
-    void setUserButtonShortPressDelegate(UserDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
-    void setUserButtonShortPress1Delegate(MessageDelegate d) { onUserButtonShortPress1Delegate = std::move(d); }
-    void setUserButtonLongPressDelegate(UserDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
 
-    std::shared_ptr<Platform::BVLabel> m_text;
-    std::shared_ptr<BVVSmileText> m_smileText;
-    std::shared_ptr<Platform::BVLabel> m_time;
-    std::shared_ptr<BVVUser> m_uiUser;
     // The gift and award lines' item views, shown by their owners' areas.
     std::function<void(const Models::BVMUserGiftPtr&)> m_gift;
     std::function<void(const Models::BVMUserAwardPtr&)> m_award;
-    UserDelegate onUserButtonShortPressDelegate;
-    MessageDelegate onUserButtonShortPress1Delegate;
-    UserDelegate onUserButtonLongPressDelegate;
-
-private:
-    BVContactMessagePtr m_message;
 };
 
 // The two marks of a contact cell and of a contact badge.
@@ -137,17 +118,15 @@ private:
     void mark(bool& flag, bool on);
 };
 
-class BVVContacts : public Views::BVVObject {
+class BVVContacts : public BVVTalkView {
 public:
     static constexpr size_t kLines = 50;
     static constexpr size_t kHistoryLook = 100;
-    BVVContacts() : BVVObject("BVVContacts") {}
+    BVVContacts() : BVVTalkView("BVVContacts") {}
 
     void onAwake() override;
     void onStart() override;
     void onRetire() override;
-    // Disabled, the smile panel closes.
-    void sceneDisable() override;
     virtual void setGiftUser();
 
     void contactOpen(const Models::BVMUserPtr& user = nullptr);
@@ -175,15 +154,10 @@ public:
     void onTextEditEnd(const std::string& text);
     void onTextEditEnd();
     void validateInput(const std::string& text);
-    void onTextClear();
     void onTextAddSmile(const std::string& code);
-    void switchPanelSmiles();
-    void openPanelSmiles();
-    void closePanelSmiles();
     void onUserShortPress(const Models::BVMUserPtr& user);
     void onUserLongPress(const Models::BVMUserPtr& user);
     void onUserShortPress1(const BVContactMessagePtr& message);
-    void onUserFindPress();
     void onUserShortPress2(const BVContactMessagePtr& message);
     void onDeleteContactPress();
     void doDeleteContact();
@@ -194,15 +168,9 @@ public:
     static std::optional<std::string> systemLink(const BVContactMessagePtr& message);
 
     // ---- Editor data
-    std::shared_ptr<Platform::BVScrollView> m_historyScroll;
-    Platform::BVNodePtr m_historyPlace, m_historyTable;
-    std::shared_ptr<Platform::BVScrollView> m_usersScroll;
-    Platform::BVNodePtr m_usersPlace, m_usersGrid;
-    std::shared_ptr<Platform::BVInputField> m_input;
-    std::shared_ptr<Platform::BVLabel> m_inputPlaceholder, m_caption, m_captionHistory, m_giftCaption;
+    std::shared_ptr<Platform::BVLabel> m_giftCaption;
     std::shared_ptr<Platform::BVButton> m_sendButton, m_giftButton, m_smileButton;
-    Platform::BVNodePtr m_panelSmiles, m_panelGifts, m_deleteButton;
-    Platform::BVTemplatePtr m_holderTemplate, m_commonUserCell;
+    Platform::BVNodePtr m_panelGifts, m_deleteButton;
     Platform::BVTemplatePtr m_contactsUserMessageToAllCell, m_contactsMyMessageToAllCell, m_contactsGiftMessageToAllCell,
         m_contactsMyGiftMessageToAllCell, m_contactsAwardMessageToAllCell, m_contactsCompetitionMessageCell;
 
@@ -212,7 +180,6 @@ public:
     BVContactPtr m_contact;
     Models::BVMUserPtr m_userCurrent;
     Models::BVMUserPtr m_userShow;
-    bool m_needUpdate = false;
     std::map<Models::BVMUserPtr, std::shared_ptr<BVVContactsUserCellHolder>> m_users;
     std::deque<std::pair<BVContactMessagePtr, std::shared_ptr<BVVContactsMessage>>> m_messages;
     std::shared_ptr<IBVVContactsGiftPanel> m_giftPanel;
@@ -222,14 +189,10 @@ private:
     void toTop(const Models::BVMUserPtr& user);
     void interactable();
     void captions(bool started);
-    void panelTexts();
     void scrollToBottom();
-    void setInput(const std::string& text);
     bool isPartnerOrCurrent(const Models::BVMUserPtr& u) const;
 
     bool m_following = false;
-    bool m_scrollPending = false;
-    bool m_filtering = false;
     std::string m_followedUser;
 };
 
