@@ -56,6 +56,22 @@ std::optional<std::string> relayRequest(const std::weak_ptr<BVSharedRelay>& weak
     return std::nullopt;
 }
 
+// The table's answer to the user who comes back to the seat it kept: the game runs on with
+// the state the relay stored last, which then holds every packet the user was told before
+// the answer; between games the seat waits.
+std::function<std::pair<std::string, std::string>()> rejoinAnswer(const std::weak_ptr<BVSharedRelay>& weak,
+                                                                  const std::shared_ptr<std::atomic<bool>>& running)
+{
+    return [weak, running]() -> std::pair<std::string, std::string> {
+        auto s = weak.lock();
+        if (!s || !*running)
+            return {"game_wait", {}};
+        s->drain();
+        std::lock_guard<std::mutex> lock(s->mutex);
+        return {"round_run", s->relay ? s->relay->stored() : std::string()};
+    };
+}
+
 // One bot: a complete client signed in as its user on a loopback peer of its own, whose table
 // has the same path as the service's, so the relay's pushes reach it unchanged.
 struct BotSeat {
@@ -74,6 +90,7 @@ struct BotSeat {
         k.self = uid;
         k.replaceState.reset();
         k.tableData = nullptr;
+        k.rejoin = nullptr;
         this->table = std::make_unique<BVPackPeerTable>(peer, k);
         std::weak_ptr<BVSharedRelay> weak = shared;
         for (const char* suffix : kRelaySuffixes)
@@ -204,6 +221,9 @@ struct TableBots {
             service.respond(path + suffix, [weak](const BVPackPeer::Command& c) {
                 return relayRequest(weak, BVPackPeer::kUser, c);
             });
+        auto k = table.config();
+        k.rejoin = rejoinAnswer(weak, running);
+        table.setConfig(k);
     }
     ~TableBots() { leave(); }
 
@@ -309,6 +329,7 @@ struct TableBots {
         for (auto& b : bots)
             b->table->gameBegin();
         phase = Phase::Running;
+        *running = true;
     }
 
     // The server's part in the votes that end a round or the game.
@@ -366,6 +387,7 @@ struct TableBots {
         for (auto& b : bots)
             b->table->gameEnd(results);
         phase = Phase::Ended;
+        *running = false;
         endedAt = Clock::now();
     }
 
@@ -386,6 +408,7 @@ struct TableBots {
             bots.pop_back();
         resetRelay();
         phase = Phase::Waiting;
+        *running = false;
         roundPending = false;
     }
 
@@ -427,6 +450,8 @@ struct TableBots {
     std::string path, handle;
     uint32_t seed;
     std::shared_ptr<BVSharedRelay> shared = std::make_shared<BVSharedRelay>();
+    // Read by the table's context answer on the peer's io thread.
+    std::shared_ptr<std::atomic<bool>> running = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::unique_ptr<BotSeat>> bots;
     Phase phase = Phase::Waiting;
     size_t accepts = 0;

@@ -3,6 +3,7 @@
 
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace BV::Test {
 
@@ -11,6 +12,8 @@ struct BVPackPeerTable::Impl {
     Config config;
     std::map<std::string, int32_t> failures;
     std::function<bool(const std::string&)> admitted;
+    // The client's leaves of this table counted at its last handshake.
+    size_t leaves = 0;
 
     bool refused() const
     {
@@ -62,14 +65,19 @@ struct BVPackPeerTable::Impl {
                           "\" handle=\"" + config.handle + "\" places=\"" + std::to_string(config.places) +
                           "\" players=\"" + std::to_string(config.players.size()) + "\" ttm=\"" +
                           std::to_string(config.turnTime) + "\" rtm=\"" + std::to_string(config.gameTime) + "\"";
-        if (config.replaceState)
+        std::optional<std::string> state = config.replaceState;
+        std::string stored;
+        if (!state && config.rejoin && config.players.count(config.self))
+            std::tie(state, stored) = config.rejoin();
+        if (state)
             out += " replace=\"1\"";
         out += ">" + usersNode() + "<watchers>";
         for (int32_t w : config.watchers)
             out += "<user id=\"" + std::to_string(w) + "\"/>";
-        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\">" + config.gameChildren + "</game>";
+        out += "</watchers><game state=\"" + state.value_or("") + "\">" + config.gameChildren + "</game>";
         if (config.tableData)
             out += config.tableData();
+        out += stored;
         return out + "</table>";
         return out;
     }
@@ -96,6 +104,19 @@ int32_t attrOf(const std::string& text, const std::string& name)
         return 0;
     return std::stoi(text.substr(at + name.size() + 3));
 }
+
+// How many times the client has left the table through the lobby.
+size_t leavesOf(const BVPackPeer& peer, const BVPackPeerTable::Config& k)
+{
+    size_t n = 0;
+    for (const auto& c : peer.commands("/lobby/table_leave")) {
+        const std::string t = element(c.text, "table");
+        if (attrOf(t, "id") == k.id && attrOf(t, "room") == k.room &&
+            t.find(" handle=\"" + k.handle + "\"") != std::string::npos)
+            ++n;
+    }
+    return n;
+}
 } // namespace
 
 BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer), m_impl(std::make_shared<Impl>())
@@ -115,12 +136,16 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
             return body(*impl, c);
         };
     };
-    m_peer.respond(base + "/client_ready", answer("/client_ready", [](Impl& impl, const BVPackPeer::Command& c) {
+    const BVPackPeer* client = &m_peer;
+    m_peer.respond(base + "/client_ready", answer("/client_ready", [client](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
                        // A table that admits joined clients only is a server's: a client that
-                       // left and joined again comes back without its old seat.
-                       if (impl.admitted)
+                       // left and joined again comes back without its old seat; one that
+                       // dropped without leaving finds it kept.
+                       const size_t leaves = leavesOf(*client, impl.config);
+                       if (impl.admitted && leaves > impl.leaves)
                            impl.config.players.erase(impl.config.self);
+                       impl.leaves = leaves;
                        const auto& k = impl.config;
                        std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
                                           std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
