@@ -871,6 +871,34 @@ TEST(DurakPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
     });
 }
 
+// Between games, at a table of the service without its bots: the table keeps my seat across
+// a sleep and the way back says so ("replace"): I am at the same place again without sitting
+// down anew, and ready for the next game.
+TEST(DurakPlay, ASleepBetweenGamesComesBackToTheSameSeat)
+{
+    GameWindowClient w;
+    ASSERT_TRUE(w.signIn());
+    const std::string path = GameWindowClient::tablePath(8);
+    BVPackPeerTable* table = nullptr;
+    for (auto& t : w.tables)
+        if (t->path() == path)
+            table = t.get();
+    ASSERT_TRUE(table);
+    w.open(GameWindowClient::table(8));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    const auto before = table->config().players;
+    ASSERT_TRUE(before.count(BVPackPeer::kUser));
+    const auto readies = w.sent(path + "/client_ready");
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(500);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(path + "/client_ready") > readies && w.adapter()->isPlayer(); }));
+    w.run(300);
+    EXPECT_EQ(w.sent(path + "/waiter_to_player"), 1u);
+    EXPECT_EQ(table->config().players, before);
+    EXPECT_TRUE(w.client.with([&] { return static_cast<bool>(w.adapter()->adapterMachine()->findState("state_adapter_game_ready")); }));
+}
+
 TEST(BuraPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
 {
     BuraClient w;

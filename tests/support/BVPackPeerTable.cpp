@@ -14,6 +14,8 @@ struct BVPackPeerTable::Impl {
     std::function<bool(const std::string&)> admitted;
     // The client's leaves of this table counted at its last handshake.
     size_t leaves = 0;
+    // The last handshake found the client still seated (it dropped without leaving).
+    bool returning = false;
 
     bool refused() const
     {
@@ -67,8 +69,11 @@ struct BVPackPeerTable::Impl {
                           std::to_string(config.turnTime) + "\" rtm=\"" + std::to_string(config.gameTime) + "\"";
         std::optional<std::string> state = config.replaceState;
         std::string stored;
-        if (!state && config.rejoin && config.players.count(config.self))
-            std::tie(state, stored) = config.rejoin();
+        if (!state && returning && config.players.count(config.self)) {
+            state = "game_wait";
+            if (config.rejoin)
+                std::tie(state, stored) = config.rejoin();
+        }
         if (state)
             out += " replace=\"1\"";
         out += ">" + usersNode() + "<watchers>";
@@ -146,6 +151,7 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        if (impl.admitted && leaves > impl.leaves)
                            impl.config.players.erase(impl.config.self);
                        impl.leaves = leaves;
+                       impl.returning = impl.admitted && impl.config.players.count(impl.config.self);
                        const auto& k = impl.config;
                        std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
                                           std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
@@ -178,6 +184,7 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                            }
                        }
                        k.players[k.self] = pid;
+                       impl.returning = false;
                        const std::string self = BVPackPeerTable::user(k.self) ;
                        std::string seat = "<user id=\"" + std::to_string(k.self) + "\" places=\"" +
                                           std::to_string(pid) + "\"/>";

@@ -43,10 +43,10 @@ public:
         // id, or empty), as the server hands it to a returning player. Called on the peer's io
         // thread under the table's lock.
         std::function<std::string()> tableData;
-        // The server keeps the seat of a user who drops without leaving the table: while set,
-        // a context asked by the user who still holds a seat says "replace" with the game
-        // state list and carries the stored state ("data" element, or empty) it gives. Called
-        // on the peer's io thread under the table's lock.
+        // A table that admits joined clients only keeps the seat of a user who drops without
+        // leaving: the context the returning user asks says "replace", with "game_wait" or,
+        // when this is set, the game state list and the stored state ("data" element, or
+        // empty) it gives. Called on the peer's io thread under the table's lock.
         std::function<std::pair<std::string, std::string>()> rejoin;
         std::string status = "wait";
         // A centralized game's seat data and board (see BVPackPeerCentralized): children of
