@@ -871,6 +871,34 @@ TEST(DurakPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
     });
 }
 
+// A drop while the game is offered and not yet accepted: the way back finds the seat kept and
+// the offer made again, and the game begins once I accept it.
+TEST(DurakPlay, ADropWhileTheGameIsOfferedComesBackToTheOffer)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    auto offered = [&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    };
+    ASSERT_TRUE(w.until(offered));
+    const std::string ready = GameWindowClient::tablePath(7) + "/client_ready";
+    const auto readies = w.sent(ready);
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(500);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.adapter()->isPlayer(); })) << "no handshake again";
+    ASSERT_TRUE(w.until(offered)) << "no offer again";
+    EXPECT_EQ(w.sent(GameWindowClient::tablePath(7) + "/waiter_to_player"), 1u);
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    EXPECT_TRUE(w.until([&] {
+        auto* c = w.controller();
+        return c && c->durak() && c->m_state == 2;
+    })) << "the game did not begin";
+}
+
 // Between games, at a table of the service without its bots: the table keeps my seat across
 // a sleep and the way back says so ("replace"): I am at the same place again without sitting
 // down anew, and ready for the next game.

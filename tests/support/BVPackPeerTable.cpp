@@ -3,7 +3,6 @@
 
 #include <mutex>
 #include <set>
-#include <tuple>
 
 namespace BV::Test {
 
@@ -61,7 +60,8 @@ struct BVPackPeerTable::Impl {
         return out + "</users>";
     }
 
-    std::string table() const
+    // `after` gets the commands a returning user is told right after the answer.
+    std::string table(std::string* after = nullptr) const
     {
         std::string out = "<table id=\"" + std::to_string(config.id) + "\" room=\"" + std::to_string(config.room) +
                           "\" handle=\"" + config.handle + "\" places=\"" + std::to_string(config.places) +
@@ -70,9 +70,11 @@ struct BVPackPeerTable::Impl {
         std::optional<std::string> state = config.replaceState;
         std::string stored;
         if (!state && returning && config.players.count(config.self)) {
-            state = "game_wait";
-            if (config.rejoin)
-                std::tie(state, stored) = config.rejoin();
+            const auto r = config.rejoin ? config.rejoin() : Config::Rejoin{};
+            state = r.state;
+            stored = r.stored;
+            if (after)
+                *after = r.after;
         }
         if (state)
             out += " replace=\"1\"";
@@ -169,7 +171,9 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                    }));
     m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
-                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                       std::string after;
+                       const std::string node = impl.table(&after);
+                       return std::optional<std::string>(BVPackPeer::ok(c, node) + after);
                    }));
     m_peer.respond(base + "/waiter_to_player",
                    answer("/waiter_to_player", [base](Impl& impl, const BVPackPeer::Command& c) {

@@ -45,9 +45,15 @@ public:
         std::function<std::string()> tableData;
         // A table that admits joined clients only keeps the seat of a user who drops without
         // leaving: the context the returning user asks says "replace", with "game_wait" or,
-        // when this is set, the game state list and the stored state ("data" element, or
-        // empty) it gives. Called on the peer's io thread under the table's lock.
-        std::function<std::pair<std::string, std::string>()> rejoin;
+        // when `rejoin` is set, what it gives: the game state list, the stored state ("data"
+        // element, or empty) and server commands that follow the answer in its frame (an
+        // offer still open). Called on the peer's io thread under the table's lock.
+        struct Rejoin {
+            std::string state = "game_wait";
+            std::string stored;
+            std::string after;
+        };
+        std::function<Rejoin()> rejoin;
         std::string status = "wait";
         // A centralized game's seat data and board (see BVPackPeerCentralized): children of
         // each seated user's node, by user id, and of the game node of the table's context.
