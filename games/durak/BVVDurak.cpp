@@ -160,7 +160,7 @@ void BVVDurak::onDestroy()
     BVVGame::onDestroy();
 }
 
-void BVVDurak::onLoadRecoverData(const BVDataPtr&, bool immediate)
+void BVVDurak::onLoadRecoverData(const BVDataPtr& data, bool immediate)
 {
     if (m_durak.lock()) {
         if (auto m = durak(); m && m_trump) {
@@ -172,6 +172,11 @@ void BVVDurak::onLoadRecoverData(const BVDataPtr&, bool immediate)
             m_field->restore();
             m_field->m_immediate = false;
         }
+        // The seats heard the state before the model laid its cards out again into new
+        // hands: their hand views take those cards now.
+        for (const auto& [id, seat] : m_places)
+            if (seat)
+                seat->loadRecoverData(data, immediate);
         updateDurak(-1);
     } else {
         buildPlaces(true);

@@ -659,29 +659,37 @@ TEST(CardTableGeometry, DurakAndBuraTablesOnceDealt)
 namespace BV::Test {
 namespace {
 
-// What my table view shows, as card ids: my hand and the field, in their views' order.
+// Card ids as a line: sorted, so that two views of the same cards read the same.
+std::string idsLine(const char* name, std::vector<int32_t> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    std::string out = name;
+    for (int32_t id : ids)
+        out += " " + std::to_string(id);
+    return out;
+}
+
+// The card ids a hand or field view shows.
+template <class View>
+std::vector<int32_t> shownIds(const View& view)
+{
+    std::vector<int32_t> ids;
+    if (view)
+        for (auto& wv : view->pieces())
+            if (auto v = wv.lock(); v && v->model())
+                ids.push_back(v->model()->id());
+    return ids;
+}
+
+// What my Durak table view shows: my hand, the field and the stock's counter.
 std::string shownTable(PlayClient& w)
 {
     auto view = w.window() ? std::dynamic_pointer_cast<Game::Durak::BVVDurak>(w.window()->gameView()) : nullptr;
     auto* seat = w.mySeat();
     if (!view || !view->m_field || !seat || !seat->m_hand)
         return "no table";
-    std::vector<int32_t> hand, field;
-    for (auto& wv : seat->m_hand->pieces())
-        if (auto v = wv.lock(); v && v->model())
-            hand.push_back(v->model()->id());
-    for (auto& wv : view->m_field->pieces())
-        if (auto v = wv.lock(); v && v->model())
-            field.push_back(v->model()->id());
-    std::sort(hand.begin(), hand.end());
-    std::sort(field.begin(), field.end());
-    std::string out = "hand";
-    for (int32_t id : hand)
-        out += " " + std::to_string(id);
-    out += " field";
-    for (int32_t id : field)
-        out += " " + std::to_string(id);
-    return out + " stock " + (view->m_cardCount ? view->m_cardCount->text() : "?");
+    return idsLine("hand", shownIds(seat->m_hand)) + " " + idsLine("field", shownIds(view->m_field)) + " stock " +
+           (view->m_cardCount ? view->m_cardCount->text() : "?");
 }
 
 // The same from the rules model.
@@ -692,29 +700,161 @@ std::string modelTable(PlayClient& w)
     if (!m || !m->placeMy())
         return "no model";
     const auto& t = m->table();
-    auto hand = t.m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand;
     std::vector<int32_t> field;
     for (int32_t id : t.m_field)
         if (id > 0)
             field.push_back(id);
-    std::sort(hand.begin(), hand.end());
-    std::sort(field.begin(), field.end());
-    std::string out = "hand";
-    for (int32_t id : hand)
-        out += " " + std::to_string(id);
-    out += " field";
-    for (int32_t id : field)
-        out += " " + std::to_string(id);
-    return out + " stock " + std::to_string(static_cast<int32_t>(t.m_deck.size()) + (t.m_empty ? 0 : 1));
+    return idsLine("hand", t.m_seats[static_cast<size_t>(m->placeMy()->id() - 1)].hand) + " " +
+           idsLine("field", field) + " stock " +
+           std::to_string(static_cast<int32_t>(t.m_deck.size()) + (t.m_empty ? 0 : 1));
 }
 
-// A drop in the middle of the game (the client sleeps, the bot plays on) and the way back: the
-// handshake runs again, the table view is rebuilt from the table's stored state and shows my
-// hand, the field and the stock as the rules model holds them.
-// Off for now: the service's table does not keep the seat and the running game across the
-// client's sleep (its context answer after the wake lists no players), so the way back finds
-// no game to load.
-TEST(DurakPlay, DISABLED_ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
+// What my Bura table view shows: my hand and the trick on the table (face down or not).
+std::string shownTable(BuraClient& w)
+{
+    auto view = w.view();
+    auto* seat = w.mySeat();
+    if (!view || !view->m_field || !seat || !seat->m_hand)
+        return "no table";
+    return idsLine("hand", shownIds(seat->m_hand)) + " " + idsLine("grid", shownIds(view->m_field));
+}
+
+std::string modelTable(BuraClient& w)
+{
+    auto* c = w.controller();
+    auto m = c ? c->bura() : nullptr;
+    if (!m || m->myIndex() < 0)
+        return "no model";
+    const auto& t = m->table();
+    std::vector<int32_t> grid;
+    for (int32_t id : t.m_grid)
+        if (id > 0)
+            grid.push_back(id);
+    return idsLine("hand", t.m_seats[static_cast<size_t>(m->myIndex())].hand) + " " + idsLine("grid", grid);
+}
+
+// One of my Durak moves when the rules give me one and the table changed since my last (or
+// a move of mine was refused a while ago).
+struct DurakMover {
+    std::mt19937 rng{13};
+    std::string seen;
+    std::chrono::steady_clock::time_point sentAt;
+    void operator()(PlayClient& w)
+    {
+        auto* c = w.controller();
+        auto m = c ? c->durak() : nullptr;
+        if (!m || c->m_state != 2 || !m->placeMy())
+            return;
+        const auto state = m->saveRecoverData()->toString();
+        const auto now = std::chrono::steady_clock::now();
+        if (state == seen && now - sentAt < std::chrono::milliseconds(1500))
+            return;
+        auto moves = m->table().legalMoves(m->placeMy()->id() - 1);
+        if (moves.empty())
+            return;
+        seen = state;
+        sentAt = now;
+        c->gameSendAll(Game::Durak::BVDurakRecords::move(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]));
+    }
+};
+
+struct BuraMover {
+    std::mt19937 rng{13};
+    std::optional<Game::Bura::BVBuraTable> seen;
+    std::chrono::steady_clock::time_point sentAt;
+    void operator()(BuraClient& w)
+    {
+        auto* c = w.controller();
+        auto m = c ? c->bura() : nullptr;
+        if (!m || c->m_state != 2)
+            return;
+        const auto& t = m->table();
+        const auto now = std::chrono::steady_clock::now();
+        if (t.m_next != m->myIndex() || (seen && *seen == t && now - sentAt < std::chrono::milliseconds(1500)))
+            return;
+        std::vector<std::vector<int32_t>> plays;
+        for (const auto& e : t.m_avail)
+            if (e.size() < 5)
+                plays.push_back(e);
+        if (plays.empty())
+            return;
+        seen = t;
+        sentAt = now;
+        m->turn(Game::Bura::buraWriteList(plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)]));
+    }
+};
+
+template <class Client>
+Game::BVGameDistributedBase* distributed(Client& w)
+{
+    return w.controller();
+}
+
+// A drop in the middle of the game (the client sleeps, the service's bots play on) and the way
+// back, at either table: the handshake runs again and the service's context, which kept my
+// seat, carries the game's stored state; the table view is rebuilt from it and shows my cards
+// as the rules model holds them. Then the game goes on: once a state stored after a move
+// proves my model holds what the other seats hold (the controller is in step again), the
+// view still shows the model.
+template <class Client, class Mover>
+void dropAndComeBack(Client& w, const std::string& tablePath, const std::function<bool()>& dealt)
+{
+    ASSERT_TRUE(w.until(dealt)) << "no deal";
+    w.run(2000);
+    const bool before = w.client.with([&] { return distributed(w) && distributed(w)->m_recovered; });
+    EXPECT_TRUE(before) << "in step before the drop";
+    const std::string ready = tablePath + "/client_ready";
+    const auto readies = w.sent(ready);
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(3000);
+    w.client.with([&] { w.game()->onWake(); });
+    // In the frame the context seats me again I hold its stored state, not yet proved.
+    std::optional<bool> inStepAtEntry;
+    ASSERT_TRUE(w.until([&] {
+        if (w.sent(ready) <= readies || !w.adapter() || !w.adapter()->isPlayer())
+            return false;
+        inStepAtEntry = distributed(w) && distributed(w)->m_recovered;
+        return true;
+    })) << "no handshake again";
+    EXPECT_FALSE(*inStepAtEntry) << "the context carried no stored state";
+    EXPECT_EQ(w.sent(tablePath + "/waiter_to_player"), 1u) << "the seat was kept, not taken again";
+    std::string shown, held;
+    auto logTail = [&] {
+        std::string tail;
+        for (const auto& l : w.client.logs())
+            if (l.find("ontext") != std::string::npos || l.find("eplace") != std::string::npos ||
+                l.find("ecover") != std::string::npos || l.find("ake") != std::string::npos ||
+                l.find("state_") != std::string::npos)
+                tail += l.substr(0, 300) + "\n";
+        return tail;
+    };
+    const bool rebuilt = w.until(
+        [&] {
+            shown = shownTable(w);
+            held = modelTable(w);
+            return held != "no model" && shown == held;
+        },
+        15000);
+    ASSERT_TRUE(rebuilt) << "shown: " << shown << "\nheld:  " << held << "\n" << logTail();
+    // The state the load proves is laid out on the table at once: the view shows it in the
+    // frame the controller is in step again.
+    Mover move;
+    std::optional<std::pair<std::string, std::string>> atStep;
+    w.until(
+        [&] {
+            if (auto* c = distributed(w); c && c->m_recovered) {
+                atStep.emplace(shownTable(w), modelTable(w));
+                return true;
+            }
+            move(w);
+            return false;
+        },
+        30000);
+    ASSERT_TRUE(atStep) << "never in step again\n" << logTail();
+    EXPECT_EQ(atStep->first, atStep->second) << "in step again";
+}
+
+TEST(DurakPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
 {
     PlayClient w;
     ASSERT_TRUE(w.signIn());
@@ -725,33 +865,76 @@ TEST(DurakPlay, DISABLED_ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
         return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
     }));
     w.client.with([&] { w.adapter()->gameAccept(); });
-    ASSERT_TRUE(w.until([&] {
+    dropAndComeBack<PlayClient, DurakMover>(w, GameWindowClient::tablePath(7), [&] {
         auto* seat = w.mySeat();
         return seat && seat->m_hand && seat->m_hand->pieces().size() == 6;
-    }));
-    w.run(2000);
+    });
+}
+
+// A drop while the game is offered and not yet accepted: the way back finds the seat kept and
+// the offer made again, and the game begins once I accept it.
+TEST(DurakPlay, ADropWhileTheGameIsOfferedComesBackToTheOffer)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    auto offered = [&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    };
+    ASSERT_TRUE(w.until(offered));
     const std::string ready = GameWindowClient::tablePath(7) + "/client_ready";
     const auto readies = w.sent(ready);
     w.client.with([&] { w.game()->onSleepTry(); });
-    w.run(3000);
+    w.run(500);
     w.client.with([&] { w.game()->onWake(); });
-    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.seated(); })) << "no handshake again";
-    std::string shown, held;
-    const bool same = w.until(
-        [&] {
-            shown = shownTable(w);
-            held = modelTable(w);
-            return shown == held;
-        },
-        15000);
-    std::string tail;
-    if (!same)
-        for (const auto& l : w.client.logs())
-            if (l.find("ontext") != std::string::npos || l.find("eplace") != std::string::npos ||
-                l.find("ecover") != std::string::npos || l.find("Wake") != std::string::npos ||
-                l.find("wake") != std::string::npos || l.find("state_") != std::string::npos)
-                tail += l.substr(0, 300) + "\n";
-    EXPECT_TRUE(same) << "shown: " << shown << "\nheld:  " << held << "\n" << tail;
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.adapter()->isPlayer(); })) << "no handshake again";
+    ASSERT_TRUE(w.until(offered)) << "no offer again";
+    EXPECT_EQ(w.sent(GameWindowClient::tablePath(7) + "/waiter_to_player"), 1u);
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    EXPECT_TRUE(w.until([&] {
+        auto* c = w.controller();
+        return c && c->durak() && c->m_state == 2;
+    })) << "the game did not begin";
+}
+
+// Between games, at a table of the service without its bots: the table keeps my seat across
+// a sleep and the way back says so ("replace"): I am at the same place again without sitting
+// down anew, and ready for the next game.
+TEST(DurakPlay, ASleepBetweenGamesComesBackToTheSameSeat)
+{
+    GameWindowClient w;
+    ASSERT_TRUE(w.signIn());
+    const std::string path = GameWindowClient::tablePath(8);
+    BVPackPeerTable* table = nullptr;
+    for (auto& t : w.tables)
+        if (t->path() == path)
+            table = t.get();
+    ASSERT_TRUE(table);
+    w.open(GameWindowClient::table(8));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    const auto before = table->config().players;
+    ASSERT_TRUE(before.count(BVPackPeer::kUser));
+    const auto readies = w.sent(path + "/client_ready");
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(500);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(path + "/client_ready") > readies && w.adapter()->isPlayer(); }));
+    w.run(300);
+    EXPECT_EQ(w.sent(path + "/waiter_to_player"), 1u);
+    EXPECT_EQ(table->config().players, before);
+    EXPECT_TRUE(w.client.with([&] { return static_cast<bool>(w.adapter()->adapterMachine()->findState("state_adapter_game_ready")); }));
+}
+
+TEST(BuraPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
+{
+    BuraClient w;
+    ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
+    dropAndComeBack<BuraClient, BuraMover>(w, w.buraTable->path(), [&] {
+        auto* seat = w.mySeat();
+        return seat && seat->m_hand && seat->m_hand->pieces().size() == 3;
+    });
 }
 
 } // namespace

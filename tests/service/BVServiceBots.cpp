@@ -32,6 +32,9 @@ constexpr const char* kRelaySuffixes[] = {"/game",          "/save",          "/
 // The users the service's population names, so the bots' badges have profiles.
 constexpr int32_t kFirstBot = 101;
 constexpr int64_t kRetry = 1500;
+// A table's phase as its context answer reads it.
+constexpr int kPhaseOffered = 1;
+constexpr int kPhaseRunning = 2;
 
 bool isDurak(const std::string& handle) { return Game::Durak::Convention::BVMDurakConvention::handleRules(handle).has_value(); }
 bool isBura(const std::string& handle) { return Game::Bura::BVMBuraConvention::gameTypeOf(handle).has_value(); }
@@ -56,6 +59,28 @@ std::optional<std::string> relayRequest(const std::weak_ptr<BVSharedRelay>& weak
     return std::nullopt;
 }
 
+// The table's answer to the user who comes back to the seat it kept: the game runs on with
+// the state the relay stored last, which then holds every packet the user was told before
+// the answer; an offer the user has not answered is made again; between games the seat waits.
+std::function<BVPackPeerTable::Config::Rejoin()> rejoinAnswer(const std::weak_ptr<BVSharedRelay>& weak,
+                                                              const std::shared_ptr<std::atomic<int>>& phase,
+                                                              const std::string& path)
+{
+    return [weak, phase, path] {
+        BVPackPeerTable::Config::Rejoin r;
+        auto s = weak.lock();
+        if (s && *phase == kPhaseOffered)
+            r.after = "<cmd_stc path=\"" + path + "/game_offer\"></cmd_stc>";
+        if (!s || *phase != kPhaseRunning)
+            return r;
+        s->drain();
+        std::lock_guard<std::mutex> lock(s->mutex);
+        r.state = "round_run";
+        r.stored = s->relay ? s->relay->stored() : std::string();
+        return r;
+    };
+}
+
 // One bot: a complete client signed in as its user on a loopback peer of its own, whose table
 // has the same path as the service's, so the relay's pushes reach it unchanged.
 struct BotSeat {
@@ -74,6 +99,7 @@ struct BotSeat {
         k.self = uid;
         k.replaceState.reset();
         k.tableData = nullptr;
+        k.rejoin = nullptr;
         this->table = std::make_unique<BVPackPeerTable>(peer, k);
         std::weak_ptr<BVSharedRelay> weak = shared;
         for (const char* suffix : kRelaySuffixes)
@@ -194,6 +220,12 @@ struct BotSeat {
 
 struct TableBots {
     enum class Phase { Waiting, Offered, Running, Ended };
+    static_assert(static_cast<int>(Phase::Offered) == kPhaseOffered && static_cast<int>(Phase::Running) == kPhaseRunning);
+    void setPhase(Phase p)
+    {
+        phase = p;
+        *phaseSeen = static_cast<int>(p);
+    }
 
     TableBots(BVPackPeer& service, BVPackPeerTable& table, uint32_t seed)
         : service(service), table(table), path(table.path()), handle(table.config().handle), seed(seed)
@@ -204,6 +236,9 @@ struct TableBots {
             service.respond(path + suffix, [weak](const BVPackPeer::Command& c) {
                 return relayRequest(weak, BVPackPeer::kUser, c);
             });
+        auto k = table.config();
+        k.rejoin = rejoinAnswer(weak, phaseSeen, path);
+        table.setConfig(k);
     }
     ~TableBots() { leave(); }
 
@@ -300,7 +335,7 @@ struct TableBots {
         if (pumpBots([&] { return allBots("state_adapter_game_offer"); }))
             for (auto& b : bots)
                 b->with([&] { b->adapter->gameAccept(); });
-        phase = Phase::Offered;
+        setPhase(Phase::Offered);
     }
 
     void begin()
@@ -308,7 +343,7 @@ struct TableBots {
         table.gameBegin();
         for (auto& b : bots)
             b->table->gameBegin();
-        phase = Phase::Running;
+        setPhase(Phase::Running);
     }
 
     // The server's part in the votes that end a round or the game.
@@ -365,7 +400,7 @@ struct TableBots {
         table.gameEnd(results);
         for (auto& b : bots)
             b->table->gameEnd(results);
-        phase = Phase::Ended;
+        setPhase(Phase::Ended);
         endedAt = Clock::now();
     }
 
@@ -385,7 +420,7 @@ struct TableBots {
         while (!bots.empty())
             bots.pop_back();
         resetRelay();
-        phase = Phase::Waiting;
+        setPhase(Phase::Waiting);
         roundPending = false;
     }
 
@@ -427,6 +462,8 @@ struct TableBots {
     std::string path, handle;
     uint32_t seed;
     std::shared_ptr<BVSharedRelay> shared = std::make_shared<BVSharedRelay>();
+    // Read by the table's context answer on the peer's io thread.
+    std::shared_ptr<std::atomic<int>> phaseSeen = std::make_shared<std::atomic<int>>(0);
     std::vector<std::unique_ptr<BotSeat>> bots;
     Phase phase = Phase::Waiting;
     size_t accepts = 0;

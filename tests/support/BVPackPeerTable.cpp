@@ -11,6 +11,10 @@ struct BVPackPeerTable::Impl {
     Config config;
     std::map<std::string, int32_t> failures;
     std::function<bool(const std::string&)> admitted;
+    // The client's leaves of this table counted at its last handshake.
+    size_t leaves = 0;
+    // The last handshake found the client still seated (it dropped without leaving).
+    bool returning = false;
 
     bool refused() const
     {
@@ -56,20 +60,31 @@ struct BVPackPeerTable::Impl {
         return out + "</users>";
     }
 
-    std::string table() const
+    // `after` gets the commands a returning user is told right after the answer.
+    std::string table(std::string* after = nullptr) const
     {
         std::string out = "<table id=\"" + std::to_string(config.id) + "\" room=\"" + std::to_string(config.room) +
                           "\" handle=\"" + config.handle + "\" places=\"" + std::to_string(config.places) +
                           "\" players=\"" + std::to_string(config.players.size()) + "\" ttm=\"" +
                           std::to_string(config.turnTime) + "\" rtm=\"" + std::to_string(config.gameTime) + "\"";
-        if (config.replaceState)
+        std::optional<std::string> state = config.replaceState;
+        std::string stored;
+        if (!state && returning && config.players.count(config.self)) {
+            const auto r = config.rejoin ? config.rejoin() : Config::Rejoin{};
+            state = r.state;
+            stored = r.stored;
+            if (after)
+                *after = r.after;
+        }
+        if (state)
             out += " replace=\"1\"";
         out += ">" + usersNode() + "<watchers>";
         for (int32_t w : config.watchers)
             out += "<user id=\"" + std::to_string(w) + "\"/>";
-        out += "</watchers><game state=\"" + config.replaceState.value_or("") + "\">" + config.gameChildren + "</game>";
+        out += "</watchers><game state=\"" + state.value_or("") + "\">" + config.gameChildren + "</game>";
         if (config.tableData)
             out += config.tableData();
+        out += stored;
         return out + "</table>";
         return out;
     }
@@ -96,6 +111,19 @@ int32_t attrOf(const std::string& text, const std::string& name)
         return 0;
     return std::stoi(text.substr(at + name.size() + 3));
 }
+
+// How many times the client has left the table through the lobby.
+size_t leavesOf(const BVPackPeer& peer, const BVPackPeerTable::Config& k)
+{
+    size_t n = 0;
+    for (const auto& c : peer.commands("/lobby/table_leave")) {
+        const std::string t = element(c.text, "table");
+        if (attrOf(t, "id") == k.id && attrOf(t, "room") == k.room &&
+            t.find(" handle=\"" + k.handle + "\"") != std::string::npos)
+            ++n;
+    }
+    return n;
+}
 } // namespace
 
 BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer), m_impl(std::make_shared<Impl>())
@@ -115,12 +143,17 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
             return body(*impl, c);
         };
     };
-    m_peer.respond(base + "/client_ready", answer("/client_ready", [](Impl& impl, const BVPackPeer::Command& c) {
+    const BVPackPeer* client = &m_peer;
+    m_peer.respond(base + "/client_ready", answer("/client_ready", [client](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
                        // A table that admits joined clients only is a server's: a client that
-                       // left and joined again comes back without its old seat.
-                       if (impl.admitted)
+                       // left and joined again comes back without its old seat; one that
+                       // dropped without leaving finds it kept.
+                       const size_t leaves = leavesOf(*client, impl.config);
+                       if (impl.admitted && leaves > impl.leaves)
                            impl.config.players.erase(impl.config.self);
+                       impl.leaves = leaves;
+                       impl.returning = impl.admitted && impl.config.players.count(impl.config.self);
                        const auto& k = impl.config;
                        std::string user = "<user game_id=\"" + std::to_string(k.gameId) + "\" id=\"" +
                                           std::to_string(k.self) + "\" intention=\"" + std::to_string(k.intention) +
@@ -138,7 +171,9 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                    }));
     m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {
                        std::lock_guard lock(impl.mutex);
-                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                       std::string after;
+                       const std::string node = impl.table(&after);
+                       return std::optional<std::string>(BVPackPeer::ok(c, node) + after);
                    }));
     m_peer.respond(base + "/waiter_to_player",
                    answer("/waiter_to_player", [base](Impl& impl, const BVPackPeer::Command& c) {
@@ -153,6 +188,7 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                            }
                        }
                        k.players[k.self] = pid;
+                       impl.returning = false;
                        const std::string self = BVPackPeerTable::user(k.self) ;
                        std::string seat = "<user id=\"" + std::to_string(k.self) + "\" places=\"" +
                                           std::to_string(pid) + "\"/>";

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Test {
@@ -42,6 +43,17 @@ public:
         // id, or empty), as the server hands it to a returning player. Called on the peer's io
         // thread under the table's lock.
         std::function<std::string()> tableData;
+        // A table that admits joined clients only keeps the seat of a user who drops without
+        // leaving: the context the returning user asks says "replace", with "game_wait" or,
+        // when `rejoin` is set, what it gives: the game state list, the stored state ("data"
+        // element, or empty) and server commands that follow the answer in its frame (an
+        // offer still open). Called on the peer's io thread under the table's lock.
+        struct Rejoin {
+            std::string state = "game_wait";
+            std::string stored;
+            std::string after;
+        };
+        std::function<Rejoin()> rejoin;
         std::string status = "wait";
         // A centralized game's seat data and board (see BVPackPeerCentralized): children of
         // each seated user's node, by user id, and of the game node of the table's context.
