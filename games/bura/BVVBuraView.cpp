@@ -41,8 +41,9 @@ constexpr float kTrashScale = 0.6f;
 // played), the stock and the trump suit at its left, the won tricks at its right. Wide: my hand
 // beside my seat, the field and the turner over my hand between the seats, the stock, the trump
 // suit and the won tricks above my seat. Either way the seats' badges cover none of the cards.
-void placeSpots(const Platform::BVNodePtr& layer, bool wide)
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
+    const bool wide = shape.wide;
     const float g = Style::gap;
     const auto my = BVVGameTemplates::mySeatSize();
     const auto other = BVVGameTemplates::seatSize();
