@@ -629,6 +629,7 @@ const Spot kWideSpots[] = {{"", {0.0f, 0.0f}}, {"UC", {1.0f, 1.0f}}};
 constexpr float kFeltBottom = Style::padding / 2.0f;
 void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
 {
+    layer->transform().setLocalScale({1.0f, 1.0f});
     if (wide) {
         Kit::fill(table, kFeltBottom, kFeltBottom, kFeltBottom, kFeltBottom);
         Kit::fill(layer);
@@ -717,6 +718,7 @@ public:
     BVVGameTableShape() : BVComponent("BVVGameTableShape") {}
     float tallNeeds = 0.0f;
     BVVGameTemplates::PlaceSpots placeSpots;
+    float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
 
     void sceneLayout() override
     {
@@ -770,9 +772,33 @@ public:
         }
         if (placeSpots)
             placeSpots(layer, shape);
+        if (wide && layerNeeds > 0.0f)
+            fitLayer(layer, shape);
     }
 
 private:
+    // The layer over the felt's free part, scaled down to keep `layerNeeds` of its own height.
+    void fitLayer(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape) const
+    {
+        const float edge = Style::padding - kFeltBottom;
+        float x0 = kMyWidth + Style::gap + edge, x1 = shape.felt.x, y1 = shape.felt.y;
+        if (shape.row()) {
+            x0 = shape.left;
+            x1 -= shape.right;
+            y1 -= shape.top;
+        } else {
+            x1 -= kSeatWidth + Style::gap + edge; // the other seat's column, in the top-right corner
+        }
+        const float w = std::max(1.0f, x1 - x0), h = std::max(1.0f, y1 - edge);
+        const float k = std::min(1.0f, h / layerNeeds);
+        auto& t = layer->transform();
+        t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        t.setPivot({0.0f, 0.0f});
+        t.setAnchoredPosition({x0, edge});
+        t.setSizeDelta({w / k, h / k});
+        t.setLocalScale({k, k});
+    }
+
     bool m_applied = false;
     bool m_wide = false;
     float m_width = 0.0f;
@@ -960,6 +986,18 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
         shape->placeSpots(layer, Shape{});
+}
+
+void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds)
+{
+    if (!view)
+        return;
+    auto shape = view->component<BVVGameTableShape>();
+    if (!shape)
+        shape = view->addComponent<BVVGameTableShape>();
+    // Upright the layer starts a seat's height up and the other seats stand over it.
+    shape->tallNeeds = layerNeeds + 2.0f * kSeatHeight + Style::padding;
+    shape->layerNeeds = layerNeeds;
 }
 
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }

@@ -100,6 +100,11 @@ public:
     };
     using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
+    // The same shapes for a game whose card places are fractions of the card layer: held
+    // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
+    // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their
+    // arrangement. Upright the layer is where it always was.
+    static void fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds);
     // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
     static Platform::BVVector2 seatSize();
     static Platform::BVVector2 mySeatSize();
