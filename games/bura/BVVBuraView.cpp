@@ -6,6 +6,8 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Bura {
 
 namespace Kit = Views::Kit;
@@ -56,6 +58,34 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     const Platform::BVVector2 trash{kCard.x * kTrashScale, kCard.y * kTrashScale};
     const float stockX = g;
     const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
+        if (auto n = layer->find(name))
+            Kit::place(n, anchor, size, offset);
+    };
+    if (auto c = layer->find("Field/card"))
+        c->transform().setSizeDelta(kCard);
+    if (shape.row()) {
+        // The stock's corner at the bottom right: the trump suit at the edge, the stock left of
+        // it, the won tricks left of that; my hand from my seat up to them.
+        at("Trump", {1.0f, 0.0f}, kCard, {-g, rim});
+        at("Deck", {1.0f, 0.0f}, kCard, {-(2.0f * g + kCard.x), rim});
+        const float trashRight = 3.0f * g + 2.0f * kCard.x;
+        at("Trash", {1.0f, 0.0f}, trash, {-trashRight, rim});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, trashRight + trash.x + g, handAt, kCard.y);
+        // The field and the turner over the hand, between the seats' columns, under the top row's
+        // fans; its cards smaller when that is short.
+        const float free = shape.felt.y - shape.top - g - fieldAt;
+        const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
+        if (auto c = layer->find("Field/card"))
+            c->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
+        for (const char* name : {"Field", "Turner"})
+            if (auto f = layer->find(name))
+                band(f, shape.left, shape.right, fieldAt, -(shape.top + g));
+        return;
+    }
     for (const char* name : {"Field", "Turner"})
         if (auto f = layer->find(name)) {
             if (wide)
@@ -63,10 +93,6 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
             else
                 band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
         }
-    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
-        if (auto n = layer->find(name))
-            Kit::place(n, anchor, size, offset);
-    };
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     // The trump suit beside the stock (wide) or over it (tall).
     const Platform::BVVector2 trump = wide ? Platform::BVVector2{stockX + kCard.x + g, stockAt}

@@ -203,43 +203,53 @@ Game_ durakAt(int32_t seats)
             {{"durak.durak_game_pass", "Pass"}, {"durak.durak_game_pass1", "Pass"}, {"durak.durak_game_turn", "Done"}}};
 }
 
-// Two-seat Durak and Bura first (the pictures take them by index), then Durak at three to six.
+// Bura at `seats`, at the service's own table.
+Game_ buraAt(int32_t seats)
+{
+    return {"bura", seats,
+            [seats](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
+                BVPackPeerTable::Config k;
+                k.handle = "bura";
+                k.room = 1;
+                k.id = 7;
+                k.places = seats;
+                k.gameId = 2;
+                k.convention = "<convention bet=\"100\" private=\"0\" places=\"" + std::to_string(seats) +
+                               "\" turntime=\"30\" roundtime=\"300\" maxscore=\"2\"/>";
+                own = std::make_unique<BVPackPeerTable>(w.service, k);
+                own->admitOnly(w.joins.admission());
+                w.joins.addTable(own->path());
+                w.lobby.setTable("/bura/1", 7, {BVPackPeerLobby::desc(seats, "", 100)});
+                w.client.with([] {
+                    Game::Bura::BVABura::registerController();
+                    auto storage = Views::BVVGameStorage::getInstance();
+                    auto game = std::make_shared<Views::BVGame>();
+                    game->gameName = "bura";
+                    game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
+                    Game::Bura::BVVBuraView::registerTemplate();
+                    game->GameView =
+                        Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
+                    storage->games.push_back(game);
+                    storage->create();
+                });
+            },
+            [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3, {{"bura.bura_game_all", "all"}},
+            {{"bura.bura", "bura"}, {"bura.bura_game_max", "max"}, {"bura.bura_game_turn", "turn"}}};
+}
+
+// Two-seat Durak and Bura first (the pictures take them by index), then Durak at three to six
+// and Bura at three and four.
 const std::vector<Game_>& games()
 {
     static const std::vector<Game_> all{
         durakAt(2),
-        {"bura", 2,
-         [](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
-             BVPackPeerTable::Config k;
-             k.handle = "bura";
-             k.room = 1;
-             k.id = 7;
-             k.places = 2;
-             k.gameId = 2;
-             k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\" "
-                            "maxscore=\"2\"/>";
-             own = std::make_unique<BVPackPeerTable>(w.service, k);
-             own->admitOnly(w.joins.admission());
-             w.joins.addTable(own->path());
-             w.lobby.setTable("/bura/1", 7, {BVPackPeerLobby::desc(2, "", 100)});
-             w.client.with([] {
-                 Game::Bura::BVABura::registerController();
-                 auto storage = Views::BVVGameStorage::getInstance();
-                 auto game = std::make_shared<Views::BVGame>();
-                 game->gameName = "bura";
-                 game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
-                 Game::Bura::BVVBuraView::registerTemplate();
-                 game->GameView = Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
-                 storage->games.push_back(game);
-                 storage->create();
-             });
-         },
-         [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3, {{"bura.bura_game_all", "all"}},
-         {{"bura.bura", "bura"}, {"bura.bura_game_max", "max"}, {"bura.bura_game_turn", "turn"}}},
+        buraAt(2),
         durakAt(3),
         durakAt(4),
         durakAt(5),
         durakAt(6),
+        buraAt(3),
+        buraAt(4),
     };
     return all;
 }
@@ -442,7 +452,7 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayouts,
                          ::testing::Combine(::testing::Values<size_t>(0, 1), ::testing::ValuesIn(kProfiles)),
                          paramName);
-// Durak at three to six seats, held sideways.
+// Durak at three to six seats and Bura at three and four, held sideways.
 INSTANTIATE_TEST_SUITE_P(Sideways, TableLayouts,
                          ::testing::Combine(::testing::Range<size_t>(2, games().size()),
                                             ::testing::Values("phone-landscape", "tablet-landscape")),
