@@ -40,9 +40,10 @@ constexpr float kTrashScale = 0.6f;
 
 // The card places. Tall: my hand just above my seat at the bottom, the trick field (a row per
 // seat, squeezed to fit) above it with the turner over it (my selection lies where it would be
-// played), the stock and the trump suit at its left, the won tricks at its right. Wide: my hand
-// beside my seat, the field and the turner over my hand between the seats, the stock, the trump
-// suit and the won tricks above my seat. Either way the seats' badges cover none of the cards.
+// played), the stock and the trump suit at its left, the won tricks at its right. Wide at two
+// seats: my hand beside my seat, the field and the turner over my hand between the seats, the
+// stock, the trump suit and the won tricks above my seat. Wide at more: the stock's corner at the
+// bottom right, the field under the top row of seats. The seats' badges cover none of the cards.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     const bool wide = shape.wide;
