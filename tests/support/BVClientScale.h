@@ -4,20 +4,12 @@
 
 #include "app/BVVRoot.h"
 #include "platform/device/BVDeviceProfile.h"
-#include "platform/scene/BVScene.h"
 
 namespace BV::Test {
 
 inline float clientScale(const Platform::BVDeviceProfile& p)
 {
     return Modules::BVVRoot::classify(p.widthPx, p.heightPx, p.dpi, p.mobile, false).scale;
-}
-
-// The scene of `p` at the client's scale.
-inline void fitScene(Platform::BVScene& scene, const Platform::BVDeviceProfile& p)
-{
-    const float k = clientScale(p);
-    scene.setSize(static_cast<float>(p.widthPx) / k, static_cast<float>(p.heightPx) / k);
 }
 
 } // namespace BV::Test

@@ -129,8 +129,9 @@ public:
             // From the felt's edges (the safe area's less its rim) to what the seats leave.
             const float rim = Style::padding / 2.0f;
             const bool row = m_shape.row();
-            const float left = rim + (row ? m_shape.left : BVVGameTemplates::mySeatSize().x + Style::padding + Style::gap);
-            const float right = rim + (row ? m_shape.right : BVVGameTemplates::seatSize().x + Style::padding + Style::gap);
+            const float beside = Style::padding + Style::gap; // a seat's column, past the layout's padding
+            const float left = rim + (row ? m_shape.left : BVVGameTemplates::mySeatSize().x + beside);
+            const float right = rim + (row ? m_shape.right : BVVGameTemplates::seatSize().x + beside);
             Kit::fill(n, left, rim + Style::gap, right, rim + (row ? m_shape.top : Style::gap));
         } else {
             Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
