@@ -18,7 +18,9 @@
 
 #include "core/BVRuntime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace BV::Game {
@@ -627,6 +629,7 @@ const Spot kWideSpots[] = {{"", {0.0f, 0.0f}}, {"UC", {1.0f, 1.0f}}};
 constexpr float kFeltBottom = Style::padding / 2.0f;
 void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
 {
+    layer->transform().setLocalScale({1.0f, 1.0f});
     if (wide) {
         Kit::fill(table, kFeltBottom, kFeltBottom, kFeltBottom, kFeltBottom);
         Kit::fill(layer);
@@ -636,6 +639,78 @@ void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
     }
 }
 
+// The wide shape at more than two seats: the other seats at this scale, mine at full size.
+constexpr float kWideSeatScale = 0.5f;
+// A fan of another seat's cards (the seat's own part, scaled with it).
+constexpr float kFanCardWidth = 40.0f;
+constexpr float kFanCardHeight = 56.0f;
+
+// Where a marker stands: its anchor (also its pivot), its offset and scale.
+void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float scale)
+{
+    auto& t = marker->transform();
+    t.setAnchors(anchor, anchor);
+    t.setPivot(anchor);
+    t.setAnchoredPosition(offset);
+    t.setLocalScale({scale, scale});
+}
+
+// The wide shape of more than two seats, in a layout `width` wide: the seats on the left (L, DL)
+// stand in my seat's column, above it; those on the right (R, DR) in a column of their own; the
+// upper ones (UL, UC, UR) share the top between the columns. Each fan falls where its seat's
+// side sends it (left seats' to the right, right seats' to the left, the lower ones' up, the
+// upper ones' down), so no fan lands on another badge. Returns what the seats take, seen from
+// the layout.
+BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spot>& spots, float width)
+{
+    const float s = kWideSeatScale;
+    const float w = kSeatWidth * s, h = kSeatHeight * s;
+    BVVGameTemplates::Shape shape;
+    bool right = false, rightBeside = false, leftAbove = false;
+    std::vector<size_t> row;
+    for (size_t i = 1; i < spots.size(); ++i) {
+        const std::string key = spots[i].key;
+        if (key == "R" || key == "DR")
+            right = true, rightBeside = rightBeside || key == "R";
+        else if (key == "L" || key == "DL")
+            leftAbove = true;
+        else
+            row.push_back(i);
+    }
+    const float leftW = kMyWidth + Style::gap;
+    // A right seat's fan reaches into the table by more than the badge's width.
+    const float rightW = right ? (rightBeside ? 2.0f * w : w) + Style::gap : 0.0f;
+    const float raised = kMyHeight + Style::gap; // a lower side seat stands above the bottom row
+    for (size_t i = 0; i < spots.size(); ++i) {
+        auto marker = layout->find("Place" + std::to_string(i));
+        if (!marker)
+            continue;
+        const std::string key = spots[i].key;
+        if (i == 0)
+            stand(marker, {0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
+        else if (key == "L")
+            stand(marker, {0.0f, 1.0f}, {0.0f, 0.0f}, s);
+        else if (key == "DL")
+            stand(marker, {0.0f, 0.0f}, {0.0f, raised}, s);
+        else if (key == "R")
+            stand(marker, {1.0f, 1.0f}, {0.0f, 0.0f}, s);
+        else if (key == "DR")
+            stand(marker, {1.0f, 0.0f}, {0.0f, raised}, s);
+    }
+    const float pitch = row.empty() ? 0.0f : (width - leftW - rightW) / static_cast<float>(row.size());
+    for (size_t k = 0; k < row.size(); ++k)
+        if (auto marker = layout->find("Place" + std::to_string(row[k])))
+            stand(marker, {0.0f, 1.0f}, {leftW + pitch * (static_cast<float>(k) + 0.5f) - w / 2.0f, 0.0f}, s);
+    // An upper seat's fan hangs below its badge, its middle 0.6 of the seat's height below the
+    // badge's; fanned out, its cards reach a card's height and a quarter from that middle.
+    shape.top = h / 2.0f + 0.6f * h + 1.25f * kFanCardHeight * s + 2.0f * Style::gap;
+    if (leftAbove || !row.empty())
+        shape.top = std::max(shape.top, h + Style::gap);
+    shape.left = leftW;
+    shape.right = rightW;
+    return shape;
+}
+
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
 // the tall one needs; a new seat layout (entering again) takes the shape at once.
 class BVVGameTableShape : public Platform::BVComponent {
@@ -643,6 +718,7 @@ public:
     BVVGameTableShape() : BVComponent("BVVGameTableShape") {}
     float tallNeeds = 0.0f;
     BVVGameTemplates::PlaceSpots placeSpots;
+    float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
 
     void sceneLayout() override
     {
@@ -656,32 +732,76 @@ public:
         for (const auto& c : safe->children())
             if (c->name().rfind("Layout", 0) == 0)
                 layout = c;
-        const bool twoSeats = layout && (layout->name() == "LayoutP_2" || layout->name() == "LayoutW_2");
-        const bool wide = twoSeats && safe->localRect().height < tallNeeds;
-        if (m_applied && wide == m_wide && layout == m_layout.lock())
+        int32_t seats = 0;
+        if (layout) {
+            const auto& name = layout->name();
+            const auto at = name.find('_');
+            seats = at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1);
+        }
+        const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
+        const auto area = safe->localRect();
+        const bool wide = !spots.empty() && area.height < tallNeeds;
+        // The wide shape at more seats spreads them over the width, so a new width lays it again.
+        const bool row = wide && spots.size() > 2;
+        if (m_applied && wide == m_wide && layout == m_layout.lock() && (!row || area.width == m_width))
             return;
         m_applied = true;
         m_wide = wide;
         m_layout = layout;
+        m_width = area.width;
         shapeFelt(table, layer, wide);
-        if (twoSeats) {
-            const auto tall = spotsFor(2);
-            for (size_t i = 0; i < tall.size(); ++i)
+        BVVGameTemplates::Shape shape;
+        shape.wide = wide;
+        shape.seats = static_cast<int32_t>(spots.size());
+        // The layer in the wide shape is the felt: the safe area less the felt's rim.
+        shape.felt = wide ? Platform::BVVector2{area.width - 2.0f * kFeltBottom, area.height - 2.0f * kFeltBottom}
+                          : Platform::BVVector2{area.width - 1.2f * kSeatWidth, area.height - 2.0f * kSeatHeight};
+        if (row) {
+            const auto taken = standWide(layout, spots, area.width - 2.0f * Style::padding);
+            // From the layout (inside the padding) to the layer (inside the felt's rim).
+            const float edge = Style::padding - kFeltBottom;
+            shape.top = taken.top + edge;
+            shape.left = taken.left + edge;
+            shape.right = taken.right + edge;
+        } else if (layout) {
+            for (size_t i = 0; i < spots.size(); ++i)
                 if (auto marker = layout->find("Place" + std::to_string(i))) {
-                    const auto a = wide ? kWideSpots[i].anchor : tall[i].anchor;
-                    auto& t = marker->transform();
-                    t.setAnchors(a, a);
-                    t.setPivot(a);
-                    t.setAnchoredPosition({0.0f, 0.0f});
+                    const auto a = wide ? kWideSpots[i].anchor : spots[i].anchor;
+                    stand(marker, a, {0.0f, 0.0f}, 1.0f);
                 }
         }
         if (placeSpots)
-            placeSpots(layer, wide);
+            placeSpots(layer, shape);
+        if (wide && layerNeeds > 0.0f)
+            fitLayer(layer, shape);
     }
 
 private:
+    // The layer over the felt's free part, scaled down to keep `layerNeeds` of its own height.
+    void fitLayer(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape) const
+    {
+        const float edge = Style::padding - kFeltBottom;
+        float x0 = kMyWidth + Style::gap + edge, x1 = shape.felt.x, y1 = shape.felt.y;
+        if (shape.row()) {
+            x0 = shape.left;
+            x1 -= shape.right;
+            y1 -= shape.top;
+        } else {
+            x1 -= kSeatWidth + Style::gap + edge; // the other seat's column, in the top-right corner
+        }
+        const float w = std::max(1.0f, x1 - x0), h = std::max(1.0f, y1 - edge);
+        const float k = std::min(1.0f, h / layerNeeds);
+        auto& t = layer->transform();
+        t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        t.setPivot({0.0f, 0.0f});
+        t.setAnchoredPosition({x0, edge});
+        t.setSizeDelta({w / k, h / k});
+        t.setLocalScale({k, k});
+    }
+
     bool m_applied = false;
     bool m_wide = false;
+    float m_width = 0.0f;
     std::weak_ptr<BVNode> m_layout;
 };
 
@@ -844,12 +964,6 @@ BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name)
 
 // ---- A game's own view classes
 
-namespace {
-// A card of another seat's fan.
-constexpr float kFanCardWidth = 40.0f;
-constexpr float kFanCardHeight = 56.0f;
-} // namespace
-
 Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
 {
     registerAll();
@@ -871,7 +985,19 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
     shape->tallNeeds = tallNeeds;
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
-        shape->placeSpots(layer, false);
+        shape->placeSpots(layer, Shape{});
+}
+
+void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds)
+{
+    if (!view)
+        return;
+    auto shape = view->component<BVVGameTableShape>();
+    if (!shape)
+        shape = view->addComponent<BVVGameTableShape>();
+    // Upright the layer starts a seat's height up and the other seats stand over it.
+    shape->tallNeeds = layerNeeds + 2.0f * kSeatHeight + Style::padding;
+    shape->layerNeeds = layerNeeds;
 }
 
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }

@@ -83,13 +83,28 @@ public:
                              float cardWidth, float cardHeight);
     // A press on a card, which lies over the felt, reaches the table view as a press on the felt.
     static void passTouches(const Platform::BVNodePtr& layer);
-    // A table too short to stand the other seat above the cards (a device held sideways) is laid
-    // out wide at two seats: my seat in the bottom-left corner, the other in the top-right one,
-    // the felt under both and the card layer over the whole felt. The view switches whenever
-    // its safe area's height crosses `tallNeeds`; `placeSpots(layer, wide)` puts the game's card
-    // places for either shape (it runs once at once, for the tall one).
-    using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, bool wide)>;
+    // A table too short to stand the other seats above the cards (a device held sideways) is laid
+    // out wide: my seat in the bottom-left corner, the felt under all seats and the card layer
+    // over the whole felt. At two seats the other stands in the top-right corner; at more, the
+    // others take smaller badges along the top and the sides (see Shape). The view switches
+    // whenever its safe area's height crosses `tallNeeds`; `placeSpots(layer, shape)` puts the
+    // game's card places for the shape (it runs once at once, for the tall one).
+    struct Shape {
+        bool wide = false;
+        int32_t seats = 2;          // positions of the layout (the team table of four: 4)
+        Platform::BVVector2 felt{}; // the card layer's size
+        // Wide at more than two seats, in the layer's units: what the others take from its top,
+        // the column at its left (my seat's, with a seat above it at four to six) and at its right.
+        float top = 0.0f, left = 0.0f, right = 0.0f;
+        bool row() const { return wide && seats > 2; }
+    };
+    using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
+    // The same shapes for a game whose card places are fractions of the card layer: held
+    // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
+    // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their
+    // arrangement. Upright the layer is where it always was.
+    static void fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds);
     // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
     static Platform::BVVector2 seatSize();
     static Platform::BVVector2 mySeatSize();

@@ -6,6 +6,8 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Bura {
 
 namespace Kit = Views::Kit;
@@ -38,11 +40,13 @@ constexpr float kTrashScale = 0.6f;
 
 // The card places. Tall: my hand just above my seat at the bottom, the trick field (a row per
 // seat, squeezed to fit) above it with the turner over it (my selection lies where it would be
-// played), the stock and the trump suit at its left, the won tricks at its right. Wide: my hand
-// beside my seat, the field and the turner over my hand between the seats, the stock, the trump
-// suit and the won tricks above my seat. Either way the seats' badges cover none of the cards.
-void placeSpots(const Platform::BVNodePtr& layer, bool wide)
+// played), the stock and the trump suit at its left, the won tricks at its right. Wide at two
+// seats: my hand beside my seat, the field and the turner over my hand between the seats, the
+// stock, the trump suit and the won tricks above my seat. Wide at more: the stock's corner at the
+// bottom right, the field under the top row of seats. The seats' badges cover none of the cards.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
+    const bool wide = shape.wide;
     const float g = Style::gap;
     const auto my = BVVGameTemplates::mySeatSize();
     const auto other = BVVGameTemplates::seatSize();
@@ -55,6 +59,34 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     const Platform::BVVector2 trash{kCard.x * kTrashScale, kCard.y * kTrashScale};
     const float stockX = g;
     const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
+        if (auto n = layer->find(name))
+            Kit::place(n, anchor, size, offset);
+    };
+    if (auto c = layer->find("Field/card"))
+        c->transform().setSizeDelta(kCard);
+    if (shape.row()) {
+        // The stock's corner at the bottom right: the trump suit at the edge, the stock left of
+        // it, the won tricks left of that; my hand from my seat up to them.
+        at("Trump", {1.0f, 0.0f}, kCard, {-g, rim});
+        at("Deck", {1.0f, 0.0f}, kCard, {-(2.0f * g + kCard.x), rim});
+        const float trashRight = 3.0f * g + 2.0f * kCard.x;
+        at("Trash", {1.0f, 0.0f}, trash, {-trashRight, rim});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, trashRight + trash.x + g, handAt, kCard.y);
+        // The field and the turner over the hand, between the seats' columns, under the top row's
+        // fans; its cards smaller when that is short.
+        const float free = shape.felt.y - shape.top - g - fieldAt;
+        const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
+        if (auto c = layer->find("Field/card"))
+            c->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
+        for (const char* name : {"Field", "Turner"})
+            if (auto f = layer->find(name))
+                band(f, shape.left, shape.right, fieldAt, -(shape.top + g));
+        return;
+    }
     for (const char* name : {"Field", "Turner"})
         if (auto f = layer->find(name)) {
             if (wide)
@@ -62,10 +94,6 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
             else
                 band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
         }
-    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
-        if (auto n = layer->find(name))
-            Kit::place(n, anchor, size, offset);
-    };
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     // The trump suit beside the stock (wide) or over it (tall).
     const Platform::BVVector2 trump = wide ? Platform::BVVector2{stockX + kCard.x + g, stockAt}

@@ -6,6 +6,8 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Durak {
 
 namespace Kit = Views::Kit;
@@ -36,12 +38,15 @@ void band(const Platform::BVNodePtr& n, float left, float right, float at, float
 }
 
 // The card places. Tall: my hand just above my seat at the bottom, the field above it between
-// the stock (the trump under it, the count above) and the discard pile. Wide: my hand beside my
-// seat, the field over my hand between the seats, the stock and the discard pile above my seat.
-// Either way the seats' badges cover none of the cards.
-void placeSpots(const Platform::BVNodePtr& layer, bool wide)
+// the stock (the trump under it, the count above) and the discard pile. Wide at two seats: my
+// hand beside my seat, the field over my hand between the seats, the stock and the discard pile
+// above my seat. Wide at more: my hand beside my seat up to the stock and the discard pile in the
+// bottom-right corner, the field between the columns of seats, under the top row's fans, its
+// cards smaller when it is short. Either way the seats' badges cover none of the cards.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     const float g = Style::gap;
+    const bool wide = shape.wide;
     const auto my = BVVGameTemplates::mySeatSize();
     const auto other = BVVGameTemplates::seatSize();
     // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
@@ -50,6 +55,42 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
     const float handAt = wide ? rim : kMySeatTop + g;
     const float fieldAt = handAt + kCard.y + g;
     const float fieldHigh = 2.0f * kCard.y + g;
+    const float suitSide = 48.0f;
+    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
+        if (auto n = layer->find(name))
+            Kit::place(n, anchor, size, offset);
+    };
+    auto fieldCard = [&](Platform::BVVector2 size) {
+        if (auto c = layer->find("Field/card"))
+            c->transform().setSizeDelta(size);
+    };
+    if (shape.row()) {
+        // The stock's column at the right: the stock over the trump, the trump's suit beside it
+        // at the edge, the count above; the discard pile left of it.
+        const float trumpRight = suitSide + 2.0f * g;
+        const float deckRight = trumpRight + 2.0f * g;
+        at("Trump", {1.0f, 0.0f}, kCard, {-trumpRight, rim});
+        at("Deck", {1.0f, 0.0f}, kCard, {-deckRight, rim + 2.0f * g});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, {kCard.x / 2.0f + g + suitSide / 2.0f, 0.0f});
+        at("CardCount", {1.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {-deckRight, rim + 3.0f * g + kCard.y});
+        const float trashRight = deckRight + kCard.x + 2.0f * g;
+        at("Trash", {1.0f, 0.0f}, kCard, {-trashRight, rim});
+        if (auto hand = layer->find("Player 0 Field"))
+            band(hand, handX, trashRight + kCard.x + g, handAt, kCard.y);
+        // The field over the hand, clear of the stock's column and of the seats' columns.
+        const float stockTop = rim + 3.0f * g + kCard.y + Style::buttonHeight;
+        const float free = shape.felt.y - shape.top - g - fieldAt;
+        // The beating card stands a little above the one it beats: two rows and some room.
+        const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
+        fieldCard({kCard.x * cardHigh / kCard.y, cardHigh});
+        const float right = std::max(shape.right, fieldAt < stockTop ? deckRight + kCard.x + g : 0.0f);
+        // The beating cards may rise a little over the field's top: a gap under the fans.
+        if (auto f = layer->find("Field"))
+            band(f, shape.left, right, fieldAt, -(shape.top + g));
+        return;
+    }
+    fieldCard(kCard);
     // The stock's corner: left of the field (tall), above my seat (wide).
     const float stockX = 2.0f * g;
     const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
@@ -59,15 +100,10 @@ void placeSpots(const Platform::BVNodePtr& layer, bool wide)
         else
             band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
     }
-    auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
-        if (auto n = layer->find(name))
-            Kit::place(n, anchor, size, offset);
-    };
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, stockAt - 2.0f * g});
     // The trump's suit, placed from the trump card's middle (the indicator draws it there): below
     // the stock (tall), beside it under the count (wide).
-    const float suitSide = 48.0f;
     const Platform::BVVector2 beside{kCard.x / 2.0f + g + suitSide / 2.0f, suitSide / 2.0f + 2.0f * g - kCard.y / 2.0f};
     const Platform::BVVector2 below{0.0f, -(kCard.y / 2.0f + g + suitSide / 2.0f)};
     if (auto suit = layer->find("Trump/Suit"))

@@ -3,7 +3,9 @@
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableSpots.h"
 #include "tests/support/BVTempDir.h"
 
 #include "games/devatka/BVMDevatka.h"
@@ -35,7 +37,7 @@ struct DevatkaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const 
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
     std::shared_ptr<BVMDevatka> dev = std::make_shared<BVMDevatka>();
     std::shared_ptr<BVVDevatka> table;
     Platform::BVNodePtr cardStorage;
@@ -87,6 +89,7 @@ TEST_P(DevatkaGeometry, TheSeatedTableFromBothSides)
         }
         probe.step();
         EXPECT_EQ(check(gamePlace), "") << joinType;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
     }
 }
 

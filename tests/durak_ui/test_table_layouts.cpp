@@ -164,6 +164,7 @@ std::string problems(const TableShape& s, const BVRect& safe)
 
 struct Game_ {
     const char* name;
+    int32_t seats;
     // Registers the game's view and, for Bura, its table at the service.
     std::function<void(GameWindowClient&, std::unique_ptr<BVPackPeerTable>&)> setUp;
     // The table the client opens.
@@ -173,47 +174,82 @@ struct Game_ {
     std::vector<std::pair<const char*, const char*>> red, green;
 };
 
+// Durak at `seats`: two at the client's own open table, more at one of the service's own.
+Game_ durakAt(int32_t seats)
+{
+    return {"durak", seats,
+            [seats](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
+                if (seats > 2) {
+                    BVPackPeerTable::Config k;
+                    k.handle = GameWindowClient::kHandle;
+                    k.room = 1;
+                    k.id = 10;
+                    k.places = seats;
+                    k.convention = "<convention bet=\"100\" private=\"0\" places=\"" + std::to_string(seats) +
+                                   "\" turntime=\"30\" roundtime=\"300\"/>";
+                    own = std::make_unique<BVPackPeerTable>(w.service, k);
+                    own->admitOnly(w.joins.admission());
+                    w.joins.addTable(own->path());
+                    w.lobby.setTable(GameWindowClient::kRoom, 10, {BVPackPeerLobby::desc(seats, "", 100)});
+                }
+                w.client.with([] {
+                    Game::Durak::BVVDurakView::registerTemplate();
+                    if (auto d = Views::BVVGameStorage::getGameDescription(GameWindowClient::kHandle))
+                        d->GameView =
+                            Game::BVVGameTemplates::registerGameView(Game::Durak::BVVDurakView::templateName);
+                });
+            },
+            [seats] { return GameWindowClient::table(seats > 2 ? 10 : 7); }, 6, {{"durak.durak_game_take", "Take"}},
+            {{"durak.durak_game_pass", "Pass"}, {"durak.durak_game_pass1", "Pass"}, {"durak.durak_game_turn", "Done"}}};
+}
+
+// Bura at `seats`, at the service's own table.
+Game_ buraAt(int32_t seats)
+{
+    return {"bura", seats,
+            [seats](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
+                BVPackPeerTable::Config k;
+                k.handle = "bura";
+                k.room = 1;
+                k.id = 7;
+                k.places = seats;
+                k.gameId = 2;
+                k.convention = "<convention bet=\"100\" private=\"0\" places=\"" + std::to_string(seats) +
+                               "\" turntime=\"30\" roundtime=\"300\" maxscore=\"2\"/>";
+                own = std::make_unique<BVPackPeerTable>(w.service, k);
+                own->admitOnly(w.joins.admission());
+                w.joins.addTable(own->path());
+                w.lobby.setTable("/bura/1", 7, {BVPackPeerLobby::desc(seats, "", 100)});
+                w.client.with([] {
+                    Game::Bura::BVABura::registerController();
+                    auto storage = Views::BVVGameStorage::getInstance();
+                    auto game = std::make_shared<Views::BVGame>();
+                    game->gameName = "bura";
+                    game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
+                    Game::Bura::BVVBuraView::registerTemplate();
+                    game->GameView =
+                        Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
+                    storage->games.push_back(game);
+                    storage->create();
+                });
+            },
+            [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3, {{"bura.bura_game_all", "all"}},
+            {{"bura.bura", "bura"}, {"bura.bura_game_max", "max"}, {"bura.bura_game_turn", "turn"}}};
+}
+
+// Two-seat Durak and Bura first (the pictures take them by index), then Durak at three to six
+// and Bura at three and four.
 const std::vector<Game_>& games()
 {
     static const std::vector<Game_> all{
-        {"durak",
-         [](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>&) {
-             w.client.with([] {
-                 Game::Durak::BVVDurakView::registerTemplate();
-                 if (auto d = Views::BVVGameStorage::getGameDescription(GameWindowClient::kHandle))
-                     d->GameView = Game::BVVGameTemplates::registerGameView(Game::Durak::BVVDurakView::templateName);
-             });
-         },
-         [] { return GameWindowClient::table(7); }, 6, {{"durak.durak_game_take", "Take"}},
-         {{"durak.durak_game_pass", "Pass"}, {"durak.durak_game_pass1", "Pass"}, {"durak.durak_game_turn", "Done"}}},
-        {"bura",
-         [](GameWindowClient& w, std::unique_ptr<BVPackPeerTable>& own) {
-             BVPackPeerTable::Config k;
-             k.handle = "bura";
-             k.room = 1;
-             k.id = 7;
-             k.places = 2;
-             k.gameId = 2;
-             k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\" "
-                            "maxscore=\"2\"/>";
-             own = std::make_unique<BVPackPeerTable>(w.service, k);
-             own->admitOnly(w.joins.admission());
-             w.joins.addTable(own->path());
-             w.lobby.setTable("/bura/1", 7, {BVPackPeerLobby::desc(2, "", 100)});
-             w.client.with([] {
-                 Game::Bura::BVABura::registerController();
-                 auto storage = Views::BVVGameStorage::getInstance();
-                 auto game = std::make_shared<Views::BVGame>();
-                 game->gameName = "bura";
-                 game->m_gameAdapterName = Game::Bura::BVABura::kClassName;
-                 Game::Bura::BVVBuraView::registerTemplate();
-                 game->GameView = Game::BVVGameTemplates::registerGameView(Game::Bura::BVVBuraView::templateName);
-                 storage->games.push_back(game);
-                 storage->create();
-             });
-         },
-         [] { return std::make_shared<Models::BVMTable>("bura", 1, 7); }, 3, {{"bura.bura_game_all", "all"}},
-         {{"bura.bura", "bura"}, {"bura.bura_game_max", "max"}, {"bura.bura_game_turn", "turn"}}},
+        durakAt(2),
+        buraAt(2),
+        durakAt(3),
+        durakAt(4),
+        durakAt(5),
+        durakAt(6),
+        buraAt(3),
+        buraAt(4),
     };
     return all;
 }
@@ -310,6 +346,31 @@ struct LiveTable {
             return s;
         });
     }
+    // The shape once no card moves (a bot's card flies from its fan to the field between two
+    // frames): two frames alike in a row.
+    TableShape restingShape()
+    {
+        auto same = [](const auto& a, const auto& b) {
+            if (a.size() != b.size())
+                return false;
+            for (size_t i = 0; i < a.size(); ++i) {
+                const auto &r = a[i].second, &q = b[i].second;
+                if (a[i].first != b[i].first || r.x != q.x || r.y != q.y || r.width != q.width || r.height != q.height)
+                    return false;
+            }
+            return true;
+        };
+        TableShape last = shape();
+        TableShape now = last;
+        w.until([&] {
+            now = shape();
+            const bool still = same(now.hand, last.hand) && same(now.table, last.table) &&
+                               same(now.fans, last.fans) && same(now.badges, last.badges);
+            last = now;
+            return still;
+        });
+        return now;
+    }
     std::string geometry()
     {
         return w.client.with([&] {
@@ -359,7 +420,8 @@ using Param = std::tuple<size_t, const char*>;
 
 std::string paramName(const ::testing::TestParamInfo<Param>& info)
 {
-    std::string n = std::string(games()[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
+    const auto& g = games()[std::get<0>(info.param)];
+    std::string n = std::string(g.name) + (g.seats > 2 ? std::to_string(g.seats) : "") + "_" + std::get<1>(info.param);
     for (auto& c : n)
         if (c == '-')
             c = '_';
@@ -376,13 +438,13 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
     ASSERT_TRUE(t.seatAndDeal(why)) << why;
     EXPECT_EQ(t.geometry(), "");
     EXPECT_EQ(t.w.client.with([&] { return seatsOffTheFelt(t.view()->node()); }), "");
-    const auto shape = t.shape();
+    const auto shape = t.restingShape();
     EXPECT_EQ(problems(shape, t.safe()), "") << t.w.client.with([&] {
         auto n = t.view()->node();
         auto safe = n->find("SafeArea");
         return "the view " + text(n->worldRect()) + ", its safe area " + text(safe->worldRect());
     });
-    EXPECT_EQ(shape.badges.size(), 2u) << "both seats shown";
+    EXPECT_EQ(shape.badges.size(), static_cast<size_t>(game.seats)) << "every seat shown";
     EXPECT_FALSE(shape.fans.empty()) << "the bot's cards are shown";
     EXPECT_EQ(t.buttonsGeometry(), "");
 }
@@ -390,10 +452,15 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayouts,
                          ::testing::Combine(::testing::Values<size_t>(0, 1), ::testing::ValuesIn(kProfiles)),
                          paramName);
+// Durak at three to six seats and Bura at three and four, held sideways.
+INSTANTIATE_TEST_SUITE_P(Sideways, TableLayouts,
+                         ::testing::Combine(::testing::Range<size_t>(2, games().size()),
+                                            ::testing::Values("phone-landscape", "tablet-landscape")),
+                         paramName);
 
 // The table view alone under a place that changes its size: the seats, the felt and the card
 // places take the shape the height asks for, both ways, and a seat layout put in later (the view
-// entered again, as a watcher) takes the shape at once; a layout of three seats keeps the tall one.
+// entered again, as a watcher) takes the shape at once, at two seats and at more.
 struct TableShapes : BVConventionFixture {
     static Platform::BVDeviceProfile wholeScreen()
     {
@@ -437,7 +504,9 @@ TEST_F(TableShapes, TheShapeFollowsTheHeightBothWaysAndANewLayoutTakesIt)
         {"upright", 1080.0f, 1988.0f, nullptr, false},
         {"sideways again", 1170.0f, 428.0f, nullptr, true},
         {"watching sideways", 1170.0f, 428.0f, "LayoutW_2", true},
-        {"three seats sideways", 1170.0f, 428.0f, "LayoutP_3", false},
+        {"three seats sideways", 1170.0f, 428.0f, "LayoutP_3", true},
+        {"three seats upright", 1080.0f, 1988.0f, nullptr, false},
+        {"six seats watched sideways", 1170.0f, 428.0f, "LayoutW_6", true},
     };
     std::string entered;
     for (const auto& step : steps) {
@@ -588,7 +657,7 @@ TEST_P(TableLayoutShots, ABoutDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayoutShots,
-                         ::testing::Combine(::testing::Values<size_t>(0, 1),
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 3, 5),
                                             ::testing::Values("phone-portrait", "phone-landscape", "tablet-landscape")),
                          paramName);
 #endif

@@ -2,6 +2,7 @@
 // long Cyrillic nicknames and full tables: what a person meets passes the geometry checks.
 #include "tests/game_views/BVGameViewFixture.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
 #include "tests/support/BVTempDir.h"
@@ -30,7 +31,7 @@ struct GameGeometry : BVGameViewFixture, ::testing::WithParamInterface<const cha
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
 
     GameGeometry()
     {

@@ -2,7 +2,9 @@
 // meets passes the geometry checks.
 #include "tests/joker_views/BVJokerViewFixture.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableSpots.h"
 #include "tests/support/BVTempDir.h"
 
 #include "platform/device/BVPlatform.h"
@@ -23,7 +25,7 @@ struct JokerGeometry : ::testing::WithParamInterface<const char*>, BVJokerViewFi
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
 
     JokerGeometry()
     {
@@ -70,6 +72,7 @@ TEST_P(JokerGeometry, TheTableInTrickPlay)
     seated();
     table->showJokerTip(15);
     EXPECT_EQ(check(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, JokerGeometry,

@@ -5,6 +5,7 @@
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
 #include "tests/support/BVTempDir.h"
@@ -40,7 +41,7 @@ struct PrefTableFixture : BVGameViewFixture {
         : profile(p),
           platform(Platform::BVPlatform::makeForTests(tmp / "data", resources.empty() ? tmp.makeDir("res") : resources, p)),
           install(std::make_unique<Platform::BVPlatform::Install>(platform)),
-          scale(p.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f)
+          scale(clientScale(p))
     {
         using namespace Game::Pref;
         scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);

@@ -2,6 +2,7 @@
 // person meets passes the geometry checks, and every window's panel keeps the style's margin
 // from the safe area's edges, on a narrow phone held upright too.
 #include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/support/BVTableSpots.h"
 
 #include "game/views/BVVGameModalParts.h"
 
@@ -35,6 +36,7 @@ TEST_P(PrefGeometry, TheTableFromBothSides)
         else
             table->enterAsWatcher();
         EXPECT_EQ(check(gamePlace), "") << joinType;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
     }
 }
 

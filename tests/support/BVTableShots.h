@@ -1,8 +1,9 @@
 #pragma once
 // What the card tables' window tests share: the device a picture is drawn for (the profile the
 // test's parameter names, a platform over the repository's resources, the scene's size in
-// points), the folder the pictures go to, and the profile as a test's name.
+// points at the client's scale), the folder the pictures go to, and the profile as a test's name.
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVTempDir.h"
 
 #include "platform/device/BVPlatform.h"
@@ -25,7 +26,7 @@ struct BVShotDevice {
     std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(
         tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
 
     void fit(Platform::BVScene& scene) const
     {

@@ -2,7 +2,9 @@
 // passes the geometry checks.
 #include "tests/game_views/BVGameViewFixture.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableSpots.h"
 #include "tests/support/BVTempDir.h"
 
 #include "games/thousand/views/BVVTysacha.h"
@@ -25,7 +27,7 @@ struct TysachaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const 
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
     std::shared_ptr<BVMTysacha> tys = std::make_shared<BVMTysacha>();
     std::shared_ptr<BVVTysacha> table;
 
@@ -124,6 +126,7 @@ TEST_P(TysachaGeometry, TheTableFromBothSides)
             s->setGamePalka(3);
         }
         EXPECT_EQ(check(gamePlace), "") << joinType;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
     }
 }
 

@@ -2,6 +2,7 @@
 // turn with every category button showing: what a person meets passes the geometry checks.
 #include "tests/yahtzee_views/BVYahtzeeTableFixture.h"
 
+#include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVTempDir.h"
 
@@ -17,7 +18,7 @@ struct YahtzeeGeometry : ::testing::WithParamInterface<const char*>, YahtzeeTabl
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
     Platform::BVPlatform::Install install{platform};
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+    float scale = clientScale(profile);
 
     YahtzeeGeometry() : YahtzeeTableTest(3, 2)
     {

@@ -48,6 +48,8 @@ Platform::BVNodePtr buildView()
         spot(layer, "Trash", {0.85f, 0.5f}, card);
         spot(layer, "Player 0 Field", {0.5f, 0.15f}, {Style::contentWidth, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, card.x, card.y);
+        // Held sideways the layer keeps the height the field over my hand and under the trump need.
+        BVVGameTemplates::fitWhenShort(n, 340.0f);
     }
     return n;
 }

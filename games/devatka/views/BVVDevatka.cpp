@@ -37,7 +37,8 @@ Platform::BVNodePtr buildView()
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
         const Platform::BVVector2 card{60.0f, 84.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.55f}, {Style::contentWidth, 4.0f * card.y});
+        // The field and the stock clear of the side seats, which reach onto the felt.
+        auto field = spot(layer, "Field", {0.5f, 0.55f}, {6.0f * card.x, 4.0f * card.y});
         // One label per deck size, the one in play shown.
         for (int32_t size : kDeckSizes) {
             auto l = Kit::label(spot(field, ("Deck" + std::to_string(size)).c_str(), {0.0f, 1.0f},
@@ -46,9 +47,11 @@ Platform::BVNodePtr buildView()
             l->setText(view->localizable("devatka.info.deck_size") + " " + std::to_string(size));
             l->node()->setActive(false);
         }
-        spot(layer, "Deck", {0.1f, 0.55f}, card);
+        spot(layer, "Deck", {0.1f, 0.9f}, card);
         spot(layer, "Player 0 Field", {0.5f, 0.3f}, {Style::contentWidth, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, card.x, card.y);
+        // Held sideways the layer keeps the height the field's four rows over my hand need.
+        BVVGameTemplates::fitWhenShort(n, 840.0f);
     }
     return n;
 }

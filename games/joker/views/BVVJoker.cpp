@@ -58,6 +58,8 @@ Platform::BVNodePtr buildView()
         Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
         // The field has no spot of its own in front of the seats.
         CardTableParts::frontSpots(field, card);
+        // Held sideways the layer keeps the height the field over my hand and under the tip need.
+        BVVGameTemplates::fitWhenShort(n, 440.0f);
     }
     return n;
 }

@@ -95,6 +95,9 @@ Platform::BVNodePtr buildView()
         spot(layer, "Player 2 Field", {0.8f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
         spot(layer, "PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
         buildAutoPanel(*view, layer);
+        // Held sideways the layer keeps the height my hand, the line, the round's field and the
+        // widow one over another need.
+        BVVGameTemplates::fitWhenShort(n, 700.0f);
     }
     return n;
 }

@@ -97,6 +97,8 @@ Platform::BVNodePtr buildView()
         auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
         Kit::image(golden, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         golden->setActive(false);
+        // Held sideways the layer keeps the height the field over my hand and under the trump need.
+        BVVGameTemplates::fitWhenShort(n, 440.0f);
     }
     return n;
 }

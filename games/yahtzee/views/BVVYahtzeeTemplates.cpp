@@ -64,13 +64,16 @@ void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inse
 // The score table and the boxes keep off the seats that the table's layout places: between
 // the seats above and below when that leaves room (the boxes beside the score table on a wide
 // band, under it on a tall one), else on either side of the seats' column (the score table in
-// one column of rows on the left, the boxes on the right).
+// one column of rows on the left, the boxes on the right). Held sideways, where the seats take
+// the wide shape, both stand side by side in what the seats leave: beside my seat, under the
+// others.
 class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
     BVNodePtr m_table, m_boxes, m_left, m_right;
     // The seats' layout is the area's parent: held weakly, else the two keep each other alive.
     std::weak_ptr<Platform::BVNode> m_seats;
+    BVVGameTemplates::Shape m_shape; // the seats' shape, as the table view last took it
     void sceneLateUpdate() override
     {
         auto n = node();
@@ -99,8 +102,10 @@ public:
         const float band = r.height - top - bottom;
         // Around the seats only where they stand in a column of their own in the middle.
         const bool column = minX - r.x >= 0.25f * r.width && r.x + r.width - maxX >= 0.25f * r.width;
-        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats
-        if (band < kBandMin && column)
+        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats, 3 wide
+        if (m_shape.wide)
+            mode = 3;
+        else if (band < kBandMin && column)
             mode = 2;
         else if (r.width > 1.5f * band)
             mode = 1;
@@ -120,10 +125,20 @@ public:
             span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
             return;
         }
-        Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
+        if (mode == 3) {
+            // From the felt's edges (the safe area's less its rim) to what the seats leave.
+            const float rim = Style::padding / 2.0f;
+            const bool row = m_shape.row();
+            const float beside = Style::padding + Style::gap; // a seat's column, past the layout's padding
+            const float left = rim + (row ? m_shape.left : BVVGameTemplates::mySeatSize().x + beside);
+            const float right = rim + (row ? m_shape.right : BVVGameTemplates::seatSize().x + beside);
+            Kit::fill(n, left, rim + Style::gap, right, rim + (row ? m_shape.top : Style::gap));
+        } else {
+            Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
+        }
         span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
         span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
-        if (mode == 1) {
+        if (mode == 1 || mode == 3) {
             span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
             span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
         } else {
@@ -147,6 +162,11 @@ private:
                     die->transform().setSizeDelta({side, side});
     }
     float m_boxWidth = -1.0f;
+
+public:
+    static constexpr float bandMin() { return kBandMin; }
+
+private:
     // The least band height for the rows and boxes: seven rows of targets and three boxes.
     static constexpr float kBandMin = 7.0f * (Style::touchMin + 8.0f) + 3.0f * (Style::touchMin + 16.0f);
     int32_t m_mode = -1;
@@ -173,6 +193,8 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
     span(title, 0.0f, 0.0f, kTitleTo, 1.0f);
     title->transform().setOffsetMin({Style::gap, 0.0f});
     row->m_textCombination = Kit::label(title, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
+    // A narrow table (held sideways) takes a long title on two lines.
+    row->m_textCombination->setOverflow(Platform::BVLabel::Overflow::Wrap);
     row->m_textCombination->setText(fallbackTitle(BVMYahtzee::COMBINATIONS[index]));
     for (int32_t s = 0; s < kSeats; ++s) {
         const float x0 = kTitleTo + s * kCellWidth;
@@ -413,6 +435,14 @@ BVNodePtr buildView()
         buildBoxOther(boxes, i);
     buildBoxOther(boxes, 0);
     buildBoxMy(boxes);
+    // Upright the seats stand above and below the rows and boxes; sideways (shorter than that),
+    // they take the wide shape and the rows and boxes what they leave.
+    std::weak_ptr<BVVYahtzeeLayout> weak = layout;
+    const float tallNeeds = BVVYahtzeeLayout::bandMin() + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+    BVVGameTemplates::wideWhenShort(n, tallNeeds, [weak](const BVNodePtr&, const BVVGameTemplates::Shape& shape) {
+        if (auto l = weak.lock())
+            l->m_shape = shape;
+    });
 #if defined(BV_DEV_TOOLS)
     buildTestPanel(view, area);
 #endif
