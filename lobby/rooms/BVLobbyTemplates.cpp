@@ -2,6 +2,7 @@
 
 #include "core/BVRuntime.h"
 #include "lobby/entry/BVEntryTemplates.h"
+#include "lobby/rooms/BVLobbyIcons.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -1315,6 +1316,7 @@ void BVLobbyTemplates::fill(Views::BVVPrefabStorage& storage)
     if (!lib.get(BVSTablePassword::sceneName))
         lib.add(BVSTablePassword::sceneName, [] { return passwordScreen(); });
     statusSprites();
+    BVLobbyIcons::install();
     auto held = [](const std::vector<BVTemplatePtr>& list, const std::string& name) {
         for (auto& t : list)
             if (t && Views::BVVObject::lower(t->name()) == Views::BVVObject::lower(name))
