@@ -161,7 +161,9 @@ void BVVNews::registerTemplates()
             Kit::topBand(top, Style::textHeading + 8.0f, Style::gap, Style::padding);
             auto name = top->addChild("Name");
             Kit::fill(name, 0.0f, 0.0f, 110.0f, 0.0f);
-            cell->m_name = Kit::label(name, Style::textHeading, Style::text, BVLabel::Alignment::MiddleLeft);
+            // One size for every title: a long one is cut at a word with an ellipsis, not shrunk.
+            cell->m_name = Kit::label(name, Style::textBody, Style::text, BVLabel::Alignment::MiddleLeft,
+                                      BVLabel::Overflow::Overflow);
             auto time = top->addChild("Time");
             Kit::place(time, {1.0f, 0.5f}, {104.0f, Style::textHeading + 8.0f});
             cell->m_time = Kit::label(time, Style::textSmall, Style::textMuted, BVLabel::Alignment::MiddleRight);

@@ -83,6 +83,43 @@ TEST_F(NewsViewTest, ATextThatArrivesLaterShowsInItsCell)
     EXPECT_EQ(first->m_content->text(), "Турнир начинается в субботу");
 }
 
+TEST_F(NewsViewTest, TitlesShowInOneSizeAndALongOneIsCutAtAWord)
+{
+    struct Case {
+        std::string title;
+        bool cut;
+    };
+    const std::vector<Case> cases{{"Турнир", false},
+                                  {"Welcome to the game", false},
+                                  {"Турнир выходного дня", false},
+                                  {"A title far too long for the cell: it goes on and on past the date, and past the "
+                                   "edge of any window the client opens on a device",
+                                   true}};
+    std::vector<BVNewsItem> items;
+    for (size_t i = 0; i < cases.size(); ++i)
+        items.push_back({static_cast<int32_t>(i + 1), cases[i].title, "2026-12-" + std::to_string(10 + i) + " 10:00", ""});
+    news->newsData(newsFeed(items));
+    news->onGetNewsList();
+    auto view = open();
+    ASSERT_TRUE(view);
+    auto shown = cells(*view);
+    ASSERT_EQ(shown.size(), cases.size());
+    for (const auto& cell : shown) {
+        const auto& want = cases[static_cast<size_t>(cell->model()->id() - 1)];
+        const auto& label = *cell->m_name;
+        const auto& layout = label.textLayout();
+        EXPECT_EQ(layout.fontSize, shown.front()->m_name->textLayout().fontSize) << want.title;
+        EXPECT_LE(layout.width, label.node()->localRect().width) << want.title;
+        if (want.cut) {
+            EXPECT_TRUE(label.text().ends_with("\u2026")) << label.text();
+            EXPECT_GT(label.text().size(), std::string("A title\u2026").size()) << "cut at the last word that fits";
+            EXPECT_EQ(want.title.rfind(label.text().substr(0, label.text().size() - 3), 0), 0u) << label.text();
+        } else {
+            EXPECT_EQ(label.text(), want.title) << "short titles are shown whole";
+        }
+    }
+}
+
 TEST_F(NewsViewTest, APressOpensTheNewsWindowWithTheItem)
 {
     auto place = scene.root()->addChild("ModalPlace");
