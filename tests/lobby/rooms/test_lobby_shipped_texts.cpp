@@ -1,6 +1,10 @@
 // The shipped navigator and language table: every lobby cell and every game has a name to show,
 // and every cell's icon a picture of its kind.
 #include "lobby/rooms/BVLobbyIcons.h"
+#include "lobby/rooms/BVPMFilter.h"
+#include "lobby/rooms/BVPMRoom.h"
+#include "model/tables/BVMRoom.h"
+#include "core/BVRuntime.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/support/BVShippedTexts.h"
 #include "ui/templates/BVVSpriteStorage.h"
@@ -144,4 +148,27 @@ TEST(LobbyShippedTexts, TheLobbysIconCollectionHoldsTheKitPictures)
     EXPECT_EQ(bank->textureName, "kit/lobby_bank.svg");
     EXPECT_FALSE(BV::Views::BVVSpriteStorage::sprite("icons", "no_such_game"));
     BV::Views::BVVSpriteStorage::setInstance(nullptr);
+}
+
+TEST(LobbyShippedTexts, EveryRoomFilterButtonHasACaption)
+{
+    auto& runtime = BV::Common::BVRuntime::current();
+    auto before = runtime.localize();
+    runtime.setLocalize(BV::Test::shippedEnglishLocalize());
+    size_t seen = 0;
+    for (const char* handle : {"durak2_podkidnoy", "bura", "nardid", "nardik", "preference", "thousand", "shashki",
+                               "ugolki", "pokers_texas"}) {
+        BV::Lobby::BVPMRoom proom(0);
+        proom.setRoom(std::make_shared<BV::Models::BVMRoom>(1, handle), 1);
+        for (const auto& f : proom.m_filters) {
+            ++seen;
+            // Off, then every state a press steps through.
+            for (int32_t step = 0; step < 8; ++step) {
+                EXPECT_FALSE(f->getName().empty()) << handle << " filter " << seen << " step " << step;
+                proom.changeFilter(f);
+            }
+        }
+    }
+    EXPECT_GE(seen, 9u);
+    runtime.setLocalize(before);
 }
