@@ -1,6 +1,8 @@
 #include "host/BVScreenShots.h"
 
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVSceneBase.h"
 
 namespace BV::Host {
@@ -35,12 +37,45 @@ std::filesystem::path BVScreenShots::next()
     for (auto it = m_shot.begin(); it != m_shot.end();) {
         auto shot = it->lock();
         if (shot == node)
-            return {};
+            return readyShot(node);
         it = shot ? it + 1 : m_shot.erase(it);
     }
     m_shot.push_back(node);
     std::string screen = topScreen();
-    return m_folder / fileNameOf(screen, ++m_instances[screen]);
+    std::string file = fileNameOf(screen, ++m_instances[screen]);
+    if (topWaits()) {
+        m_waited = node;
+        m_readyFile = file.substr(0, file.size() - 4) + "-ready.png";
+        m_readyFrames = 0;
+    }
+    return m_folder / file;
+}
+
+std::filesystem::path BVScreenShots::readyShot(const Platform::BVNodePtr& node)
+{
+    if (m_readyFile.empty() || m_waited.lock() != node)
+        return {};
+    if (topWaits()) {
+        m_readyFrames = 0;
+        return {};
+    }
+    // As after a transition: the frame the wait went away in is drawn first.
+    if (++m_readyFrames < 2)
+        return {};
+    std::string file;
+    file.swap(m_readyFile);
+    m_waited.reset();
+    return m_folder / file;
+}
+
+bool BVScreenShots::topWaits()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* screen = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
+    if (screen && screen->layout() && screen->layout()->isWait())
+        return true;
+    auto manager = Views::BVVModalManager::manager();
+    return manager && manager->isModalWaitShow();
 }
 
 std::string BVScreenShots::topScreen()

@@ -6,6 +6,7 @@
 #include "platform/scene/BVLayout.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 #include "platform/scene/BVScrollView.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalNews.h"
@@ -49,6 +50,26 @@ void BVVNewsCell::update()
 
 void BVVNewsCell::sceneLayout()
 {
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!m_model || m_fitQueued)
+        return;
+    if (!scene) {
+        fitTexts();
+        return;
+    }
+    m_fitQueued = true;
+    std::weak_ptr<BVNode> w = n;
+    scene->atEndOfFrame([w] {
+        if (auto at = w.lock())
+            if (auto cell = at->component<BVVNewsCell>())
+                cell->fitTexts();
+    });
+}
+
+void BVVNewsCell::fitTexts()
+{
+    m_fitQueued = false;
     if (!m_model)
         return;
     m_nameFit.fit(m_name, m_model->m_name);
@@ -154,19 +175,25 @@ void BVVNews::registerTemplates()
     if (!lib.get(cellTemplateName))
         lib.add(cellTemplateName, [] {
             auto n = BVNode::make(cellTemplateName);
-            Kit::prefer(n, -1.0f, 2.0f * Style::rowHeight);
+            Kit::prefer(n, -1.0f, 2.0f * Style::rowHeight + Style::textSmall + 6.0f);
             auto cell = n->addComponent<BVVNewsCell>();
             Kit::image(n, Style::Sprite::cell, Style::surface);
             auto top = n->addChild("Top");
             Kit::topBand(top, Style::textHeading + 8.0f, Style::gap, Style::padding);
+            // The title has the whole width (the date sits under the text), so a narrow column
+            // still shows a few words of it.
             auto name = top->addChild("Name");
-            Kit::fill(name, 0.0f, 0.0f, 110.0f, 0.0f);
-            cell->m_name = Kit::label(name, Style::textHeading, Style::text, BVLabel::Alignment::MiddleLeft);
-            auto time = top->addChild("Time");
-            Kit::place(time, {1.0f, 0.5f}, {104.0f, Style::textHeading + 8.0f});
+            Kit::fill(name);
+            // One size for every title: a long one is cut at a word with an ellipsis, not shrunk.
+            cell->m_name = Kit::label(name, Style::textBody, Style::text, BVLabel::Alignment::MiddleLeft,
+                                      BVLabel::Overflow::Overflow);
+            constexpr float dateHeight = Style::textSmall + 6.0f;
+            auto time = n->addChild("Time");
+            Kit::bottomBand(time, dateHeight, Style::gap, Style::padding);
             cell->m_time = Kit::label(time, Style::textSmall, Style::textMuted, BVLabel::Alignment::MiddleRight);
             auto content = n->addChild("Content");
-            Kit::fill(content, Style::padding, Style::gap, Style::padding, Style::textHeading + 2.0f * Style::gap + 8.0f);
+            Kit::fill(content, Style::padding, 2.0f * Style::gap + dateHeight, Style::padding,
+                      Style::textHeading + 2.0f * Style::gap + 8.0f);
             cell->m_content = Kit::label(content, Style::textSmall, Style::textMuted, BVLabel::Alignment::UpperLeft,
                                          BVLabel::Overflow::Wrap);
             auto button = n->addComponent<Platform::BVButton>();

@@ -29,7 +29,8 @@ public:
     void update() override;
     void stop();
     // Fits the item's name and text to their rectangles: where one runs longer, it ends after
-    // the last whole word that fits, with an ellipsis (the news window shows all of it).
+    // the last whole word that fits, with an ellipsis (the news window shows all of it). The
+    // fit waits for the frame's end: the list sizes a new cell only after the cell's own layout.
     void sceneLayout() override;
 
     std::shared_ptr<Platform::BVLabel> m_name, m_content, m_time;
@@ -43,6 +44,8 @@ private:
         void fit(const std::shared_ptr<Platform::BVLabel>& label, const std::string& full);
     };
     Fit m_nameFit, m_contentFit;
+    bool m_fitQueued = false;
+    void fitTexts();
 };
 
 class BVVNews : public Views::BVVObject {

@@ -3,6 +3,7 @@
 #include "core/BVRuntime.h"
 #include "game/views/BVVGameChatRoom.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/style/BVVStyle.h"
 
 #include <map>
 
@@ -141,6 +142,30 @@ void BVVGameChatModal::showTabPages()
         infoPage->setActive(info);
     if (contactsPage)
         contactsPage->setActive(contacts);
+    markTabs(contacts ? 2 : info ? 1 : 0);
+}
+
+void BVVGameChatModal::markTabs(int32_t shown)
+{
+    // The tab of the page on screen stands out; the chat's while no tab is on yet.
+    for (size_t i = 0; i < m_sels.size(); ++i) {
+        auto& s = m_sels[i];
+        auto n = s.toggle ? s.toggle->node() : nullptr;
+        auto image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+        if (image)
+            image->setColor(static_cast<int32_t>(i) == shown ? Views::Style::primary : Views::Style::surfaceRaised);
+    }
+}
+
+int32_t BVVGameChatModal::markedTab() const
+{
+    for (size_t i = 0; i < m_sels.size(); ++i) {
+        auto n = m_sels[i].toggle ? m_sels[i].toggle->node() : nullptr;
+        auto image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+        if (image && image->color() == Views::Style::primary)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
 }
 
 void BVVGameChatModal::switchToChatUpdate()

@@ -60,6 +60,8 @@ public:
     void showTableInfoTab();
     void switchToChatUpdate();
     void onCloseTouch();
+    // The tab drawn as the one on (0 chat, 1 table, 2 contacts), -1 for none.
+    int32_t markedTab() const;
     // The back key closes the panel, as its close button does.
     void onHardBackButtonPress() override { onCloseTouch(); }
 
@@ -89,6 +91,7 @@ private:
     void showPage(const Platform::BVNodePtr& page, const Platform::BVNodePtr& marker);
     void switchOn(const std::string& value);
     void showTabPages();
+    void markTabs(int32_t shown);
     bool m_filled = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/BVRuntime.h"
 #include "lobby/entry/BVEntryTemplates.h"
+#include "lobby/rooms/BVLobbyIcons.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -834,10 +835,17 @@ void tableInfoPanel(const BVNodePtr& screen, const TableTemplates& templates)
     auto heading = label(info, "roomInfoLabel", Style::textHeading, Style::text, Align::MiddleLeft);
     Kit::topBand(heading->node(), head, Style::gap, Style::padding);
 
-    auto summary = part(info, "roomInfoView");
-    Kit::fill(summary, 0.0f, 0.0f, 0.0f, head + Style::gap);
-    clear(summary);
-    Kit::column(summary, Style::gap, Style::padding, false);
+    // The room's summary scrolls inside the panel where the panel is lower than its lines.
+    auto summaryView = part(info, "roomInfoView");
+    Kit::fill(summaryView, 0.0f, 0.0f, 0.0f, head + Style::gap);
+    clear(summaryView);
+    summaryView->addComponent<Platform::BVRectMask>();
+    auto summaryScroll = summaryView->addComponent<Platform::BVScrollView>();
+    summaryScroll->horizontal = false;
+    auto summary = part(summaryView, "roomInfoLines");
+    Kit::topBand(summary, 0.0f);
+    Kit::column(summary, Style::gap, Style::padding);
+    summaryScroll->content = summary;
     const std::pair<const char*, float> texts[] = {{"roomInfoTableCreateInvitationLabel", 3.0f},
                                                    {"roomInfoTableCreateInvitationLabel2", 2.0f},
                                                    {"roomInfoPlayersLabel", 1.0f},
@@ -1315,6 +1323,7 @@ void BVLobbyTemplates::fill(Views::BVVPrefabStorage& storage)
     if (!lib.get(BVSTablePassword::sceneName))
         lib.add(BVSTablePassword::sceneName, [] { return passwordScreen(); });
     statusSprites();
+    BVLobbyIcons::install();
     auto held = [](const std::vector<BVTemplatePtr>& list, const std::string& name) {
         for (auto& t : list)
             if (t && Views::BVVObject::lower(t->name()) == Views::BVVObject::lower(name))

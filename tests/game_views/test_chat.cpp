@@ -7,6 +7,8 @@
 #include "game/views/BVVSlidingSubView.h"
 
 #include "core/BVEvent.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,34 @@ TEST_F(ChatTest, TabsFollowTheSelectorValues)
     p->onCloseTouch();
     probe.step();
     EXPECT_FALSE(panel());
+}
+
+TEST_F(ChatTest, TheTabOfThePageOnScreenIsMarked)
+{
+    enterAs(BVAGame::playerType, 1);
+    view->openChatMenu();
+    probe.step();
+    auto p = panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->markedTab(), 0) << "the chat's page shows before any tab is on";
+    struct Case {
+        int32_t press;
+        int32_t marked;
+    };
+    // Each press of a tab moves the mark to it, whichever tab was marked before.
+    for (auto [press, marked] : std::initializer_list<Case>{{2, 2}, {1, 1}, {0, 0}, {1, 1}, {2, 2}, {0, 0}}) {
+        p->m_sels[static_cast<size_t>(press)].toggle->setIsOn(true);
+        probe.step();
+        EXPECT_EQ(p->markedTab(), marked) << "pressed " << press;
+        int32_t lit = 0;
+        for (auto& s : p->m_sels)
+            lit += s.toggle->node()->component<Platform::BVImageGraphic>()->color() == Views::Style::primary;
+        EXPECT_EQ(lit, 1) << "one tab marked, pressed " << press;
+    }
+    p->switchToContacts();
+    EXPECT_EQ(p->markedTab(), 2);
+    p->switchToChat();
+    EXPECT_EQ(p->markedTab(), 0);
 }
 
 TEST_F(ChatTest, TheChatTabOnScreenReadsTheGameMessages)

@@ -83,6 +83,77 @@ TEST_F(NewsViewTest, ATextThatArrivesLaterShowsInItsCell)
     EXPECT_EQ(first->m_content->text(), "Турнир начинается в субботу");
 }
 
+TEST_F(NewsViewTest, TitlesShowInOneSizeAndALongOneIsCutAtAWord)
+{
+    struct Case {
+        std::string title;
+        bool cut;
+    };
+    const std::vector<Case> cases{{"Турнир", false},
+                                  {"Welcome to the game", false},
+                                  {"Турнир выходного дня", false},
+                                  {"A title far too long for the cell: it goes on and on past the date, and past the "
+                                   "edge of any window the client opens on a device",
+                                   true}};
+    std::vector<BVNewsItem> items;
+    for (size_t i = 0; i < cases.size(); ++i)
+        items.push_back({static_cast<int32_t>(i + 1), cases[i].title, "2026-12-" + std::to_string(10 + i) + " 10:00", ""});
+    news->newsData(newsFeed(items));
+    news->onGetNewsList();
+    auto view = open();
+    ASSERT_TRUE(view);
+    auto shown = cells(*view);
+    ASSERT_EQ(shown.size(), cases.size());
+    for (const auto& cell : shown) {
+        const auto& want = cases[static_cast<size_t>(cell->model()->id() - 1)];
+        const auto& label = *cell->m_name;
+        const auto& layout = label.textLayout();
+        EXPECT_EQ(layout.fontSize, shown.front()->m_name->textLayout().fontSize) << want.title;
+        EXPECT_LE(layout.width, label.node()->localRect().width) << want.title;
+        if (want.cut) {
+            EXPECT_TRUE(label.text().ends_with("\u2026")) << label.text();
+            EXPECT_GT(label.text().size(), std::string("A title\u2026").size()) << "cut at the last word that fits";
+            EXPECT_EQ(want.title.rfind(label.text().substr(0, label.text().size() - 3), 0), 0u) << label.text();
+        } else {
+            EXPECT_EQ(label.text(), want.title) << "short titles are shown whole";
+        }
+    }
+}
+
+TEST_F(NewsViewTest, ANarrowColumnShowsATitleOfAFewWordsWholeWithItsDateAndText)
+{
+    scene.setSize(340.0f, 1280.0f);
+    news->newsData(newsFeed({{1, "Турнир выходного дня", "2026-12-26 10:00", ""}}));
+    news->onGetNewsList();
+    auto view = open();
+    ASSERT_TRUE(view);
+    auto cell = cells(*view).front();
+    cell->model()->m_content = "В субботу и воскресенье за каждым столом вдвое больше очков рейтинга. Удачи!";
+    cell->update();
+    probe.step(2);
+    EXPECT_EQ(cell->m_name->text(), "Турнир выходного дня");
+    EXPECT_EQ(cell->m_time->text(), "2026-12-26");
+    // The text keeps more than its first words: it has the lines the cell has room for.
+    EXPECT_GE(cell->m_content->textLayout().lines.size(), 3u) << cell->m_content->text();
+    const auto name = cell->m_name->node()->worldRect(), time = cell->m_time->node()->worldRect();
+    const auto text = cell->m_content->node()->worldRect();
+    for (const auto& [a, b] : {std::pair{name, time}, std::pair{name, text}, std::pair{time, text}})
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height);
+}
+
+TEST_F(NewsViewTest, TheFirstFrameOfANewCellShowsItsTextsFittedToTheCellsWidth)
+{
+    news->newsData(newsFeed({{1, "Welcome to the game", "2026-12-01 10:00", ""}}));
+    news->onGetNewsList();
+    news->news().front()->m_content = "Sign in, take a seat and play.";
+    auto n = Platform::BVTemplateLibrary::current().get(BVVNews::templateName)->build();
+    scene.root()->addChild(n);
+    probe.step(); // the frame the cells are made and first drawn
+    auto cell = cells(*n->component<BVVNews>()).front();
+    EXPECT_EQ(cell->m_name->text(), "Welcome to the game");
+    EXPECT_EQ(cell->m_content->text(), "Sign in, take a seat and play.");
+}
+
 TEST_F(NewsViewTest, APressOpensTheNewsWindowWithTheItem)
 {
     auto place = scene.root()->addChild("ModalPlace");

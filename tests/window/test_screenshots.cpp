@@ -112,6 +112,51 @@ TEST_F(Screens, EveryScreenInstanceIsShotOnceItsShowTransitionHasFinished)
     EXPECT_EQ(BVScreenShots::topScreen(), "BVSEnter");
 }
 
+// A layout whose wait the test shows and hides, as a screen's does while the server answers.
+struct WaitingLayout : Views::BVVLayout {
+    bool waiting = true;
+    void waitShow(const std::string&) override { waiting = true; }
+    void waitHide() override { waiting = false; }
+    bool isWait() const override { return waiting; }
+};
+
+TEST_F(Screens, AScreenShotUnderAWaitIsShotAgainOnceTheWaitHasGone)
+{
+    using Names = std::vector<std::string>;
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.add("WaitLayout", [] {
+        auto n = Platform::BVNode::make("Layout");
+        n->addComponent<WaitingLayout>();
+        n->addChild("mainContentPlace");
+        return n;
+    });
+    lib.add("BVSRoom", [layout] {
+        auto n = Platform::BVNode::make("Screen");
+        n->addComponent<Views::BVVSceneBase>();
+        n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
+        return n;
+    });
+    BVScreenShots shots("/shots");
+    nav->gotoSceneNoAnim("BVSRoom");
+    EXPECT_EQ(shotsOver(shots, probe, 3), Names{"BVSRoom.png"}) << "the first frame, under the wait";
+    auto* room = nav->LastSceneInStack();
+    ASSERT_TRUE(room && room->layout());
+    EXPECT_TRUE(BVScreenShots::topWaits());
+    EXPECT_EQ(shotsOver(shots, probe, 10), Names{}) << "nothing more while it waits";
+
+    room->layout()->waitHide();
+    EXPECT_FALSE(BVScreenShots::topWaits());
+    EXPECT_EQ(shots.next(), "") << "the frame the wait went in is drawn first";
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{"BVSRoom-ready.png"});
+    room->layout()->waitShow("wait.Waiting");
+    room->layout()->waitHide();
+    EXPECT_EQ(shotsOver(shots, probe, 5), Names{}) << "once";
+
+    // A screen that never waited has no second shot.
+    nav->gotoSceneNoAnim("BVSLobby");
+    EXPECT_EQ(shotsOver(shots, probe, 10), Names{"BVSLobby.png"});
+}
+
 TEST(ScreenShotNames, NamesBecomePlainFileNames)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "lobby/rooms/BVSTablePassword.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "lobby/rooms/BVVCategoryCell.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVScrollView.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 #include "ui/style/BVVStyle.h"
@@ -244,6 +245,36 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
         EXPECT_GE(std::min(rect.width, rect.height), Views::Style::touchMin) << name;
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(overlap(rect, pressable[j].second)) << name << " over " << pressable[j].first;
+    }
+}
+
+TEST_P(LobbyLayoutTest, TheRoomSummaryStaysInsideItsPanelAndScrollsThere)
+{
+    auto* r = enterRoom(3);
+    ASSERT_TRUE(r);
+    auto info = r->node()->find("WrapperPlace")->find("RoomTabs/tableInfoTab/TableInfo");
+    ASSERT_TRUE(info);
+    auto view = info->find("roomInfoView");
+    auto lines = view ? view->find("roomInfoLines") : nullptr;
+    ASSERT_TRUE(lines);
+    const BVRect panel = info->worldRect();
+    const BVRect shown = view->worldRect();
+    EXPECT_TRUE(inside(shown, panel));
+    // What does not fit the panel is clipped by the summary's viewport and scrolled there,
+    // never drawn over the table list under the panel.
+    EXPECT_TRUE(view->component<Platform::BVRectMask>());
+    auto scroll = view->component<Platform::BVScrollView>();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->content, lines);
+    float bottom = lines->worldRect().y + lines->worldRect().height;
+    for (const char* name : {"roomInfoTableCreateInvitationLabel", "roomInfoTableCreateInvitationLabel2",
+                             "roomInfoPlayersLabel", "roomInfoWatchersLabel", "roomInfoConventionLabel"}) {
+        auto l = lines->find(name);
+        ASSERT_TRUE(l) << name;
+        const BVRect at = l->worldRect();
+        EXPECT_TRUE(inside(at, lines->worldRect())) << name;
+        EXPECT_LE(at.y + at.height, bottom + 0.5f) << name << " below the one before it";
+        bottom = at.y;
     }
 }
 
