@@ -74,6 +74,9 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     // The players the rooms' tables seat, so that their badges have profiles to show.
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
+    // The signed-in player too: the table's chat list and the tops' own row show its profile.
+    users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
+        "language=\"2\" color=\"FF0000\" award_count=\"0\" gift_count=\"0\" photo_count=\"0\" game_count=\"0\"";
     service.serveUsers(std::move(users));
 }
 
