@@ -134,6 +134,30 @@ TEST_F(Relay, OneVoteAtATimeClosedByAllAcceptsOrTheFirstDecline)
     EXPECT_EQ(send(99, "/voting_request", "<data subject=\"draw\"/>").error, BVGameRelay::kNotSeated);
 }
 
+// The open vote as a seat that has not answered it is asked again (after a drop): the request
+// with the votes cast so far; nothing for the seats that have answered, nor for a watcher.
+TEST_F(Relay, TheOpenVoteAwaitsTheSeatsThatHaveNotAnswered)
+{
+    EXPECT_FALSE(relay.voteAwaiting(12)) << "no vote open";
+    ASSERT_EQ(send(11, "/voting_request", "<data subject=\"finish\"><result/></data>").error, 0);
+    send(13, "/voting_accept", "<data subject=\"finish\"/>");
+    struct Case {
+        int32_t user;
+        bool awaited;
+    } cases[] = {{11, false}, {12, true}, {13, false}, {99, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.user);
+        auto p = relay.voteAwaiting(k.user);
+        ASSERT_EQ(p.has_value(), k.awaited);
+        if (p)
+            EXPECT_EQ(*p, (Push{12, std::string(kTable) + "/voting_request",
+                                "<user><data subject=\"finish\"><result/></data><votes><user id=\"11\"/><user "
+                                "id=\"13\"/></votes></user>"}));
+    }
+    send(12, "/voting_accept", "<data subject=\"finish\"/>");
+    EXPECT_FALSE(relay.voteAwaiting(12)) << "closed";
+}
+
 TEST_F(Relay, TheOlderServerPutsTheRequestInTheCommandItselfAndADropClosesForAll)
 {
     BVGameRelay old{kTable, 1, false};

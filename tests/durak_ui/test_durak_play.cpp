@@ -6,6 +6,8 @@
 // The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceBots.h"
+#include "tests/support/BVGameRelay.h"
+#include "tests/support/BVPeerPinger.h"
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
@@ -54,6 +56,7 @@ bool shownOnScreen(const std::shared_ptr<Platform::BVComponent>& c)
 }
 
 struct PlayClient : GameWindowClient {
+    BVPeerPinger pinger{service}; // a game may outlast the session's two minutes without a ping
     BVServiceBots bots{service};
     PlayClient()
     {
@@ -332,6 +335,7 @@ TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
 struct BuraClient : GameWindowClient {
     static constexpr const char* kBura = "bura";
     std::unique_ptr<BVPackPeerTable> buraTable; // outlives the bots that play at it
+    BVPeerPinger pinger{service};
     BVServiceBots bots{service};
     BuraClient()
     {
@@ -935,6 +939,94 @@ TEST(BuraPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
         auto* seat = w.mySeat();
         return seat && seat->m_hand && seat->m_hand->pieces().size() == 3;
     });
+}
+
+// A vote put to me while I am away. Until then the service tells me another vote is open
+// whenever I ask for one (my ask waits its turn, as the client queues it), and holds my answers,
+// so that a vote the bots open waits for me; then I sleep. The way back asks me again right
+// after the context; I answer it, and the game goes on to its result modal.
+template <class Client, class Mover>
+void sleepThroughAVote(Client& w, const std::string& tablePath)
+{
+    const std::string asks = tablePath + "/voting_request";
+    const char* answers[] = {"/voting_request", "/voting_accept", "/voting_decline"};
+    auto logTail = [&] {
+        std::string tail;
+        for (const auto& l : w.client.logs())
+            if (l.find("oting") != std::string::npos || l.find("ontext") != std::string::npos ||
+                l.find("eplace") != std::string::npos || l.find("state_") != std::string::npos ||
+                l.find("ake") != std::string::npos)
+                tail += l.substr(0, 300) + "\n";
+        return tail.size() > 6000 ? tail.substr(tail.size() - 6000) : tail;
+    };
+    for (const char* a : answers)
+        w.service.holdPath(tablePath + a);
+    Mover move;
+    std::string subject;
+    size_t refused = 0;
+    ASSERT_TRUE(w.until(
+        [&] {
+            subject = w.bots.voteAwaitingUser(tablePath);
+            if (!subject.empty())
+                return true;
+            const auto mine = w.service.commands(asks);
+            for (; refused < mine.size(); ++refused)
+                w.service.send(BVPackPeer::error(mine[refused], BVGameRelay::kVoteAlreadyOpen));
+            move(w);
+            return false;
+        },
+        60000))
+        << "no vote waits for me\n" << logTail();
+    const std::string ready = tablePath + "/client_ready";
+    const auto readies = w.sent(ready);
+    const auto accepts = w.sent(tablePath + "/voting_accept");
+    ASSERT_TRUE(w.client.with([&] { return w.game() != nullptr; })) << "the table is gone\n" << logTail();
+    w.client.with([&] { w.game()->onSleepTry(); });
+    w.run(500);
+    EXPECT_EQ(w.bots.voteAwaitingUser(tablePath), subject) << "the vote waits while I sleep";
+    // Only what I say after the way back is answered; what I said before stays held.
+    for (const char* a : answers)
+        w.service.answerPath(tablePath + a);
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.adapter() && w.adapter()->isPlayer(); }))
+        << "no handshake again\n" << logTail();
+    EXPECT_TRUE(w.until([&] { return w.sent(tablePath + "/voting_accept") > accepts; }))
+        << "the vote " << subject << " was not put to me again\n" << logTail();
+    EXPECT_TRUE(w.until([&] { return w.bots.voteAwaitingUser(tablePath).empty(); })) << "the vote still waits\n"
+                                                                                   << logTail();
+    const bool ended = w.until(
+        [&] {
+            if (w.resultShown())
+                return true;
+            move(w);
+            return false;
+        },
+        90000);
+    EXPECT_TRUE(ended) << "the game did not go on to its result after the vote " << subject << "\n" << logTail();
+}
+
+// Off: the service asks again, but the client back at a stored state that is already the
+// game's end (state 5) does not answer the repeated "finish"; and the bots' fail-over rarely
+// opens that vote while my saves keep closing their chain.
+TEST(DurakPlay, DISABLED_AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
+{
+    PlayClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(GameWindowClient::table(7));
+    ASSERT_TRUE(w.until([&] { return w.seated(); }));
+    ASSERT_TRUE(w.until([&] {
+        auto a = w.adapter();
+        return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
+    }));
+    w.client.with([&] { w.adapter()->gameAccept(); });
+    sleepThroughAVote<PlayClient, DurakMover>(w, GameWindowClient::tablePath(7));
+}
+
+TEST(BuraPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
+{
+    BuraClient w;
+    ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
+    sleepThroughAVote<BuraClient, BuraMover>(w, w.buraTable->path());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "games/durak/BVDurakRecords.h"
 #include "games/durak/BVMDurak.h"
 #include "games/durak/BVMDurakConvention.h"
+#include "tests/support/BVPeerPinger.h"
 
 #include <atomic>
 #include <chrono>
@@ -61,7 +62,8 @@ std::optional<std::string> relayRequest(const std::weak_ptr<BVSharedRelay>& weak
 
 // The table's answer to the user who comes back to the seat it kept: the game runs on with
 // the state the relay stored last, which then holds every packet the user was told before
-// the answer; an offer the user has not answered is made again; between games the seat waits.
+// the answer; an offer or a vote the user has not answered is put to it again; between games
+// the seat waits.
 std::function<BVPackPeerTable::Config::Rejoin()> rejoinAnswer(const std::weak_ptr<BVSharedRelay>& weak,
                                                               const std::shared_ptr<std::atomic<int>>& phase,
                                                               const std::string& path)
@@ -77,6 +79,9 @@ std::function<BVPackPeerTable::Config::Rejoin()> rejoinAnswer(const std::weak_pt
         std::lock_guard<std::mutex> lock(s->mutex);
         r.state = "round_run";
         r.stored = s->relay ? s->relay->stored() : std::string();
+        // A vote the user was asked while it was away waits for its answer: it is asked again.
+        if (auto vote = s->relay ? s->relay->voteAwaiting(BVPackPeer::kUser) : std::nullopt)
+            r.after = "<cmd_stc path=\"" + vote->path + "\">" + vote->payload + "</cmd_stc>";
         return r;
     };
 }
@@ -202,6 +207,8 @@ struct BotSeat {
     int32_t uid, pid;
     std::mt19937 rng;
     BVPackPeer peer;
+    // The bot's session, too, outlives two minutes of play only with the server's pings.
+    BVPeerPinger pinger{peer};
     BVSessionClient client{&peer};
     std::unique_ptr<BVPackPeerTable> table;
     std::shared_ptr<Game::BVAGame> game;
@@ -523,5 +530,18 @@ void BVServiceBots::addTable(BVPackPeerTable& table)
 }
 
 void BVServiceBots::setPause(int64_t ms) { m_impl->pause = ms; }
+
+std::string BVServiceBots::voteAwaitingUser(const std::string& tablePath) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables) {
+        if (t->path != tablePath)
+            continue;
+        std::lock_guard<std::mutex> relayLock(t->shared->mutex);
+        if (t->shared->relay && t->shared->relay->voteAwaiting(BVPackPeer::kUser))
+            return t->shared->relay->voteSubject().value_or("");
+    }
+    return {};
+}
 
 } // namespace BV::Test

@@ -31,6 +31,8 @@ public:
     void addTable(BVPackPeerTable& table);
     // Milliseconds a bot waits before it moves (0 in tests that play fast).
     void setPause(int64_t ms);
+    // The subject of the table's open vote while it waits for the user's answer, or empty.
+    std::string voteAwaitingUser(const std::string& tablePath) const;
 
     struct Impl;
 

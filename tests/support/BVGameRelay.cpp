@@ -203,6 +203,16 @@ std::string BVGameRelay::voteRequestPayload() const
     return "<user>" + m_vote->data + (votes.empty() ? std::string() : "<votes>" + votes + "</votes>") + "</user>";
 }
 
+std::optional<BVGameRelay::Push> BVGameRelay::voteAwaiting(int32_t user) const
+{
+    if (!m_vote || !seated(user))
+        return std::nullopt;
+    const auto& acc = m_vote->accepted;
+    if (std::find(acc.begin(), acc.end(), user) != acc.end() || std::find(m_left.begin(), m_left.end(), user) != m_left.end())
+        return std::nullopt;
+    return Push{user, m_path + "/voting_request", voteRequestPayload()};
+}
+
 BVGameRelay::Reply BVGameRelay::voteRequest(int32_t user, const std::string& subject, const std::string& dataText)
 {
     Reply r;

@@ -61,6 +61,9 @@ public:
     int32_t voteRequester() const { return m_vote ? m_vote->accepted.front() : 0; }
     // Every vote opened so far: its requester and subject, in order.
     const std::vector<std::pair<int32_t, std::string>>& opened() const { return m_opened; }
+    // The request of the open vote as `user` is told it, while that seated user has not
+    // answered it (a user who lost its connection is told it again when it comes back).
+    std::optional<Push> voteAwaiting(int32_t user) const;
     int32_t snapshotId() const { return m_snapshotId; }
     const std::string& snapshot() const { return m_snapshot; }
     // The latest stored snapshot as a table's context and the "/load" answer carry it: inside

@@ -4,6 +4,7 @@
 // and window stand in for the views. The client signs in as a guest; the table admits it.
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVPeerPinger.h"
 
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
@@ -23,6 +24,8 @@ namespace BV::Test {
 template <class Service, class GameT, class Window>
 struct BVServiceTableFixture : ::testing::Test {
     BVPackPeer peer;
+    // The server's pings: a whole game outlasts the session's two minutes without one.
+    BVPeerPinger pinger{peer};
     BVSessionClient client{&peer};
     Common::BVRuntime::Scope scope{client.m_rt.runtime()};
     BVPackPeerTableJoin joins{peer};

@@ -22,7 +22,7 @@ struct DominoRun {
     Child host;
     bool start()
     {
-        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string()}, false);
+        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
         if (!service.waitFor("listening ", 30))
             return false;
         host = Child::start({BV_HOST_BIN, "domino", "--data", data.path().string(), "--keys", keys.path().string(),

@@ -24,7 +24,7 @@ struct HostRun {
     Child host;
     bool start(std::vector<std::string> extra)
     {
-        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string()}, false);
+        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
         if (!service.waitFor("listening ", 30))
             return false;
         std::vector<std::string> argv = {BV_HOST_BIN, "durak", "--data", data.path().string(), "--keys",
