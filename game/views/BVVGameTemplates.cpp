@@ -669,22 +669,18 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
 {
     const float w = kSeatWidth * s, h = kSeatHeight * s;
     BVVGameTemplates::Shape shape;
-    bool right = false, rightBeside = false, leftAbove = false;
+    bool right = false, rightBeside = false, leftAbove = false, rightBelow = false, leftBeside = false;
     std::vector<size_t> row;
     for (size_t i = 1; i < spots.size(); ++i) {
         const std::string key = spots[i].key;
+        rightBelow = rightBelow || key == "DR";
+        leftBeside = leftBeside || key == "L";
         if (key == "R" || key == "DR")
             right = true, rightBeside = rightBeside || key == "R";
         else if (key == "L" || key == "DL")
             leftAbove = true;
         else
             row.push_back(i);
-    }
-    bool rightBelow = false, leftBeside = false;
-    for (size_t i = 1; i < spots.size(); ++i) {
-        const std::string key = spots[i].key;
-        rightBelow = rightBelow || key == "DR";
-        leftBeside = leftBeside || key == "L";
     }
     // A side seat's fan reaches into the table by more than the badge's width.
     const float leftW = upright ? (leftBeside ? 2.0f * w + Style::gap : 0.0f) : kMyWidth + Style::gap;
@@ -798,7 +794,8 @@ public:
         shape.wide = wide;
         shape.seats = static_cast<int32_t>(spots.size());
         // The layer in the wide shape is the felt: the safe area less the felt's rim.
-        shape.felt = wide || many ? Platform::BVVector2{area.width - 2.0f * kFeltBottom, area.height - 2.0f * kFeltBottom}
+        const Platform::BVVector2 whole{area.width - 2.0f * kFeltBottom, area.height - 2.0f * kFeltBottom};
+        shape.felt = wide || many ? whole
                           : Platform::BVVector2{area.width - 1.2f * kSeatWidth, area.height - 2.0f * kSeatHeight};
         if (row) {
             const float width = area.width - 2.0f * Style::padding;
