@@ -661,15 +661,20 @@ void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float sc
 // side sends it (left seats' to the right, right seats' to the left, the lower ones' up, the
 // upper ones' down), so no fan lands on another badge. Returns what the seats take, seen from
 // the layout.
-BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spot>& spots, float width)
+// Upright (`upright`), my seat stays at the bottom's middle: L and R stand in the top corners
+// beside the row, DL and DR in the bottom corners (their fans up); then left and right are the
+// bottom corners' columns.
+BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spot>& spots, float width,
+                                  bool upright = false, float s = kWideSeatScale)
 {
-    const float s = kWideSeatScale;
     const float w = kSeatWidth * s, h = kSeatHeight * s;
     BVVGameTemplates::Shape shape;
-    bool right = false, rightBeside = false, leftAbove = false;
+    bool right = false, rightBeside = false, leftAbove = false, rightBelow = false, leftBeside = false;
     std::vector<size_t> row;
     for (size_t i = 1; i < spots.size(); ++i) {
         const std::string key = spots[i].key;
+        rightBelow = rightBelow || key == "DR";
+        leftBeside = leftBeside || key == "L";
         if (key == "R" || key == "DR")
             right = true, rightBeside = rightBeside || key == "R";
         else if (key == "L" || key == "DL")
@@ -677,9 +682,9 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
         else
             row.push_back(i);
     }
-    const float leftW = kMyWidth + Style::gap;
-    // A right seat's fan reaches into the table by more than the badge's width.
-    const float rightW = right ? (rightBeside ? 2.0f * w : w) + Style::gap : 0.0f;
+    // A side seat's fan reaches into the table by more than the badge's width.
+    const float leftW = upright ? (leftBeside ? 2.0f * w + Style::gap : 0.0f) : kMyWidth + Style::gap;
+    const float rightW = right && (!upright || rightBeside) ? (rightBeside ? 2.0f * w : w) + Style::gap : 0.0f;
     const float raised = kMyHeight + Style::gap; // a lower side seat stands above the bottom row
     for (size_t i = 0; i < spots.size(); ++i) {
         auto marker = layout->find("Place" + std::to_string(i));
@@ -687,7 +692,11 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
             continue;
         const std::string key = spots[i].key;
         if (i == 0)
-            stand(marker, {0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
+            stand(marker, {upright ? 0.5f : 0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
+        else if (upright && key == "DL")
+            stand(marker, {0.0f, 0.0f}, {0.0f, 0.0f}, s);
+        else if (upright && key == "DR")
+            stand(marker, {1.0f, 0.0f}, {0.0f, 0.0f}, s);
         else if (key == "L")
             stand(marker, {0.0f, 1.0f}, {0.0f, 0.0f}, s);
         else if (key == "DL")
@@ -708,7 +717,36 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
         shape.top = std::max(shape.top, h + Style::gap);
     shape.left = leftW;
     shape.right = rightW;
+    if (upright) {
+        shape.left = leftAbove && !leftBeside ? w + Style::gap : 0.0f;
+        shape.right = rightBelow ? w + Style::gap : 0.0f;
+        // A bottom corner seat's fan rises above its badge as an upper one's hangs below.
+        if (shape.left > 0.0f || shape.right > 0.0f)
+            shape.bottom = h / 2.0f + 0.6f * h + 1.25f * kFanCardHeight * s + 2.0f * Style::gap;
+    }
     return shape;
+}
+
+// Upright, the other seats as large as the top row leaves room for (a phone's avatars stay large
+// enough to press), at least the sideways size.
+float uprightScale(const std::vector<Spot>& spots, float width)
+{
+    int row = 0;
+    bool left = false, right = false;
+    for (size_t i = 1; i < spots.size(); ++i) {
+        const std::string key = spots[i].key;
+        left = left || key == "L";
+        right = right || key == "R";
+        row += key == "UL" || key == "UC" || key == "UR";
+    }
+    for (float s = 1.0f; s > kWideSeatScale; s -= 0.1f) {
+        // The top corners' seats take their fans' room too (see standWide).
+        const float side = 2.0f * kSeatWidth * s + Style::gap;
+        const float free = width - (left ? side : 0.0f) - (right ? side : 0.0f);
+        if (row == 0 || free / static_cast<float>(row) >= kSeatWidth * s + Style::gap)
+            return s;
+    }
+    return kWideSeatScale;
 }
 
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
@@ -741,28 +779,34 @@ public:
         const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
         const auto area = safe->localRect();
         const bool wide = !spots.empty() && area.height < tallNeeds;
-        // The wide shape at more seats spreads them over the width, so a new width lays it again.
-        const bool row = wide && spots.size() > 2;
+        // The wide shape at more seats spreads them over the width, so a new width lays it again;
+        // so does the upright one of a game that places its cards for it.
+        const bool many = !wide && spots.size() > 2 && placeSpots;
+        const bool row = (wide || many) && spots.size() > 2;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && (!row || area.width == m_width))
             return;
         m_applied = true;
         m_wide = wide;
         m_layout = layout;
         m_width = area.width;
-        shapeFelt(table, layer, wide);
+        shapeFelt(table, layer, wide || many);
         BVVGameTemplates::Shape shape;
         shape.wide = wide;
         shape.seats = static_cast<int32_t>(spots.size());
         // The layer in the wide shape is the felt: the safe area less the felt's rim.
-        shape.felt = wide ? Platform::BVVector2{area.width - 2.0f * kFeltBottom, area.height - 2.0f * kFeltBottom}
+        const Platform::BVVector2 whole{area.width - 2.0f * kFeltBottom, area.height - 2.0f * kFeltBottom};
+        shape.felt = wide || many ? whole
                           : Platform::BVVector2{area.width - 1.2f * kSeatWidth, area.height - 2.0f * kSeatHeight};
         if (row) {
-            const auto taken = standWide(layout, spots, area.width - 2.0f * Style::padding);
+            const float width = area.width - 2.0f * Style::padding;
+            const float scale = many ? uprightScale(spots, width) : kWideSeatScale;
+            const auto taken = standWide(layout, spots, width, many, scale);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
             shape.top = taken.top + edge;
             shape.left = taken.left + edge;
             shape.right = taken.right + edge;
+            shape.bottom = taken.bottom > 0.0f ? taken.bottom + edge : 0.0f;
         } else if (layout) {
             for (size_t i = 0; i < spots.size(); ++i)
                 if (auto marker = layout->find("Place" + std::to_string(i))) {

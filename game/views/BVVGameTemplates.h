@@ -96,7 +96,13 @@ public:
         // Wide at more than two seats, in the layer's units: what the others take from its top,
         // the column at its left (my seat's, with a seat above it at four to six) and at its right.
         float top = 0.0f, left = 0.0f, right = 0.0f;
+        // Upright at more: what the bottom corners' seats (badges and fans) take from the bottom.
+        float bottom = 0.0f;
         bool row() const { return wide && seats > 2; }
+        // Upright at more than two seats (for a game that places its cards): the felt under all
+        // seats, mine full size at the bottom's middle, the others smaller along the top and in
+        // the bottom corners; left and right are those corners' columns.
+        bool many() const { return !wide && seats > 2; }
     };
     using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);

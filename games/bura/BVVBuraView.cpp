@@ -43,7 +43,8 @@ constexpr float kTrashScale = 0.6f;
 // played), the stock and the trump suit at its left, the won tricks at its right. Wide at two
 // seats: my hand beside my seat, the field and the turner over my hand between the seats, the
 // stock, the trump suit and the won tricks above my seat. Wide at more: the stock's corner at the
-// bottom right, the field under the top row of seats. The seats' badges cover none of the cards.
+// bottom right, the field under the top row of seats; upright at more, the same above my seat.
+// The seats' badges cover none of the cards.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     const bool wide = shape.wide;
@@ -52,8 +53,11 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     const auto other = BVVGameTemplates::seatSize();
     // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
     const float rim = Style::padding / 2.0f;
-    const float handX = wide ? rim + my.x + g : 0.0f;
-    const float handAt = wide ? rim : kMySeatTop + g;
+    // Upright at more seats the layer is the whole felt too: my hand above my seat, from the
+    // bottom-left seat's column.
+    const bool many = shape.many();
+    const float handX = wide ? rim + my.x + g : many ? shape.left : 0.0f;
+    const float handAt = wide ? rim : many ? rim + my.y + g : kMySeatTop + g;
     const float fieldAt = handAt + kCard.y + g;
     const float fieldHigh = 2.0f * kCard.y + g;
     const Platform::BVVector2 trash{kCard.x * kTrashScale, kCard.y * kTrashScale};
@@ -65,17 +69,20 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     };
     if (auto c = layer->find("Field/card"))
         c->transform().setSizeDelta(kCard);
-    if (shape.row()) {
+    if (shape.row() || many) {
         // The stock's corner at the bottom right: the trump suit at the edge, the stock left of
         // it, the won tricks left of that; my hand from my seat up to them.
-        at("Trump", {1.0f, 0.0f}, kCard, {-g, rim});
-        at("Deck", {1.0f, 0.0f}, kCard, {-(2.0f * g + kCard.x), rim});
+        // Upright the corner stands clear of the bottom-right seat's fan.
+        const float cornerAt = std::max(handAt, shape.bottom);
+        at("Trump", {1.0f, 0.0f}, kCard, {-g, cornerAt});
+        at("Deck", {1.0f, 0.0f}, kCard, {-(2.0f * g + kCard.x), cornerAt});
         const float trashRight = 3.0f * g + 2.0f * kCard.x;
-        at("Trash", {1.0f, 0.0f}, trash, {-trashRight, rim});
+        at("Trash", {1.0f, 0.0f}, trash, {-trashRight, cornerAt});
         if (auto suit = layer->find("Trump/Suit"))
             Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
+        const float cornerRight = trashRight + trash.x + g;
         if (auto hand = layer->find("Player 0 Field"))
-            band(hand, handX, trashRight + trash.x + g, handAt, kCard.y);
+            band(hand, handX, cornerRight, handAt, kCard.y);
         // The field and the turner over the hand, between the seats' columns, under the top row's
         // fans; its cards smaller when that is short.
         const float free = shape.felt.y - shape.top - g - fieldAt;
@@ -84,7 +91,8 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
             c->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
         for (const char* name : {"Field", "Turner"})
             if (auto f = layer->find(name))
-                band(f, shape.left, shape.right, fieldAt, -(shape.top + g));
+                band(f, shape.left, std::max(shape.right, cornerAt + kCard.y > fieldAt ? cornerRight : 0.0f), fieldAt,
+                     -(shape.top + g));
         return;
     }
     for (const char* name : {"Field", "Turner"})

@@ -42,7 +42,8 @@ void band(const Platform::BVNodePtr& n, float left, float right, float at, float
 // hand beside my seat, the field over my hand between the seats, the stock and the discard pile
 // above my seat. Wide at more: my hand beside my seat up to the stock and the discard pile in the
 // bottom-right corner, the field between the columns of seats, under the top row's fans, its
-// cards smaller when it is short. Either way the seats' badges cover none of the cards.
+// cards smaller when it is short; upright at more, the same above my seat, between the bottom
+// corners' seats. Either way the seats' badges cover none of the cards.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     const float g = Style::gap;
@@ -51,8 +52,11 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     const auto other = BVVGameTemplates::seatSize();
     // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
     const float rim = Style::padding / 2.0f;
-    const float handX = wide ? rim + my.x + g : 0.0f;
-    const float handAt = wide ? rim : kMySeatTop + g;
+    // Upright at more seats the layer is the whole felt too: my hand above my seat, from the
+    // bottom-left seat's column.
+    const bool many = shape.many();
+    const float handX = wide ? rim + my.x + g : many ? shape.left : 0.0f;
+    const float handAt = wide ? rim : many ? rim + my.y + g : kMySeatTop + g;
     const float fieldAt = handAt + kCard.y + g;
     const float fieldHigh = 2.0f * kCard.y + g;
     const float suitSide = 48.0f;
@@ -64,27 +68,31 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         if (auto c = layer->find("Field/card"))
             c->transform().setSizeDelta(size);
     };
-    if (shape.row()) {
+    if (shape.row() || many) {
         // The stock's column at the right: the stock over the trump, the trump's suit beside it
         // at the edge, the count above; the discard pile left of it.
+        // Upright the stock's column stands clear of the bottom-right seat's fan.
+        const float stockAt = std::max(handAt, shape.bottom);
         const float trumpRight = suitSide + 2.0f * g;
         const float deckRight = trumpRight + 2.0f * g;
-        at("Trump", {1.0f, 0.0f}, kCard, {-trumpRight, rim});
-        at("Deck", {1.0f, 0.0f}, kCard, {-deckRight, rim + 2.0f * g});
+        at("Trump", {1.0f, 0.0f}, kCard, {-trumpRight, stockAt});
+        at("Deck", {1.0f, 0.0f}, kCard, {-deckRight, stockAt + 2.0f * g});
         if (auto suit = layer->find("Trump/Suit"))
             Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, {kCard.x / 2.0f + g + suitSide / 2.0f, 0.0f});
-        at("CardCount", {1.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {-deckRight, rim + 3.0f * g + kCard.y});
+        at("CardCount", {1.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {-deckRight, stockAt + 3.0f * g + kCard.y});
         const float trashRight = deckRight + kCard.x + 2.0f * g;
-        at("Trash", {1.0f, 0.0f}, kCard, {-trashRight, rim});
+        at("Trash", {1.0f, 0.0f}, kCard, {-trashRight, stockAt});
         if (auto hand = layer->find("Player 0 Field"))
             band(hand, handX, trashRight + kCard.x + g, handAt, kCard.y);
         // The field over the hand, clear of the stock's column and of the seats' columns.
-        const float stockTop = rim + 3.0f * g + kCard.y + Style::buttonHeight;
+        const float stockTop = stockAt + 3.0f * g + kCard.y + Style::buttonHeight;
         const float free = shape.felt.y - shape.top - g - fieldAt;
         // The beating card stands a little above the one it beats: two rows and some room.
         const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
         fieldCard({kCard.x * cardHigh / kCard.y, cardHigh});
-        const float right = std::max(shape.right, fieldAt < stockTop ? deckRight + kCard.x + g : 0.0f);
+        // Clear of the stock's column, and of the discard pile when that rises beside the field.
+        const float beside = fieldAt < stockAt + kCard.y ? trashRight + kCard.x + g : deckRight + kCard.x + g;
+        const float right = std::max(shape.right, fieldAt < stockTop ? beside : 0.0f);
         // The beating cards may rise a little over the field's top: a gap under the fans.
         if (auto f = layer->find("Field"))
             band(f, shape.left, right, fieldAt, -(shape.top + g));

@@ -457,6 +457,11 @@ INSTANTIATE_TEST_SUITE_P(Sideways, TableLayouts,
                          ::testing::Combine(::testing::Range<size_t>(2, games().size()),
                                             ::testing::Values("phone-landscape", "tablet-landscape")),
                          paramName);
+// The same held upright.
+INSTANTIATE_TEST_SUITE_P(Upright, TableLayouts,
+                         ::testing::Combine(::testing::Range<size_t>(2, games().size()),
+                                            ::testing::Values("phone-portrait", "tablet-portrait")),
+                         paramName);
 
 // The table view alone under a place that changes its size: the seats, the felt and the card
 // places take the shape the height asks for, both ways, and a seat layout put in later (the view
@@ -498,15 +503,18 @@ TEST_F(TableShapes, TheShapeFollowsTheHeightBothWaysAndANewLayoutTakesIt)
         float width, height;
         const char* layout; // entered at this step, or none
         bool wide;
+        bool whole; // the felt under every seat (wide, or upright at more than two)
     };
     const std::vector<Step> steps{
-        {"sideways", 1170.0f, 428.0f, "LayoutP_2", true},
-        {"upright", 1080.0f, 1988.0f, nullptr, false},
-        {"sideways again", 1170.0f, 428.0f, nullptr, true},
-        {"watching sideways", 1170.0f, 428.0f, "LayoutW_2", true},
-        {"three seats sideways", 1170.0f, 428.0f, "LayoutP_3", true},
-        {"three seats upright", 1080.0f, 1988.0f, nullptr, false},
-        {"six seats watched sideways", 1170.0f, 428.0f, "LayoutW_6", true},
+        {"sideways", 1170.0f, 428.0f, "LayoutP_2", true, true},
+        {"upright", 1080.0f, 1988.0f, nullptr, false, false},
+        {"sideways again", 1170.0f, 428.0f, nullptr, true, true},
+        {"watching sideways", 1170.0f, 428.0f, "LayoutW_2", true, true},
+        {"three seats sideways", 1170.0f, 428.0f, "LayoutP_3", true, true},
+        {"three seats upright", 1080.0f, 1988.0f, nullptr, false, true},
+        {"two seats upright again", 1080.0f, 1988.0f, "LayoutP_2", false, false},
+        {"six seats watched upright", 1080.0f, 1988.0f, "LayoutW_6", false, true},
+        {"six seats watched sideways", 1170.0f, 428.0f, nullptr, true, true},
     };
     std::string entered;
     for (const auto& step : steps) {
@@ -520,12 +528,12 @@ TEST_F(TableShapes, TheShapeFollowsTheHeightBothWaysAndANewLayoutTakesIt)
         const auto held = step.wide ? Platform::BVVector2{0.0f, 0.0f} : Platform::BVVector2{0.5f, 0.0f};
         EXPECT_EQ(mine.x, held.x) << step.what;
         EXPECT_EQ(mine.y, held.y) << step.what;
-        // The felt under the seats (wide) or between the side seats (tall); the hand beside my seat
-        // (wide) or over it (tall).
+        // The felt under the seats (wide, or upright at more) or between the side seats (tall at
+        // two); the hand a band from the left (wide, or upright at more) or over my seat's middle.
         const auto felt = safe->find("Table")->transform().offsetMin();
-        EXPECT_EQ(felt.x < Views::Style::padding, step.wide) << step.what << ": felt from " << felt.x;
+        EXPECT_EQ(felt.x < Views::Style::padding, step.whole) << step.what << ": felt from " << felt.x;
         const auto hand = safe->find("Table/GameLayer/Player 0 Field")->transform().anchorMin();
-        EXPECT_EQ(hand.x, step.wide ? 0.0f : 0.5f) << step.what;
+        EXPECT_EQ(hand.x, step.whole ? 0.0f : 0.5f) << step.what;
     }
 }
 
@@ -658,7 +666,8 @@ TEST_P(TableLayoutShots, ABoutDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Devices, TableLayoutShots,
                          ::testing::Combine(::testing::Values<size_t>(0, 1, 3, 5),
-                                            ::testing::Values("phone-portrait", "phone-landscape", "tablet-landscape")),
+                                            ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
+                                                              "tablet-landscape")),
                          paramName);
 #endif
 
