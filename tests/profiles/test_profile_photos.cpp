@@ -4,6 +4,7 @@
 // profile with long photo titles.
 
 #include "tests/profiles/BVProfilesClient.h"
+#include "tests/support/BVTableShots.h"
 
 #include "platform/scene/BVSceneProbe.h"
 #include "social/presents/BVVPager.h"
@@ -242,12 +243,6 @@ TEST_P(ProfilePhotoGeometry, ThePhotoTabFitsTheDevice)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ProfilePhotoGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& ch : n)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return n;
-                         });
+                         Test::profileTestName);
 
 } // namespace
