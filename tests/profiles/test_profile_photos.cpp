@@ -117,6 +117,12 @@ struct PhotoClient {
         const bool screen = host && host->find("Main");
         return press(host, screen ? "Main/Tabs/photoTabButton" : "SafeArea/Panel/Tabs/photoTabButton");
     }
+    // Opens `h`, presses its photo tab and waits for the album to show its first photo.
+    bool showPhotoTab(Host h)
+    {
+        return open(h) && pressTab() &&
+               c.until([&] { return album() && album()->ready() && album()->shown() == 0; });
+    }
 };
 
 TEST(ProfilePhotos, EachHostsPhotoTabShowsTheUsersPhotosFromTheService)
@@ -135,9 +141,7 @@ TEST(ProfilePhotos, EachHostsPhotoTabShowsTheUsersPhotosFromTheService)
     ASSERT_TRUE(p.c.signIn());
     for (const auto& k : cases) {
         SCOPED_TRACE(nameOf(k.host));
-        ASSERT_TRUE(p.open(k.host));
-        ASSERT_TRUE(p.pressTab());
-        ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+        ASSERT_TRUE(p.showPhotoTab(k.host));
         p.c.client.with([&] {
             const auto& t = *p.tabs;
             // Exactly the photo page and its mark.
@@ -176,9 +180,7 @@ TEST(ProfilePhotos, TheTabsButtonsPageItsOwnStripOnly)
 {
     PhotoClient p;
     ASSERT_TRUE(p.c.signIn());
-    ASSERT_TRUE(p.open(Host::OwnScreen));
-    ASSERT_TRUE(p.pressTab());
-    ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+    ASSERT_TRUE(p.showPhotoTab(Host::OwnScreen));
     auto tab = p.c.client.with([&] { return p.tab(); });
     ASSERT_TRUE(p.press(tab, "AlbumButtons/nextButton"));
     ASSERT_TRUE(p.c.until([&] { return p.album()->shown() == 1; }));
@@ -199,9 +201,7 @@ TEST(ProfilePhotos, TheOwnTabsDeleteButtonDeletesTheShownPhoto)
 {
     PhotoClient p;
     ASSERT_TRUE(p.c.signIn());
-    ASSERT_TRUE(p.open(Host::OwnScreen));
-    ASSERT_TRUE(p.pressTab());
-    ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+    ASSERT_TRUE(p.showPhotoTab(Host::OwnScreen));
     auto tab = p.c.client.with([&] { return p.tab(); });
     ASSERT_TRUE(p.press(tab, "AlbumButtons/delButton"));
     ASSERT_TRUE(p.c.until([&] { return p.album()->cells().size() == 1; }));
