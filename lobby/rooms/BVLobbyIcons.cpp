@@ -109,7 +109,7 @@ std::string BVLobbyIcons::kitName(const std::string& iconName)
     return {};
 }
 
-void BVLobbyIcons::install()
+std::shared_ptr<Views::BVVSpriteStorage> BVLobbyIcons::storage()
 {
     auto sprites = Views::BVVSpriteStorage::getInstance();
     if (!sprites) {
@@ -119,6 +119,12 @@ void BVLobbyIcons::install()
     }
     if (!sprites->m_sprites)
         sprites->m_sprites.emplace();
+    return sprites;
+}
+
+void BVLobbyIcons::install()
+{
+    auto sprites = storage();
     if (sprites->m_sprites->count("icons"))
         return;
     auto icons = std::make_shared<Views::BVVSpriteCollection>();

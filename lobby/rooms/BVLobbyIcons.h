@@ -5,7 +5,12 @@
 
 #include "platform/scene/BVSprite.h"
 
+#include <memory>
 #include <string>
+
+namespace BV::Views {
+class BVVSpriteStorage;
+}
 
 namespace BV::Lobby {
 
@@ -14,6 +19,9 @@ struct BVLobbyIcons {
     static std::string kitName(const std::string& iconName);
     // Adds the collection to the current sprite storage unless it holds one already.
     static void install();
+    // The current sprite storage with its collections' map, made when there is none, for the
+    // lobby's own collections to join.
+    static std::shared_ptr<Views::BVVSpriteStorage> storage();
 };
 
 } // namespace BV::Lobby

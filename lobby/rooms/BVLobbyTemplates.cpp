@@ -1283,14 +1283,7 @@ BVNodePtr passwordModal()
 // The status icons the table views show, unless the application's sprites carry their own.
 void statusSprites()
 {
-    auto sprites = Views::BVVSpriteStorage::getInstance();
-    if (!sprites) {
-        sprites = std::make_shared<Views::BVVSpriteStorage>();
-        sprites->create();
-        Views::BVVSpriteStorage::setInstance(sprites);
-    }
-    if (!sprites->m_sprites)
-        sprites->m_sprites.emplace();
+    auto sprites = BVLobbyIcons::storage();
     if (sprites->m_sprites->count("statustable"))
         return;
     auto icons = std::make_shared<Views::BVVSpriteCollection>();

@@ -7,6 +7,7 @@
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
 #include "social/chat/views/BVVContacts.h"
+#include "social/presents/BVPhotoStrip.h"
 #include "social/presents/BVPresentScreens.h"
 #include "social/presents/BVVPager.h"
 #include "social/presents/BVVPhotoAlbum.h"
@@ -988,28 +989,9 @@ void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
                 screen.eventSend(Views::BVNavigatorBase::eventNavbar, Views::navigatorText(said), 0);
             }));
         }
-        Kit::backdrop(strip, kClear)->setRaycastTarget(true);
-        strip->addComponent<Platform::BVRectMask>();
-        auto scroll = strip->addComponent<Platform::BVScrollView>();
-        scroll->vertical = false;
-        auto content = part(strip, "Cells");
-        // Anchored at the left edge, as high as the strip; the pager sets its width.
-        content->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-        content->transform().setPivot({0.0f, 0.5f});
-        content->transform().setSizeDelta({0.0f, 0.0f});
-        auto grid = content->addComponent<Platform::BVGridLayoutGroup>();
-        grid->spacing = {0.0f, 0.0f};
-        grid->columns = 1;
-        grid->fitContent = false;
-        scroll->content = content;
-        auto pager = strip->addComponent<BVVPager>();
-        pager->Glg = grid;
-        pager->m_scroll = scroll;
         auto album = n->addComponent<BVVPhotoAlbum>();
         album->m_cellTemplate = photoCell();
-        album->m_cellPlace = content;
-        album->Glg = grid;
-        album->m_pager = pager;
+        buildPhotoStrip(strip, *album);
         s->m_album = album;
         return n;
     });

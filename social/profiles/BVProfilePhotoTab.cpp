@@ -2,7 +2,7 @@
 
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVLayout.h"
-#include "platform/scene/BVScrollView.h"
+#include "social/presents/BVPhotoStrip.h"
 #include "social/presents/BVVPager.h"
 #include "social/presents/BVVPhotoAlbum.h"
 #include "ui/style/BVVKit.h"
@@ -20,7 +20,6 @@ using Platform::BVNode;
 using Platform::BVNodePtr;
 using Align = BVLabel::Alignment;
 
-constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kCounter = Style::textBody + 2.0f * Style::gap;
 
 BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
@@ -43,28 +42,8 @@ BVNodePtr build(const char* name)
     auto strip = part(n, "Strip");
     const float below = Style::padding + Style::buttonHeight + Style::gap;
     Kit::fill(strip, Style::padding, below, Style::padding, kCounter + 2.0f * Style::gap);
-    Kit::backdrop(strip, kClear)->setRaycastTarget(true);
-    strip->addComponent<Platform::BVRectMask>();
-    auto scroll = strip->addComponent<Platform::BVScrollView>();
-    scroll->vertical = false;
-    auto content = part(strip, "Cells");
-    // Anchored at the left edge, as high as the strip; the pager sets its width.
-    content->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    content->transform().setPivot({0.0f, 0.5f});
-    content->transform().setSizeDelta({0.0f, 0.0f});
-    auto grid = content->addComponent<Platform::BVGridLayoutGroup>();
-    grid->spacing = {0.0f, 0.0f};
-    grid->columns = 1;
-    grid->fitContent = false;
-    scroll->content = content;
-    auto pager = strip->addComponent<BVVPager>();
-    pager->Glg = grid;
-    pager->m_scroll = scroll;
     album->m_cellTemplate = Platform::BVTemplateLibrary::current().get("UserPhotoCell");
-    album->m_cellPlace = content;
-    album->Glg = grid;
-    album->m_pager = pager;
-    buttons->m_pager = pager;
+    buttons->m_pager = buildPhotoStrip(strip, *album);
 
     // Over the strip while the album has no photo.
     auto empty = part(n, "Empty");

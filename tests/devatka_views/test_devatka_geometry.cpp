@@ -3,10 +3,8 @@
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
 
-#include "tests/support/BVClientScale.h"
-#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
-#include "tests/support/BVTempDir.h"
 
 #include "games/devatka/BVMDevatka.h"
 #include "games/devatka/BVMDevatkaConvention.h"
@@ -31,20 +29,13 @@ namespace {
 using namespace Game::Devatka;
 namespace Card = Game::Common::Card;
 
-struct DevatkaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const char*> {
-    BVTempDir tmp;
-    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
-    std::shared_ptr<Platform::BVPlatform> platform =
-        Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
-    Platform::BVPlatform::Install install{platform};
-    float scale = clientScale(profile);
+struct DevatkaGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
     std::shared_ptr<BVMDevatka> dev = std::make_shared<BVMDevatka>();
     std::shared_ptr<BVVDevatka> table;
     Platform::BVNodePtr cardStorage;
 
-    DevatkaGeometry()
+    DevatkaGeometry() : BVOnDevice(GetParam(), true)
     {
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         cardStorage = Card::BVVCardSpriteStorage::standard();
         Card::BVVCardSet::install();
@@ -57,25 +48,14 @@ struct DevatkaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const 
     {
         leaveTable(*this, *dev);
     }
-    std::string check(const Platform::BVNodePtr& at)
-    {
-        probe.step(2);
-        BVGeometryCheck::Device d{scale, profile.safeArea};
-        BVGeometryCheck checker(d);
-        checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
-    }
 };
 
 TEST_P(DevatkaGeometry, TheSeatedTableFromBothSides)
 {
     adapter->gameRun = adapter->roundRun = true;
     for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
-        controller->m_joinType = joinType;
-        controller->m_myPlace = joinType == Game::BVAGame::playerType ? 1 : 0;
+        enterAs(joinType, joinType == Game::BVAGame::playerType ? 1 : 0);
         if (joinType == Game::BVAGame::playerType) {
-            table->enterAsPlayer();
-            probe.step();
             // Dealt from the stock, as a round's deal comes.
             dev->m_deck->clean();
             dev->m_deck->fill(36);
@@ -84,8 +64,6 @@ TEST_P(DevatkaGeometry, TheSeatedTableFromBothSides)
             auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(dev->seatMy()->m_hand->view());
             ASSERT_TRUE(hand) << "my cards are on screen";
             EXPECT_EQ(hand->livePieces().size(), 6u);
-        } else {
-            table->enterAsWatcher();
         }
         probe.step();
         EXPECT_EQ(check(gamePlace), "") << joinType;

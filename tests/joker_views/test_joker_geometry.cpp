@@ -2,10 +2,8 @@
 // meets passes the geometry checks.
 #include "tests/joker_views/BVJokerViewFixture.h"
 
-#include "tests/support/BVClientScale.h"
-#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
-#include "tests/support/BVTempDir.h"
 
 #include "platform/device/BVPlatform.h"
 #include "ui/style/BVVStyle.h"
@@ -19,27 +17,8 @@ namespace {
 
 using namespace Game::Joker;
 
-struct JokerGeometry : ::testing::WithParamInterface<const char*>, BVJokerViewFixture {
-    BVTempDir tmp;
-    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
-    std::shared_ptr<Platform::BVPlatform> platform =
-        Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
-    Platform::BVPlatform::Install install{platform};
-    float scale = clientScale(profile);
-
-    JokerGeometry()
-    {
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
-        probe.step();
-    }
-    std::string check(const Platform::BVNodePtr& at)
-    {
-        probe.step(2);
-        BVGeometryCheck::Device d{scale, profile.safeArea};
-        BVGeometryCheck checker(d);
-        checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
-    }
+struct JokerGeometry : BVOnDevice<BVJokerViewFixture>, ::testing::WithParamInterface<const char*> {
+    JokerGeometry() : BVOnDevice(GetParam(), false) { probe.step(); }
 };
 
 TEST_P(JokerGeometry, EveryWindow)

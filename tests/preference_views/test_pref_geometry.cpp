@@ -29,12 +29,7 @@ TEST_P(PrefGeometry, TheTableFromBothSides)
     adapter->roundRun = true;
     pref->m_state = BVPrefStateGame;
     for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
-        controller->m_joinType = joinType;
-        controller->m_myPlace = joinType == Game::BVAGame::playerType ? 1 : 0;
-        if (joinType == Game::BVAGame::playerType)
-            table->enterAsPlayer();
-        else
-            table->enterAsWatcher();
+        enterAs(joinType, joinType == Game::BVAGame::playerType ? 1 : 0);
         EXPECT_EQ(check(gamePlace), "") << joinType;
         EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
     }

@@ -3,6 +3,7 @@
 #ifdef BV_PRESENTS_WINDOW
 
 #include "tests/presents/BVPresentsClient.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVWindowFixture.h"
 
@@ -111,13 +112,7 @@ TEST_P(PresentShots, EveryScreenFilled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PresentShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& ch : n)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return n;
-                         });
+                         Test::profileTestName);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // profile with long photo titles.
 
 #include "tests/profiles/BVProfilesClient.h"
+#include "tests/support/BVTableShots.h"
 
 #include "platform/scene/BVSceneProbe.h"
 #include "social/presents/BVVPager.h"
@@ -116,6 +117,12 @@ struct PhotoClient {
         const bool screen = host && host->find("Main");
         return press(host, screen ? "Main/Tabs/photoTabButton" : "SafeArea/Panel/Tabs/photoTabButton");
     }
+    // Opens `h`, presses its photo tab and waits for the album to show its first photo.
+    bool showPhotoTab(Host h)
+    {
+        return open(h) && pressTab() &&
+               c.until([&] { return album() && album()->ready() && album()->shown() == 0; });
+    }
 };
 
 TEST(ProfilePhotos, EachHostsPhotoTabShowsTheUsersPhotosFromTheService)
@@ -134,9 +141,7 @@ TEST(ProfilePhotos, EachHostsPhotoTabShowsTheUsersPhotosFromTheService)
     ASSERT_TRUE(p.c.signIn());
     for (const auto& k : cases) {
         SCOPED_TRACE(nameOf(k.host));
-        ASSERT_TRUE(p.open(k.host));
-        ASSERT_TRUE(p.pressTab());
-        ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+        ASSERT_TRUE(p.showPhotoTab(k.host));
         p.c.client.with([&] {
             const auto& t = *p.tabs;
             // Exactly the photo page and its mark.
@@ -175,9 +180,7 @@ TEST(ProfilePhotos, TheTabsButtonsPageItsOwnStripOnly)
 {
     PhotoClient p;
     ASSERT_TRUE(p.c.signIn());
-    ASSERT_TRUE(p.open(Host::OwnScreen));
-    ASSERT_TRUE(p.pressTab());
-    ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+    ASSERT_TRUE(p.showPhotoTab(Host::OwnScreen));
     auto tab = p.c.client.with([&] { return p.tab(); });
     ASSERT_TRUE(p.press(tab, "AlbumButtons/nextButton"));
     ASSERT_TRUE(p.c.until([&] { return p.album()->shown() == 1; }));
@@ -198,9 +201,7 @@ TEST(ProfilePhotos, TheOwnTabsDeleteButtonDeletesTheShownPhoto)
 {
     PhotoClient p;
     ASSERT_TRUE(p.c.signIn());
-    ASSERT_TRUE(p.open(Host::OwnScreen));
-    ASSERT_TRUE(p.pressTab());
-    ASSERT_TRUE(p.c.until([&] { return p.album() && p.album()->ready() && p.album()->shown() == 0; }));
+    ASSERT_TRUE(p.showPhotoTab(Host::OwnScreen));
     auto tab = p.c.client.with([&] { return p.tab(); });
     ASSERT_TRUE(p.press(tab, "AlbumButtons/delButton"));
     ASSERT_TRUE(p.c.until([&] { return p.album()->cells().size() == 1; }));
@@ -242,12 +243,6 @@ TEST_P(ProfilePhotoGeometry, ThePhotoTabFitsTheDevice)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ProfilePhotoGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& ch : n)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return n;
-                         });
+                         Test::profileTestName);
 
 } // namespace

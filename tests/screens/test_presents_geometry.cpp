@@ -2,6 +2,7 @@
 // service's records, long Cyrillic texts among them, in each device profile.
 
 #include "tests/presents/BVPresentsClient.h"
+#include "tests/support/BVTableShots.h"
 
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVTemplate.h"
@@ -174,12 +175,6 @@ TEST_P(PresentsGeometry, TheProfileTabsFitTheDeviceOnEveryPage)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PresentsGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& ch : n)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return n;
-                         });
+                         Test::profileTestName);
 
 } // namespace

@@ -19,12 +19,19 @@
 namespace BV::Test {
 
 struct BVShotDevice {
-    explicit BVShotDevice(const char* name) : profile(*Platform::BVDeviceProfile::byName(name)) {}
+    // `withPictures`: the repository's resources; an empty folder, enough for the geometry
+    // checks, otherwise.
+    explicit BVShotDevice(const char* name, bool withPictures = true)
+        : profile(*Platform::BVDeviceProfile::byName(name)),
+          platform(Platform::BVPlatform::makeForTests(
+              tmp / "data", withPictures ? std::filesystem::path(BV_SOURCE_DIR) / "resources" : tmp.makeDir("res"),
+              profile))
+    {
+    }
 
     BVTempDir tmp;
     Platform::BVDeviceProfile profile;
-    std::shared_ptr<Platform::BVPlatform> platform = Platform::BVPlatform::makeForTests(
-        tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
+    std::shared_ptr<Platform::BVPlatform> platform;
     Platform::BVPlatform::Install install{platform};
     float scale = clientScale(profile);
 
@@ -43,14 +50,17 @@ inline std::filesystem::path shotsDir(const BVTempDir& tmp)
     return dir;
 }
 
-// "phone-portrait" as a test's name: "phone_portrait".
-inline std::string profileTestName(const ::testing::TestParamInfo<const char*>& info)
-{
-    std::string n = info.param;
-    for (auto& c : n)
-        if (c == '-')
-            c = '_';
-    return n;
-}
+// "phone-portrait" as a test's name: "phone_portrait"; for a parameter of either string type.
+inline constexpr struct {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const
+    {
+        std::string n = info.param;
+        for (auto& c : n)
+            if (c == '-')
+                c = '_';
+        return n;
+    }
+} profileTestName;
 
 } // namespace BV::Test

@@ -2,10 +2,8 @@
 // passes the geometry checks.
 #include "tests/game_views/BVGameViewFixture.h"
 
-#include "tests/support/BVClientScale.h"
-#include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
-#include "tests/support/BVTempDir.h"
 
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/thousand/views/BVVTysachaModals.h"
@@ -21,19 +19,12 @@ namespace {
 
 using namespace Game::Tysacha;
 
-struct TysachaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const char*> {
-    BVTempDir tmp;
-    Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
-    std::shared_ptr<Platform::BVPlatform> platform =
-        Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
-    Platform::BVPlatform::Install install{platform};
-    float scale = clientScale(profile);
+struct TysachaGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
     std::shared_ptr<BVMTysacha> tys = std::make_shared<BVMTysacha>();
     std::shared_ptr<BVVTysacha> table;
 
-    TysachaGeometry()
+    TysachaGeometry() : BVOnDevice(GetParam(), false)
     {
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
         tys->m_adapterHelper = controller.get();
         tys->create();
         auto place = std::make_shared<Models::BVMPlace>(1);
@@ -72,14 +63,6 @@ struct TysachaGeometry : BVGameViewFixture, ::testing::WithParamInterface<const 
         probe.step();
     }
     ~TysachaGeometry() override { tys->m_adapterHelper = nullptr; }
-    std::string check(const Platform::BVNodePtr& at)
-    {
-        probe.step(2);
-        BVGeometryCheck::Device d{scale, profile.safeArea};
-        BVGeometryCheck checker(d);
-        checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
-    }
 };
 
 TEST_P(TysachaGeometry, EveryDialog)
@@ -114,12 +97,7 @@ TEST_P(TysachaGeometry, TheTableFromBothSides)
     adapter->gameRun = adapter->roundRun = true;
     tys->m_stage = BVMTysacha::stageKon;
     for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
-        controller->m_joinType = joinType;
-        controller->m_myPlace = joinType == Game::BVAGame::playerType ? 1 : 0;
-        if (joinType == Game::BVAGame::playerType)
-            table->enterAsPlayer();
-        else
-            table->enterAsWatcher();
+        enterAs(joinType, joinType == Game::BVAGame::playerType ? 1 : 0);
         for (int32_t i = 0; i < 3; ++i) {
             auto* s = tys->seatAt(i);
             s->m_roundBochka = 2;
