@@ -149,10 +149,11 @@ TEST_F(Relay, TheOpenVoteAwaitsTheSeatsThatHaveNotAnswered)
         SCOPED_TRACE(k.user);
         auto p = relay.voteAwaiting(k.user);
         ASSERT_EQ(p.has_value(), k.awaited);
-        if (p)
+        if (p) {
             EXPECT_EQ(*p, (Push{12, std::string(kTable) + "/voting_request",
                                 "<user><data subject=\"finish\"><result/></data><votes><user id=\"11\"/><user "
                                 "id=\"13\"/></votes></user>"}));
+        }
     }
     send(12, "/voting_accept", "<data subject=\"finish\"/>");
     EXPECT_FALSE(relay.voteAwaiting(12)) << "closed";
