@@ -28,6 +28,7 @@
 #include "games/durak/BVVDurakView.h"
 #include "model/tables/BVMTable.h"
 #include "platform/device/BVScreen.h"
+#include "platform/scene/BVTween.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -346,8 +347,19 @@ struct LiveTable {
             return s;
         });
     }
+    // True while a card is in flight: tweens advance by real time, and a dealt card waits its
+    // delay at the stock unmoved for many frames when the frames are slow (sanitized, loaded).
+    bool moving()
+    {
+        return w.client.with([&] {
+            for (const auto& t : view()->node()->componentsInChildren<Platform::BVTween>(false))
+                if (t->isRunning())
+                    return true;
+            return false;
+        });
+    }
     // The shape once no card moves (a bot's card flies from its fan to the field between two
-    // frames): two frames alike in a row.
+    // frames): no tween running and two frames alike in a row.
     TableShape restingShape()
     {
         auto same = [](const auto& a, const auto& b) {
@@ -363,6 +375,8 @@ struct LiveTable {
         TableShape last = shape();
         TableShape now = last;
         w.until([&] {
+            if (moving())
+                return false;
             now = shape();
             const bool still = same(now.hand, last.hand) && same(now.table, last.table) &&
                                same(now.fans, last.fans) && same(now.badges, last.badges);
