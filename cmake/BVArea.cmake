@@ -6,7 +6,7 @@ function(bv_heavy target)
 endfunction()
 
 # bv_area(NAME <target> DEPS <targets...> [HEAVY <sources...>])
-# One static library per top-level area, built from every .cpp file in its folder tree.
+# One library per top-level area (static, or shared with BV_SHARED_AREAS), built from every .cpp file in its folder tree.
 # Sources are globbed so that adding a class means adding its two files, nothing else.
 # HEAVY names the area's Beast units (relative paths); they compile in the heavy pool.
 # EXCLUDE names sub-folders that build a library of their own.
@@ -32,7 +32,11 @@ function(bv_area)
     bv_heavy(${A_NAME}_heavy)
     list(APPEND srcs $<TARGET_OBJECTS:${A_NAME}_heavy>)
   endif()
-  add_library(${A_NAME} STATIC ${srcs})
+  if(BV_SHARED_AREAS)
+    add_library(${A_NAME} SHARED ${srcs})
+  else()
+    add_library(${A_NAME} STATIC ${srcs})
+  endif()
   target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})
 endfunction()
