@@ -9,6 +9,7 @@
 #include "tests/service/BVServiceDominoClassical.h"
 
 #include "game/views/BVVGame.h"
+#include "game/framework/BVMGameRoundResult.h"
 #include "game/views/BVVGameResult.h"
 #include "games/domino/views/BVVDomino.h"
 #include "games/domino/BVADomino.h"
@@ -110,8 +111,27 @@ TEST(DominoClassicalPlay, ThePlayerPlaysTheDealtTableToTheGameResult)
         if (result)
             break;
         if (round && round->m_offer) {
-            // The round's continue button, as a person presses it.
+            // The round's rows in words (in the modal's own order): the winner's and the leader's,
+            // the classical keys' shipped texts.
             ++rounds;
+            // Its rows are filled once it has started.
+            ASSERT_TRUE(w.until([&] { return round->Player[0].RoundScore && !round->Player[0].RoundScore->text().empty(); }));
+            w.client.with([&] {
+                const auto& r = round->m_results;
+                ASSERT_TRUE(r);
+                int32_t winners = 0, leaders = 0, won = 0, leads = 0;
+                for (int32_t i = 0; i < r->count(); ++i) {
+                    winners += r->roundScore(i) > 0 ? 1 : 0;
+                    leaders += r->gameResult(i).empty() ? 0 : 1;
+                    const auto& row = round->Player[static_cast<size_t>(i)];
+                    ASSERT_TRUE(row.RoundResult && row.GameResult);
+                    won += row.RoundResult->text() == "Won the round" ? 1 : 0;
+                    leads += row.GameResult->text() == "Leads" ? 1 : 0;
+                }
+                EXPECT_EQ(won, winners);
+                EXPECT_EQ(leads, leaders);
+            });
+            // The round's continue button, as a person presses it.
             ASSERT_TRUE(w.client.with([&] {
                 return round->continueButton && Platform::BVSceneProbe(w.client.scene()).press(round->continueButton->node());
             }));
