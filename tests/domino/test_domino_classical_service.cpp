@@ -143,6 +143,56 @@ TEST_P(ClassicalService, TheGamePlaysToItsResult)
         EXPECT_EQ(s.drawn, 0);
 }
 
+// What no classical move is, refused with the offer left standing: the client's own tap still
+// plays afterwards.
+TEST_F(ClassicalService, UnsoundRecordsAreRefusedAndTheOfferStands)
+{
+    service.configure(7, BVServiceDominoClassical::kConvention);
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return offered() != nullptr; }));
+    const auto bone = offered();
+    const std::string mine = Line::boneText(bone->id());
+    const auto before = service.state();
+    ASSERT_EQ(before.laid, 0) << "the client opens this deal";
+    // A bone of the other hand, and one of my own the offer leaves out (the deal's smallest
+    // double must open it).
+    const std::string theirs = before.hands[0].front();
+    std::string unoffered;
+    for (const auto& b : my()->m_hand->bones())
+        if (b->m_possibleMoves == 0)
+            unoffered = Line::boneText(b->id());
+    ASSERT_FALSE(unoffered.empty());
+    const std::vector<std::vector<std::pair<std::string, std::string>>> records = {
+        {{"end1", theirs}},
+        {{"end1", unoffered}},
+        {{"end1", "77"}},
+        {{"end1", mine}, {"lock1", "1"}},
+        {{"end1", mine}, {"cross", mine}},
+        {{"end1", mine}, {"countadd", "1"}},
+        {{"end1", mine}, {"end2", unoffered}},
+        {}, // a pass while a bone fits
+    };
+    int32_t refused = before.refused;
+    for (const auto& attrs : records) {
+        auto turn = Common::BVData::bvData("turn");
+        std::string shown;
+        for (const auto& [name, value] : attrs) {
+            turn->attrAdd(name, value);
+            shown += " " + name + "=" + value;
+        }
+        game->gameTurnMake(turn);
+        EXPECT_TRUE(pump([&] { return service.state().refused == refused + 1; })) << shown;
+        refused = service.state().refused;
+        EXPECT_EQ(service.state().laid, 0) << shown;
+    }
+    model()->myTurnWithBone(bone, 0);
+    ASSERT_TRUE(pump([&] { return service.state().laid > 0; }));
+    EXPECT_EQ(service.state().refused, refused);
+    EXPECT_EQ(Line::boneText(model()->m_field->boneAt(0)->id()), mine);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, ClassicalService,
     ::testing::Values(
