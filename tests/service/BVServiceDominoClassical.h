@@ -1,19 +1,20 @@
 #pragma once
 // BVServiceDominoClassical: the local game service's "domino_classical" table (room 1, table 1):
 // the service's own player sits at seat 1, the client takes seat 2. Once the client is ready a
-// game begins and the service deals seven bones each from a seeded shuffle of the 28, fourteen
+// game begins and the service deals seven bones each from a seeded shuffle of the 28; fourteen
 // stay in the stock. The holder of the smallest double opens the first round with it (without
 // a double, the holder of the heaviest bone with that one); the winner of a round opens the
-// next with any bone. Whoever cannot match an open end draws from the stock until a bone fits
-// or the stock is empty when the table draws ("dobor" 1), else passes. A round ends when a hand
-// is empty or neither player can move; its winner (the lighter hand of a blocked line) gains
-// the pips the other still holds. The game ends once a score reaches the table's "max_score":
-// both are read from the table's convention at every game start, so a creator's choice holds.
-// Between rounds the service offers the next one and deals it once the client accepts.
-// The service's player lays its heaviest bone that fits, on the first end it fits. A record the
-// client sends is checked as the server reads it (the offered bone on an offered end, the
-// drawn count); an unsound one is refused and the offer stands. Responders run on the peer's
-// io thread under the table's lock; state() may be read from any thread.
+// next with any bone (after a drawn round the smallest double leads again). Whoever cannot
+// match an open end draws from the stock until a bone fits or the stock is empty when the
+// table draws ("dobor" 1), else passes. A round ends when a hand is empty or neither player can
+// move; its winner (the lighter hand of a blocked line) gains the pips the other still holds.
+// The game ends once a score reaches the table's "max_score". Both settings are read from the
+// table's convention at every game start, so a creator's choice holds. Between rounds the
+// service offers the next one and deals it once the client accepts. The service's player lays
+// its heaviest bone that fits, on the first end it fits. A record the client sends is checked
+// as the server reads it (the offered bone on an offered end, the drawn count); an unsound one
+// is refused and the offer stands. Responders run on the peer's io thread under the table's
+// lock; state() may be read from any thread.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
