@@ -22,6 +22,7 @@
 #include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
 #include "tests/service/BVServiceDomino.h"
+#include "tests/service/BVServiceDominoClassical.h"
 #include "tests/service/BVServiceDevatka.h"
 #include "tests/service/BVServiceJoker.h"
 #include "model/cache/BVGameHandles.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
         std::unique_ptr<BV::Test::BVServiceDomino> domino;
+        std::unique_ptr<BV::Test::BVServiceDominoClassical> dominoClassical;
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
@@ -168,6 +170,8 @@ int main(int argc, char** argv)
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
             else if (handle == "domino_osel")
                 domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
+            else if (handle == "domino_classical")
+                dominoClassical = std::make_unique<BV::Test::BVServiceDominoClassical>(service, joins);
             else if (handle == "debertz")
                 debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
             else if (handle == "devatka")

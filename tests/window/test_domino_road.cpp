@@ -1,6 +1,6 @@
-// The run command's road to the domino table: the domino edition signs in against the local
-// game service, joins the "domino_osel" table through the game screen, is dealt its bones and
-// sits at the domino table view until it is stopped.
+// The run command's road to the domino tables: the domino edition signs in against the local
+// game service, joins the "domino_osel" or the "domino_classical" table through the game
+// screen, is dealt its bones and sits at the domino table view until it is stopped.
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
@@ -20,13 +20,13 @@ struct DominoRun {
     BVTempDir data, keys;
     Child service;
     Child host;
-    bool start()
+    bool start(const std::string& seat)
     {
         service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
         if (!service.waitFor("listening ", 30))
             return false;
         host = Child::start({BV_HOST_BIN, "domino", "--data", data.path().string(), "--keys", keys.path().string(),
-                             "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--seat", "domino_osel"},
+                             "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--seat", seat},
                             false);
         return true;
     }
@@ -47,13 +47,16 @@ struct DominoRun {
 
 TEST(DominoRoad, TheSeatReachesTheDealtDominoTable)
 {
-    DominoRun r;
-    ASSERT_TRUE(r.start()) << r.service.text;
-    ASSERT_TRUE(r.host.waitFor("host: seated at /domino_osel/1/1", 120)) << r.host.text;
-    ASSERT_TRUE(r.host.waitFor("BVADomino", 60)) << r.host.text;
-    ASSERT_TRUE(r.host.waitFor("rootRoundBegin", 60)) << r.host.text;
-    EXPECT_EQ(r.stopHost(), 0) << r.host.text;
-    EXPECT_NE(r.host.text.find("BVVDomino("), std::string::npos) << r.host.text;
+    for (const char* seat : {"domino_osel", "domino_classical"}) {
+        SCOPED_TRACE(seat);
+        DominoRun r;
+        ASSERT_TRUE(r.start(seat)) << r.service.text;
+        ASSERT_TRUE(r.host.waitFor(std::string("host: seated at /") + seat + "/1/1", 120)) << r.host.text;
+        ASSERT_TRUE(r.host.waitFor("BVADomino", 60)) << r.host.text;
+        ASSERT_TRUE(r.host.waitFor("rootRoundBegin", 60)) << r.host.text;
+        EXPECT_EQ(r.stopHost(), 0) << r.host.text;
+        EXPECT_NE(r.host.text.find("BVVDomino("), std::string::npos) << r.host.text;
+    }
 }
 
 } // namespace BV::Test

@@ -1,0 +1,159 @@
+// The local service's classical table on a complete client over loopback: the client signs in,
+// opens the game screen at the table and sits down; the service deals, and the client plays
+// as a person does: a tap on a bone its hand shows touchable at every offer (a pass goes by
+// itself), the round result's continue button at every round's end, until the game result
+// shows. The real table view draws it all: my dealt bones, the stock, the line growing, and
+// no lock buttons. Every wait is bounded in real time, as the network works on its own thread.
+// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
+#include "tests/game_window/BVGameWindowFixture.h"
+#include "tests/service/BVServiceDominoClassical.h"
+
+#include "game/views/BVVGame.h"
+#include "game/framework/BVMGameRoundResult.h"
+#include "game/views/BVVGameResult.h"
+#include "games/domino/views/BVVDomino.h"
+#include "games/domino/BVADomino.h"
+#include "games/domino/BVMDomino.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVSceneProbe.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+#include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/views/BVVBoneDeck.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+namespace Bone = Game::Common::Bone;
+using Game::Domino::BVMDomino;
+using Game::Domino::BVVDomino;
+
+struct ClassicalClient : GameWindowClient {
+    BVServiceDominoClassical classical{service, joins};
+    ClassicalClient()
+    {
+        client.with([] {
+            Game::Domino::BVADomino::registerController();
+            auto storage = Views::BVVGameStorage::getInstance();
+            auto game = std::make_shared<Views::BVGame>();
+            game->gameName = "domino_classical";
+            game->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
+            game->GameView = BVVDomino::registerTemplate();
+            storage->games.push_back(game);
+            storage->create();
+        });
+    }
+    std::shared_ptr<BVVDomino> tableView()
+    {
+        auto w = window();
+        return w ? std::dynamic_pointer_cast<BVVDomino>(w->gameView()) : nullptr;
+    }
+    std::shared_ptr<BVMDomino> model()
+    {
+        auto v = tableView();
+        return v ? v->domino() : nullptr;
+    }
+    template <class T>
+    std::shared_ptr<T> shown()
+    {
+        for (auto& m : client.scene().root()->componentsInChildren<T>(false))
+            if (m->node() && m->node()->activeInHierarchy() && m->isShowModal())
+                return m;
+        return nullptr;
+    }
+    // The drawn view of a bone of my hand that the offer made touchable, or none.
+    std::shared_ptr<Bone::BVVBone> touchable()
+    {
+        auto m = model();
+        auto* my = m ? m->seatMy() : nullptr;
+        if (!my)
+            return nullptr;
+        for (const auto& b : my->m_hand->bones()) {
+            auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
+            if (b->m_possibleMoves != 0 && v && v->m_active && !v->shadowed() && v->node() &&
+                v->node()->activeInHierarchy())
+                return v;
+        }
+        return nullptr;
+    }
+};
+
+TEST(DominoClassicalPlay, ThePlayerPlaysTheDealtTableToTheGameResult)
+{
+    ClassicalClient w;
+    ASSERT_TRUE(w.signIn());
+    w.open(std::make_shared<Models::BVMTable>("domino_classical", 1, 1));
+    ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
+    ASSERT_TRUE(w.until([&] {
+        auto m = w.model();
+        auto* my = m ? m->seatMy() : nullptr;
+        return my && my->m_hand->boneCountNoGap() == 7;
+    })) << "no deal reached my hand";
+    // The deal left fourteen bones in the stock, drawn beside the line.
+    EXPECT_TRUE(w.until([&] {
+        auto tv = w.tableView();
+        return tv && tv->m_stock && tv->m_stock->pendingDraws() == 0 && w.model()->m_stock->boneCount() == 14;
+    })) << "the stock does not hold the fourteen bones left";
+
+    int32_t taps = 0, rounds = 0;
+    std::shared_ptr<Game::BVVGameResult> result;
+    for (int32_t step = 0; step < 400 && !result; ++step) {
+        std::shared_ptr<Bone::BVVBone> bone;
+        std::shared_ptr<Game::BVVGameRoundResult> round;
+        ASSERT_TRUE(w.until([&] {
+            result = w.shown<Game::BVVGameResult>();
+            round = w.shown<Game::BVVGameRoundResult>();
+            bone = w.touchable();
+            return result || (round && round->m_offer) || bone;
+        })) << "the game stopped at step " << step;
+        if (result)
+            break;
+        if (round && round->m_offer) {
+            // The round's rows in words (in the modal's own order): the winner's and the leader's,
+            // the classical keys' shipped texts.
+            ++rounds;
+            // Its rows are filled once it has started.
+            ASSERT_TRUE(w.until([&] { return round->Player[0].RoundScore && !round->Player[0].RoundScore->text().empty(); }));
+            w.client.with([&] {
+                const auto& r = round->m_results;
+                ASSERT_TRUE(r);
+                int32_t winners = 0, leaders = 0, won = 0, leads = 0;
+                for (int32_t i = 0; i < r->count(); ++i) {
+                    winners += r->roundScore(i) > 0 ? 1 : 0;
+                    leaders += r->gameResult(i).empty() ? 0 : 1;
+                    const auto& row = round->Player[static_cast<size_t>(i)];
+                    ASSERT_TRUE(row.RoundResult && row.GameResult);
+                    won += row.RoundResult->text() == "Won the round" ? 1 : 0;
+                    leads += row.GameResult->text() == "Leads" ? 1 : 0;
+                }
+                EXPECT_EQ(won, winners);
+                EXPECT_EQ(leads, leaders);
+            });
+            // The round's continue button, as a person presses it.
+            ASSERT_TRUE(w.client.with([&] {
+                return round->continueButton && Platform::BVSceneProbe(w.client.scene()).press(round->continueButton->node());
+            }));
+            ASSERT_TRUE(w.until([&] { return !round->isShowModal(); }));
+            continue;
+        }
+        const auto laid = w.client.with([&] { return w.model()->m_field->boneCount(); });
+        w.client.with([&] { w.tableView()->onClick(bone.get()); });
+        ++taps;
+        // The bone went onto the line, and no lock button came with it.
+        ASSERT_TRUE(w.until([&] { return w.model()->m_field->boneCount() > laid || w.touchable() != bone; }));
+        EXPECT_FALSE(w.client.with([&] { return w.model()->seatMy()->m_lockShow; }));
+    }
+    ASSERT_TRUE(result) << "no game result on screen";
+    const auto s = w.classical.state();
+    EXPECT_TRUE(s.gameEnded);
+    EXPECT_EQ(s.refused, 0) << "the service refused a move";
+    EXPECT_GT(taps, 0);
+    EXPECT_EQ(rounds + 1, s.rounds) << "every round but the last ended with the continue button";
+    EXPECT_GE(std::max(s.scores[0], s.scores[1]), s.maxScore);
+    EXPECT_EQ(w.client.with([&] { return w.model()->seatMy()->m_scoreGame; }), s.scores[1]);
+}
+
+} // namespace
+} // namespace BV::Test

@@ -1,0 +1,416 @@
+#include "tests/service/BVServiceDominoClassical.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace BV::Test {
+
+namespace {
+constexpr int32_t kClient = 1;
+constexpr int32_t kOtherSeat = 0;
+constexpr size_t kHand = 7;
+
+int32_t pip(char c)
+{
+    return c - '0';
+}
+
+int32_t pipsOf(const std::string& bone)
+{
+    return pip(bone[0]) + pip(bone[1]);
+}
+
+int32_t pipsOf(const std::vector<std::string>& hand)
+{
+    int32_t sum = 0;
+    for (const auto& b : hand)
+        sum += pipsOf(b);
+    return sum;
+}
+
+bool isDouble(const std::string& bone)
+{
+    return bone[0] == bone[1];
+}
+
+std::string list(const std::vector<std::string>& bones)
+{
+    std::string out;
+    for (const auto& b : bones)
+        out += (out.empty() ? "" : ",") + b;
+    return out;
+}
+
+// The attributes of the record's "turn" element in order.
+std::vector<std::pair<std::string, std::string>> attrsOf(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    auto at = text.find("<turn");
+    if (at == std::string::npos)
+        return out;
+    const auto end = text.find('>', at);
+    at += 5;
+    while (at < end) {
+        const auto eq = text.find("=\"", at);
+        if (eq == std::string::npos || eq > end)
+            break;
+        const auto close = text.find('"', eq + 2);
+        std::string name = text.substr(at, eq - at);
+        name.erase(0, name.find_first_not_of(' '));
+        out.emplace_back(name, text.substr(eq + 2, close - eq - 2));
+        at = close + 1;
+    }
+    return out;
+}
+
+int32_t attrOf(const std::string& element, const std::string& name, int32_t fallback)
+{
+    const auto at = element.find(" " + name + "=\"");
+    if (at == std::string::npos)
+        return fallback;
+    const auto from = at + name.size() + 3;
+    const auto to = element.find('"', from);
+    const std::string v = element.substr(from, to - from);
+    if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return fallback;
+    return std::stoi(v);
+}
+
+// The bone of the hand a wire text names, either way round; empty when it holds none.
+std::string held(const std::vector<std::string>& hand, const std::string& text)
+{
+    if (text.size() != 2 || text[0] < '0' || text[0] > '6' || text[1] < '0' || text[1] > '6')
+        return {};
+    const std::string turned{text[1], text[0]};
+    for (const auto& b : hand)
+        if (b == text || b == turned)
+            return b;
+    return {};
+}
+} // namespace
+
+BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins)
+{
+    BVPackPeerTable::Config k;
+    k.handle = "domino_classical";
+    k.room = 1;
+    k.id = 1;
+    k.gameId = 119;
+    k.places = 2;
+    k.turnTime = 30;
+    k.gameTime = 300;
+    k.players = {{kOther, 1}};
+    k.convention = kConvention;
+    m_self = k.self;
+    m_table = std::make_unique<BVPackPeerTable>(service, k);
+    m_table->admitOnly(joins.admission());
+    joins.addTable(m_table->path());
+    m_base = m_table->path();
+    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return BVPackPeer::ok(c) + answerReady();
+    });
+    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool refused = false;
+        auto out = answerTurn(c.text, refused);
+        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
+    });
+    service.respond(m_base + "/round_accept", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return BVPackPeer::ok(c) + answerRoundAccept();
+    });
+}
+
+void BVServiceDominoClassical::configure(uint32_t seed, const std::string& convention)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_seed = seed;
+    auto k = m_table->config();
+    k.convention = convention;
+    m_table->setConfig(k);
+}
+
+BVServiceDominoClassical::State BVServiceDominoClassical::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+std::string BVServiceDominoClassical::command(const std::string& suffix, const std::string& payload) const
+{
+    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
+}
+
+std::string BVServiceDominoClassical::timer() const
+{
+    return R"(<timer turntime="30" roundtime="300"/>)";
+}
+
+std::string BVServiceDominoClassical::userId(int32_t seat) const
+{
+    return std::to_string(seat == kOtherSeat ? kOther : m_self);
+}
+
+// Both seats in seat order, the mover's node with its turn.
+std::string BVServiceDominoClassical::users(int32_t mover, const std::string& turn, bool scores) const
+{
+    std::string out;
+    for (int32_t seat : {kOtherSeat, kClient})
+        out += "<user id=\"" + userId(seat) + "\">" + timer() +
+               (scores ? "<game score=\"" + std::to_string(m_state.scores[static_cast<size_t>(seat)]) + "\"/>"
+                       : std::string()) +
+               (seat == mover ? turn : std::string()) + "</user>";
+    return out;
+}
+
+int32_t BVServiceDominoClassical::fits(const std::string& bone) const
+{
+    if (m_state.laid == 0)
+        return 1 << 1;
+    int32_t ends = 0;
+    for (int32_t end : {1, 2})
+        if (pip(bone[0]) == m_open[static_cast<size_t>(end)] || pip(bone[1]) == m_open[static_cast<size_t>(end)])
+            ends |= 1 << end;
+    return ends;
+}
+
+bool BVServiceDominoClassical::canPlay(int32_t seat) const
+{
+    const auto& hand = m_state.hands[static_cast<size_t>(seat)];
+    return std::any_of(hand.begin(), hand.end(), [&](const std::string& b) { return fits(b) != 0; });
+}
+
+void BVServiceDominoClassical::lay(int32_t seat, const std::string& bone, int32_t end)
+{
+    auto& hand = m_state.hands[static_cast<size_t>(seat)];
+    hand.erase(std::find(hand.begin(), hand.end(), bone));
+    if (m_state.laid++ == 0) {
+        m_open[1] = pip(bone[0]);
+        m_open[2] = pip(bone[1]);
+        return;
+    }
+    auto& open = m_open[static_cast<size_t>(end)];
+    open = pip(bone[0]) == open ? pip(bone[1]) : pip(bone[0]);
+}
+
+// ---- A game and its rounds
+
+std::string BVServiceDominoClassical::answerReady()
+{
+    const std::string convention = m_table->config().convention.value_or("");
+    m_state.maxScore = std::max(1, attrOf(convention, "max_score", 100));
+    m_state.dobor = attrOf(convention, "dobor", 0) == 1;
+    m_state.scores = {};
+    m_state.rounds = 0;
+    m_state.gameEnded = false;
+    ++m_state.games;
+    m_lastWinner = -1;
+    m_roundOffered = false;
+    return command("/game_offer", "") + command("/game_begin", "") + startRound();
+}
+
+std::string BVServiceDominoClassical::startRound()
+{
+    ++m_state.rounds;
+    std::vector<std::string> bones;
+    for (char a = '0'; a <= '6'; ++a)
+        for (char b = a; b <= '6'; ++b)
+            bones.push_back(std::string{a, b});
+    std::mt19937 random(m_seed + static_cast<uint32_t>(1000 * m_state.games + m_state.rounds));
+    std::shuffle(bones.begin(), bones.end(), random);
+    for (size_t s = 0; s < 2; ++s)
+        m_state.hands[s].assign(bones.begin() + static_cast<std::ptrdiff_t>(s * kHand),
+                                bones.begin() + static_cast<std::ptrdiff_t>((s + 1) * kHand));
+    m_state.stock.assign(bones.begin() + 2 * kHand, bones.end());
+    m_state.laid = 0;
+    m_open = {-1, -1, -1};
+    m_offered = false;
+    m_added = 0;
+    // The winner of the last round leads with any bone; otherwise the smallest double leads,
+    // and without a double the heaviest bone.
+    int32_t opener = m_lastWinner;
+    m_opening.clear();
+    if (opener < 0) {
+        auto better = [](const std::string& a, const std::string& b) {
+            if (isDouble(a) != isDouble(b))
+                return isDouble(a);
+            return isDouble(a) ? pipsOf(a) < pipsOf(b) : pipsOf(a) > pipsOf(b) || (pipsOf(a) == pipsOf(b) && a > b);
+        };
+        for (int32_t seat : {kOtherSeat, kClient})
+            for (const auto& b : m_state.hands[static_cast<size_t>(seat)])
+                if (m_opening.empty() || better(b, m_opening)) {
+                    m_opening = b;
+                    opener = seat;
+                }
+    }
+    std::string deal = "<users>";
+    for (int32_t seat : {kOtherSeat, kClient}) {
+        const auto& hand = m_state.hands[static_cast<size_t>(seat)];
+        deal += "<user id=\"" + userId(seat) + "\">" + timer() + "<game score=\"" +
+                std::to_string(m_state.scores[static_cast<size_t>(seat)]) + "\"/><cards deal=\"" +
+                (seat == kClient ? list(hand) : list(std::vector<std::string>(hand.size(), "0"))) + "\"/></user>";
+    }
+    deal += "</users><game state=\"round_run\"/>";
+    return command("/round_begin", deal) + next(opener);
+}
+
+// The moves from `mover` on, up to the client's next offer or the round's end.
+std::string BVServiceDominoClassical::next(int32_t mover)
+{
+    if (mover == kClient)
+        return offerClient();
+    std::string out = moveOther();
+    const bool blocked = !canPlay(kOtherSeat) && !canPlay(kClient) && (!m_state.dobor || m_state.stock.empty());
+    if (m_state.hands[kOtherSeat].empty() || blocked)
+        return out + endRound();
+    return out + offerClient();
+}
+
+std::string BVServiceDominoClassical::offerClient()
+{
+    auto& hand = m_state.hands[kClient];
+    std::vector<std::string> added;
+    if (m_state.laid > 0 && m_state.dobor)
+        while (!canPlay(kClient) && !m_state.stock.empty()) {
+            hand.push_back(m_state.stock.front());
+            added.push_back(m_state.stock.front());
+            m_state.stock.erase(m_state.stock.begin());
+        }
+    m_added = static_cast<int32_t>(added.size());
+    m_state.drawn += m_added;
+    std::string turn = "<turn";
+    if (m_state.laid > 0 && !canPlay(kClient)) {
+        // Nothing fits: the drawn bones (none when the stock is out or the table draws none),
+        // and the client passes by itself.
+        turn += " add=\"" + list(added) + "\"";
+    } else {
+        if (!added.empty())
+            turn += " add=\"" + list(added) + "\"";
+        for (int32_t end : {1, 2}) {
+            std::vector<std::string> set;
+            for (const auto& b : hand)
+                if ((fits(b) & (1 << end)) && (m_opening.empty() || b == m_opening))
+                    set.push_back(b);
+            if (!set.empty())
+                turn += " set" + std::to_string(end) + "=\"" + list(set) + "\"";
+        }
+    }
+    m_offered = true;
+    return command("/turn_offer", "<user id=\"" + userId(kClient) + "\">" + timer() + turn + "/></user>");
+}
+
+// The service's player: draws what it must, then lays its heaviest bone that fits, or passes.
+std::string BVServiceDominoClassical::moveOther()
+{
+    auto& hand = m_state.hands[kOtherSeat];
+    int32_t drawn = 0;
+    if (m_state.laid > 0 && m_state.dobor)
+        while (!canPlay(kOtherSeat) && !m_state.stock.empty()) {
+            hand.push_back(m_state.stock.front());
+            m_state.stock.erase(m_state.stock.begin());
+            ++drawn;
+        }
+    const std::string offerTurn = drawn > 0 ? "<turn countadd=\"" + std::to_string(drawn) + "\"/>" : std::string();
+    std::string out =
+        command("/turn_offer", "<user id=\"" + userId(kOtherSeat) + "\">" + timer() + offerTurn + "</user>");
+    std::string bone = m_opening;
+    if (bone.empty())
+        for (const auto& b : hand)
+            if (fits(b) != 0 && (bone.empty() || pipsOf(b) > pipsOf(bone)))
+                bone = b;
+    m_opening.clear();
+    if (bone.empty())
+        return out + command("/turn_make", users(kOtherSeat, "<turn/>"));
+    const int32_t end = (fits(bone) & (1 << 1)) ? 1 : 2;
+    lay(kOtherSeat, bone, end);
+    return out + command("/turn_make", users(kOtherSeat, "<turn end" + std::to_string(end) + "=\"" + bone + "\"/>"));
+}
+
+std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& refused)
+{
+    refused = true;
+    if (!m_offered) {
+        ++m_state.refused;
+        return {};
+    }
+    auto& hand = m_state.hands[kClient];
+    int32_t end = 0;
+    std::string bone;
+    bool sound = true;
+    bool counted = false;
+    for (const auto& [name, value] : attrsOf(text)) {
+        if ((name == "end1" || name == "end2") && end == 0) {
+            end = name[3] - '0';
+            bone = held(hand, value);
+            sound = sound && !bone.empty() && (fits(bone) & (1 << end)) && (m_opening.empty() || bone == m_opening);
+        } else if (name == "countadd") {
+            counted = true;
+            sound = sound && value == std::to_string(m_added) && m_added > 0;
+        } else {
+            sound = false; // a second end, a lock, a cross: no move of this game
+        }
+    }
+    sound = sound && counted == (m_added > 0) && (end != 0 || !canPlay(kClient));
+    if (!sound) {
+        ++m_state.refused;
+        return {};
+    }
+    refused = false;
+    m_offered = false;
+    m_opening.clear();
+    const auto at = text.find("<turn");
+    std::string out = command("/turn_make", users(kClient, text.substr(at, text.find('>', at) + 1 - at)));
+    if (end == 0)
+        ++m_state.passes;
+    else
+        lay(kClient, bone, end);
+    const bool blocked = !canPlay(kOtherSeat) && !canPlay(kClient) && (!m_state.dobor || m_state.stock.empty());
+    if (hand.empty() || blocked)
+        return out + endRound();
+    return out + next(kOtherSeat);
+}
+
+std::string BVServiceDominoClassical::endRound()
+{
+    m_offered = false;
+    const int32_t held0 = pipsOf(m_state.hands[0]), held1 = pipsOf(m_state.hands[1]);
+    int32_t winner = -1;
+    if (m_state.hands[0].empty())
+        winner = 0;
+    else if (m_state.hands[1].empty())
+        winner = 1;
+    else if (held0 != held1)
+        winner = held0 < held1 ? 0 : 1;
+    if (winner >= 0)
+        m_state.scores[static_cast<size_t>(winner)] += winner == 0 ? held1 : held0;
+    m_lastWinner = winner;
+    std::string out = command("/round_end", "<users>" + users(-1, "", true) + "</users>");
+    const int32_t top = std::max(m_state.scores[0], m_state.scores[1]);
+    if (top < m_state.maxScore) {
+        m_roundOffered = true;
+        return out + command("/round_offer", "");
+    }
+    m_state.gameEnded = true;
+    std::string results = "<users>";
+    for (int32_t seat : {kOtherSeat, kClient}) {
+        const bool won = m_state.scores[static_cast<size_t>(seat)] == top;
+        results += "<user id=\"" + userId(seat) + "\"><result result=\"" + (won ? "win" : "lose") + "\" cash=\"" +
+                   (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" + (won ? "1512" : "1488") +
+                   "\"/></user>";
+    }
+    return out + command("/game_end", results + "</users>");
+}
+
+std::string BVServiceDominoClassical::answerRoundAccept()
+{
+    if (!m_roundOffered)
+        return {};
+    m_roundOffered = false;
+    return startRound();
+}
+
+} // namespace BV::Test

@@ -1,0 +1,98 @@
+#pragma once
+// BVServiceDominoClassical: the local game service's "domino_classical" table (room 1, table 1):
+// the service's own player sits at seat 1, the client takes seat 2. Once the client is ready a
+// game begins and the service deals seven bones each from a seeded shuffle of the 28; fourteen
+// stay in the stock. The holder of the smallest double opens the first round with it (without
+// a double, the holder of the heaviest bone with that one); the winner of a round opens the
+// next with any bone (after a drawn round the smallest double leads again). Whoever cannot
+// match an open end draws from the stock until a bone fits or the stock is empty when the
+// table draws ("dobor" 1), else passes. A round ends when a hand is empty or neither player can
+// move; its winner (the lighter hand of a blocked line) gains the pips the other still holds.
+// The game ends once a score reaches the table's "max_score". Both settings are read from the
+// table's convention at every game start, so a creator's choice holds. Between rounds the
+// service offers the next one and deals it once the client accepts. The service's player lays
+// its heaviest bone that fits, on the first end it fits. A record the client sends is checked
+// as the server reads it (the offered bone on an offered end, the drawn count); an unsound one
+// is refused and the offer stands. Responders run on the peer's io thread under the table's
+// lock; state() may be read from any thread.
+
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVServiceDominoClassical {
+public:
+    static constexpr int32_t kOther = 1004;
+
+    static constexpr const char* kConvention =
+        R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="50" dobor="1"/>)";
+
+    BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins);
+    // Before the client comes: the shuffle's seed and the table's settings element (with its
+    // "max_score" and "dobor").
+    void configure(uint32_t seed, const std::string& convention);
+
+    // The table as the service holds it; seat index 0 is the service's player, 1 the client.
+    struct State {
+        int32_t games = 0;  // games begun
+        int32_t rounds = 0; // rounds dealt in the current game
+        int32_t maxScore = 0;
+        bool dobor = false;
+        std::array<int32_t, 2> scores{};
+        std::array<std::vector<std::string>, 2> hands;
+        std::vector<std::string> stock;
+        int32_t laid = 0;       // bones on the line
+        int32_t refused = 0;    // records refused since the start
+        int32_t drawn = 0;      // bones the client drew from the stock since the start
+        int32_t passes = 0;     // passes of the client since the start
+        bool gameEnded = false; // the last game has its result
+    };
+    State state() const;
+
+private:
+    std::string answerReady();
+    std::string answerTurn(const std::string& text, bool& refused);
+    std::string answerRoundAccept();
+
+    std::string startRound();
+    std::string next(int32_t mover);
+    std::string offerClient();
+    std::string moveOther();
+    std::string endRound();
+    std::string command(const std::string& suffix, const std::string& payload) const;
+    std::string users(int32_t mover, const std::string& turn, bool scores = false) const;
+    std::string timer() const;
+    std::string userId(int32_t seat) const;
+
+    // The ends (1, 2) a bone fits, as bits 1 << end; any bone fits an empty line.
+    int32_t fits(const std::string& bone) const;
+    bool canPlay(int32_t seat) const;
+    void lay(int32_t seat, const std::string& bone, int32_t end);
+
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::string m_base;
+    int32_t m_self = 0;
+    uint32_t m_seed = 7;
+    State m_state;
+    // The open pips of ends 1 and 2, -1 while the line is empty.
+    std::array<int32_t, 3> m_open{-1, -1, -1};
+    // The bone the round must open with, empty when any will do.
+    std::string m_opening;
+    int32_t m_lastWinner = -1;
+    // The client is offered a move: the bones it drew for it, what it may lay where.
+    bool m_offered = false;
+    bool m_roundOffered = false;
+    int32_t m_added = 0;
+    mutable std::mutex m_mutex;
+};
+
+} // namespace BV::Test
