@@ -119,8 +119,8 @@ struct BVPresentsClient {
     {
         return dynamic_cast<T*>(top());
     }
-    // Waits for a sign. The wall bound only stops a test whose sign never comes: a sanitized
-    // build on a loaded machine walks the sign-in road alone in well over 20 s.
+    // Waits for a sign. The wall bound only stops a test whose sign never comes, so it is wide
+    // enough that a sanitized build on a loaded machine never reaches it on the way.
     static constexpr std::chrono::seconds kGuard{120};
     bool until(const std::function<bool()>& pred, bool walk = false)
     {
