@@ -29,6 +29,14 @@ struct LocalizeHook {
     }
 };
 
+// The language every shipped text is written in.
+constexpr const char* kShippedLanguage = "en";
+
+bool hasTexts(const BVDataPtr& table)
+{
+    return table && (table->attrCount() > 0 || table->nodeCount() > 0);
+}
+
 BVLocalizator* hookOwner(const BVRuntime& runtime)
 {
     const auto* hook = runtime.localize().target<LocalizeHook>();
@@ -130,7 +138,20 @@ bool BVLocalizator::loadData(const BVDataPtr& data)
     m_data = data;
     m_language = m_languageDefault;
     logMsg("data loaded");
+    pickTexts();
     return true;
+}
+
+// A language the document holds no texts for (absent or an empty table) would leave every
+// caller without a fallback blank, so its lookups read the shipped table instead. A language
+// with texts keeps to itself: a key it lacks still answers the caller's fallback.
+void BVLocalizator::pickTexts()
+{
+    m_textLanguage = m_language.empty() ? m_languageDefault : m_language;
+    if (!m_data || hasTexts(m_data->node(m_textLanguage)) || !hasTexts(m_data->node(kShippedLanguage)))
+        return;
+    logWrn("no texts for '" + m_textLanguage + "': the '" + kShippedLanguage + "' texts are shown");
+    m_textLanguage = kShippedLanguage;
 }
 
 void BVLocalizator::onInit(const BVEventPtr& event)
@@ -196,6 +217,7 @@ void BVLocalizator::languageDefault(const std::string& code)
     if (!inst)
         return;
     inst->m_languageDefault = BVText::utf16Length(code) == 2 ? code : inst->systemLanguage();
+    inst->pickTexts();
 }
 
 void BVLocalizator::languageSystemSet(const std::string& code)
@@ -206,6 +228,7 @@ void BVLocalizator::languageSystemSet(const std::string& code)
     inst->m_language = code;
     inst->m_languageSystem = code;
     inst->m_languageDefault = code;
+    inst->pickTexts();
 }
 
 std::string BVLocalizator::locale()
@@ -237,8 +260,7 @@ std::string BVLocalizator::localize(const std::string& key, const std::string& f
 {
     if (!m_data)
         return fallback;
-    const std::string& lang = m_language.empty() ? m_languageDefault : m_language;
-    const std::string path = lang + "." + key;
+    const std::string path = m_textLanguage + "." + key;
     if (!m_data->isAttr(path))
         return fallback;
     return m_data->attrStr(path).value_or(std::string());

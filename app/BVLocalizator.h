@@ -69,12 +69,14 @@ private:
     static BVLocalizator* instance();
     const std::string& systemLanguage();
     void release();
+    void pickTexts();
 
     Common::BVDataPtr m_data;
     std::string m_language;
     std::string m_languageSystem;
     std::string m_languageDefault;
     std::string m_deviceLanguage;
+    std::string m_textLanguage; // the table lookups read (see pickTexts)
     std::function<bool()> m_isDlc;
     Common::BVRuntime* m_runtime = nullptr; // set while this is its client's instance
 };

@@ -2,8 +2,10 @@
 
 #include "common/http/BVImage.h"
 #include "core/BVCallback.h"
+#include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "lobby/entry/BVEntryHost.h"
+#include "lobby/entry/BVSceneContext.h"
 #include "platform/scene/BVScene.h"
 #include "model/cache/BVStorage.h"
 #include "model/users/BVMUser.h"
@@ -32,17 +34,6 @@ void skipNextGameServices(const std::function<void()>& own)
 
 using namespace Presents;
 using Models::BVMUserPhoto;
-
-namespace {
-constexpr int64_t kErrorUserPhotoUpload = 11015;
-
-// The error screen with a boxed code.
-class BoxedCode : public Common::BVObject {
-public:
-    explicit BoxedCode(int64_t code) : BVObject("BoxedCode"), m_code(code) {}
-    int64_t m_code;
-};
-} // namespace
 
 void BVVUserPhotoCell::setLabel(const std::string& value)
 {
@@ -295,8 +286,10 @@ void BVVPhotoAlbum::onUpload(const Common::BVEventPtr& e)
     layoutWait(false);
     auto image = e ? e->dataAs<Common::Http::BVImage>() : nullptr;
     if (!e || e->isError() || !image || image->id() < 1 || !image->url()) {
+        // The image host's own code is for the log; the user sees the upload's.
+        logErr("photo upload failed: " + std::to_string(e ? e->m_error : 1));
         if (auto* nav = Views::BVNavigatorBase::navigator())
-            nav->gotoScene("BVSError", std::make_shared<BoxedCode>(e && e->m_error ? e->m_error : kErrorUserPhotoUpload));
+            nav->gotoScene("BVSError", Lobby::BVContextCode::make(Common::BVError::errorUserPhotoUpload));
         return;
     }
     auto photo = BVMUserPhoto::bvPhoto(image->id(), *image->url());

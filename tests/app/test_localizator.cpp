@@ -165,8 +165,43 @@ TEST_F(LocalizatorTest, SwitchedLanguageReadsTheSameDocumentWithoutSecondAttempt
     EXPECT_EQ(BVLocalizator::text("enter.title"), "Privet");
     // Missing in Russian, present in English: the caller's fallback, not the English text.
     EXPECT_EQ(BVLocalizator::text("only.en_only", "fb"), "fb");
-    BVLocalizator::languageSystemSet("es"); // no node: every text falls back
-    EXPECT_EQ(BVLocalizator::text("enter.title", "fb"), "fb");
+    EXPECT_EQ(log().find("texts are shown"), std::string::npos);
+}
+
+// A language the document has no texts for would leave every caller without a fallback blank:
+// its lookups read the English table, and the switch says so in the log.
+TEST_F(LocalizatorTest, ALanguageWithoutTextsReadsTheEnglishTable)
+{
+    struct Case {
+        const char* what;
+        const char* doc;
+        const char* device;
+        const char* gui; // what the locator switches to; empty: no switch
+    };
+    const Case cases[] = {
+        {"switched to a language without a node", kDoc, "English", "es"},
+        {"switched to an empty table", "<languages><en><enter title=\"Welcome\"/></en><ru/></languages>", "English", "ru"},
+        {"a device language with an empty table", "<languages><en><enter title=\"Welcome\"/></en><ru/></languages>", "Russian", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        {
+            auto& st = m_env.runtime().log();
+            std::lock_guard guard(st.lock);
+            st.archive.clear();
+        }
+        m_files->files[BVLocalizator::resourcePath] = k.doc;
+        auto loc = make(k.device);
+        ASSERT_TRUE(loc->init());
+        if (*k.gui)
+            BVLocalizator::languageSystemSet(k.gui);
+        EXPECT_EQ(BVLocalizator::text("enter.title"), "Welcome");
+        EXPECT_EQ(BVLocalizator::text("enter.missing", "fb"), "fb");
+        const std::string lang = *k.gui ? k.gui : "ru";
+        EXPECT_EQ(BVLocalizator::language(), lang) << "the language itself stays what was chosen";
+        EXPECT_NE(log().find("no texts for '" + lang + "': the 'en' texts are shown"), std::string::npos);
+        loc->destroy();
+    }
 }
 
 TEST_F(LocalizatorTest, LanguageQueries)
@@ -349,6 +384,29 @@ TEST(Localizator, EachClientHasItsOwn)
     BVRuntime::Scope scope(a);
     EXPECT_EQ(BVLocalizator::text("enter.title"), "Privet");
     locA->destroy();
+}
+
+// Whatever language the device or the locator picks, the shipped English texts show.
+TEST(Localizator, ShippedTextsShowInEveryLanguageTheClientPicks)
+{
+    BV::Test::BVTestRuntime env;
+    env.runtime().setResources(std::make_shared<ShippedResources>());
+    struct Case {
+        const char* device;
+        const char* gui;
+    };
+    for (auto [device, gui] : std::initializer_list<Case>{{"English", "ru"}, {"Russian", ""}, {"Spanish", ""}, {"Russian", "en"}}) {
+        SCOPED_TRACE(std::string(device) + " / " + gui);
+        auto loc = std::make_shared<BVLocalizator>(device);
+        ASSERT_TRUE(loc->create());
+        ASSERT_TRUE(loc->init());
+        if (*gui)
+            BVLocalizator::languageSystemSet(gui);
+        EXPECT_EQ(BVLocalizator::text("month.m1"), "January");
+        EXPECT_EQ(BVLocalizator::text("game.chat"), "Chat");
+        EXPECT_EQ(BVLocalizator::text("wait.Waiting"), "Please wait");
+        loc->destroy();
+    }
 }
 
 TEST(Localizator, ShippedDocumentHoldsTheDeviceLanguagesAndTheGameHelp)

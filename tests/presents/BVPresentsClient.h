@@ -16,6 +16,7 @@
 #include "platform/media/BVMediaServices.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVSceneProbe.h"
+#include "social/chat/BVContact.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 
@@ -85,11 +86,28 @@ struct BVPresentsClient {
     void befriend(const std::vector<int32_t>& users)
     {
         contacts = std::make_shared<BVChatHub>();
+        friends = users;
         for (int32_t u : users) {
             contacts->relay.contact(kOwn, u, "friend");
             contacts->relay.online(u, true);
         }
         serveChat(service, contacts, kOwn);
+    }
+    std::vector<int32_t> friends;
+    // After signIn: until the contact module is online and its list holds every friend. Being
+    // online comes one answer before the list, and a push from a sender not yet listed is
+    // dropped.
+    bool friendsKnown()
+    {
+        return until([&] {
+            auto contact = Social::BVContact::contact();
+            if (!contact || !contact->isOnline())
+                return false;
+            for (int32_t u : friends)
+                if (!contact->user(u))
+                    return false;
+            return true;
+        });
     }
     static Views::BVNavigatorBase* nav() { return Views::BVNavigatorBase::navigator(); }
     Views::BVVSceneBase* top()
@@ -101,9 +119,12 @@ struct BVPresentsClient {
     {
         return dynamic_cast<T*>(top());
     }
+    // Waits for a sign. The wall bound only stops a test whose sign never comes, so it is wide
+    // enough that a sanitized build on a loaded machine never reaches it on the way.
+    static constexpr std::chrono::seconds kGuard{120};
     bool until(const std::function<bool()>& pred, bool walk = false)
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto end = std::chrono::steady_clock::now() + kGuard;
         while (!client.with(pred)) {
             if (std::chrono::steady_clock::now() > end)
                 return false;

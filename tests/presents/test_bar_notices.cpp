@@ -61,7 +61,7 @@ TEST(BarNotices, AWaitingAwardOrGiftShowsItsButtonWhichOpensTheOwnList)
         };
         c.befriend({501});
         ASSERT_TRUE(c.signIn()) << "not signed in";
-        ASSERT_TRUE(c.until([] { return Social::BVContact::contact()->isOnline(); }));
+        ASSERT_TRUE(c.friendsKnown()) << "the contact list never held the sender";
         EXPECT_FALSE(c.client.with([&] { return shownNotice(c.client.scene(), k.award) != nullptr; }));
         ASSERT_TRUE(c.service.push(k.path, "<contact guid=\"n\" userFrom=\"501\" message=\"" +
                                                std::to_string(k.record) + "\"/>"));

@@ -7,6 +7,9 @@
 #include "app/BVGameCenter.h"
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
+#include "lobby/entry/BVSFailures.h"
+#include "lobby/entry/BVSceneContext.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMAward.h"
 #include "model/users/BVMGift.h"
@@ -411,15 +414,24 @@ TEST_F(AlbumScreen, DeletingTheLastPhotoStepsBackAndTheOnlyOneLeavesZeroOfZero)
     EXPECT_EQ(Common::BVCommon::logHistory().find(BV::Test::BVPackPeer::key()), std::string::npos);
 }
 
-TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreen)
+// Whatever code the image host answers with, the error screen reads the upload's own code.
+TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreenWithTheUploadCode)
 {
     openOwn();
     c.locked([](BV::Test::BVPresentsScript& sc) { return sc.failUploads = true; });
     pick();
-    ASSERT_TRUE(c.until([&] {
-        auto* t = c.top();
-        return t && t->node() && t->node()->name().rfind("BVSError", 0) == 0;
-    })) << "no error screen";
+    Lobby::BVSError* e = nullptr;
+    ASSERT_TRUE(c.until([&] { return (e = c.topAs<Lobby::BVSError>()) && c.settled(); })) << "no error screen";
+    c.client.with([&] {
+        EXPECT_EQ(Lobby::codeOf(e->context()), std::optional<int64_t>(Common::BVError::errorUserPhotoUpload));
+        std::string shown;
+        e->node()->visit(true, [&](const Platform::BVNode& n) {
+            if (auto l = n.component<Platform::BVLabel>(); l && n.name() == "errorText")
+                shown = l->text();
+            return shown.empty();
+        });
+        EXPECT_NE(shown.find("11015"), std::string::npos) << shown;
+    });
 }
 
 TEST_F(AlbumScreen, AnUploadAnswerWithAnUnusableFileNameAddsNothing)

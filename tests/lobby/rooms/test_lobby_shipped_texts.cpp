@@ -1,8 +1,10 @@
 // The shipped navigator and language table: every lobby cell and every game has a name to show,
 // and every cell's icon a picture of its kind.
 #include "lobby/rooms/BVLobbyIcons.h"
+#include "lobby/rooms/BVLobbyTree.h"
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
+#include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
 #include "core/BVRuntime.h"
 #include "model/cache/BVGameHandles.h"
@@ -170,5 +172,50 @@ TEST(LobbyShippedTexts, EveryRoomFilterButtonHasACaption)
         }
     }
     EXPECT_GE(seen, 9u);
+    runtime.setLocalize(before);
+}
+
+// The lobby lists another application under "More games" only when the language table names
+// its project (a group of them is listed either way): the shipped table names every application
+// of the shipped list, so neither the point nor a group in it stays empty, and each entry shows
+// a caption.
+TEST(LobbyShippedTexts, EveryEditionsMoreGamesPointListsTheOtherApplications)
+{
+    auto nav = shippedNavigator();
+    ASSERT_TRUE(nav);
+    auto apps = nav->node("app");
+    ASSERT_TRUE(apps);
+    auto& runtime = BV::Common::BVRuntime::current();
+    auto before = runtime.localize();
+    const auto localize = BV::Test::shippedEnglishLocalize();
+    runtime.setLocalize(localize);
+    size_t editions = 0;
+    for (int32_t i = 0; i < nav->nodeCount(); ++i) {
+        auto edition = nav->node(i);
+        if (!edition || edition->isName("targets") || edition->isName("app") || edition->isName("test"))
+            continue;
+        SCOPED_TRACE(edition->name());
+        BV::Lobby::BVLobbyTreeSettings settings{.targetName = edition->name(), .balance = 100000};
+        auto tree = std::make_shared<BV::Lobby::BVLobbyTree>(settings);
+        tree->build(edition, apps);
+        auto other = tree->m_root ? tree->m_root->subcategoryFind("other") : nullptr;
+        if (!other)
+            continue; // an edition that leaves the section out
+        ++editions;
+        EXPECT_FALSE(other->m_order.empty()) << "an empty \"More games\"";
+        for (const auto& key : other->m_order) {
+            auto entry = other->subcategoryFind(key);
+            ASSERT_TRUE(entry) << key;
+            const std::string caption = entry->m_type == "other" ? localize("enter.project_" + entry->m_title, "")
+                                                                 : localize("lobby." + entry->m_title, "");
+            EXPECT_FALSE(caption.empty()) << key;
+            if (entry->m_type == "pointOther")
+                EXPECT_FALSE(entry->m_order.empty()) << "an empty group " << key;
+            for (const auto& inner : entry->m_order)
+                if (auto app = entry->subcategoryFind(inner))
+                    EXPECT_FALSE(localize("enter.project_" + app->m_title, "").empty()) << key << "." << inner;
+        }
+    }
+    EXPECT_GE(editions, 10u);
     runtime.setLocalize(before);
 }
