@@ -5,6 +5,7 @@
 #include "tests/conventions/BVConventionPages.h"
 
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableShots.h"
 #ifdef BV_CONVENTIONS_WINDOW
 #include "tests/window/BVWindowFixture.h"
 #endif
@@ -172,9 +173,7 @@ TEST_P(PageShots, EveryConventionPageDrawn)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
     if (!window.open("conventions", error))
@@ -190,13 +189,7 @@ TEST_P(PageShots, EveryConventionPageDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PageShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 #endif
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/durak_ui/BVConventionFixture.h"
 
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableShots.h"
 #ifdef BV_DURAK_UI_WINDOW
 #include "tests/window/BVWindowFixture.h"
 #endif
@@ -149,9 +150,7 @@ TEST_P(ConventionShots, EveryConventionScreenDrawn)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
     if (!window.open("conventions", error))
@@ -167,13 +166,7 @@ TEST_P(ConventionShots, EveryConventionScreenDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ConventionShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 #endif
 
 } // namespace
