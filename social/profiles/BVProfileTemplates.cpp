@@ -276,6 +276,37 @@ void statisticsPages(const BVNodePtr& n, BVVBaseProfile& c, const BVProfileGames
     c.historyTab->setActive(false);
 }
 
+// A content's profile tab: a padded scrolling page inside it.
+BVNodePtr profilePage(const BVNodePtr& n, BVVBaseProfile& c)
+{
+    c.profileTab = part(n, "profileTab");
+    Kit::fill(c.profileTab);
+    auto viewport = part(c.profileTab, "Viewport");
+    Kit::fill(viewport);
+    auto page = scrollingColumn(viewport, "Page");
+    auto group = page->component<Platform::BVLayoutGroup>();
+    for (float& p : group->padding)
+        p = Style::padding;
+    return page;
+}
+
+// The page's head with the avatar at its left: its picture over the default one.
+BVNodePtr avatarHead(const BVNodePtr& page, std::shared_ptr<BVVAvatar>* avatarOut)
+{
+    auto head = part(page, "Head");
+    Kit::prefer(head, -1.0f, 96.0f);
+    auto avatarPlace = part(head, "AvatarPlace");
+    Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
+    auto avatar = avatarPlace->addComponent<BVVAvatar>();
+    avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
+    auto picture = part(avatarPlace, "Picture");
+    Kit::fill(picture);
+    avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
+    avatar->m_mainImage->setRaycastTarget(false);
+    *avatarOut = avatar;
+    return head;
+}
+
 BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
 {
     return named(BVProfileTemplates::contentUser, [games] {
@@ -283,27 +314,11 @@ BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
         Kit::fill(n);
         auto c = n->addComponent<BVVMiniProfileUser>();
         c->games = games;
-        c->profileTab = part(n, "profileTab");
-        Kit::fill(c->profileTab);
-        auto viewport = part(c->profileTab, "Viewport");
-        Kit::fill(viewport);
-        auto page = scrollingColumn(viewport, "Page");
-        auto group = page->component<Platform::BVLayoutGroup>();
-        for (float& p : group->padding)
-            p = Style::padding;
+        auto page = profilePage(n, *c);
 
         // Head: the avatar beside the nick, the online state and the status.
-        auto head = part(page, "Head");
-        Kit::prefer(head, -1.0f, 96.0f);
-        auto avatarPlace = part(head, "AvatarPlace");
-        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
-        auto avatar = avatarPlace->addComponent<BVVAvatar>();
-        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
-        auto picture = part(avatarPlace, "Picture");
-        Kit::fill(picture);
-        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
-        avatar->m_mainImage->setRaycastTarget(false);
-        c->m_avatar = avatar;
+        auto head = avatarHead(page, &c->m_avatar);
+        auto avatarPlace = c->m_avatar->node();
         auto relationNode = part(avatarPlace, "relationPlace");
         Kit::place(relationNode, {1.0f, 0.0f}, {22.0f, 22.0f}, {-4.0f, 4.0f});
         c->m_relation = relationNode->addComponent<BVVRelation>();
@@ -415,27 +430,10 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         Kit::fill(n);
         auto c = n->addComponent<BVVMiniProfile>();
         c->games = games;
-        c->profileTab = part(n, "profileTab");
-        Kit::fill(c->profileTab);
-        auto viewport = part(c->profileTab, "Viewport");
-        Kit::fill(viewport);
-        auto page = scrollingColumn(viewport, "Page");
-        auto group = page->component<Platform::BVLayoutGroup>();
-        for (float& p : group->padding)
-            p = Style::padding;
+        auto page = profilePage(n, *c);
 
         // Head: the avatar with its changes beside the login, level and status.
-        auto head = part(page, "Head");
-        Kit::prefer(head, -1.0f, 96.0f);
-        auto avatarPlace = part(head, "AvatarPlace");
-        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
-        auto avatar = avatarPlace->addComponent<BVVAvatar>();
-        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
-        auto picture = part(avatarPlace, "Picture");
-        Kit::fill(picture);
-        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
-        avatar->m_mainImage->setRaycastTarget(false);
-        c->m_avatar = avatar;
+        auto head = avatarHead(page, &c->m_avatar);
         auto texts = part(head, "Texts");
         Kit::fill(texts, 100.0f, 0.0f, 0.0f, 0.0f);
         Kit::column(texts, 0.0f, 0.0f, false);
