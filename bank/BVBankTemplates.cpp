@@ -43,7 +43,7 @@ constexpr float kHead = Style::textBody * 3.0f * 1.25f;
 constexpr float kLine = Style::textBody + Style::gap;
 constexpr float kIcon = 40.0f;
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+using Kit::part;
 
 std::shared_ptr<BVLabel> label(const BVNodePtr& parent, const std::string& name, float size = Style::textBody,
                                Platform::BVColor colour = Style::text, Align align = Align::MiddleLeft)

@@ -1044,6 +1044,48 @@ void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layer
     shape->layerNeeds = layerNeeds;
 }
 
+namespace {
+// The top of my seat (its badge and its row of buttons) over the bottom of the felt, which
+// starts a seat's height above the bottom of the table.
+constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
+} // namespace
+
+BVVGameTemplates::Shape::Hand BVVGameTemplates::Shape::hand(float cardHigh) const
+{
+    const float g = Style::gap;
+    const float r = rim();
+    Hand h;
+    h.x = wide ? r + kMyWidth + g : many() ? left : 0.0f;
+    h.at = wide ? r : many() ? r + kMyHeight + g : kMySeatTop + g;
+    h.fieldAt = h.at + cardHigh + g;
+    return h;
+}
+
+float BVVGameTemplates::Shape::fieldCardHigh(float fieldAt, float cardHigh) const
+{
+    // A card played on another stands a little above it: two rows and some room.
+    const float free = felt.y - top - Style::gap - fieldAt;
+    return std::min(cardHigh, (free - Style::gap) / 2.4f);
+}
+
+float BVVGameTemplates::Shape::rim() { return Style::padding / 2.0f; }
+
+void BVVGameTemplates::Shape::band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
+{
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
+    t.setPivot({0.5f, 0.0f});
+    t.setOffsetMin({left, at});
+    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
+}
+
+float BVVGameTemplates::Shape::tallNeeds(float cardHigh)
+{
+    // The card layer starts a seat's height up, then the field's top, then the other seat.
+    const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * cardHigh;
+    return 2.0f * kSeatHeight + fieldTop + Style::padding;
+}
+
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }
 
 Platform::BVVector2 BVVGameTemplates::mySeatSize() { return {kMyWidth, kMyHeight}; }

@@ -103,6 +103,27 @@ public:
         // seats, mine full size at the bottom's middle, the others smaller along the top and in
         // the bottom corners; left and right are those corners' columns.
         bool many() const { return !wide && seats > 2; }
+
+        // For a game that places its cards with my hand at the bottom and the field above it
+        // (cards `cardHigh` tall), in the layer's units. My hand's band starts `x` from the
+        // layer's left and `at` over its bottom: beside my seat (wide), above it (upright at
+        // more, from the bottom-left seat's column) or above the felt's lower edge (tall); the
+        // field starts a card's height and a gap above it.
+        struct Hand {
+            float x = 0.0f, at = 0.0f, fieldAt = 0.0f;
+        };
+        Hand hand(float cardHigh) const;
+        // At row() or many(): the field's cards as high as two rows and some room fit between
+        // `fieldAt` and a gap under the top row's fans, at most `cardHigh`.
+        float fieldCardHigh(float fieldAt, float cardHigh) const;
+        // Where the layout's padding puts the seats, seen from the layer when it is the felt.
+        static float rim();
+        // A rectangle across the layer, from `left` to `right` of its sides, its bottom `at` above
+        // the layer's bottom; `high` tall, or up to `-high` under the layer's top when negative.
+        static void band(const Platform::BVNodePtr& n, float left, float right, float at, float high);
+        // What the tall shape needs: my hand above my seat, a field of two rows of such cards
+        // above it, the other seat over that.
+        static float tallNeeds(float cardHigh);
     };
     using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);

@@ -12,23 +12,9 @@ namespace BV::Game::Bura {
 
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
+using Shape = BVVGameTemplates::Shape;
 
 namespace {
-
-// The top of my seat (its badge and its row of buttons) over the bottom of the felt, which
-// starts a seat's height above the bottom of the table.
-constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
-
-// A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
-// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
-void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
-{
-    auto& t = n->transform();
-    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
-    t.setPivot({0.5f, 0.0f});
-    t.setOffsetMin({left, at});
-    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
-}
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
@@ -45,20 +31,15 @@ constexpr float kTrashScale = 0.6f;
 // stock, the trump suit and the won tricks above my seat. Wide at more: the stock's corner at the
 // bottom right, the field under the top row of seats; upright at more, the same above my seat.
 // The seats' badges cover none of the cards.
-void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
 {
     const bool wide = shape.wide;
     const float g = Style::gap;
     const auto my = BVVGameTemplates::mySeatSize();
     const auto other = BVVGameTemplates::seatSize();
-    // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
-    const float rim = Style::padding / 2.0f;
-    // Upright at more seats the layer is the whole felt too: my hand above my seat, from the
-    // bottom-left seat's column.
+    const float rim = Shape::rim();
     const bool many = shape.many();
-    const float handX = wide ? rim + my.x + g : many ? shape.left : 0.0f;
-    const float handAt = wide ? rim : many ? rim + my.y + g : kMySeatTop + g;
-    const float fieldAt = handAt + kCard.y + g;
+    const auto [handX, handAt, fieldAt] = shape.hand(kCard.y);
     const float fieldHigh = 2.0f * kCard.y + g;
     const Platform::BVVector2 trash{kCard.x * kTrashScale, kCard.y * kTrashScale};
     const float stockX = g;
@@ -82,25 +63,24 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
             Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
         const float cornerRight = trashRight + trash.x + g;
         if (auto hand = layer->find("Player 0 Field"))
-            band(hand, handX, cornerRight, handAt, kCard.y);
+            Shape::band(hand, handX, cornerRight, handAt, kCard.y);
         // The field and the turner over the hand, between the seats' columns, under the top row's
         // fans; its cards smaller when that is short.
-        const float free = shape.felt.y - shape.top - g - fieldAt;
-        const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
+        const float cardHigh = shape.fieldCardHigh(fieldAt, kCard.y);
         if (auto c = layer->find("Field/card"))
             c->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
         for (const char* name : {"Field", "Turner"})
             if (auto f = layer->find(name))
-                band(f, shape.left, std::max(shape.right, cornerAt + kCard.y > fieldAt ? cornerRight : 0.0f), fieldAt,
-                     -(shape.top + g));
+                Shape::band(f, shape.left, std::max(shape.right, cornerAt + kCard.y > fieldAt ? cornerRight : 0.0f),
+                            fieldAt, -(shape.top + g));
         return;
     }
     for (const char* name : {"Field", "Turner"})
         if (auto f = layer->find(name)) {
             if (wide)
-                band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
+                Shape::band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
             else
-                band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
+                Shape::band(f, stockX + kCard.x + g, trash.x + 2.0f * g, fieldAt, fieldHigh);
         }
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     // The trump suit beside the stock (wide) or over it (tall).
@@ -114,7 +94,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         at("Trash", {0.0f, 0.0f}, trash, {rim + my.x - trash.x, stockAt});
         // My hand along the rest of the bottom: its cards close up on a narrow table.
         if (auto hand = layer->find("Player 0 Field"))
-            band(hand, handX, rim, handAt, kCard.y);
+            Shape::band(hand, handX, rim, handAt, kCard.y);
     } else {
         at("Trash", {1.0f, 0.0f}, trash, {-g, stockAt});
         at("Player 0 Field", {0.5f, 0.0f}, {4.0f * kCard.x, kCard.y}, {0.0f, handAt});
@@ -141,11 +121,7 @@ Platform::BVNodePtr buildView()
         if (auto trash = layer->find("Trash"))
             if (auto c = trash->find("card"))
                 c->transform().setSizeDelta({kCard.x * kTrashScale, kCard.y * kTrashScale});
-        // What the tall shape needs: the card layer starts a seat's height up, the field's top,
-        // then the other seat over it.
-        const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * kCard.y;
-        const float tallNeeds = 2.0f * BVVGameTemplates::seatSize().y + fieldTop + Style::padding;
-        BVVGameTemplates::wideWhenShort(n, tallNeeds, placeSpots);
+        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
     }
     return n;
 }

@@ -12,12 +12,9 @@ namespace BV::Game::Durak {
 
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
+using Shape = BVVGameTemplates::Shape;
 
 namespace {
-
-// The top of my seat (its badge and its row of buttons) over the bottom of the felt, which
-// starts a seat's height above the bottom of the table.
-constexpr float kMySeatTop = Style::buttonHeight + 2.0f * Style::gap + Style::padding;
 
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
 {
@@ -26,17 +23,6 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
 
 constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
 
-// A rectangle across the table, from `left` to `right` of its sides, its bottom `at` above the
-// table's bottom; `high` tall, or up to `-high` under the table's top when that is negative.
-void band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
-{
-    auto& t = n->transform();
-    t.setAnchors({0.0f, 0.0f}, {1.0f, high < 0.0f ? 1.0f : 0.0f});
-    t.setPivot({0.5f, 0.0f});
-    t.setOffsetMin({left, at});
-    t.setOffsetMax({-right, high < 0.0f ? high : at + high});
-}
-
 // The card places. Tall: my hand just above my seat at the bottom, the field above it between
 // the stock (the trump under it, the count above) and the discard pile. Wide at two seats: my
 // hand beside my seat, the field over my hand between the seats, the stock and the discard pile
@@ -44,20 +30,15 @@ void band(const Platform::BVNodePtr& n, float left, float right, float at, float
 // bottom-right corner, the field between the columns of seats, under the top row's fans, its
 // cards smaller when it is short; upright at more, the same above my seat, between the bottom
 // corners' seats. Either way the seats' badges cover none of the cards.
-void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
 {
     const float g = Style::gap;
     const bool wide = shape.wide;
     const auto my = BVVGameTemplates::mySeatSize();
     const auto other = BVVGameTemplates::seatSize();
-    // Where the layout's padding puts the seats, seen from the felt (the layer) in the wide shape.
-    const float rim = Style::padding / 2.0f;
-    // Upright at more seats the layer is the whole felt too: my hand above my seat, from the
-    // bottom-left seat's column.
+    const float rim = Shape::rim();
     const bool many = shape.many();
-    const float handX = wide ? rim + my.x + g : many ? shape.left : 0.0f;
-    const float handAt = wide ? rim : many ? rim + my.y + g : kMySeatTop + g;
-    const float fieldAt = handAt + kCard.y + g;
+    const auto [handX, handAt, fieldAt] = shape.hand(kCard.y);
     const float fieldHigh = 2.0f * kCard.y + g;
     const float suitSide = 48.0f;
     auto at = [&](const char* name, Platform::BVVector2 anchor, Platform::BVVector2 size, Platform::BVVector2 offset) {
@@ -83,19 +64,17 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         const float trashRight = deckRight + kCard.x + 2.0f * g;
         at("Trash", {1.0f, 0.0f}, kCard, {-trashRight, stockAt});
         if (auto hand = layer->find("Player 0 Field"))
-            band(hand, handX, trashRight + kCard.x + g, handAt, kCard.y);
+            Shape::band(hand, handX, trashRight + kCard.x + g, handAt, kCard.y);
         // The field over the hand, clear of the stock's column and of the seats' columns.
         const float stockTop = stockAt + 3.0f * g + kCard.y + Style::buttonHeight;
-        const float free = shape.felt.y - shape.top - g - fieldAt;
-        // The beating card stands a little above the one it beats: two rows and some room.
-        const float cardHigh = std::min(kCard.y, (free - g) / 2.4f);
+        const float cardHigh = shape.fieldCardHigh(fieldAt, kCard.y);
         fieldCard({kCard.x * cardHigh / kCard.y, cardHigh});
         // Clear of the stock's column, and of the discard pile when that rises beside the field.
         const float beside = fieldAt < stockAt + kCard.y ? trashRight + kCard.x + g : deckRight + kCard.x + g;
         const float right = std::max(shape.right, fieldAt < stockTop ? beside : 0.0f);
         // The beating cards may rise a little over the field's top: a gap under the fans.
         if (auto f = layer->find("Field"))
-            band(f, shape.left, right, fieldAt, -(shape.top + g));
+            Shape::band(f, shape.left, right, fieldAt, -(shape.top + g));
         return;
     }
     fieldCard(kCard);
@@ -104,9 +83,9 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
     if (auto f = layer->find("Field")) {
         if (wide)
-            band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
+            Shape::band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
         else
-            band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
+            Shape::band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
     }
     at("Deck", {0.0f, 0.0f}, kCard, {stockX, stockAt});
     at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, stockAt - 2.0f * g});
@@ -122,7 +101,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         at("Trash", {0.0f, 0.0f}, kCard, {rim + my.x - kCard.x, stockAt});
         // My hand along the rest of the bottom: its cards close up on a narrow table.
         if (auto hand = layer->find("Player 0 Field"))
-            band(hand, handX, rim, handAt, kCard.y);
+            Shape::band(hand, handX, rim, handAt, kCard.y);
     } else {
         at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, stockAt + kCard.y + g});
         at("Trash", {1.0f, 0.0f}, kCard, {-g, stockAt});
@@ -147,11 +126,7 @@ Platform::BVNodePtr buildView()
         BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);
-        // What the tall shape needs: the card layer starts a seat's height up, the field's top,
-        // then the other seat over it.
-        const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * kCard.y;
-        const float tallNeeds = 2.0f * BVVGameTemplates::seatSize().y + fieldTop + Style::padding;
-        BVVGameTemplates::wideWhenShort(n, tallNeeds, placeSpots);
+        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
     }
     return n;
 }

@@ -71,10 +71,7 @@ std::string text(const std::string& key, const std::string& fallback)
     return fn ? fn(key, fallback) : fallback;
 }
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name)
-{
-    return parent->addChild(name);
-}
+using Kit::part;
 
 // A node at a rectangle of its parent given from the parent's lower left corner.
 void setRect(const BVNodePtr& n, float x, float y, float w, float h)

@@ -50,7 +50,7 @@ constexpr float kCellWidth = 320.0f;
 constexpr float kTabBar = Style::touchMin;
 constexpr float kHead = Style::textSmall + 6.0f;
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+using Kit::part;
 
 // Shows what was typed in a field, and its hint while it is empty.
 class FieldText : public Platform::BVComponent {

@@ -22,7 +22,7 @@ using Align = BVLabel::Alignment;
 
 constexpr float kCounter = Style::textBody + 2.0f * Style::gap;
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+using Kit::part;
 
 template <class Host>
 BVNodePtr build(const char* name)

@@ -25,7 +25,7 @@ using Align = BVLabel::Alignment;
 
 constexpr float kTab = Style::buttonHeight;
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+using Kit::part;
 
 // Puts the panel beside the main part on a wide landscape screen, hides it on others.
 class ProfileSplit : public Platform::BVComponent {

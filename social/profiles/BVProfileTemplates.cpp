@@ -39,7 +39,7 @@ constexpr float kBadgeRow = 100.0f;
 constexpr float kBadgeWidth = 112.0f;
 constexpr float kTabBar = Style::buttonHeight;
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+using Kit::part;
 
 std::shared_ptr<BVLabel> label(const BVNodePtr& parent, const std::string& name, float size = Style::textBody,
                                Platform::BVColor colour = Style::text, Align align = Align::MiddleLeft)
@@ -276,6 +276,37 @@ void statisticsPages(const BVNodePtr& n, BVVBaseProfile& c, const BVProfileGames
     c.historyTab->setActive(false);
 }
 
+// A content's profile tab: a padded scrolling page inside it.
+BVNodePtr profilePage(const BVNodePtr& n, BVVBaseProfile& c)
+{
+    c.profileTab = part(n, "profileTab");
+    Kit::fill(c.profileTab);
+    auto viewport = part(c.profileTab, "Viewport");
+    Kit::fill(viewport);
+    auto page = scrollingColumn(viewport, "Page");
+    auto group = page->component<Platform::BVLayoutGroup>();
+    for (float& p : group->padding)
+        p = Style::padding;
+    return page;
+}
+
+// The page's head with the avatar at its left: its picture over the default one.
+BVNodePtr avatarHead(const BVNodePtr& page, std::shared_ptr<BVVAvatar>* avatarOut)
+{
+    auto head = part(page, "Head");
+    Kit::prefer(head, -1.0f, 96.0f);
+    auto avatarPlace = part(head, "AvatarPlace");
+    Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
+    auto avatar = avatarPlace->addComponent<BVVAvatar>();
+    avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
+    auto picture = part(avatarPlace, "Picture");
+    Kit::fill(picture);
+    avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
+    avatar->m_mainImage->setRaycastTarget(false);
+    *avatarOut = avatar;
+    return head;
+}
+
 BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
 {
     return named(BVProfileTemplates::contentUser, [games] {
@@ -283,27 +314,11 @@ BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
         Kit::fill(n);
         auto c = n->addComponent<BVVMiniProfileUser>();
         c->games = games;
-        c->profileTab = part(n, "profileTab");
-        Kit::fill(c->profileTab);
-        auto viewport = part(c->profileTab, "Viewport");
-        Kit::fill(viewport);
-        auto page = scrollingColumn(viewport, "Page");
-        auto group = page->component<Platform::BVLayoutGroup>();
-        for (float& p : group->padding)
-            p = Style::padding;
+        auto page = profilePage(n, *c);
 
         // Head: the avatar beside the nick, the online state and the status.
-        auto head = part(page, "Head");
-        Kit::prefer(head, -1.0f, 96.0f);
-        auto avatarPlace = part(head, "AvatarPlace");
-        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
-        auto avatar = avatarPlace->addComponent<BVVAvatar>();
-        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
-        auto picture = part(avatarPlace, "Picture");
-        Kit::fill(picture);
-        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
-        avatar->m_mainImage->setRaycastTarget(false);
-        c->m_avatar = avatar;
+        auto head = avatarHead(page, &c->m_avatar);
+        auto avatarPlace = c->m_avatar->node();
         auto relationNode = part(avatarPlace, "relationPlace");
         Kit::place(relationNode, {1.0f, 0.0f}, {22.0f, 22.0f}, {-4.0f, 4.0f});
         c->m_relation = relationNode->addComponent<BVVRelation>();
@@ -415,27 +430,10 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         Kit::fill(n);
         auto c = n->addComponent<BVVMiniProfile>();
         c->games = games;
-        c->profileTab = part(n, "profileTab");
-        Kit::fill(c->profileTab);
-        auto viewport = part(c->profileTab, "Viewport");
-        Kit::fill(viewport);
-        auto page = scrollingColumn(viewport, "Page");
-        auto group = page->component<Platform::BVLayoutGroup>();
-        for (float& p : group->padding)
-            p = Style::padding;
+        auto page = profilePage(n, *c);
 
         // Head: the avatar with its changes beside the login, level and status.
-        auto head = part(page, "Head");
-        Kit::prefer(head, -1.0f, 96.0f);
-        auto avatarPlace = part(head, "AvatarPlace");
-        Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
-        auto avatar = avatarPlace->addComponent<BVVAvatar>();
-        avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
-        auto picture = part(avatarPlace, "Picture");
-        Kit::fill(picture);
-        avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);
-        avatar->m_mainImage->setRaycastTarget(false);
-        c->m_avatar = avatar;
+        auto head = avatarHead(page, &c->m_avatar);
         auto texts = part(head, "Texts");
         Kit::fill(texts, 100.0f, 0.0f, 0.0f, 0.0f);
         Kit::column(texts, 0.0f, 0.0f, false);
@@ -555,180 +553,120 @@ BVNodePtr pagePlace(const BVNodePtr& n, const char* tab, const char* place, BVNo
     return p;
 }
 
+// A profile host's screen: the tabs and their pages, with the contacts panel beside them on a
+// wide screen. The user's and my own differ in their class, the profile page's place and its
+// content template.
+template <class Screen>
+BVNodePtr hostScreen(const char* name, const char* profilePlace, const char* content)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout =
+        layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    Kit::backdrop(n, Style::background)->setRaycastTarget(false);
+    auto s = n->addComponent<Screen>();
+    auto& t = s->m_tabs;
+    std::weak_ptr<BVNode> owner = n;
+    auto main = part(n, "Main");
+    Kit::fill(main);
+    tabBar(main, t, [owner]() -> BVProfileTabs* {
+        auto o = owner.lock();
+        auto screen = o ? o->component<Screen>() : nullptr;
+        return screen ? &screen->m_tabs : nullptr;
+    });
+    t.infoPlace = pagePlace(main, "profileTab", profilePlace, &t.profileTab);
+    t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
+    t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
+    t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
+    s->m_contacts = BVProfileSide::add(n, main);
+    t.photoTemplate = BVProfilePhotoTab::get(false);
+    t.infoTemplate = lib.get(content);
+    t.giftTemplate = lib.get("UserPresentList");
+    t.awardTemplate = lib.get("UserAwardList");
+    return n;
+}
+
+// A profile host's modal: a panel over a scrim, its title beside the close button, the tabs
+// under them. The own profile's takes the modal kind of the photo tab.
+template <class Modal>
+BVNodePtr hostModal(const char* name, const char* profilePlace, const char* content, bool modalPhotos)
+{
+    auto n = BVNode::make(name);
+    Kit::fill(n);
+    auto scrim = part(n, "Scrim");
+    Kit::fill(scrim);
+    Kit::backdrop(scrim, Style::scrim);
+    n->addComponent<Views::BVVSafeArea>();
+    auto safe = part(n, "SafeArea");
+    Kit::fill(safe);
+    auto panel = part(safe, "Panel");
+    Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    auto m = n->addComponent<Modal>();
+    m->m_title = label(panel, "Title", Style::textHeading);
+    Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+    Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+    auto close = part(panel, "closeButton");
+    Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
+               {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
+    auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
+    auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
+    x->setText("X");
+    Kit::fill(x->node());
+    std::weak_ptr<BVNode> owner = n;
+    closeButton->onClick.add([owner] {
+        auto o = owner.lock();
+        if (auto mm = o ? o->component<Modal>() : nullptr)
+            mm->onClosePress();
+    });
+    auto& t = m->m_tabs;
+    const float top = Style::iconButton + 2.0f * Style::gap;
+    tabBar(panel, t, [owner]() -> BVProfileTabs* {
+        auto o = owner.lock();
+        auto mm = o ? o->component<Modal>() : nullptr;
+        return mm ? &mm->m_tabs : nullptr;
+    }, top);
+    auto& lib = Platform::BVTemplateLibrary::current();
+    t.infoPlace = pagePlace(panel, "profileTab", profilePlace, &t.profileTab, top);
+    t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
+    t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
+    t.photoPlace = pagePlace(panel, "photoTab", "photoPlace", &t.photoTab, top);
+    t.photoTemplate = BVProfilePhotoTab::get(modalPhotos);
+    t.infoTemplate = lib.get(content);
+    t.giftTemplate = lib.get("UserPresentList");
+    t.awardTemplate = lib.get("UserAwardList");
+    return n;
+}
+
+// The storage's modals take a template once.
+void addModal(Views::BVVPrefabStorage& storage, const BVTemplatePtr& modal)
+{
+    const bool held = std::any_of(storage.modals.begin(), storage.modals.end(), [&](const BVTemplatePtr& m) {
+        return m && modal && m->name() == modal->name();
+    });
+    if (modal && !held)
+        storage.modals.push_back(modal);
+}
+
 } // namespace
 
 void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileGames& games)
 {
     contentUserTemplate(games);
-    addToStorage(storage, BVSUserInfo::sceneName, [] {
-        auto n = BVNode::make(BVSUserInfo::sceneName);
-        Kit::fill(n);
-        auto& lib = Platform::BVTemplateLibrary::current();
-        auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-        n->addComponent<Views::BVVSceneLayout>()->m_layout =
-            layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
-        Kit::backdrop(n, Style::background)->setRaycastTarget(false);
-        auto s = n->addComponent<BVSUserInfo>();
-        auto& t = s->m_tabs;
-        std::weak_ptr<BVNode> owner = n;
-        // The tabs and their pages, with the right panel beside them on a wide screen.
-        auto main = part(n, "Main");
-        Kit::fill(main);
-        tabBar(main, t, [owner]() -> BVProfileTabs* {
-            auto o = owner.lock();
-            auto screen = o ? o->component<BVSUserInfo>() : nullptr;
-            return screen ? &screen->m_tabs : nullptr;
-        });
-        t.infoPlace = pagePlace(main, "profileTab", "infoPlace", &t.profileTab);
-        t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
-        t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
-        t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
-        s->m_contacts = BVProfileSide::add(n, main);
-        t.photoTemplate = BVProfilePhotoTab::get(false);
-        t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
-        t.giftTemplate = lib.get("UserPresentList");
-        t.awardTemplate = lib.get("UserAwardList");
-        return n;
-    });
-    auto modal = named(BVVModalUserInfo::ClassName, [] {
-        auto n = BVNode::make(BVVModalUserInfo::ClassName);
-        Kit::fill(n);
-        auto scrim = part(n, "Scrim");
-        Kit::fill(scrim);
-        Kit::backdrop(scrim, Style::scrim);
-        n->addComponent<Views::BVVSafeArea>();
-        auto safe = part(n, "SafeArea");
-        Kit::fill(safe);
-        auto panel = part(safe, "Panel");
-        Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
-        Kit::image(panel, Style::Sprite::panel, Style::surface);
-        auto m = n->addComponent<BVVModalUserInfo>();
-        // The title beside the close button, the tabs under them.
-        m->m_title = label(panel, "Title", Style::textHeading);
-        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
-        Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
-        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
-        auto close = part(panel, "closeButton");
-        Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
-                   {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
-        auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
-        auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
-        x->setText("X");
-        Kit::fill(x->node());
-        std::weak_ptr<BVNode> owner = n;
-        closeButton->onClick.add([owner] {
-            auto o = owner.lock();
-            if (auto mm = o ? o->component<BVVModalUserInfo>() : nullptr)
-                mm->onClosePress();
-        });
-        auto& t = m->m_tabs;
-        const float top = Style::iconButton + 2.0f * Style::gap;
-        tabBar(panel, t, [owner]() -> BVProfileTabs* {
-            auto o = owner.lock();
-            auto mm = o ? o->component<BVVModalUserInfo>() : nullptr;
-            return mm ? &mm->m_tabs : nullptr;
-        }, top);
-        auto& lib = Platform::BVTemplateLibrary::current();
-        t.infoPlace = pagePlace(panel, "profileTab", "infoPlace", &t.profileTab, top);
-        t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
-        t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
-        t.photoPlace = pagePlace(panel, "photoTab", "photoPlace", &t.photoTab, top);
-        t.photoTemplate = BVProfilePhotoTab::get(false);
-        t.infoTemplate = lib.get(BVProfileTemplates::contentUser);
-        t.giftTemplate = lib.get("UserPresentList");
-        t.awardTemplate = lib.get("UserAwardList");
-        return n;
-    });
-    const bool held = std::any_of(storage.modals.begin(), storage.modals.end(), [](const BVTemplatePtr& m) {
-        return m && m->name() == BVVModalUserInfo::ClassName;
-    });
-    if (modal && !held)
-        storage.modals.push_back(modal);
+    addToStorage(storage, BVSUserInfo::sceneName,
+                 [] { return hostScreen<BVSUserInfo>(BVSUserInfo::sceneName, "infoPlace", contentUser); });
+    addModal(storage, named(BVVModalUserInfo::ClassName, [] {
+                 return hostModal<BVVModalUserInfo>(BVVModalUserInfo::ClassName, "infoPlace", contentUser, false);
+             }));
     contentOwnTemplate(games);
     for (const char* name : {BVSProfile::sceneName, BVSProfile::sceneNameBar, BVSProfile::sceneNameToolbar})
-        addToStorage(storage, name, [name] {
-            auto n = BVNode::make(name);
-            Kit::fill(n);
-            auto& lib = Platform::BVTemplateLibrary::current();
-            auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-            n->addComponent<Views::BVVSceneLayout>()->m_layout =
-                layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
-            Kit::backdrop(n, Style::background)->setRaycastTarget(false);
-            auto s = n->addComponent<BVSProfile>();
-            auto& t = s->m_tabs;
-            std::weak_ptr<BVNode> owner = n;
-            auto main = part(n, "Main");
-            Kit::fill(main);
-            tabBar(main, t, [owner]() -> BVProfileTabs* {
-                auto o = owner.lock();
-                auto screen = o ? o->component<BVSProfile>() : nullptr;
-                return screen ? &screen->m_tabs : nullptr;
-            });
-            t.infoPlace = pagePlace(main, "profileTab", "profilePlace", &t.profileTab);
-            t.giftPlace = pagePlace(main, "giftTab", "giftPlace", &t.giftTab);
-            t.awardPlace = pagePlace(main, "awardTab", "awardPlace", &t.awardTab);
-            t.photoPlace = pagePlace(main, "photoTab", "photoPlace", &t.photoTab);
-            s->m_contacts = BVProfileSide::add(n, main);
-            t.photoTemplate = BVProfilePhotoTab::get(false);
-            t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
-            t.giftTemplate = lib.get("UserPresentList");
-            t.awardTemplate = lib.get("UserAwardList");
-            return n;
-        });
-    auto ownModal = named(BVVModalProfile::ClassName, [] {
-        auto n = BVNode::make(BVVModalProfile::ClassName);
-        Kit::fill(n);
-        auto scrim = part(n, "Scrim");
-        Kit::fill(scrim);
-        Kit::backdrop(scrim, Style::scrim);
-        n->addComponent<Views::BVVSafeArea>();
-        auto safe = part(n, "SafeArea");
-        Kit::fill(safe);
-        auto panel = part(safe, "Panel");
-        Kit::fill(panel, Style::padding, Style::padding, Style::padding, Style::padding);
-        Kit::image(panel, Style::Sprite::panel, Style::surface);
-        auto m = n->addComponent<BVVModalProfile>();
-        m->m_title = label(panel, "Title", Style::textHeading);
-        Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
-        Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
-        auto close = part(panel, "closeButton");
-        Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
-                   {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
-        auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
-        auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
-        x->setText("X");
-        Kit::fill(x->node());
-        std::weak_ptr<BVNode> owner = n;
-        closeButton->onClick.add([owner] {
-            auto o = owner.lock();
-            if (auto mm = o ? o->component<BVVModalProfile>() : nullptr)
-                mm->onClosePress();
-        });
-        auto& t = m->m_tabs;
-        const float top = Style::iconButton + 2.0f * Style::gap;
-        tabBar(panel, t, [owner]() -> BVProfileTabs* {
-            auto o = owner.lock();
-            auto mm = o ? o->component<BVVModalProfile>() : nullptr;
-            return mm ? &mm->m_tabs : nullptr;
-        }, top);
-        auto& lib = Platform::BVTemplateLibrary::current();
-        t.infoPlace = pagePlace(panel, "profileTab", "profilePlace", &t.profileTab, top);
-        t.giftPlace = pagePlace(panel, "giftTab", "giftPlace", &t.giftTab, top);
-        t.awardPlace = pagePlace(panel, "awardTab", "awardPlace", &t.awardTab, top);
-        t.photoPlace = pagePlace(panel, "photoTab", "photoPlace", &t.photoTab, top);
-        t.photoTemplate = BVProfilePhotoTab::get(true);
-        t.infoTemplate = lib.get(BVProfileTemplates::contentOwn);
-        t.giftTemplate = lib.get("UserPresentList");
-        t.awardTemplate = lib.get("UserAwardList");
-        return n;
-    });
-    const bool ownHeld = std::any_of(storage.modals.begin(), storage.modals.end(), [](const BVTemplatePtr& m) {
-        return m && m->name() == BVVModalProfile::ClassName;
-    });
-    if (ownModal && !ownHeld)
-        storage.modals.push_back(ownModal);
+        addToStorage(storage, name, [name] { return hostScreen<BVSProfile>(name, "profilePlace", contentOwn); });
+    addModal(storage, named(BVVModalProfile::ClassName, [] {
+                 return hostModal<BVVModalProfile>(BVVModalProfile::ClassName, "profilePlace", contentOwn, true);
+             }));
     storage.create();
 }
-
 
 } // namespace BV::Social::Profiles

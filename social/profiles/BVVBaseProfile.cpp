@@ -3,12 +3,15 @@
 #include "core/BVEvent.h"
 #include "lobby/entry/BVSceneContext.h"
 #include "model/users/BVMUser.h"
+#include "model/users/BVMUserAwardStat.h"
 #include "model/users/BVMUserGameStat.h"
+#include "social/presents/BVVUserAwardList.h"
 #include "social/profiles/BVVProfileCells.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/navigation/BVVNavigator.h"
+#include "ui/templates/BVVSpriteStorage.h"
 
 #include <algorithm>
 
@@ -183,6 +186,64 @@ void BVVBaseProfile::destroyRows(std::vector<std::shared_ptr<Cell>>& rows)
             n->destroy();
         }
     rows.clear();
+}
+
+void BVVBaseProfile::showStatus(const std::shared_ptr<Platform::BVLabel>& label,
+                                const std::shared_ptr<Platform::BVImageGraphic>& icon) const
+{
+    if (!m_user)
+        return;
+    text(label, m_user->statusName());
+    if (!icon)
+        return;
+    const char* name = m_user->isStatusOrdinary()     ? "table_icon_status_ordinary"
+                       : m_user->isStatusClub()       ? "table_icon_status_club"
+                       : m_user->isStatusVip()        ? "table_icon_status_vip"
+                       : m_user->isStatusPriveledge() ? "table_icon_status_priviledge"
+                       : m_user->isStatusGold()       ? "table_icon_status_vip_gold"
+                       : m_user->isStatusPlatinum()   ? "table_icon_status_vip_platinum"
+                                                      : nullptr;
+    icon->setSprite(name ? Views::BVVSpriteStorage::sprite("statusTable", name) : nullptr);
+    icon->setColor(name ? Platform::BVColor{1, 1, 1, 1} : Platform::BVColor{1, 1, 1, 0});
+}
+
+void BVVBaseProfile::showAchieves(const Platform::BVNodePtr& place,
+                                  const std::vector<Platform::BVTemplatePtr>& templates,
+                                  std::vector<std::shared_ptr<BVVAchievesCell>>& cells,
+                                  const std::shared_ptr<Platform::BVLabel>& none)
+{
+    if (!place || templates.empty())
+        return;
+    destroyRows(cells);
+    int32_t k = 0;
+    for (const auto& stat : m_user->awardStats()) {
+        if (!stat || (stat->m_gameId >= 1 && games.supported && !games.supported(stat->m_gameId)))
+            continue;
+        ++k;
+        const auto& t = templates[static_cast<size_t>(k) % templates.size()];
+        auto node = t ? t->build() : nullptr;
+        auto cell = node ? node->component<BVVAchievesCell>() : nullptr;
+        if (!cell)
+            continue;
+        place->addChild(node);
+        cell->gameHandle = games.handle;
+        cell->setStat(stat, k);
+        cells.push_back(cell);
+    }
+    if (none)
+        active(none->node(), cells.empty());
+}
+
+void BVVBaseProfile::onGiftTouch()
+{
+    if (auto* nav = Views::BVNavigatorBase::navigator())
+        nav->gotoScene("BVSUserPresent", m_user);
+}
+
+void BVVBaseProfile::onAwardTouch()
+{
+    if (auto* nav = Views::BVNavigatorBase::navigator())
+        nav->gotoScene("BVSUserAward", m_user);
 }
 
 bool BVVBaseProfile::passes(const std::string& filter, int32_t gameId) const

@@ -21,6 +21,10 @@ namespace BV::Views {
 class BVVLayout;
 }
 
+namespace BV::Social {
+class BVVAchievesCell;
+}
+
 namespace BV::Social::Profiles {
 
 class BVVStatCell;
@@ -55,6 +59,9 @@ public:
     void onGameStatTouch();
     void onHistoryGameTouch();
     void onHistoryAltTouch();
+    // The shown user's gifts and awards, each on its own screen.
+    void onGiftTouch();
+    void onAwardTouch();
 
     // A filter list: options (text, icon, handle) and the one selected, shown on its label;
     // pressing its button steps to the next option.
@@ -100,6 +107,14 @@ protected:
     void bindDropdowns();
     static void text(const std::shared_ptr<Platform::BVLabel>& l, const std::string& v);
     static void active(const Platform::BVNodePtr& n, bool on);
+    // The shown user's status: its name on `label`, its table icon on `icon` (none: clear).
+    void showStatus(const std::shared_ptr<Platform::BVLabel>& label,
+                    const std::shared_ptr<Platform::BVImageGraphic>& icon) const;
+    // The shown user's achievements (of the supported games and the general ones) as cells
+    // under `place`, made again at once; `none` shows while there is none.
+    void showAchieves(const Platform::BVNodePtr& place, const std::vector<Platform::BVTemplatePtr>& templates,
+                      std::vector<std::shared_ptr<BVVAchievesCell>>& cells,
+                      const std::shared_ptr<Platform::BVLabel>& none);
     // A row from template k (1-based) modulo the count under `place`; null without templates.
     template <class Cell>
     std::shared_ptr<Cell> makeRow(const std::vector<Platform::BVTemplatePtr>& templates,

@@ -311,23 +311,7 @@ void BVVMiniProfile::onProfileLoad(const Common::BVEventPtr& e)
     m_canSave = true;
 }
 
-void BVVMiniProfile::setStatus()
-{
-    if (!m_user)
-        return;
-    text(statusLabel, m_user->statusName());
-    if (!statusImage)
-        return;
-    const char* name = m_user->isStatusOrdinary()     ? "table_icon_status_ordinary"
-                       : m_user->isStatusClub()       ? "table_icon_status_club"
-                       : m_user->isStatusVip()        ? "table_icon_status_vip"
-                       : m_user->isStatusPriveledge() ? "table_icon_status_priviledge"
-                       : m_user->isStatusGold()       ? "table_icon_status_vip_gold"
-                       : m_user->isStatusPlatinum()   ? "table_icon_status_vip_platinum"
-                                                      : nullptr;
-    statusImage->setSprite(name ? Views::BVVSpriteStorage::sprite("statusTable", name) : nullptr);
-    statusImage->setColor(name ? Platform::BVColor{1, 1, 1, 1} : Platform::BVColor{1, 1, 1, 0});
-}
+void BVVMiniProfile::setStatus() { showStatus(statusLabel, statusImage); }
 
 void BVVMiniProfile::onUserShort(const Common::BVEventPtr& e)
 {
@@ -362,32 +346,7 @@ void BVVMiniProfile::onUserAwardStat(const Common::BVEventPtr& e)
         showError();
         return;
     }
-    if (!achievesPlace || achievesTemplates.empty())
-        return;
-    for (auto& c : m_achievesCell)
-        if (auto n = c ? c->node() : nullptr) {
-            n->setActive(false);
-            n->setParent(nullptr);
-            n->destroy();
-        }
-    m_achievesCell.clear();
-    int32_t k = 0;
-    for (const auto& stat : m_user->awardStats()) {
-        if (!stat || (stat->m_gameId >= 1 && games.supported && !games.supported(stat->m_gameId)))
-            continue;
-        ++k;
-        const auto& t = achievesTemplates[static_cast<size_t>(k) % achievesTemplates.size()];
-        auto node = t ? t->build() : nullptr;
-        auto cell = node ? node->component<BVVAchievesCell>() : nullptr;
-        if (!cell)
-            continue;
-        achievesPlace->addChild(node);
-        cell->gameHandle = games.handle;
-        cell->setStat(stat, k);
-        m_achievesCell.push_back(cell);
-    }
-    if (achievesNoLabel)
-        active(achievesNoLabel->node(), m_achievesCell.empty());
+    showAchieves(achievesPlace, achievesTemplates, m_achievesCell, achievesNoLabel);
 }
 
 // ---- Saving
@@ -500,18 +459,6 @@ void BVVMiniProfile::onSoundSwitch()
         sounds->soundSwitch(!sounds->isOn());
     text(soundButtonLabel, localizable("profile.profile_sound", "Sound"));
     showSound();
-}
-
-void BVVMiniProfile::onGiftTouch()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserPresent", m_user);
-}
-
-void BVVMiniProfile::onAwardTouch()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserAward", m_user);
 }
 
 // ---- Account deletion

@@ -65,8 +65,6 @@ public:
     void onLanguageChange(int32_t index);
     void onCountryChange(int32_t index);
     void onSoundSwitch();
-    void onGiftTouch();
-    void onAwardTouch();
     void deleteAccount();
     void doDeleteAccount();
     void onDeleteAccount(const Common::BVEventPtr& e);

@@ -191,21 +191,7 @@ void BVVMiniProfileUser::onAvatarDownload(const Common::BVEventPtr& e)
         m_avatar->setImage(nullptr);
 }
 
-void BVVMiniProfileUser::setStatus()
-{
-    text(statusLabel, m_user->statusName());
-    if (!statusImage)
-        return;
-    const char* name = m_user->isStatusOrdinary()    ? "table_icon_status_ordinary"
-                       : m_user->isStatusClub()      ? "table_icon_status_club"
-                       : m_user->isStatusVip()       ? "table_icon_status_vip"
-                       : m_user->isStatusPriveledge() ? "table_icon_status_priviledge"
-                       : m_user->isStatusGold()      ? "table_icon_status_vip_gold"
-                       : m_user->isStatusPlatinum()  ? "table_icon_status_vip_platinum"
-                                                     : nullptr;
-    statusImage->setSprite(name ? Views::BVVSpriteStorage::sprite("statusTable", name) : nullptr);
-    statusImage->setColor(name ? Platform::BVColor{1, 1, 1, 1} : Platform::BVColor{1, 1, 1, 0});
-}
+void BVVMiniProfileUser::setStatus() { showStatus(statusLabel, statusImage); }
 
 void BVVMiniProfileUser::setRelation()
 {
@@ -347,32 +333,7 @@ void BVVMiniProfileUser::onUserAwardStat(const Common::BVEventPtr& e)
         showError();
         return;
     }
-    if (!achievesPlace || achievesTemplates.empty())
-        return;
-    for (auto& c : m_achievesCell)
-        if (auto n = c ? c->node() : nullptr) {
-            n->setActive(false);
-            n->setParent(nullptr);
-            n->destroy();
-        }
-    m_achievesCell.clear();
-    int32_t n = 0;
-    for (const auto& stat : m_user->awardStats()) {
-        if (!stat || (stat->m_gameId >= 1 && games.supported && !games.supported(stat->m_gameId)))
-            continue;
-        ++n;
-        const auto& t = achievesTemplates[static_cast<size_t>(n) % achievesTemplates.size()];
-        auto node = t ? t->build() : nullptr;
-        auto cell = node ? node->component<BVVAchievesCell>() : nullptr;
-        if (!cell)
-            continue;
-        achievesPlace->addChild(node);
-        cell->gameHandle = games.handle;
-        cell->setStat(stat, n);
-        m_achievesCell.push_back(cell);
-    }
-    if (achievesNoLabel)
-        active(achievesNoLabel->node(), m_achievesCell.empty());
+    showAchieves(achievesPlace, achievesTemplates, m_achievesCell, achievesNoLabel);
 }
 
 void BVVMiniProfileUser::onUserGiftStat(const Common::BVEventPtr& e)
@@ -385,18 +346,6 @@ void BVVMiniProfileUser::onUserGamePersonal(const Common::BVEventPtr& e)
 {
     if (e && e->isError())
         showError();
-}
-
-void BVVMiniProfileUser::onGiftTouch()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserPresent", m_user);
-}
-
-void BVVMiniProfileUser::onAwardTouch()
-{
-    if (auto* nav = Views::BVNavigatorBase::navigator())
-        nav->gotoScene("BVSUserAward", m_user);
 }
 
 } // namespace BV::Social::Profiles

@@ -34,8 +34,6 @@ public:
     void setRelation();
     void setStatus();
 
-    void onGiftTouch();
-    void onAwardTouch();
     void onPassTouch();
     void onAddFriendTouch();
     void onAddEnemyTouch();

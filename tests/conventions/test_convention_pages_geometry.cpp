@@ -4,7 +4,9 @@
 // screen is also drawn, to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 #include "tests/conventions/BVConventionPages.h"
 
+#include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableShots.h"
 #ifdef BV_CONVENTIONS_WINDOW
 #include "tests/window/BVWindowFixture.h"
 #endif
@@ -72,84 +74,63 @@ const std::vector<Screen>& screens()
     return all;
 }
 
-struct PagesOnDevice : BVConventionFixture, ::testing::WithParamInterface<const char*> {
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+// Long Cyrillic texts where the screens show words.
+const BVConventionOnDevice::Texts& longTexts()
+{
+    static const BVConventionOnDevice::Texts texts{
+        {"games.thousand", "Тысяча"},
+        {"games.thousand_shtraf", "Тысяча со штрафом за роспись"},
+        {"games.joker", "Джокер"},
+        {"games.joker_classic", "Джокер классический на четверых"},
+        {"games.debertz", "Деберц"},
+        {"games.debertz_moscow", "Деберц по-московски"},
+        {"games.domino_classical", "Домино классическое"},
+        {"games.domino_classical_p3", "Домино классическое на троих"},
+        {"games.domino_osel_p2", "Домино «Осёл» вдвоём"},
+        {"games.devatka", "Девятка"},
+        {"games.devatka_d52", "Девятка с колодой в 52 карты"},
+        {"games.yahtzee_p2", "Покер на костях вдвоём"},
+        {"game.game_convention_players", "Количество игроков"},
+        {"game.game_convention_players_fixed", "Игроков за столом"},
+        {"game.game_convention_players_fixed2", "игрока"},
+        {"game.game_convention_bet", "Ставка за игру"},
+        {"game.game_convention_time", "Время на партию и на ход"},
+        {"game.game_convention_private", "Закрытый стол с паролем для друзей"},
+        {"game.game_convention_password", "Пароль стола"},
+        {"game.game_convention_create", "Создать стол"},
+        {"game.game_will_exit", "Выход из-за стола через"},
+        {"game.game_join", "Играть"},
+        {"nardi.nardi_convention_time", "Время на партию"},
+        {"tysacha.convention.tusovy_title", "Тузовый марьяж"},
+        {"tysacha.convention.raspisat_title", "Можно расписать кон"},
+        {"tysacha.convention.shtraf_title", "Штраф за роспись"},
+        {"tysacha.convention.peresdacha_title", "Пересдача при слабых картах"},
+        {"tysacha.convention.prikup_title", "Открытый прикуп на сотне"},
+        {"tysacha.convention.zolotoy_title", "Золотой кон"},
+        {"tysacha.convention.bochka_title", "Торговля на бочке"},
+        {"tysacha.convention.minus_title", "Торговля в минусе"},
+        {"tysacha.convention.samosval_title", "Три пятёрки обнуляют счёт"},
+        {"tysacha.convention.tusovy_yes", "Да"},
+        {"tysacha.convention.tusovy_no", "Нет"},
+        {"joker.convention.gametype", "Вид игры"},
+        {"joker.convention.gametype_full", "Полная"},
+        {"joker.convention.gametype_mini", "Мини"},
+        {"debertz.convention.kharkov", "Харьковские правила"},
+        {"debertz.convention.upto", "Игра до очков"},
+        {"debertz.convention.responsibility", "Ответственность за козырь"},
+        {"domino.convention.maxscore", "Игра до очков"},
+        {"domino.convention.dobor", "Добор из базара"},
+        {"domino.convention.dobor_on", "Есть"},
+        {"domino.convention.dobor_off", "Нет"},
+        {"devatka.convention.deck", "Колода карт"},
+        {"yahtzee.convention.double", "Удвоение за первый бросок"},
+        {"yahtzee.convention.double_yes", "Да"},
+        {"yahtzee.convention.double_no", "Нет"}};
+    return texts;
+}
 
-    PagesOnDevice() : BVConventionFixture(*Platform::BVDeviceProfile::byName(GetParam()))
-    {
-        // Long Cyrillic texts where the screens show words.
-        runtime.setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
-            static const std::map<std::string, std::string> texts{
-                {"games.thousand", "Тысяча"},
-                {"games.thousand_shtraf", "Тысяча со штрафом за роспись"},
-                {"games.joker", "Джокер"},
-                {"games.joker_classic", "Джокер классический на четверых"},
-                {"games.debertz", "Деберц"},
-                {"games.debertz_moscow", "Деберц по-московски"},
-                {"games.domino_classical", "Домино классическое"},
-                {"games.domino_classical_p3", "Домино классическое на троих"},
-                {"games.domino_osel_p2", "Домино «Осёл» вдвоём"},
-                {"games.devatka", "Девятка"},
-                {"games.devatka_d52", "Девятка с колодой в 52 карты"},
-                {"games.yahtzee_p2", "Покер на костях вдвоём"},
-                {"game.game_convention_players", "Количество игроков"},
-                {"game.game_convention_players_fixed", "Игроков за столом"},
-                {"game.game_convention_players_fixed2", "игрока"},
-                {"game.game_convention_bet", "Ставка за игру"},
-                {"game.game_convention_time", "Время на партию и на ход"},
-                {"game.game_convention_private", "Закрытый стол с паролем для друзей"},
-                {"game.game_convention_password", "Пароль стола"},
-                {"game.game_convention_create", "Создать стол"},
-                {"game.game_will_exit", "Выход из-за стола через"},
-                {"game.game_join", "Играть"},
-                {"nardi.nardi_convention_time", "Время на партию"},
-                {"tysacha.convention.tusovy_title", "Тузовый марьяж"},
-                {"tysacha.convention.raspisat_title", "Можно расписать кон"},
-                {"tysacha.convention.shtraf_title", "Штраф за роспись"},
-                {"tysacha.convention.peresdacha_title", "Пересдача при слабых картах"},
-                {"tysacha.convention.prikup_title", "Открытый прикуп на сотне"},
-                {"tysacha.convention.zolotoy_title", "Золотой кон"},
-                {"tysacha.convention.bochka_title", "Торговля на бочке"},
-                {"tysacha.convention.minus_title", "Торговля в минусе"},
-                {"tysacha.convention.samosval_title", "Три пятёрки обнуляют счёт"},
-                {"tysacha.convention.tusovy_yes", "Да"},
-                {"tysacha.convention.tusovy_no", "Нет"},
-                {"joker.convention.gametype", "Вид игры"},
-                {"joker.convention.gametype_full", "Полная"},
-                {"joker.convention.gametype_mini", "Мини"},
-                {"debertz.convention.kharkov", "Харьковские правила"},
-                {"debertz.convention.upto", "Игра до очков"},
-                {"debertz.convention.responsibility", "Ответственность за козырь"},
-                {"domino.convention.maxscore", "Игра до очков"},
-                {"domino.convention.dobor", "Добор из базара"},
-                {"domino.convention.dobor_on", "Есть"},
-                {"domino.convention.dobor_off", "Нет"},
-                {"devatka.convention.deck", "Колода карт"},
-                {"yahtzee.convention.double", "Удвоение за первый бросок"},
-                {"yahtzee.convention.double_yes", "Да"},
-                {"yahtzee.convention.double_no", "Нет"}};
-            auto it = texts.find(key);
-            return it != texts.end() ? it->second : fallback.value_or("");
-        });
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
-        Views::BVVStandardTemplates::fill(*storage);
-    }
-    std::string check(const Platform::BVNodePtr& at)
-    {
-        probe.step(2);
-        BVGeometryCheck::Device d{scale, profile.safeArea};
-        BVGeometryCheck checker(d);
-        checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
-    }
-    void close()
-    {
-        mgr->modalHideAll();
-        if (screen)
-            screen->destroy();
-        screen = nullptr;
-        probe.step();
-    }
+struct PagesOnDevice : BVConventionOnDevice {
+    PagesOnDevice() : BVConventionOnDevice(longTexts()) {}
 };
 
 TEST_P(PagesOnDevice, EveryConventionPageFits)
@@ -172,9 +153,7 @@ TEST_P(PageShots, EveryConventionPageDrawn)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
     if (!window.open("conventions", error))
@@ -190,13 +169,7 @@ TEST_P(PageShots, EveryConventionPageDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PageShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 #endif
 
 } // namespace

@@ -4,7 +4,9 @@
 // also drawn, to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 #include "tests/durak_ui/BVConventionFixture.h"
 
+#include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableShots.h"
 #ifdef BV_DURAK_UI_WINDOW
 #include "tests/window/BVWindowFixture.h"
 #endif
@@ -62,59 +64,38 @@ const std::vector<Screen>& screens()
     return all;
 }
 
-struct ScreensOnDevice : BVConventionFixture, ::testing::WithParamInterface<const char*> {
-    float scale = profile.kind == Platform::BVDeviceKind::Tablet ? 2.0f : 1.0f;
+// Long Cyrillic texts where the screens show words.
+const BVConventionOnDevice::Texts& longTexts()
+{
+    static const BVConventionOnDevice::Texts texts{
+        {"games.durak2_podkidnoy", "Дурак подкидной"},
+        {"games.durak2_perevodnoy_p4", "Дурак переводной на четверых"},
+        {"games.bura", "Бура"},
+        {"games.bura_p2", "Бура вдвоём"},
+        {"game.game_convention_players", "Количество игроков"},
+        {"game.game_convention_bet", "Ставка за игру"},
+        {"game.game_convention_time", "Время на партию и на ход"},
+        {"game.game_convention_private", "Закрытый стол с паролем для друзей"},
+        {"game.game_convention_password", "Пароль стола"},
+        {"game.game_convention_create", "Создать стол"},
+        {"game.game_will_exit", "Выход из-за стола через"},
+        {"game.game_join", "Играть"},
+        {"durak.durak_convention_gametype", "Колода карт"},
+        {"durak.durak_convention_priority", "Подкидывать по очереди"},
+        {"durak.durak_convention_neighbours", "Подкидывают только соседи"},
+        {"durak.durak_convention_neighbours_on", "Соседи"},
+        {"durak.durak_convention_neighbours_off", "Все"},
+        {"bura.bura_convention_maxscore", "Игра до штрафных очков"},
+        {"bura.bura_convention_facedown", "Ходить в закрытую"},
+        {"bank.bankLowBalance", "Недостаточно монет"},
+        {"errors.error20003", "На вашем счёте недостаточно монет для этой ставки. Пополнить счёт?"},
+        {"lobby.modalExternalYes", "Пополнить"},
+        {"lobby.modalExternalNo", "Нет"}};
+    return texts;
+}
 
-    ScreensOnDevice() : BVConventionFixture(*Platform::BVDeviceProfile::byName(GetParam()))
-    {
-        // Long Cyrillic texts where the screens show words.
-        runtime.setLocalize([](const std::string& key, const std::optional<std::string>& fallback) {
-            static const std::map<std::string, std::string> texts{
-                {"games.durak2_podkidnoy", "Дурак подкидной"},
-                {"games.durak2_perevodnoy_p4", "Дурак переводной на четверых"},
-                {"games.bura", "Бура"},
-                {"games.bura_p2", "Бура вдвоём"},
-                {"game.game_convention_players", "Количество игроков"},
-                {"game.game_convention_bet", "Ставка за игру"},
-                {"game.game_convention_time", "Время на партию и на ход"},
-                {"game.game_convention_private", "Закрытый стол с паролем для друзей"},
-                {"game.game_convention_password", "Пароль стола"},
-                {"game.game_convention_create", "Создать стол"},
-                {"game.game_will_exit", "Выход из-за стола через"},
-                {"game.game_join", "Играть"},
-                {"durak.durak_convention_gametype", "Колода карт"},
-                {"durak.durak_convention_priority", "Подкидывать по очереди"},
-                {"durak.durak_convention_neighbours", "Подкидывают только соседи"},
-                {"durak.durak_convention_neighbours_on", "Соседи"},
-                {"durak.durak_convention_neighbours_off", "Все"},
-                {"bura.bura_convention_maxscore", "Игра до штрафных очков"},
-                {"bura.bura_convention_facedown", "Ходить в закрытую"},
-                {"bank.bankLowBalance", "Недостаточно монет"},
-                {"errors.error20003", "На вашем счёте недостаточно монет для этой ставки. Пополнить счёт?"},
-                {"lobby.modalExternalYes", "Пополнить"},
-                {"lobby.modalExternalNo", "Нет"}};
-            auto it = texts.find(key);
-            return it != texts.end() ? it->second : fallback.value_or("");
-        });
-        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
-        Views::BVVStandardTemplates::fill(*storage);
-    }
-    std::string check(const Platform::BVNodePtr& at)
-    {
-        probe.step(2);
-        BVGeometryCheck::Device d{scale, profile.safeArea};
-        BVGeometryCheck checker(d);
-        checker.setBackdrop(Views::Style::background);
-        return BVGeometryCheck::describe(checker.check(at));
-    }
-    void close()
-    {
-        mgr->modalHideAll();
-        if (screen)
-            screen->destroy();
-        screen = nullptr;
-        probe.step();
-    }
+struct ScreensOnDevice : BVConventionOnDevice {
+    ScreensOnDevice() : BVConventionOnDevice(longTexts()) {}
 };
 
 TEST_P(ScreensOnDevice, EveryConventionScreenFits)
@@ -149,9 +130,7 @@ TEST_P(ConventionShots, EveryConventionScreenDrawn)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const char* env = std::getenv("BV_SHOTS_DIR");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");
-    std::filesystem::create_directories(dir);
+    const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
     if (!window.open("conventions", error))
@@ -167,13 +146,7 @@ TEST_P(ConventionShots, EveryConventionScreenDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ConventionShots, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 #endif
 
 } // namespace

@@ -7,10 +7,12 @@
 
 #include "tests/app/test_shell_client.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerChatRoom.h"
 #include "tests/support/BVPeerNet.h"
+#include "tests/support/BVSignInSteps.h"
 
 #include "app/BVApplicationLobbyRoad.h"
 #include "game/views/BVVGameChatModal.h"
@@ -53,6 +55,7 @@ struct ChatClient {
     std::unique_ptr<BV::Test::BVChatRoomLife> life;
     ShellClient client;
     std::unique_ptr<BV::Modules::BVApplicationLobbyRoad> road;
+    bool chose = false;
 
     explicit ChatClient(const BVDeviceProfile& p) : profile(p), client("durak", p)
     {
@@ -62,51 +65,17 @@ struct ChatClient {
                             {103, "nick=\"Екатерина Великая\" " + common}});
         BV::Test::serveChat(service, hub, BVPackPeer::kUser);
         life = std::make_unique<BV::Test::BVChatRoomLife>(service, hub, BVPackPeer::kUser, BV::Test::BVChatRoomLife::Config{});
-        client.with([&] {
-            BV::Platform::BVNetService::install(
-                client.runtime(), BV::Platform::BVNetService::create(&client.runtime(), BV::Test::BVPeerNet::quick()));
-        });
-        std::filesystem::create_directories(client.dataPath());
-        std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
-        client.frame();
-        client.with([&] {
-            road = std::make_unique<BV::Modules::BVApplicationLobbyRoad>(client.scene(),
-                                                                         BV::Modules::BVApplicationLobbyRoad::Goal::signIn);
-        });
+        BV::Test::startSignIn(client, service, road);
     }
     static BV::Views::BVNavigatorBase* nav() { return BV::Views::BVNavigatorBase::navigator(); }
-    BV::Views::BVVSceneBase* top()
-    {
-        return client.with([] { return nav() ? nav()->LastSceneInStack() : nullptr; });
-    }
+    BV::Views::BVVSceneBase* top() { return BV::Test::topScene(client); }
     bool until(const std::function<bool()>& pred, bool walk)
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        bool chose = false;
-        while (!client.with(pred)) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            client.frame();
-            if (walk) {
-                auto* s = top();
-                if (!chose && s && s->node() && s->node()->name().rfind("BVSRotate", 0) == 0) {
-                    auto b = s->node()->find("m_buttonPhonePort");
-                    if (b && client.with([] { return nav() && nav()->noAnimPlaying(); }))
-                        chose = client.with([&] { return BV::Platform::BVSceneProbe(client.scene()).press(b); });
-                } else {
-                    client.with([&] { road->step(); });
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return BV::Test::stepUntil(client, *road, chose, pred, walk);
     }
     std::vector<BV::Test::BVGeometryViolation> check(const BV::Platform::BVNodePtr& at)
     {
-        return client.with([&] {
-            BVGeometryCheck::Device d{client.root().scale(), profile.safeArea};
-            return BVGeometryCheck(d).check(at);
-        });
+        return BV::Test::checkOnDevice(client, profile, at);
     }
 };
 
@@ -237,12 +206,6 @@ TEST_P(ChatGeometry, TheGameChatPanelFullOfLinesFitsTheDevice)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ChatGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (auto& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         BV::Test::profileTestName);
 
 } // namespace

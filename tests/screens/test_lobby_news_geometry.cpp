@@ -8,6 +8,7 @@
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerNews.h"
 #include "tests/support/BVPeerNet.h"
+#include "tests/support/BVSignInSteps.h"
 
 #include "app/BVApplicationLobbyRoad.h"
 #include "news/BVVNews.h"
@@ -61,43 +62,11 @@ struct NewsLobbyClient {
         service.locatorBody(locator);
         for (const char* language : {"ru", "en"})
             BV::Test::serveNews(img, "51", language, longNews());
-        client.with([&] {
-            BV::Platform::BVNetService::install(
-                client.runtime(), BV::Platform::BVNetService::create(&client.runtime(), BV::Test::BVPeerNet::quick()));
-        });
-        std::filesystem::create_directories(client.dataPath());
-        std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
-        client.frame();
-        client.with([&] {
-            road = std::make_unique<BV::Modules::BVApplicationLobbyRoad>(
-                client.scene(), BV::Modules::BVApplicationLobbyRoad::Goal::signIn);
-        });
+        BV::Test::startSignIn(client, service, road);
     }
     static BV::Views::BVNavigatorBase* nav() { return BV::Views::BVNavigatorBase::navigator(); }
-    BV::Views::BVVSceneBase* top()
-    {
-        return client.with([] { return nav() ? nav()->LastSceneInStack() : nullptr; });
-    }
-    bool until(const std::function<bool()>& pred)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!client.with(pred)) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            client.frame();
-            // A tablet held upright starts on the layout choice: keep it as it is held.
-            auto* s = top();
-            if (!chose && s && s->node() && s->node()->name().rfind("BVSRotate", 0) == 0) {
-                auto b = s->node()->find("m_buttonPhonePort");
-                if (b && client.with([] { return nav() && nav()->noAnimPlaying(); }))
-                    chose = client.with([&] { return BV::Platform::BVSceneProbe(client.scene()).press(b); });
-            } else {
-                client.with([&] { road->step(); });
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    BV::Views::BVVSceneBase* top() { return BV::Test::topScene(client); }
+    bool until(const std::function<bool()>& pred) { return BV::Test::stepUntil(client, *road, chose, pred, true); }
 };
 
 class LobbyNewsGeometry : public ::testing::TestWithParam<std::string> {};

@@ -13,6 +13,8 @@ namespace BV::Views::Kit {
 
 using Platform::BVLabel;
 
+BVNodePtr part(const BVNodePtr& parent, const std::string& name) { return parent->addChild(name); }
+
 void fill(const BVNodePtr& n, float left, float bottom, float right, float top)
 {
     auto& t = n->transform();

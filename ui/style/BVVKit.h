@@ -18,6 +18,9 @@ namespace BV::Views::Kit {
 using Platform::BVNodePtr;
 using Platform::BVVector2;
 
+// A new child of `parent` named `name`, for the steps below to place and dress.
+BVNodePtr part(const BVNodePtr& parent, const std::string& name);
+
 // ---- Geometry, in UI units (y up, as the scene's)
 // Stretches over the parent, inset from its left, bottom, right and top edges.
 void fill(const BVNodePtr& n, float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top = 0.0f);

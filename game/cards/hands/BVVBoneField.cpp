@@ -164,25 +164,13 @@ void BVVBoneField::displayBones(float delay)
         }
         work.push_back(v);
     }
-    if (delay == 0.0f) {
-        Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, BVVLayoutList<BVVBone>::of(work)));
-        return;
-    }
-    const std::string name = "placeBonesField_" + std::to_string(nextCounter());
-    eventSign(name, &BVVBoneField::Animate);
-    eventSchedule(name, 1, 0, delayMs(delay), BVVLayoutList<BVVBone>::of(work));
+    layField(*this, delay, work, &BVVBoneField::Animate, "placeBonesField_", nextCounter);
 }
 
 void BVVBoneField::Animate(const BV::Common::BVEventPtr& e)
 {
-    if (!e)
-        return;
-    if (!e->m_name.empty())
-        eventUnsign(e->m_name, &BVVBoneField::Animate);
-    auto data = e->dataAs<BVVLayoutList<BVVBone>>();
-    List list = data ? data->get() : List{};
-    bringUpLaid(list);
-    placeBones(list);
+    if (e)
+        placeBones(laidField<BVVBone>(*this, e, &BVVBoneField::Animate));
 }
 
 void BVVBoneField::restore()
@@ -193,29 +181,7 @@ void BVVBoneField::restore()
     auto spot = boneTemplate();
     auto& list = pieces();
     restorePieces(*this, spot, list, [this](const auto& m) { return BVVBone::bone(m_piecePattern, ownerNode(), m); });
-    for (auto& g : m_availBones)
-        if (livePiece(g))
-            g->removeByOwner();
-    m_availBones.clear();
-    List work;
-    for (auto& w : list) {
-        auto v = w.lock();
-        if (!livePiece(v)) {
-            work.emplace_back();
-            continue;
-        }
-        work.push_back(v);
-        if (v->model()) {
-            toFront(v->node());
-            v->setDisclosed(false);
-            if (m_immediate)
-                v->alphaTo(0.0f, 0.0f, 0.0f);
-        } else {
-            m_availBones.push_back(v);
-            v->setYellow();
-        }
-    }
-    placeBones(work);
+    placeBones(restoredField(list, m_immediate, m_availBones, [](BVVBone& v, size_t) { v.setYellow(); }));
     displayBones(0.0f);
 }
 

@@ -163,25 +163,13 @@ void BVVCardField::displayCards(float delay)
         work.push_back(v);
         work.emplace_back();
     }
-    if (delay == 0.0f) {
-        Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, BVVLayoutList<BVVCard>::of(work)));
-        return;
-    }
-    const std::string name = "placeCardsField_" + std::to_string(nextFieldCounter());
-    eventSign(name, &BVVCardField::Animate);
-    eventSchedule(name, 1, 0, delayMs(delay), BVVLayoutList<BVVCard>::of(work));
+    layField(*this, delay, work, &BVVCardField::Animate, "placeCardsField_", nextFieldCounter);
 }
 
 void BVVCardField::Animate(const BV::Common::BVEventPtr& e)
 {
-    if (!e)
-        return;
-    if (!e->m_name.empty())
-        eventUnsign(e->m_name, &BVVCardField::Animate);
-    auto data = e->dataAs<BVVLayoutList<BVVCard>>();
-    List list = data ? data->get() : List{};
-    bringUpLaid(list);
-    placeCards(list);
+    if (e)
+        placeCards(laidField<BVVCard>(*this, e, &BVVCardField::Animate));
 }
 
 void BVVCardField::restore()
@@ -192,29 +180,7 @@ void BVVCardField::restore()
     auto spot = cardTemplate();
     auto& list = pieces();
     restorePieces(*this, spot, list, [this](const auto& m) { return BVVCard::card(m_piecePattern, ownerNode(), m); });
-    for (auto& g : m_availCards)
-        if (livePiece(g))
-            g->removeByOwner();
-    m_availCards.clear();
-    List work;
-    for (size_t i = 0; i < list.size(); ++i) {
-        auto v = list[i].lock();
-        if (!livePiece(v)) {
-            work.emplace_back();
-            continue;
-        }
-        work.push_back(v);
-        if (v->model()) {
-            toFront(v->node());
-            v->setDisclosed(false);
-            if (m_immediate)
-                v->alphaTo(0.0f, 0.0f, 0.0f);
-        } else {
-            m_availCards.push_back(v);
-            markGhost(*v, i);
-        }
-    }
-    placeCards(work);
+    placeCards(restoredField(list, m_immediate, m_availCards, [this](BVVCard& v, size_t i) { markGhost(v, i); }));
     displayCards(0.0f);
 }
 
@@ -396,26 +362,10 @@ void BVVCardFieldActive::destroy()
 
 BVVCardField::ViewPtr BVVCardFieldActive::ownCard(BVVActiveObject* object) const
 {
-    auto* t = dynamic_cast<BVVPieceTouch*>(object);
-    auto n = t ? t->node() : nullptr;
-    if (!n)
-        return nullptr;
-    for (auto& w : const_cast<BVVCardFieldActive*>(this)->pieces())
-        if (auto v = w.lock(); v && v->node() == n)
-            return v;
-    return nullptr;
+    return pieceOfTouch(const_cast<BVVCardFieldActive*>(this)->pieces(), object);
 }
 
-BVVCardField::ViewPtr BVVCardFieldActive::cardUnder(BVVector2 point) const
-{
-    auto* g = game();
-    if (!g)
-        return nullptr;
-    auto hit = g->hitTest(point);
-    auto* t = dynamic_cast<BVVPieceTouch*>(hit.get());
-    auto n = t ? t->node() : nullptr;
-    return n ? n->component<BVVCard>() : nullptr;
-}
+BVVCardField::ViewPtr BVVCardFieldActive::cardUnder(BVVector2 point) const { return pieceAt<BVVCard>(game(), point); }
 
 void BVVCardFieldActive::enlarge(BVVCard& v)
 {
@@ -449,19 +399,6 @@ void BVVCardFieldActive::frontAll()
         if (auto v = w.lock())
             toFront(v->node());
 }
-
-namespace {
-
-// The touch point in the table view's space (from its centre).
-BVVector2 inGame(BVVGame* g, BVVector2 point)
-{
-    if (!g || !g->node())
-        return point;
-    const float s = g->uiScale();
-    return localPoint(g->node(), {point.x * s, point.y * s});
-}
-
-} // namespace
 
 void BVVCardFieldActive::touchesBegan(BVVector2 point)
 {
@@ -541,14 +478,7 @@ void BVVCardFieldActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         jump();
 }
 
-void BVVCardFieldActive::touchesEnded(BVVector2 point)
-{
-    if (m_recognizer)
-        m_recognizer->touchesEnded(point);
-    if (m_currentCard)
-        if (auto t = BVVPieceTouch::find(m_currentCard->node()))
-            t->touchesEnded(point);
-}
+void BVVCardFieldActive::touchesEnded(BVVector2 point) { endTouch(m_recognizer, m_currentCard, point); }
 
 void BVVCardFieldActive::touchesCancelled(BVVector2 point)
 {

@@ -263,25 +263,12 @@ void BVVCardHandColumnActive::destroy()
 
 BVVCardHand::ViewPtr BVVCardHandColumnActive::ownCard(BVVActiveObject* object) const
 {
-    auto* t = dynamic_cast<BVVPieceTouch*>(object);
-    auto n = t ? t->node() : nullptr;
-    if (!n)
-        return nullptr;
-    for (auto& w : const_cast<BVVCardHandColumnActive*>(this)->pieces())
-        if (auto v = w.lock(); v && v->node() == n)
-            return v;
-    return nullptr;
+    return pieceOfTouch(const_cast<BVVCardHandColumnActive*>(this)->pieces(), object);
 }
 
 BVVCardHand::ViewPtr BVVCardHandColumnActive::cardUnder(BVVector2 point) const
 {
-    auto* g = game();
-    if (!g)
-        return nullptr;
-    auto hit = g->hitTest(point);
-    auto* t = dynamic_cast<BVVPieceTouch*>(hit.get());
-    auto n = t ? t->node() : nullptr;
-    return n ? n->component<BVVCard>() : nullptr;
+    return pieceAt<BVVCard>(game(), point);
 }
 
 namespace {
@@ -407,14 +394,7 @@ void BVVCardHandColumnActive::touchesMoved(BVVActiveObject*, BVVector2 point)
         jump();
 }
 
-void BVVCardHandColumnActive::touchesEnded(BVVector2 point)
-{
-    if (m_recognizer)
-        m_recognizer->touchesEnded(point);
-    if (m_currentCard)
-        if (auto t = BVVPieceTouch::find(m_currentCard->node()))
-            t->touchesEnded(point);
-}
+void BVVCardHandColumnActive::touchesEnded(BVVector2 point) { endTouch(m_recognizer, m_currentCard, point); }
 
 void BVVCardHandColumnActive::touchesCancelled(BVVector2 point)
 {

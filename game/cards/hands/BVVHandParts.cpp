@@ -113,6 +113,14 @@ BVVector2 localPoint(const BVNodePtr& node, BVVector2 scene)
     return {s.x != 0.0f ? (scene.x - c.x) / s.x : 0.0f, s.y != 0.0f ? (scene.y - c.y) / s.y : 0.0f};
 }
 
+BVVector2 inGame(BVVGame* g, BVVector2 point)
+{
+    if (!g || !g->node())
+        return point;
+    const float s = g->uiScale();
+    return localPoint(g->node(), {point.x * s, point.y * s});
+}
+
 BVVector2 centreIn(const BVNodePtr& node, const BVNodePtr& space)
 {
     return node ? localPoint(space, worldCentre(node)) : BVVector2{};

@@ -8,6 +8,7 @@
 #include "game/cards/views/BVVPieceParts.h"
 #include "game/cards/views/BVVPieceSpriteStorage.h"
 
+#include "core/BVEvent.h"
 #include "core/BVObject.h"
 #include "platform/scene/BVTemplate.h"
 
@@ -141,6 +142,44 @@ bool dragOverMarks(V& v, const std::vector<std::shared_ptr<V>>& marks, Platform:
     correct = false;
     return false;
 }
+// ---- The touches of an active hand or field (its pieces' nodes carry a BVVPieceTouch)
+// The view among `pieces` whose node the touch `object` is on (null: none of them).
+template <class V>
+std::shared_ptr<V> pieceOfTouch(const std::vector<std::weak_ptr<V>>& pieces, BVVActiveObject* object)
+{
+    auto* t = dynamic_cast<BVVPieceTouch*>(object);
+    auto n = t ? t->node() : nullptr;
+    if (!n)
+        return nullptr;
+    for (auto& w : pieces)
+        if (auto v = w.lock(); v && v->node() == n)
+            return v;
+    return nullptr;
+}
+// The view of kind V whose touch the table's hit test finds at a scene point (null: none).
+template <class V>
+std::shared_ptr<V> pieceAt(BVVGame* g, Platform::BVVector2 point)
+{
+    if (!g)
+        return nullptr;
+    auto hit = g->hitTest(point);
+    auto* t = dynamic_cast<BVVPieceTouch*>(hit.get());
+    auto n = t ? t->node() : nullptr;
+    return n ? n->template component<V>() : nullptr;
+}
+// A touch point in the table view's space (from its centre); the point as it is without one.
+Platform::BVVector2 inGame(BVVGame* g, Platform::BVVector2 point);
+// A touch that ends over the hand or field ends for its swipe recognizer and for the piece held.
+template <class R, class V>
+void endTouch(const R& recognizer, const std::shared_ptr<V>& held, Platform::BVVector2 point)
+{
+    if (recognizer)
+        recognizer->touchesEnded(point);
+    if (held)
+        if (auto t = BVVPieceTouch::find(held->node()))
+            t->touchesEnded(point);
+}
+
 // Inside the mark's rectangle.
 inline bool insideMark(Platform::BVVector2 p, Platform::BVVector2 c, Platform::BVVector2 size)
 {
@@ -194,6 +233,66 @@ struct BVVLayoutList : BV::Common::BVObject {
         return out;
     }
 };
+
+// ---- A field's layout (cards and bones alike)
+// A field restored: its old ghosts go; of its views (in order, gone ones as empty entries), each
+// with a model comes to the front face up (hidden at once when `immediate`), the others are its
+// ghosts again, `ghost(view, index)` marking each. Returns the list to lay.
+template <class V, class Ghost>
+std::vector<std::shared_ptr<V>> restoredField(const std::vector<std::weak_ptr<V>>& list, bool immediate,
+                                              std::vector<std::shared_ptr<V>>& ghosts, Ghost ghost)
+{
+    for (auto& g : ghosts)
+        if (livePiece(g))
+            g->removeByOwner();
+    ghosts.clear();
+    std::vector<std::shared_ptr<V>> work;
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto v = list[i].lock();
+        if (!livePiece(v)) {
+            work.emplace_back();
+            continue;
+        }
+        work.push_back(v);
+        if (v->model()) {
+            toFront(v->node());
+            v->setDisclosed(false);
+            if (immediate)
+                v->alphaTo(0.0f, 0.0f, 0.0f);
+        } else {
+            ghosts.push_back(v);
+            ghost(*v, i);
+        }
+    }
+    return work;
+}
+// A field lays `work` through its `animate` at once, or after `delay` seconds when the one-off bus
+// event `prefix` and the next of `next()` brings it there.
+template <class V, class O>
+void layField(O& field, float delay, const std::vector<std::shared_ptr<V>>& work,
+              void (O::*animate)(const BV::Common::BVEventPtr&), const char* prefix, int32_t (*next)())
+{
+    if (delay == 0.0f) {
+        (field.*animate)(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, BVVLayoutList<V>::of(work)));
+        return;
+    }
+    const std::string name = prefix + std::to_string(next());
+    field.eventSign(name, animate);
+    field.eventSchedule(name, 1, 0, delayMs(delay), BVVLayoutList<V>::of(work));
+}
+// The pieces that event brings, come up (bringUpLaid) for the field to lay; a delayed one's
+// subscription ends.
+template <class V, class O>
+std::vector<std::shared_ptr<V>> laidField(O& field, const BV::Common::BVEventPtr& e,
+                                          void (O::*animate)(const BV::Common::BVEventPtr&))
+{
+    if (!e->m_name.empty())
+        field.eventUnsign(e->m_name, animate);
+    auto data = e->template dataAs<BVVLayoutList<V>>();
+    auto list = data ? data->get() : std::vector<std::shared_ptr<V>>{};
+    bringUpLaid(list);
+    return list;
+}
 
 // Role names of the hands' and fields' templates.
 namespace HandRole {

@@ -377,36 +377,19 @@ typename BVVPieceHandActive<K, Base>::List BVVPieceHandActive<K, Base>::activeLa
 template <class K, class Base>
 typename BVVPieceHandActive<K, Base>::ViewPtr BVVPieceHandActive<K, Base>::ownPiece(BVVActiveObject* object) const
 {
-    auto* t = dynamic_cast<BVVPieceTouch*>(object);
-    auto n = t ? t->node() : nullptr;
-    if (!n)
-        return nullptr;
-    for (auto& w : const_cast<BVVPieceHandActive*>(this)->pieces())
-        if (auto v = w.lock(); v && v->node() == n)
-            return v;
-    return nullptr;
+    return pieceOfTouch(const_cast<BVVPieceHandActive*>(this)->pieces(), object);
 }
 
 template <class K, class Base>
 typename BVVPieceHandActive<K, Base>::ViewPtr BVVPieceHandActive<K, Base>::pieceUnder(Platform::BVVector2 point) const
 {
-    auto* g = this->game();
-    if (!g)
-        return nullptr;
-    auto hit = g->hitTest(point);
-    auto* t = dynamic_cast<BVVPieceTouch*>(hit.get());
-    auto n = t ? t->node() : nullptr;
-    return n ? n->template component<View>() : nullptr;
+    return pieceAt<View>(this->game(), point);
 }
 
 template <class K, class Base>
 Platform::BVVector2 BVVPieceHandActive<K, Base>::inGame(Platform::BVVector2 point) const
 {
-    auto* g = this->game();
-    if (!g || !g->node())
-        return point;
-    const float s = g->uiScale();
-    return localPoint(g->node(), {point.x * s, point.y * s});
+    return ::BV::Game::Common::inGame(this->game(), point);
 }
 
 template <class K, class Base>
@@ -574,11 +557,7 @@ void BVVPieceHandActive<K, Base>::touchesMoved(BVVActiveObject* object, Platform
 template <class K, class Base>
 void BVVPieceHandActive<K, Base>::touchesEnded(Platform::BVVector2 point)
 {
-    if (m_recognizer)
-        m_recognizer->touchesEnded(point);
-    if (m_current)
-        if (auto t = BVVPieceTouch::find(m_current->node()))
-            t->touchesEnded(point);
+    endTouch(m_recognizer, m_current, point);
 }
 
 template <class K, class Base>

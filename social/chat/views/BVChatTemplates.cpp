@@ -60,10 +60,7 @@ const char* const contactsLineMyGift = "ContactsLineMyGift";
 const char* const contactsLineAward = "ContactsLineAward";
 const char* const contactsLineCompetition = "ContactsLineCompetition";
 
-BVNodePtr part(const BVNodePtr& parent, const std::string& name)
-{
-    return parent->addChild(name);
-}
+using Kit::part;
 
 std::shared_ptr<Platform::BVImageGraphic> clear(const BVNodePtr& n, bool touches = false)
 {
