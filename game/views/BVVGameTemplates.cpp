@@ -757,6 +757,8 @@ public:
     float tallNeeds = 0.0f;
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
+    float layerWidthNeeds = 0.0f; // and narrower than this draws it smaller too
+    bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
 
     void sceneLayout() override
     {
@@ -781,7 +783,7 @@ public:
         const bool wide = !spots.empty() && area.height < tallNeeds;
         // The wide shape at more seats spreads them over the width, so a new width lays it again;
         // so does the upright one of a game that places its cards for it.
-        const bool many = !wide && spots.size() > 2 && placeSpots;
+        const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
         const bool row = (wide || many) && spots.size() > 2;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && (!row || area.width == m_width))
             return;
@@ -834,7 +836,9 @@ private:
             x1 -= kSeatWidth + Style::gap + edge; // the other seat's column, in the top-right corner
         }
         const float w = std::max(1.0f, x1 - x0), h = std::max(1.0f, y1 - edge);
-        const float k = std::min(1.0f, h / layerNeeds);
+        float k = std::min(1.0f, h / layerNeeds);
+        if (layerWidthNeeds > 0.0f)
+            k = std::min(k, w / layerWidthNeeds);
         auto& t = layer->transform();
         t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         t.setPivot({0.0f, 0.0f});
@@ -1042,6 +1046,20 @@ void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layer
     // Upright the layer starts a seat's height up and the other seats stand over it.
     shape->tallNeeds = layerNeeds + 2.0f * kSeatHeight + Style::padding;
     shape->layerNeeds = layerNeeds;
+}
+
+void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds, float layerWidthNeeds)
+{
+    fitWhenShort(view, layerNeeds);
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->layerWidthNeeds = layerWidthNeeds;
+}
+
+void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)
+{
+    wideWhenShort(view, tallNeeds, std::move(placeSpots));
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->uprightAsIs = true;
 }
 
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }
