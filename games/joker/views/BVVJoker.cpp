@@ -4,6 +4,8 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 #include "games/joker/BVJokerSounds.h"
 #include "games/joker/BVMJoker.h"
 #include "games/joker/views/BVVJokerModals.h"
@@ -33,6 +35,74 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
     return BVVGameTemplates::seatTemplateAs<Place::BVVJokerPlaceMy, Place::BVVJokerPlace>("BVVJokerSeat", key);
 }
 
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+constexpr Platform::BVVector2 kSuit{48.0f, 48.0f};
+constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y};
+constexpr Platform::BVVector2 kTip{Style::contentWidth, Style::buttonHeight};
+constexpr Platform::BVVector2 kHand{9.0f * kCard.x * 0.6f + kCard.x, kCard.y};
+
+struct Spot {
+    const char* name;
+    Platform::BVVector2 anchor; // upright, of the layer
+    Platform::BVVector2 size;
+    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
+};
+// The middle block sideways: the field between the stock (the trump above it) and the pile, the
+// tip over them.
+constexpr float kBlockWidth = kTip.x;
+constexpr float kBlockHeight = kField.y + Style::gap + kTip.y;
+const Spot kSpots[] = {
+    {"Field", {0.5f, 0.6f}, kField, {(kBlockWidth - kField.x) / 2.0f, 0.0f}},
+    {"Deck", {0.12f, 0.5f}, kCard, {0.0f, (kField.y - kCard.y) / 2.0f - kSuit.y / 2.0f}},
+    {"Trash", {0.88f, 0.5f}, kCard, {kBlockWidth - kCard.x, (kField.y - kCard.y) / 2.0f}},
+    {"Trump", {0.12f, 0.78f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"Suit", {0.12f, 0.78f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"Tip", {0.5f, 0.76f}, kTip, {0.0f, kField.y + Style::gap}},
+};
+
+// The card places. Upright: as fractions of the layer; at four seats the stock and the pile
+// stand lower, clear of the side seats. Held sideways: my hand along the bottom beside my seat
+// at its full size, and the rest a block over it under the others' seats, smaller only where
+// the felt's free part is narrower or shorter than the block.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto hand = layer->find("Player 0 Field");
+    if (!shape.wide) {
+        for (const auto& s : kSpots)
+            if (auto n = layer->find(s.name)) {
+                auto anchor = s.anchor;
+                if (shape.seats >= 4 && (s.name == std::string("Deck") || s.name == std::string("Trash")))
+                    anchor.y = 0.38f;
+                Kit::place(n, anchor, s.size);
+                n->transform().setLocalScale({1.0f, 1.0f});
+            }
+        if (hand)
+            Kit::place(hand, {0.5f, 0.24f}, kHand);
+        return;
+    }
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim;
+    if (hand) {
+        auto& t = hand->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        t.setPivot({0.5f, 0.0f});
+        t.setOffsetMin({left, rim});
+        t.setOffsetMax({-rim, rim + kCard.y});
+    }
+    const float at = rim + kCard.y + g;
+    const float wide = std::max(1.0f, shape.felt.x - right - left);
+    const float high = std::max(1.0f, shape.felt.y - top - g - at);
+    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -45,21 +115,18 @@ Platform::BVNodePtr buildView()
     view->m_modalJokerJokerTemplate = Modal::BVVJokerModalTemplates::joker();
     view->m_modalJokerAddTemplate = Modal::BVVJokerModalTemplates::jokerAdd();
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
-        spot(layer, "Deck", {0.12f, 0.5f}, card);
-        spot(layer, "Trash", {0.88f, 0.5f}, card);
-        spot(layer, "Trump", {0.12f, 0.78f}, {48.0f, 48.0f});
-        spot(layer, "Suit", {0.12f, 0.78f}, {48.0f, 48.0f});
-        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {9.0f * card.x * 0.6f + card.x, card.y});
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
+        for (const auto& s : kSpots)
+            spot(layer, s.name, s.anchor, s.size);
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, kHand);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         // The tip is the label under the field's parent; it takes no touches.
-        auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
-        Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
+        Kit::label(layer->find("Tip"), Style::textBody, Style::gold)->setRaycastTarget(false);
         // The field has no spot of its own in front of the seats.
-        CardTableParts::frontSpots(field, card);
-        // Held sideways the layer keeps the height the field over my hand and under the tip need.
-        BVVGameTemplates::fitWhenShort(n, 440.0f);
+        CardTableParts::frontSpots(layer->find("Field"), kCard);
+        // Upright the layer keeps the height the field over my hand and under the tip need; held
+        // sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 440.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }
