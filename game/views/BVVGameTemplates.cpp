@@ -757,7 +757,6 @@ public:
     float tallNeeds = 0.0f;
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
-    float layerWidthNeeds = 0.0f; // and narrower than this draws it smaller too
     bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
 
     void sceneLayout() override
@@ -836,9 +835,7 @@ private:
             x1 -= kSeatWidth + Style::gap + edge; // the other seat's column, in the top-right corner
         }
         const float w = std::max(1.0f, x1 - x0), h = std::max(1.0f, y1 - edge);
-        float k = std::min(1.0f, h / layerNeeds);
-        if (layerWidthNeeds > 0.0f)
-            k = std::min(k, w / layerWidthNeeds);
+        const float k = std::min(1.0f, h / layerNeeds);
         auto& t = layer->transform();
         t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         t.setPivot({0.0f, 0.0f});
@@ -1046,13 +1043,6 @@ void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layer
     // Upright the layer starts a seat's height up and the other seats stand over it.
     shape->tallNeeds = layerNeeds + 2.0f * kSeatHeight + Style::padding;
     shape->layerNeeds = layerNeeds;
-}
-
-void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds, float layerWidthNeeds)
-{
-    fitWhenShort(view, layerNeeds);
-    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
-        shape->layerWidthNeeds = layerWidthNeeds;
 }
 
 void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)

@@ -114,9 +114,6 @@ public:
     // As wideWhenShort for a game that places its own cards only when held sideways: upright the
     // seats and the card layer stand as they always did at every seat count, and `placeSpots`
     // gets the tall shape (no row) to put its places back where the template had them.
-    // The same, and the layer is drawn smaller too where the free part is narrower than
-    // `layerWidthNeeds` (a table held sideways on a small tablet), so no place runs under a seat.
-    static void fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds, float layerWidthNeeds);
     static void placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
     // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
     static Platform::BVVector2 seatSize();

@@ -4,14 +4,14 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
-#include <algorithm>
-
 #include "games/devatka/BVMDevatka.h"
 #include "games/devatka/views/BVVDevatkaField.h"
 #include "games/devatka/views/BVVDevatkaPlace.h"
 
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
+
+#include <algorithm>
 
 namespace BV::Game::Devatka {
 

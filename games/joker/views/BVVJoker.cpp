@@ -4,8 +4,6 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
-#include <algorithm>
-
 #include "games/joker/BVJokerSounds.h"
 #include "games/joker/BVMJoker.h"
 #include "games/joker/views/BVVJokerModals.h"
@@ -17,6 +15,8 @@
 #include "game/cards/views/BVVCardSpriteStorage.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
+
+#include <algorithm>
 
 namespace BV::Game::Joker {
 
