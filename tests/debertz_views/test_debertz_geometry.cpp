@@ -97,6 +97,23 @@ TEST_P(DebertzSeats, MyDealtTableFromBothSides)
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
 }
 
+// A window of any height between a phone held sideways and a tablet held upright (a desktop's):
+// my hand stands clear of my seat and the others' whether the table is upright or sideways.
+TEST_P(DebertzSeats, AtEveryHeightMyHandStandsClearOfTheSeats)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    deb->m_state = BVMDebertz::stateDrawing;
+    deb->m_deck->clean();
+    deb->m_deck->fill(20);
+    deb->m_deck->cardsUse("5,7,9")->move(deb->m_deck, deb->seatMy()->m_hand);
+    run(1500);
+    for (float high = 540.0f; high <= 1100.0f; high += 40.0f) {
+        scene.setSize(1170.0f, high);
+        probe.step(2);
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, DebertzSeats,
                          ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape"),

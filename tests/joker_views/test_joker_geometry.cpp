@@ -76,6 +76,18 @@ TEST_P(JokerSeats, TheTableInTrickPlayAndMyCards)
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
 }
 
+// A window of any height between a phone held sideways and a tablet held upright (a desktop's):
+// my hand stands clear of my seat and the others' whether the table is upright or sideways.
+TEST_P(JokerSeats, AtEveryHeightMyHandStandsClearOfTheSeats)
+{
+    seated();
+    for (float high = 540.0f; high <= 1100.0f; high += 40.0f) {
+        scene.setSize(1170.0f, high);
+        probe.step(2);
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, JokerSeats,
                          ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape"),

@@ -75,6 +75,24 @@ TEST_P(PrefDealt, TheTableAndMyTenCards)
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
 }
 
+// A window of any height between a phone held sideways and a tablet held upright (a desktop's):
+// my hand stands clear of my seat and the others' whether the table is upright or sideways.
+TEST_P(PrefDealt, AtEveryHeightMyHandStandsClearOfTheSeats)
+{
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+    run(1500);
+    for (float high = 540.0f; high <= 1400.0f; high += 40.0f) {
+        scene.setSize(1170.0f, high);
+        probe.step(2);
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, PrefDealt,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
 

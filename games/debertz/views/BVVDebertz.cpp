@@ -67,8 +67,11 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
                 Kit::place(n, s.anchor, s.size);
                 n->transform().setLocalScale({1.0f, 1.0f});
             }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
         if (hand)
-            Kit::place(hand, {0.5f, 0.15f}, kHand);
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.15f * shape.felt.y - kHand.y / 2.0f)});
         return;
     }
     const float g = Style::gap, rim = Style::padding / 2.0f;
@@ -110,9 +113,9 @@ Platform::BVNodePtr buildView()
         spot(layer, "Player 0 Field", {0.5f, 0.15f}, kHand);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, kCard.x,
                                        kCard.y);
-        // Upright the layer keeps the height the field over my hand and under the trump need;
-        // held sideways my hand and the rest take the felt's free part.
-        const float tallNeeds = 340.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        // Upright the layer keeps the height my hand over my seat, the field over it and the
+        // trump need; held sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
         BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;

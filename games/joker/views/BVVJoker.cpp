@@ -61,7 +61,7 @@ const Spot kSpots[] = {
 };
 
 // The card places. Upright: as fractions of the layer; at four seats the stock and the pile
-// stand lower, clear of the side seats. Held sideways: my hand along the bottom beside my seat
+// stand in the top corners, clear of the side seats. Held sideways: my hand along the bottom beside my seat
 // at its full size, and the rest a block over it under the others' seats, smaller only where
 // the felt's free part is narrower or shorter than the block.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
@@ -70,14 +70,26 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!shape.wide) {
         for (const auto& s : kSpots)
             if (auto n = layer->find(s.name)) {
-                auto anchor = s.anchor;
-                if (shape.seats >= 4 && (s.name == std::string("Deck") || s.name == std::string("Trash")))
-                    anchor.y = 0.38f;
-                Kit::place(n, anchor, s.size);
+                Kit::place(n, s.anchor, s.size);
                 n->transform().setLocalScale({1.0f, 1.0f});
             }
+        if (shape.seats >= 4) {
+            // The side seats stand at the stock's and the pile's height: they go up into the top
+            // corners, which no seat takes at four, the trump beside the stock.
+            const float g = Style::gap;
+            if (auto n = layer->find("Deck"))
+                Kit::place(n, {0.0f, 1.0f}, kCard, {g, -g});
+            if (auto n = layer->find("Trash"))
+                Kit::place(n, {1.0f, 1.0f}, kCard, {-g, -g});
+            for (const char* name : {"Trump", "Suit"})
+                if (auto n = layer->find(name))
+                    Kit::place(n, {0.0f, 1.0f}, kSuit, {2.0f * g + kCard.x, -g - (kCard.y - kSuit.y) / 2.0f});
+        }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
         if (hand)
-            Kit::place(hand, {0.5f, 0.24f}, kHand);
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.24f * shape.felt.y - kHand.y / 2.0f)});
         return;
     }
     const float g = Style::gap, rim = Style::padding / 2.0f;
@@ -123,9 +135,9 @@ Platform::BVNodePtr buildView()
         Kit::label(layer->find("Tip"), Style::textBody, Style::gold)->setRaycastTarget(false);
         // The field has no spot of its own in front of the seats.
         CardTableParts::frontSpots(layer->find("Field"), kCard);
-        // Upright the layer keeps the height the field over my hand and under the tip need; held
-        // sideways my hand and the rest take the felt's free part.
-        const float tallNeeds = 440.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        // Upright the layer keeps the height my hand over my seat, the field over it and the tip
+        // need; held sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
         BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;

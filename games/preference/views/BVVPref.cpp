@@ -19,6 +19,8 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrash.h"
 
+#include <algorithm>
+
 namespace BV::Game::Pref {
 
 namespace Card = Common::Card;
@@ -106,8 +108,11 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
                 Kit::place(n, s.anchor, s.size);
                 n->transform().setLocalScale({1.0f, 1.0f});
             }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
         if (hand)
-            Kit::place(hand, {0.5f, 0.14f}, kHand);
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.14f * shape.felt.y - kHand.y / 2.0f)});
         if (autoPanel)
             Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
         return;
@@ -164,9 +169,10 @@ Platform::BVNodePtr buildView()
         // My cards at the card's size (without it a hand draws them at none).
         BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kCard.x, kCard.y);
         buildAutoPanel(*view, layer);
-        // Upright the layer keeps the height my hand, the line, the round's field and the widow
-        // one over another need; held sideways my hand and the rest take the felt's free part.
-        const float tallNeeds = 700.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        // Upright the layer keeps the height my hand over my seat, the line, the round's field
+        // and the widow one over another need; held sideways my hand and the rest take the
+        // felt's free part.
+        const float tallNeeds = 840.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
         BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
