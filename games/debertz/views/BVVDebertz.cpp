@@ -86,9 +86,18 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         t.setOffsetMax({-rim, rim + kCard.y});
     }
     const float at = rim + kCard.y + g;
-    const float wide = std::max(1.0f, shape.felt.x - right - left);
+    float wide = std::max(1.0f, shape.felt.x - right - left);
     const float high = std::max(1.0f, shape.felt.y - top - g - at);
-    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    if (!shape.row()) {
+        // At two seats the other stands in the top-right corner only: under it the block may
+        // take the whole width, when that draws it larger.
+        const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
+        const float whole = std::max(1.0f, shape.felt.x - rim - left);
+        const float k2 = std::min({1.0f, whole / kBlockWidth, under / kBlockHeight});
+        if (k2 > k)
+            k = k2, wide = whole;
+    }
     const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
     for (const auto& s : kSpots)
         if (auto n = layer->find(s.name)) {
