@@ -779,7 +779,8 @@ public:
         }
         const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
         const auto area = safe->localRect();
-        const bool wide = !spots.empty() && area.height < tallNeeds;
+        // A game placing its cards only sideways stays upright on a screen held upright.
+        const bool wide = !spots.empty() && area.height < tallNeeds && (!uprightAsIs || area.width > area.height);
         // The wide shape at more seats spreads them over the width, so a new width lays it again;
         // so does the upright one of a game that places its cards for it.
         const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
