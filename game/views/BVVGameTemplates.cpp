@@ -757,6 +757,7 @@ public:
     float tallNeeds = 0.0f;
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
+    bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
 
     void sceneLayout() override
     {
@@ -778,10 +779,11 @@ public:
         }
         const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
         const auto area = safe->localRect();
-        const bool wide = !spots.empty() && area.height < tallNeeds;
+        // A game placing its cards only sideways stays upright on a screen held upright.
+        const bool wide = !spots.empty() && area.height < tallNeeds && (!uprightAsIs || area.width > area.height);
         // The wide shape at more seats spreads them over the width, so a new width lays it again;
         // so does the upright one of a game that places its cards for it.
-        const bool many = !wide && spots.size() > 2 && placeSpots;
+        const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
         const bool row = (wide || many) && spots.size() > 2;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && (!row || area.width == m_width))
             return;
@@ -1084,6 +1086,13 @@ float BVVGameTemplates::Shape::tallNeeds(float cardHigh)
     // The card layer starts a seat's height up, then the field's top, then the other seat.
     const float fieldTop = kMySeatTop + 3.0f * Style::gap + 3.0f * cardHigh;
     return 2.0f * kSeatHeight + fieldTop + Style::padding;
+}
+
+void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)
+{
+    wideWhenShort(view, tallNeeds, std::move(placeSpots));
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->uprightAsIs = true;
 }
 
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }

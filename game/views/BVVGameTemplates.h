@@ -132,6 +132,10 @@ public:
     // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their
     // arrangement. Upright the layer is where it always was.
     static void fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds);
+    // As wideWhenShort for a game that places its own cards only when held sideways (short and
+    // wider than high): upright the seats and the card layer stand as they always did at every
+    // seat count, and `placeSpots` gets the tall shape (no row) to put its places back.
+    static void placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
     // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
     static Platform::BVVector2 seatSize();
     static Platform::BVVector2 mySeatSize();

@@ -1,6 +1,6 @@
 #pragma once
-// A Joker table of three in the game views' scene: I (user 100) sit at seat 1 with the Joker
-// table view, the others at seats 2 and 3; optionally laid out for a device profile.
+// A Joker table of three (or `seats`) in the game views' scene: I (user 100) sit at seat 1 with
+// the Joker table view, the others at the next seats; optionally laid out for a device profile.
 
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
@@ -22,13 +22,14 @@ struct BVJokerViewFixture : BVGameViewFixture {
 
     Platform::BVNodePtr storage; // the card storage stays alive with the fixture
 
-    BVJokerViewFixture()
+    explicit BVJokerViewFixture(int32_t seats = 3)
     {
         // The kit's card pictures, and card views that move as groups.
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         storage = Game::Common::Card::BVVCardSpriteStorage::standard();
         Game::Common::Card::BVVCardSet::install();
-        seatTable<Game::Joker::BVMJokerPlaceMy, Game::Joker::BVMJokerPlace>(*this, *joker, {.longNicks = true});
+        seatTable<Game::Joker::BVMJokerPlaceMy, Game::Joker::BVMJokerPlace>(*this, *joker,
+                                                                            {.seats = seats, .longNicks = true});
         table = mountTable<Game::Joker::BVVJoker>(*this, joker);
     }
     ~BVJokerViewFixture() override
@@ -53,7 +54,7 @@ struct BVJokerViewFixture : BVGameViewFixture {
         // Dealt as a round begins: the deck refilled under its view, then the hands.
         joker->m_deck->clean();
         joker->m_deck->fill(Game::Joker::BVMJoker::kDeckSize);
-        for (int32_t i = 0; i < 3; ++i) {
+        for (int32_t i = 0; i < static_cast<int32_t>(joker->m_places.size()); ++i) {
             auto* s = joker->seatAt(i);
             s->getCards(0.0f, joker->m_deck->cardsUse(i == 0 ? "5,44,52,31,18" : "0,0,0,0,0"));
         }

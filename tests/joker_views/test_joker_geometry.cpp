@@ -1,16 +1,20 @@
 // The Joker windows and table laid out on each device profile the editions use: what a person
-// meets passes the geometry checks.
+// meets passes the geometry checks, at every seat count the game offers, and my cards are large
+// enough to read and press.
 #include "tests/joker_views/BVJokerViewFixture.h"
 
+#include "tests/support/BVHandCards.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
 
+#include "game/cards/views/BVVCardCollection.h"
 #include "platform/device/BVPlatform.h"
 #include "ui/style/BVVStyle.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace BV::Test {
 namespace {
@@ -56,6 +60,38 @@ TEST_P(JokerGeometry, TheTableInTrickPlay)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, JokerGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+
+struct JokerSeats : BVOnDevice<BVJokerViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
+    JokerSeats() : BVOnDevice(std::get<0>(GetParam()), false, std::get<1>(GetParam())) { probe.step(); }
+};
+
+TEST_P(JokerSeats, TheTableInTrickPlayAndMyCards)
+{
+    seated();
+    table->showJokerTip(15);
+    EXPECT_EQ(check(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand) << "my cards are on screen";
+    EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+}
+
+// A window of any height between a phone held sideways and a tablet held upright (a desktop's):
+// my hand stands clear of my seat and the others' whether the table is upright or sideways.
+TEST_P(JokerSeats, AtEveryHeightMyHandStandsClearOfTheSeats)
+{
+    seated();
+    for (float high = 540.0f; high <= 1100.0f; high += 40.0f) {
+        scene.setSize(1170.0f, high);
+        probe.step(2);
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, JokerSeats,
+                         ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
+                                                              "tablet-landscape"),
+                                            ::testing::Values(2, 3, 4)));
 
 } // namespace
 } // namespace BV::Test

@@ -1,10 +1,18 @@
 // The Preference table and its windows laid out on each device profile the editions use: what a
 // person meets passes the geometry checks, and every window's panel keeps the style's margin
-// from the safe area's edges, on a narrow phone held upright too.
+// from the safe area's edges, on a narrow phone held upright too; my ten cards dealt are large
+// enough to read and press.
 #include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/support/BVHandCards.h"
 #include "tests/support/BVTableSpots.h"
 
 #include "game/views/BVVGameModalParts.h"
+#include "platform/files/BVResourceDir.h"
+
+// After the views: the card toolkit opens BV::Game::Common.
+#include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
 
 namespace BV::Test {
 namespace {
@@ -36,6 +44,56 @@ TEST_P(PrefGeometry, TheTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PrefGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+
+// The game is played at three seats only; with the kit's card pictures.
+struct PrefDealt : PrefTableFixture, ::testing::WithParamInterface<const char*> {
+    Platform::BVNodePtr storage;
+    PrefDealt()
+        : PrefTableFixture(*Platform::BVDeviceProfile::byName(GetParam()),
+                           std::filesystem::path(BV_SOURCE_DIR) / "resources")
+    {
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
+        Game::Common::Card::BVVCardSet::install();
+    }
+};
+
+TEST_P(PrefDealt, TheTableAndMyTenCards)
+{
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+    run(1500);
+    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand) << "my cards are on screen";
+    EXPECT_EQ(check(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+}
+
+// A window of any height between a phone held sideways and a tablet held upright (a desktop's):
+// my hand stands clear of my seat and the others' whether the table is upright or sideways.
+TEST_P(PrefDealt, AtEveryHeightMyHandStandsClearOfTheSeats)
+{
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+    run(1500);
+    for (float high = 540.0f; high <= 1400.0f; high += 40.0f) {
+        scene.setSize(1170.0f, high);
+        probe.step(2);
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PrefDealt,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
 
 // The windows' shared frame on a phone narrower and shorter than a panel: a panel of the

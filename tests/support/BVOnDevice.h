@@ -10,12 +10,20 @@
 #include "ui/style/BVVStyle.h"
 
 #include <string>
+#include <utility>
 
 namespace BV::Test {
 
 template <class ViewFixture>
 struct BVOnDevice : ViewFixture, BVShotDevice {
     BVOnDevice(const char* profileName, bool withPictures) : BVShotDevice(profileName, withPictures)
+    {
+        fit(this->scene);
+    }
+    // The same with what the view fixture is made of (a seat count...).
+    template <class Arg, class... Args>
+    BVOnDevice(const char* profileName, bool withPictures, Arg&& arg, Args&&... args)
+        : ViewFixture(std::forward<Arg>(arg), std::forward<Args>(args)...), BVShotDevice(profileName, withPictures)
     {
         fit(this->scene);
     }

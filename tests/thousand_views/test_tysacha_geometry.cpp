@@ -1,6 +1,9 @@
 // The Thousand dialogs laid out on each device profile the editions use: what a person meets
-// passes the geometry checks.
+// passes the geometry checks; at the dealt table my cards are large enough to read and press.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/thousand_views/BVTysachaTableFixture.h"
+
+#include "tests/support/BVHandCards.h"
 
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
@@ -109,6 +112,24 @@ TEST_P(TysachaGeometry, TheTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TysachaGeometry,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+
+// The game is played at three seats only.
+struct TysachaDealt : BVOnDevice<BVTysachaTableFixture>, ::testing::WithParamInterface<const char*> {
+    TysachaDealt() : BVOnDevice(GetParam(), true) {}
+};
+
+TEST_P(TysachaDealt, TheTableAndMyCards)
+{
+    dealt();
+    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand) << "my cards are on screen";
+    EXPECT_EQ(check(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TysachaDealt,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
 
 } // namespace

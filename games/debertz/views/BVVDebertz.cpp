@@ -16,6 +16,8 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
+#include <algorithm>
+
 namespace BV::Game::Debertz {
 
 namespace Card = Common::Card;
@@ -26,6 +28,83 @@ using Place::BVMDebertzPlaceMy;
 using CardTableParts::spot;
 
 namespace {
+
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+constexpr Platform::BVVector2 kSuit{48.0f, 48.0f};
+constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, kCard.y};
+constexpr Platform::BVVector2 kHand{Style::contentWidth, kCard.y};
+
+struct Spot {
+    const char* name;
+    Platform::BVVector2 anchor; // upright, of the layer
+    Platform::BVVector2 size;
+    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
+};
+// The middle block sideways: the stock (the trump on it, its suit above), the open card, the
+// field and the pile in a row.
+constexpr float kStep = kCard.x + Style::gap;
+constexpr float kBlockWidth = 3.0f * kStep + kField.x;
+constexpr float kBlockHeight = kCard.y + Style::gap + kSuit.y;
+const Spot kSpots[] = {
+    {"Field", {0.5f, 0.5f}, kField, {2.0f * kStep, 0.0f}},
+    {"Fres", {0.3f, 0.5f}, kCard, {kStep, 0.0f}},
+    {"Deck", {0.15f, 0.5f}, kCard, {0.0f, 0.0f}},
+    {"Trump3", {0.15f, 0.5f}, kCard, {0.0f, 0.0f}},
+    {"Trump2", {0.15f, 0.75f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kCard.y + Style::gap}},
+    {"Suit", {0.15f, 0.75f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kCard.y + Style::gap}},
+    {"Trash", {0.85f, 0.5f}, kCard, {kBlockWidth - kCard.x, 0.0f}},
+};
+
+// The card places. Upright: as fractions of the layer. Held sideways: my hand along the bottom
+// beside my seat at its full size, and the rest a block over it, smaller only where the felt's
+// free part is narrower or shorter than the block.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto hand = layer->find("Player 0 Field");
+    if (!shape.wide) {
+        for (const auto& s : kSpots)
+            if (auto n = layer->find(s.name)) {
+                Kit::place(n, s.anchor, s.size);
+                n->transform().setLocalScale({1.0f, 1.0f});
+            }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
+        if (hand)
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.15f * shape.felt.y - kHand.y / 2.0f)});
+        return;
+    }
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim;
+    if (hand) {
+        auto& t = hand->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        t.setPivot({0.5f, 0.0f});
+        t.setOffsetMin({left, rim});
+        t.setOffsetMax({-rim, rim + kCard.y});
+    }
+    const float at = rim + kCard.y + g;
+    float wide = std::max(1.0f, shape.felt.x - right - left);
+    const float high = std::max(1.0f, shape.felt.y - top - g - at);
+    float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    if (!shape.row()) {
+        // At two seats the other stands in the top-right corner only: under it the block may
+        // take the whole width, when that draws it larger.
+        const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
+        const float whole = std::max(1.0f, shape.felt.x - rim - left);
+        const float k2 = std::min({1.0f, whole / kBlockWidth, under / kBlockHeight});
+        if (k2 > k)
+            k = k2, wide = whole;
+    }
+    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
 
 Platform::BVNodePtr buildView()
 {
@@ -38,18 +117,15 @@ Platform::BVNodePtr buildView()
     view->betPassTemplate = Modal::BVVDebertzModalTemplates::betPass();
     view->replaceTemplate = Modal::BVVDebertzModalTemplates::replace();
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        spot(layer, "Field", {0.5f, 0.5f}, {3.0f * card.x + 2.0f * Style::gap, card.y});
-        spot(layer, "Fres", {0.3f, 0.5f}, card);
-        spot(layer, "Deck", {0.15f, 0.5f}, card);
-        spot(layer, "Trump3", {0.15f, 0.5f}, card);
-        spot(layer, "Trump2", {0.15f, 0.75f}, {48.0f, 48.0f});
-        spot(layer, "Suit", {0.15f, 0.75f}, {48.0f, 48.0f});
-        spot(layer, "Trash", {0.85f, 0.5f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.15f}, {Style::contentWidth, card.y});
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, card.x, card.y);
-        // Held sideways the layer keeps the height the field over my hand and under the trump need.
-        BVVGameTemplates::fitWhenShort(n, 340.0f);
+        for (const auto& s : kSpots)
+            spot(layer, s.name, s.anchor, s.size);
+        spot(layer, "Player 0 Field", {0.5f, 0.15f}, kHand);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, kCard.x,
+                                       kCard.y);
+        // Upright the layer keeps the height my hand over my seat, the field over it and the
+        // trump need; held sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

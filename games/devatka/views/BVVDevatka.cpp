@@ -11,6 +11,8 @@
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
 
+#include <algorithm>
+
 namespace BV::Game::Devatka {
 
 namespace Card = Common::Card;
@@ -28,6 +30,54 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
     return BVVGameTemplates::seatTemplateAs<BVVDevatkaPlaceMy, BVVDevatkaPlace>("BVVDevatkaSeat", key);
 }
 
+constexpr Platform::BVVector2 kCard{60.0f, 84.0f};
+
+// A rectangle across the layer from `left` to `right` of its sides, its bottom `at` above the
+// layer's bottom, up to `below` under its top.
+void band(const Platform::BVNodePtr& n, float left, float right, float at, float below)
+{
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    t.setPivot({0.5f, 0.5f});
+    t.setOffsetMin({left, at});
+    t.setOffsetMax({-right, -below});
+}
+
+// The card places. Upright, at every seat count: the field in the middle over my hand, the stock
+// on the field (it is empty once dealt). Held sideways: my hand along the bottom beside my seat,
+// the field over it under the others' seats, its cards as large as its four rows leave room for,
+// and the stock in its middle.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto field = layer->find("Field");
+    auto deck = layer->find("Deck");
+    auto hand = layer->find("Player 0 Field");
+    auto fieldCard = layer->find("Field/card");
+    if (!field || !deck || !hand)
+        return;
+    if (!shape.wide) {
+        Kit::place(field, {0.5f, 0.55f}, {6.0f * kCard.x, 4.0f * kCard.y});
+        Kit::place(deck, {0.5f, 0.55f}, kCard);
+        Kit::place(hand, {0.5f, 0.3f}, {Style::contentWidth, kCard.y});
+        if (fieldCard)
+            fieldCard->transform().setSizeDelta(kCard);
+        return;
+    }
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim;
+    band(hand, left, rim, rim, shape.felt.y - rim - kCard.y);
+    const float fieldAt = rim + kCard.y + g;
+    band(field, left, right, fieldAt, top + g);
+    const float high = std::max(1.0f, shape.felt.y - top - g - fieldAt);
+    const float cardHigh = std::min(kCard.y, high / 4.0f);
+    if (fieldCard)
+        fieldCard->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
+    const float middle = (left + shape.felt.x - right) / 2.0f;
+    Kit::place(deck, {0.0f, 0.0f}, kCard, {middle - kCard.x / 2.0f, fieldAt + (high - kCard.y) / 2.0f});
+}
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -36,9 +86,7 @@ Platform::BVNodePtr buildView()
     for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
         view->placeViewTemplates.push_back(seatTemplate(key));
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{60.0f, 84.0f};
-        // The field and the stock clear of the side seats, which reach onto the felt.
-        auto field = spot(layer, "Field", {0.5f, 0.55f}, {6.0f * card.x, 4.0f * card.y});
+        auto field = layer->addChild("Field");
         // One label per deck size, the one in play shown.
         for (int32_t size : kDeckSizes) {
             auto l = Kit::label(spot(field, ("Deck" + std::to_string(size)).c_str(), {0.0f, 1.0f},
@@ -47,11 +95,13 @@ Platform::BVNodePtr buildView()
             l->setText(view->localizable("devatka.info.deck_size") + " " + std::to_string(size));
             l->node()->setActive(false);
         }
-        spot(layer, "Deck", {0.1f, 0.9f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.3f}, {Style::contentWidth, card.y});
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, card.x, card.y);
-        // Held sideways the layer keeps the height the field's four rows over my hand need.
-        BVVGameTemplates::fitWhenShort(n, 840.0f);
+        layer->addChild("Deck");
+        layer->addChild("Player 0 Field");
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, kCard.x, kCard.y);
+        // Upright the field's four rows and my hand stand in the layer's middle; held sideways
+        // they take the felt's free part at a size still read.
+        const float tallNeeds = 840.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

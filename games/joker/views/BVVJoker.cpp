@@ -16,6 +16,8 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
+#include <algorithm>
+
 namespace BV::Game::Joker {
 
 namespace Card = Common::Card;
@@ -33,6 +35,95 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
     return BVVGameTemplates::seatTemplateAs<Place::BVVJokerPlaceMy, Place::BVVJokerPlace>("BVVJokerSeat", key);
 }
 
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+constexpr Platform::BVVector2 kSuit{48.0f, 48.0f};
+constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y};
+constexpr Platform::BVVector2 kTip{Style::contentWidth, Style::buttonHeight};
+constexpr Platform::BVVector2 kHand{9.0f * kCard.x * 0.6f + kCard.x, kCard.y};
+
+struct Spot {
+    const char* name;
+    Platform::BVVector2 anchor; // upright, of the layer
+    Platform::BVVector2 size;
+    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
+};
+// The middle block sideways: the field between the stock (the trump above it) and the pile, the
+// tip over them.
+constexpr float kBlockWidth = kTip.x;
+constexpr float kBlockHeight = kField.y + Style::gap + kTip.y;
+const Spot kSpots[] = {
+    {"Field", {0.5f, 0.6f}, kField, {(kBlockWidth - kField.x) / 2.0f, 0.0f}},
+    {"Deck", {0.12f, 0.5f}, kCard, {0.0f, (kField.y - kCard.y) / 2.0f - kSuit.y / 2.0f}},
+    {"Trash", {0.88f, 0.5f}, kCard, {kBlockWidth - kCard.x, (kField.y - kCard.y) / 2.0f}},
+    {"Trump", {0.12f, 0.78f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"Suit", {0.12f, 0.78f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"Tip", {0.5f, 0.76f}, kTip, {0.0f, kField.y + Style::gap}},
+};
+
+// The card places. Upright: as fractions of the layer; at four seats the stock and the pile
+// stand in the top corners, clear of the side seats. Held sideways: my hand along the bottom beside my seat
+// at its full size, and the rest a block over it under the others' seats, smaller only where
+// the felt's free part is narrower or shorter than the block.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto hand = layer->find("Player 0 Field");
+    if (!shape.wide) {
+        for (const auto& s : kSpots)
+            if (auto n = layer->find(s.name)) {
+                Kit::place(n, s.anchor, s.size);
+                n->transform().setLocalScale({1.0f, 1.0f});
+            }
+        if (shape.seats >= 4) {
+            // The side seats stand at the stock's and the pile's height: they go up into the top
+            // corners, which no seat takes at four, the trump beside the stock.
+            const float g = Style::gap;
+            if (auto n = layer->find("Deck"))
+                Kit::place(n, {0.0f, 1.0f}, kCard, {g, -g});
+            if (auto n = layer->find("Trash"))
+                Kit::place(n, {1.0f, 1.0f}, kCard, {-g, -g});
+            for (const char* name : {"Trump", "Suit"})
+                if (auto n = layer->find(name))
+                    Kit::place(n, {0.0f, 1.0f}, kSuit, {2.0f * g + kCard.x, -g - (kCard.y - kSuit.y) / 2.0f});
+        }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
+        if (hand)
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.24f * shape.felt.y - kHand.y / 2.0f)});
+        return;
+    }
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim;
+    if (hand) {
+        auto& t = hand->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        t.setPivot({0.5f, 0.0f});
+        t.setOffsetMin({left, rim});
+        t.setOffsetMax({-rim, rim + kCard.y});
+    }
+    const float at = rim + kCard.y + g;
+    float wide = std::max(1.0f, shape.felt.x - right - left);
+    const float high = std::max(1.0f, shape.felt.y - top - g - at);
+    float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    if (!shape.row()) {
+        // At two seats the other stands in the top-right corner only: under it the block may
+        // take the whole width, when that draws it larger.
+        const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
+        const float whole = std::max(1.0f, shape.felt.x - rim - left);
+        const float k2 = std::min({1.0f, whole / kBlockWidth, under / kBlockHeight});
+        if (k2 > k)
+            k = k2, wide = whole;
+    }
+    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -45,21 +136,18 @@ Platform::BVNodePtr buildView()
     view->m_modalJokerJokerTemplate = Modal::BVVJokerModalTemplates::joker();
     view->m_modalJokerAddTemplate = Modal::BVVJokerModalTemplates::jokerAdd();
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
-        spot(layer, "Deck", {0.12f, 0.5f}, card);
-        spot(layer, "Trash", {0.88f, 0.5f}, card);
-        spot(layer, "Trump", {0.12f, 0.78f}, {48.0f, 48.0f});
-        spot(layer, "Suit", {0.12f, 0.78f}, {48.0f, 48.0f});
-        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {9.0f * card.x * 0.6f + card.x, card.y});
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
+        for (const auto& s : kSpots)
+            spot(layer, s.name, s.anchor, s.size);
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, kHand);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         // The tip is the label under the field's parent; it takes no touches.
-        auto tip = spot(layer, "Tip", {0.5f, 0.76f}, {Style::contentWidth, Style::buttonHeight});
-        Kit::label(tip, Style::textBody, Style::gold)->setRaycastTarget(false);
+        Kit::label(layer->find("Tip"), Style::textBody, Style::gold)->setRaycastTarget(false);
         // The field has no spot of its own in front of the seats.
-        CardTableParts::frontSpots(field, card);
-        // Held sideways the layer keeps the height the field over my hand and under the tip need.
-        BVVGameTemplates::fitWhenShort(n, 440.0f);
+        CardTableParts::frontSpots(layer->find("Field"), kCard);
+        // Upright the layer keeps the height my hand over my seat, the field over it and the tip
+        // need; held sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

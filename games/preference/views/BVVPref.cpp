@@ -19,6 +19,8 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrash.h"
 
+#include <algorithm>
+
 namespace BV::Game::Pref {
 
 namespace Card = Common::Card;
@@ -63,6 +65,83 @@ void buildAutoPanel(BVVPref& view, const Platform::BVNodePtr& layer)
     view.m_autoGO = panel;
 }
 
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+
+struct Spot {
+    const char* name;
+    Platform::BVVector2 anchor; // upright, of the layer
+    Platform::BVVector2 size;
+    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
+};
+// The middle block sideways: the stock, the line and the widow beside the round's field, the
+// others' open hands above the side ones, the score button over the field.
+constexpr float kBlockWidth = 2.0f * kCard.x + 6.0f * kCard.x + 4.0f * Style::gap + 2.0f * Style::gap;
+const Spot kSpots[] = {
+    {"RoundField", {0.5f, 0.52f}, {3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y},
+     {3.0f * kCard.x + 2.0f * Style::gap, 0.0f}},
+    {"LineField", {0.5f, 0.3f}, {2.0f * kCard.x + Style::gap, kCard.y}, {kCard.x + Style::gap, 0.0f}},
+    {"Prikup", {0.5f, 0.75f}, {2.0f * kCard.x + Style::gap, kCard.y}, {6.0f * kCard.x + 4.0f * Style::gap, 0.0f}},
+    {"Deck", {0.12f, 0.5f}, kCard, {0.0f, 0.0f}},
+    {"Trash", {0.88f, 0.5f}, kCard, {kBlockWidth - kCard.x, 0.0f}},
+    {"Player 1 Field", {0.2f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y},
+     {0.0f, kCard.y + Style::gap}},
+    {"Player 2 Field", {0.8f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y},
+     {kBlockWidth - (10.0f * kCard.x * 0.3f + kCard.x), kCard.y + Style::gap}},
+    {"PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight},
+     {kBlockWidth / 2.0f - Style::buttonHeight, 2.0f * kCard.y + Style::gap}},
+};
+constexpr float kBlockHeight = 2.0f * kCard.y + 2.0f * Style::gap + Style::buttonHeight;
+constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
+constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::buttonHeight};
+
+// The card places. Upright, at every seat count: as fractions of the layer. Held sideways: my
+// hand along the bottom beside my seat at its full size, the switch of the discard beside it in
+// the corner, and the rest a block over them under the others' seats, smaller only where the
+// felt is narrower than the block.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto hand = layer->find("Player 0 Field");
+    auto autoPanel = layer->find("Auto");
+    if (!shape.wide) {
+        for (const auto& s : kSpots)
+            if (auto n = layer->find(s.name)) {
+                Kit::place(n, s.anchor, s.size);
+                n->transform().setLocalScale({1.0f, 1.0f});
+            }
+        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
+        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
+                           Style::gap;
+        if (hand)
+            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.14f * shape.felt.y - kHand.y / 2.0f)});
+        if (autoPanel)
+            Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
+        return;
+    }
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim;
+    if (autoPanel)
+        Kit::place(autoPanel, {1.0f, 0.0f}, kAuto, {-rim, rim});
+    if (hand) {
+        auto& t = hand->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        t.setPivot({0.5f, 0.0f});
+        t.setOffsetMin({left, rim});
+        t.setOffsetMax({-(rim + kAuto.x + g), rim + kCard.y});
+    }
+    const float at = rim + std::max(kCard.y, kAuto.y) + g;
+    const float wide = std::max(1.0f, shape.felt.x - right - left);
+    const float high = std::max(1.0f, shape.felt.y - top - g - at);
+    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -84,20 +163,17 @@ Platform::BVNodePtr buildView()
     view->m_modalPrefReturnSnosTemplate = Modal::BVVPrefModalTemplates::vote(2);
     view->m_buttonPulyaTemplate = Modal::BVVPrefModalTemplates::pulyaButton();
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        spot(layer, "RoundField", {0.5f, 0.52f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
-        spot(layer, "LineField", {0.5f, 0.3f}, {2.0f * card.x + Style::gap, card.y});
-        spot(layer, "Prikup", {0.5f, 0.75f}, {2.0f * card.x + Style::gap, card.y});
-        spot(layer, "Deck", {0.12f, 0.5f}, card);
-        spot(layer, "Trash", {0.88f, 0.5f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.14f}, {10.0f * card.x * 0.6f + card.x, card.y});
-        spot(layer, "Player 1 Field", {0.2f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
-        spot(layer, "Player 2 Field", {0.8f, 0.82f}, {10.0f * card.x * 0.3f + card.x, card.y});
-        spot(layer, "PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
+        for (const auto& s : kSpots)
+            spot(layer, s.name, s.anchor, s.size);
+        spot(layer, "Player 0 Field", {0.5f, 0.14f}, kHand);
+        // My cards at the card's size (without it a hand draws them at none).
+        BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kCard.x, kCard.y);
         buildAutoPanel(*view, layer);
-        // Held sideways the layer keeps the height my hand, the line, the round's field and the
-        // widow one over another need.
-        BVVGameTemplates::fitWhenShort(n, 700.0f);
+        // Upright the layer keeps the height my hand over my seat, the line, the round's field
+        // and the widow one over another need; held sideways my hand and the rest take the
+        // felt's free part.
+        const float tallNeeds = 840.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }
