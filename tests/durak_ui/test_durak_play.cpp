@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -944,9 +945,10 @@ TEST(BuraPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
 // A vote put to me while I am away. Until then the service tells me another vote is open
 // whenever I ask for one (my ask waits its turn, as the client queues it), and holds my answers,
 // so that a vote the bots open waits for me; then I sleep. The way back asks me again right
-// after the context; I answer it, and the game goes on to its result modal.
+// after the context; I answer it, and the game goes on to its result modal. `drive` runs while
+// I wait for the vote (the service's push towards it).
 template <class Client, class Mover>
-void sleepThroughAVote(Client& w, const std::string& tablePath)
+void sleepThroughAVote(Client& w, const std::string& tablePath, const std::function<void()>& drive = {})
 {
     const std::string asks = tablePath + "/voting_request";
     const char* answers[] = {"/voting_request", "/voting_accept", "/voting_decline"};
@@ -973,6 +975,8 @@ void sleepThroughAVote(Client& w, const std::string& tablePath)
             for (; refused < mine.size(); ++refused)
                 w.service.send(BVPackPeer::error(mine[refused], BVGameRelay::kVoteAlreadyOpen));
             move(w);
+            if (drive)
+                drive();
             return false;
         },
         60000))
@@ -1005,10 +1009,10 @@ void sleepThroughAVote(Client& w, const std::string& tablePath)
     EXPECT_TRUE(ended) << "the game did not go on to its result after the vote " << subject << "\n" << logTail();
 }
 
-// Off: the service asks again, but the client back at a stored state that is already the
-// game's end (state 5) does not answer the repeated "finish"; and the bots' fail-over rarely
-// opens that vote while my saves keep closing their chain.
-TEST(DurakPlay, DISABLED_AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
+// At two seats the game's end is the only vote; once it is over at the bots, the service has
+// one of them ask for it (their fail-over seldom does while my saves close its chain). I have
+// won or lost by then: back at that stored end, I answer it.
+TEST(DurakPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
 {
     PlayClient w;
     ASSERT_TRUE(w.signIn());
@@ -1019,7 +1023,8 @@ TEST(DurakPlay, DISABLED_AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
         return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
     }));
     w.client.with([&] { w.adapter()->gameAccept(); });
-    sleepThroughAVote<PlayClient, DurakMover>(w, GameWindowClient::tablePath(7));
+    const std::string path = GameWindowClient::tablePath(7);
+    sleepThroughAVote<PlayClient, DurakMover>(w, path, [&] { w.bots.openEndVote(path); });
 }
 
 TEST(BuraPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)

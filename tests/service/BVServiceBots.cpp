@@ -388,6 +388,27 @@ struct TableBots {
         }
     }
 
+    // The first bot's end vote, once every bot's game is over and no vote runs.
+    void askEndVote()
+    {
+        if (bots.empty() || !isDurak(handle))
+            return;
+        for (auto& b : bots)
+            if (b->gameState() != 5)
+                return;
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (shared->relay->voteOpen())
+                return;
+        }
+        endVoteWanted = false;
+        auto& first = *bots.front();
+        first.with([&] {
+            if (auto d = std::dynamic_pointer_cast<Game::BVGameDistributedBase>(first.game))
+                d->gameVotingEnd(d->makeResultsData(false));
+        });
+    }
+
     // The results every seat is told, as the first bot's rules counted the winnings.
     void end()
     {
@@ -454,6 +475,8 @@ struct TableBots {
             break;
         case Phase::Running:
             followVotes();
+            if (endVoteWanted)
+                askEndVote();
             break;
         case Phase::Ended:
             // Another game, a few seconds after the results, while the user stays.
@@ -476,6 +499,7 @@ struct TableBots {
     size_t accepts = 0;
     size_t handledVotes = 0;
     bool roundPending = false;
+    bool endVoteWanted = false;
     Clock::time_point endedAt;
 };
 
@@ -542,6 +566,14 @@ std::string BVServiceBots::voteAwaitingUser(const std::string& tablePath) const
             return t->shared->relay->voteSubject().value_or("");
     }
     return {};
+}
+
+void BVServiceBots::openEndVote(const std::string& tablePath)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables)
+        if (t->path == tablePath)
+            t->endVoteWanted = true;
 }
 
 } // namespace BV::Test

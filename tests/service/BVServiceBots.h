@@ -33,6 +33,10 @@ public:
     void setPause(int64_t ms);
     // The subject of the table's open vote while it waits for the user's answer, or empty.
     std::string voteAwaitingUser(const std::string& tablePath) const;
+    // Once the game is over at every bot of the table and no vote is open, the first bot asks
+    // for the end vote at once, as its turn in the fail-over would (a test's drive when my
+    // saves keep closing the bots' chains).
+    void openEndVote(const std::string& tablePath);
 
     struct Impl;
 
