@@ -37,6 +37,13 @@ public:
     // for the end vote at once, as its turn in the fail-over would (a test's drive when my
     // saves keep closing the bots' chains).
     void openEndVote(const std::string& tablePath);
+    // While held, the table's next round of Bura does not open; answers whether it is due
+    // (the last round is closed at every bot).
+    bool holdRound(const std::string& tablePath, bool hold);
+    // A round has begun that the user's game has given no sign of (it asked nothing since).
+    bool roundUnseen(const std::string& tablePath) const;
+    // The bots have stored the state of the round that began last, dealt.
+    bool roundStored(const std::string& tablePath) const;
 
     struct Impl;
 
