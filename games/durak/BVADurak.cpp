@@ -261,6 +261,12 @@ void BVADurak::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data)
     m_state = stored->attrInt("state");
     if (m_state < 2)
         return;
+    // A seat stored as gone out left by a miss vote only when it went out while the game ran
+    // on at a table without teams: the pass that ends the game sends none, nor does team play,
+    // so the server still asks that seat the end vote, and the flag this client already has
+    // stays.
+    if (m_state != 2 || stored->attrInt("team") != 0)
+        return;
     for (int32_t i = 0; i < stored->nodeCount(); ++i) {
         auto player = stored->node(i);
         if (player && player->isName("player") && player->attrInt("place") != 0 &&

@@ -37,6 +37,7 @@ public:
     void enter(const Game::BVMTablePtr& table) { onEnterAsPlayer(nullptr, table, nullptr); }
     void analyse() { onAnalyseTableData(nullptr); }
     bool verifyData(const Game::BVDataPtr& mine, const Game::BVDataPtr& stored) { return onVerifyData(mine, stored); }
+    void load(const Game::BVDataPtr& data) { onLoadRecoverData(nullptr, data); }
 
 protected:
     Game::BVMGameContextPtr onReceive(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
@@ -146,6 +147,45 @@ TEST_F(DurakController, VotesAreCheckedAgainstMyOwnWinnings)
         stranger->node(0)->attrSet("id", 999);
         EXPECT_FALSE(g->verifyFinish(stranger));
         g->m_state = 2;
+    });
+}
+
+// A stored seat gone out counts as having left the game by a miss vote only while the game
+// runs on at a table without teams; the pass that ends the game and team play send no miss
+// vote, so that seat still answers the end vote, and what this client knew stays.
+TEST_F(DurakController, AStoredSeatGoneOutHasLeftByAMissVoteOnlyWhileTheGameRunsWithoutTeams)
+{
+    struct Case {
+        const char* name;
+        int state;
+        int team;
+        int misser; // of my stored seat
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {
+        {"running, gone out", 2, 0, 1, false, true},
+        {"running, still playing", 2, 0, 0, true, false},
+        {"over, gone out by the last pass", 5, 0, 1, false, false},
+        {"over, left by a vote before", 5, 0, 1, true, true},
+        {"team table, gone out", 2, 1, 1, false, false},
+    };
+    auto& s = h.seats[1];
+    s->with([&] {
+        auto g = game(s);
+        g->m_myPlace = 2;
+        for (const auto& c : cases) {
+            g->m_misser = c.before;
+            g->load(BVData::bvDataFromString(
+                "<data id=\"4\"><RecoverData state=\"" + std::to_string(c.state) + "\" team=\"" +
+                std::to_string(c.team) + "\"><player id=\"101\" place=\"1\" misser=\"0\"/><player id=\"" +
+                std::to_string(s->uid) + "\" place=\"2\" misser=\"" + std::to_string(c.misser) +
+                "\"/></RecoverData></data>"));
+            EXPECT_EQ(g->m_state, c.state) << c.name;
+            EXPECT_EQ(g->m_misser, c.after) << c.name;
+        }
+        g->m_misser = false;
+        g->m_state = 0;
     });
 }
 

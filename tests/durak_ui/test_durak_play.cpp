@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -337,7 +338,8 @@ struct BuraClient : GameWindowClient {
     std::unique_ptr<BVPackPeerTable> buraTable; // outlives the bots that play at it
     BVPeerPinger pinger{service};
     BVServiceBots bots{service};
-    BuraClient()
+    // `maxScore`: the penalty points that end the game (more make it last more rounds).
+    explicit BuraClient(int maxScore = 2)
     {
         BVPackPeerTable::Config k;
         k.handle = kBura;
@@ -345,7 +347,8 @@ struct BuraClient : GameWindowClient {
         k.id = 7;
         k.places = 2;
         k.gameId = 2;
-        k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\" maxscore=\"2\"/>";
+        k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\" maxscore=\"" +
+                       std::to_string(maxScore) + "\"/>";
         buraTable = std::make_unique<BVPackPeerTable>(service, k);
         buraTable->admitOnly(joins.admission());
         joins.addTable(buraTable->path());
@@ -941,24 +944,30 @@ TEST(BuraPlay, ADropAndRejoinRebuildsTheTableWithTheCardsAsTheyWere)
     });
 }
 
+// The end of what my client logged about votes, rounds and the way back.
+template <class Client>
+std::string voteLogTail(Client& w)
+{
+    std::string tail;
+    for (const auto& l : w.client.logs())
+        if (l.find("oting") != std::string::npos || l.find("ontext") != std::string::npos ||
+            l.find("eplace") != std::string::npos || l.find("state_") != std::string::npos ||
+            l.find("ake") != std::string::npos || l.find("ound") != std::string::npos)
+            tail += l.substr(0, 300) + "\n";
+    return tail.size() > 6000 ? tail.substr(tail.size() - 6000) : tail;
+}
+
 // A vote put to me while I am away. Until then the service tells me another vote is open
 // whenever I ask for one (my ask waits its turn, as the client queues it), and holds my answers,
 // so that a vote the bots open waits for me; then I sleep. The way back asks me again right
-// after the context; I answer it, and the game goes on to its result modal.
+// after the context; I answer it, and the game goes on to its result modal. `drive` runs while
+// I wait for the vote (the service's push towards it).
 template <class Client, class Mover>
-void sleepThroughAVote(Client& w, const std::string& tablePath)
+void sleepThroughAVote(Client& w, const std::string& tablePath, const std::function<void()>& drive = {})
 {
     const std::string asks = tablePath + "/voting_request";
     const char* answers[] = {"/voting_request", "/voting_accept", "/voting_decline"};
-    auto logTail = [&] {
-        std::string tail;
-        for (const auto& l : w.client.logs())
-            if (l.find("oting") != std::string::npos || l.find("ontext") != std::string::npos ||
-                l.find("eplace") != std::string::npos || l.find("state_") != std::string::npos ||
-                l.find("ake") != std::string::npos)
-                tail += l.substr(0, 300) + "\n";
-        return tail.size() > 6000 ? tail.substr(tail.size() - 6000) : tail;
-    };
+    auto logTail = [&] { return voteLogTail(w); };
     for (const char* a : answers)
         w.service.holdPath(tablePath + a);
     Mover move;
@@ -973,6 +982,8 @@ void sleepThroughAVote(Client& w, const std::string& tablePath)
             for (; refused < mine.size(); ++refused)
                 w.service.send(BVPackPeer::error(mine[refused], BVGameRelay::kVoteAlreadyOpen));
             move(w);
+            if (drive)
+                drive();
             return false;
         },
         60000))
@@ -1005,10 +1016,10 @@ void sleepThroughAVote(Client& w, const std::string& tablePath)
     EXPECT_TRUE(ended) << "the game did not go on to its result after the vote " << subject << "\n" << logTail();
 }
 
-// Off: the service asks again, but the client back at a stored state that is already the
-// game's end (state 5) does not answer the repeated "finish"; and the bots' fail-over rarely
-// opens that vote while my saves keep closing their chain.
-TEST(DurakPlay, DISABLED_AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
+// At two seats the game's end is the only vote; once it is over at the bots, the service has
+// one of them ask for it (their fail-over seldom does while my saves close its chain). I have
+// won or lost by then: back at that stored end, I answer it.
+TEST(DurakPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
 {
     PlayClient w;
     ASSERT_TRUE(w.signIn());
@@ -1019,7 +1030,8 @@ TEST(DurakPlay, DISABLED_AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
         return a && a->adapterMachine() && a->adapterMachine()->findState("state_adapter_game_offer");
     }));
     w.client.with([&] { w.adapter()->gameAccept(); });
-    sleepThroughAVote<PlayClient, DurakMover>(w, GameWindowClient::tablePath(7));
+    const std::string path = GameWindowClient::tablePath(7);
+    sleepThroughAVote<PlayClient, DurakMover>(w, path, [&] { w.bots.openEndVote(path); });
 }
 
 TEST(BuraPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
@@ -1027,6 +1039,49 @@ TEST(BuraPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
     BuraClient w;
     ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
     sleepThroughAVote<BuraClient, BuraMover>(w, w.buraTable->path());
+}
+
+// A round of Bura that begins while I sleep: the service keeps the next round until the last
+// one has closed everywhere, I sleep, it begins and the bots store its deal. The way back puts
+// its begin to me again right after the context, and my game plays in that round.
+TEST(BuraPlay, ARoundThatBeganWhileISleptIsPutToMeAgain)
+{
+    BuraClient w{13}; // more than one round can give: at least two rounds
+    ASSERT_TRUE(w.sitAndAccept()) << "on top: " << w.topName();
+    const std::string path = w.buraTable->path();
+    auto begins = [&] {
+        size_t n = 0;
+        for (const auto& l : w.client.logs())
+            n += l.find("rootRoundBegin") != std::string::npos;
+        return n;
+    };
+    BuraMover move;
+    ASSERT_TRUE(w.until(
+        [&] {
+            // Due at the bots, and closed at my table too.
+            if (w.bots.holdRound(path, true) && w.controller() && w.controller()->m_state == 0)
+                return true;
+            move(w);
+            return false;
+        },
+        60000))
+        << "the first round did not end\n" << voteLogTail(w);
+    const std::string ready = path + "/client_ready";
+    const auto readies = w.sent(ready);
+    w.client.with([&] { w.game()->onSleepTry(); });
+    const size_t before = begins();
+    w.bots.holdRound(path, false);
+    ASSERT_TRUE(w.until([&] { return w.bots.roundUnseen(path) && w.bots.roundStored(path); }))
+        << "the next round did not begin\n" << voteLogTail(w);
+    w.run(300);
+    EXPECT_EQ(begins(), before) << "asleep, my game began the round";
+    w.client.with([&] { w.game()->onWake(); });
+    ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.adapter() && w.adapter()->isPlayer(); }))
+        << "no handshake again\n" << voteLogTail(w);
+    EXPECT_TRUE(w.until([&] { return begins() > before; })) << "the round's begin was not put to me again";
+    EXPECT_TRUE(w.until([&] { return !w.bots.roundUnseen(path); })) << "my game asks nothing in the new round";
+    EXPECT_TRUE(w.client.with([&] { return w.controller() && w.controller()->m_state == 2; }))
+        << "my table is not in the round\n" << voteLogTail(w);
 }
 
 } // namespace

@@ -36,6 +36,9 @@ constexpr int64_t kRetry = 1500;
 // A table's phase as its context answer reads it.
 constexpr int kPhaseOffered = 1;
 constexpr int kPhaseRunning = 2;
+// The next round of Bura: the service opens its vote and closes it at once.
+constexpr const char* kRoundBegin = "<server><data subject=\"round_begin\"/></server>";
+constexpr const char* kRoundBeginClose = "<data result=\"1\"/>";
 
 bool isDurak(const std::string& handle) { return Game::Durak::Convention::BVMDurakConvention::handleRules(handle).has_value(); }
 bool isBura(const std::string& handle) { return Game::Bura::BVMBuraConvention::gameTypeOf(handle).has_value(); }
@@ -62,13 +65,15 @@ std::optional<std::string> relayRequest(const std::weak_ptr<BVSharedRelay>& weak
 
 // The table's answer to the user who comes back to the seat it kept: the game runs on with
 // the state the relay stored last, which then holds every packet the user was told before
-// the answer; an offer or a vote the user has not answered is put to it again; between games
-// the seat waits.
+// the answer; an offer or a vote the user has not answered is put to it again, and so is the
+// round begin it has given no sign of since (its client was asleep); between games the seat
+// waits.
 std::function<BVPackPeerTable::Config::Rejoin()> rejoinAnswer(const std::weak_ptr<BVSharedRelay>& weak,
                                                               const std::shared_ptr<std::atomic<int>>& phase,
+                                                              const std::shared_ptr<std::atomic<bool>>& roundUnseen,
                                                               const std::string& path)
 {
-    return [weak, phase, path] {
+    return [weak, phase, roundUnseen, path] {
         BVPackPeerTable::Config::Rejoin r;
         auto s = weak.lock();
         if (s && *phase == kPhaseOffered)
@@ -79,9 +84,12 @@ std::function<BVPackPeerTable::Config::Rejoin()> rejoinAnswer(const std::weak_pt
         std::lock_guard<std::mutex> lock(s->mutex);
         r.state = "round_run";
         r.stored = s->relay ? s->relay->stored() : std::string();
+        if (*roundUnseen)
+            r.after = "<cmd_stc path=\"" + path + "/voting_request\">" + kRoundBegin + "</cmd_stc><cmd_stc path=\"" +
+                      path + "/voting_close\">" + kRoundBeginClose + "</cmd_stc>";
         // A vote the user was asked while it was away waits for its answer: it is asked again.
         if (auto vote = s->relay ? s->relay->voteAwaiting(BVPackPeer::kUser) : std::nullopt)
-            r.after = "<cmd_stc path=\"" + vote->path + "\">" + vote->payload + "</cmd_stc>";
+            r.after += "<cmd_stc path=\"" + vote->path + "\">" + vote->payload + "</cmd_stc>";
         return r;
     };
 }
@@ -240,11 +248,13 @@ struct TableBots {
         resetRelay();
         std::weak_ptr<BVSharedRelay> weak = shared;
         for (const char* suffix : kRelaySuffixes)
-            service.respond(path + suffix, [weak](const BVPackPeer::Command& c) {
+            service.respond(path + suffix, [weak, unseen = roundUnseen](const BVPackPeer::Command& c) {
+                // A request of the user's game: it has come to the round that began.
+                *unseen = false;
                 return relayRequest(weak, BVPackPeer::kUser, c);
             });
         auto k = table.config();
-        k.rejoin = rejoinAnswer(weak, phaseSeen, path);
+        k.rejoin = rejoinAnswer(weak, phaseSeen, roundUnseen, path);
         table.setConfig(k);
     }
     ~TableBots() { leave(); }
@@ -371,21 +381,50 @@ struct TableBots {
             else if (subject == "round_end")
                 roundPending = true;
         }
-        // The next round of Bura opens once every bot has closed the last one.
+        // The next round of Bura opens once every bot has closed the last one (and the test
+        // lets it).
         if (roundPending && phase == Phase::Running && !bots.empty()) {
             for (auto& b : bots)
                 if (b->gameState() != 0)
                     return;
+            roundReady = true;
+            if (roundHeld)
+                return;
             roundPending = false;
-            const char* request = "<server><data subject=\"round_begin\"/></server>";
-            const char* close = "<data result=\"1\"/>";
-            table.push("/voting_request", request);
-            table.push("/voting_close", close);
+            roundReady = false;
+            *roundUnseen = true;
+            {
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                roundFrom = shared->relay->snapshotId();
+            }
+            table.push("/voting_request", kRoundBegin);
+            table.push("/voting_close", kRoundBeginClose);
             for (auto& b : bots) {
-                b->table->push("/voting_request", request);
-                b->table->push("/voting_close", close);
+                b->table->push("/voting_request", kRoundBegin);
+                b->table->push("/voting_close", kRoundBeginClose);
             }
         }
+    }
+
+    // The first bot's end vote, once every bot's game is over and no vote runs.
+    void askEndVote()
+    {
+        if (bots.empty() || !isDurak(handle))
+            return;
+        for (auto& b : bots)
+            if (b->gameState() != 5)
+                return;
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (shared->relay->voteOpen())
+                return;
+        }
+        endVoteWanted = false;
+        auto& first = *bots.front();
+        first.with([&] {
+            if (auto d = std::dynamic_pointer_cast<Game::BVGameDistributedBase>(first.game))
+                d->gameVotingEnd(d->makeResultsData(false));
+        });
     }
 
     // The results every seat is told, as the first bot's rules counted the winnings.
@@ -429,6 +468,8 @@ struct TableBots {
         resetRelay();
         setPhase(Phase::Waiting);
         roundPending = false;
+        roundReady = false;
+        *roundUnseen = false;
     }
 
     // One pass of the table's life.
@@ -454,6 +495,8 @@ struct TableBots {
             break;
         case Phase::Running:
             followVotes();
+            if (endVoteWanted)
+                askEndVote();
             break;
         case Phase::Ended:
             // Another game, a few seconds after the results, while the user stays.
@@ -471,11 +514,19 @@ struct TableBots {
     std::shared_ptr<BVSharedRelay> shared = std::make_shared<BVSharedRelay>();
     // Read by the table's context answer on the peer's io thread.
     std::shared_ptr<std::atomic<int>> phaseSeen = std::make_shared<std::atomic<int>>(0);
+    // A round began and the user's game has asked nothing since; read by the context answer.
+    std::shared_ptr<std::atomic<bool>> roundUnseen = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::unique_ptr<BotSeat>> bots;
     Phase phase = Phase::Waiting;
     size_t accepts = 0;
     size_t handledVotes = 0;
     bool roundPending = false;
+    bool endVoteWanted = false;
+    // The test keeps the next round from opening; it is due once `roundReady`.
+    bool roundHeld = false;
+    bool roundReady = false;
+    // The stored state's id when the last round began.
+    int32_t roundFrom = 0;
     Clock::time_point endedAt;
 };
 
@@ -542,6 +593,47 @@ std::string BVServiceBots::voteAwaitingUser(const std::string& tablePath) const
             return t->shared->relay->voteSubject().value_or("");
     }
     return {};
+}
+
+bool BVServiceBots::holdRound(const std::string& tablePath, bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables)
+        if (t->path == tablePath) {
+            t->roundHeld = hold;
+            return t->roundReady;
+        }
+    return false;
+}
+
+bool BVServiceBots::roundUnseen(const std::string& tablePath) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables)
+        if (t->path == tablePath)
+            return *t->roundUnseen;
+    return false;
+}
+
+bool BVServiceBots::roundStored(const std::string& tablePath) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables) {
+        if (t->path != tablePath)
+            continue;
+        std::lock_guard<std::mutex> relayLock(t->shared->mutex);
+        const auto& relay = *t->shared->relay;
+        return relay.snapshotId() > t->roundFrom && relay.snapshot().find("state=\"2\"") != std::string::npos;
+    }
+    return false;
+}
+
+void BVServiceBots::openEndVote(const std::string& tablePath)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables)
+        if (t->path == tablePath)
+            t->endVoteWanted = true;
 }
 
 } // namespace BV::Test

@@ -33,6 +33,17 @@ public:
     void setPause(int64_t ms);
     // The subject of the table's open vote while it waits for the user's answer, or empty.
     std::string voteAwaitingUser(const std::string& tablePath) const;
+    // Once the game is over at every bot of the table and no vote is open, the first bot asks
+    // for the end vote at once, as its turn in the fail-over would (a test's drive when my
+    // saves keep closing the bots' chains).
+    void openEndVote(const std::string& tablePath);
+    // While held, the table's next round of Bura does not open; answers whether it is due
+    // (the last round is closed at every bot).
+    bool holdRound(const std::string& tablePath, bool hold);
+    // A round has begun that the user's game has given no sign of (it asked nothing since).
+    bool roundUnseen(const std::string& tablePath) const;
+    // The bots have stored the state of the round that began last, dealt.
+    bool roundStored(const std::string& tablePath) const;
 
     struct Impl;
 
