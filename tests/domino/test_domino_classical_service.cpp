@@ -1,8 +1,8 @@
-// The local service's classical table against one real client over loopback: the client sits
-// down, the service deals, and the client plays every offer with a tap on a bone it may lay
-// (or passes by itself when it may lay none) and accepts every next round, until the game has
-// its result. At each offer the client's table must be the service's: the line, the stock and
-// the other player's hand; each round's result rows carry the classical keys.
+// The local service's classical and kozel tables against one real client over loopback: the
+// client sits down, the service deals, and the client plays every offer with a tap on a bone it
+// may lay (or passes by itself when it may lay none) and accepts every next round, until the
+// game has its result. At each offer the client's table must be the service's: the line, the
+// stock and the other players' hands; each round's result rows carry the table's keys.
 
 #include "tests/domino/BVDominoFixture.h"
 
@@ -39,25 +39,35 @@ int32_t realBones(const std::shared_ptr<Bone::BVMBoneCollection>& c)
     return n;
 }
 
-// A table's settings, the shuffle's seed, and what the client must load from them.
+// A table, its settings, the shuffle's seed, and what the client must load from them.
 struct Case {
+    BVServiceDominoClassical::Rules rules;
     uint32_t seed;
     const char* convention;
     int32_t maxScore;
     bool dobor;
+    int32_t seats;
 };
 
-struct ClassicalService : BVServiceTableFixture<BVServiceDominoClassical, BVADomino, DominoWindow>,
-                          ::testing::WithParamInterface<Case> {
+// The service of the case's table (the fixture builds it before the test body runs).
+struct CaseTable : BVServiceDominoClassical {
+    CaseTable(BVPackPeer& peer, BVPackPeerTableJoin& joins)
+        : BVServiceDominoClassical(peer, joins, ::testing::WithParamInterface<Case>::GetParam().rules)
+    {
+    }
+};
+
+struct DominoService : BVServiceTableFixture<CaseTable, BVADomino, DominoWindow>, ::testing::WithParamInterface<Case> {
     std::shared_ptr<ClassicalView> view = std::make_shared<ClassicalView>();
 
-    ClassicalService() : BVServiceTableFixture("domino_classical") { window->view = view; }
+    DominoService() : BVServiceTableFixture(GetParam().rules.handle) { window->view = view; }
     std::shared_ptr<BVMDomino> model() const { return game->domino(); }
     BVMDominoPlaceMy* my() const { return model() ? model()->seatMy() : nullptr; }
-    BVMDominoPlaceBase* other() const
+    // The seat of the service's player at seat index i.
+    BVMDominoPlaceBase* other(int32_t i) const
     {
         auto m = model();
-        return m ? dynamic_cast<BVMDominoPlaceBase*>(m->placeByUserId(BVServiceDominoClassical::kOther).get())
+        return m ? dynamic_cast<BVMDominoPlaceBase*>(m->placeByUserId(BVServiceDominoClassical::kOther + i).get())
                  : nullptr;
     }
     // A bone of my hand the offer lets me lay, or none.
@@ -73,7 +83,7 @@ struct ClassicalService : BVServiceTableFixture<BVServiceDominoClassical, BVADom
     }
 };
 
-TEST_P(ClassicalService, TheGamePlaysToItsResult)
+TEST_P(DominoService, TheGamePlaysToItsResult)
 {
     const auto& c = GetParam();
     service.configure(c.seed, c.convention);
@@ -85,6 +95,10 @@ TEST_P(ClassicalService, TheGamePlaysToItsResult)
     ASSERT_TRUE(conv);
     EXPECT_EQ(conv->m_maxScore, c.maxScore);
     EXPECT_EQ(conv->m_dobor, c.dobor ? 1 : 0);
+    ASSERT_EQ(service.state().seats, c.seats);
+    const int32_t me = c.seats - 1;
+    // At a classical table the round keys carry a "1".
+    const std::string keys = c.rules.handle == "domino_classical" ? "1" : "";
 
     int32_t moves = 0;
     int32_t accepted = 0;
@@ -98,13 +112,13 @@ TEST_P(ClassicalService, TheGamePlaysToItsResult)
             // The round's rows: the scores the service counts, the classical keys.
             ASSERT_FALSE(view->rounds.empty());
             const auto& r = view->rounds.back();
-            ASSERT_EQ(r->count(), 2);
-            EXPECT_EQ(r->gameScore(0), s.scores[0]);
-            EXPECT_EQ(r->gameScore(1), s.scores[1]);
-            for (int32_t i = 0; i < 2; ++i) {
-                EXPECT_EQ(r->roundResult(i), r->roundScore(i) > 0 ? "domino.game.round_vyigral1" : "");
-                const bool leads = r->gameScore(i) > 0 && r->gameScore(i) == std::max(s.scores[0], s.scores[1]);
-                EXPECT_EQ(r->gameResult(i), leads ? "domino.game.vyigryvaet1" : "");
+            ASSERT_EQ(r->count(), c.seats);
+            const int32_t top = *std::max_element(s.scores.begin(), s.scores.end());
+            for (int32_t i = 0; i < c.seats; ++i) {
+                EXPECT_EQ(r->gameScore(i), s.scores[static_cast<size_t>(i)]);
+                EXPECT_EQ(r->roundResult(i), r->roundScore(i) > 0 ? "domino.game.round_vyigral" + keys : "");
+                const bool leads = r->gameScore(i) > 0 && r->gameScore(i) == top;
+                EXPECT_EQ(r->gameResult(i), leads ? "domino.game.vyigryvaet" + keys : "");
             }
             accepted = view->roundOffers;
             game->gameRoundAccept();
@@ -113,9 +127,10 @@ TEST_P(ClassicalService, TheGamePlaysToItsResult)
         // An offer: the client's table is the service's.
         EXPECT_EQ(realBones(model()->m_field), s.laid);
         EXPECT_EQ(model()->m_stock->boneCount(), static_cast<int32_t>(s.stock.size()));
-        EXPECT_EQ(other()->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands[0].size()));
-        EXPECT_EQ(my()->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands[1].size()));
-        EXPECT_FALSE(my()->m_lockShow) << "a classical table shows no lock buttons";
+        for (int32_t i = 0; i < me; ++i)
+            EXPECT_EQ(other(i)->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands[static_cast<size_t>(i)].size()));
+        EXPECT_EQ(my()->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands.back().size()));
+        EXPECT_FALSE(my()->m_lockShow) << "this table shows no lock buttons";
         model()->myTurnWithBone(offered(), 0);
         ++moves;
         ASSERT_TRUE(pump([&] { return !offered(); }));
@@ -124,30 +139,37 @@ TEST_P(ClassicalService, TheGamePlaysToItsResult)
     const auto s = service.state();
     EXPECT_EQ(s.refused, 0) << "the service refused a record";
     EXPECT_TRUE(s.gameEnded);
-    EXPECT_GE(std::max(s.scores[0], s.scores[1]), c.maxScore);
+    const int32_t top = *std::max_element(s.scores.begin(), s.scores.end());
+    EXPECT_GE(top, c.maxScore);
     EXPECT_GT(moves, 0);
     EXPECT_GT(s.rounds, 1);
     EXPECT_EQ(static_cast<int32_t>(view->rounds.size()), s.rounds);
-    // Both seats' game scores as the service counted them; the winner heads the result.
-    EXPECT_EQ(other()->m_scoreGame, s.scores[0]);
-    EXPECT_EQ(my()->m_scoreGame, s.scores[1]);
-    ASSERT_EQ(view->result->count(), 2);
+    // Every seat's game score as the service counted it; a winner heads the result.
+    for (int32_t i = 0; i < me; ++i)
+        EXPECT_EQ(other(i)->m_scoreGame, s.scores[static_cast<size_t>(i)]);
+    EXPECT_EQ(my()->m_scoreGame, s.scores.back());
+    ASSERT_EQ(view->result->count(), c.seats);
     EXPECT_EQ(view->result->result(0), "win");
-    const int32_t winner = s.scores[0] > s.scores[1] ? BVServiceDominoClassical::kOther : BVPackPeer::kUser;
     ASSERT_TRUE(view->result->user(0));
-    EXPECT_EQ(view->result->user(0)->id(), winner);
-    // Drawing follows the table: the client drew only where the table draws, and passed.
-    if (c.dobor)
+    const int32_t first = view->result->user(0)->id();
+    const int32_t firstSeat = first == BVPackPeer::kUser ? me : first - BVServiceDominoClassical::kOther;
+    ASSERT_TRUE(firstSeat >= 0 && firstSeat < c.seats) << first;
+    EXPECT_EQ(s.scores[static_cast<size_t>(firstSeat)], top);
+    // Drawing follows the table: the client drew only where the table draws and a stock is
+    // left by the deal.
+    if (c.dobor && c.seats < 4)
         EXPECT_GT(s.drawn, 0);
     else
         EXPECT_EQ(s.drawn, 0);
 }
 
-// What no classical move is, refused with the offer left standing: the client's own tap still
-// plays afterwards.
-TEST_F(ClassicalService, UnsoundRecordsAreRefusedAndTheOfferStands)
+// What no move of the table is, refused with the offer left standing: the client's own tap
+// still plays afterwards. The cases are deals the client opens.
+struct DominoServiceRecords : DominoService {};
+
+TEST_P(DominoServiceRecords, UnsoundRecordsAreRefusedAndTheOfferStands)
 {
-    service.configure(7, BVServiceDominoClassical::kConvention);
+    service.configure(GetParam().seed, GetParam().convention);
     ASSERT_TRUE(signedIn);
     ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
     adapter->gameLoaded();
@@ -193,15 +215,37 @@ TEST_F(ClassicalService, UnsoundRecordsAreRefusedAndTheOfferStands)
     EXPECT_EQ(Line::boneText(model()->m_field->boneAt(0)->id()), mine);
 }
 
+const BVServiceDominoClassical::Rules kClassical{};
+const BVServiceDominoClassical::Rules kKozel = BVServiceDominoClassical::kozelRules();
+
 INSTANTIATE_TEST_SUITE_P(
-    Tables, ClassicalService,
+    Tables, DominoService,
     ::testing::Values(
-        Case{7, BVServiceDominoClassical::kConvention, 50, true},
-        Case{3, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="100" dobor="0"/>)",
-             100, false},
+        Case{kClassical, 7, BVServiceDominoClassical::kConvention, 50, true, 2},
+        Case{kClassical, 3,
+             R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="100" dobor="0"/>)",
+             100, false, 2},
         // A table whose settings name no drawing: the client reads it as none, as the service does.
-        Case{11, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="150"/>)",
-             150, false}));
+        Case{kClassical, 11, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="150"/>)",
+             150, false, 2},
+        // Kozel plays to 100 with drawing on, whatever its element says, at two to four seats.
+        Case{kKozel, 7, BVServiceDominoClassical::kKozelConvention, 100, true, 4},
+        Case{kKozel, 5,
+             R"(<convention bet="100" private="0" places="3" turntime="30" roundtime="300" max_score="50" dobor="0"/>)",
+             100, true, 3},
+        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="150"/>)",
+             100, true, 2}),
+    [](const auto& info) {
+        return info.param.rules.handle.substr(7) + "_" + std::to_string(info.param.seats) + "seats_" +
+               std::to_string(info.param.maxScore);
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DominoServiceRecords,
+    ::testing::Values(
+        Case{kClassical, 7, BVServiceDominoClassical::kConvention, 50, true, 2},
+        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)", 100, true, 2}),
+    [](const auto& info) { return info.param.rules.handle.substr(7); });
 
 } // namespace
 } // namespace BV::Test::Domino

@@ -1,4 +1,4 @@
-// The local service's classical table on a complete client over loopback: the client signs in,
+// The local service's classical and kozel tables on a complete client over loopback: the client signs in,
 // opens the game screen at the table and sits down; the service deals, and the client plays
 // as a person does: a tap on a bone its hand shows touchable at every offer (a pass goes by
 // itself), the round result's continue button at every round's end, until the game result
@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace BV::Test {
 namespace {
 
@@ -30,15 +32,21 @@ namespace Bone = Game::Common::Bone;
 using Game::Domino::BVMDomino;
 using Game::Domino::BVVDomino;
 
+// A table of the service: its rules, and the stock its deal leaves.
+struct Case {
+    BVServiceDominoClassical::Rules rules;
+    int32_t stock;
+};
+
 struct ClassicalClient : GameWindowClient {
-    BVServiceDominoClassical classical{service, joins};
-    ClassicalClient()
+    BVServiceDominoClassical classical;
+    explicit ClassicalClient(const BVServiceDominoClassical::Rules& rules) : classical(service, joins, rules)
     {
-        client.with([] {
+        client.with([handle = rules.handle] {
             Game::Domino::BVADomino::registerController();
             auto storage = Views::BVVGameStorage::getInstance();
             auto game = std::make_shared<Views::BVGame>();
-            game->gameName = "domino_classical";
+            game->gameName = handle;
             game->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
             game->GameView = BVVDomino::registerTemplate();
             storage->games.push_back(game);
@@ -80,22 +88,25 @@ struct ClassicalClient : GameWindowClient {
     }
 };
 
-TEST(DominoClassicalPlay, ThePlayerPlaysTheDealtTableToTheGameResult)
+struct DominoServicePlay : ::testing::TestWithParam<Case> {};
+
+TEST_P(DominoServicePlay, ThePlayerPlaysTheDealtTableToTheGameResult)
 {
-    ClassicalClient w;
+    const auto& c = GetParam();
+    ClassicalClient w(c.rules);
     ASSERT_TRUE(w.signIn());
-    w.open(std::make_shared<Models::BVMTable>("domino_classical", 1, 1));
+    w.open(std::make_shared<Models::BVMTable>(c.rules.handle, 1, 1));
     ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
     ASSERT_TRUE(w.until([&] {
         auto m = w.model();
         auto* my = m ? m->seatMy() : nullptr;
         return my && my->m_hand->boneCountNoGap() == 7;
     })) << "no deal reached my hand";
-    // The deal left fourteen bones in the stock, drawn beside the line.
+    // The deal left the rest in the stock, drawn beside the line.
     EXPECT_TRUE(w.until([&] {
         auto tv = w.tableView();
-        return tv && tv->m_stock && tv->m_stock->pendingDraws() == 0 && w.model()->m_stock->boneCount() == 14;
-    })) << "the stock does not hold the fourteen bones left";
+        return tv && tv->m_stock && tv->m_stock->pendingDraws() == 0 && w.model()->m_stock->boneCount() == c.stock;
+    })) << "the stock does not hold the " << c.stock << " bones left";
 
     int32_t taps = 0, rounds = 0;
     std::shared_ptr<Game::BVVGameResult> result;
@@ -112,7 +123,7 @@ TEST(DominoClassicalPlay, ThePlayerPlaysTheDealtTableToTheGameResult)
             break;
         if (round && round->m_offer) {
             // The round's rows in words (in the modal's own order): the winner's and the leader's,
-            // the classical keys' shipped texts.
+            // the shipped texts of the table's keys.
             ++rounds;
             // Its rows are filled once it has started.
             ASSERT_TRUE(w.until([&] { return round->Player[0].RoundScore && !round->Player[0].RoundScore->text().empty(); }));
@@ -151,9 +162,15 @@ TEST(DominoClassicalPlay, ThePlayerPlaysTheDealtTableToTheGameResult)
     EXPECT_EQ(s.refused, 0) << "the service refused a move";
     EXPECT_GT(taps, 0);
     EXPECT_EQ(rounds + 1, s.rounds) << "every round but the last ended with the continue button";
-    EXPECT_GE(std::max(s.scores[0], s.scores[1]), s.maxScore);
-    EXPECT_EQ(w.client.with([&] { return w.model()->seatMy()->m_scoreGame; }), s.scores[1]);
+    EXPECT_GE(*std::max_element(s.scores.begin(), s.scores.end()), s.maxScore);
+    EXPECT_EQ(w.client.with([&] { return w.model()->seatMy()->m_scoreGame; }), s.scores.back());
 }
+
+// Classical: two seats, fourteen left; kozel: four seats, nothing left to draw.
+INSTANTIATE_TEST_SUITE_P(Tables, DominoServicePlay,
+                         ::testing::Values(Case{BVServiceDominoClassical::Rules{}, 14},
+                                           Case{BVServiceDominoClassical::kozelRules(), 0}),
+                         [](const auto& info) { return info.param.rules.handle; });
 
 } // namespace
 } // namespace BV::Test

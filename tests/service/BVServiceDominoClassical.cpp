@@ -9,8 +9,6 @@
 namespace BV::Test {
 
 namespace {
-constexpr int32_t kClient = 1;
-constexpr int32_t kOtherSeat = 0;
 constexpr size_t kHand = 7;
 
 int32_t pip(char c)
@@ -92,18 +90,32 @@ std::string held(const std::vector<std::string>& hand, const std::string& text)
 }
 } // namespace
 
+BVServiceDominoClassical::Rules BVServiceDominoClassical::kozelRules()
+{
+    Rules r;
+    r.handle = "domino_kozel";
+    r.gameId = 19;
+    r.convention = kKozelConvention;
+    r.chosenSettings = false;
+    return r;
+}
+
 BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins)
+    : BVServiceDominoClassical(service, joins, Rules{})
+{
+}
+
+BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins, Rules rules)
+    : m_rules(std::move(rules))
 {
     BVPackPeerTable::Config k;
-    k.handle = "domino_classical";
+    k.handle = m_rules.handle;
     k.room = 1;
     k.id = 1;
-    k.gameId = 119;
-    k.places = 2;
+    k.gameId = m_rules.gameId;
     k.turnTime = 30;
     k.gameTime = 300;
-    k.players = {{kOther, 1}};
-    k.convention = kConvention;
+    seat(k, m_rules.convention);
     m_self = k.self;
     m_table = std::make_unique<BVPackPeerTable>(service, k);
     m_table->admitOnly(joins.admission());
@@ -130,8 +142,26 @@ void BVServiceDominoClassical::configure(uint32_t seed, const std::string& conve
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seed = seed;
     auto k = m_table->config();
-    k.convention = convention;
+    seat(k, convention);
     m_table->setConfig(k);
+}
+
+// The table's settings and its seats: the service's players in the first, the last free.
+void BVServiceDominoClassical::seat(BVPackPeerTable::Config& k, const std::string& convention) const
+{
+    k.convention = convention;
+    k.places = std::clamp(attrOf(convention, "places", 2), 2, 4);
+    k.players.clear();
+    for (int32_t s = 0; s + 1 < k.places; ++s)
+        k.players[kOther + s] = s + 1;
+}
+
+std::vector<int32_t> BVServiceDominoClassical::seatOrder() const
+{
+    std::vector<int32_t> seats(static_cast<size_t>(m_state.seats));
+    for (int32_t s = 0; s < m_state.seats; ++s)
+        seats[static_cast<size_t>(s)] = s;
+    return seats;
 }
 
 BVServiceDominoClassical::State BVServiceDominoClassical::state() const
@@ -152,14 +182,14 @@ std::string BVServiceDominoClassical::timer() const
 
 std::string BVServiceDominoClassical::userId(int32_t seat) const
 {
-    return std::to_string(seat == kOtherSeat ? kOther : m_self);
+    return std::to_string(seat == client() ? m_self : kOther + seat);
 }
 
-// Both seats in seat order, the mover's node with its turn.
+// Every seat in seat order, the mover's node with its turn.
 std::string BVServiceDominoClassical::users(int32_t mover, const std::string& turn, bool scores) const
 {
     std::string out;
-    for (int32_t seat : {kOtherSeat, kClient})
+    for (int32_t seat : seatOrder())
         out += "<user id=\"" + userId(seat) + "\">" + timer() +
                (scores ? "<game score=\"" + std::to_string(m_state.scores[static_cast<size_t>(seat)]) + "\"/>"
                        : std::string()) +
@@ -201,10 +231,13 @@ void BVServiceDominoClassical::lay(int32_t seat, const std::string& bone, int32_
 
 std::string BVServiceDominoClassical::answerReady()
 {
-    const std::string convention = m_table->config().convention.value_or("");
-    m_state.maxScore = std::max(1, attrOf(convention, "max_score", 100));
-    m_state.dobor = attrOf(convention, "dobor", 0) == 1;
-    m_state.scores = {};
+    const auto k = m_table->config();
+    const std::string convention = k.convention.value_or("");
+    m_state.maxScore = m_rules.chosenSettings ? std::max(1, attrOf(convention, "max_score", 100)) : 100;
+    m_state.dobor = m_rules.chosenSettings ? attrOf(convention, "dobor", 0) == 1 : true;
+    m_state.seats = k.places;
+    m_state.scores.assign(static_cast<size_t>(k.places), 0);
+    m_state.hands.assign(static_cast<size_t>(k.places), {});
     m_state.rounds = 0;
     m_state.gameEnded = false;
     ++m_state.games;
@@ -222,10 +255,11 @@ std::string BVServiceDominoClassical::startRound()
             bones.push_back(std::string{a, b});
     std::mt19937 random(m_seed + static_cast<uint32_t>(1000 * m_state.games + m_state.rounds));
     std::shuffle(bones.begin(), bones.end(), random);
-    for (size_t s = 0; s < 2; ++s)
+    const auto seats = static_cast<size_t>(m_state.seats);
+    for (size_t s = 0; s < seats; ++s)
         m_state.hands[s].assign(bones.begin() + static_cast<std::ptrdiff_t>(s * kHand),
                                 bones.begin() + static_cast<std::ptrdiff_t>((s + 1) * kHand));
-    m_state.stock.assign(bones.begin() + 2 * kHand, bones.end());
+    m_state.stock.assign(bones.begin() + static_cast<std::ptrdiff_t>(seats * kHand), bones.end());
     m_state.laid = 0;
     m_open = {-1, -1, -1};
     m_offered = false;
@@ -240,7 +274,7 @@ std::string BVServiceDominoClassical::startRound()
                 return isDouble(a);
             return isDouble(a) ? pipsOf(a) < pipsOf(b) : pipsOf(a) > pipsOf(b) || (pipsOf(a) == pipsOf(b) && a > b);
         };
-        for (int32_t seat : {kOtherSeat, kClient})
+        for (int32_t seat : seatOrder())
             for (const auto& b : m_state.hands[static_cast<size_t>(seat)])
                 if (m_opening.empty() || better(b, m_opening)) {
                     m_opening = b;
@@ -248,11 +282,11 @@ std::string BVServiceDominoClassical::startRound()
                 }
     }
     std::string deal = "<users>";
-    for (int32_t seat : {kOtherSeat, kClient}) {
+    for (int32_t seat : seatOrder()) {
         const auto& hand = m_state.hands[static_cast<size_t>(seat)];
         deal += "<user id=\"" + userId(seat) + "\">" + timer() + "<game score=\"" +
                 std::to_string(m_state.scores[static_cast<size_t>(seat)]) + "\"/><cards deal=\"" +
-                (seat == kClient ? list(hand) : list(std::vector<std::string>(hand.size(), "0"))) + "\"/></user>";
+                (seat == client() ? list(hand) : list(std::vector<std::string>(hand.size(), "0"))) + "\"/></user>";
     }
     deal += "</users><game state=\"round_run\"/>";
     return command("/round_begin", deal) + next(opener);
@@ -261,21 +295,32 @@ std::string BVServiceDominoClassical::startRound()
 // The moves from `mover` on, up to the client's next offer or the round's end.
 std::string BVServiceDominoClassical::next(int32_t mover)
 {
-    if (mover == kClient)
-        return offerClient();
-    std::string out = moveOther();
-    const bool blocked = !canPlay(kOtherSeat) && !canPlay(kClient) && (!m_state.dobor || m_state.stock.empty());
-    if (m_state.hands[kOtherSeat].empty() || blocked)
-        return out + endRound();
+    std::string out;
+    for (; mover != client(); ++mover) {
+        out += moveOther(mover);
+        if (roundOver())
+            return out + endRound();
+    }
     return out + offerClient();
+}
+
+// A hand is empty, or nobody can move and nobody can draw.
+bool BVServiceDominoClassical::roundOver() const
+{
+    const auto& hands = m_state.hands;
+    if (std::any_of(hands.begin(), hands.end(), [](const auto& h) { return h.empty(); }))
+        return true;
+    const auto seats = seatOrder();
+    return std::none_of(seats.begin(), seats.end(), [&](int32_t s) { return canPlay(s); }) &&
+           (!m_state.dobor || m_state.stock.empty());
 }
 
 std::string BVServiceDominoClassical::offerClient()
 {
-    auto& hand = m_state.hands[kClient];
+    auto& hand = m_state.hands[static_cast<size_t>(client())];
     std::vector<std::string> added;
     if (m_state.laid > 0 && m_state.dobor)
-        while (!canPlay(kClient) && !m_state.stock.empty()) {
+        while (!canPlay(client()) && !m_state.stock.empty()) {
             hand.push_back(m_state.stock.front());
             added.push_back(m_state.stock.front());
             m_state.stock.erase(m_state.stock.begin());
@@ -283,7 +328,7 @@ std::string BVServiceDominoClassical::offerClient()
     m_added = static_cast<int32_t>(added.size());
     m_state.drawn += m_added;
     std::string turn = "<turn";
-    if (m_state.laid > 0 && !canPlay(kClient)) {
+    if (m_state.laid > 0 && !canPlay(client())) {
         // Nothing fits: the drawn bones (none when the stock is out or the table draws none),
         // and the client passes by itself.
         turn += " add=\"" + list(added) + "\"";
@@ -300,23 +345,23 @@ std::string BVServiceDominoClassical::offerClient()
         }
     }
     m_offered = true;
-    return command("/turn_offer", "<user id=\"" + userId(kClient) + "\">" + timer() + turn + "/></user>");
+    return command("/turn_offer", "<user id=\"" + userId(client()) + "\">" + timer() + turn + "/></user>");
 }
 
-// The service's player: draws what it must, then lays its heaviest bone that fits, or passes.
-std::string BVServiceDominoClassical::moveOther()
+// A player of the service: draws what it must, then lays its heaviest bone that fits, or passes.
+std::string BVServiceDominoClassical::moveOther(int32_t seat)
 {
-    auto& hand = m_state.hands[kOtherSeat];
+    auto& hand = m_state.hands[static_cast<size_t>(seat)];
     int32_t drawn = 0;
     if (m_state.laid > 0 && m_state.dobor)
-        while (!canPlay(kOtherSeat) && !m_state.stock.empty()) {
+        while (!canPlay(seat) && !m_state.stock.empty()) {
             hand.push_back(m_state.stock.front());
             m_state.stock.erase(m_state.stock.begin());
             ++drawn;
         }
     const std::string offerTurn = drawn > 0 ? "<turn countadd=\"" + std::to_string(drawn) + "\"/>" : std::string();
     std::string out =
-        command("/turn_offer", "<user id=\"" + userId(kOtherSeat) + "\">" + timer() + offerTurn + "</user>");
+        command("/turn_offer", "<user id=\"" + userId(seat) + "\">" + timer() + offerTurn + "</user>");
     std::string bone = m_opening;
     if (bone.empty())
         for (const auto& b : hand)
@@ -324,10 +369,10 @@ std::string BVServiceDominoClassical::moveOther()
                 bone = b;
     m_opening.clear();
     if (bone.empty())
-        return out + command("/turn_make", users(kOtherSeat, "<turn/>"));
+        return out + command("/turn_make", users(seat, "<turn/>"));
     const int32_t end = (fits(bone) & (1 << 1)) ? 1 : 2;
-    lay(kOtherSeat, bone, end);
-    return out + command("/turn_make", users(kOtherSeat, "<turn end" + std::to_string(end) + "=\"" + bone + "\"/>"));
+    lay(seat, bone, end);
+    return out + command("/turn_make", users(seat, "<turn end" + std::to_string(end) + "=\"" + bone + "\"/>"));
 }
 
 std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& refused)
@@ -337,7 +382,7 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
         ++m_state.refused;
         return {};
     }
-    auto& hand = m_state.hands[kClient];
+    auto& hand = m_state.hands[static_cast<size_t>(client())];
     int32_t end = 0;
     std::string bone;
     bool sound = true;
@@ -354,7 +399,7 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
             sound = false; // a second end, a lock, a cross: no move of this game
         }
     }
-    sound = sound && counted == (m_added > 0) && (end != 0 || !canPlay(kClient));
+    sound = sound && counted == (m_added > 0) && (end != 0 || !canPlay(client()));
     if (!sound) {
         ++m_state.refused;
         return {};
@@ -363,40 +408,41 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
     m_offered = false;
     m_opening.clear();
     const auto at = text.find("<turn");
-    std::string out = command("/turn_make", users(kClient, text.substr(at, text.find('>', at) + 1 - at)));
+    std::string out = command("/turn_make", users(client(), text.substr(at, text.find('>', at) + 1 - at)));
     if (end == 0)
         ++m_state.passes;
     else
-        lay(kClient, bone, end);
-    const bool blocked = !canPlay(kOtherSeat) && !canPlay(kClient) && (!m_state.dobor || m_state.stock.empty());
-    if (hand.empty() || blocked)
+        lay(client(), bone, end);
+    if (roundOver())
         return out + endRound();
-    return out + next(kOtherSeat);
+    return out + next(0);
 }
 
 std::string BVServiceDominoClassical::endRound()
 {
     m_offered = false;
-    const int32_t held0 = pipsOf(m_state.hands[0]), held1 = pipsOf(m_state.hands[1]);
+    // The emptied hand wins, else the one lightest hand; a tie of the lightest is a drawn round.
+    std::vector<int32_t> held;
+    for (const auto& h : m_state.hands)
+        held.push_back(h.empty() ? -1 : pipsOf(h));
+    const auto lightest = std::min_element(held.begin(), held.end());
     int32_t winner = -1;
-    if (m_state.hands[0].empty())
-        winner = 0;
-    else if (m_state.hands[1].empty())
-        winner = 1;
-    else if (held0 != held1)
-        winner = held0 < held1 ? 0 : 1;
-    if (winner >= 0)
-        m_state.scores[static_cast<size_t>(winner)] += winner == 0 ? held1 : held0;
+    if (std::count(held.begin(), held.end(), *lightest) == 1) {
+        winner = static_cast<int32_t>(lightest - held.begin());
+        for (const auto& h : m_state.hands)
+            if (&h != &m_state.hands[static_cast<size_t>(winner)])
+                m_state.scores[static_cast<size_t>(winner)] += pipsOf(h);
+    }
     m_lastWinner = winner;
     std::string out = command("/round_end", "<users>" + users(-1, "", true) + "</users>");
-    const int32_t top = std::max(m_state.scores[0], m_state.scores[1]);
+    const int32_t top = *std::max_element(m_state.scores.begin(), m_state.scores.end());
     if (top < m_state.maxScore) {
         m_roundOffered = true;
         return out + command("/round_offer", "");
     }
     m_state.gameEnded = true;
     std::string results = "<users>";
-    for (int32_t seat : {kOtherSeat, kClient}) {
+    for (int32_t seat : seatOrder()) {
         const bool won = m_state.scores[static_cast<size_t>(seat)] == top;
         results += "<user id=\"" + userId(seat) + "\"><result result=\"" + (won ? "win" : "lose") + "\" cash=\"" +
                    (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" + (won ? "1512" : "1488") +

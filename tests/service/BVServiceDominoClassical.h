@@ -1,20 +1,22 @@
 #pragma once
-// BVServiceDominoClassical: the local game service's "domino_classical" table (room 1, table 1):
-// the service's own player sits at seat 1, the client takes seat 2. Once the client is ready a
-// game begins and the service deals seven bones each from a seeded shuffle of the 28; fourteen
-// stay in the stock. The holder of the smallest double opens the first round with it (without
-// a double, the holder of the heaviest bone with that one); the winner of a round opens the
-// next with any bone (after a drawn round the smallest double leads again). Whoever cannot
-// match an open end draws from the stock until a bone fits or the stock is empty when the
-// table draws ("dobor" 1), else passes. A round ends when a hand is empty or neither player can
-// move; its winner (the lighter hand of a blocked line) gains the pips the other still holds.
-// The game ends once a score reaches the table's "max_score". Both settings are read from the
-// table's convention at every game start, so a creator's choice holds. Between rounds the
-// service offers the next one and deals it once the client accepts. The service's player lays
-// its heaviest bone that fits, on the first end it fits. A record the client sends is checked
-// as the server reads it (the offered bone on an offered end, the drawn count); an unsound one
-// is refused and the offer stands. Responders run on the peer's io thread under the table's
-// lock; state() may be read from any thread.
+// BVServiceDominoClassical: the local game service's drawing domino table (room 1, table 1),
+// "domino_classical" by default and "domino_kozel" with kozelRules(). The table's "places"
+// (2 to 4) say how many sit: the service's own players take the first seats, the client the
+// last one. Once the client is ready a game begins and the service deals seven bones each from
+// a seeded shuffle of the 28; the rest stay in the stock. The holder of the smallest double
+// opens the first round with it (without a double, the holder of the heaviest bone with that
+// one); the winner of a round opens the next with any bone (after a drawn round the smallest
+// double leads again). Whoever cannot match an open end draws from the stock until a bone fits
+// or the stock is empty when the table draws, else passes. A round ends when a hand is empty or
+// nobody can move; its winner (the lightest hand of a blocked line) gains the pips the others
+// still hold. The game ends once a score reaches the target. A classical table reads its
+// target and drawing from its convention at every game start, so a creator's choice holds; a
+// kozel table always plays to 100 with drawing on. Between rounds the service offers the next
+// one and deals it once the client accepts. The service's players lay their heaviest bone that
+// fits, on the first end it fits. A record the client sends is checked as the server reads it
+// (the offered bone on an offered end, the drawn count); an unsound one is refused and the
+// offer stands. Responders run on the peer's io thread under the table's lock; state() may be
+// read from any thread.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -31,24 +33,40 @@ namespace BV::Test {
 
 class BVServiceDominoClassical {
 public:
+    // The first of the service's players; the others follow with the next ids.
     static constexpr int32_t kOther = 1004;
 
     static constexpr const char* kConvention =
         R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="50" dobor="1"/>)";
+    static constexpr const char* kKozelConvention =
+        R"(<convention bet="100" private="0" places="4" turntime="30" roundtime="300"/>)";
+
+    // What tells the tables apart.
+    struct Rules {
+        std::string handle = "domino_classical";
+        int32_t gameId = 119;
+        const char* convention = kConvention;
+        // The target and drawing come from the convention's "max_score" and "dobor"; otherwise
+        // the game plays to 100 with drawing on, whatever the element says.
+        bool chosenSettings = true;
+    };
+    static Rules kozelRules();
 
     BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins);
-    // Before the client comes: the shuffle's seed and the table's settings element (with its
-    // "max_score" and "dobor").
+    BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins, Rules rules);
+    // Before the client comes: the shuffle's seed and the table's settings element (its
+    // "places", and at a classical table its "max_score" and "dobor").
     void configure(uint32_t seed, const std::string& convention);
 
-    // The table as the service holds it; seat index 0 is the service's player, 1 the client.
+    // The table as the service holds it, by seat index; the last seat is the client's.
     struct State {
+        int32_t seats = 2;
         int32_t games = 0;  // games begun
         int32_t rounds = 0; // rounds dealt in the current game
         int32_t maxScore = 0;
         bool dobor = false;
-        std::array<int32_t, 2> scores{};
-        std::array<std::vector<std::string>, 2> hands;
+        std::vector<int32_t> scores;
+        std::vector<std::vector<std::string>> hands;
         std::vector<std::string> stock;
         int32_t laid = 0;       // bones on the line
         int32_t refused = 0;    // records refused since the start
@@ -64,20 +82,25 @@ private:
     std::string answerRoundAccept();
 
     std::string startRound();
+    void seat(BVPackPeerTable::Config& k, const std::string& convention) const;
     std::string next(int32_t mover);
     std::string offerClient();
-    std::string moveOther();
+    std::string moveOther(int32_t seat);
+    bool roundOver() const;
     std::string endRound();
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string users(int32_t mover, const std::string& turn, bool scores = false) const;
     std::string timer() const;
     std::string userId(int32_t seat) const;
+    int32_t client() const { return m_state.seats - 1; }
+    std::vector<int32_t> seatOrder() const;
 
     // The ends (1, 2) a bone fits, as bits 1 << end; any bone fits an empty line.
     int32_t fits(const std::string& bone) const;
     bool canPlay(int32_t seat) const;
     void lay(int32_t seat, const std::string& bone, int32_t end);
 
+    Rules m_rules;
     std::unique_ptr<BVPackPeerTable> m_table;
     std::string m_base;
     int32_t m_self = 0;

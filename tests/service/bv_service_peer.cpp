@@ -23,6 +23,7 @@
 #include "tests/service/BVServiceBots.h"
 #include "tests/service/BVServiceDomino.h"
 #include "tests/service/BVServiceDominoClassical.h"
+#include "tests/service/BVServiceDominoKozel.h"
 #include "tests/service/BVServiceDevatka.h"
 #include "tests/service/BVServiceJoker.h"
 #include "model/cache/BVGameHandles.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
         std::unique_ptr<BV::Test::BVServiceDomino> domino;
         std::unique_ptr<BV::Test::BVServiceDominoClassical> dominoClassical;
+        std::unique_ptr<BV::Test::BVServiceDominoKozel> dominoKozel;
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
@@ -172,6 +174,8 @@ int main(int argc, char** argv)
                 domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
             else if (handle == "domino_classical")
                 dominoClassical = std::make_unique<BV::Test::BVServiceDominoClassical>(service, joins);
+            else if (handle == "domino_kozel")
+                dominoKozel = std::make_unique<BV::Test::BVServiceDominoKozel>(service, joins);
             else if (handle == "debertz")
                 debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
             else if (handle == "devatka")

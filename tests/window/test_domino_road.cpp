@@ -1,5 +1,5 @@
 // The run command's road to the domino tables: the domino edition signs in against the local
-// game service, joins the "domino_osel" or the "domino_classical" table through the game
+// game service, joins the "domino_osel", the "domino_classical" or the "domino_kozel" table through the game
 // screen, is dealt its bones and sits at the domino table view until it is stopped.
 
 #include "tests/support/BVTempDir.h"
@@ -47,7 +47,7 @@ struct DominoRun {
 
 TEST(DominoRoad, TheSeatReachesTheDealtDominoTable)
 {
-    for (const char* seat : {"domino_osel", "domino_classical"}) {
+    for (const char* seat : {"domino_osel", "domino_classical", "domino_kozel"}) {
         SCOPED_TRACE(seat);
         DominoRun r;
         ASSERT_TRUE(r.start(seat)) << r.service.text;
