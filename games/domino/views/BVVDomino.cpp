@@ -16,8 +16,10 @@
 #include "games/domino/BVVDominoLocks.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <cmath>
+#include <string>
 
 namespace BV::Game::Domino {
 
@@ -39,34 +41,44 @@ Platform::BVNodePtr spot(const Platform::BVNodePtr& parent, const char* name, Pl
     return n;
 }
 
-// My hand's band: a bone's length and a little room for its glow.
-constexpr float kHandHeight = 90.0f;
+// My hand's bones, large enough to press on a phone; its band: a bone's length and a little room
+// for its glow.
+constexpr Platform::BVVector2 kHandBone{50.0f, 100.0f};
+constexpr float kHandHeight = 110.0f;
 // The stock panel in its corner.
 constexpr Platform::BVVector2 kPanelSize{96.0f, 120.0f};
+
+using Shape = BVVGameTemplates::Shape;
+
 // How far another seat's fan reaches from its middle: its radius and a bone's length.
 constexpr float kFanReach = 90.0f;
 
-// The bottom seat's marker of the active seat layout beside the felt, or none.
-Platform::BVNodePtr bottomSeat(const Platform::BVNodePtr& layer)
+// The first shown node named `name` under `top`, or none.
+Platform::BVNodePtr shownNamed(const Platform::BVNodePtr& top, const std::string& name)
 {
-    auto table = layer ? layer->parent() : nullptr;
-    auto safe = table ? table->parent() : nullptr;
-    if (!safe)
-        return nullptr;
-    for (const auto& c : safe->children())
-        if (c->activeInHierarchy() && c->name().rfind("Layout", 0) == 0)
-            if (auto seat = c->find("Place0"); seat && seat->activeInHierarchy())
-                return seat;
+    for (const auto& c : top->children()) {
+        if (!c->activeInHierarchy())
+            continue;
+        if (c->name() == name)
+            return c;
+        if (auto n = shownNamed(c, name))
+            return n;
+    }
     return nullptr;
 }
 
-// Keeps my hand and the line of play on the open felt: the bottom seat stands over the lower
-// part of the table, so my hand's band sits just above it; the stock panel keeps a corner (beside
-// the line on a wide table, above it on a tall one); the other seats' fans reach in from the
-// edges; the line takes what is left.
+// Keeps the line clear of the other seats: where a seat's badge or fan reaches into the line's
+// area as the shape placed it, the area gives up the side that loses it least; then the bones are
+// laid out again over their new areas.
 class DominoTableFit : public Platform::BVComponent {
 public:
     DominoTableFit() : BVComponent("DominoTableFit") {}
+    // The line's insets in the layer as the shape placed them.
+    void setBase(float left, float bottom, float right, float top)
+    {
+        m_base = {left, bottom, right, top};
+        m_insets = {-1.0f, -1.0f, -1.0f, -1.0f};
+    }
     void sceneLayout() override
     {
         auto layer = node();
@@ -79,22 +91,22 @@ public:
             view = p->component<BVVDomino>().get();
         const auto l = layer->worldRect();
         const auto scale = layer->lossyScale();
-        if (scale.x <= 0.0f || scale.y <= 0.0f)
-            return;
-        float lift = 0.0f;
-        if (auto seat = bottomSeat(layer)) {
-            const auto r = seat->worldRect();
-            lift = std::max(0.0f, (r.y + r.height - l.y) / scale.y);
-        }
         const auto room = layer->localRect();
-        const bool tall = room.height - lift - kHandHeight > room.width;
-        Insets in{Style::gap, lift + kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap};
-        if (layer->find("HeapPanel")) {
-            if (tall)
-                in.top = kPanelSize.y + 2.0f * Style::gap;
-            else
-                in.right = kPanelSize.x + 2.0f * Style::gap;
-        }
+        if (scale.x <= 0.0f || scale.y <= 0.0f || room.width <= 0.0f || room.height <= 0.0f)
+            return;
+        // The obstacles in the layer's units, from its lower left.
+        std::vector<Platform::BVRect> around;
+        auto local = [&](const Platform::BVRect& r) {
+            return Platform::BVRect{(r.x - l.x) / scale.x, (r.y - l.y) / scale.y, r.width / scale.x,
+                                    r.height / scale.y};
+        };
+        if (auto safe = layer->parent() ? layer->parent()->parent() : nullptr)
+            for (const auto& c : safe->children())
+                if (c->activeInHierarchy() && c->name().rfind("Layout", 0) == 0)
+                    for (const auto& seat : c->children())
+                        if (seat->activeInHierarchy() && seat->name() != "Place0")
+                            if (auto badge = shownNamed(seat, "Badge"))
+                                around.push_back(local(badge->worldRect()));
         if (view)
             for (const auto& h : view->m_hands) {
                 auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(h);
@@ -103,22 +115,32 @@ public:
                     continue;
                 const auto c = Common::worldCentre(n);
                 const float reach = kFanReach * n->lossyScale().y;
-                if (c.y > l.y + l.height / 2.0f)
-                    in.top = std::max(in.top, (l.y + l.height - (c.y - reach)) / scale.y + Style::gap);
-                else if (c.x < l.x + l.width / 3.0f)
-                    in.left = std::max(in.left, (c.x + reach - l.x) / scale.x + Style::gap);
-                else if (c.x > l.x + 2.0f * l.width / 3.0f)
-                    in.right = std::max(in.right, (l.x + l.width - (c.x - reach)) / scale.x + Style::gap);
+                around.push_back(local({c.x - reach, c.y - reach, 2.0f * reach, 2.0f * reach}));
             }
+        Insets in = m_base;
+        const float g = Style::gap;
+        for (const auto& r : around) {
+            const float x0 = in.left, x1 = room.width - in.right, y0 = in.bottom, y1 = room.height - in.top;
+            if (r.x + 0.5f >= x1 || r.x + r.width <= x0 + 0.5f || r.y + 0.5f >= y1 || r.y + r.height <= y0 + 0.5f)
+                continue;
+            Insets ways[4] = {in, in, in, in};
+            ways[0].top = room.height - r.y + g;
+            ways[1].bottom = r.y + r.height + g;
+            ways[2].left = r.x + r.width + g;
+            ways[3].right = room.width - r.x + g;
+            auto area = [&](const Insets& k) {
+                return std::max(0.0f, room.width - k.left - k.right) * std::max(0.0f, room.height - k.bottom - k.top);
+            };
+            in = *std::max_element(std::begin(ways), std::end(ways),
+                                   [&](const Insets& a, const Insets& b) { return area(a) < area(b); });
+        }
         in.round();
-        if (in == m_insets && lift == m_lift && tall == m_tall)
+        const auto h = hand->worldRect();
+        const std::array<float, 4> band{h.x, h.y, h.width, h.height};
+        if (in == m_insets && band == m_band)
             return;
         m_insets = in;
-        m_lift = lift;
-        m_tall = tall;
-        Kit::bottomBand(hand, kHandHeight, std::round(lift) + Style::gap, Style::gap);
-        if (auto heap = layer->find("HeapPanel"))
-            Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
+        m_band = band;
         Kit::fill(field, in.left, in.bottom, in.right, in.top);
         if (view)
             view->layOutBones();
@@ -134,27 +156,75 @@ private:
         }
         bool operator==(const Insets&) const = default;
     };
+    Insets m_base;
     Insets m_insets{-1.0f, -1.0f, -1.0f, -1.0f};
-    float m_lift = -1.0f;
-    bool m_tall = false;
+    std::array<float, 4> m_band{-1.0f};
 };
+
+// The bone places for the seats' shape, as the card games have theirs. Tall: my hand across
+// the felt above my seat, the line above it, the stock panel in the top-right corner. Wide at two
+// seats: my hand beside my seat, the line over it between the seats, the stock panel above my
+// seat. Wide at more, and upright at more: the stock panel in the bottom-right corner, my hand
+// from my seat up to it, the line between the seats' columns under the top row's fans.
+void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
+{
+    const float g = Style::gap;
+    const float rim = Shape::rim();
+    const auto my = BVVGameTemplates::mySeatSize();
+    const auto other = BVVGameTemplates::seatSize();
+    const auto [handX, handAt, fieldAt] = shape.hand(kHandHeight);
+    auto hand = layer->find("Player 0 Field");
+    auto field = layer->find("Field");
+    auto heap = layer->find("HeapPanel");
+    if (!hand || !field)
+        return;
+    const float panelRight = kPanelSize.x + 2.0f * g;
+    // The line's band, a given number under the layer's top; the fit keeps it clear of the seats.
+    auto line = [&](float left, float right, float at, float top) {
+        Shape::band(field, left, right, at, -top);
+        if (auto fit = layer->component<DominoTableFit>())
+            fit->setBase(left, at, right, top);
+    };
+    if (shape.row() || shape.many()) {
+        // Upright the corner stands clear of the bottom-right seat's fan.
+        const float cornerAt = std::max(handAt, shape.bottom);
+        if (heap)
+            Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, cornerAt});
+        Shape::band(hand, handX, panelRight, handAt, kHandHeight);
+        const float right = std::max(shape.right, cornerAt + kPanelSize.y > fieldAt ? panelRight : 0.0f);
+        line(shape.left, right, fieldAt, shape.top + g);
+        return;
+    }
+    if (shape.wide) {
+        // Above my seat, kept under the felt's top on a short screen.
+        const float panelAt = std::min(rim + my.y + 3.0f * g, shape.felt.y - kPanelSize.y - rim);
+        if (heap)
+            Kit::place(heap, {0.0f, 0.0f}, kPanelSize, {g, std::max(rim, panelAt)});
+        Shape::band(hand, handX, rim, handAt, kHandHeight);
+        line(handX, rim + other.x + g, fieldAt, rim);
+        return;
+    }
+    Shape::band(hand, g, g, handAt, kHandHeight);
+    if (heap)
+        Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-g, -g});
+    line(g, heap ? panelRight : g, fieldAt, g);
+}
 
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
-        auto field = layer->addChild("Field");
-        Kit::fill(field, Style::gap, kHandHeight + 2.0f * Style::gap, Style::gap, Style::gap);
-        auto hand = layer->addChild("Player 0 Field");
-        Kit::bottomBand(hand, kHandHeight, Style::gap, Style::gap);
+        layer->addChild("Field");
+        layer->addChild("Player 0 Field");
         layer->addComponent<DominoTableFit>();
         auto heap = layer->addChild("HeapPanel");
-        Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-Style::gap, -Style::gap});
         Kit::image(heap, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         spot(heap, "Deck", {0.5f, 0.5f}, {40.0f, 80.0f});
         // The bone size of the line of play and of my hand (without it their bones have no size).
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Player 0 Field"}, 40.0f, 80.0f);
+        BVVGameTemplates::addCardSpots(layer, {"Field"}, 40.0f, 80.0f);
+        BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kHandBone.x, kHandBone.y);
+        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kHandHeight), placeSpots);
     }
     return n;
 }
