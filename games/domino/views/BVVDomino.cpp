@@ -162,7 +162,7 @@ private:
 };
 
 // The bone places for the seats' shape, as the card games have theirs. Tall: my hand across
-// the felt above my seat, the line above it, the stock panel in the top-right corner. Wide at two
+// the felt above my seat, the line above it, the stock panel at its right. Wide at two
 // seats: my hand beside my seat, the line over it between the seats, the stock panel above my
 // seat. Wide at more, and upright at more: the stock panel in the bottom-right corner, my hand
 // from my seat up to it, the line between the seats' columns under the top row's fans.
@@ -205,8 +205,9 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
         return;
     }
     Shape::band(hand, g, g, handAt, kHandHeight);
+    // Low at the right, away from the other seat's fan over the top.
     if (heap)
-        Kit::place(heap, {1.0f, 1.0f}, kPanelSize, {-g, -g});
+        Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, fieldAt});
     line(g, heap ? panelRight : g, fieldAt, g);
 }
 
