@@ -18,6 +18,7 @@
 #include "model/users/BVMUser.h"
 
 #include <map>
+#include <regex>
 
 namespace BV::Game::Bura {
 
@@ -280,6 +281,44 @@ void BVABura::onLoadRecoverData(const BVErrorPtr&, const BVDataPtr& data)
     auto ask = BVData::bvData("TimerAsk");
     ask->attrAdd("id", m_myId);
     gameSendAll(ask);
+}
+
+// A refused record: my state is not to be trusted, so whatever the table stored is taken.
+void BVABura::loadRecoverData()
+{
+    m_currentGameState = nullptr;
+    gameLoadRecoverData();
+}
+
+// Not yet in step, a stored state other than the one my game produced last is older than a
+// record I have applied (the "/save" of that record is still on its way): taking it would set
+// me back, so I wait for the next one.
+void BVABura::rootLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data)
+{
+    const auto stored = data ? data->node("data") : nullptr;
+    const auto state = stored ? stored->node("RecoverData") : nullptr;
+    if (!error && !m_recovered && m_currentGameState && state && !onVerifyData(m_currentGameState, state)) {
+        logMsg("rootLoadRecoverData: the stored state is behind mine, waiting for the next one");
+        return;
+    }
+    BVGameDistributedBase::rootLoadRecoverData(error, data);
+}
+
+// In step only when the stored state is the one my game produced last: a stored state that
+// is older than a packet I have already applied would otherwise put me in step behind the
+// table, and in step I load nothing more.
+bool BVABura::onVerifyData(const BVDataPtr& newdata, const BVDataPtr& olddata)
+{
+    // The deck's length is a count each client keeps for itself (one that came back counts
+    // from its return): it is not part of the game.
+    auto game = [](const BVDataPtr& d) {
+        static const std::regex length(" length=\"[0-9]+\"");
+        return std::regex_replace(d->toString(), length, "");
+    };
+    const bool same = newdata && olddata && game(newdata) == game(olddata);
+    logMsg(std::string("onVerifyData ") + (same ? "True" : "False") + " " + (newdata ? newdata->toString() : "") +
+           " - " + (olddata ? olddata->toString() : ""));
+    return same;
 }
 
 // ---- Votes and responsibilities

@@ -40,7 +40,7 @@ public:
     void setState(int32_t state) override;
     void sendAll(const BVDataPtr& record) override { gameSendAll(record); }
     void saveRecoverData(const BVDataPtr& snapshot) override;
-    void loadRecoverData() override { gameLoadRecoverData(); }
+    void loadRecoverData() override;
     void shuffle(int32_t size) override { gameShuffle(size); }
     void seatClock(int32_t seat, bool run) override;
     void sendRoundEnd() override;
@@ -63,7 +63,8 @@ public:
     BVMGameContextPtr onReceive(const BVErrorPtr& error, const BVDataPtr& data) override;
     bool onIsResponsible() override;
     void onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data) override;
-    bool onVerifyData(const BVDataPtr& newdata, const BVDataPtr& olddata) override { return true; }
+    void rootLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data) override;
+    bool onVerifyData(const BVDataPtr& newdata, const BVDataPtr& olddata) override;
     bool onVerifyMissRequest(const BVDataPtr& data) override { return false; }
     bool onVerifyPlayerDropRequest(const BVDataPtr& data) override { return true; }
     bool onVerifyPlaceDropRequest(int32_t pid) override { return true; }

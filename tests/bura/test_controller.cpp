@@ -92,6 +92,47 @@ TEST_F(BuraController, ASeatThatReloadsHoldsTheTableAgainAndGetsTheClocks)
               on(0, [&] { return game(0)->bura()->buildRecoverData()->toString(); }));
 }
 
+// A seat back at the table, not yet in step, that is handed a stored state older than a move
+// it has already applied: the stale state does not put it in step, so the next "/save" makes it
+// load again and it holds the table of the others; once a load matches its own state it is in
+// step.
+TEST_F(BuraController, AStoredStateOlderThanWhatTheSeatAppliedDoesNotPutItInStep)
+{
+    ASSERT_TRUE(h.pumpAll([&] { return h.relay([](auto& r) { return r.snapshotId(); }) > 0; }));
+    h.stepExcept({}, 20);
+    auto late = game(1);
+    const std::string old = on(1, [&] { return late->bura()->buildRecoverData()->toString(); });
+    // One move, applied at both seats.
+    const int32_t next = on(0, [&] { return game(0)->bura()->table().m_next; });
+    ASSERT_GE(next, 0);
+    on(static_cast<size_t>(next), [&] {
+        auto model = game(static_cast<size_t>(next))->bura();
+        for (const auto& e : model->table().m_avail)
+            if (e.size() < 5) {
+                model->turn(list(e));
+                return;
+            }
+    });
+    ASSERT_TRUE(h.pumpAll([&] {
+        return on(1, [&] { return late->bura()->buildRecoverData()->toString(); }) != old &&
+               on(0, [&] { return game(0)->bura()->buildRecoverData()->toString(); }) ==
+                   on(1, [&] { return late->bura()->buildRecoverData()->toString(); });
+    })) << "the move";
+    h.stepExcept({}, 20);
+    const int32_t stored = h.relay([](auto& r) { return r.snapshotId(); });
+    on(1, [&] {
+        late->m_recovered = false;
+        late->rootLoadRecoverData(nullptr, xml("<table><data id=\"" + std::to_string(stored - 1) + "\">" + old +
+                                                   "</data></table>"));
+        EXPECT_FALSE(late->m_recovered) << "a stale state put me in step";
+        EXPECT_NE(late->bura()->buildRecoverData()->toString(), old) << "a stale state set me back";
+        late->rootSaveRecoverData(nullptr, stored);
+    });
+    ASSERT_TRUE(h.pumpAll([&] { return on(1, [&] { return late->m_recovered; }); })) << "not in step again";
+    EXPECT_EQ(on(1, [&] { return late->bura()->buildRecoverData()->toString(); }),
+              on(0, [&] { return game(0)->bura()->buildRecoverData()->toString(); }));
+}
+
 TEST_F(BuraController, TheTableOptionsReachTheRulesAndTheClocks)
 {
     auto g = game(0);
