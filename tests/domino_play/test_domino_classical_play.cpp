@@ -12,6 +12,7 @@
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/views/BVVGameResult.h"
 #include "games/domino/views/BVVDomino.h"
+#include "tests/domino_play/BVDominoTableClient.h"
 #include "games/domino/BVADomino.h"
 #include "games/domino/BVMDomino.h"
 #include "model/tables/BVMTable.h"
@@ -38,30 +39,11 @@ struct Case {
     int32_t stock;
 };
 
-struct ClassicalClient : GameWindowClient {
+struct ClassicalClient : DominoTableClient {
     BVServiceDominoClassical classical;
     explicit ClassicalClient(const BVServiceDominoClassical::Rules& rules) : classical(service, joins, rules)
     {
-        client.with([handle = rules.handle] {
-            Game::Domino::BVADomino::registerController();
-            auto storage = Views::BVVGameStorage::getInstance();
-            auto game = std::make_shared<Views::BVGame>();
-            game->gameName = handle;
-            game->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
-            game->GameView = BVVDomino::registerTemplate();
-            storage->games.push_back(game);
-            storage->create();
-        });
-    }
-    std::shared_ptr<BVVDomino> tableView()
-    {
-        auto w = window();
-        return w ? std::dynamic_pointer_cast<BVVDomino>(w->gameView()) : nullptr;
-    }
-    std::shared_ptr<BVMDomino> model()
-    {
-        auto v = tableView();
-        return v ? v->domino() : nullptr;
+        registerDomino(rules.handle);
     }
     template <class T>
     std::shared_ptr<T> shown()

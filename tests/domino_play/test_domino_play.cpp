@@ -4,6 +4,7 @@
 // holds: my seven bones, the other player's six face down, and the opening bone on the line.
 // Every wait is bounded in real time, as the network works on its own thread.
 // The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
+#include "tests/domino_play/BVDominoTableClient.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDomino.h"
 
@@ -31,31 +32,9 @@ namespace Bone = Game::Common::Bone;
 using Game::Domino::BVMDomino;
 using Game::Domino::BVVDomino;
 
-struct DominoClient : GameWindowClient {
+struct DominoClient : DominoTableClient {
     BVServiceDomino domino{service, joins};
-    DominoClient()
-    {
-        client.with([] {
-            Game::Domino::BVADomino::registerController();
-            auto storage = Views::BVVGameStorage::getInstance();
-            auto game = std::make_shared<Views::BVGame>();
-            game->gameName = "domino_osel";
-            game->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
-            game->GameView = BVVDomino::registerTemplate();
-            storage->games.push_back(game);
-            storage->create();
-        });
-    }
-    std::shared_ptr<BVVDomino> tableView()
-    {
-        auto w = window();
-        return w ? std::dynamic_pointer_cast<BVVDomino>(w->gameView()) : nullptr;
-    }
-    std::shared_ptr<BVMDomino> model()
-    {
-        auto v = tableView();
-        return v ? v->domino() : nullptr;
-    }
+    DominoClient() { registerDomino("domino_osel"); }
 };
 
 bool drawn(const std::shared_ptr<Bone::BVVBone>& v)

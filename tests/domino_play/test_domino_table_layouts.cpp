@@ -6,10 +6,12 @@
 // safe area, no seat (its badge or its fan of bones) over my hand, the line or the stock panel,
 // no seat over another, and my bones large enough to press.
 // The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
+#include "tests/domino_play/BVDominoTableClient.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDominoClassical.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
+#include "tests/support/BVRestingShape.h"
 #include "tests/support/BVTableSpots.h"
 
 #include "game/views/BVVGame.h"
@@ -145,33 +147,14 @@ const std::vector<Case>& cases()
 const std::vector<const char*> kProfiles = {"phone-portrait", "phone-landscape", "tablet-portrait",
                                             "tablet-landscape"};
 
-struct LiveDomino : GameWindowClient {
+struct LiveDomino : DominoTableClient {
     BVServiceDominoClassical table;
     const Case& c;
     LiveDomino(const Case& k, const Platform::BVDeviceProfile& profile)
-        : GameWindowClient(profile), table(service, joins, k.rules), c(k)
+        : DominoTableClient(profile), table(service, joins, k.rules), c(k)
     {
         table.configure(7, convention(k.seats));
-        client.with([handle = k.rules.handle] {
-            Game::Domino::BVADomino::registerController();
-            auto storage = Views::BVVGameStorage::getInstance();
-            auto game = std::make_shared<Views::BVGame>();
-            game->gameName = handle;
-            game->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
-            game->GameView = BVVDomino::registerTemplate();
-            storage->games.push_back(game);
-            storage->create();
-        });
-    }
-    std::shared_ptr<BVVDomino> tableView()
-    {
-        auto w = window();
-        return w ? std::dynamic_pointer_cast<BVVDomino>(w->gameView()) : nullptr;
-    }
-    std::shared_ptr<BVMDomino> model()
-    {
-        auto v = tableView();
-        return v ? v->domino() : nullptr;
+        registerDomino(k.rules.handle);
     }
     // A bone of my hand the offer made touchable, or none.
     std::shared_ptr<Bone::BVVBone> touchable()
@@ -256,37 +239,17 @@ struct LiveDomino : GameWindowClient {
     }
     bool moving()
     {
-        return client.with([&] {
-            for (const auto& t : tableView()->node()->componentsInChildren<Platform::BVTween>(false))
-                if (t->isRunning())
-                    return true;
-            return false;
-        });
+        return client.with([&] { return tweenRunning(tableView()->node()); });
     }
     // The shape once no bone moves: no tween running and two frames alike.
     TableShape restingShape()
     {
-        auto same = [](const Spots& a, const Spots& b) {
-            if (a.size() != b.size())
-                return false;
-            for (size_t i = 0; i < a.size(); ++i) {
-                const auto &r = a[i].second, &q = b[i].second;
-                if (a[i].first != b[i].first || r.x != q.x || r.y != q.y || r.width != q.width || r.height != q.height)
-                    return false;
-            }
-            return true;
-        };
-        TableShape last = shape(), now = last;
-        until([&] {
-            if (moving())
-                return false;
-            now = shape();
-            const bool still = same(now.hand, last.hand) && same(now.line, last.line) && same(now.fans, last.fans) &&
-                               same(now.badges, last.badges);
-            last = now;
-            return still;
-        });
-        return now;
+        return Test::restingShape([&](auto pred) { return until(pred); }, [&] { return moving(); },
+                                  [&] { return shape(); },
+                                  [](const TableShape& a, const TableShape& b) {
+                                      return sameRects(a.hand, b.hand) && sameRects(a.line, b.line) &&
+                                             sameRects(a.fans, b.fans) && sameRects(a.badges, b.badges);
+                                  });
     }
     std::string geometry()
     {

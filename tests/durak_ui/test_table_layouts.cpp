@@ -11,6 +11,7 @@
 #include "tests/service/BVServiceBots.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
+#include "tests/support/BVRestingShape.h"
 #ifdef BV_DURAK_UI_WINDOW
 #include "tests/window/BVWindowFixture.h"
 #endif
@@ -351,39 +352,18 @@ struct LiveTable {
     // delay at the stock unmoved for many frames when the frames are slow (sanitized, loaded).
     bool moving()
     {
-        return w.client.with([&] {
-            for (const auto& t : view()->node()->componentsInChildren<Platform::BVTween>(false))
-                if (t->isRunning())
-                    return true;
-            return false;
-        });
+        return w.client.with([&] { return tweenRunning(view()->node()); });
     }
     // The shape once no card moves (a bot's card flies from its fan to the field between two
     // frames): no tween running and two frames alike in a row.
     TableShape restingShape()
     {
-        auto same = [](const auto& a, const auto& b) {
-            if (a.size() != b.size())
-                return false;
-            for (size_t i = 0; i < a.size(); ++i) {
-                const auto &r = a[i].second, &q = b[i].second;
-                if (a[i].first != b[i].first || r.x != q.x || r.y != q.y || r.width != q.width || r.height != q.height)
-                    return false;
-            }
-            return true;
-        };
-        TableShape last = shape();
-        TableShape now = last;
-        w.until([&] {
-            if (moving())
-                return false;
-            now = shape();
-            const bool still = same(now.hand, last.hand) && same(now.table, last.table) &&
-                               same(now.fans, last.fans) && same(now.badges, last.badges);
-            last = now;
-            return still;
-        });
-        return now;
+        return Test::restingShape([&](auto pred) { return w.until(pred); }, [&] { return moving(); },
+                                  [&] { return shape(); },
+                                  [](const TableShape& a, const TableShape& b) {
+                                      return sameRects(a.hand, b.hand) && sameRects(a.table, b.table) &&
+                                             sameRects(a.fans, b.fans) && sameRects(a.badges, b.badges);
+                                  });
     }
     std::string geometry()
     {

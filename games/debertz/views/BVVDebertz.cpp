@@ -1,6 +1,7 @@
 #include "games/debertz/views/BVVDebertz.h"
 #include "games/debertz/views/BVVDebertzPlace.h"
 
+#include "game/views/BVVCardBlock.h"
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "core/BVCommon.h"
@@ -34,12 +35,7 @@ constexpr Platform::BVVector2 kSuit{48.0f, 48.0f};
 constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, kCard.y};
 constexpr Platform::BVVector2 kHand{Style::contentWidth, kCard.y};
 
-struct Spot {
-    const char* name;
-    Platform::BVVector2 anchor; // upright, of the layer
-    Platform::BVVector2 size;
-    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
-};
+using Spot = CardTableParts::BlockSpot;
 // The middle block sideways: the stock (the trump on it, its suit above), the open card, the
 // field and the pile in a row.
 constexpr float kStep = kCard.x + Style::gap;
@@ -60,50 +56,11 @@ const Spot kSpots[] = {
 // free part is narrower or shorter than the block.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
-    auto hand = layer->find("Player 0 Field");
-    if (!shape.wide) {
-        for (const auto& s : kSpots)
-            if (auto n = layer->find(s.name)) {
-                Kit::place(n, s.anchor, s.size);
-                n->transform().setLocalScale({1.0f, 1.0f});
-            }
-        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
-        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
-                           Style::gap;
-        if (hand)
-            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.15f * shape.felt.y - kHand.y / 2.0f)});
-        return;
-    }
-    const float g = Style::gap, rim = Style::padding / 2.0f;
-    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
-    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
-    const float top = shape.row() ? shape.top : rim;
-    if (hand) {
-        auto& t = hand->transform();
-        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        t.setPivot({0.5f, 0.0f});
-        t.setOffsetMin({left, rim});
-        t.setOffsetMax({-rim, rim + kCard.y});
-    }
-    const float at = rim + kCard.y + g;
-    float wide = std::max(1.0f, shape.felt.x - right - left);
-    const float high = std::max(1.0f, shape.felt.y - top - g - at);
-    float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
-    if (!shape.row()) {
-        // At two seats the other stands in the top-right corner only: under it the block may
-        // take the whole width, when that draws it larger.
-        const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
-        const float whole = std::max(1.0f, shape.felt.x - rim - left);
-        const float k2 = std::min({1.0f, whole / kBlockWidth, under / kBlockHeight});
-        if (k2 > k)
-            k = k2, wide = whole;
-    }
-    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
-    for (const auto& s : kSpots)
-        if (auto n = layer->find(s.name)) {
-            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
-            n->transform().setLocalScale({k, k});
-        }
+    if (!shape.wide)
+        CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.15f);
+    else
+        CardTableParts::placeSideways(layer, kSpots, shape,
+                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .underCorner = true});
 }
 
 Platform::BVNodePtr buildView()

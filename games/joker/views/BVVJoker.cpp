@@ -1,5 +1,6 @@
 #include "games/joker/views/BVVJoker.h"
 
+#include "game/views/BVVCardBlock.h"
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
@@ -41,12 +42,7 @@ constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, 2.0f * 
 constexpr Platform::BVVector2 kTip{Style::contentWidth, Style::buttonHeight};
 constexpr Platform::BVVector2 kHand{9.0f * kCard.x * 0.6f + kCard.x, kCard.y};
 
-struct Spot {
-    const char* name;
-    Platform::BVVector2 anchor; // upright, of the layer
-    Platform::BVVector2 size;
-    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
-};
+using Spot = CardTableParts::BlockSpot;
 // The middle block sideways: the field between the stock (the trump above it) and the pile, the
 // tip over them.
 constexpr float kBlockWidth = kTip.x;
@@ -66,62 +62,24 @@ const Spot kSpots[] = {
 // the felt's free part is narrower or shorter than the block.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
-    auto hand = layer->find("Player 0 Field");
-    if (!shape.wide) {
-        for (const auto& s : kSpots)
-            if (auto n = layer->find(s.name)) {
-                Kit::place(n, s.anchor, s.size);
-                n->transform().setLocalScale({1.0f, 1.0f});
-            }
-        if (shape.seats >= 4) {
-            // The side seats stand at the stock's and the pile's height: they go up into the top
-            // corners, which no seat takes at four, the trump beside the stock.
-            const float g = Style::gap;
-            if (auto n = layer->find("Deck"))
-                Kit::place(n, {0.0f, 1.0f}, kCard, {g, -g});
-            if (auto n = layer->find("Trash"))
-                Kit::place(n, {1.0f, 1.0f}, kCard, {-g, -g});
-            for (const char* name : {"Trump", "Suit"})
-                if (auto n = layer->find(name))
-                    Kit::place(n, {0.0f, 1.0f}, kSuit, {2.0f * g + kCard.x, -g - (kCard.y - kSuit.y) / 2.0f});
-        }
-        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
-        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
-                           Style::gap;
-        if (hand)
-            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.24f * shape.felt.y - kHand.y / 2.0f)});
+    if (shape.wide) {
+        CardTableParts::placeSideways(layer, kSpots, shape,
+                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .underCorner = true});
         return;
     }
-    const float g = Style::gap, rim = Style::padding / 2.0f;
-    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
-    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
-    const float top = shape.row() ? shape.top : rim;
-    if (hand) {
-        auto& t = hand->transform();
-        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        t.setPivot({0.5f, 0.0f});
-        t.setOffsetMin({left, rim});
-        t.setOffsetMax({-rim, rim + kCard.y});
+    CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.24f);
+    if (shape.seats >= 4) {
+        // The side seats stand at the stock's and the pile's height: they go up into the top
+        // corners, which no seat takes at four, the trump beside the stock.
+        const float g = Style::gap;
+        if (auto n = layer->find("Deck"))
+            Kit::place(n, {0.0f, 1.0f}, kCard, {g, -g});
+        if (auto n = layer->find("Trash"))
+            Kit::place(n, {1.0f, 1.0f}, kCard, {-g, -g});
+        for (const char* name : {"Trump", "Suit"})
+            if (auto n = layer->find(name))
+                Kit::place(n, {0.0f, 1.0f}, kSuit, {2.0f * g + kCard.x, -g - (kCard.y - kSuit.y) / 2.0f});
     }
-    const float at = rim + kCard.y + g;
-    float wide = std::max(1.0f, shape.felt.x - right - left);
-    const float high = std::max(1.0f, shape.felt.y - top - g - at);
-    float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
-    if (!shape.row()) {
-        // At two seats the other stands in the top-right corner only: under it the block may
-        // take the whole width, when that draws it larger.
-        const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
-        const float whole = std::max(1.0f, shape.felt.x - rim - left);
-        const float k2 = std::min({1.0f, whole / kBlockWidth, under / kBlockHeight});
-        if (k2 > k)
-            k = k2, wide = whole;
-    }
-    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
-    for (const auto& s : kSpots)
-        if (auto n = layer->find(s.name)) {
-            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
-            n->transform().setLocalScale({k, k});
-        }
 }
 
 Platform::BVNodePtr buildView()

@@ -1,5 +1,6 @@
 #include "games/preference/views/BVVPref.h"
 
+#include "game/views/BVVCardBlock.h"
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/media/frame/BVVSafeArea.h"
@@ -67,12 +68,7 @@ void buildAutoPanel(BVVPref& view, const Platform::BVNodePtr& layer)
 
 constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
 
-struct Spot {
-    const char* name;
-    Platform::BVVector2 anchor; // upright, of the layer
-    Platform::BVVector2 size;
-    Platform::BVVector2 at;     // sideways, the lower-left corner in the middle block
-};
+using Spot = CardTableParts::BlockSpot;
 // The middle block sideways: the stock, the line and the widow beside the round's field, the
 // others' open hands above the side ones, the score button over the field.
 constexpr float kBlockWidth = 2.0f * kCard.x + 6.0f * kCard.x + 4.0f * Style::gap + 2.0f * Style::gap;
@@ -100,46 +96,19 @@ constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::bu
 // felt is narrower than the block.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
-    auto hand = layer->find("Player 0 Field");
     auto autoPanel = layer->find("Auto");
     if (!shape.wide) {
-        for (const auto& s : kSpots)
-            if (auto n = layer->find(s.name)) {
-                Kit::place(n, s.anchor, s.size);
-                n->transform().setLocalScale({1.0f, 1.0f});
-            }
-        // My hand never lower than the top of my seat's buttons, which reach onto the layer.
-        const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
-                           Style::gap;
-        if (hand)
-            Kit::place(hand, {0.5f, 0.0f}, kHand, {0.0f, std::max(lift, 0.14f * shape.felt.y - kHand.y / 2.0f)});
+        CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.14f);
         if (autoPanel)
             Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
         return;
     }
-    const float g = Style::gap, rim = Style::padding / 2.0f;
-    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
-    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
-    const float top = shape.row() ? shape.top : rim;
+    const float rim = Style::padding / 2.0f;
     if (autoPanel)
         Kit::place(autoPanel, {1.0f, 0.0f}, kAuto, {-rim, rim});
-    if (hand) {
-        auto& t = hand->transform();
-        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        t.setPivot({0.5f, 0.0f});
-        t.setOffsetMin({left, rim});
-        t.setOffsetMax({-(rim + kAuto.x + g), rim + kCard.y});
-    }
-    const float at = rim + std::max(kCard.y, kAuto.y) + g;
-    const float wide = std::max(1.0f, shape.felt.x - right - left);
-    const float high = std::max(1.0f, shape.felt.y - top - g - at);
-    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
-    const float x0 = left + (wide - kBlockWidth * k) / 2.0f;
-    for (const auto& s : kSpots)
-        if (auto n = layer->find(s.name)) {
-            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, at + s.at.y * k});
-            n->transform().setLocalScale({k, k});
-        }
+    CardTableParts::placeSideways(
+        layer, kSpots, shape,
+        {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .row = kAuto.y, .beside = kAuto.x + Style::gap});
 }
 
 Platform::BVNodePtr buildView()
