@@ -1,8 +1,9 @@
 // One drawn frame of a busy screen in the desktop window, against the 16.7 ms frame budget:
 // 2,000 nodes (labels, pictures, pictures still loading) on a phone profile, and the busiest
 // screen dressed with the kit: a room of 1,000 tables in its scrolled list with the table
-// information panel open, the kit's SVG pictures cached as textures. The baseline is the
-// scene's own draw list of the same scene, which the window walks every frame. Needs a display
+// information panel open, the kit's SVG pictures cached as textures, both at rest and while
+// the list scrolls. The baseline is the scene's own draw list of the same scene, which the
+// window walks every frame. Needs a display
 // (run under xvfb-run); without one it reports why and measures nothing.
 
 #include "core/BVRuntime.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,8 +62,9 @@ void fill(BVScene& scene)
     scene.frame();
 }
 
-// The window's frame, timed alone, with its share of the budget.
-void timeFrames(benchmark::State& state, BVScene& scene)
+// The window's frame, timed alone, with its share of the budget. `change` runs before each
+// frame, untimed, with the scene's own frame (layout, culling) after it.
+void timeFrames(benchmark::State& state, BVScene& scene, const std::function<void()>& change = {})
 {
     BVWindow window(scene, BVDeviceProfile::phonePortrait());
     std::string error;
@@ -72,6 +75,10 @@ void timeFrames(benchmark::State& state, BVScene& scene)
     window.draw(); // the first frame makes the text and picture textures
     double total = 0.0;
     for (auto _ : state) {
+        if (change) {
+            change();
+            scene.frame();
+        }
         auto t0 = std::chrono::steady_clock::now();
         window.draw();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -234,6 +241,22 @@ void BM_WindowFrameRoom1000(benchmark::State& state)
     timeFrames(state, scene);
 }
 BENCHMARK(BM_WindowFrameRoom1000)->Unit(benchmark::kMillisecond);
+
+// The same room while its list scrolls a unit a frame: most of the screen is drawn anew.
+void BM_WindowFrameRoom1000Scrolling(benchmark::State& state)
+{
+    KitClient client;
+    BVScene scene;
+    room(scene);
+    auto content = scene.find("Room/Tables/Content");
+    float y = 0.0f;
+    timeFrames(state, scene, [&] {
+        y = y >= 400.0f ? 0.0f : y + 1.0f;
+        auto at = content->transform().anchoredPosition();
+        content->transform().setAnchoredPosition({at.x, y});
+    });
+}
+BENCHMARK(BM_WindowFrameRoom1000Scrolling)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/scene/BVScene.h"
 
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
 #include "core/BVCommon.h"
@@ -32,7 +33,7 @@ void BVScene::setSize(float width, float height)
     BVRectTransform::changed();
 }
 
-const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
+const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents() const
 {
     uint64_t gen = BVComponent::treeGeneration();
     if (gen == m_liveGeneration)
@@ -42,24 +43,43 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents()
     out.clear();
     m_framed.clear();
     m_unstarted.clear();
-    std::vector<BVNode*> stack{m_root.get()};
+    m_graphics.clear();
+    m_inputFields.clear();
+    // Each node with the nearest mask above it (a mask clips its node's descendants, not the
+    // node's own graphics).
+    std::vector<std::pair<BVNode*, std::shared_ptr<BVRectMask>>> stack{{m_root.get(), nullptr}};
     while (!stack.empty()) {
-        BVNode* n = stack.back();
+        auto [n, mask] = std::move(stack.back());
         stack.pop_back();
         if (!n->m_live)
             continue;
-        for (auto& c : n->m_components)
-            if (c->m_live) {
-                out.push_back(c);
-                if (c->scenePerFrame())
-                    m_framed.push_back(c);
-                if (!c->m_started)
-                    m_unstarted.push_back(c);
-            }
+        std::shared_ptr<BVRectMask> own;
+        for (auto& c : n->m_components) {
+            if (!own)
+                own = std::dynamic_pointer_cast<BVRectMask>(c);
+            if (!c->m_live)
+                continue;
+            out.push_back(c);
+            if (c->scenePerFrame())
+                m_framed.push_back(c);
+            if (!c->m_started)
+                m_unstarted.push_back(c);
+            if (auto g = std::dynamic_pointer_cast<BVGraphic>(c))
+                m_graphics.push_back({std::move(g), mask});
+            else if (dynamic_cast<BVInputField*>(c.get()))
+                m_inputFields.push_back(std::const_pointer_cast<BVNode>(n->shared_from_this()));
+        }
+        const auto& below = own ? own : mask;
         for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it)
-            stack.push_back(it->get());
+            stack.emplace_back(it->get(), below);
     }
     return out;
+}
+
+const std::vector<BVNodePtr>& BVScene::inputFields() const
+{
+    liveComponents();
+    return m_inputFields;
 }
 
 const std::vector<std::shared_ptr<BVComponent>>& BVScene::framedComponents()
@@ -164,6 +184,8 @@ void BVScene::runDestroy()
     m_live.clear();
     m_framed.clear();
     m_unstarted.clear();
+    m_graphics.clear();
+    m_inputFields.clear();
     m_liveGeneration = ~uint64_t{0};
 }
 
@@ -173,30 +195,27 @@ namespace BV::Platform {
 
 std::vector<BVScene::DrawItem> BVScene::drawList() const
 {
+    liveComponents();
     std::vector<DrawItem> out;
-    m_root->visit(false, [&out](const BVNode& n) {
-        for (auto& c : n.components()) {
-            // Most graphics of a long list are culled: look before taking a reference.
-            auto* raw = dynamic_cast<BVGraphic*>(c.get());
-            if (!raw || !raw->isActiveAndEnabled() || raw->culled())
-                continue;
-            std::shared_ptr<BVGraphic> g(c, raw);
-            DrawItem d;
-            d.node = std::const_pointer_cast<BVNode>(n.shared_from_this());
-            d.graphic = g;
-            d.corners = n.worldCorners();
-            d.color = g->color();
-            d.color.a = g->effectiveAlpha();
-            for (auto p = n.parent(); p; p = p->parent())
-                if (auto m = p->component<BVRectMask>()) {
-                    d.clipped = true;
-                    d.clip = m->clipRect();
-                    break;
-                }
-            out.push_back(std::move(d));
+    // Most graphics of a long list are culled: they cost a flag's look each.
+    for (const auto& [g, mask] : m_graphics) {
+        if (!g->isActiveAndEnabled() || g->culled())
+            continue;
+        auto node = g->node();
+        if (!node)
+            continue;
+        DrawItem d;
+        d.corners = node->worldCorners();
+        d.node = std::move(node);
+        d.graphic = g;
+        d.color = g->color();
+        d.color.a = g->effectiveAlpha();
+        if (mask) {
+            d.clipped = true;
+            d.clip = mask->clipRect();
         }
-        return true;
-    });
+        out.push_back(std::move(d));
+    }
     return out;
 }
 

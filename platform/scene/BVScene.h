@@ -73,20 +73,32 @@ public:
     };
     std::vector<DrawItem> drawList() const;
 
+    // The live input fields' nodes in tree order (what Tab walks); kept with the live list.
+    const std::vector<BVNodePtr>& inputFields() const;
+
 private:
-    // The live components in tree order; rebuilt only when the tree changed.
-    const std::vector<std::shared_ptr<BVComponent>>& liveComponents();
+    // The live components in tree order; rebuilt only when the tree changed. The graphics
+    // among them, with the mask above each, and the input fields are kept alongside, so that
+    // drawing a quiet frame walks no tree.
+    const std::vector<std::shared_ptr<BVComponent>>& liveComponents() const;
     // Of those, the ones that take part in the per-frame phases (scenePerFrame) and the ones
     // not started yet; made with the live list.
     const std::vector<std::shared_ptr<BVComponent>>& framedComponents();
     void runDestroy();
 
+    struct Drawn {
+        std::shared_ptr<class BVGraphic> graphic;
+        std::shared_ptr<class BVRectMask> mask; // the nearest above the graphic's node, if any
+    };
+
     BVNodePtr m_root;
     BVInput m_input;
-    std::vector<std::shared_ptr<BVComponent>> m_live;
-    std::vector<std::shared_ptr<BVComponent>> m_framed;
-    std::vector<std::shared_ptr<BVComponent>> m_unstarted;
-    uint64_t m_liveGeneration = ~uint64_t{0};
+    mutable std::vector<std::shared_ptr<BVComponent>> m_live;
+    mutable std::vector<std::shared_ptr<BVComponent>> m_framed;
+    mutable std::vector<std::shared_ptr<BVComponent>> m_unstarted;
+    mutable std::vector<Drawn> m_graphics;
+    mutable std::vector<BVNodePtr> m_inputFields;
+    mutable uint64_t m_liveGeneration = ~uint64_t{0};
     std::vector<std::weak_ptr<BVTicker>> m_tickers;
     std::vector<std::function<void()>> m_endOfFrame;
     BVFramePhase m_phase = BVFramePhase::Idle;

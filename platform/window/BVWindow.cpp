@@ -16,6 +16,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -153,10 +154,42 @@ struct BVWindow::Impl {
     float sy = 1.0f;
     bool paused = false;
 
+    // The scene's picture is kept between frames in `canvas`; a frame redraws only the box
+    // around what changed since the last one (each item's look and place, by its signature),
+    // so a quiet screen costs a copy, not a redraw. Without a canvas every frame draws whole.
+    struct Mark {
+        const BVGraphic* graphic = nullptr;
+        uint64_t sig = 0;
+        SDL_Rect bounds{0, 0, 0, 0};
+        // The largest part the item covers with opaque pixels, as it was last drawn: what lies
+        // wholly under it need not be drawn while it stays as it is.
+        SDL_Rect opaque{0, 0, 0, 0};
+    };
+    std::vector<Mark> marks; // the last frame's items in draw order
+    // Pictures drawn at a size other than their own, by texture, part and size; kept while used.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int64_t used = 0;
+    };
+    std::map<std::tuple<SDL_Texture*, float, float, float, float, int, int>, Scaled> scaled;
+    SDL_Texture* canvas = nullptr;
+    int canvasW = 0;
+    int canvasH = 0;
+    bool canvasFailed = false;
+    float canvasSx = 0.0f;
+    float canvasSy = 0.0f;
+    SDL_Rect damage{0, 0, 0, 0}; // where this frame draws; empty: nothing
+    SDL_Rect itemMask{0, 0, 0, 0};    // the item being drawn: its mask in pixels (or the window)
+    SDL_Rect itemOpaque{0, 0, 0, 0};  // and the largest opaque fill it made so far
+
     Impl(BVScene& s, BVDeviceProfile p) : scene(s), profile(std::move(p)), router(s) {}
 
     ~Impl()
     {
+        if (canvas)
+            SDL_DestroyTexture(canvas);
+        for (auto& [key, t] : scaled)
+            SDL_DestroyTexture(t.texture);
         dropPictures();
         for (auto& [key, t] : texts)
             SDL_DestroyTexture(t.texture);
@@ -254,7 +287,7 @@ struct BVWindow::Impl {
         if (it != pictures.end() && it->second.source.lock() == tex)
             return it->second.texture;
         if (it != pictures.end()) {
-            SDL_DestroyTexture(it->second.texture);
+            forget(it->second.texture);
             pictures.erase(it);
         }
         if (tex->isEmpty() || tex->pixels.size() < static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height))
@@ -294,6 +327,10 @@ struct BVWindow::Impl {
                 SDL_SetRenderDrawBlendMode(renderer, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRect(renderer, &dst);
+                SDL_Rect shown{0, 0, 0, 0};
+                if (c.a == 255 && SDL_IntersectRect(&dst, &itemMask, &shown) &&
+                    int64_t{shown.w} * shown.h > int64_t{itemOpaque.w} * itemOpaque.h)
+                    itemOpaque = shown;
                 return;
             }
             int tw = 0, th = 0;
@@ -311,15 +348,13 @@ struct BVWindow::Impl {
                 SDL_RenderCopy(renderer, tex, &src, &dst);
                 return;
             }
-            // Scaled: triangles on the same whole pixels, so that no seam opens beside a blit.
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            float X0 = static_cast<float>(x0), X1 = static_cast<float>(x1);
-            float Y0 = static_cast<float>(y0), Y1 = static_cast<float>(y1);
-            SDL_Vertex v[4] = {{{X0, Y0}, c, {u0, v0}}, {{X1, Y0}, c, {u1, v0}}, {{X1, Y1}, c, {u1, v1}},
-                               {{X0, Y1}, c, {u0, v1}}};
-            const int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+            // Scaled: drawn once at this size and kept, so that every frame, and every part of
+            // one that is redrawn, is a plain blit of the same pixels.
+            if (SDL_Texture* at = scaledCopy(tex, u0, v0, u1, v1, dst.w, dst.h)) {
+                SDL_SetTextureColorMod(at, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(at, c.a);
+                SDL_RenderCopy(renderer, at, nullptr, &dst);
+            }
             return;
         }
         if (tex) {
@@ -333,6 +368,60 @@ struct BVWindow::Impl {
         v[3] = {f.at(fx0, fy1), c, {u0, v1}};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    }
+
+    // A source texture goes: the copies scaled from it go with it (a new texture may come at
+    // its address).
+    void forget(SDL_Texture* t)
+    {
+        if (!t)
+            return;
+        auto it = scaled.lower_bound(std::make_tuple(t, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF, INT_MIN, INT_MIN));
+        while (it != scaled.end() && std::get<0>(it->first) == t) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        }
+        SDL_DestroyTexture(t);
+    }
+
+    // The texture part (u, v) drawn at w x h pixels, as the triangles of the whole picture
+    // would draw it.
+    SDL_Texture* scaledCopy(SDL_Texture* tex, float u0, float v0, float u1, float v1, int w, int h)
+    {
+        auto key = std::make_tuple(tex, u0, v0, u1, v1, w, h);
+        auto it = scaled.find(key);
+        if (it == scaled.end()) {
+            Scaled made;
+            made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (made.texture) {
+                SDL_Texture* target = SDL_GetRenderTarget(renderer);
+                SDL_Rect clipped{0, 0, 0, 0};
+                SDL_RenderGetClipRect(renderer, &clipped);
+                const bool wasClipped = SDL_RenderIsClipEnabled(renderer);
+                SDL_SetRenderTarget(renderer, made.texture);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderClear(renderer);
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(tex, &mode);
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+                const float W = static_cast<float>(w), H = static_cast<float>(h);
+                const SDL_Color white{255, 255, 255, 255};
+                SDL_Vertex v[4] = {{{0, 0}, white, {u0, v0}}, {{W, 0}, white, {u1, v0}}, {{W, H}, white, {u1, v1}},
+                                   {{0, H}, white, {u0, v1}}};
+                const int idx[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+                SDL_SetTextureBlendMode(tex, mode);
+                SDL_SetRenderTarget(renderer, target);
+                SDL_RenderSetClipRect(renderer, wasClipped ? &clipped : nullptr);
+                SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            }
+            it = scaled.emplace(key, made).first;
+        }
+        it->second.used = frame;
+        return it->second.texture;
     }
 
     Frame frameOf(const BVScene::DrawItem& item) const
@@ -421,10 +510,10 @@ struct BVWindow::Impl {
     void dropPictures()
     {
         for (auto& [key, d] : drawn)
-            SDL_DestroyTexture(d.texture);
+            forget(d.texture);
         drawn.clear();
         for (auto& [r, t] : shapes)
-            SDL_DestroyTexture(t);
+            forget(t);
         shapes.clear();
         for (auto& [name, svg] : svgs)
             if (svg.handle)
@@ -779,41 +868,292 @@ struct BVWindow::Impl {
         }
     }
 
-    void clip(const BVScene::DrawItem& item)
+    // The item's mask in pixels (the window where it has none).
+    SDL_Rect maskOf(const BVScene::DrawItem& item, int w, int h) const
     {
-        if (!item.clipped) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            return;
-        }
+        if (!item.clipped)
+            return {0, 0, w, h};
         SDL_FPoint a = toPixels({item.clip.x, item.clip.y + item.clip.height});
         SDL_FPoint b = toPixels({item.clip.x + item.clip.width, item.clip.y});
-        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                   static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+        return {static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+    }
+
+    // The item's mask (itemMask), within this frame's damage.
+    void clip()
+    {
+        SDL_Rect r{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&itemMask, &damage, &r))
+            r = SDL_Rect{0, 0, 0, 0};
         // An empty clip would switch clipping off; a 0x0 rectangle far away shows nothing.
         if (r.w <= 0 || r.h <= 0)
             r = SDL_Rect{-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer, &r);
     }
 
+    // ---- What changed since the last frame
+
+    static void mix(uint64_t& h, uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
+    static void mix(uint64_t& h, float v)
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(h, static_cast<uint64_t>(bits));
+    }
+    static void mix(uint64_t& h, const void* p) { mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+
+    // Everything that decides how the item looks on screen.
+    static uint64_t signature(const BVScene::DrawItem& item)
+    {
+        uint64_t h = 0;
+        for (const auto& c : item.corners) {
+            mix(h, c.x);
+            mix(h, c.y);
+        }
+        mix(h, item.color.r);
+        mix(h, item.color.g);
+        mix(h, item.color.b);
+        mix(h, item.color.a);
+        if (item.clipped) {
+            mix(h, item.clip.x);
+            mix(h, item.clip.y);
+            mix(h, item.clip.width);
+            mix(h, item.clip.height);
+        }
+        if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
+            mix(h, static_cast<uint64_t>(std::hash<std::string>{}(label->text())));
+            mix(h, label->textLayout().fontSize);
+            mix(h, static_cast<uint64_t>(label->alignment()));
+            if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
+                for (const auto& mesh : const_cast<BVRichLabel*>(rich)->meshes())
+                    for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+                        mix(h, mesh.vertices[v].x);
+                        mix(h, mesh.vertices[v].y);
+                        if (v < mesh.uvs.size()) {
+                            mix(h, mesh.uvs[v].x);
+                            mix(h, mesh.uvs[v].y);
+                        }
+                    }
+        } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get())) {
+            const auto& sprite = image->sprite();
+            mix(h, sprite.get());
+            if (sprite) {
+                mix(h, sprite->texture.get());
+                mix(h, static_cast<uint64_t>(std::hash<std::string>{}(sprite->textureName)));
+                mix(h, sprite->rect.x);
+                mix(h, sprite->rect.y);
+                mix(h, sprite->rect.width);
+                mix(h, sprite->rect.height);
+                for (float b : sprite->border)
+                    mix(h, b);
+                mix(h, static_cast<uint64_t>(sprite->missing));
+            }
+            mix(h, static_cast<uint64_t>(image->type()));
+            mix(h, image->fillAmount());
+            mix(h, static_cast<uint64_t>(image->preserveAspect()));
+        }
+        return h;
+    }
+
+    // The window pixels the item may touch: its quad, with the lines a label lets run past
+    // it, and a pixel for rounding. A rich label's pictures are placed by its meshes: the
+    // whole window.
+    SDL_Rect boundsOf(const BVScene::DrawItem& item, int w, int h) const
+    {
+        if (dynamic_cast<const BVRichLabel*>(item.graphic.get()))
+            return {0, 0, w, h};
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& c : item.corners) {
+            SDL_FPoint p = toPixels(c);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
+            const auto& layout = label->textLayout();
+            BVRect local = item.node->localRect();
+            float kx = local.width > 0.0f ? (x1 - x0) / local.width : sx;
+            float ky = local.height > 0.0f ? (y1 - y0) / local.height : sy;
+            float overX = std::max(0.0f, layout.width * kx - (x1 - x0)) + kSideBearingPx;
+            float overY = std::max(0.0f, layout.height * ky - (y1 - y0)) + layout.fontSize * ky;
+            x0 -= overX;
+            x1 += overX;
+            y0 -= overY;
+            y1 += overY;
+        }
+        int ix0 = static_cast<int>(std::floor(x0)) - 2, iy0 = static_cast<int>(std::floor(y0)) - 2;
+        int ix1 = static_cast<int>(std::ceil(x1)) + 2, iy1 = static_cast<int>(std::ceil(y1)) + 2;
+        SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+        SDL_Rect all{0, 0, w, h}, out{0, 0, 0, 0};
+        return SDL_IntersectRect(&r, &all, &out) ? out : SDL_Rect{0, 0, 0, 0};
+    }
+
+    static void grow(SDL_Rect& box, const SDL_Rect& r)
+    {
+        if (r.w <= 0 || r.h <= 0)
+            return;
+        if (box.w <= 0 || box.h <= 0)
+            box = r;
+        else
+            SDL_UnionRect(&box, &r, &box);
+    }
+
+    // This frame's damage from the items as they stand against the last frame's marks. An
+    // item is the same as the last frame's only at the same place in the draw order (one that
+    // moves in the order may now cover or be covered by another).
+    void findDamage(const std::vector<BVScene::DrawItem>& items, int w, int h, bool whole)
+    {
+        std::vector<Mark> now;
+        now.reserve(items.size());
+        damage = whole ? SDL_Rect{0, 0, w, h} : SDL_Rect{0, 0, 0, 0};
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto& item = items[i];
+            Mark m{item.graphic.get(), signature(item), boundsOf(item, w, h)};
+            if (!whole && (i >= marks.size() || marks[i].graphic != m.graphic || marks[i].sig != m.sig)) {
+                grow(damage, m.bounds);
+                if (i < marks.size())
+                    grow(damage, marks[i].bounds);
+            } else if (!whole) {
+                m.opaque = marks[i].opaque;
+            }
+            now.push_back(m);
+        }
+        for (size_t i = items.size(); !whole && i < marks.size(); ++i) // gone since the last frame
+            grow(damage, marks[i].bounds);
+        marks = std::move(now);
+    }
+
+    // The canvas at the window's size (a new one is drawn whole); false where the renderer
+    // has none to give.
+    bool useCanvas(int w, int h, bool& whole)
+    {
+        if (canvasFailed)
+            return false;
+        if (canvas && canvasW == w && canvasH == h)
+            return true;
+        if (canvas)
+            SDL_DestroyTexture(canvas);
+        canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!canvas) {
+            canvasFailed = true;
+            Common::BVCommon::log(std::string("BVWindow"),
+                                  std::string("no canvas to keep frames on (") + SDL_GetError() + "): every frame draws whole",
+                                  std::string("yellow"));
+            return false;
+        }
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        canvasW = w;
+        canvasH = h;
+        whole = true;
+        return true;
+    }
+
+    // The items that lie wholly under an opaque part of an item above them that stays as the
+    // last frame drew it (its pixels are there, or it is drawn again over them). The largest
+    // few such parts are enough: a screen's panels, cards and bars.
+    std::vector<bool> covered(const std::vector<BVScene::DrawItem>& items) const
+    {
+        constexpr size_t kCovers = 8;
+        std::vector<bool> out(items.size(), false);
+        std::vector<SDL_Rect> covers;
+        auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
+        for (size_t i = items.size(); i-- > 0;) {
+            const auto& b = marks[i].bounds;
+            for (const auto& c : covers)
+                if (b.x >= c.x && b.y >= c.y && b.x + b.w <= c.x + c.w && b.y + b.h <= c.y + c.h) {
+                    out[i] = true;
+                    break;
+                }
+            if (out[i] || area(marks[i].opaque) < 32 * 32)
+                continue;
+            if (covers.size() < kCovers) {
+                covers.push_back(marks[i].opaque);
+            } else {
+                auto least = std::min_element(covers.begin(), covers.end(),
+                                              [&](const SDL_Rect& a, const SDL_Rect& c) { return area(a) < area(c); });
+                if (area(*least) < area(marks[i].opaque))
+                    *least = marks[i].opaque;
+            }
+        }
+        return out;
+    }
+
+    // The scene into the canvas where it changed (or whole onto the window without one).
+    void drawScene()
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        bool whole = sx != canvasSx || sy != canvasSy;
+        canvasSx = sx;
+        canvasSy = sy;
+        const bool kept = useCanvas(w, h, whole);
+        if (!kept)
+            whole = true;
+        BVRect root = scene.rootRect();
+        std::vector<BVScene::DrawItem> items;
+        if (root.width > 0.0f && root.height > 0.0f)
+            items = scene.drawList();
+        findDamage(items, w, h, whole);
+        if (kept)
+            SDL_SetRenderTarget(renderer, canvas);
+        if (damage.w > 0 && damage.h > 0) {
+            SDL_RenderSetClipRect(renderer, &damage);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+            SDL_RenderFillRect(renderer, &damage);
+            const auto hidden = covered(items);
+            for (size_t i = 0; i < items.size(); ++i) {
+                const auto& item = items[i];
+                if (item.color.a <= 0.0f || hidden[i] || (!whole && !SDL_HasIntersection(&marks[i].bounds, &damage)))
+                    continue;
+                itemMask = maskOf(item, w, h);
+                itemOpaque = SDL_Rect{0, 0, 0, 0};
+                clip();
+                if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
+                    drawLabel(item, *label);
+                    if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
+                        drawPictures(item, *rich);
+                } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
+                    drawImage(item, *image);
+                else
+                    quad(frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));
+                marks[i].opaque = itemOpaque;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (kept) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+        }
+    }
+
     void evict()
     {
         for (auto it = texts.begin(); it != texts.end();)
             if (frame - it->second.used > kTextKeepFrames) {
-                SDL_DestroyTexture(it->second.texture);
+                forget(it->second.texture);
                 it = texts.erase(it);
             } else {
                 ++it;
             }
         for (auto it = drawn.begin(); it != drawn.end();)
             if (frame - it->second.used > kTextKeepFrames) {
-                SDL_DestroyTexture(it->second.texture);
+                forget(it->second.texture);
                 it = drawn.erase(it);
+            } else {
+                ++it;
+            }
+        for (auto it = scaled.begin(); it != scaled.end();)
+            if (frame - it->second.used > kTextKeepFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = scaled.erase(it);
             } else {
                 ++it;
             }
         for (auto it = pictures.begin(); it != pictures.end();)
             if (it->second.source.expired()) {
-                SDL_DestroyTexture(it->second.texture);
+                forget(it->second.texture);
                 it = pictures.erase(it);
             } else {
                 ++it;
@@ -821,21 +1161,19 @@ struct BVWindow::Impl {
     }
 
     // The shown, interactable input fields in the order of the tree.
-    void fields(const BVNodePtr& n, std::vector<BVNodePtr>& out) const
+    std::vector<BVNodePtr> fields() const
     {
-        if (!n || !n->activeSelf())
-            return;
-        if (auto f = n->component<BVInputField>(); f && f->isActiveAndEnabled() && f->isInteractable())
-            out.push_back(n);
-        for (const auto& c : n->children())
-            fields(c, out);
+        std::vector<BVNodePtr> out;
+        for (const auto& n : scene.inputFields())
+            if (auto f = n->component<BVInputField>(); f && f->isActiveAndEnabled() && f->isInteractable())
+                out.push_back(n);
+        return out;
     }
 
     // Tab: the focus goes to the next field (Shift: the one before), ending the edit it leaves.
     void focusNextField(bool back)
     {
-        std::vector<BVNodePtr> all;
-        fields(scene.root(), all);
+        auto all = fields();
         if (all.empty())
             return;
         auto now = scene.input().selected();
@@ -858,8 +1196,7 @@ struct BVWindow::Impl {
     // no label of its own; the focused one has a caret.
     void drawFields()
     {
-        std::vector<BVNodePtr> all;
-        fields(scene.root(), all);
+        auto all = fields();
         auto focused = scene.input().selected();
         SDL_RenderSetClipRect(renderer, nullptr);
         for (const auto& n : all) {
@@ -1108,26 +1445,11 @@ bool BVWindow::draw(const std::filesystem::path& screenshot, std::string* error)
     }
     ++d.frame;
     d.updateScale();
+    SDL_SetRenderTarget(d.renderer, nullptr);
     SDL_RenderSetClipRect(d.renderer, nullptr);
     SDL_SetRenderDrawColor(d.renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(d.renderer);
-    BVRect root = d.scene.rootRect();
-    if (root.width > 0.0f && root.height > 0.0f) {
-        for (const auto& item : d.scene.drawList()) {
-            if (item.color.a <= 0.0f)
-                continue;
-            d.clip(item);
-            if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
-                d.drawLabel(item, *label);
-                if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
-                    d.drawPictures(item, *rich);
-            } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
-                d.drawImage(item, *image);
-            else
-                d.quad(d.frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));
-        }
-        SDL_RenderSetClipRect(d.renderer, nullptr);
-    }
+    d.drawScene();
     d.drawSafeArea();
     d.drawFields();
     d.drawPaused();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -379,6 +380,97 @@ TEST_F(WindowDraw, CanvasGroupAlphaFadesWhatIsBelow)
     auto t = shot();
     auto [in, out] = count(t, boxOf(m_probe.read("Group/Hidden").rect), Box{0, 0, 0, 0});
     EXPECT_EQ(out, 0) << "a fully faded group still draws";
+}
+
+// The window keeps its picture between frames and redraws only where something changed: after
+// each kind of change the kept picture must be, to the pixel, the one a new window draws whole.
+TEST_F(WindowDraw, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole)
+{
+    auto texture = std::make_shared<BVTexture>(16, 16, 0xFF3080C0u);
+    auto sprite = Platform::BVSprite::named("tile", 16.0f, 16.0f);
+    sprite->texture = texture;
+    auto back = place("Back", 20.0f, 20.0f, 360.0f, 760.0f);
+    back->addComponent<Platform::BVImageGraphic>()->setSprite(kitSprite("panel"));
+    auto title = place("Title", 40.0f, 700.0f, 320.0f, 50.0f);
+    auto titleLabel = title->addComponent<Platform::BVLabel>("A LONG TITLE LINE");
+    titleLabel->setFontSize(30.0f);
+    auto list = place("List", 40.0f, 100.0f, 320.0f, 500.0f);
+    list->addComponent<Platform::BVRectMask>();
+    std::vector<Platform::BVNodePtr> rows;
+    for (int i = 0; i < 8; ++i) {
+        auto row = place("Row" + std::to_string(i), 0.0f, 440.0f - 70.0f * static_cast<float>(i), 320.0f, 60.0f, list);
+        row->addComponent<Platform::BVImageGraphic>()->setSprite(sprite);
+        auto label = place("Label", 10.0f, 10.0f, 200.0f, 40.0f, row)->addComponent<Platform::BVLabel>("Row " + std::to_string(i));
+        label->setFontSize(24.0f);
+        label->setColor({0.0f, 0.0f, 0.0f, 1.0f});
+        rows.push_back(row);
+    }
+    auto badge = place("Badge", 300.0f, 650.0f, 60.0f, 60.0f);
+    badge->addComponent<Platform::BVImageGraphic>()->setColor({0.9f, 0.2f, 0.2f, 1.0f});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}},
+        {"a shorter text", [&] { titleLabel->setText("SHORT"); }},
+        {"a moved node", [&] { badge->transform().setAnchoredPosition({60.0f, 620.0f}); }},
+        {"a new colour", [&] { badge->component<Platform::BVImageGraphic>()->setColor({0.2f, 0.9f, 0.2f, 0.5f}); }},
+        {"a hidden row", [&] { rows[2]->setActive(false); }},
+        {"a row moved to the top of the order", [&] {
+             rows[5]->transform().setAnchoredPosition({30.0f, 300.0f});
+             rows[5]->setSiblingIndex(7);
+         }},
+        {"a scrolled list", [&] {
+             for (auto& r : rows) {
+                 auto at = r->transform().anchoredPosition();
+                 r->transform().setAnchoredPosition({at.x, at.y + 45.0f});
+             }
+         }},
+        {"a node added first in the tree", [&] {
+             auto n = place("Early", 100.0f, 300.0f, 150.0f, 150.0f);
+             n->setSiblingIndex(0);
+             n->addComponent<Platform::BVImageGraphic>()->setColor({1.0f, 1.0f, 0.0f, 1.0f});
+         }},
+        {"a turned row over the list's edge", [&] {
+             rows[6]->transform().setRotation(12.0f);
+             rows[6]->transform().setAnchoredPosition({20.0f, 470.0f});
+         }},
+        {"an opaque card over rows", [&] {
+             auto card = place("Card", 30.0f, 150.0f, 340.0f, 260.0f);
+             card->addComponent<Platform::BVImageGraphic>()->setColor({0.3f, 0.3f, 0.8f, 1.0f});
+         }},
+        {"rows changed under the card", [&] {
+             for (auto& r : rows)
+                 r->component<Platform::BVImageGraphic>()->setColor({0.8f, 0.8f, 0.8f, 1.0f});
+         }},
+        {"the card moved off the rows", [&] { m_scene.find("Card")->transform().setAnchoredPosition({30.0f, 560.0f}); }},
+        {"a removed badge", [&] { badge->setActive(false); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        auto kept = shot();
+        m_window.reset();
+        m_window = std::make_unique<Platform::BVWindow>(m_scene, m_profile);
+        std::string error;
+        ASSERT_TRUE(m_window->open("window test", error)) << error;
+        auto whole = shot();
+        ASSERT_EQ(kept.width, whole.width);
+        ASSERT_EQ(kept.height, whole.height);
+        int differ = 0, x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                if (kept.pixel(x, y) != whole.pixel(x, y)) {
+                    ++differ;
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        EXPECT_EQ(differ, 0) << "after " << step.what << ": pixels (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1
+                             << ") differ";
+    }
 }
 
 } // namespace
