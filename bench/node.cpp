@@ -4,6 +4,8 @@
 #include "game/adapters/node/BVExternalConnection.h"
 #include "game/adapters/node/BVExternalSocketPack.h"
 
+#include "bench/BVRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
@@ -139,38 +141,17 @@ void NodeReassembly(benchmark::State& state)
 BENCHMARK(ExpatBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(NodeReassembly)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            auto it = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                m_rate[run.benchmark_name()] = it->second.value;
-        }
-    }
-    void printRatio() const
-    {
-        auto bare = m_rate.find("ExpatBare"), node = m_rate.find("NodeReassembly");
-        if (bare == m_rate.end() || node == m_rate.end() || bare->second <= 0)
-            return;
-        std::printf("\nexpat %.1f MB/s, reassembly %.1f MB/s, reassembly/expat %.2f (goal: at least 0.80)\n",
-                    bare->second / 1e6, node->second / 1e6, node->second / bare->second);
-    }
-
-private:
-    std::map<std::string, double> m_rate;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BV::Bench::BVRatioReporter reporter("bytes_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    const double bare = reporter.median("ExpatBare"), node = reporter.median("NodeReassembly");
+    if (bare > 0 && node > 0)
+        std::printf("\nexpat %.1f MB/s, reassembly %.1f MB/s, reassembly/expat %.2f (medians; goal: at least 0.80)\n",
+                    bare / 1e6, node / 1e6, node / bare);
     benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,8 @@
 #include "tests/peer/BVPeer.h"
 #include "tests/support/BVTestPackOwner.h"
 
+#include "bench/BVRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -188,38 +190,6 @@ void BM_TransportRoundTrip(benchmark::State& state)
     BV::Platform::BVNetService::release(runtime);
 }
 
-// Reads the bare rate that the run just measured, for the ratio below.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
-                continue;
-            auto it = run.counters.find("round_trips_per_s");
-            if (it == run.counters.end())
-                continue;
-            double rate = it->second.value;
-            if (run.benchmark_name().find("BM_BareBeastEcho") == 0)
-                m_bare = rate;
-            else if (run.benchmark_name().find("BM_TransportRoundTrip") == 0)
-                m_transport = rate;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (m_bare > 0 && m_transport > 0)
-            std::printf("transport/bare round trips: %.0f / %.0f per s = %.2f (goal >= 0.50)\n", m_transport, m_bare,
-                        m_transport / m_bare);
-    }
-
-private:
-    double m_bare = 0;
-    double m_transport = 0;
-};
-
 } // namespace
 
 BENCHMARK(BM_BareBeastEcho)->UseRealTime()->MinTime(1.0);
@@ -229,8 +199,12 @@ BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BV::Bench::BVRatioReporter reporter("round_trips_per_s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.median("BM_BareBeastEcho"), transport = reporter.median("BM_TransportRoundTrip");
+    if (bare > 0 && transport > 0)
+        std::printf("transport/bare round trips: %.0f / %.0f per s = %.2f (medians; goal >= 0.50)\n", transport, bare,
+                    transport / bare);
     benchmark::Shutdown();
     peer().stop();
     return 0;
