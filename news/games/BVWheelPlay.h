@@ -7,7 +7,7 @@
 
 #include "core/BVObject.h"
 #include "model/users/BVMBuy.h"
-#include "news/games/BVWheelSpin.h"
+#include "news/games/BVVWheel.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,7 @@ public:
 
     std::string body(bool withGame) const;
 
-    BVWheelSpin& wheel() { return m_wheel; }
+    BVVWheel& wheel() { return m_wheel; }
     const std::vector<std::string>& labels() const { return m_labels; }
     const std::string& gameId() const { return m_gameId; }
     bool rotateEnabled() const { return m_rotateEnabled; }
@@ -59,7 +59,7 @@ private:
     std::string m_gameId;
     std::string m_pathInfo, m_pathTurn, m_pathEnd;
     std::vector<std::string> m_labels;
-    BVWheelSpin m_wheel;
+    BVVWheel m_wheel;
     bool m_rotateEnabled = false;
     bool m_done = false;
     std::string m_wonText;

@@ -1,5 +1,5 @@
 #include "news/games/BVWheelPlay.h"
-#include "news/games/BVWheelSpin.h"
+#include "news/games/BVVWheel.h"
 #include "tests/news/BVBonusFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace BV::Test {
 namespace {
 
 using Modules::Bonus::BVWheelPlay;
-using Modules::Bonus::BVWheelSpin;
+using Modules::Bonus::BVVWheel;
 
 // Degrees turned counter-clockwise from the start, in [0, 360).
 float restCcw(float angle)
@@ -20,7 +20,7 @@ float restCcw(float angle)
     return r;
 }
 
-TEST(WheelSpin, TheWinningSectorComesUnderThePointer)
+TEST(Wheel, TheWinningSectorComesUnderThePointer)
 {
     struct Case {
         int32_t sectors, win;
@@ -28,7 +28,7 @@ TEST(WheelSpin, TheWinningSectorComesUnderThePointer)
     };
     const Case cases[] = {{8, 3, 2025.0f, 135.0f}, {8, 0, 2160.0f, 0.0f}, {6, 1, 2100.0f, 60.0f}, {12, 11, 1830.0f, 330.0f}};
     for (const auto& c : cases) {
-        BVWheelSpin w(c.sectors);
+        BVVWheel w(c.sectors);
         w.m_win = c.win;
         ASSERT_TRUE(w.spin());
         EXPECT_FLOAT_EQ(w.finish(), c.finish) << c.sectors << "/" << c.win;
@@ -37,7 +37,7 @@ TEST(WheelSpin, TheWinningSectorComesUnderThePointer)
         EXPECT_FLOAT_EQ(w.angle(), -c.finish) << "clockwise by finish degrees";
         EXPECT_NEAR(restCcw(w.angle()), c.rest, 1e-3) << c.sectors << "/" << c.win;
     }
-    BVWheelSpin six(8);
+    BVVWheel six(8);
     six.m_win = 0;
     six.spin();
     while (!six.frame(0.1f)) {
@@ -45,10 +45,10 @@ TEST(WheelSpin, TheWinningSectorComesUnderThePointer)
     EXPECT_FLOAT_EQ(six.angle() / 360.0f, -6.0f) << "exactly six turns";
 }
 
-TEST(WheelSpin, ASpinLastsTenSecondsAtAnyFrameRate)
+TEST(Wheel, ASpinLastsTenSecondsAtAnyFrameRate)
 {
     for (float dt : {1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 24.0f, 1.0f / 7.0f, 0.5f, 3.0f}) {
-        BVWheelSpin w(8);
+        BVVWheel w(8);
         w.m_win = 5;
         w.spin();
         float elapsed = 0.0f;
@@ -65,9 +65,9 @@ TEST(WheelSpin, ASpinLastsTenSecondsAtAnyFrameRate)
     }
 }
 
-TEST(WheelSpin, APressOffAngleZeroOnlyReturnsTheWheel)
+TEST(Wheel, APressOffAngleZeroOnlyReturnsTheWheel)
 {
-    BVWheelSpin w(8);
+    BVVWheel w(8);
     w.m_win = 3;
     w.spin();
     w.frame(4.0f);

@@ -1,20 +1,21 @@
 #pragma once
-// BVWheelSpin: the turning of the wheel of fortune: one spin of whole turns plus the sectors
-// that bring the winning sector under the pointer, along an easing curve, for a fixed time
-// whatever the frame rate. Angles in degrees; negative turns clockwise.
+// BVVWheel: the wheel of fortune's turning, which the wheel screen shows on its picture: one
+// spin of whole turns plus the sectors that bring the winning sector under the pointer, along
+// an easing curve, for a fixed time whatever the frame rate. Angles in degrees; negative turns
+// clockwise.
 
 #include <cstdint>
 #include <functional>
 
 namespace BV::Modules::Bonus {
 
-class BVWheelSpin {
+class BVVWheel {
 public:
     static constexpr float c_circle = 360.0f;
     static constexpr float c_rotateTime = 10.0f;
     static constexpr int32_t c_spins = 5;
 
-    explicit BVWheelSpin(int32_t sectors = 8);
+    explicit BVVWheel(int32_t sectors = 8);
 
     // At angle 0 starts a spin to m_win and returns true; otherwise only puts the wheel back
     // to angle 0 and returns false.

@@ -1,25 +1,25 @@
-#include "news/games/BVWheelSpin.h"
+#include "news/games/BVVWheel.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace BV::Modules::Bonus {
 
-BVWheelSpin::BVWheelSpin(int32_t sectors)
+BVVWheel::BVVWheel(int32_t sectors)
     : m_sectors(std::max(sectors, 1)), m_angleOne(c_circle / static_cast<float>(std::max(sectors, 1)))
 {
 }
 
-bool BVWheelSpin::atZero() const { return std::fmod(m_angle, c_circle) == 0.0f; }
+bool BVVWheel::atZero() const { return std::fmod(m_angle, c_circle) == 0.0f; }
 
-float BVWheelSpin::curve(float t)
+float BVVWheel::curve(float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
     const float u = 1.0f - t;
     return 1.0f - u * u * u;
 }
 
-bool BVWheelSpin::spin()
+bool BVVWheel::spin()
 {
     if (!atZero()) {
         m_spinning = false;
@@ -33,7 +33,7 @@ bool BVWheelSpin::spin()
     return true;
 }
 
-bool BVWheelSpin::frame(float dt)
+bool BVVWheel::frame(float dt)
 {
     if (!m_spinning)
         return false;
