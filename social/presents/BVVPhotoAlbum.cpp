@@ -169,7 +169,11 @@ void BVVPhotoAlbum::updatePhotos(bool clear)
     photocounter = 0;
     m_ready = false;
     if (photos.empty()) {
-        // No detail answer will come: the album is ready with nothing to show.
+        // No detail answer will come: the album is ready with nothing to show, and says so
+        // (a list that had photos leaves no counter of them behind).
+        showCounter(counterText(0, 0));
+        if (host(m_kind).emptyText)
+            text(m_empty, localizable("album.empty", "Photo "));
         ready(false);
         return;
     }

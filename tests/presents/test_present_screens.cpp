@@ -414,6 +414,20 @@ TEST_F(AlbumScreen, DeletingTheLastPhotoStepsBackAndTheOnlyOneLeavesZeroOfZero)
     EXPECT_EQ(Common::BVCommon::logHistory().find(BV::Test::BVPackPeer::key()), std::string::npos);
 }
 
+// A list that had photos and comes again empty leaves the album empty, its counter at zero.
+TEST_F(AlbumScreen, AnEmptyListAfterPhotosShowsTheEmptyAlbum)
+{
+    openOwn();
+    EXPECT_TRUE(anyLabel(screenNode(), "Photo 1/2"));
+    c.client.with([&] {
+        auto u = Models::BVMUser::bvUser(BVPresentsClient::kOwn);
+        u->setPhotoList({});
+        u->eventSend(u->eventPhotoList(), u);
+    });
+    ASSERT_TRUE(c.until([&] { return s->m_album->cells().empty() && s->m_album->ready(); }));
+    EXPECT_TRUE(anyLabel(screenNode(), "Photo 0/0"));
+}
+
 // Whatever code the image host answers with, the error screen reads the upload's own code.
 TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreenWithTheUploadCode)
 {
