@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h> // malloc_trim
+#endif
+
 namespace BV::Models {
 
 using Common::BVAction;
@@ -25,6 +29,17 @@ using Common::BVCommon;
 using Common::BVData;
 using Common::BVDataPtr;
 using Q = BVStorage::Queue;
+
+namespace {
+
+void giveBackMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 namespace {
 
@@ -424,9 +439,17 @@ void BVStorage::onUpdate(int64_t now)
         serve(static_cast<Queue>(q));
     auto cache = BVModelCache::current();
     releaseUsers(*cache, now);
-    for (const auto& [id, u] : cache->users())
+    // Only the users with a loaded picture can have one that expires.
+    auto& avatars = cache->avatarsLoaded();
+    for (auto it = avatars.begin(); it != avatars.end();) {
+        auto u = it->second.lock();
         if (u && u->isExpire(BVMUser::dataAvatarImage, now))
             u->avatarExpire();
+        if (!u || u->updated(BVMUser::dataAvatarImage) <= 0)
+            it = avatars.erase(it);
+        else
+            ++it;
+    }
 }
 
 void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
@@ -437,9 +460,14 @@ void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
     if (now - m_p->releasedAt < kReleasePeriodMs && size < std::max<size_t>(2 * m_p->usersKept, kReleaseAtLeast))
         return;
     m_p->releasedAt = now;
-    if (const size_t released = cache.userRelease(ownId()))
+    const size_t released = cache.userRelease(ownId());
+    if (released)
         logMsg("released " + std::to_string(released) + " users nothing refers to");
     m_p->usersKept = cache.users().size();
+    // The allocator keeps what was freed for the next allocations; after a release of this
+    // size (tens of megabytes) hand the free pages back, or the client stays at its peak size.
+    if (released >= kGiveBackAtLeast)
+        giveBackMemory();
 }
 
 void BVStorage::serve(Queue q)

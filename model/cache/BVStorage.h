@@ -143,6 +143,8 @@ public:
     // and was at least kReleaseAtLeast users).
     static constexpr int64_t kReleasePeriodMs = 10000;
     static constexpr size_t kReleaseAtLeast = 1024;
+    // A release of at least this many users gives the freed memory back to the system.
+    static constexpr size_t kGiveBackAtLeast = 10000;
 
 private:
     void releaseUsers(BVModelCache& cache, int64_t now);

@@ -90,8 +90,15 @@ size_t BVModelCache::userRelease(int32_t keep)
     return released;
 }
 
+void BVModelCache::avatarLoaded(const BVMUserPtr& user)
+{
+    if (user)
+        m_avatars[user->id()] = user;
+}
+
 void BVModelCache::clear()
 {
+    m_avatars.clear();
     m_users.clear();
     m_awards.clear();
     m_gifts.clear();

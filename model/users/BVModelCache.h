@@ -60,6 +60,11 @@ public:
     // Drops every table (the request cache's destruction).
     void clear();
 
+    // Users whose avatar picture was loaded, held weakly: the request cache's per-frame expiry
+    // check looks at these few, not at every user a large room mentions.
+    void avatarLoaded(const BVMUserPtr& user);
+    std::map<int32_t, std::weak_ptr<BVMUser>>& avatarsLoaded() { return m_avatars; }
+
 private:
     template <class Map, class Key>
     static typename Map::mapped_type find(const Map& map, const Key& key)
@@ -78,6 +83,7 @@ private:
     std::map<int32_t, BVMUserPhotoPtr> m_photos;
     std::map<std::string, BVMFindUserPtr> m_finds;
     std::map<std::string, BVMTopPtr> m_tops;
+    std::map<int32_t, std::weak_ptr<BVMUser>> m_avatars;
 };
 
 } // namespace BV::Models
