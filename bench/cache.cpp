@@ -237,6 +237,34 @@ void IdleCycle(benchmark::State& state)
 }
 BENCHMARK(IdleCycle)->Arg(400)->Arg(40000);
 
+// The one cycle that walks the held users for the ones to release (a period has passed each
+// time): its cost is what that frame pays.
+void ReleaseCycle(benchmark::State& state)
+{
+    auto clock = std::make_shared<BVManualClock>();
+    BVRuntime runtime(clock);
+    BVRuntime::Scope scope(runtime);
+    auto bus = std::make_shared<BVEventManager>();
+    bus->create();
+    auto modelHost = std::make_shared<ModelHost>();
+    BVModelCache::current()->hostSet(modelHost);
+    auto storage = std::make_shared<BVStorage>(std::make_shared<BenchHost>());
+    storage->create();
+    std::vector<BVMUserPtr> held;
+    for (int32_t id = 1; id <= state.range(0); ++id)
+        held.push_back(storage->user(id));
+    double ns = 0;
+    for (auto _ : state) {
+        clock->advance(BVStorage::kReleasePeriodMs + 100);
+        auto t0 = std::chrono::steady_clock::now();
+        storage->update();
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["budget_percent"] = ns / static_cast<double>(state.iterations()) / kFrameBudgetNs * 100.0;
+    storage->destroy();
+}
+BENCHMARK(ReleaseCycle)->Arg(400)->Arg(40000);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Models {
@@ -57,6 +58,9 @@ public:
     // Drops the users only this table holds, except `keep` (the own account); gives how many.
     // A user asked for again later is made afresh and filled by the request cache.
     size_t userRelease(int32_t keep);
+    // The same over at most `count` users from id `from` on; `next` becomes the id to go on
+    // from, or none once the table's end was reached.
+    size_t userRelease(int32_t keep, int32_t from, size_t count, std::optional<int32_t>& next);
     // Drops every table (the request cache's destruction).
     void clear();
 

@@ -313,8 +313,7 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
     auto cache = Models::BVModelCache::current();
     auto me = storage->me();
     auto held = BVMUser::bvUser(31);
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     const size_t before = cache->users().size();
     me.reset();
 
@@ -327,13 +326,16 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
     ASSERT_EQ(room.table(5)->m_watchers.size(), 20000u);
     EXPECT_EQ(cache->users().size(), before + 20000);
     // While the table is there its watchers stay, however long.
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     EXPECT_EQ(cache->users().size(), before + 20000);
 
     room.clean();
+    // A cycle walks a slice of the users, not all of them: no frame pays for the whole table.
     client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
     storage->update();
+    EXPECT_GE(cache->users().size(), before + 20000 - Models::BVStorage::kReleaseSlice);
+    EXPECT_LT(cache->users().size(), before + 20000);
+    releaseWalk();
     EXPECT_EQ(cache->users().size(), before);
     EXPECT_EQ(cache->userFind(31), held);
     EXPECT_TRUE(cache->userFind(BVPackPeer::kUser));
@@ -346,8 +348,7 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
 TEST_F(StorageTest, AReleaseOfManyUsersGivesTheirMemoryBack)
 {
     auto cache = Models::BVModelCache::current();
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     const size_t before = cache->users().size();
     const auto start = memoryNow();
 
@@ -360,15 +361,13 @@ TEST_F(StorageTest, AReleaseOfManyUsersGivesTheirMemoryBack)
         room.updateTableModelsByData(Common::BVData::bvDataFromString(
             R"(<tables><table id="5" desc=";4;1;31;;)" + watchers + R"(;2500;0;0;0;1;0;0;;;;"/></tables>)"));
         ASSERT_EQ(room.table(5)->m_watchers.size(), static_cast<size_t>(kPush));
-        client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-        storage->update();
+        releaseWalk();
     }
     EXPECT_EQ(cache->users().size(), before + kPush + 1) << "each push's watchers (and its player) replace the last";
     const auto peak = memoryNow();
 
     room.clean();
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     EXPECT_EQ(cache->users().size(), before);
     EXPECT_FALSE(cache->userFind(1000000 + 5 * kPush));
     const auto after = memoryNow();
