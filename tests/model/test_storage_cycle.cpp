@@ -351,6 +351,9 @@ TEST_F(StorageTest, AReleaseOfManyUsersGivesTheirMemoryBack)
     releaseWalk();
     const size_t before = cache->users().size();
     const auto start = memoryNow();
+    // The release itself is checked by the test above; this one is about the allocator.
+    if (!start.measured)
+        GTEST_SKIP() << "no allocator counters in this build";
 
     Models::BVMRoom room(1, "durak2_podkidnoy");
     constexpr int32_t kPush = 100000;
@@ -371,8 +374,6 @@ TEST_F(StorageTest, AReleaseOfManyUsersGivesTheirMemoryBack)
     EXPECT_EQ(cache->users().size(), before);
     EXPECT_FALSE(cache->userFind(1000000 + 5 * kPush));
     const auto after = memoryNow();
-    if (!start.measured)
-        GTEST_SKIP() << "no allocator counters in this build";
     ASSERT_GT(peak.inUse, start.inUse + 20'000'000) << "the pushes took tens of megabytes";
     EXPECT_LT(after.inUse, start.inUse + (peak.inUse - start.inUse) / 10) << "the users are freed";
     EXPECT_LT(after.resident, start.resident + (peak.resident - start.resident) / 2) << "and the pages given back";
