@@ -139,22 +139,26 @@ void BVNetServiceImpl::httpReleased(const std::string& host)
 void BVNetServiceImpl::drain(const std::string& host)
 {
     // An exchange that fails as it begins releases its place from inside begin(): that host is
-    // drained again by the outer loop, not by a call deeper down the stack.
-    if (m_draining) {
-        m_drainNext.push_back(host);
-        return;
-    }
-    m_draining = true;
+    // drained again by the outer loop, not by a call deeper down the stack. Nothing of the
+    // table is held across begin(), which may reach httpAdmit or httpReleased.
     m_drainNext.push_back(host);
+    if (m_draining)
+        return;
+    m_draining = true;
     const size_t limit = settings.maxHttpPerHost;
     while (!m_drainNext.empty() && !stopped) {
         const std::string at = std::move(m_drainNext.back());
         m_drainNext.pop_back();
-        auto it = m_hosts.find(at);
-        if (it == m_hosts.end())
-            continue;
-        auto& q = it->second;
-        while (!q.waiting.empty() && (limit == 0 || q.open < limit) && !stopped) {
+        for (;;) {
+            auto it = m_hosts.find(at);
+            if (it == m_hosts.end())
+                break;
+            auto& q = it->second;
+            if (q.waiting.empty() || (limit != 0 && q.open >= limit) || stopped) {
+                if (q.open == 0 && q.waiting.empty())
+                    m_hosts.erase(it);
+                break;
+            }
             auto next = std::move(q.waiting.front());
             q.waiting.pop_front();
             --httpWaiting;
@@ -163,12 +167,11 @@ void BVNetServiceImpl::drain(const std::string& host)
             for (size_t peak = httpPeak; open > peak && !httpPeak.compare_exchange_weak(peak, open);)
                 ;
             if (!next->begin()) {
-                --q.open;
+                if (auto again = m_hosts.find(at); again != m_hosts.end() && again->second.open > 0)
+                    --again->second.open;
                 --httpOpen;
             }
         }
-        if (q.open == 0 && q.waiting.empty())
-            m_hosts.erase(it);
     }
     m_drainNext.clear();
     m_draining = false;
