@@ -9,6 +9,7 @@
 #include "lobby/rooms/BVSCategory.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
+#include "platform/scene/BVComponent.h"
 #include "platform/scene/BVNode.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
@@ -129,6 +130,7 @@ std::string BVApplicationLobbyRoad::step()
         m_screen = top->uniqueId();
         m_pressed.reset();
         m_settled = 0;
+        m_lookedAt.reset();
     }
     const bool waiting = top->layout() && top->layout()->isWait();
     if (!nav->noAnimPlaying() || nav->touchBlocked() || waiting) {
@@ -169,14 +171,23 @@ std::string BVApplicationLobbyRoad::step()
     if (name == "BVSLogonLast")
         return press(named("logonButton"));
     if (name == "BVSRoom" && m_goal == Goal::table) {
-        // The first table of the list with a seat the user can take shows its play button.
+        // The first table of the list with a seat the user can take shows its play button. The
+        // walk over the screen grows with the room, so a room where nothing could be pressed is
+        // looked at again only once something was shown, hidden or moved in the scene.
+        const uint64_t tree = Platform::BVComponent::treeGeneration();
+        if (m_lookedAt && *m_lookedAt == tree)
+            return {};
+        ++m_searches;
         Platform::BVNodePtr play;
         screen->visit(false, [&](const Platform::BVNode& at) {
             if (!play && at.name() == "m_ButtonPlay" && at.activeInHierarchy())
                 play = findNamed(at.parent(), "m_ButtonPlay");
             return !play;
         });
-        return press(play);
+        auto pressed = press(play);
+        if (pressed.empty())
+            m_lookedAt = tree;
+        return pressed;
     }
     if (auto* category = dynamic_cast<Lobby::BVSCategory*>(top); category && m_goal != Goal::signIn) {
         auto model = std::dynamic_pointer_cast<Models::BVMCategory>(category->context());

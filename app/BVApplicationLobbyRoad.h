@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Models {
@@ -49,6 +50,9 @@ public:
     // its own, or the subcategory holding one), or an empty text.
     static std::string cellToFirstRoom(const Models::BVMCategory& category);
 
+    // The walks over a room's screen for a play button so far (each costs the size of the room).
+    int32_t searches() const { return m_searches; }
+
 private:
     bool pressOnce(const Platform::BVNodePtr& node);
 
@@ -58,6 +62,9 @@ private:
     int32_t m_screen = 0; // unique id of the top screen the presses below were made on
     std::weak_ptr<Platform::BVNode> m_pressed; // pressed at most once on the screen
     int32_t m_settled = 0; // steps the top screen has been on top, idle
+    // The scene's tree generation when the room was last looked at and nothing could be pressed.
+    std::optional<uint64_t> m_lookedAt;
+    int32_t m_searches = 0;
 };
 
 } // namespace BV::Modules

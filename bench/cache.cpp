@@ -208,7 +208,8 @@ void CacheCycle(benchmark::State& state)
 // Arguments: the part measured (above) and the listeners per event (20; 0 shows the bus's share).
 BENCHMARK(CacheCycle)->Args({0, 20})->Args({1, 20})->Args({2, 20})->Args({2, 0});
 
-// The cycle alone with every queue empty: the avatar visit of 200 cached users.
+// The cycle alone with every queue empty, with 400 users held (a room of 100 full tables)
+// or 40,000 (10,000 tables): it should cost the same.
 void IdleCycle(benchmark::State& state)
 {
     auto clock = std::make_shared<BVManualClock>();
@@ -220,15 +221,49 @@ void IdleCycle(benchmark::State& state)
     BVModelCache::current()->hostSet(modelHost);
     auto storage = std::make_shared<BVStorage>(std::make_shared<BenchHost>());
     storage->create();
-    for (int32_t id = 1; id <= 200; ++id)
-        storage->user(id);
+    // Held as the table models hold their players, so the cache keeps them.
+    std::vector<BVMUserPtr> held;
+    for (int32_t id = 1; id <= state.range(0); ++id)
+        held.push_back(storage->user(id));
+    double ns = 0;
     for (auto _ : state) {
-        clock->advance(100);
+        clock->advance(16);
+        auto t0 = std::chrono::steady_clock::now();
         storage->update();
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
     }
+    state.counters["budget_percent"] = ns / static_cast<double>(state.iterations()) / kFrameBudgetNs * 100.0;
     storage->destroy();
 }
-BENCHMARK(IdleCycle);
+BENCHMARK(IdleCycle)->Arg(400)->Arg(40000);
+
+// The one cycle that walks the held users for the ones to release (a period has passed each
+// time): its cost is what that frame pays.
+void ReleaseCycle(benchmark::State& state)
+{
+    auto clock = std::make_shared<BVManualClock>();
+    BVRuntime runtime(clock);
+    BVRuntime::Scope scope(runtime);
+    auto bus = std::make_shared<BVEventManager>();
+    bus->create();
+    auto modelHost = std::make_shared<ModelHost>();
+    BVModelCache::current()->hostSet(modelHost);
+    auto storage = std::make_shared<BVStorage>(std::make_shared<BenchHost>());
+    storage->create();
+    std::vector<BVMUserPtr> held;
+    for (int32_t id = 1; id <= state.range(0); ++id)
+        held.push_back(storage->user(id));
+    double ns = 0;
+    for (auto _ : state) {
+        clock->advance(BVStorage::kReleasePeriodMs + 100);
+        auto t0 = std::chrono::steady_clock::now();
+        storage->update();
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["budget_percent"] = ns / static_cast<double>(state.iterations()) / kFrameBudgetNs * 100.0;
+    storage->destroy();
+}
+BENCHMARK(ReleaseCycle)->Arg(400)->Arg(40000);
 
 } // namespace
 

@@ -2,8 +2,11 @@
 // the 16.7 ms frame budget: at 60 frames a second that is 5 pushes every 3 frames, each parsed
 // from its text (as the session does), sent on the bus and applied to the room model and the
 // table list with its holders and the cells in view. The same frames without pushes are the
-// baseline of the run. A quiet room of 10,000 tables beside the quiet room of 1,000 shows
-// whether an idle frame grows with the size of the list (it should not).
+// baseline of the run. A quiet room of 10,000 tables beside the quiet rooms of 100 and 1,000
+// shows whether an idle frame grows with the size of the list (it should not; goal: under 1 %
+// of the frame). The full rooms (every seat taken, no play button anywhere) add the headless
+// road's step of each frame, which looks for a table to sit at.
+#include "app/BVApplicationLobbyRoad.h"
 #include "core/BVClock.h"
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
@@ -39,6 +42,7 @@ namespace {
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr int32_t kTables = 1000;
 constexpr int32_t kBigRoomTables = 10000;
+constexpr int32_t kSmallRoomTables = 100;
 constexpr const char* kRoom = "/durak2_podkidnoy/1";
 
 // Accepts every request and answers none: the room is filled by hand.
@@ -86,8 +90,9 @@ struct RoomScreen {
     int64_t pushes = 0;
     int32_t closed = 0; // the table the last push closed
     int32_t tableCount = kTables;
+    bool full = false;
 
-    explicit RoomScreen(int32_t count = kTables) : tableCount(count)
+    explicit RoomScreen(int32_t count = kTables, bool everySeatTaken = false) : tableCount(count), full(everySeatTaken)
     {
         bus->create();
         bus->start(15);
@@ -152,7 +157,7 @@ struct RoomScreen {
         room = dynamic_cast<Lobby::BVSRoomQuick*>(nav->LastSceneInStack());
         std::string tables = "<tables>";
         for (int32_t id = 1; id <= tableCount; ++id)
-            tables += tableXml(id, id % 4);
+            tables += tableXml(id, full ? 4 : id % 4);
         room->m_room->updateTableModelsByData(Common::BVData::bvDataFromString(tables + "</tables>"));
         room->m_isInRoom = true;
         room->update(true);
@@ -195,9 +200,14 @@ struct RoomScreen {
 };
 
 // Three frames per iteration; `updates` pushes spread over them.
-void frames(benchmark::State& state, int32_t updates, int32_t tables = kTables)
+void frames(benchmark::State& state, int32_t updates, int32_t tables = kTables, bool full = false)
 {
-    RoomScreen screen(tables);
+    RoomScreen screen(tables, full);
+    // The host's road in a full room: it never arrives, so it looks again every frame.
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
+    if (full)
+        road = std::make_unique<Modules::BVApplicationLobbyRoad>(screen.scene,
+                                                                 Modules::BVApplicationLobbyRoad::Goal::table);
     double total = 0;
     int64_t count = 0;
     for (auto _ : state) {
@@ -206,6 +216,8 @@ void frames(benchmark::State& state, int32_t updates, int32_t tables = kTables)
             for (int32_t u = f; u < updates; u += 3)
                 screen.push();
             screen.step();
+            if (road && !road->step().empty())
+                state.SkipWithError("the road pressed a play button in a full room");
             total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
             ++count;
         }
@@ -221,10 +233,16 @@ void frames(benchmark::State& state, int32_t updates, int32_t tables = kTables)
 }
 
 void BM_RoomFrameQuiet(benchmark::State& state) { frames(state, 0); }
+void BM_RoomFrameQuiet100Tables(benchmark::State& state) { frames(state, 0, kSmallRoomTables); }
 void BM_RoomFrameQuiet10000Tables(benchmark::State& state) { frames(state, 0, kBigRoomTables); }
+void BM_RoomFrameQuietFull100TablesWithRoad(benchmark::State& state) { frames(state, 0, kSmallRoomTables, true); }
+void BM_RoomFrameQuietFull10000TablesWithRoad(benchmark::State& state) { frames(state, 0, kBigRoomTables, true); }
 void BM_RoomFrame100UpdatesPerSecond(benchmark::State& state) { frames(state, 5); }
 BENCHMARK(BM_RoomFrameQuiet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrameQuiet100Tables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomFrameQuiet10000Tables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrameQuietFull100TablesWithRoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrameQuietFull10000TablesWithRoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomFrame100UpdatesPerSecond)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "news/BVNews.h"
 
+#include "core/BVCommon.h"
 #include "core/BVRuntime.h"
 #include "model/users/BVModelCache.h"
 #include "model/users/IBVModelHost.h"
@@ -58,7 +59,11 @@ void BVNews::onLocator(const BVEventPtr& event)
     m_imageHost = session ? session->getUrlImg() : std::string();
     const std::string project = m_projectId ? m_projectId() : std::string();
     const std::string language = m_language ? m_language() : std::string();
-    m_path = "https://" + m_imageHost + "/xml/news/" + project + "/" + language + ".xml";
+    const std::string path = "https://" + m_imageHost + "/xml/news/" + project + "/" + language + ".xml";
+    const int64_t now = Common::BVCommon::now();
+    if (path == m_path && (m_reading || (path == m_readPath && now - m_readAt < kFreshMs)))
+        return;
+    m_path = path;
     GetNewsList(m_path);
 }
 
@@ -79,19 +84,23 @@ bool BVNews::GetNewsList(const std::string& path)
     }
     auto host = BVModelCache::current()->host();
     std::weak_ptr<BVNews> weak = std::static_pointer_cast<BVNews>(self());
-    const bool sent = host && host->httpGet(path, [weak](const std::string& error, const std::string& body) {
+    const bool sent = host && host->httpGet(path, [weak, path](const std::string& error, const std::string& body) {
         auto news = weak.lock();
         if (!news || !news->isCreate())
             return;
+        news->m_reading = false;
         if (!error.empty()) {
             news->logMsg("news feed failed: " + error);
             return;
         }
+        news->m_readPath = path;
+        news->m_readAt = Common::BVCommon::now();
         news->m_newsData = body;
         news->onGetNewsList();
     });
     if (!sent)
         logErr("news feed not sent");
+    m_reading = sent;
     return sent;
 }
 
@@ -100,14 +109,31 @@ void BVNews::onGetNewsList()
     m_news.clear();
     m_order.clear();
     const std::string project = m_projectId ? m_projectId() : std::string();
-    auto read = BVNewsFeed::read(m_newsData, "https://" + m_imageHost + "/xml/news/" + project + "/");
-    for (const auto& why : read.skipped)
-        logMsg("news feed: " + why);
+    m_asked.clear();
+    auto read = BVNewsFeed::read(m_newsData, "https://" + m_imageHost + "/xml/news/" + project + "/", kKeep);
+    // A feed of thousands of bad pieces is not thousands of log entries.
+    constexpr size_t kLogged = 10;
+    for (size_t i = 0; i < read.skipped.size() && i < kLogged; ++i)
+        logMsg("news feed: " + read.skipped[i]);
+    if (read.skipped.size() > kLogged)
+        logMsg("news feed: " + std::to_string(read.skipped.size() - kLogged) + " more pieces skipped");
+    if (read.dropped)
+        logMsg("news feed: the newest " + std::to_string(kKeep) + " items kept, " + std::to_string(read.dropped) +
+               " older ones left out");
     for (const auto& item : read.items) {
         m_news[item->id()] = item;
         m_order.push_back(item->id());
-        item->download();
     }
+}
+
+bool BVNews::fetchText(const std::shared_ptr<BVMNews>& item)
+{
+    if (!item || !item->m_content.empty())
+        return false;
+    auto kept = m_news.find(item->id());
+    if (kept == m_news.end() || kept->second != item || !m_asked.insert(item->id()).second)
+        return false;
+    return item->download();
 }
 
 } // namespace BV::Modules::News

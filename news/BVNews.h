@@ -1,8 +1,10 @@
 #pragma once
-// BVNews: the application's news service. After every successful locator event it fetches
-// the feed of the edition and the interface language from the image host by a plain GET
-// (no client headers, https on that host only), keeps one item per id and lets every item
-// fetch its own text. A failed fetch leaves the items it had.
+// BVNews: the application's news service. After a successful locator event it fetches the
+// feed of the edition and the interface language from the image host by a plain GET (no
+// client headers, https on that host only) and keeps one item per id, the newest kKeep of a
+// longer feed. A locator event that names the feed being read, or read less than kFreshMs
+// ago, reads nothing (a start sends more than one). An item's text is fetched only when a
+// news cell shows it (fetchText). A failed fetch leaves the items it had.
 //
 // Main thread only. The fetch's answer holds the service weakly: a service that is gone is
 // not called back.
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ namespace BV::Modules::News {
 
 class BVNews : public Common::BVObject {
 public:
+    static constexpr size_t kKeep = 1000;
+    static constexpr int64_t kFreshMs = 10 * 60 * 1000;
     using Text = std::function<std::string()>;
     // projectId and language give the edition's project id and the interface language code
     // at the time of each fetch.
@@ -39,6 +44,10 @@ public:
     // Starts the plain GET of the feed; false (logged) when the address is refused.
     bool GetNewsList(const std::string& path);
     void onGetNewsList();
+    // Starts the download of a kept item's text, once per read of the feed; false when it was
+    // asked already, has its text, or is not one of the kept items.
+    bool fetchText(const std::shared_ptr<Models::BVMNews>& item);
+    size_t textsAsked() const { return m_asked.size(); }
 
     const std::string& path() const { return m_path; }
     const std::string& newsData() const { return m_newsData; }
@@ -54,6 +63,10 @@ private:
     std::vector<int32_t> m_order;
     std::string m_path;
     std::string m_newsData;
+    std::set<int32_t> m_asked; // items whose text was asked for since the feed was read
+    bool m_reading = false;    // a feed request is out
+    std::string m_readPath;    // the address of the last feed read, and when
+    int64_t m_readAt = 0;
 };
 
 } // namespace BV::Modules::News

@@ -12,6 +12,8 @@
 #include "ui/modals/BVVModalNews.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Modules::News {
 
 namespace Style = Views::Style;
@@ -136,8 +138,43 @@ void BVVNews::onStart()
         for (const auto& child : std::vector<BVNodePtr>(m_newsPlace->children()))
             child->destroy();
     m_list = BVNewsFeed::sorted(news ? news->news() : std::vector<std::shared_ptr<Models::BVMNews>>{});
-    for (size_t i = 0; i < m_list.size() && i < capacity; ++i)
-        createItem(m_list[i]);
+    m_shown = 0;
+    m_lookedCells = SIZE_MAX;
+    showMore();
+}
+
+void BVVNews::showMore()
+{
+    const size_t end = std::min(m_list.size(), m_shown + capacity);
+    for (; m_shown < end; ++m_shown)
+        createItem(m_list[m_shown]);
+}
+
+void BVVNews::sceneCull()
+{
+    BVVObject::sceneCull();
+    auto viewport = m_newsPlace ? m_newsPlace->parent() : nullptr;
+    if (!viewport || !isStarted())
+        return;
+    const auto place = m_newsPlace->worldRect();
+    const auto& cells = m_newsPlace->children();
+    if (place == m_lookedPlace && cells.size() == m_lookedCells)
+        return;
+    m_lookedPlace = place;
+    m_lookedCells = cells.size();
+    const auto view = viewport->worldRect();
+    auto news = m_news.lock();
+    bool lastInView = false;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto at = cells[i]->worldRect();
+        if (!(at.height > 0.0f) || !at.overlaps(view))
+            continue;
+        lastInView = lastInView || i + 1 == cells.size();
+        if (auto cell = cells[i]->component<BVVNewsCell>(); cell && news)
+            news->fetchText(cell->model());
+    }
+    if (lastInView && m_shown < m_list.size())
+        showMore();
 }
 
 std::shared_ptr<BVVNewsCell> BVVNews::createItem(const std::shared_ptr<Models::BVMNews>& item)

@@ -1,13 +1,17 @@
 #pragma once
 // BVVNews: the newest news items as cells, read from the news service once when the view
-// starts; BVVNewsCell: one item's name, date and text, and a press that opens the news
-// window. A cell is bound to its item, so a text that arrives later shows at once.
+// starts: the first `capacity` of them, `capacity` more each time the list is scrolled to its
+// last cell. A cell's text is fetched once the cell comes into the list's view.
+// BVVNewsCell: one item's name, date and text, and a press that opens the news window. A cell
+// is bound to its item, so a text that arrives later shows at once.
 
 #include "model/users/BVMNews.h"
+#include "platform/scene/BVGeometry.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/view/BVVObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +60,9 @@ public:
     BVVNews() : BVVObject("BVVNews") {}
 
     void onStart() override;
+    // After the frame's layout: asks for the texts of the cells in view, and makes the next
+    // cells once the last one is in view.
+    void sceneCull() override;
     std::shared_ptr<BVVNewsCell> createItem(const std::shared_ptr<Models::BVMNews>& item);
     void OnCellPress(const std::shared_ptr<Models::BVMNews>& item);
 
@@ -67,7 +74,14 @@ public:
     std::vector<std::shared_ptr<Models::BVMNews>> m_list;
 
 private:
+    void showMore();
+
     std::weak_ptr<BVNews> m_news;
+    size_t m_shown = 0; // items of m_list with a cell
+    // The place's rectangle and cell count at the last look: while they stand, so does what
+    // is in view.
+    Platform::BVRect m_lookedPlace;
+    size_t m_lookedCells = SIZE_MAX;
 };
 
 } // namespace BV::Modules::News

@@ -17,6 +17,11 @@
 #include "model/users/BVModelCache.h"
 
 #include <algorithm>
+#include <limits>
+
+#if defined(__GLIBC__)
+#include <malloc.h> // malloc_trim
+#endif
 
 namespace BV::Models {
 
@@ -25,6 +30,17 @@ using Common::BVCommon;
 using Common::BVData;
 using Common::BVDataPtr;
 using Q = BVStorage::Queue;
+
+namespace {
+
+void giveBackMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 namespace {
 
@@ -424,22 +440,45 @@ void BVStorage::onUpdate(int64_t now)
         serve(static_cast<Queue>(q));
     auto cache = BVModelCache::current();
     releaseUsers(*cache, now);
-    for (const auto& [id, u] : cache->users())
+    // Only the users with a loaded picture can have one that expires.
+    auto& avatars = cache->avatarsLoaded();
+    for (auto it = avatars.begin(); it != avatars.end();) {
+        auto u = it->second.lock();
         if (u && u->isExpire(BVMUser::dataAvatarImage, now))
             u->avatarExpire();
+        if (!u || u->updated(BVMUser::dataAvatarImage) <= 0)
+            it = avatars.erase(it);
+        else
+            ++it;
+    }
 }
 
 void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
 {
-    // A walk over every user is not for each frame: it runs once a period, or at once when the
-    // table has doubled since the last walk (a push of many new ids).
-    const size_t size = cache.users().size();
-    if (now - m_p->releasedAt < kReleasePeriodMs && size < std::max<size_t>(2 * m_p->usersKept, kReleaseAtLeast))
+    // A walk over every user is not for each frame: one starts once a period, or at once when
+    // the table has doubled since the last walk (a push of many new ids), and goes a slice a
+    // cycle, so that a room of tens of thousands of players costs no frame more than another.
+    auto& p = *m_p;
+    if (!p.releaseFrom) {
+        const size_t size = cache.users().size();
+        if (now - p.releasedAt < kReleasePeriodMs && size < std::max<size_t>(2 * p.usersKept, kReleaseAtLeast))
+            return;
+        p.releaseFrom = std::numeric_limits<int32_t>::min();
+        p.releasedInWalk = 0;
+    }
+    std::optional<int32_t> next;
+    p.releasedInWalk += cache.userRelease(ownId(), *p.releaseFrom, kReleaseSlice, next);
+    p.releaseFrom = next;
+    if (next)
         return;
-    m_p->releasedAt = now;
-    if (const size_t released = cache.userRelease(ownId()))
-        logMsg("released " + std::to_string(released) + " users nothing refers to");
-    m_p->usersKept = cache.users().size();
+    p.releasedAt = now;
+    p.usersKept = cache.users().size();
+    if (p.releasedInWalk)
+        logMsg("released " + std::to_string(p.releasedInWalk) + " users nothing refers to");
+    // The allocator keeps what was freed for the next allocations; after a release of this
+    // size (tens of megabytes) hand the free pages back, or the client stays at its peak size.
+    if (p.releasedInWalk >= kGiveBackAtLeast)
+        giveBackMemory();
 }
 
 void BVStorage::serve(Queue q)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,9 +29,12 @@ struct BVStorage::Pending {
     // Presents: two key spaces that never meet (the list reply's texts, the info reply's ids).
     std::map<std::string, BVMGiftPtr> presentsByText;
     std::map<int32_t, BVMGiftPtr> presentsById;
-    // When the users nothing refers to were last released, and how many stayed.
+    // When the users nothing refers to were last released, and how many stayed; the id the
+    // walk in progress goes on from, and what it released so far.
     int64_t releasedAt = 0;
     size_t usersKept = 0;
+    std::optional<int32_t> releaseFrom;
+    size_t releasedInWalk = 0;
 };
 
 } // namespace BV::Models

@@ -153,6 +153,8 @@ int64_t BVMUser::updated(int32_t dataType) const
 void BVMUser::stamp(int32_t dataType)
 {
     m_update[dataType] = BVCommon::now();
+    if (dataType == dataAvatarImage)
+        BVModelCache::current()->avatarLoaded(selfUser());
 }
 
 bool BVMUser::isFirst(int32_t dataType) const

@@ -77,6 +77,21 @@ BVMTopPtr BVModelCache::topAdd(const BVMTopPtr& top)
     return top ? addTo(m_tops, top->key(), top) : nullptr;
 }
 
+size_t BVModelCache::userRelease(int32_t keep, int32_t from, size_t count, std::optional<int32_t>& next)
+{
+    size_t released = 0;
+    auto it = m_users.lower_bound(from);
+    for (size_t seen = 0; it != m_users.end() && seen < count; ++seen)
+        if (it->first != keep && it->second.use_count() == 1) {
+            it = m_users.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    next = it == m_users.end() ? std::nullopt : std::optional<int32_t>(it->first);
+    return released;
+}
+
 size_t BVModelCache::userRelease(int32_t keep)
 {
     size_t released = 0;
@@ -90,8 +105,15 @@ size_t BVModelCache::userRelease(int32_t keep)
     return released;
 }
 
+void BVModelCache::avatarLoaded(const BVMUserPtr& user)
+{
+    if (user)
+        m_avatars[user->id()] = user;
+}
+
 void BVModelCache::clear()
 {
+    m_avatars.clear();
     m_users.clear();
     m_awards.clear();
     m_gifts.clear();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Models {
@@ -57,8 +58,16 @@ public:
     // Drops the users only this table holds, except `keep` (the own account); gives how many.
     // A user asked for again later is made afresh and filled by the request cache.
     size_t userRelease(int32_t keep);
+    // The same over at most `count` users from id `from` on; `next` becomes the id to go on
+    // from, or none once the table's end was reached.
+    size_t userRelease(int32_t keep, int32_t from, size_t count, std::optional<int32_t>& next);
     // Drops every table (the request cache's destruction).
     void clear();
+
+    // Users whose avatar picture was loaded, held weakly: the request cache's per-frame expiry
+    // check looks at these few, not at every user a large room mentions.
+    void avatarLoaded(const BVMUserPtr& user);
+    std::map<int32_t, std::weak_ptr<BVMUser>>& avatarsLoaded() { return m_avatars; }
 
 private:
     template <class Map, class Key>
@@ -78,6 +87,7 @@ private:
     std::map<int32_t, BVMUserPhotoPtr> m_photos;
     std::map<std::string, BVMFindUserPtr> m_finds;
     std::map<std::string, BVMTopPtr> m_tops;
+    std::map<int32_t, std::weak_ptr<BVMUser>> m_avatars;
 };
 
 } // namespace BV::Models

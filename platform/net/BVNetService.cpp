@@ -6,6 +6,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -107,8 +108,73 @@ bool BVNetServiceImpl::post(std::function<void()> fn)
 void BVNetServiceImpl::track(const std::shared_ptr<BVNetConn>& conn)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    std::erase_if(m_conns, [](const std::weak_ptr<BVNetConn>& w) { return w.expired(); });
+    if (m_conns.size() >= m_sweepAt) {
+        std::erase_if(m_conns, [](const std::weak_ptr<BVNetConn>& w) { return w.expired(); });
+        m_sweepAt = std::max<size_t>(64, 2 * m_conns.size());
+    }
     m_conns.push_back(conn);
+}
+
+void BVNetServiceImpl::httpAdmit(const std::string& host, std::shared_ptr<BVNetQueued> call)
+{
+    if (stopped) {
+        ++m_lateDropped; // posted before the shutdown began, run after
+        return;
+    }
+    m_hosts[host].waiting.push_back(std::move(call));
+    ++httpWaiting;
+    drain(host);
+}
+
+void BVNetServiceImpl::httpReleased(const std::string& host)
+{
+    auto it = m_hosts.find(host);
+    if (stopped || it == m_hosts.end() || it->second.open == 0)
+        return;
+    --it->second.open;
+    --httpOpen;
+    drain(host);
+}
+
+void BVNetServiceImpl::drain(const std::string& host)
+{
+    // An exchange that fails as it begins releases its place from inside begin(): that host is
+    // drained again by the outer loop, not by a call deeper down the stack. Nothing of the
+    // table is held across begin(), which may reach httpAdmit or httpReleased.
+    m_drainNext.push_back(host);
+    if (m_draining)
+        return;
+    m_draining = true;
+    const size_t limit = settings.maxHttpPerHost;
+    while (!m_drainNext.empty() && !stopped) {
+        const std::string at = std::move(m_drainNext.back());
+        m_drainNext.pop_back();
+        for (;;) {
+            auto it = m_hosts.find(at);
+            if (it == m_hosts.end())
+                break;
+            auto& q = it->second;
+            if (q.waiting.empty() || (limit != 0 && q.open >= limit) || stopped) {
+                if (q.open == 0 && q.waiting.empty())
+                    m_hosts.erase(it);
+                break;
+            }
+            auto next = std::move(q.waiting.front());
+            q.waiting.pop_front();
+            --httpWaiting;
+            ++q.open;
+            const size_t open = ++httpOpen;
+            for (size_t peak = httpPeak; open > peak && !httpPeak.compare_exchange_weak(peak, open);)
+                ;
+            if (!next->begin()) {
+                if (auto again = m_hosts.find(at); again != m_hosts.end() && again->second.open > 0)
+                    --again->second.open;
+                --httpOpen;
+            }
+        }
+    }
+    m_drainNext.clear();
+    m_draining = false;
 }
 
 void BVNetServiceImpl::shutdown()
@@ -138,9 +204,20 @@ void BVNetServiceImpl::shutdown()
             std::lock_guard<std::mutex> lock(mutex);
             conns.swap(m_conns);
         }
+        size_t closed = 0, dropped = m_lateDropped;
         for (auto& w : conns)
-            if (auto c = w.lock())
+            if (auto c = w.lock()) {
                 c->shutdownNow();
+                ++closed;
+            }
+        // The waiting exchanges never opened: they go without a word, as the open ones do.
+        for (auto& [host, q] : m_hosts)
+            dropped += q.waiting.size();
+        m_hosts.clear();
+        httpWaiting = 0;
+        httpOpen = 0;
+        stopClosed = closed;
+        stopDropped = dropped;
         m_guard.reset();
     });
     if (!onItself)
@@ -203,6 +280,16 @@ bool BVNetService::waitHttpDelivered(uint64_t count, int64_t timeoutMs) const
     std::unique_lock<std::mutex> lock(m_impl->deliveredMutex);
     return m_impl->deliveredCv.wait_for(lock, std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0),
                                         [&] { return m_impl->delivered >= count; });
+}
+
+BVNetService::HttpLoad BVNetService::httpLoad() const
+{
+    return {m_impl->httpOpen.load(), m_impl->httpWaiting.load(), m_impl->httpPeak.load()};
+}
+
+BVNetService::Stopped BVNetService::lastShutdown() const
+{
+    return {m_impl->stopClosed.load(), m_impl->stopDropped.load()};
 }
 
 std::shared_ptr<BVNetService> BVNetService::of(BV::Common::BVRuntime& runtime)

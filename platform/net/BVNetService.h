@@ -3,7 +3,8 @@
 // (started on first use, joined by shutdown), the TLS trust store and the limits. Every
 // HTTP call and WebSocket of the client runs on that thread, which activates the client's
 // runtime so that logs go to the right client. Completions and frames are delivered on
-// the io thread; callers hand them over to their main thread themselves.
+// the io thread; callers hand them over to their main thread themselves. HTTP exchanges to
+// one host are bounded (BVNetSettings::maxHttpPerHost): the rest wait in turn, in order.
 
 #include "platform/net/BVNetSettings.h"
 
@@ -29,8 +30,9 @@ public:
     BVNetService(const BVNetService&) = delete;
     BVNetService& operator=(const BVNetService&) = delete;
 
-    // Ends every connection at once (no completion or frame is delivered after it returns)
-    // and joins the io thread. Later requests fail. Safe to call twice; not from the io thread.
+    // Ends every connection at once (no completion or frame is delivered after it returns),
+    // drops the HTTP exchanges still waiting for a place, and joins the io thread; its cost
+    // is linear in the connections. Later requests fail. Safe to call twice; not from the io thread.
     void shutdown();
     bool isShutdown() const;
 
@@ -51,6 +53,17 @@ public:
     uint64_t httpDelivered() const;
     // Waits until httpDelivered() reaches count; false after timeoutMs of real time.
     bool waitHttpDelivered(uint64_t count, int64_t timeoutMs) const;
+    // HTTP exchanges open and waiting for a place now, and the most open at once so far.
+    struct HttpLoad {
+        size_t open = 0, waiting = 0, peak = 0;
+    };
+    HttpLoad httpLoad() const;
+    // What the last shutdown ended: the connections it closed and the exchanges that were
+    // still waiting in turn.
+    struct Stopped {
+        size_t closed = 0, dropped = 0;
+    };
+    Stopped lastShutdown() const;
 
     const std::shared_ptr<detail::BVNetServiceImpl>& impl() const { return m_impl; }
 

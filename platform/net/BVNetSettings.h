@@ -22,6 +22,10 @@ struct BVNetSettings {
     int64_t idleTimeoutMs = 30000;
     int64_t pingPeriodMs = 2000;      // WebSocket keep-alive ping frames
 
+    // HTTP exchanges open at once to one host (host and port); the rest wait in turn, so a long
+    // list of fetches never takes every socket. 0: no limit. WebSockets do not count.
+    size_t maxHttpPerHost = 6;
+
     // Size limits in bytes.
     size_t maxHeaderBytes = 64 * 1024;
     size_t maxBodyBytes = 8 * 1024 * 1024;

@@ -570,3 +570,27 @@ TEST(LobbyRoad, TheInfoRoadOpensTheApplicationsTablePageWithTheServicesTable)
     EXPECT_EQ(r.service.commands("/lobby/room_info2").size(), 2u);
     EXPECT_EQ(tableViewComplaints(r.client, logFrom), std::vector<std::string>{});
 }
+
+// In a room where every seat is taken the road has nothing to press; it looks over the room's
+// screen again only once the scene changed, not every frame, and presses the play button a
+// table shows once a seat comes free.
+TEST(LobbyRoad, InAFullRoomTheRoadLooksForAPlayButtonOnlyWhenTheSceneChanges)
+{
+    RoadClient r(Goal::table);
+    r.lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6,7,8", 100)});
+    r.lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "9,10", 100)});
+    ASSERT_TRUE(r.walkUntil([&] { return r.room() && r.room()->m_isInRoom && r.shownInCells().size() == 2; }));
+    constexpr int32_t kFrames = 300;
+    for (int32_t f = 0; f < kFrames; ++f) {
+        r.client.frame();
+        r.client.with([&] { EXPECT_EQ(r.road->step(), ""); });
+    }
+    // A few looks while the room's answers settle the screen, not one a frame.
+    EXPECT_LT(r.road->searches(), kFrames / 10);
+    EXPECT_FALSE(r.road->arrived());
+
+    r.lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6,7", 100)});
+    ASSERT_TRUE(r.lobby.pushSet(kRoom, 11));
+    ASSERT_TRUE(r.walkUntil([&] { return !r.pressed.empty() && endsWith(r.pressed.back(), "m_ButtonPlay"); }))
+        << (r.pressed.empty() ? "" : r.pressed.back());
+}

@@ -98,6 +98,17 @@ protected:
         events->destroy();
     }
 
+    // A release period passes; then cycles until the walk that starts has been over every user.
+    void releaseWalk()
+    {
+        client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
+        const size_t cycles = Models::BVModelCache::current()->users().size() / Models::BVStorage::kReleaseSlice + 1;
+        for (size_t i = 0; i < cycles; ++i) {
+            client.m_rt.clock().advance(100); // the cache's cycle period
+            storage->update();
+        }
+    }
+
     // One cache cycle; then the session's passes until the peer holds `count` commands of
     // `path` (none: just the cycle).
     void cycle(const std::string& path = {}, size_t count = 1)

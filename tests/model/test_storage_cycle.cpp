@@ -11,6 +11,13 @@
 #include "model/users/BVMUser.h"
 #include "tests/model/BVStorageFixture.h"
 
+#include <cstdio>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 namespace BV::Test {
 
 using Models::BVMUser;
@@ -20,6 +27,35 @@ namespace {
 const std::string kUser = std::to_string(BVPackPeer::kUser);
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+namespace {
+
+// The allocator's bytes in use and the resident size of the process, where the build has them.
+struct Memory {
+    bool measured = false;
+    size_t inUse = 0;
+    size_t resident = 0;
+};
+
+Memory memoryNow()
+{
+    Memory m;
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const struct mallinfo2 info = mallinfo2();
+    m.inUse = info.uordblks + info.hblkhd;
+    size_t pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%zu %zu", &pages, &resident) == 2) {
+            m.resident = resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+            m.measured = true;
+        }
+        std::fclose(f);
+    }
+#endif
+    return m;
+}
 
 } // namespace
 
@@ -277,8 +313,7 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
     auto cache = Models::BVModelCache::current();
     auto me = storage->me();
     auto held = BVMUser::bvUser(31);
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     const size_t before = cache->users().size();
     me.reset();
 
@@ -291,17 +326,57 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
     ASSERT_EQ(room.table(5)->m_watchers.size(), 20000u);
     EXPECT_EQ(cache->users().size(), before + 20000);
     // While the table is there its watchers stay, however long.
-    client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
-    storage->update();
+    releaseWalk();
     EXPECT_EQ(cache->users().size(), before + 20000);
 
     room.clean();
+    // A cycle walks a slice of the users, not all of them: no frame pays for the whole table.
     client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
     storage->update();
+    EXPECT_GE(cache->users().size(), before + 20000 - Models::BVStorage::kReleaseSlice);
+    EXPECT_LT(cache->users().size(), before + 20000);
+    releaseWalk();
     EXPECT_EQ(cache->users().size(), before);
     EXPECT_EQ(cache->userFind(31), held);
     EXPECT_TRUE(cache->userFind(BVPackPeer::kUser));
     EXPECT_FALSE(cache->userFind(100000));
+}
+
+// Six pushes of 100,000 new watchers, then the table goes: the cache holds none of them, and
+// the memory they took is handed back (in use and resident both fall back near where they
+// were), not kept by the allocator for as long as the client runs.
+TEST_F(StorageTest, AReleaseOfManyUsersGivesTheirMemoryBack)
+{
+    auto cache = Models::BVModelCache::current();
+    releaseWalk();
+    const size_t before = cache->users().size();
+    const auto start = memoryNow();
+    // The release itself is checked by the test above; this one is about the allocator.
+    if (!start.measured)
+        GTEST_SKIP() << "no allocator counters in this build";
+
+    Models::BVMRoom room(1, "durak2_podkidnoy");
+    constexpr int32_t kPush = 100000;
+    for (int32_t push = 0; push < 6; ++push) {
+        std::string watchers;
+        for (int32_t id = 0; id < kPush; ++id)
+            watchers += (id ? "," : "") + std::to_string(1000000 + push * kPush + id);
+        room.updateTableModelsByData(Common::BVData::bvDataFromString(
+            R"(<tables><table id="5" desc=";4;1;31;;)" + watchers + R"(;2500;0;0;0;1;0;0;;;;"/></tables>)"));
+        ASSERT_EQ(room.table(5)->m_watchers.size(), static_cast<size_t>(kPush));
+        releaseWalk();
+    }
+    EXPECT_EQ(cache->users().size(), before + kPush + 1) << "each push's watchers (and its player) replace the last";
+    const auto peak = memoryNow();
+
+    room.clean();
+    releaseWalk();
+    EXPECT_EQ(cache->users().size(), before);
+    EXPECT_FALSE(cache->userFind(1000000 + 5 * kPush));
+    const auto after = memoryNow();
+    ASSERT_GT(peak.inUse, start.inUse + 20'000'000) << "the pushes took tens of megabytes";
+    EXPECT_LT(after.inUse, start.inUse + (peak.inUse - start.inUse) / 10) << "the users are freed";
+    EXPECT_LT(after.resident, start.resident + (peak.resident - start.resident) / 2) << "and the pages given back";
 }
 
 } // namespace BV::Test

@@ -85,3 +85,16 @@ TEST(NewsFeed, NewestDatesComeFirstAndEmptyTimesOrderById)
     EXPECT_FALSE(BVNewsFeed::newer(*item(1, "2026-05-01"), *item(2, "2026-05-01")));
     EXPECT_FALSE(BVNewsFeed::newer(*item(2, "2026-05-01"), *item(1, "2026-05-01")));
 }
+
+// Of a feed longer than the bound only the newest items are made, in feed order.
+TEST(NewsFeed, ALongFeedKeepsTheNewestItemsInFeedOrder)
+{
+    const std::string feed = R"(<n id="1" time="2026-12-03"/><n id="2" time="2026-11-30"/><n id="3" time="2026-12-24"/>)"
+                             R"(<n id="4" time="2025-12-31 23:00"/><n id="5" time="2026-12-10"/>)";
+    auto read = BVNewsFeed::read(feed, kBase, 3);
+    EXPECT_EQ(ids(read.items), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(read.dropped, 2u);
+    auto all = BVNewsFeed::read(feed, kBase);
+    EXPECT_EQ(all.items.size(), 5u);
+    EXPECT_EQ(all.dropped, 0u);
+}

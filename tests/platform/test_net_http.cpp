@@ -259,6 +259,89 @@ TEST_F(NetHttp, ShutdownEndsCallsWithoutCompletion)
     m_peer.release();
 }
 
+// A long list of fetches to one host opens a few connections; the rest wait in turn and go
+// out as places free, in order, and each still completes once.
+TEST_F(NetHttp, FetchesToOneHostWaitInTurnBeyondTheLimit)
+{
+    auto s = BVPeerNet::quick();
+    s.maxHttpPerHost = 3;
+    auto svc = BVPeerNet::service(s);
+    BVPeer::Answer held;
+    held.hold = true;
+    m_peer.answer("/hold", held);
+    m_peer.answer("/quick", BVPeer::Answer::of(200, "q"));
+    constexpr size_t kCalls = 40;
+    for (size_t i = 0; i < kCalls; ++i)
+        ASSERT_TRUE(send(req("GET", m_peer.httpUrl(i < 3 ? "/hold" : "/quick")), svc));
+    ASSERT_TRUE(m_peer.waitHeld(3, 5000));
+    // Behind three held answers nothing else has gone out.
+    EXPECT_EQ(m_results.size(), 0u);
+    EXPECT_EQ(m_peer.requests().size(), 3u);
+    EXPECT_EQ(m_peer.acceptCount(), 3u);
+    m_peer.release("/hold");
+    for (size_t i = 0; i < kCalls; ++i) {
+        auto r = m_results.pop();
+        ASSERT_TRUE(r && r->response) << i << " " << (r ? r->text : "none");
+    }
+    EXPECT_FALSE(m_results.pop(50));
+    EXPECT_EQ(svc->httpLoad().peak, 3u);
+    EXPECT_EQ(svc->httpLoad().open, 0u);
+    EXPECT_EQ(svc->httpLoad().waiting, 0u);
+    EXPECT_EQ(m_peer.requests().size(), kCalls);
+}
+
+// An exchange aborted while it waits ends at once, once, and never reaches the host.
+TEST_F(NetHttp, AbortOfAWaitingFetchEndsItWithoutSendingIt)
+{
+    auto s = BVPeerNet::quick();
+    s.maxHttpPerHost = 1;
+    auto svc = BVPeerNet::service(s);
+    BVPeer::Answer held;
+    held.hold = true;
+    m_peer.answer("/hold", held);
+    m_peer.answer("/next", BVPeer::Answer::of(200, "n"));
+    ASSERT_TRUE(send(req("GET", m_peer.httpUrl("/hold")), svc));
+    auto waiting = send(req("GET", m_peer.httpUrl("/never")), svc);
+    ASSERT_TRUE(send(req("GET", m_peer.httpUrl("/next")), svc));
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(m_peer.waitHeld(1, 5000));
+    waiting->abort();
+    auto r = m_results.pop();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->error, BVNetError::aborted) << r->text;
+    m_peer.release("/hold");
+    for (const char* body : {"", "n"}) {
+        auto next = m_results.pop();
+        ASSERT_TRUE(next && next->response) << body;
+        EXPECT_EQ(next->response->body, body);
+    }
+    EXPECT_FALSE(m_results.pop(50));
+    for (const auto& seen : m_peer.requests())
+        EXPECT_NE(seen.path, "/never");
+}
+
+// Stopping with thousands of fetches outstanding closes the few open ones and drops the
+// waiting ones, without a completion for either.
+TEST_F(NetHttp, ShutdownClosesTheOpenFetchesAndDropsTheWaitingOnes)
+{
+    auto s = BVPeerNet::quick();
+    s.maxHttpPerHost = 8;
+    auto svc = BVPeerNet::service(s);
+    BVPeer::Answer held;
+    held.hold = true;
+    m_peer.answer("/hold", held);
+    constexpr size_t kCalls = 5000;
+    for (size_t i = 0; i < kCalls; ++i)
+        ASSERT_TRUE(send(req("GET", m_peer.httpUrl("/hold")), svc));
+    ASSERT_TRUE(m_peer.waitHeld(8, 5000));
+    svc->shutdown();
+    EXPECT_EQ(svc->lastShutdown().closed, 8u);
+    EXPECT_EQ(svc->lastShutdown().dropped, kCalls - 8);
+    EXPECT_EQ(m_results.size(), 0u);
+    EXPECT_EQ(m_peer.acceptCount(), 8u);
+    m_peer.release();
+}
+
 // Tests wait on this count to know that a late answer has been handed over (or dropped).
 TEST_F(NetHttp, DeliveredCountGrowsOnlyAfterTheCompletionReturned)
 {

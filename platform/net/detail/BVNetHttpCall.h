@@ -21,6 +21,7 @@ S makeHttpStream(BVNetServiceImpl& s)
 template <class Stream>
 class BVNetHttpCall final : public BVNetHttpClient::Impl,
                             public BVNetLink<Stream>,
+                            public BVNetQueued,
                             public std::enable_shared_from_this<BVNetHttpCall<Stream>> {
     using Link = BVNetLink<Stream>;
 
@@ -36,7 +37,10 @@ public:
     }
 
     void start();
+    bool begin() override;
     void abort() override;
+    // The host whose places it takes.
+    std::string hostKey() const { return this->m_url.hostPort(); }
     void shutdownNow() override;
 
 protected:
@@ -63,6 +67,7 @@ private:
     size_t m_maxBody = 0;
     bool m_finished = false;
     bool m_silent = false;
+    bool m_placed = false; // holds one of its host's places
 };
 
 template <class Stream>
@@ -80,6 +85,16 @@ void BVNetHttpCall<Stream>::start()
 }
 
 template <class Stream>
+bool BVNetHttpCall<Stream>::begin()
+{
+    if (m_finished)
+        return false;
+    m_placed = true;
+    start();
+    return true;
+}
+
+template <class Stream>
 void BVNetHttpCall<Stream>::abort()
 {
     auto self = this->shared_from_this();
@@ -87,6 +102,11 @@ void BVNetHttpCall<Stream>::abort()
         if (self->m_finished)
             return;
         self->m_aborted = true;
+        if (!self->m_placed) {
+            // Still waiting in turn: it ends here and its turn is skipped.
+            self->finish(nullptr, BVNetError::aborted, "aborted before it was sent");
+            return;
+        }
         self->closeSocket();
     });
 }
@@ -174,6 +194,10 @@ void BVNetHttpCall<Stream>::finish(std::shared_ptr<BVNetHttpResponse> response, 
         completion(std::move(response), error, text);
         this->m_service->httpDelivered();
     }
+    if (m_placed) {
+        m_placed = false;
+        this->m_service->httpReleased(this->m_url.hostPort());
+    }
 }
 
 template <class Stream>
@@ -183,7 +207,7 @@ std::shared_ptr<BVNetHttpClient::Impl> launchHttp(const std::shared_ptr<BVNetSer
 {
     auto call = std::make_shared<BVNetHttpCall<Stream>>(service, std::move(url), std::move(req), options,
                                                         std::move(completion));
-    if (!service->post([call] { call->start(); }))
+    if (!service->post([service, call] { service->httpAdmit(call->hostKey(), call); }))
         return nullptr;
     return call;
 }

@@ -11,12 +11,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace BV::Common {
@@ -32,6 +34,14 @@ public:
     virtual void shutdownNow() = 0;
 };
 
+// An HTTP exchange that waits for a connection of its host (called on the io thread).
+class BVNetQueued {
+public:
+    virtual ~BVNetQueued() = default;
+    // Starts the exchange; false when it ended while it waited (aborted), so it takes no place.
+    virtual bool begin() = 0;
+};
+
 struct BVNetServiceImpl : std::enable_shared_from_this<BVNetServiceImpl> {
     BVNetServiceImpl(BV::Common::BVRuntime* runtime, BVNetSettings settings);
     ~BVNetServiceImpl();
@@ -39,6 +49,10 @@ struct BVNetServiceImpl : std::enable_shared_from_this<BVNetServiceImpl> {
     // Runs fn on the io thread, starting it on first use; false once shut down.
     bool post(std::function<void()> fn);
     void track(const std::shared_ptr<BVNetConn>& conn);
+    // io thread: an exchange with host starts at once while fewer than the limit are open to
+    // it, else waits in turn; httpReleased gives its place to the next one.
+    void httpAdmit(const std::string& host, std::shared_ptr<BVNetQueued> call);
+    void httpReleased(const std::string& host);
     void shutdown();
     // Counts one delivered HTTP completion; called on the io thread after it returned.
     void httpDelivered();
@@ -59,12 +73,31 @@ struct BVNetServiceImpl : std::enable_shared_from_this<BVNetServiceImpl> {
     mutable std::condition_variable deliveredCv;
     uint64_t delivered = 0;
 
+    // HTTP exchanges open and waiting (written on the io thread), the most ever open at once,
+    // and what the last shutdown closed and dropped from the queues.
+    std::atomic<size_t> httpOpen{0}, httpWaiting{0}, httpPeak{0};
+    std::atomic<size_t> stopClosed{0}, stopDropped{0};
+
 private:
     void run();
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_guard;
     std::thread m_thread;
     std::thread::id m_threadId;
+    void drain(const std::string& host);
+
+    // Gone connections are swept out once the list has doubled since the last sweep, so that
+    // tracking costs the same however many are open.
     std::vector<std::weak_ptr<BVNetConn>> m_conns;
+    size_t m_sweepAt = 64;
+
+    struct HostQueue {
+        size_t open = 0;
+        std::deque<std::shared_ptr<BVNetQueued>> waiting;
+    };
+    std::unordered_map<std::string, HostQueue> m_hosts; // io thread only
+    bool m_draining = false;
+    size_t m_lateDropped = 0;
+    std::vector<std::string> m_drainNext;
 };
 
 } // namespace BV::Platform::detail
