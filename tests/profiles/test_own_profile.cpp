@@ -152,7 +152,8 @@ TEST_F(OwnProfile, EditsAreSavedAndAnEmptyNickOrAShortLoginIsNot)
 TEST_F(OwnProfile, ASaveAnswerWithAnErrorShowsTheSaveError)
 {
     ASSERT_TRUE(opened());
-    c.client.with([&] { p->onGenderTouch(); });
+    // The gender button steps from the loaded 1 to 2, as a press on it does.
+    ASSERT_TRUE(c.client.with([&] { return Platform::BVSceneProbe(c.client.scene()).press(p->genderButton->node()); }));
     ASSERT_TRUE(saved(1));
     EXPECT_NE(lastSave().find("gender=\"2\""), std::string::npos) << lastSave();
     // The session's answer event of a refused save, as the session sends it.
