@@ -215,7 +215,14 @@ TEST_P(HandshakeFlags, VersionAndGameIdSetTheFlags)
 INSTANTIATE_TEST_SUITE_P(Cases, HandshakeFlags,
                          ::testing::Values(VersionCase{"1.2", 3, true, true}, VersionCase{"1.1", 3, false, true},
                                            VersionCase{std::nullopt, 16, false, false},
-                                           VersionCase{"1.2", 80, true, false}));
+                                           VersionCase{"1.2", 80, true, false}),
+                         [](const auto& info) {
+                             std::string v = info.param.version.value_or("None");
+                             for (auto& c : v)
+                                 if (c == '.')
+                                     c = '_';
+                             return "Version" + v + "Game" + std::to_string(info.param.gameId);
+                         });
 
 TEST_F(Handshake, ClientReadyErrorGoesToTheErrorState)
 {

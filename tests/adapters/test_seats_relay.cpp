@@ -162,7 +162,8 @@ TEST_P(SeatsAtTheRelay, ARefusedVoteIsSentAgainOnceTheOpenOneHasClosed)
     EXPECT_FALSE(shared->relay->voteOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6));
+INSTANTIATE_TEST_SUITE_P(Seats, SeatsAtTheRelay, ::testing::Values(2, 4, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
 
 // A game whose whole state is the list of packets it applied: it stores that list after every
 // packet and takes it over from any stored state it loads.
@@ -283,7 +284,8 @@ TEST_P(RejoinAtTheRelay, ASeatThatDroppedComesBackWithTheStoredStateAndIsInStepA
     EXPECT_TRUE(h.pumpAll([&] { return stored() == "<RecoverData mine=\"1\"/>"; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, RejoinAtTheRelay, ::testing::Values(2, 3, 6));
+INSTANTIATE_TEST_SUITE_P(Seats, RejoinAtTheRelay, ::testing::Values(2, 3, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
 
 } // namespace
 } // namespace BV::Test

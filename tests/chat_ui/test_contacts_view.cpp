@@ -180,7 +180,15 @@ TEST_F(ContactsView, AnotherContactsMessageMarksItAndMovesItUpTheConversationSta
         BVContact::contact()->send(BVContactMessage::message("401", BVContactMessage::typeUserMessage, "",
                                                              Models::BVMUser::bvUser(401), "are you there?", ""));
     });
-    ASSERT_TRUE(pump([&] { return !order(va).empty() && order(va).front() == 402; }));
+    // The mark itself: B's going online alone also moves B up.
+    ASSERT_TRUE(pump([&] {
+        for (const auto& [u, h] : va->m_users)
+            if (u->id() == 402 && h->needTurnOnNotification)
+                return true;
+        return false;
+    }));
+    ASSERT_FALSE(order(va).empty());
+    EXPECT_EQ(order(va).front(), 402);
     EXPECT_EQ(va->m_userCurrent, oleg);
     EXPECT_TRUE(lines(va).empty());
     for (const auto& [u, h] : va->m_users)

@@ -6,9 +6,9 @@
 
 #include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
-#include "tests/support/BVTableShots.h"
 #ifdef BV_CONVENTIONS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVTableShots.h"
 #endif
 
 #include "games/debertz/views/BVVDebertzConvention.h"
@@ -144,7 +144,8 @@ TEST_P(PagesOnDevice, EveryConventionPageFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PagesOnDevice,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 #ifdef BV_CONVENTIONS_WINDOW
 struct PageShots : PagesOnDevice {};

@@ -10,6 +10,7 @@
 #include "tests/support/BVTableSpots.h"
 
 #include "tests/support/BVCardTableViews.h"
+#include "tests/support/BVTableShots.h"
 
 #include "games/debertz/views/BVVDebertz.h"
 #include "games/debertz/views/BVVDebertzPlace.h"
@@ -56,7 +57,8 @@ TEST_P(DebertzGeometry, TheSeatedTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DebertzGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 // A table of `seats` on a profile, with the kit's card pictures.
 struct DebertzSeats : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
@@ -117,7 +119,11 @@ TEST_P(DebertzSeats, AtEveryHeightMyHandStandsClearOfTheSeats)
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, DebertzSeats,
                          ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape"),
-                                            ::testing::Values(2, 3)));
+                                            ::testing::Values(2, 3)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
 
 } // namespace
 } // namespace BV::Test

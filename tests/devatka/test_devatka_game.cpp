@@ -69,7 +69,10 @@ TEST_P(DevatkaDecks, ADealPlaysAgainstEveryDeck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, DevatkaDecks,
-                         ::testing::Values(std::pair{0, 36}, std::pair{2, 40}, std::pair{1, 52}, std::pair{5, 36}));
+                         ::testing::Values(std::pair{0, 36}, std::pair{2, 40}, std::pair{1, 52}, std::pair{5, 36}),
+                         [](const auto& info) {
+                             return "Option" + std::to_string(info.param.first) + "Of" + std::to_string(info.param.second) + "Cards";
+                         });
 
 struct DevatkaPlay : DevatkaTest {
     std::shared_ptr<BVRecordingHand> hand = std::make_shared<BVRecordingHand>();

@@ -7,6 +7,7 @@
 #include "tests/support/BVHandCards.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVTableShots.h"
 
 #include "games/devatka/BVMDevatka.h"
 #include "games/devatka/BVMDevatkaConvention.h"
@@ -76,7 +77,8 @@ TEST_P(DevatkaGeometry, TheSeatedTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DevatkaGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 // A table of `seats` on a profile, from my seat with six cards dealt.
 struct DevatkaSeats : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
@@ -122,7 +124,11 @@ TEST_P(DevatkaSeats, MyDealtTablePassesTheChecksAndMyCardsCanBeRead)
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, DevatkaSeats,
                          ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape"),
-                                            ::testing::Values(3, 4)));
+                                            ::testing::Values(3, 4)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
 
 } // namespace
 } // namespace BV::Test

@@ -228,31 +228,39 @@ TEST_F(DominoGame, TheFirstBoneOfARoundNeverCarriesACross)
     EXPECT_TRUE(model()->m_cross);
 }
 
-TEST_F(DominoGame, OneOfferedDoubleOnALineWithoutACrossGoesOutAsTheCrossInTwoDigits)
+// A double played on a line without a cross goes out as the cross: one double offered names
+// it in two digits, a choice among several (without the lock) in plain decimal.
+struct CrossCase {
+    const char* name;
+    const char* bones;
+    const char* offer;
+    const char* turn;
+    const char* hand;
+};
+
+struct DominoCross : DominoGame, ::testing::WithParamInterface<CrossCase> {};
+
+TEST_P(DominoCross, TheDoubleGoesOutAsTheCross)
 {
-    ASSERT_TRUE(deal("00,34,26"));
+    const auto& c = GetParam();
+    ASSERT_TRUE(deal(c.bones));
     ASSERT_TRUE(move(kLeft, R"(end1="05")"));
-    ASSERT_TRUE(offer(me, R"(set1="00")"));
+    ASSERT_TRUE(offer(me, c.offer));
     model()->myTurnWithBone(mine("00"), 0);
     ASSERT_TRUE(sent(1));
-    EXPECT_EQ(lastTurn(), R"(<turn end1="00" cross="00"/>)");
+    EXPECT_EQ(lastTurn(), c.turn);
     EXPECT_EQ(serverCheck(), "ok");
     EXPECT_TRUE(model()->m_cross);
+    EXPECT_EQ(myHand(), c.hand);
     EXPECT_EQ(line(), "00,_,_,05,_");
 }
 
-TEST_F(DominoGame, SeveralDoublesWithoutTheLockSendTheChosenOneAsTheCrossInPlainDecimal)
-{
-    ASSERT_TRUE(deal("00,55,26"));
-    ASSERT_TRUE(move(kLeft, R"(end1="05")"));
-    ASSERT_TRUE(offer(me, R"(set1="00" set2="55")"));
-    model()->myTurnWithBone(mine("00"), 0);
-    ASSERT_TRUE(sent(1));
-    EXPECT_EQ(lastTurn(), R"(<turn end1="00" cross="0"/>)");
-    EXPECT_EQ(serverCheck(), "ok");
-    EXPECT_EQ(myHand(), "55,26");
-    EXPECT_EQ(line(), "00,_,_,05,_");
-}
+INSTANTIATE_TEST_SUITE_P(Offers, DominoCross,
+                         ::testing::Values(CrossCase{"OneDouble", "00,34,26", R"(set1="00")",
+                                                     R"(<turn end1="00" cross="00"/>)", "34,26"},
+                                           CrossCase{"SeveralDoubles", "00,55,26", R"(set1="00" set2="55")",
+                                                     R"(<turn end1="00" cross="0"/>)", "55,26"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DominoGame, SeveralDoublesWithTheLockGoOutTogetherEachOnItsLowestEnd)
 {

@@ -261,26 +261,24 @@ TEST_F(DistributedTest, AVoteRefusedBecauseAnotherRunsIsSentAgainWithFreshResult
 }
 
 // The game's vote entry points for a draw and a surrender are its send operations.
-TEST_F(DistributedTest, VotingDrawSendsTheDrawVote)
+TEST_F(DistributedTest, VotingDrawAndSurrenderSendTheirVotes)
 {
-    enter();
-    begin();
-    trace.clear();
-    game->gameVotingDraw();
-    const auto calls = adapterCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0].rfind("adapter.gameVotingDraw <result>", 0), 0u) << calls[0];
-}
-
-TEST_F(DistributedTest, VotingSurrenderSendsTheSurrenderVote)
-{
-    enter();
-    begin();
-    trace.clear();
-    game->gameVotingSurrender();
-    const auto calls = adapterCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0].rfind("adapter.gameVotingSurrender <result", 0), 0u) << calls[0];
+    struct Case {
+        void (BV::Game::BVGameDistributedBase::*vote)();
+        const char* sent;
+    };
+    for (auto [vote, sent] : std::initializer_list<Case>{
+             {&BV::Game::BVGameDistributedBase::gameVotingDraw, "adapter.gameVotingDraw <result>"},
+             {&BV::Game::BVGameDistributedBase::gameVotingSurrender, "adapter.gameVotingSurrender <result"}}) {
+        game = std::make_shared<Distributed>(trace); // a game of its own for each vote
+        enter();
+        begin();
+        trace.clear();
+        (game.get()->*vote)();
+        const auto calls = adapterCalls();
+        ASSERT_FALSE(calls.empty()) << sent;
+        EXPECT_EQ(calls[0].rfind(sent, 0), 0u) << calls[0];
+    }
 }
 
 TEST_F(DistributedTest, AConfirmedMisserRecordsVotesButAnswersNoneUntilTheNextGame)

@@ -5,6 +5,7 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/support/BVTempDir.h"
 
 #include "game/views/BVVGameMessage.h"
@@ -151,7 +152,8 @@ TEST_P(GameGeometry, EveryInGameModal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, GameGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -49,7 +49,7 @@ TEST_F(ModalTest, ShowAfterTheDelayCountDownAndTimeOutOnce)
     run(100);
     run(100);
     ASSERT_TRUE(m->isShowModal());
-    EXPECT_TRUE(timerText(m) == "0:10" || timerText(m) == "0:09") << timerText(m);
+    EXPECT_EQ(timerText(m), "0:09"); // 100 ms into the 10 s: whole seconds left, rounded down
     run(9800);
     EXPECT_TRUE(m->isShowModal()) << "10 s after the show, not after the request";
     run(200);

@@ -222,7 +222,8 @@ TEST_P(DurakTableViews, EverySeatShowsTheSameTableFromItsOwnSide)
     EXPECT_GT(checks, 3) << "the bots played too few records";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, DurakTableViews, ::testing::Values(2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seats, DurakTableViews, ::testing::Values(2, 3, 4, 5, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
 
 } // namespace
 } // namespace BV::Test

@@ -69,7 +69,7 @@ TEST_F(TouchTest, TapNeedsAnEndWithin999MsAndUnder50UnitsOnEachAxis)
         EXPECT_EQ(o->taps, c.tap ? 1 : 0) << c.held << " ms, " << c.dx << "," << c.dy;
         // A tap forgets where it began: another end without a begin is no second tap.
         o->ended({300 + c.dx, 300 + c.dy});
-        EXPECT_LE(o->taps, 1);
+        EXPECT_EQ(o->taps, c.tap ? 1 : 0) << "a second end";
     }
 }
 

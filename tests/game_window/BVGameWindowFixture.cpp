@@ -4,6 +4,8 @@
 #include "games/durak/BVADurak.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVSceneProbe.h"
+#include "session/BVSession.h"
+#include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -86,6 +88,18 @@ void GameWindowClient::run(int64_t ms)
         client.frame(16);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+bool GameWindowClient::atRest(int64_t wallMs)
+{
+    return until([&] {
+        auto app = client.app();
+        auto s = app ? app->session() : nullptr;
+        auto m = Views::BVVModalManager::manager();
+        return s && s->serverWaitCount() == 0 && s->serverQueryCount() == 0 && s->serverTableCount() == 0 &&
+               s->proxyWaitCount() == 0 && s->proxyQueryCount() == 0 && s->proxyTableCount() == 0 &&
+               (!m || m->modalWaitCount() == 0);
+    }, wallMs);
 }
 
 bool GameWindowClient::signIn()

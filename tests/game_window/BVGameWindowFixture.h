@@ -57,6 +57,9 @@ public:
     bool until(const std::function<bool()>& pred, int64_t wallMs = 15000);
     // Frames for about `ms` of the client's clock (the network gets a moment each frame).
     void run(int64_t ms);
+    // Frames until the client is at rest: every request it sent answered (so all of it has
+    // reached the service) and no wait over the screen.
+    bool atRest(int64_t wallMs = 15000);
     bool signIn();
 
     Views::BVNavigatorBase* nav();

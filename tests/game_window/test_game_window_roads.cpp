@@ -116,7 +116,7 @@ TEST(GameWindowRoad, TheServiceRefusesTheHandshakeOfATableNotJoined)
     const std::string ready = GameWindowClient::tablePath(8) + "/client_ready";
     w.open(BV::Views::navigatorText(GameWindowClient::tablePath(8)));
     ASSERT_TRUE(w.until([&] { return w.sent(ready) == 1; }));
-    w.run(500);
+    ASSERT_TRUE(w.atRest()); // the refusal is in
     EXPECT_FALSE(w.seated());
     EXPECT_FALSE(w.joins.joined(GameWindowClient::tablePath(8)));
 }

@@ -63,7 +63,7 @@ TEST(GameWindowTable, TheBackButtonLeavesTheTableOnceAndStepsBackOnce)
     ASSERT_TRUE(w.pressBack());
     ASSERT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
     ASSERT_TRUE(w.until([&] { return !w.joins.joined(GameWindowClient::tablePath(7)); }));
-    w.run(300);
+    ASSERT_TRUE(w.atRest());
     // The screen the user is back on takes the back key again.
     EXPECT_TRUE(w.client.with([&] { return w.nav()->canPressBack(); }));
     EXPECT_EQ(w.client.with([] { return BV::Views::BVVModalManager::manager()->modalWaitCount(); }), 0);
@@ -82,7 +82,7 @@ TEST(GameWindowTable, ADropByTheServerStepsBackOnceWithoutAMessage)
     ASSERT_TRUE(w.ready) << "on top: " << w.topName();
     ASSERT_TRUE(w.service.push("/lobby/table_drop", "<table id=\"7\"/>"));
     ASSERT_TRUE(w.until([&] { return w.stack() == w.lobby && w.nav()->noAnimPlaying(); })) << w.topName();
-    w.run(300);
+    ASSERT_TRUE(w.atRest());
     EXPECT_EQ(w.stack(), w.lobby);
     EXPECT_EQ(w.sent("/lobby/table_leave"), 0u);
     EXPECT_EQ(w.sent("/lobby/lobby_return"), 0u);
@@ -101,7 +101,7 @@ TEST(GameWindowTable, AScreenOverTheGameKeepsItsAdapterAndComingBackJoinsNothing
     ASSERT_TRUE(w.until([&] { return w.game() == screen && w.nav()->noAnimPlaying(); }));
     EXPECT_EQ(w.adapter(), adapter);
     EXPECT_TRUE(w.seated());
-    w.run(200);
+    ASSERT_TRUE(w.atRest());
     EXPECT_EQ(w.sent("/lobby/table_join"), 1u);
     EXPECT_EQ(w.sent("/lobby/table_leave"), 0u);
 }
@@ -165,7 +165,7 @@ TEST(GameWindowTable, ABetterTableSearchNamesTheFreePlaces)
         EXPECT_EQ(t->node("conditions")->attrStr("free").value_or(""), c.want) << c.free;
         EXPECT_EQ(t->node("conditions")->attrInt("places"), 2);
     }
-    w.run(300);
+    ASSERT_TRUE(w.atRest()); // the refusals are in
     EXPECT_TRUE(w.seated());
     EXPECT_EQ(w.adapter()->tableId(), 7);
 }

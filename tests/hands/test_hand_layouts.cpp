@@ -256,35 +256,41 @@ TEST_F(HandLayoutTest, ColumnsStackUpwardsAndGoOnHalfACardRight)
     EXPECT_GT(cards[12]->node()->siblingIndex(), cards[0]->node()->siblingIndex());
 }
 
-TEST_F(HandLayoutTest, ColumnStepsKeepBetweenTheirBounds)
+TEST_F(HandLayoutTest, ColumnStepsKeepBetweenTheirBoundsAndSpreadBySuits)
 {
     struct Case {
         float height;
-        int32_t n;
-        BVVLayoutOptions options;
-        float step;
-    };
-    // Long 140: the largest step 2 x 140 / 3 + 3 = 96, the smallest 3.
-    for (auto& c : std::vector<Case>{{1000, 3, {}, 96},
-                                     {150, 13, {}, 3},
-                                     {1000, 3, {{"m_maxOffset", 50}}, 70},
-                                     {150, 13, {{"m_minOffset", 10}}, 14},
-                                     {600, 1, {}, 0}}) {
-        rect("ColRect", {0, 0}, {300, c.height}, {100, 140});
         std::vector<int32_t> ids;
-        for (int32_t i = 1; i <= c.n; ++i)
+        BVVLayoutOptions options;
+        std::vector<float> y;
+    };
+    auto run = [](int32_t n) {
+        std::vector<int32_t> ids;
+        for (int32_t i = 1; i <= n; ++i)
             ids.push_back(i);
-        auto h = Card::BVVCardHandColumn::hand(cardHand(ids), tableNode, seat, "ColRect", c.options);
+        return ids;
+    };
+    // Long 140: the largest step 2 x 140 / 3 + 3 = 96, the smallest 3; the base (140 - height) / 2.
+    for (auto& c : std::vector<Case>{
+             {1000, run(3), {}, {-430, -334, -238}},
+             {150, run(13), {}, {-5, -2, 1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31}},
+             {1000, run(3), {{"m_maxOffset", 50}}, {-430, -360, -290}},
+             {150, run(13), {{"m_minOffset", 10}}, {-5, 9, 23, 37, 51, 65, 79, 93, 107, 121, 135, 149, 163}},
+             {600, run(1), {}, {-230}},
+             // 6 cards in three suits: gaps 6 + 3 - 2 = 7, step 460 / 7 = 65; a step more at each change.
+             {600, {1, 2, 14, 15, 27, 28}, {{"m_groupSuits", 1}}, {-230, -165, -35, 30, 160, 225}},
+             // One suit: no gap, the steps of a plain column (460 / 3 = 153, capped at 96).
+             {600, {1, 2, 3, 4}, {{"m_groupSuits", 1}}, {-230, -134, -38, 58}},
+         }) {
+        rect("ColRect", {0, 0}, {300, c.height}, {100, 140});
+        auto h = Card::BVVCardHandColumn::hand(cardHand(c.ids), tableNode, seat, "ColRect", c.options);
         h->m_immediate = true;
         h->displayCards(0.0f);
         settle();
-        auto cards = h->livePieces();
-        ASSERT_EQ(static_cast<int32_t>(cards.size()), c.n);
-        const float base = static_cast<float>((-static_cast<int32_t>(c.height - 140)) / 2);
-        EXPECT_EQ(cards[0]->y(), base) << c.height;
-        if (c.n > 1) {
-            EXPECT_EQ(cards[1]->y() - cards[0]->y(), c.step) << c.height << " " << c.n;
-        }
+        std::vector<float> y;
+        for (auto& v : h->livePieces())
+            y.push_back(v->y());
+        EXPECT_EQ(y, c.y) << c.height << " " << c.ids.size();
         h->destroy();
         h->node()->destroy();
         tableNode->find("ColRect")->destroy();

@@ -268,7 +268,7 @@ TEST_F(JokerBetweenRounds, TheNextRoundIsAccepted)
     context({}, "state=\"1\"");
     ASSERT_TRUE(enter());
     EXPECT_EQ(model()->m_state, BVMJoker::stateNone);
-    EXPECT_GE(game->roundAccepts, 1);
+    EXPECT_EQ(game->roundAccepts, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/BVHandCards.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVTableShots.h"
 
 #include "game/cards/views/BVVCardCollection.h"
 #include "platform/device/BVPlatform.h"
@@ -59,7 +60,8 @@ TEST_P(JokerGeometry, TheTableInTrickPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, JokerGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 struct JokerSeats : BVOnDevice<BVJokerViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
     JokerSeats() : BVOnDevice(std::get<0>(GetParam()), false, std::get<1>(GetParam())) { probe.step(); }
@@ -91,7 +93,11 @@ TEST_P(JokerSeats, AtEveryHeightMyHandStandsClearOfTheSeats)
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, JokerSeats,
                          ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape"),
-                                            ::testing::Values(2, 3, 4)));
+                                            ::testing::Values(2, 3, 4)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
 
 } // namespace
 } // namespace BV::Test

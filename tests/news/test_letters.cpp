@@ -107,6 +107,12 @@ TEST(LettersBoard, KeysKeepTheBestColourTheyWereGiven)
     EXPECT_EQ(b.keyTile(key("П")), Tile::Semicorrect);
     EXPECT_EQ(b.keyTile(key("С")), Tile::Fail);
     EXPECT_FALSE(b.isOver());
+    // Every letter in the word, one of them out of its place: not a win.
+    type(b, "ЛАПКА");
+    ASSERT_TRUE(b.checkArray(json::parse("[[true,true],[true,true],[true,false],[true,true],[true,true]]")));
+    EXPECT_FALSE(b.lastRowWon());
+    EXPECT_FALSE(b.isOver());
+    EXPECT_EQ(b.cell(3, 2).tile, Tile::Semicorrect);
 }
 
 TEST(LettersBoard, ALettersArrayThatIsNotFivePairsOfBooleansChangesNothing)

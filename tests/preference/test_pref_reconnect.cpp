@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(Tricks, PrefTrick,
                                            // More than a trick holds: nothing is placed.
                                            TrickCase{"40,41,42,43", 0, ""},
                                            // An id outside the deck reads as a card face down.
-                                           TrickCase{"40,60", 0, "40,0"}, TrickCase{"", 0, ""}));
+                                           TrickCase{"40,60", 0, "40,0"}, TrickCase{"", 0, ""}),
+                         [](const auto& info) {
+                             std::string n = std::string("Cards") + (*info.param.cards ? info.param.cards : "None");
+                             for (auto& c : n)
+                                 if (c == ',')
+                                     c = '_';
+                             return n + "From" + std::to_string(info.param.mover);
+                         });
 
 TEST_F(PrefReturn, TheDeclarerTakingTheTalonShowsTenCardsAndTheTalon)
 {

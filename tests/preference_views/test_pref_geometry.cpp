@@ -5,6 +5,7 @@
 #include "tests/preference_views/BVPrefViewFixture.h"
 #include "tests/support/BVHandCards.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVTableShots.h"
 
 #include "game/views/BVVGameModalParts.h"
 #include "platform/files/BVResourceDir.h"
@@ -44,7 +45,8 @@ TEST_P(PrefGeometry, TheTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PrefGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 // The game is played at three seats only; with the kit's card pictures.
 struct PrefDealt : PrefTableFixture, ::testing::WithParamInterface<const char*> {
@@ -94,7 +96,8 @@ TEST_P(PrefDealt, AtEveryHeightMyHandStandsClearOfTheSeats)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PrefDealt,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 // The windows' shared frame on a phone narrower and shorter than a panel: a panel of the
 // content width and of more rows than the height holds still keeps the margins, and the

@@ -81,6 +81,22 @@ protected:
     {
         c.client.with([&] { c.nav()->gotoScene(screen, Models::BVMUser::bvUser(id)); });
     }
+    // The present screen for user `id` opened, with the cell of the catalogue's present `gift`
+    // filled (and the client settled when asked).
+    bool presentCell(int32_t id, int32_t gift, BVSUserPresent*& s, std::shared_ptr<BVVPresentCell>& cell,
+                     bool settled = false)
+    {
+        open(BVSUserPresent::sceneName, id);
+        return c.until([&] {
+            s = c.topAs<BVSUserPresent>();
+            if (!s || !s->m_view)
+                return false;
+            for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
+                if (p->gift() && p->gift()->id() == gift && p->ready())
+                    cell = p;
+            return cell != nullptr && (!settled || c.settled());
+        });
+    }
 };
 
 TEST_F(PresentScreens, AwardButtonOpensTheOwnAwardsWithoutTheIgnoredSender)
@@ -183,18 +199,9 @@ TEST_F(PresentScreens, GiftListKeepsItsFirstChildAndDeletesOnlyAfterTheQuestion)
 
 TEST_F(PresentScreens, APresentBoughtForSevenDaysHeadsTheReceiversGifts)
 {
-    open(BVSUserPresent::sceneName, 320);
     BVSUserPresent* s = nullptr;
     std::shared_ptr<BVVPresentCell> cell;
-    ASSERT_TRUE(c.until([&] {
-        s = c.topAs<BVSUserPresent>();
-        if (!s || !s->m_view)
-            return false;
-        for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
-            if (p->gift() && p->gift()->id() == 3 && p->ready())
-                cell = p;
-        return cell != nullptr && c.settled();
-    })) << "the present of id 3 did not fill";
+    ASSERT_TRUE(presentCell(320, 3, s, cell, true)) << "the present of id 3 did not fill";
     auto first = s->m_view;
     c.client.with([&] {
         EXPECT_EQ(s->m_view->m_giftsView.size(), 5u);
@@ -232,18 +239,9 @@ TEST_F(PresentScreens, APresentBoughtForSevenDaysHeadsTheReceiversGifts)
 TEST_F(PresentScreens, ARefusedPurchaseOnlyEndsTheWait)
 {
     c.locked([](BV::Test::BVPresentsScript& sc) { return sc.refuseBuys = 1; });
-    open(BVSUserPresent::sceneName, 320);
     BVSUserPresent* s = nullptr;
     std::shared_ptr<BVVPresentCell> cell;
-    ASSERT_TRUE(c.until([&] {
-        s = c.topAs<BVSUserPresent>();
-        if (!s || !s->m_view)
-            return false;
-        for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
-            if (p->gift() && p->gift()->id() == 7 && p->ready())
-                cell = p;
-        return cell != nullptr;
-    }));
+    ASSERT_TRUE(presentCell(320, 7, s, cell));
     auto first = s->m_view;
     const size_t before = c.client.with([] {
         auto l = Models::BVMUser::bvUser(320)->giftList();
@@ -266,18 +264,9 @@ TEST_F(PresentScreens, ARefusedPurchaseOnlyEndsTheWait)
 TEST_F(PresentScreens, AnAcceptedBuyWithoutAGiftIsOnlyLogged)
 {
     c.locked([](BV::Test::BVPresentsScript& sc) { return sc.buyWithoutGift = true; });
-    open(BVSUserPresent::sceneName, 320);
     BVSUserPresent* s = nullptr;
     std::shared_ptr<BVVPresentCell> cell;
-    ASSERT_TRUE(c.until([&] {
-        s = c.topAs<BVSUserPresent>();
-        if (!s || !s->m_view)
-            return false;
-        for (auto& p : cellsOf<BVVPresentCell>(s->m_view->GiftCellPlace))
-            if (p->gift() && p->gift()->id() == 3 && p->ready())
-                cell = p;
-        return cell != nullptr;
-    }));
+    ASSERT_TRUE(presentCell(320, 3, s, cell));
     auto first = s->m_view;
     c.client.with([&] {
         cell->onTouch();

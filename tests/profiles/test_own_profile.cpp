@@ -14,6 +14,7 @@
 #include "platform/device/BVUrlOpener.h"
 #include "session/BVSession.h"
 #include "platform/image/BVImageCodec.h"
+#include "platform/scene/BVSceneProbe.h"
 #include "ui/media/camera/BVMedia.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
@@ -131,22 +132,28 @@ TEST_F(OwnProfile, EditsAreSavedAndAnEmptyNickOrAShortLoginIsNot)
     c.client.with([&] { p->onGenderChange(0); });
     ASSERT_TRUE(saved(2));
     EXPECT_NE(lastSave().find("gender=\"1\""), std::string::npos) << lastSave();
-    c.client.with([&] { p->onLanguageChange(3); });
+    // The language and country buttons step to the next option (from the loaded 2 and 7), as
+    // a press on them does.
+    ASSERT_TRUE(c.client.with([&] { return Platform::BVSceneProbe(c.client.scene()).press(p->languageDropdown.button->node()); }));
     ASSERT_TRUE(saved(3));
     EXPECT_NE(lastSave().find("language=\"3\""), std::string::npos) << lastSave();
+    ASSERT_TRUE(c.client.with([&] { return Platform::BVSceneProbe(c.client.scene()).press(p->countryDropdown.button->node()); }));
+    ASSERT_TRUE(saved(4));
+    EXPECT_NE(lastSave().find("country=\"8\""), std::string::npos) << lastSave();
     // A login under 3 characters: the session refuses at once.
     c.client.with([&] {
         p->loginLabel->setText("ab");
         p->onPasswordEnd();
     });
     EXPECT_TRUE(errorShown(BVVMiniProfile::kErrorSave));
-    EXPECT_EQ(saves(), 3u);
+    EXPECT_EQ(saves(), 4u);
 }
 
 TEST_F(OwnProfile, ASaveAnswerWithAnErrorShowsTheSaveError)
 {
     ASSERT_TRUE(opened());
-    c.client.with([&] { p->onGenderTouch(); });
+    // The gender button steps from the loaded 1 to 2, as a press on it does.
+    ASSERT_TRUE(c.client.with([&] { return Platform::BVSceneProbe(c.client.scene()).press(p->genderButton->node()); }));
     ASSERT_TRUE(saved(1));
     EXPECT_NE(lastSave().find("gender=\"2\""), std::string::npos) << lastSave();
     // The session's answer event of a refused save, as the session sends it.

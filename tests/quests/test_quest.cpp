@@ -100,6 +100,20 @@ TEST_F(QuestTest, ASecondStepOfOneNameStopsTheReadAndKeepsWhatCameBefore)
 TEST_F(QuestTest, NodeReadsBackAsItWasWritten)
 {
     auto q = read(kQuest);
+    // What was read is written back whole, its steps, stages, paths and moves: the input text,
+    // with the times the writer gives every record.
+    EXPECT_EQ(q->toData()->toString(),
+              R"(<quest name="q" begin="0" end="0"><machine>)"
+              R"(<steps><step name="s0" begin="0" end="0"/><step name="s1" begin="0" end="0"/>)"
+              R"(<step name="s2" begin="0" end="0"/><step name="s3" begin="0" end="0"/></steps>)"
+              R"(<stages><stage name="intro" begin="0" end="0"/><stage name="hunt" begin="0" end="0"/>)"
+              R"(<stage name="boss" begin="0" end="0"/><stage name="done" begin="0" end="0"/></stages>)"
+              R"(<pathes><path name="pIntro" begin="0" end="0" steps="s0"/><path name="pHunt" begin="0" end="0" steps="s1;s2"/>)"
+              R"(<path name="pBoss" begin="0" end="0" steps="s3"/></pathes>)"
+              R"(<moves><move name="m0" begin="0" end="0" path="pIntro" from="intro" to="hunt"/>)"
+              R"(<move name="m1" begin="0" end="0" path="pHunt" from="hunt" to="boss"/>)"
+              R"(<move name="m2" begin="0" end="0" path="pBoss" from="boss" to="done"/></moves>)"
+              R"(</machine></quest>)");
     auto again = std::make_shared<BVQuest>("other");
     ASSERT_TRUE(again->fromData(q->toData()));
     EXPECT_EQ(again->toData()->toString(), q->toData()->toString());

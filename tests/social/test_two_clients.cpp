@@ -1,5 +1,5 @@
-// Two complete clients in one process talk through the relay: room and private messages reach
-// the other side; an ignore makes the next message vanish; a contact added by a push lets that
+// Two complete clients in one process talk through the relay: room messages and gifts and private
+// messages reach the other side; an ignore makes the next message vanish; a contact added by a push lets that
 // user's messages through.
 
 #include "model/users/BVMUser.h"
@@ -108,6 +108,16 @@ TEST_F(TwoClients, RoomMessagesReachTheOtherMember)
         return b.roomSeen->count(BVChatMessage::typeUserMessage) == 1 && a.roomSeen->count(BVChatMessage::typeSend) == 1;
     }));
     EXPECT_EQ(b.roomSeen->m_messages.back()->m_text, "just you");
+    // A gift to the room reaches the other member as that gift.
+    ca.with([&] {
+        ASSERT_TRUE(a.room->send(BVChatMessage::bvMessage("lobby", BVChatMessage::typeRoomGift, "",
+                                                          Models::BVMUser::bvMe(), nullptr, "for all", 4)));
+    });
+    ASSERT_TRUE(pump([&] { return b.roomSeen->count(BVChatMessage::typeRoomGift) == 1; }));
+    got = b.roomSeen->m_messages.back();
+    EXPECT_EQ(got->m_gift, 4);
+    EXPECT_EQ(got->m_text, "for all");
+    EXPECT_EQ(got->m_sender->id(), 401);
 }
 
 TEST_F(TwoClients, IgnoreSilencesAndAPushedContactLetsMessagesThrough)

@@ -53,6 +53,16 @@ float groupAlpha(const BVNode& n)
     return a;
 }
 
+// Whether touches reach the node: no canvas group above it lets them through.
+bool blocksTouches(const BVNode& n)
+{
+    for (auto p = std::const_pointer_cast<BVNode>(n.shared_from_this()); p; p = p->parent())
+        if (auto g = p->component<Platform::BVCanvasGroup>())
+            if (g->isActiveAndEnabled() && !g->blocksRaycasts)
+                return false;
+    return true;
+}
+
 // The masks above the node leave this part of the root; none: everything.
 std::optional<BVRect> clipOf(const BVNode& n)
 {
@@ -148,10 +158,11 @@ std::vector<BVGeometryViolation> BVGeometryCheck::check(const Platform::BVNodePt
         if (image && (!image->isActiveAndEnabled() || image->culled() || image->effectiveAlpha() <= 0.0f))
             image = nullptr;
         if (target) {
-            // A target is seen through its own graphic when it has one.
+            // A press area takes its press whatever its own alpha (a transparent area over a
+            // card or a button is pressed as surely as a drawn one), so only a group faded out
+            // whole, a group that lets touches through or a culled graphic hides it.
             auto g = n.component<Platform::BVGraphic>();
-            float a = g ? g->effectiveAlpha() : groupAlpha(n);
-            if (a <= 0.0f || (g && g->culled()))
+            if (groupAlpha(n) <= 0.0f || !blocksTouches(n) || (g && g->culled()))
                 target = nullptr;
         }
         if (!target && !label && !image)

@@ -6,7 +6,9 @@
 // image has no sprite, or text has less than 4.5:1 contrast against what it is drawn on.
 //
 // Visible means: active in the hierarchy and enabled, an alpha above 0 (the canvas groups'
-// included), not culled, and not wholly outside the masks above it. A target that sits under a
+// included), not culled, and not wholly outside the masks above it. A touch target counts
+// whatever its own alpha (a transparent press area takes its press): only a canvas group faded
+// out whole or letting touches through hides it. A target that sits under a
 // mask is checked with the part the mask leaves (a list's row half scrolled out is not small).
 // Targets are checked whether or not they are interactable at the moment (a greyed button is
 // still seen and aimed at). Nested targets (a toggle on a button's cell) may overlap: the inner

@@ -7,6 +7,7 @@
 
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVTableShots.h"
 
 #include "games/thousand/views/BVVTysacha.h"
 #include "games/thousand/views/BVVTysachaModals.h"
@@ -112,7 +113,8 @@ TEST_P(TysachaGeometry, TheTableFromBothSides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TysachaGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 // The game is played at three seats only.
 struct TysachaDealt : BVOnDevice<BVTysachaTableFixture>, ::testing::WithParamInterface<const char*> {
@@ -130,7 +132,8 @@ TEST_P(TysachaDealt, TheTableAndMyCards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TysachaDealt,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 } // namespace
 } // namespace BV::Test

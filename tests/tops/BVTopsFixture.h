@@ -2,7 +2,8 @@
 // A signed-in client with a scene for the tops views: its scripted peer answers the
 // competitions from a board and the user search from a numbered population. settle() steps
 // with the clock standing until a condition holds (answers come, no timer moves); tick()
-// moves the clock by one 500 ms period and draws a frame.
+// moves the clock by one 500 ms period and draws a frame; sentThrough() waits until what
+// the client sent has reached the peer.
 
 #include "core/BVRuntime.h"
 #include "platform/scene/BVScene.h"
@@ -87,6 +88,29 @@ protected:
         ASSERT_TRUE(a.client.readThrough(a.peer));
         while (m_nextTick > 0 && m_nextTick <= now())
             m_nextTick += 500;
+    }
+    // Every request the client sent so far is answered (its own user info among them).
+    bool answered()
+    {
+        auto& s = *a.client.m_session;
+        return s.serverWaitCount() == 0 && s.serverQueryCount() == 0 && s.serverTableCount() == 0 &&
+               s.proxyWaitCount() == 0 && s.proxyQueryCount() == 0 && s.proxyTableCount() == 0;
+    }
+    // Waits until a request sent now has reached the peer: whatever the client sent before it
+    // has reached it too (one socket, in order). Its answer is not awaited, as answers held
+    // before it would keep it back.
+    void sentThrough()
+    {
+        static constexpr const char* kPath = "/test/sent_through";
+        const size_t before = a.peer.commands(kPath).size();
+        auto counter = std::make_shared<BVAnswerCounter>();
+        a.with([&] {
+            counter->create();
+            ASSERT_TRUE(a.client.m_session->sendServer(kPath, Common::BVData::bvData("data"), counter,
+                                                       Common::BVAction::of(&BVAnswerCounter::onAnswer)));
+        });
+        EXPECT_TRUE(settle([&] { return a.peer.commands(kPath).size() > before; }));
+        a.with([&] { counter->destroy(); });
     }
     int64_t m_nextTick = 0;
     size_t asked(const std::string& path, const std::string& name) const

@@ -258,11 +258,13 @@ TEST_F(CompetitionTest, StaleDataAsksOnceUntilTheAnswerComes)
     state("win", running(24 * 3600000));
     state("rate", running(24 * 3600000));
     auto p = ready();
+    // Every other answer in first: a request left unanswered over the jump would lose the session.
+    ASSERT_TRUE(settle([&] { return answered(); }));
     a.peer.holdPath("/gamer/competition_info");
     tick(130); // 65 s: both competitions' data are older than 60 s
     ASSERT_TRUE(settle([&] { return a.peer.commands("/gamer/competition_info").size() >= 4; }));
     tick(20);
-    settle([] { return false; }, 50);
+    sentThrough();
     EXPECT_EQ(asked("/gamer/competition_info", "win"), 2u);
     EXPECT_EQ(asked("/gamer/competition_info", "rate"), 2u);
 }

@@ -189,7 +189,7 @@ TEST_F(TopsTest, FiftyRowsAndTheOwnRowInTheSecondContainer)
     const size_t asked = a.peer.commands("/top/userrate").size();
     // The open top again: the same rows, nothing asked.
     a.with([&] { users->topOpen("top_100", false); });
-    settle([] { return false; }, 30);
+    sentThrough();
     EXPECT_EQ(a.peer.commands("/top/userrate").size(), asked);
     EXPECT_EQ(users->m_userViews.size(), 50u);
 }

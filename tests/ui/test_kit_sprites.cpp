@@ -96,6 +96,25 @@ TEST_F(KitSprites, AMissingNameIsAFlaggedRecordLoggedOnceAndItsImageNeverWhite)
     EXPECT_FLOAT_EQ(tinted->color().r, 0.8f);
 }
 
+TEST_F(KitSprites, EachButtonKindIsTintedInItsOwnStyleColour)
+{
+    struct Case {
+        Kit::ButtonKind kind;
+        Platform::BVColor tint;
+    };
+    for (auto [kind, tint] : std::initializer_list<Case>{{Kit::ButtonKind::Primary, Views::Style::primary},
+                                                         {Kit::ButtonKind::Secondary, Views::Style::secondary},
+                                                         {Kit::ButtonKind::Danger, Views::Style::danger},
+                                                         {Kit::ButtonKind::Flat, {0.0f, 0.0f, 0.0f, 0.0f}}}) {
+        auto n = scene.root()->addChild("Button");
+        Kit::button(n, kind);
+        auto image = n->component<Platform::BVImageGraphic>();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->color(), tint) << static_cast<int32_t>(kind);
+        EXPECT_EQ(image->sprite(), Kit::sprite(Sprite::button)) << static_cast<int32_t>(kind);
+    }
+}
+
 TEST_F(KitSprites, EachClientReadsItsOwnFolder)
 {
     auto mine = Kit::sprite(Sprite::panel);

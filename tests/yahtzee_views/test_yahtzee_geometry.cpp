@@ -5,6 +5,7 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVTempDir.h"
+#include "tests/support/BVTableShots.h"
 
 #include "platform/device/BVPlatform.h"
 #include "ui/style/BVVStyle.h"
@@ -46,7 +47,8 @@ TEST_P(YahtzeeGeometry, TheTableInMyTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, YahtzeeGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"));
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
 
 } // namespace
 } // namespace BV::Test::Yahtzee

@@ -199,7 +199,8 @@ TEST_F(Road, ALoginOfThreeCharactersIsNotSent)
     ASSERT_TRUE(type("password", "pw"));
     EXPECT_TRUE(read("logonButton").interactable);
     ASSERT_TRUE(press("logonButton"));
-    pump([&] { return false; }, 20);
+    // The press gives up at once: a logon started would have taken the back button away.
+    EXPECT_TRUE(bar().backEnabled);
     EXPECT_EQ(top(), "BVSLogon");
     EXPECT_TRUE(peer.commands("/session/user/logon").empty());
 }
