@@ -144,7 +144,24 @@ BVNodePtr menuTemplate()
 {
     auto f = modalFrame(BVVGameMenu::ClassName);
     auto m = f.root->addComponent<BVVGameMenu>();
-    m->TitleLabel = line(f.panel, "Title", Style::textTitle, Style::text);
+    // The title with the close button beside it, and the entries two a row: eight in one
+    // column stand taller than a phone held sideways.
+    auto head = child(f.panel, "Head");
+    Kit::prefer(head, -1.0f, Style::iconButton);
+    auto title = child(head, "Title");
+    Kit::fill(title, Style::iconButton, 0.0f, Style::iconButton, 0.0f);
+    m->TitleLabel = Kit::label(title, Style::textTitle, Style::text);
+    auto close = child(head, "CloseButton");
+    Kit::place(close, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton});
+    auto closeButton = Kit::button(close, Kit::ButtonKind::Flat);
+    auto icon = child(close, "Icon");
+    Kit::place(icon, {0.5f, 0.5f}, {Style::touchMin * 0.6f, Style::touchMin * 0.6f});
+    Kit::image(icon, Style::Sprite::iconClose, Style::text)->setRaycastTarget(false);
+    onPress<BVVGameMenu>(closeButton, f.root, &BVVGameMenu::onCloseTouch);
+    auto list = child(f.panel, "Entries");
+    const float cellWidth = (kPanelWidth - 2.0f * Style::padding - Style::gap) / 2.0f;
+    Kit::prefer(list, -1.0f, 4.0f * Style::buttonHeight + 3.0f * Style::gap);
+    Kit::grid(list, {cellWidth, Style::buttonHeight}, Style::gap, 2);
     struct Entry {
         const char* name;
         std::shared_ptr<BVButton> BVVGameMenu::*button;
@@ -171,16 +188,10 @@ BVNodePtr menuTemplate()
          Kit::ButtonKind::Danger},
     };
     for (const auto& e : entries) {
-        auto b = child(f.panel, std::string(e.name) + "Button");
-        Kit::prefer(b, -1.0f, Style::buttonHeight);
+        auto b = child(list, std::string(e.name) + "Button");
         (*m).*(e.label) = textButton(b, e.kind, &((*m).*(e.button)));
         onPress<BVVGameMenu>((*m).*(e.button), f.root, e.press);
     }
-    auto row = buttonRow(f.panel, "Close");
-    auto close = rowButton(row, "CloseButton", kPanelWidth / 2.0f);
-    std::shared_ptr<BVButton> closeButton;
-    textButton(close, Kit::ButtonKind::Flat, &closeButton)->setText("×");
-    onPress<BVVGameMenu>(closeButton, f.root, &BVVGameMenu::onCloseTouch);
     return f.root;
 }
 
