@@ -185,6 +185,9 @@ void installGames()
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
+        // The protocol versions every request about the game's rooms and tables announces.
+        d->serverVersion = "1.0";
+        d->clientVersion = "1.0";
         const bool durak = h.rfind("durak", 0) == 0;
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
