@@ -2,7 +2,8 @@
 // byte picks the game, then every line is one command, "context <table .../>" (the table's
 // context, after which the user enters as the adapter would seat or show it), "convention
 // <convention .../>" or a command path and its payload ("/round_begin <users>...</users><game/>",
-// "/turn_offer ...", "/turn_make ...", "/round_end ...", "/game_end ..."). Whatever arrives, the
+// "/turn_offer ...", "/turn_make ...", "/round_end ...", "/game_end ...", taken once a context
+// came, as the adapter subscribes to them only then). Whatever arrives, the
 // client must not crash: a missing or wrong node is logged and the table waits for the next one.
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
@@ -188,6 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     adapter->seatAs(kSelf);
     auto controller = adapter->game();
 
+    // The adapter takes the table's commands only once a context with its table came.
+    bool entered = false;
     std::string_view rest(reinterpret_cast<const char*>(bytes + 1), size - 1);
     while (!rest.empty() && adapter->game()) {
         const size_t end = std::min(rest.find('\n'), rest.size());
@@ -198,8 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         const std::string payload(line.substr(std::min(space + 1, line.size())));
         if (name == "context") {
             auto reply = BVData::bvDataFromString("<msg_stc>" + payload + "</msg_stc>");
-            if (!reply)
+            if (!reply || !reply->node("table"))
                 continue;
+            entered = true;
             adapter->parseTableData(reply);
             if (auto place = table->lastPlaceForPlayerWithId(kSelf))
                 controller->rootPlayerEnter(nullptr, table, place, adapter->tableData());
@@ -208,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         } else if (name == "convention") {
             if (auto convention = BVData::bvDataFromString(payload))
                 table->convention()->setXml(convention);
-        } else if (!name.empty() && name[0] == '/') {
+        } else if (entered && !name.empty() && name[0] == '/') {
             if (auto cmd = BVData::bvDataFromString("<cmd_stc>" + payload + "</cmd_stc>"))
                 adapter->command(name, cmd);
         }
