@@ -140,4 +140,41 @@ void BVLogFilter::redactValues(std::string& text, const std::vector<std::string>
     }
 }
 
+std::string BVLogFilter::redactMessageTexts(std::string_view pack)
+{
+    static constexpr std::array<std::string_view, 3> kTexts = {"text", "message", "context"};
+    std::string out;
+    out.reserve(pack.size());
+    size_t copied = 0;
+    for (size_t eq = pack.find('='); eq != std::string_view::npos; eq = pack.find('=', eq + 1)) {
+        size_t v = eq + 1;
+        while (v < pack.size() && isSpace(pack[v]))
+            ++v;
+        if (v >= pack.size() || (pack[v] != '"' && pack[v] != '\''))
+            continue;
+        size_t j = eq;
+        while (j > copied && isSpace(pack[j - 1]))
+            --j;
+        const size_t nameEnd = j;
+        while (j > copied && isNameChar(pack[j - 1]))
+            --j;
+        // An attribute name stands after a space (or a line break) inside a tag.
+        if (j == nameEnd || j == 0 || !(isSpace(pack[j - 1]) || pack[j - 1] == '\n' || pack[j - 1] == '\r'))
+            continue;
+        const std::string name = normalize(pack.substr(j, nameEnd - j));
+        if (std::find(kTexts.begin(), kTexts.end(), name) == kTexts.end())
+            continue;
+        const size_t start = v + 1;
+        size_t end = pack.find(pack[v], start);
+        if (end == std::string_view::npos)
+            end = pack.size();
+        out.append(pack.substr(copied, start - copied));
+        out.append(kMask);
+        copied = end;
+        eq = end == pack.size() ? end - 1 : end;
+    }
+    out.append(pack.substr(copied));
+    return out;
+}
+
 } // namespace BV::Common

@@ -25,6 +25,10 @@ public:
     static std::string redactNames(std::string_view text);
     // secrets: longest first, so a value that contains another is masked whole.
     static void redactValues(std::string& text, const std::vector<std::string>& secrets);
+    // A pack dump with the words people write to each other masked: the values of the XML
+    // attributes "text", "message" and "context" (chat lines, private messages and their
+    // context) become "***". The pack traces pass through it before they are logged.
+    static std::string redactMessageTexts(std::string_view pack);
 };
 
 } // namespace BV::Common

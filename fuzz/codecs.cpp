@@ -70,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Log masking of arbitrary text
     (void)BVLogFilter::redactNames(input);
+    // The pack traces' masking leaves a text without attributes as it was.
+    const std::string traced = BVLogFilter::redactMessageTexts(input);
+    if (input.find('=') == std::string::npos && traced != input)
+        std::abort();
     (void)BVCommon::checkEmail(input);
     return 0;
 }

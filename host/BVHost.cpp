@@ -1,5 +1,6 @@
 #include "host/BVHost.h"
 #include "host/BVScreenShots.h"
+#include "host/BVHostLogFile.h"
 #include "host/BVHostTableShots.h"
 
 #include "app/BVApplication.h"
@@ -185,6 +186,9 @@ void installGames()
     for (const auto& h : BVHost::games()) {
         auto d = std::make_shared<Views::BVGame>();
         d->gameName = h;
+        // The protocol versions every request about the game's rooms and tables announces.
+        d->serverVersion = "1.0";
+        d->clientVersion = "1.0";
         const bool durak = h.rfind("durak", 0) == 0;
         if (h == "preference") {
             d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
@@ -502,14 +506,79 @@ bool BVHost::isTrace(const std::string& entry)
     std::string body = first == std::string::npos ? entry : entry.substr(first + 1);
     while (!body.empty() && body.back() == '\n')
         body.pop_back();
-    // Coloured entries carry their markup into the body.
+    // Coloured entries carry their markup into the body, on both ends.
     if (startsWith(body, "<color=")) {
         size_t close = body.find('>');
         body = close == std::string::npos ? body : body.substr(close + 1);
+        static constexpr std::string_view kEnd = "</color>";
+        if (body.size() >= kEnd.size() && body.compare(body.size() - kEnd.size(), kEnd.size(), kEnd) == 0)
+            body.resize(body.size() - kEnd.size());
     }
     return startsWith(body, "read: <") || startsWith(body, "pack sent:<") || startsWith(body, "locator data =") ||
            isPackSize(body, "read ") || isPackSize(body, "pack sent: ") ||
            body.find("STATEMACHINE(") != std::string::npos;
+}
+
+bool BVHost::isWarning(const std::string& entry)
+{
+    return (startsWith(entry, "<color=red>") || startsWith(entry, "<color=yellow>")) && !isTrace(entry);
+}
+
+std::string BVHost::roadLine(const std::string& entry)
+{
+    const std::string plain = consoleText(entry, false);
+    const size_t first = plain.find('\n');
+    if (first == std::string::npos)
+        return {};
+    const std::string head = plain.substr(0, first);
+    std::string body = plain.substr(first + 1);
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r'))
+        body.pop_back();
+    // "scene create 'BVSEnter scene'", as the screen base writes it.
+    static constexpr std::string_view kScene = "scene create '";
+    static constexpr std::string_view kSceneEnd = " scene'";
+    if (startsWith(body, kScene) && body.size() > kScene.size() + kSceneEnd.size() &&
+        body.compare(body.size() - kSceneEnd.size(), kSceneEnd.size(), kSceneEnd) == 0)
+        return "road: " + body.substr(kScene.size(), body.size() - kScene.size() - kSceneEnd.size());
+    // "[time]: BVSRoom" over "adds table 13 at 12 ...", as the room's table list writes it.
+    static constexpr std::string_view kRoom = "]: BVSRoom";
+    if (head.size() >= kRoom.size() && head.compare(head.size() - kRoom.size(), kRoom.size(), kRoom) == 0)
+        for (const char* what : {"shows table ", "adds table ", "updates table ", "drops table "})
+            if (startsWith(body, what))
+                return "road: BVSRoom " + body;
+    return {};
+}
+
+std::vector<std::string> BVHost::consoleLines(const std::string& entry, bool verbose)
+{
+    std::vector<std::string> lines;
+    if (verbose) {
+        lines.push_back(entry);
+    } else if (isWarning(entry)) {
+        std::string line = oneLine(consoleText(entry, false));
+        if (line.size() > kShortLine) {
+            size_t cut = kShortLine;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                --cut; // at a character's start
+            line.resize(cut);
+            line += " ...";
+        }
+        lines.push_back(std::move(line));
+    }
+    if (auto road = roadLine(entry); !road.empty())
+        lines.push_back(std::move(road));
+    return lines;
+}
+
+std::function<void(const std::string&)> BVHost::logSink(std::shared_ptr<BVHostLogFile> file, bool verbose,
+                                                        std::function<void(const std::string&)> show)
+{
+    return [file = std::move(file), verbose, show = std::move(show)](const std::string& entry) {
+        if (file)
+            file->write(oneLine(consoleText(entry, false)));
+        for (const auto& line : consoleLines(entry, verbose))
+            show(line);
+    };
 }
 
 BVHost::BVHost(BVHostOptions options) : m_options(std::move(options)) {}
@@ -524,18 +593,22 @@ int BVHost::run()
     Common::BVRuntime::Scope scope(runtime);
     std::mutex out;
     bool colour = m_options.colour;
-    auto print = [&out, colour](const std::string& text) {
+    auto show = [&out, colour](const std::string& text) {
         std::string line = oneLine(consoleText(text, colour));
         std::lock_guard lock(out);
         std::fputs(line.c_str(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     };
-    bool verbose = m_options.verbose;
-    runtime.log().consoleSink = [print, verbose](const std::string& entry) {
-        if (verbose || !isTrace(entry))
-            print(entry);
+    // Every entry, as the log masked it, and every line of the host's own goes to the data
+    // folder's log file; the console shows the road and what went wrong, and the rest of the
+    // log only when asked (--verbose).
+    auto logFile = std::make_shared<BVHostLogFile>(m_options.dataFolder);
+    auto print = [show, logFile](const std::string& text) {
+        logFile->write(oneLine(consoleText(text, false)));
+        show(text);
     };
+    runtime.log().consoleSink = logSink(logFile, m_options.verbose, show);
     runtime.log().console = true;
 
     std::error_code ec;

@@ -2,8 +2,9 @@
 // BVHost: the engine's part for one client in a process of its own: it presents the device
 // of a profile, builds the start scene of an edition, runs the root view's frames at about
 // 60 per second on the real clock, turns pause and resume requests into the platform's pause
-// and resume, prints the log (one line an entry) and the session's life the application
-// reports to the console as they come, and stops the application cleanly at the end of the
+// and resume, prints to the console the road it walks, the session's life the application
+// reports, and the log's warnings and errors (every entry with --verbose), one line each, while
+// the full log goes to a file in the data folder (BVHostLogFile), and stops the application cleanly at the end of the
 // run time or on request. Headless it walks the screens as a user would (a logon screen, the
 // lobby, the first room; Modules::BVApplicationLobbyRoad). With a window the person drives:
 // it draws every frame there and takes the mouse and keys from it (closing it stops the run),
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ class BVWindow;
 } // namespace BV::Platform
 
 namespace BV::Host {
+
+class BVHostLogFile;
 
 struct BVHostOptions {
     std::string edition;
@@ -74,8 +78,22 @@ public:
     // An entry ("[time]: NAME\nTEXT\n\n") on one line: "[time]: NAME: TEXT", the text's own
     // line breaks as spaces.
     static std::string oneLine(const std::string& entry);
-    // Pack dumps and state-machine traces: printed only when verbose.
+    // Pack dumps, byte counts and state-machine traces: printed only when verbose.
     static bool isTrace(const std::string& entry);
+    // Warnings and errors (the log's yellow and red entries) that are not traces.
+    static bool isWarning(const std::string& entry);
+    // The road line an entry stands for: a screen that comes up ("road: BVSEnter") or a change
+    // of the room's table list ("road: BVSRoom adds table 13 at 12 ..."); empty for the rest.
+    static std::string roadLine(const std::string& entry);
+    // What the console prints for an entry: with verbose the entry itself; otherwise only a
+    // warning or an error, cut to one short line. Either way its road line follows.
+    static std::vector<std::string> consoleLines(const std::string& entry, bool verbose);
+    // The longest console line of a warning or an error, in bytes.
+    static constexpr size_t kShortLine = 200;
+    // The log's console sink of a run: every entry (already masked by the log) to the file as
+    // one line, and its console lines to `show`.
+    static std::function<void(const std::string&)> logSink(std::shared_ptr<BVHostLogFile> file, bool verbose,
+                                                           std::function<void(const std::string&)> show);
 
 private:
     BVHostOptions m_options;

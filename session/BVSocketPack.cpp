@@ -1,6 +1,7 @@
 #include "session/BVSocketPack.h"
 
 #include "core/BVEvent.h"
+#include "core/BVLogFilter.h"
 #include "core/BVText.h"
 #include "session/BVPackConfig.h"
 
@@ -21,7 +22,7 @@ bool BVSocketPack::send(const BVSessionPackPtr& pack)
         return false;
     m_request = bytes;
     logMsg("pack sent: " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
-    logMsg("pack sent:" + bytes);
+    logMsg("pack sent:" + Common::BVLogFilter::redactMessageTexts(bytes));
     auto data = std::make_shared<BVSocketData>();
     data->loadBytes(bytes);
     m_socket->write(data);

@@ -1,6 +1,7 @@
 #include "session/BVWebSocket.h"
 
 #include "core/BVData.h"
+#include "core/BVLogFilter.h"
 #include "core/BVMailbox.h"
 #include "core/BVRuntime.h"
 #include "core/BVText.h"
@@ -359,7 +360,7 @@ void BVWebSocket::handleMessage(uint64_t generation, std::string bytes)
             std::string_view text(bytes);
             while (!text.empty() && text.back() == '\0')
                 text.remove_suffix(1);
-            logMsg("read: " + std::string(text));
+            logMsg("read: " + Common::BVLogFilter::redactMessageTexts(text));
         }
         if (m_settings.eventRead)
             queueLocked(posts, m_settings.eventRead, 0, static_cast<int64_t>(bytes.size()));

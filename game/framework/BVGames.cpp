@@ -2,6 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "game/framework/BVAGame.h"
+#include "lobby/rooms/BVLobbyWire.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game {
@@ -36,16 +37,15 @@ BVAGamePtr BVGames::createGame(const std::string& name)
     return controller;
 }
 
+// The room screen announces the same texts: both come from the lobby's one reading.
 std::string BVGames::serverVersionForGameWithName(const std::string& name)
 {
-    auto d = description(name);
-    return d ? d->serverVersion : "1.0";
+    return Lobby::BVLobbyWire::serverVersion(name);
 }
 
 std::string BVGames::clientVersionForGameWithName(const std::string& name)
 {
-    auto d = description(name);
-    return d ? d->clientVersion : "1.0";
+    return Lobby::BVLobbyWire::clientVersion(name);
 }
 
 std::string BVGames::versionForGameWithName(const std::string& name)

@@ -260,6 +260,12 @@ void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)
 {
     if (isError(error) || !data)
         return;
+    // The cards are made once the table's options read as Durak's (onCreate); without them a
+    // record has nothing to lay out.
+    if (!m_deck) {
+        logErr("onReceive: the table's options were never read; the record is skipped");
+        return;
+    }
     // The clock records are the controller's: the seats keep the states it gave them.
     if (data->isName("TimerAsk") || data->isName("TimerSet"))
         return;
@@ -360,6 +366,10 @@ void BVMDurak::onLoadRecoverData(const BVErrorPtr& error, const BVDataPtr& data,
 {
     if (isError(error) || !data)
         return;
+    if (!m_deck) {
+        logErr("onLoadRecoverData: the table's options were never read; the snapshot is skipped");
+        return;
+    }
     seatsIn();
     std::string why;
     if (!BVDurakRecords::loadRecoverData(m_table, *data, why)) {
@@ -388,6 +398,8 @@ void BVMDurak::onGameEnd(const BVMGameResultPtr& result)
     m_table.m_kozyrpiece = 0;
     for (auto& s : m_table.m_seats)
         s.hand.clear();
+    if (!m_deck)
+        return; // the table's options never read: no cards were laid out
     m_field->clean();
     m_trash->clean();
     m_deck->clean();

@@ -110,11 +110,17 @@ void BVAJoker::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
     auto model = joker();
     if (error || !model || !model->m_deck || !data)
         return;
+    // The state, the trump and the split deal all come from the game node: without it the
+    // deal is not applied and the table waits for the server's next command.
     auto game = data->node("game");
+    if (!game) {
+        logErr("onRoundBegin: a round begin without its game node is skipped");
+        return;
+    }
     model->m_deck->clean();
     model->m_deck->fill(BVMJoker::kDeckSize);
-    model->m_state = game ? game->attrInt("joker.state") : BVMJoker::stateNone;
-    model->m_needTrump = game && game->attrInt("joker.need_trump") == 1;
+    model->m_state = game->attrInt("joker.state");
+    model->m_needTrump = game->attrInt("joker.need_trump") == 1;
     std::vector<int32_t> aces;
     if (auto users = data->node("users"))
         for (int32_t i = 0; i < users->nodeCount(); ++i) {

@@ -15,10 +15,20 @@ namespace BV::Lobby::BVLobbyWire {
 using Common::BVData;
 using Common::BVDataPtr;
 
+namespace {
+constexpr const char* kNoVersion = "1.0";
+} // namespace
+
 std::string serverVersion(const std::string& handle)
 {
     auto game = Views::BVVGameStorage::getGameDescription(handle);
-    return game && !game->serverVersion.empty() ? game->serverVersion : "1.0";
+    return game && !game->serverVersion.empty() ? game->serverVersion : kNoVersion;
+}
+
+std::string clientVersion(const std::string& handle)
+{
+    auto game = Views::BVVGameStorage::getGameDescription(handle);
+    return game && !game->clientVersion.empty() ? game->clientVersion : kNoVersion;
 }
 
 BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool leave)

@@ -13,8 +13,11 @@
 
 namespace BV::Lobby::BVLobbyWire {
 
-// The game's server version from this edition's game description, "1.0" without one.
+// The protocol versions this edition announces for a game: its description's texts, "1.0"
+// for a game it has no description of or whose description sets none. The room request and
+// every table request (through BVGames) read them here, so the server sees one version.
 std::string serverVersion(const std::string& handle);
+std::string clientVersion(const std::string& handle);
 // A "data" payload with one "room" element: id and handle, then for an enter update = "on"
 // and the game's version, for a leave return = "1".
 Common::BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool leave);

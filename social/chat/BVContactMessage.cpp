@@ -105,10 +105,11 @@ std::string BVContactMessage::relationToCode(int32_t relation)
 std::string BVContactMessage::historyLine(bool withText) const
 {
     auto id = [](const Models::BVMUserPtr& u) { return std::to_string(u ? u->id() : 0); };
+    // The guid is the server's text: encoded, as the message text is, so it cannot end its attribute.
     std::string s = "<contact_history_message room=\"" + m_room + "\" code=\"" + typeToCode(m_type) + "\" guid=\"" +
-                    m_guid + "\" tick=\"" + std::to_string(m_tick) + "\" time=\"" + m_time + "\" relation=\"" +
-                    relationToCode(m_relation) + "\" sender=\"" + id(m_sender) + "\" receiver=\"" + id(m_receiver) +
-                    "\" ";
+                    BVCommon::urlEncode(m_guid) + "\" tick=\"" + std::to_string(m_tick) + "\" time=\"" + m_time +
+                    "\" relation=\"" + relationToCode(m_relation) + "\" sender=\"" + id(m_sender) + "\" receiver=\"" +
+                    id(m_receiver) + "\" ";
     if (withText)
         s += "text=\"" + BVCommon::urlEncode(m_text) + "\" ";
     else

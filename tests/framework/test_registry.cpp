@@ -1,6 +1,7 @@
 #include "tests/framework/BVControllerFixture.h"
 
 #include "game/framework/BVGames.h"
+#include "lobby/rooms/BVLobbyWire.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 using namespace BV;
@@ -17,6 +18,7 @@ struct RegistryTest : FrameworkTest {
         add("durak2_podkidnoy", "BVADurakTest", "2.4", "2.7");
         add("pool_8", "BVMNotAController", "1.1", "1.2");
         add("bura", "BVAUnknown", "3.0", "3.1");
+        add("joker", "BVAJokerTest", "", ""); // a description that sets no versions
         storage->create();
         Views::BVVGameStorage::setInstance(storage);
         BVGames::registerController("BVADurakTest", [this] { return std::make_shared<TestController<BVGameCentralizedBase>>(trace); });
@@ -73,4 +75,21 @@ TEST_F(RegistryTest, EachClientHasItsOwnGamesAndClasses)
     BVTestRuntime other;
     EXPECT_FALSE(BVGames::isIncludedGame("durak2_podkidnoy"));
     EXPECT_FALSE(BVGames::createGame("durak2_podkidnoy"));
+}
+
+TEST_F(RegistryTest, TheRoomAndTheTableRequestsOfEachGameAnnounceOneServerVersion)
+{
+    struct Case {
+        const char* handle;
+        const char* version; // of a table request
+    };
+    for (auto c : {Case{"durak2_podkidnoy", "2.4,0.0,2.7"}, Case{"pool_8", "1.1,0.0,1.2"},
+                   Case{"joker", "1.0,0.0,1.0"}, Case{"chess_960", "1.0,0.0,1.0"}}) {
+        const std::string table = BVGames::versionForGameWithName(c.handle);
+        EXPECT_EQ(table, c.version) << c.handle;
+        auto room = Lobby::BVLobbyWire::roomPayload(1, c.handle, true, false)->node("room");
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->attrStr("version").value_or(""), table.substr(0, table.find(','))) << c.handle;
+        EXPECT_EQ(BVGames::serverVersionForGameWithName(c.handle), table.substr(0, table.find(','))) << c.handle;
+    }
 }

@@ -37,6 +37,22 @@ TEST_F(JokerTest, AceSearchTurnsCardsOnTheTableAndIsAcknowledged)
     EXPECT_EQ(lastTurn(), R"(<turn state="1"/>)");
 }
 
+TEST_F(JokerTest, ARoundBeginWithoutItsGameNodeIsSkippedAndTheNextDealPlays)
+{
+    ASSERT_TRUE(begin());
+    const auto state = model()->m_state;
+    ASSERT_TRUE(table->push("/round_begin", "<users><user id=\"" + std::to_string(BVPackPeer::kUser) +
+                                                "\"/></users>") &&
+                through());
+    EXPECT_NE(client.log().find("a round begin without its game node is skipped"), std::string::npos);
+    EXPECT_EQ(model()->m_state, state);
+    EXPECT_EQ(my()->m_hand->cardCount(), 0);
+
+    ASSERT_TRUE(dealThree("1,2,3"));
+    EXPECT_EQ(model()->m_state, BVMJoker::stateDeal);
+    EXPECT_EQ(my()->m_hand->cardCountNoGap(), 3);
+}
+
 TEST_F(JokerTest, SplitDealKeepsSixCardsUntilTheTrumpIsChosen)
 {
     ASSERT_TRUE(begin());

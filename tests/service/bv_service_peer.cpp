@@ -108,7 +108,18 @@ int main(int argc, char** argv)
     try {
         BV::Test::BVPackPeer service(port);
         servePopulation(service);
-        auto bank = BV::Test::BVPackPeerBank::serveOn(service, data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem"));
+        // The CA the run's client trusts, beside the data folder where the run command and the
+        // window tests look for it; removed when the service ends, so that no run leaves one behind.
+        struct RemovedAtEnd {
+            std::filesystem::path path;
+            ~RemovedAtEnd()
+            {
+                std::error_code ec;
+                if (!path.empty())
+                    std::filesystem::remove(path, ec);
+            }
+        } ca{data.empty() ? data : std::filesystem::path(data.string() + ".ca.pem")};
+        auto bank = BV::Test::BVPackPeerBank::serveOn(service, ca.path);
         auto chatHub = std::make_shared<BV::Test::BVChatHub>();
         BV::Test::serveChat(service, chatHub, BV::Test::BVPackPeer::kUser);
         BV::Test::BVChatRoomLife roomLife(service, chatHub, BV::Test::BVPackPeer::kUser, {});
