@@ -163,6 +163,9 @@ std::map<std::string, std::string> builtKeys()
     // Another user's relation to me, by its code.
     for (int r = 0; r <= 5; ++r)
         add("relation.r" + std::to_string(r), "social/profiles/BVVMiniProfileUser.cpp");
+    // A user's status and a table's, by their kind.
+    for (const char* k : {"status", "ordinary", "vip", "block", "club", "gold", "platinum", "priveledge"})
+        add(std::string("user.status.") + k, "model/users/BVMUserAwards.cpp");
     // The profile's tabs.
     for (const char* t : {"profile", "gift", "award", "photo", "stat", "history"})
         add(std::string("profile.tab_") + t, "social/profiles/BVProfileHosts.cpp");
