@@ -41,6 +41,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef BV_SCREENS_WINDOW
+#include "platform/window/BVWindow.h"
+#include "tests/window/BVWindowFixture.h"
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -205,7 +210,39 @@ struct GeometryClient {
             return n;
         });
         seen.push_back({name, check(at), words(at), "", elements});
+        shoot(name);
     }
+    // With BV_SCREENS_SHOTS set (and a display), each checked screen is also drawn there as
+    // PROFILE-NAME.png, to be looked at.
+    void shoot(const std::string& name)
+    {
+#ifdef BV_SCREENS_WINDOW
+        const char* dir = std::getenv("BV_SCREENS_SHOTS");
+        if (!dir || !*dir || !BV::Test::haveDisplay())
+            return;
+        client.with([&] {
+            if (!window) {
+                window = std::make_unique<BV::Platform::BVWindow>(client.scene(), profile);
+                std::string error;
+                if (!window->open("screens", error, true)) {
+                    std::printf("no window for the screens' pictures: %s\n", error.c_str());
+                    return;
+                }
+            }
+            std::filesystem::create_directories(dir);
+            std::string file = profile.name + "-" + name + ".png";
+            for (auto& c : file)
+                if (c == '/' || c == '#' || c == ' ')
+                    c = '_';
+            window->draw(std::filesystem::path(dir) / file);
+        });
+#else
+        (void)name;
+#endif
+    }
+#ifdef BV_SCREENS_WINDOW
+    std::unique_ptr<BV::Platform::BVWindow> window;
+#endif
     bool recorded(const std::string& name) const
     {
         for (const auto& s : seen)
