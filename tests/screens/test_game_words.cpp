@@ -6,6 +6,7 @@
 
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVLabelCheck.h"
+#include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"
 
 #include "game/views/BVVGameResult.h"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace BV::Test {
 namespace {
@@ -29,14 +28,6 @@ using namespace Game;
 
 const std::string kLongName = "Очень длинное имя игрока ";
 
-Common::BVDataPtr shippedTexts()
-{
-    std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/localizator/languages.xml", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return Common::BVData::bvDataFromString(s.str());
-}
-
 struct GameWords : BVGameViewFixture, ::testing::WithParamInterface<const char*> {
     BVTempDir tmp;
     Platform::BVDeviceProfile profile = *Platform::BVDeviceProfile::byName(GetParam());
@@ -44,15 +35,12 @@ struct GameWords : BVGameViewFixture, ::testing::WithParamInterface<const char*>
         Platform::BVPlatform::makeForTests(tmp / "data", tmp.makeDir("res"), profile);
     Platform::BVPlatform::Install install{platform};
     float scale = clientScale(profile);
-    Common::BVDataPtr texts = shippedTexts();
+    Common::BVDataPtr texts = shippedEnglishTexts();
 
     GameWords()
     {
         // The English texts as the client ships them: a key the file lacks gets its fallback.
-        runtime.setLocalize([t = texts](const std::string& key, const std::optional<std::string>& fallback) {
-            auto v = t ? t->attrStr("en." + key) : std::nullopt;
-            return v ? *v : fallback.value_or("");
-        });
+        runtime.setLocalize(shippedEnglishLocalize());
         scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
         rebuildView();
     }

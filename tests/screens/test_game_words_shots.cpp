@@ -5,6 +5,7 @@
 
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVClientScale.h"
+#include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVWindowFixture.h"
 
@@ -17,8 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace BV::Test {
 namespace {
@@ -35,14 +34,7 @@ struct GameWordsShots : BVGameViewFixture, ::testing::WithParamInterface<const c
 
     GameWordsShots()
     {
-        std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/localizator/languages.xml", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        auto texts = Common::BVData::bvDataFromString(s.str());
-        runtime.setLocalize([texts](const std::string& key, const std::optional<std::string>& fallback) {
-            auto v = texts ? texts->attrStr("en." + key) : std::nullopt;
-            return v ? *v : fallback.value_or("");
-        });
+        runtime.setLocalize(shippedEnglishLocalize());
         scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
         rebuildView();
     }
