@@ -311,6 +311,11 @@ void BVVGameResult::activeButtons(ButtonsType top, ButtonsType bottom)
     showButton(spectateButton1, top == spectateButton);
     showButton(playAgainButton1, top == playAgainButton);
     showButton(exitButton1, top == exitButton);
+    // An empty top slot takes no line: its row goes, so the bottom one sits under the rows.
+    if (auto b = exitButton1 ? exitButton1->node() : nullptr)
+        if (auto row = b->parent())
+            if (auto slot = row->parent(); slot && slot != node())
+                slot->setActive(top != none);
     showButton(spectateButton2, bottom == spectateButton);
     showButton(exitButton2, bottom == exitButton);
     if (bottom == playAgainButton) {

@@ -47,6 +47,10 @@ void BVSAppLoad::OnBVSceneCreate()
 
 void BVSAppLoad::OnBVSceneOpen()
 {
+    // The splash's bar names the edition, as the entry screen after it does, once the texts
+    // are in (the splash shows before they load).
+    captionText("enter.project_" + host()->targetName(), "");
+    eventSign(eventTextsLoaded, &BVSAppLoad::onTextsLoaded);
     eventSign(eventApplicationOpen, &BVSAppLoad::onApplicationOpen);
     eventSign(eventShowNextScene, &BVSAppLoad::onShowNextScene);
     if (!m_animEnable)
@@ -57,6 +61,12 @@ void BVSAppLoad::OnBVSceneClose()
 {
     eventUnsign(eventApplicationOpen, &BVSAppLoad::onApplicationOpen);
     eventUnsign(eventShowNextScene, &BVSAppLoad::onShowNextScene);
+    eventUnsign(eventTextsLoaded, &BVSAppLoad::onTextsLoaded);
+}
+
+void BVSAppLoad::onTextsLoaded(const Common::BVEventPtr&)
+{
+    captionText("enter.project_" + host()->targetName(), "");
 }
 
 void BVSAppLoad::sceneUpdate()

@@ -12,6 +12,7 @@ class BVSAppLoad : public BVSEntryBase {
 public:
     static constexpr const char* eventShowNextScene = "/event/appload/shownextscene";
     static constexpr const char* eventApplicationOpen = "/event/application/open";
+    static constexpr const char* eventTextsLoaded = "/event/localizator/init";
 
     BVSAppLoad() : BVSEntryBase("BVSAppLoad") {}
 
@@ -33,6 +34,7 @@ public:
     void onFrame(float dt) { animSpash(dt); }
     void onApplicationOpen(const Common::BVEventPtr& e);
     void onShowNextScene(const Common::BVEventPtr& e);
+    void onTextsLoaded(const Common::BVEventPtr& e);
 
 private:
     void paint(const std::string& name, const Platform::BVColor& c);

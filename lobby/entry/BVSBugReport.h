@@ -11,6 +11,7 @@ namespace BV::Lobby {
 class BVSBugReport : public BVSEntryBase {
 public:
     BVSBugReport() : BVSEntryBase("BVSBugReport") {}
+    void OnBVSceneCreate() override { captionText("bugreport.title", "Report a problem"); }
     void onStart() override { m_form.onStart(); }
     void complaint(const std::shared_ptr<Models::BVMUser>& user) { m_form.complaint(user); }
     void onEdit(const std::string& text) { m_form.onEdit(text); }

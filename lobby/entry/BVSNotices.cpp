@@ -23,8 +23,11 @@ void BVSNotice::OnBVSceneCreate()
 {
     auto t = texts();
     captionText(t.caption, t.captionFallback);
+    // Without a header the bar's caption says it all; the empty line goes.
     if (t.header)
         setLabel("HeaderLabel", t.caption, t.captionFallback);
+    else
+        setVisible("HeaderLabel", false);
     setLabel("WebViewLabel", t.view, t.viewFallback);
     setLabel("CommentLabel", t.help, kHelpFallback);
     setLabel("TopUpButtonLabel", t.button, "Top-up");

@@ -250,8 +250,18 @@ Views::BVVSceneBase* topScene()
 }
 } // namespace
 
+void BVVModalUserInfo::onStart()
+{
+    BVVModal::onStart();
+    if (m_started)
+        return;
+    if (auto user = std::dynamic_pointer_cast<Models::BVMUser>(context()))
+        startProfile(user);
+}
+
 void BVVModalUserInfo::startProfile(const Models::BVMUserPtr& user)
 {
+    m_started = true;
     context(user);
     m_tabs.modal = true;
     auto* scene = topScene();

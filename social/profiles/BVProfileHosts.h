@@ -95,6 +95,8 @@ public:
     static constexpr const char* ClassName = "BVVModalUserInfo";
     BVVModalUserInfo() : BVVModal(ClassName) {}
     void startProfile(const Models::BVMUserPtr& user);
+    // Shown by name with the user as its context (the game's seats do so), it fills itself.
+    void onStart() override;
     void onClosePress();
     void onRetire() override;
     void onBuyFin(const Models::BVMUserGiftPtr& gift);
@@ -103,6 +105,7 @@ public:
     std::shared_ptr<Platform::BVLabel> m_title;
 
 private:
+    bool m_started = false;
     // The title is the nick, which may arrive after the modal opened.
     void onUserNick(const Common::BVEventPtr& e);
     Models::BVMUserPtr m_shown;

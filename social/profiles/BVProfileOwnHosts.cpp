@@ -79,8 +79,16 @@ void BVSProfile::onScreen(float, float)
 
 void BVSProfile::onBuyFin(const Models::BVMUserGiftPtr&) { m_tabs.onBuyFin(Models::BVMUser::bvMe(), this, buyFin()); }
 
+void BVVModalProfile::onStart()
+{
+    BVVModal::onStart();
+    if (!m_started)
+        startProfile();
+}
+
 void BVVModalProfile::startProfile()
 {
+    m_started = true;
     m_tabs.modal = true;
     auto* scene = topScene();
     std::weak_ptr<BVVObject*> guard = token();

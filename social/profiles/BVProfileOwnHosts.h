@@ -44,12 +44,17 @@ public:
     static constexpr const char* ClassName = "BVVModalProfile";
     BVVModalProfile() : BVVModal(ClassName) {}
     void startProfile();
+    // Shown by name (the game bar's person icon does so), it fills itself with my profile.
+    void onStart() override;
     void onClosePress();
     void onRetire() override;
     void onBuyFin(const Models::BVMUserGiftPtr& gift);
 
     BVProfileTabs m_tabs;
     std::shared_ptr<Platform::BVLabel> m_title;
+
+private:
+    bool m_started = false;
 };
 
 // Shows the own-profile modal (an open one is reused and refilled).

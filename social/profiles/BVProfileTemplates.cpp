@@ -606,11 +606,11 @@ BVNodePtr hostModal(const char* name, const char* profilePlace, const char* cont
     Kit::image(panel, Style::Sprite::panel, Style::surface);
     auto m = n->addComponent<Modal>();
     m->m_title = label(panel, "Title", Style::textHeading);
-    Kit::fill(m->m_title->node(), Style::padding, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
-    Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::padding);
+    // Kept clear of the close button on both sides, so that it stays centred over the panel.
+    Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::iconButton + 2.0f * Style::gap);
     auto close = part(panel, "closeButton");
-    Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton},
-               {-Style::gap - Style::iconButton / 2.0f, -Style::gap - Style::iconButton / 2.0f});
+    // In the panel's top right corner, level with the title (the corner is the pivot).
+    Kit::place(close, {1.0f, 1.0f}, {Style::iconButton, Style::iconButton}, {-Style::gap, -Style::gap});
     auto closeButton = Kit::button(close, Kit::ButtonKind::Secondary);
     auto x = label(close, "Label", Style::textHeading, Style::text, Align::MiddleCenter);
     x->setText("X");

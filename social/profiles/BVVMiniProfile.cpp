@@ -105,6 +105,10 @@ void BVVMiniProfile::onAwake()
         interactable(b, false);
     for (const auto& l : {giftButtonLabel, giftButtonLabelExt, awardButtonLabel, awardButtonLabelExt})
         text(l, "");
+    // The counters read as words from the start: my short profile, once known, brings no new
+    // short-profile event to fill them.
+    counters();
+    text(deleteAccountLabel, localizable("profile.profile_delete_title", ""));
     text(takeButtonLabelExt, localizable("profile.profile_take1", "Nick"));
     text(uploadButtonLabelExt, localizable("profile.profile_upload", "Nick"));
     text(achievesLabel, localizable("profile.profile_achieves", "Nick"));
@@ -313,17 +317,23 @@ void BVVMiniProfile::onProfileLoad(const Common::BVEventPtr& e)
 
 void BVVMiniProfile::setStatus() { showStatus(statusLabel, statusImage); }
 
+void BVVMiniProfile::counters()
+{
+    const std::string gifts = std::to_string(m_user ? m_user->giftCount() : 0);
+    const std::string awards = std::to_string(m_user ? m_user->awardCount() : 0);
+    text(giftButtonLabel, gifts);
+    text(giftButtonLabelExt, localizable("profile.profile_gifts") + gifts);
+    text(awardButtonLabel, awards);
+    text(awardButtonLabelExt, localizable("profile.profile_awards") + awards);
+}
+
 void BVVMiniProfile::onUserShort(const Common::BVEventPtr& e)
 {
     if (e && e->isError()) {
         showError();
         return;
     }
-    const std::string gifts = std::to_string(m_user->giftCount()), awards = std::to_string(m_user->awardCount());
-    text(giftButtonLabel, gifts);
-    text(giftButtonLabelExt, localizable("profile.profile_gifts") + gifts);
-    text(awardButtonLabel, awards);
-    text(awardButtonLabelExt, localizable("profile.profile_awards") + awards);
+    counters();
     for (const auto& b : {takeButton, albumButton, giftButton, awardButton})
         interactable(b, true);
 }

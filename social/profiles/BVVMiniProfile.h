@@ -50,6 +50,8 @@ public:
     void onProfileLoad(const Common::BVEventPtr& e);
     void onProfileSave(const Common::BVEventPtr& e);
     void onUserShort(const Common::BVEventPtr& e);
+    // The gift and award buttons' captions from the counts known now.
+    void counters();
     void onUserCommon(const Common::BVEventPtr& e);
     void onUserAwardStat(const Common::BVEventPtr& e);
     void onUserErrorOnly(const Common::BVEventPtr& e);

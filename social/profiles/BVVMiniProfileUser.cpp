@@ -48,6 +48,9 @@ void BVVMiniProfileUser::onAwake()
     buttonState(awardButton, false);
     for (const auto& l : {giftButtonLabel, giftButtonLabelExt, awardButtonLabel, awardButtonLabelExt})
         text(l, "");
+    // The counters read as words from the start: a user whose short profile is already known
+    // brings no new short-profile event to fill them.
+    counters();
     text(playTogetherButtonLabel, localizable("profile.profile_pass", "Nick"));
     if (playTogetherButtonIcon)
         playTogetherButtonIcon->setColor({1, 1, 1, 0.5f});
@@ -129,16 +132,23 @@ void BVVMiniProfileUser::load()
     m_user->queryLocation();
 }
 
+void BVVMiniProfileUser::counters()
+{
+    const std::string gifts = std::to_string(m_user ? m_user->giftCount() : 0);
+    const std::string awards = std::to_string(m_user ? m_user->awardCount() : 0);
+    text(giftButtonLabel, gifts);
+    text(giftButtonLabelExt, localizable("profile.profile_gifts") + gifts);
+    text(awardButtonLabel, awards);
+    text(awardButtonLabelExt, localizable("profile.profile_awards") + awards);
+}
+
 void BVVMiniProfileUser::onUserShort(const Common::BVEventPtr& e)
 {
     if (e && e->isError()) {
         showError();
         return;
     }
-    text(giftButtonLabel, std::to_string(m_user->giftCount()));
-    text(giftButtonLabelExt, localizable("profile.profile_gifts") + std::to_string(m_user->giftCount()));
-    text(awardButtonLabel, std::to_string(m_user->awardCount()));
-    text(awardButtonLabelExt, localizable("profile.profile_awards") + std::to_string(m_user->awardCount()));
+    counters();
     buttonState(giftButton, true);
     buttonState(awardButton, true);
 }

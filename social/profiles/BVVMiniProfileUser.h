@@ -24,6 +24,8 @@ public:
     void load();
 
     void onUserShort(const Common::BVEventPtr& e);
+    // The gift and award buttons' captions from the counts known now.
+    void counters();
     void onUserCommon(const Common::BVEventPtr& e);
     void onUserLocation(const Common::BVEventPtr& e);
     void onUserAwardStat(const Common::BVEventPtr& e);

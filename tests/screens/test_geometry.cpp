@@ -11,6 +11,7 @@
 
 #include "tests/app/test_shell_client.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVLabelCheck.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerTops.h"
@@ -29,12 +30,21 @@
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/modals/BVVModal.h"
 #include "ui/modals/BVVModalManager.h"
+#include "ui/modals/BVVModalNews.h"
+#include "ui/modals/BVVModalYesNo.h"
+#include "ui/pickers/BVVPickerBase.h"
+#include "model/users/BVMUser.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVScrollCell.h"
 
 #include <gtest/gtest.h>
+
+#ifdef BV_SCREENS_WINDOW
+#include "platform/window/BVWindow.h"
+#include "tests/window/BVWindowFixture.h"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -52,6 +62,8 @@ using BV::Platform::BVDeviceProfile;
 using BV::Platform::BVNodePtr;
 using BV::Test::BVGeometryCheck;
 using BV::Test::BVGeometryViolation;
+using BV::Test::BVLabelCheck;
+using BV::Test::BVLabelViolation;
 using BV::Test::BVPackPeer;
 using BV::Test::BVPackPeerLobby;
 using BV::Test::ShellClient;
@@ -93,6 +105,7 @@ std::string urlEncoded(const std::string& text)
 struct Seen {
     std::string name;
     std::vector<BVGeometryViolation> violations;
+    std::vector<BVLabelViolation> words; // labels with no words, a key, a placeholder, cut or faint
     std::string problem; // it could not be shown
     int32_t elements = 0; // visible controls and texts checked
 };
@@ -123,8 +136,10 @@ struct GeometryClient {
                 users[id] = "nick=\"" + urlEncoded(kLongName + " " + std::to_string(id)) + "\"";
                 players += (players.empty() ? "" : ",") + std::to_string(id);
             }
+            // The table's own settings close its description: a 36-card deck, attackers in turn.
             lobby.setTable(kRoom, kFirstTable + i,
-                           {BVPackPeerLobby::desc(seats, players, 1000 * (i + 1) * (i + 1) * (i + 1), i % 4 == 3)});
+                           {BVPackPeerLobby::desc(seats, players, 1000 * (i + 1) * (i + 1) * (i + 1), i % 4 == 3) +
+                            "36,p"});
         }
         // The room's tabs: full tops and charts of users with long names.
         std::vector<int32_t> charted;
@@ -178,6 +193,13 @@ struct GeometryClient {
             return BVGeometryCheck(d).check(at ? at : client.scene().root());
         });
     }
+    std::vector<BVLabelViolation> words(const BVNodePtr& at)
+    {
+        return client.with([&] {
+            BVGeometryCheck::Device d{client.root().scale(), profile.safeArea};
+            return BVLabelCheck(d).check(at ? at : client.scene().root());
+        });
+    }
     void record(const std::string& name, const BVNodePtr& at = nullptr)
     {
         int32_t elements = client.with([&] {
@@ -187,8 +209,40 @@ struct GeometryClient {
                 n += l->text().empty() ? 0 : 1;
             return n;
         });
-        seen.push_back({name, check(at), "", elements});
+        seen.push_back({name, check(at), words(at), "", elements});
+        shoot(name);
     }
+    // With BV_SCREENS_SHOTS set (and a display), each checked screen is also drawn there as
+    // PROFILE-NAME.png, to be looked at.
+    void shoot(const std::string& name)
+    {
+#ifdef BV_SCREENS_WINDOW
+        const char* dir = std::getenv("BV_SCREENS_SHOTS");
+        if (!dir || !*dir || !BV::Test::haveDisplay())
+            return;
+        client.with([&] {
+            if (!window) {
+                window = std::make_unique<BV::Platform::BVWindow>(client.scene(), profile);
+                std::string error;
+                if (!window->open("screens", error, true)) {
+                    std::printf("no window for the screens' pictures: %s\n", error.c_str());
+                    return;
+                }
+            }
+            std::filesystem::create_directories(dir);
+            std::string file = profile.name + "-" + name + ".png";
+            for (auto& c : file)
+                if (c == '/' || c == '#' || c == ' ')
+                    c = '_';
+            window->draw(std::filesystem::path(dir) / file);
+        });
+#else
+        (void)name;
+#endif
+    }
+#ifdef BV_SCREENS_WINDOW
+    std::unique_ptr<BV::Platform::BVWindow> window;
+#endif
     bool recorded(const std::string& name) const
     {
         for (const auto& s : seen)
@@ -324,11 +378,11 @@ struct GeometryClient {
     void walkTheRoad()
     {
         if (!walkUntil([&] { return road->arrived(); })) {
-            seen.push_back({"(road)", {}, "the road did not reach the room; on top: " + nameOf(top())});
+            seen.push_back({"(road)", {}, {}, "the road did not reach the room; on top: " + nameOf(top())});
             return;
         }
         if (!walkUntil([&] { return room() && room()->m_isInRoom && listed() == kTables && firstCell(); })) {
-            seen.push_back({"BVSRoom", {}, "the room did not list its 13 tables (" + std::to_string(listed()) +
+            seen.push_back({"BVSRoom", {}, {}, "the room did not list its 13 tables (" + std::to_string(listed()) +
                                                " listed, on top: " + nameOf(top()) + ")"});
             return;
         }
@@ -336,7 +390,7 @@ struct GeometryClient {
         record("BVSRoom");
         if (!press(client.with([&] { return firstCell()->node(); })) ||
             !walkUntil([&] { return room() && room()->m_tableInfo && room()->m_tableInfo->m_isInTableInfo; }, false)) {
-            seen.push_back({"BVSRoom+panel", {}, "the table's panel did not open"});
+            seen.push_back({"BVSRoom+panel", {}, {}, "the table's panel did not open"});
             return;
         }
         settle();
@@ -349,7 +403,7 @@ struct GeometryClient {
             const bool pressed = press(named(roomNode, button));
             auto shown = named(roomNode, page); // found once shown
             if (!pressed || !walkUntil([&] { return shownTexts(shown) >= 12; }, false)) {
-                seen.push_back({std::string("BVSRoom+") + page, {},
+                seen.push_back({std::string("BVSRoom+") + page, {}, {},
                                 "the tab's page did not fill (" +
                                     std::to_string(client.with([&] { return shownTexts(shown); })) + " texts)"});
                 return;
@@ -364,7 +418,7 @@ struct GeometryClient {
                 auto* page = dynamic_cast<BV::Lobby::BVSTableInfo*>(top());
                 return page && page->m_isInTableInfo;
             }, false)) {
-            seen.push_back({BV::Lobby::BVSTableInfo::sceneName, {}, "the table's page did not open"});
+            seen.push_back({BV::Lobby::BVSTableInfo::sceneName, {}, {}, "the table's page did not open"});
             return;
         }
         settle(); // observe() records the page
@@ -381,7 +435,7 @@ struct GeometryClient {
         auto table = std::make_shared<BV::Models::BVMTable>("durak2_podkidnoy", 1, kFirstTable);
         client.with([&] { nav()->gotoScene("BVSGame", table); });
         if (!walkUntil([&] { return nameOf(top()) == "BVSGame"; }, false, 5000)) {
-            seen.push_back({"BVSGame", {}, "did not come on top"});
+            seen.push_back({"BVSGame", {}, {}, "did not come on top"});
             return;
         }
         settle(); // observe() records it
@@ -410,15 +464,48 @@ struct GeometryClient {
             if (recorded(name))
                 continue;
             auto* before = top();
-            client.with([&] { nav()->gotoScene(name, BV::Lobby::BVContextText::make(kLongMessage)); });
+            client.with([&] {
+                // Another user's profile shows a user of the service; the others print the message.
+                BV::Common::BVObjectPtr context = BV::Lobby::BVContextText::make(kLongMessage);
+                if (name == "BVSUserInfo")
+                    context = BV::Models::BVMUser::bvUser(2001);
+                nav()->gotoScene(name, context);
+            });
             if (!walkUntil([&] { return top() != before && nameOf(top()) == name; }, false, 5000)) {
-                seen.push_back({name, {}, "did not come on top"});
+                seen.push_back({name, {}, {}, "did not come on top"});
                 continue;
             }
             fillInputs();
             settle(); // observe() records it
             client.with([&] { nav()->sceneBack(true); });
             settle();
+        }
+    }
+
+    // What a modal shown by name is given: another user's profile shows a user of the service.
+    static BV::Common::BVObjectPtr contextOf(const std::string& name)
+    {
+        if (name == "BVVModalUserInfo")
+            return BV::Models::BVMUser::bvUser(2001);
+        if (name == "BVVWait" || name == "BVVWaitLarge")
+            return BV::Views::BVVModalText::make("wait.Waiting");
+        return nullptr;
+    }
+    // The words the product's openers give the shared modals (a question, a choice of buttons):
+    // the longest the product uses, so their fit is checked too.
+    static void fillAsItsOpener(BV::Views::BVVModal& modal)
+    {
+        if (auto* q = dynamic_cast<BV::Views::BVVModalYesNo*>(&modal))
+            q->setLabes("Delete account", "Yes", "No", kLongMessage);
+        else if (auto* n = dynamic_cast<BV::Views::BVVModalNews*>(&modal))
+            n->setLabes("Help", kLongMessage, "OK");
+        if (auto* p = dynamic_cast<BV::Views::BVVPicker2Buttons*>(&modal)) {
+            p->setButton1Label("Take a photo");
+            p->setButton2Label("Choose from the gallery");
+        }
+        if (auto* p = dynamic_cast<BV::Views::BVVPicker4Buttons*>(&modal)) {
+            p->setButton3Label("Delete the photo");
+            p->setButton4Label("Cancel");
         }
     }
 
@@ -434,14 +521,23 @@ struct GeometryClient {
                 continue;
             auto modal = client.with([&] {
                 auto manager = BV::Views::BVVModalManager::manager();
-                return manager ? manager->modalShow(tmpl, nullptr, false) : nullptr;
+                return manager ? manager->modalShow(tmpl, contextOf(tmpl->name()), false) : nullptr;
             });
             if (!modal || !modal->node()) {
-                seen.push_back({tmpl->name(), {}, "did not show"});
+                seen.push_back({tmpl->name(), {}, {}, "did not show"});
                 continue;
             }
+            client.with([&] { fillAsItsOpener(*modal); });
             fillInputs();
             client.frames(3);
+            // A modal that asks the service for its content (a profile) is read once it is in.
+            auto node = client.with([&] { return modal->node(); });
+            walkUntil([&] {
+                for (const auto& w : words(node))
+                    if (w.kind == BVLabelViolation::Kind::Empty)
+                        return false;
+                return true;
+            }, false, 3000);
             record(tmpl->name(), client.with([&] { return modal->node(); }));
             client.with([&] {
                 if (auto manager = BV::Views::BVVModalManager::manager())
@@ -545,6 +641,10 @@ TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
         if (hard && !s.violations.empty())
             ADD_FAILURE() << GetParam() << " " << s.name << ": " << s.violations.size() << " violations\n"
                           << BVGeometryCheck::describe(s.violations);
+        // Every visible label says something a person can read, strict or not.
+        if (!s.words.empty())
+            ADD_FAILURE() << GetParam() << " " << s.name << ": " << s.words.size() << " labels without words\n"
+                          << BVLabelCheck::describe(s.words);
     }
     EXPECT_TRUE(g.recorded("BVSEnter") && g.recorded("BVSLobby") && g.recorded("BVSRoom"))
         << "the road's screens were checked";

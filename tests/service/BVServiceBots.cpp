@@ -432,14 +432,15 @@ struct TableBots {
     {
         if (phase != Phase::Running || bots.empty())
             return;
-        std::vector<std::pair<int32_t, std::string>> results;
+        // Each seat's winnings and a rating that moves by a dozen points either way.
+        std::vector<BVPackPeerTable::EndRow> results;
         auto& first = *bots.front();
         first.with([&] {
             auto model = first.game ? first.game->m_model : nullptr;
             for (auto [u, p] : table.config().players) {
                 auto place = model ? model->placeById(p) : nullptr;
                 const int32_t win = place ? model->getWinForPlace(place) : 0;
-                results.emplace_back(u, win > 0 ? "win" : "lose");
+                results.push_back({u, win > 0 ? "win" : "lose", win, 1500.0, win > 0 ? 1512.0 : 1488.0});
             }
         });
         shared->drain();

@@ -349,4 +349,14 @@ bool BVPackPeerTable::gameEnd(const std::vector<std::pair<int32_t, std::string>>
     return push("/game_end", users + "</users>");
 }
 
+bool BVPackPeerTable::gameEnd(const std::vector<EndRow>& rows)
+{
+    std::string users = "<users>";
+    for (const auto& r : rows)
+        users += user(r.uid, "<result result=\"" + r.word + "\" cash=\"" + std::to_string(r.cash) +
+                                 "\" rate_before=\"" + std::to_string(r.rateBefore) + "\" rate_after=\"" +
+                                 std::to_string(r.rateAfter) + "\"/>");
+    return push("/game_end", users + "</users>");
+}
+
 } // namespace BV::Test

@@ -97,6 +97,14 @@ public:
     bool playerDel(int32_t uid);
     // Results: user id -> result word ("win", "lose", "draw", "leave" ...), rate after.
     bool gameEnd(const std::vector<std::pair<int32_t, std::string>>& results, double rate = 1500.5);
+    // Results as a server counts them: each user's word, winnings (hundredths) and ratings.
+    struct EndRow {
+        int32_t uid = 0;
+        std::string word;
+        int64_t cash = 0;
+        double rateBefore = 0.0, rateAfter = 0.0;
+    };
+    bool gameEnd(const std::vector<EndRow>& rows);
 
     static std::string user(int32_t uid, const std::string& inner = {});
     struct Impl;

@@ -403,7 +403,9 @@ template <class View>
 BVNodePtr smilePanel(const BVNodePtr& parent, const std::shared_ptr<View>& view)
 {
     auto panel = part(parent, "PanelSmiles");
-    Kit::fill(panel, Style::gap, Style::fieldHeight + 2.0f * Style::gap, Style::gap, Style::gap);
+    // Under the view's caption and over its history, so that its own title is clear of the caption.
+    Kit::fill(panel, Style::gap, Style::fieldHeight + 2.0f * Style::gap, Style::gap,
+              Style::textHeading + 3.0f * Style::gap);
     Kit::image(panel, Style::Sprite::panel, Style::surfaceRaised)->setRaycastTarget(true);
     auto title = part(panel, "Title");
     Kit::topBand(title, Style::textHeading + Style::gap, Style::gap, Style::padding);
