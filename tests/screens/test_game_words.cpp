@@ -45,16 +45,13 @@ struct GameWords : BVGameViewFixture, ::testing::WithParamInterface<const char*>
         rebuildView();
     }
     // The label check's findings; `cutToo` false leaves out text cut by the safe area or its box.
-    std::string words(const Platform::BVNodePtr& at, bool cutToo = true)
+    std::string words(const Platform::BVNodePtr& at)
     {
         probe.step(2);
         BVGeometryCheck::Device d{scale, profile.safeArea};
         BVLabelCheck check(d);
         check.setBackdrop(Views::Style::background);
-        auto found = check.check(at);
-        if (!cutToo)
-            std::erase_if(found, [](const BVLabelViolation& v) { return v.kind == BVLabelViolation::Kind::Cut; });
-        return BVLabelCheck::describe(found);
+        return BVLabelCheck::describe(check.check(at));
     }
     static std::string text(const std::shared_ptr<Platform::BVLabel>& l) { return l ? l->text() : "(none)"; }
 };
@@ -77,13 +74,9 @@ TEST_P(GameWords, EveryInGameModalSaysSomething)
     struct Open {
         const char* name;
         std::function<void()> open;
-        // The game menu's column is taller than a phone held sideways: its title and close
-        // button run past the screen there (a fault of the menu's layout, not of its words).
-        bool cutChecked = true;
     };
-    const bool sideways = profile.widthPx > profile.heightPx;
     const std::vector<Open> opens{
-        {"menu", [&] { view->modalGameMenu(); }, !sideways},
+        {"menu", [&] { view->modalGameMenu(); }},
         {"begin", [&] { view->modalGameBegin(); }},
         {"result", [&] { view->modalGameEnd(result); }},
         {"round result",
@@ -106,7 +99,7 @@ TEST_P(GameWords, EveryInGameModalSaysSomething)
         o.open();
         run(300);
         EXPECT_GT(mgr->modalCount(), 0) << o.name;
-        EXPECT_EQ(words(modalPlace, o.cutChecked), "") << GetParam() << " " << o.name;
+        EXPECT_EQ(words(modalPlace), "") << GetParam() << " " << o.name;
         view->modalHideAll();
         mgr->modalHideAll();
         probe.step();

@@ -444,9 +444,9 @@ struct TableBots {
             }
         });
         shared->drain();
-        table.gameEnd(results);
+        table.gameEndRows(results);
         for (auto& b : bots)
-            b->table->gameEnd(results);
+            b->table->gameEndRows(results);
         setPhase(Phase::Ended);
         endedAt = Clock::now();
     }

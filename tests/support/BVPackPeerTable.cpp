@@ -349,7 +349,7 @@ bool BVPackPeerTable::gameEnd(const std::vector<std::pair<int32_t, std::string>>
     return push("/game_end", users + "</users>");
 }
 
-bool BVPackPeerTable::gameEnd(const std::vector<EndRow>& rows)
+bool BVPackPeerTable::gameEndRows(const std::vector<EndRow>& rows)
 {
     std::string users = "<users>";
     for (const auto& r : rows)

@@ -104,7 +104,7 @@ public:
         int64_t cash = 0;
         double rateBefore = 0.0, rateAfter = 0.0;
     };
-    bool gameEnd(const std::vector<EndRow>& rows);
+    bool gameEndRows(const std::vector<EndRow>& rows);
 
     static std::string user(int32_t uid, const std::string& inner = {});
     struct Impl;
