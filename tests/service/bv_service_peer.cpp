@@ -82,6 +82,30 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     service.serveUsers(std::move(users));
 }
 
+// The user's balance as the server keeps it: a free bonus of the bank's list is credited when
+// it is ordered and the new balance pushed, as the server's balance update does; the balance
+// query answers the same amount.
+static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
+{
+    auto balance = std::make_shared<std::atomic<int64_t>>(BV::Test::BVPackPeer::kBalance);
+    // The amounts of everyList()'s free offers, in hundredths.
+    static const std::map<std::string, int64_t> kFree{{"free_day", 50000},    {"free_registration", 100000},
+                                                      {"free_personal", 20000}, {"free_daily", 20000},
+                                                      {"free_video", 10000},  {"social_rate", 30000},
+                                                      {"social_wall", 20000}};
+    bank.onOrder([&service, balance](const std::string& product) {
+        auto it = kFree.find(product);
+        if (it == kFree.end())
+            return;
+        const int64_t now = *balance += it->second;
+        service.push("/bankerfun/balance_update",
+                     "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(now) + "\"/>");
+    });
+    service.respond("/bankerfun/balance_get", [balance](const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
+        return BV::Test::BVPackPeer::ok(c, "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(*balance) + "\"/>");
+    });
+}
+
 int main(int argc, char** argv)
 {
     uint16_t port = 0;
@@ -120,6 +144,7 @@ int main(int argc, char** argv)
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
+        serveBalance(service, *bank);
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
         // A table's handshake is refused to a client that has not joined it first.
