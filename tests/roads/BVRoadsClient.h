@@ -18,6 +18,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -100,10 +101,16 @@ struct BVRoadsClient {
     bool until(const std::function<bool()>& pred, bool walk = false)
     {
         auto end = std::chrono::steady_clock::now() + kGuard;
+        auto last = std::chrono::steady_clock::now();
         while (!client.with(pred)) {
-            if (std::chrono::steady_clock::now() > end)
+            auto now = std::chrono::steady_clock::now();
+            if (now > end)
                 return false;
-            client.frame();
+            // The client's clock keeps pace with the service's, which answers in real time:
+            // a clock far ahead would end the session for an answer that is not late.
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+            last = now;
+            client.frame(std::clamp<int64_t>(ms, 1, 50));
             drain();
             if (walk) {
                 auto* s = top();

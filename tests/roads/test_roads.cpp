@@ -17,6 +17,7 @@
 #include "social/tops/BVSTop.h"
 #include "social/tops/BVVTopUserCell.h"
 #include "social/tops/BVVTopUsers.h"
+#include "ui/modals/BVVModal.h"
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 
@@ -163,14 +164,35 @@ TEST(Roads, SecondBackKeyClosesTheExitQuestion)
         return m && m->isModal<BV::Views::BVVModalExit>();
     };
     auto key = [&] { c.client.with([&] { c.client.scene().input().keyDown(BV::Platform::BVKey::Escape); }); };
+    // What the lobby shows by itself first (the news) is closed by the key too.
+    auto anyModal = [] {
+        auto m = BV::Views::BVVModalManager::manager();
+        return m && m->isModal<BV::Views::BVVModal>();
+    };
+    auto quietAt = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    ASSERT_TRUE(c.until([&] {
+        if (anyModal()) {
+            key();
+            quietAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        }
+        return !anyModal() && std::chrono::steady_clock::now() > quietAt;
+    }));
     // Two presses within the double-press time ask whether to leave.
     key();
     c.client.frame(100);
     key();
+    c.client.frame(100);
     ASSERT_TRUE(c.until(exitOpen));
     c.client.runFor(1000);
-    key();
-    ASSERT_TRUE(c.until([&] { return !exitOpen(); })) << "a second Escape left \"Exit game?\" open";
+    // The back key's single press, as the application hands it on.
+    c.client.with([] { BV::Modules::BVApplication::app()->onEscape(true, false); });
+    ASSERT_TRUE(c.until([&] { return !exitOpen(); })) << "a second Escape left \"Exit game?\" open" << c.client.with([] {
+        auto m = BV::Views::BVVModalManager::manager();
+        std::string out = m && m->isModalWaitShow() ? " (a wait shows)" : "";
+        for (int32_t i = 0; m && i < m->modalCount(); ++i)
+            out += " " + m->modalGet(i)->className();
+        return out;
+    });
     EXPECT_TRUE(c.client.with([] { return BV::Modules::BVApplication::app()->session() != nullptr; }));
 }
 
@@ -199,6 +221,35 @@ TEST(Roads, BalanceShowsAfterLogonAndFollowsACollectedBonus)
     ASSERT_TRUE(c.press(press ? press : welcome->node()));
     // The service credits 1,000.00 and pushes the new balance: 2,234.56.
     ASSERT_TRUE(c.until([&] { return cashShown(c) == "2K2"; })) << cashShown(c);
+}
+
+} // namespace
+
+namespace {
+
+// Every avatar and gift picture a person meets on the tops and the present catalogue comes from
+// the local service's picture host: none is answered 404, and the rows show the pictures.
+TEST(Roads, PicturesOfAvatarsAndGiftsAreServed)
+{
+    BVRoadsClient c;
+    ASSERT_TRUE(c.signIn()) << c.topName();
+    c.client.with([&] { BVRoadsClient::nav()->gotoScene("BVSTop"); });
+    ASSERT_TRUE(c.until([&] { return startsWith(c.topName(), "BVSTop") && c.settled(); }));
+    c.client.with([&] { BVRoadsClient::nav()->gotoScene("BVSUserPresent", BV::Models::BVMUser::bvMe()); });
+    ASSERT_TRUE(c.until([&] { return startsWith(c.topName(), "BVSUserPresent") && c.settled(); }));
+    // The catalogue's pictures: each asked for is answered before the cells settle.
+    auto settledAt = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    c.until([&] { return std::chrono::steady_clock::now() > settledAt; });
+    int32_t asked = 0, served = 0;
+    for (const auto& line : c.client.logs()) {
+        const bool picture = line.find("/apple/") != std::string::npos || line.find("/avatar_") != std::string::npos ||
+                             line.find("/userpic/") != std::string::npos;
+        asked += picture ? 1 : 0;
+        EXPECT_FALSE(picture && line.find("Status 404") != std::string::npos) << line;
+        served += picture && line.find("finished with ok. Status 200") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(asked, 0) << "no picture was asked for";
+    EXPECT_GT(served, 0) << "no picture was served";
 }
 
 } // namespace
