@@ -3,6 +3,7 @@
 #include "bank/BVBankShelf.h"
 #include "bank/BVVModalPointsget.h"
 #include "bank/BalanceManager.h"
+#include "ui/templates/BVVStandardTemplates.h"
 #include "bank/BVSBank.h"
 #include "bank/BVVModalBank.h"
 #include "lobby/entry/BVEntryTemplates.h"
@@ -340,7 +341,10 @@ BVNodePtr bankScreen()
     Kit::fill(n);
     auto screen = n->addComponent<BVSBank>();
     auto& lib = Platform::BVTemplateLibrary::current();
-    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
+    // With the tool bar: the balance shows above the offers and follows what they credit.
+    auto layout = lib.get(Views::BVVStandardTemplates::layoutNavbarToolbar);
+    if (!layout)
+        layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
     n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
     auto viewport = part(n, "Viewport");

@@ -577,10 +577,20 @@ void entryScreens()
             b.label("aboutText", kAbout);
             b.toggle("AgreeToggle", &S::onAgreeChange, "agreeLabel");
             b.labelled("logonButton", "logonButtonLabel", &S::onLogonButtonPress, Kind::Primary);
+            // Shown when the logon button is pressed before the consent.
+            b.label("consentHint", Look{Style::textSmall, Style::textError});
             b.space();
             b.labelled("rulesButton", "rulesButtonLabel", &S::onRulesButtonPress);
             b.labelled("infoButton", "infoButtonLabel", &S::onInfoButtonPress);
-            return b.done();
+            auto root = b.done();
+            root->find("consentHint")->setActive(false);
+            std::weak_ptr<BVNode> screen = root;
+            root->find("logonButton")->template addComponent<BVRefusedPress>()->onRefused = [screen] {
+                if (auto n = screen.lock())
+                    if (auto s = n->template component<S>())
+                        s->onLogonRefused();
+            };
+            return root;
         });
     };
     consent(static_cast<BVSLogonQuick*>(nullptr), "BVSLogonQuick");

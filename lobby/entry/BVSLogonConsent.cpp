@@ -5,6 +5,41 @@
 
 namespace BV::Lobby {
 
+void BVRefusedPress::onPointerClick(const Platform::BVPointerEvent& e)
+{
+    auto n = node();
+    auto button = n ? n->component<Platform::BVButton>() : nullptr;
+    if (e.button == Platform::BVPointerEvent::Button::Left && button && button->isActiveAndEnabled() &&
+        !button->isInteractable() && onRefused)
+        onRefused();
+}
+
+namespace {
+
+void showHint(const Platform::BVNodePtr& screen, bool on, const std::string& text = {})
+{
+    auto hint = screen ? screen->find("consentHint") : nullptr;
+    if (!hint)
+        return;
+    if (auto l = hint->component<Platform::BVLabel>())
+        l->setText(text);
+    hint->setActive(on);
+}
+
+} // namespace
+
+void BVSLogonConsent::onAgreeChange(bool agree)
+{
+    setInteractable("logonButton", agree);
+    if (agree)
+        showHint(node(), false);
+}
+
+void BVSLogonConsent::onLogonRefused()
+{
+    showHint(node(), true, localizable("enter.register_agree_first", "To enter, agree with the terms first."));
+}
+
 void BVSLogonConsent::OnBVSceneCreate()
 {
     if (auto sw = switchOf("AgreeToggle"))

@@ -4,15 +4,30 @@
 
 #include "lobby/entry/BVSEntryBase.h"
 
+#include "platform/scene/BVControls.h"
+
+#include <functional>
+
 namespace BV::Lobby {
+
+// On a button's node: a press that the button refuses (it is not interactable) is reported,
+// so that the screen can say why nothing happens.
+class BVRefusedPress : public Platform::BVComponent, public Platform::BVPointerHandler {
+public:
+    BVRefusedPress() : BVComponent("BVRefusedPress") {}
+    std::function<void()> onRefused;
+    void onPointerClick(const Platform::BVPointerEvent& e) override;
+};
 
 class BVSLogonConsent : public BVSEntryBase {
 public:
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;
 
-    void onAgreeChange(bool agree) { setInteractable("logonButton", agree); }
+    void onAgreeChange(bool agree);
     void onLogonButtonPress();
+    // A press on the logon button before the consent: the screen says the consent is missing.
+    void onLogonRefused();
     void onRulesButtonPress() { pushScene("BVSRules"); }
 
 protected:

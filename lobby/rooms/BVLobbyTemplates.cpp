@@ -1,4 +1,5 @@
 #include "lobby/rooms/BVLobbyTemplates.h"
+#include "ui/templates/BVVStandardTemplates.h"
 
 #include "core/BVRuntime.h"
 #include "lobby/entry/BVEntryTemplates.h"
@@ -62,6 +63,14 @@ BVTemplatePtr screenLayout()
     auto& l = Platform::BVTemplateLibrary::current();
     auto layout = l.get(BVEntryTemplates::layoutWithBars);
     return layout ? layout : l.get(BVEntryTemplates::layoutPlain);
+}
+
+// The lobby's grids also carry the tool bar: the signed-in user's strip with the way to the
+// own profile and the balance, which follows the session's.
+BVTemplatePtr lobbyLayout()
+{
+    auto layout = Platform::BVTemplateLibrary::current().get(Views::BVVStandardTemplates::layoutNavbarToolbar);
+    return layout ? layout : screenLayout();
 }
 
 // The localized text of `key`, or `fallback`, for texts no view sets (button captions).
@@ -306,7 +315,7 @@ void lobbyScreen(Platform::BVTemplateLibrary& lib, const char* name)
         auto n = BVNode::make("Lobby");
         Kit::fill(n);
         n->addComponent<Screen>();
-        n->addComponent<Views::BVVSceneLayout>()->m_layout = screenLayout();
+        n->addComponent<Views::BVVSceneLayout>()->m_layout = lobbyLayout();
         // The total sits in a band under the grid; the grid takes the rest.
         const float total = Style::textBody + Style::gap * 2.0f;
         auto grid = part(n, "GridLayOutGroup");

@@ -239,6 +239,18 @@ void BVSCategory::drawCellView(BVVCategoryCell& view, const std::string& key, co
             onCellPress(key);
     };
     view.update();
+    // Rooms of one game are captioned by the game: where the grid holds several of them each
+    // says which room it is, or the person cannot tell them apart.
+    if (c.kind != Cell::Kind::room || !c.room || c.room->m_type == "contact")
+        return;
+    int32_t same = 0;
+    for (const auto& [k, other] : m_menuElems)
+        if (other.kind == Cell::Kind::room && other.room && other.room->m_handle == c.room->m_handle)
+            ++same;
+    const std::string path = c.room->path("/");
+    const std::string id = path.substr(path.rfind('/') + 1);
+    if (same > 1 && !id.empty())
+        view.setCaption(localizable("lobby.room" + id, "Room " + id));
 }
 
 // ---- Counts

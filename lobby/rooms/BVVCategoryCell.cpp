@@ -11,6 +11,7 @@
 #include "platform/net/BVUrl.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 namespace BV::Lobby {
@@ -18,7 +19,11 @@ namespace BV::Lobby {
 namespace {
 
 constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Platform::BVColor kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The other applications' cells are drawn "white" over their pictures: on the kit's tinted
+// cells that is the light text on the cell's own surface, so that the caption keeps its
+// contrast whether or not the picture came.
+constexpr Platform::BVColor kWhite = Views::Style::text;
+constexpr Platform::BVColor kWhiteCell = Views::Style::surface;
 
 bool isOtherType(const std::string& type)
 {
@@ -246,7 +251,7 @@ void BVVCategoryCollectionCategoryCell::update()
         if (CaptionText)
             CaptionText->setColor(kWhite);
         if (button)
-            setButtonColor(1.0f, 1.0f, 1.0f, 1.0f);
+            setButtonColor(kWhiteCell.r, kWhiteCell.g, kWhiteCell.b, kWhiteCell.a);
     }
     if (isOtherType(c.m_type)) {
         if (c.m_icon && !c.m_icon->empty())
@@ -270,7 +275,7 @@ void BVVCategoryCollectionCategoryCell::onStart()
     if (isOtherType(m_category->m_type)) {
         if (CaptionText)
             CaptionText->setColor(kWhite);
-        setButtonColor(1.0f, 1.0f, 1.0f, 1.0f);
+        setButtonColor(kWhiteCell.r, kWhiteCell.g, kWhiteCell.b, kWhiteCell.a);
     }
 }
 

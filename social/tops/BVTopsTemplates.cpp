@@ -126,7 +126,18 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     avatar->m_mainImage->setRaycastTarget(false);
     picture->setActive(false);
     user->m_avatar = avatar;
-    auto touch = avatarNode->addChild("touchButton");
+    auto load = b->addChild("Loader");
+    Kit::place(load, {0.0f, 0.5f}, {20.0f, 20.0f}, {(kAvatar - 20.0f) / 2.0f, 0.0f});
+    Kit::image(load, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
+    load->setActive(false);
+    user->m_load = load;
+    auto nickNode = b->addChild("Label - Nick");
+    span(nickNode, 0.0f, 1.0f, kAvatar + Style::gap, 0.0f);
+    // A long nick in a narrow list (the room's tab beside its tables) takes a second line.
+    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft, BVLabel::Overflow::Wrap);
+    // The press takes the whole badge, picture and nick: a person presses the row's name as
+    // readily as its picture.
+    auto touch = b->addChild("touchButton");
     Kit::fill(touch);
     auto press = touch->addComponent<Views::BVVButtonLongShort>();
     std::weak_ptr<BVNode> owner = b;
@@ -141,15 +152,6 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     press->onLongPress().add(call(&BVVUser::longPress));
     Kit::backdrop(touch, kClear);
     user->touchButton = touch;
-    auto load = b->addChild("Loader");
-    Kit::place(load, {0.0f, 0.5f}, {20.0f, 20.0f}, {(kAvatar - 20.0f) / 2.0f, 0.0f});
-    Kit::image(load, Style::Sprite::badge, Style::textMuted)->setRaycastTarget(false);
-    load->setActive(false);
-    user->m_load = load;
-    auto nickNode = b->addChild("Label - Nick");
-    span(nickNode, 0.0f, 1.0f, kAvatar + Style::gap, 0.0f);
-    // A long nick in a narrow list (the room's tab beside its tables) takes a second line.
-    user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft, BVLabel::Overflow::Wrap);
     return user;
 }
 

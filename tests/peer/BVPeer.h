@@ -80,7 +80,9 @@ public:
     std::string wsUrl(const std::string& path = "/") const;
     void stop();
 
-    // ---- HTTP script. Paths without query; unscripted paths answer 404 "not found".
+    // ---- HTTP script. Paths without query; unscripted paths answer 404 "not found". A path
+    // that ends in "*" answers every path that begins with what precedes it (an exact path
+    // first, else the longest such prefix).
     void answer(const std::string& path, Answer answer);
     void handle(const std::string& path, Handler handler);
     // Sends the held answers of a path (all paths when empty).

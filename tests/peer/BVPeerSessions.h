@@ -263,6 +263,15 @@ private:
             auto it = m_peer->routes.find(r.path);
             if (it != m_peer->routes.end())
                 handler = it->second;
+            // Else the longest route "PREFIX*" whose prefix begins the path.
+            size_t best = 0;
+            for (const auto& [path, h] : m_peer->routes)
+                if (!handler || best > 0)
+                    if (path.size() > best + 1 && path.back() == '*' &&
+                        r.path.compare(0, path.size() - 1, path, 0, path.size() - 1) == 0) {
+                        handler = h;
+                        best = path.size() - 1;
+                    }
         }
         bool refused;
         {

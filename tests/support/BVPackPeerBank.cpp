@@ -21,6 +21,7 @@ struct BVPackPeerBank::Impl {
     bool hold = false;
     std::vector<Attrs> requests;
     size_t refused = 0;
+    std::function<void(const std::string&)> ordered;
 };
 
 namespace {
@@ -68,6 +69,8 @@ BVPackPeerBank::BVPackPeerBank(BVPeer& peer, std::string key) : m_peer(peer), m_
         const std::string product = value(attrs, "product_id");
         if (product.empty() || impl->list.find("product_id=\"" + product + "\"") == std::string::npos)
             return refuse(5);
+        if (impl->ordered)
+            impl->ordered(product);
         auto answer = BVPeer::Answer::of(200, impl->order);
         answer.hold = impl->hold;
         return answer;
@@ -95,6 +98,12 @@ void BVPackPeerBank::holdOrders(bool hold)
 }
 
 void BVPackPeerBank::releaseOrders() { m_peer.release(kPath); }
+
+void BVPackPeerBank::onOrder(std::function<void(const std::string& product)> ordered)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->ordered = std::move(ordered);
+}
 
 std::vector<BVPackPeerBank::Attrs> BVPackPeerBank::requests() const
 {

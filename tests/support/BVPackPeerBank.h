@@ -10,6 +10,7 @@
 #include "tests/peer/BVPeer.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     void order(std::string body);
     void holdOrders(bool hold);
     void releaseOrders();
+    // Called on the peer's thread with the product of each accepted order, before it is
+    // answered (the service credits the order there).
+    void onOrder(std::function<void(const std::string& product)> ordered);
 
     std::vector<Attrs> requests() const;
     std::vector<Attrs> requests(const std::string& cm) const;

@@ -181,19 +181,20 @@ TEST_F(ShellBars, ToolBarMirrorsTheBalanceToItsNavigationBarAndHonoursTheGamesBa
     tool->setMyNavbar(nav.get());
     n->setActive(true);
     probe.step();
+    // The session's balance is in hundredths, the bars' short form in whole units.
     auto money = [](int64_t v) { return Common::BVCommon::moneyFormatted(v); };
-    EXPECT_EQ(tool->GetCash(), money(1200));
-    EXPECT_EQ(nav->cashText->text(), money(1200));
+    EXPECT_EQ(tool->GetCash(), money(12));
+    EXPECT_EQ(nav->cashText->text(), money(12));
 
     bus->eventSend(nullptr, BVVToolBarLobby::eventBalanceGameStart, nullptr, 0);
     balance = 900;
     bus->eventSend(nullptr, BVVToolBarLobby::eventBalanceUpdate, nullptr, 0);
-    EXPECT_EQ(tool->GetCash(), money(1200)); // the game shows its own balance
+    EXPECT_EQ(tool->GetCash(), money(12)); // the game shows its own balance
     bus->eventSend(nullptr, BVVToolBarLobby::eventBalanceGame, std::make_shared<Common::BVMObject>("Amount", 500), 0);
     EXPECT_EQ(tool->GetCash(), money(500));
     EXPECT_EQ(nav->cashText->text(), money(500));
     bus->eventSend(nullptr, BVVToolBarLobby::eventBalanceGame, std::make_shared<Common::BVMObject>("Amount", -1), 0);
-    EXPECT_EQ(tool->GetCash(), money(900));
+    EXPECT_EQ(tool->GetCash(), money(9));
 
     tool->SetRating("level ", "7");
     EXPECT_EQ(tool->ratingText->text(), "level 7");

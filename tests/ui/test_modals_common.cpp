@@ -122,9 +122,13 @@ TEST_F(CommonModals, ExitConfirmationTextsAndPresses)
     EXPECT_EQ(text("BVVModalExit/Title"), "Leave?");
     EXPECT_EQ(text("BVVModalExit/Yes"), "Yes");
     EXPECT_EQ(text("BVVModalExit/No"), "No");
-    // The back key reaches it and does nothing.
+    // The back key reaches it and answers no: the question closes, the session stays.
     EXPECT_EQ(mgr->hardBackButtonPress(true), BVVModalManager::BackKey::Modal);
-    EXPECT_EQ(mgr->modalCount(), 1);
+    probe.step();
+    EXPECT_EQ(mgr->modalCount(), 0);
+    EXPECT_TRUE(calls.empty());
+    mgr->modalShow<BVVModalExit>(nullptr, true);
+    probe.step();
     ASSERT_TRUE(probe.press("ModalPlace/BVVModalExit/No"));
     EXPECT_EQ(mgr->modalCount(), 0);
     EXPECT_TRUE(calls.empty());

@@ -469,7 +469,7 @@ TEST_F(Standard, LayoutsKeepTheContentBetweenTheBarsInsideTheSafeArea)
             EXPECT_TRUE(within(safeArea(), bar));
             EXPECT_FALSE(overlap(bar, content));
             EXPECT_NEAR(bar.y, content.y + content.height, 0.5f);
-            checkButtons(nb->navBar, 3); // back, tops and help
+            checkButtons(nb->navBar, 4); // back, tops, the own profile and help
             nb->setCaption("Main menu");
             EXPECT_EQ(nb->navBar->component<BVVNavBarLobby>()->caption->text(), "Main menu");
             nb->waitShow("wait.Waiting");

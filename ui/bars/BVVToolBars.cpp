@@ -54,6 +54,13 @@ int32_t currentGameId()
 {
     return BVVBarsHost::ask(BVVBarsHost::current()->currentGameId, 0);
 }
+
+// The session keeps the balance in hundredths; the bars' short money form takes whole units
+// (1,234.56 shows as 1K2, not as 123K4).
+int64_t sessionCash()
+{
+    return BVVBarsHost::ask(BVVBarsHost::current()->balance, int64_t(0)) / 100;
+}
 } // namespace
 
 void BVVToolBarLobby::navigation(const std::string& word)
@@ -177,7 +184,7 @@ void BVVToolBarLobby::onRefresh()
 {
     SetStatus();
     SetRatingStar(currentGameId());
-    SetCash(BVVBarsHost::ask(BVVBarsHost::current()->balance, int64_t(0)));
+    SetCash(sessionCash());
 }
 
 void BVVToolBarLobby::onUpdateInfo(const Common::BVEventPtr& e)
@@ -213,7 +220,7 @@ void BVVToolBarLobby::SetRatingStar(int32_t gameId)
 void BVVToolBarLobby::onBalance(const Common::BVEventPtr&)
 {
     if (!m_balanceFromGame)
-        SetCash(BVVBarsHost::ask(BVVBarsHost::current()->balance, int64_t(0)));
+        SetCash(sessionCash());
 }
 
 void BVVToolBarLobby::onBalanceGame(const Common::BVEventPtr& e)
@@ -224,7 +231,7 @@ void BVVToolBarLobby::onBalanceGame(const Common::BVEventPtr& e)
         amount = v->key().empty() ? v->id() : Common::BVCommon::stringToLong(v->key());
     // -1 stands for the session's balance.
     if (amount == -1)
-        amount = BVVBarsHost::ask(BVVBarsHost::current()->balance, int64_t(0));
+        amount = sessionCash();
     SetCash(amount);
 }
 

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<Platform::BVButton> yesButton, noButton;
 
     void onAwake() override;
+    // The back key answers "no", as the window's close does: a second Escape closes the question.
+    void onHardBackButtonPress() override { onNoPress(); }
     // Ends the session on the user's request, disables the top screen's back button, closes.
     void onYesPress();
     void onNoPress();

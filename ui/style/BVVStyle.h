@@ -78,6 +78,7 @@ inline constexpr const char* iconClose = "icon_close";
 inline constexpr const char* iconInfo = "icon_info";
 inline constexpr const char* iconLock = "icon_lock";
 inline constexpr const char* iconUser = "icon_user";
+inline constexpr const char* iconTops = "icon_tops";
 inline constexpr const char* iconCoins = "icon_coins";
 inline constexpr const char* iconSettings = "icon_settings";
 inline constexpr const char* iconChat = "icon_chat";

@@ -289,10 +289,16 @@ BVNodePtr navBarTemplate(const char* name)
     iconButton(info, Style::Sprite::iconInfo);
     bar->infoButton = info->template component<Platform::BVButton>();
     onPress<BVVNavBarLobby>(bar->infoButton, n, [](BVVNavBarLobby& b) { b.onInfoButtonPress(); });
-    // The tops, beside help.
+    // The own profile (the person), beside help; the tops beside it.
+    auto profile = child(n, "profileButton");
+    Kit::place(profile, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {-(side + Style::gap / 2.0f), 0.0f});
+    iconButton(profile, Style::Sprite::iconUser);
+    bar->profileButton = profile->template component<Platform::BVButton>();
+    onPress<BVVNavBarLobby>(bar->profileButton, n, [](BVVNavBarLobby& b) { b.onProfileButtonPress(); });
+    bar->m_screenProfile = "profile";
     auto rating = child(n, "ratingButton");
-    Kit::place(rating, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {-(side + Style::gap / 2.0f), 0.0f});
-    iconButton(rating, Style::Sprite::iconUser);
+    Kit::place(rating, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {-(2.0f * side + Style::gap / 2.0f), 0.0f});
+    iconButton(rating, Style::Sprite::iconTops);
     onPress<BVVNavBarLobby>(rating->template component<Platform::BVButton>(), n,
                             [](BVVNavBarLobby& b) { b.onRatingButtonPress(); });
     // Waiting awards, gifts or messages: the bar shows one of these at a time, beside the back
@@ -320,7 +326,7 @@ BVNodePtr navBarTemplate(const char* name)
     bar->m_screenAward = "awards";
     bar->m_screenGift = "gifts";
     auto caption = child(n, "caption");
-    Kit::fill(caption, 2.0f * side, 0.0f, 2.0f * side, 0.0f);
+    Kit::fill(caption, 2.0f * side, 0.0f, 3.0f * side, 0.0f);
     bar->caption = Kit::label(caption, Style::textHeading);
     return n;
 }
