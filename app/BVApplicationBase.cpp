@@ -337,6 +337,8 @@ bool BVApplicationBase::onStart()
 {
     if (!BVApplication::onStart())
         return false;
+    if (m_navigator)
+        m_navigator->setVersion(version());
     if (auto t = tracker())
         t->trackInstall();
     if (!m_navigator || !m_navigator->start(5, 0)) {

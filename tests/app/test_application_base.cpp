@@ -173,6 +173,16 @@ TEST(ApplicationNavigator, TransitionsBlockTheRootsTouchesUntilTheyEnd)
     EXPECT_FALSE(block->activeSelf());
 }
 
+// The version is the application's only once it starts, after the navigator's init: the entry
+// screens' version line still reads it.
+TEST(ApplicationNavigator, TheVersionLineCarriesTheEditionsVersion)
+{
+    BaseClient b;
+    ASSERT_FALSE(b.app->version().empty());
+    EXPECT_EQ(b.app->navigator()->versionShort().rfind(b.app->version(), 0), 0u) << b.app->navigator()->versionShort();
+    EXPECT_EQ(b.app->navigator()->version().rfind("v." + b.app->version(), 0), 0u) << b.app->navigator()->version();
+}
+
 TEST(ApplicationSession, OpeningCountsTheLaunchesPerVersionAndUser)
 {
     BaseClient b;

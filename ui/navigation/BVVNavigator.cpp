@@ -94,12 +94,11 @@ bool BVVNavigator::onNavigatorStart()
     return true;
 }
 
-bool BVVNavigator::init()
+void BVVNavigator::setVersion(const std::string& version)
 {
-    logMsg("init try...");
-    eventSend(eventInitTry, nullptr, 0);
-    m_version = "v." + host.version;
-    m_versionShort = host.version;
+    host.version = version;
+    m_version = "v." + version;
+    m_versionShort = version;
     if (auto& res = Common::BVRuntime::current().resources()) {
         if (auto build = res->loadText("version/build")) {
             m_version += "." + *build;
@@ -108,6 +107,13 @@ bool BVVNavigator::init()
         if (auto date = res->loadText("version/date"))
             m_version += " - " + *date;
     }
+}
+
+bool BVVNavigator::init()
+{
+    logMsg("init try...");
+    eventSend(eventInitTry, nullptr, 0);
+    setVersion(host.version);
     if (host.isDlc && host.isDlc()) {
         logMsg("fromWebResource...");
         auto tree = Common::BVData::bvData();

@@ -74,6 +74,9 @@ public:
     const std::string& lobbyScene() const { return m_lobbyScene; }
     const std::string& version() const { return m_version; }
     const std::string& versionShort() const { return m_versionShort; }
+    // The edition's version and the texts made of it ("v." + version + build + date); the
+    // application knows it only once it starts, after the navigator's init.
+    void setVersion(const std::string& version);
     static bool isWaitModal() { return false; }
 
     // ---- Screens
