@@ -78,8 +78,9 @@ TEST(Rating, StarsOrLevel)
         auto r = p.make<BVVRating>();
         r->setRating(c.n, 1500.0, c.level);
         EXPECT_EQ(p.shown(), c.shown) << c.n << "/" << c.level;
-        if (c.level != -1)
+        if (c.level != -1) {
             EXPECT_EQ(r->m_levelLabel->text(), std::to_string(c.level));
+        }
     }
 }
 
@@ -97,8 +98,9 @@ TEST(Rating2, OneElementWithTheRatingRoundedDown)
         p.all.pop_back(); // the level element is not its business
         r->setRating(c.n, c.rate, 12);
         EXPECT_EQ(p.shown(), c.shown) << c.n;
-        if (!c.shown.empty())
+        if (!c.shown.empty()) {
             EXPECT_EQ(p.root->find(c.shown)->componentInChildren<Platform::BVLabel>(true)->text(), c.text);
+        }
     }
 }
 
