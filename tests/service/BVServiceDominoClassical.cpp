@@ -132,7 +132,7 @@ BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPe
         r.after = m_rejoin.after;
         if (m_rejoin.after.find("/turn_offer") != std::string::npos) {
             m_offeredAgain = true;
-            m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds);
+            m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds.load());
         }
         return r;
     };
@@ -227,7 +227,7 @@ std::string BVServiceDominoClassical::command(const std::string& suffix, const s
 
 std::string BVServiceDominoClassical::timer() const
 {
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"300\"/>";
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds.load()) + "\" roundtime=\"300\"/>";
 }
 
 std::string BVServiceDominoClassical::userId(int32_t seat) const
@@ -386,7 +386,7 @@ std::string BVServiceDominoClassical::offerClient()
     m_state.drawn += m_added;
     m_offered = true;
     m_offeredAgain = false;
-    m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds);
+    m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds.load());
     return offerText(added);
 }
 

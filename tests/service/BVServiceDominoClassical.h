@@ -138,7 +138,7 @@ private:
     bool m_offered = false;
     bool m_roundOffered = false;
     int32_t m_added = 0;
-    int32_t m_turnSeconds = 30;
+    std::atomic<int32_t> m_turnSeconds{30};
     mutable std::mutex m_mutex;
     // The offer's deadline (steady clock, ms) while the client is offered a move.
     std::atomic<int64_t> m_deadline{0};
