@@ -60,7 +60,7 @@ std::string buraStall(BuraClient& w)
 
 // A vote put to me while I am away. Until then the service tells me another vote is open
 // whenever I ask for one (my ask waits its turn, as the client queues it), and holds my answers,
-// so that a vote the bots open waits for me; then I sleep. The way back asks me again right
+// so that a vote the bots open waits for me; then I sleep, and what I said is refused. The way back asks me again right
 // after the context; I answer it, and the game goes on to its result modal. `drive` runs while
 // I wait for the vote (the service's push towards it).
 template <class Client, class Mover>
@@ -68,7 +68,14 @@ void sleepThroughAVote(Client& w, const std::string& tablePath, const std::funct
 {
     const std::string asks = tablePath + "/voting_request";
     const char* answers[] = {"/voting_request", "/voting_accept", "/voting_decline"};
-    auto logTail = [&] { return voteLogTail(w); };
+    auto logTail = [&] {
+        std::string out = w.bots.describe(tablePath) + "\n";
+        for (const auto& l : w.client.logs())
+            if (l.find("pong") == std::string::npos && l.find("ping") == std::string::npos &&
+                l.find("BVWebSocket") == std::string::npos && l.find("pack sent") == std::string::npos)
+                out += l.substr(0, 300) + "\n";
+        return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
+    };
     for (const char* a : answers)
         w.service.holdPath(tablePath + a);
     Mover move;
@@ -98,9 +105,16 @@ void sleepThroughAVote(Client& w, const std::string& tablePath, const std::funct
     const size_t passes = w.bots.passes(tablePath);
     EXPECT_TRUE(w.until([&] { return w.bots.passes(tablePath) > passes + 10; }));
     EXPECT_EQ(w.bots.voteAwaitingUser(tablePath), subject) << "the vote waits while I sleep";
-    // Only what I say after the way back is answered; what I said before stays held.
-    for (const char* a : answers)
+    // What I said before the sleep never reaches the table: it is answered as refused (held for
+    // good, my session would give up on it and be lost); only what I say after the way back is
+    // answered by the table.
+    for (const char* a : answers) {
+        const auto held = w.service.commands(tablePath + a);
+        for (size_t i = std::string(a) == "/voting_request" ? refused : 0; i < held.size(); ++i)
+            w.service.send(BVPackPeer::error(held[i], std::string(a) == "/voting_request" ? BVGameRelay::kVoteAlreadyOpen
+                                                                                          : BVGameRelay::kBadRequest));
         w.service.answerPath(tablePath + a);
+    }
     w.client.with([&] { w.game()->onWake(); });
     ASSERT_TRUE(w.until([&] { return w.sent(ready) > readies && w.adapter() && w.adapter()->isPlayer(); }))
         << "no handshake again\n" << logTail();
@@ -124,11 +138,6 @@ void sleepThroughAVote(Client& w, const std::string& tablePath, const std::funct
 // won or lost by then: back at that stored end, I answer it.
 TEST(DurakPlay, AVoteOpenedWhileISleepIsPutToMeAgainAndTheGameEnds)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // Sanitized, my answer to the vote put to me again at times leaves the service's vote open
-    // (one run in two so far); not yet traced.
-    GTEST_SKIP() << "the repeated vote's answer is not yet reliable at the sanitizer's pace";
-#endif
     PlayClient w;
     ASSERT_TRUE(w.signIn());
     w.open(GameWindowClient::table(7));

@@ -442,6 +442,8 @@ struct TableBots {
                 results.emplace_back(u, win > 0 ? "win" : "lose");
             }
         });
+        // The game is over: a test's wish for its end vote is spent.
+        endVoteWanted = false;
         shared->drain();
         table.gameEnd(results);
         for (auto& b : bots)
@@ -496,7 +498,9 @@ struct TableBots {
             break;
         case Phase::Running:
             followVotes();
-            if (endVoteWanted)
+            // Not once the game has its results (the bots' games are still over until they hear
+            // of them): a second end vote would wait for a player who is done.
+            if (endVoteWanted && phase == Phase::Running)
                 askEndVote();
             break;
         case Phase::Ended:
