@@ -61,11 +61,11 @@ int32_t laid(const std::vector<int32_t>& line)
     return static_cast<int32_t>(std::count_if(line.begin(), line.end(), [](int32_t id) { return Game::Domino::Line::isBone(id); }));
 }
 
-bool sitDown(ClassicalClient& w)
+bool sitDown(ClassicalClient& w, const std::string& handle = "domino_classical")
 {
     if (!w.signIn())
         return false;
-    w.open(std::make_shared<Models::BVMTable>("domino_classical", 1, 1));
+    w.open(std::make_shared<Models::BVMTable>(handle, 1, 1));
     return w.until([&] { return w.seated(); }) && w.until([&] {
                auto m = w.model();
                auto* my = m ? m->seatMy() : nullptr;
@@ -93,10 +93,13 @@ TEST(DominoServiceClock, AMoveLeftPastTheTurnTimeIsMadeByTheServiceAndReachesMyT
     EXPECT_EQ(w.client.with([&] { return w.model()->m_stock->boneCount(); }), static_cast<int32_t>(s.stock.size()));
 }
 
-TEST(DominoServiceReturn, AClientDroppedMidGameComesBackToItsRunningGameAsItWas)
+struct DominoServiceReturn : ::testing::TestWithParam<BVServiceDominoClassical::Rules> {};
+
+TEST_P(DominoServiceReturn, AClientDroppedMidGameComesBackToItsRunningGameAsItWas)
 {
-    ClassicalClient w(BVServiceDominoClassical::Rules{});
-    ASSERT_TRUE(sitDown(w)) << "on top: " << w.topName();
+    const auto& rules = GetParam();
+    ClassicalClient w(rules);
+    ASSERT_TRUE(sitDown(w, rules.handle)) << "on top: " << w.topName();
     // A move of mine first, so the line has more than its first bone; then my next offer.
     ASSERT_TRUE(w.until([&] { return w.touchable() != nullptr; })) << "no offer";
     const auto first = w.client.with([&] { return laid(line(w)); });
@@ -112,7 +115,7 @@ TEST(DominoServiceReturn, AClientDroppedMidGameComesBackToItsRunningGameAsItWas)
     const auto score = w.client.with([&] { return w.model()->seatMy()->m_scoreGame; });
     ASSERT_GE(laid(shownLine), 2);
 
-    const std::string path = "/domino_classical/1/1";
+    const std::string path = "/" + rules.handle + "/1/1";
     const auto readies = w.sent(path + "/client_ready");
     w.client.with([&] { w.game()->onSleepTry(); });
     w.client.with([&] { w.game()->onWake(); });
@@ -139,6 +142,11 @@ TEST(DominoServiceReturn, AClientDroppedMidGameComesBackToItsRunningGameAsItWas)
     })) << "my table is not the service's after my move";
     EXPECT_EQ(w.classical.state().refused, 0) << "the service refused my move after the way back";
 }
+
+// Classical at two seats with a stock to draw from; kozel at four, everything dealt.
+INSTANTIATE_TEST_SUITE_P(Tables, DominoServiceReturn,
+                         ::testing::Values(BVServiceDominoClassical::Rules{}, BVServiceDominoClassical::kozelRules()),
+                         [](const auto& info) { return info.param.handle; });
 
 } // namespace
 } // namespace BV::Test
