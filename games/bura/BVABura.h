@@ -41,6 +41,7 @@ public:
     void sendAll(const BVDataPtr& record) override { gameSendAll(record); }
     void saveRecoverData(const BVDataPtr& snapshot) override;
     void loadRecoverData() override;
+    bool inStep() const override { return m_recovered; }
     void shuffle(int32_t size) override { gameShuffle(size); }
     void seatClock(int32_t seat, bool run) override;
     void sendRoundEnd() override;

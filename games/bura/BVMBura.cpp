@@ -364,6 +364,14 @@ void BVMBura::send(const BVDataPtr& record)
 void BVMBura::refuse(const std::string& message)
 {
     logErr(message);
+    // In step, every seat holds this table and refuses the record as I do (a seat that moved
+    // from a state behind ours sent it): it is dropped and play goes on. Reloading here would
+    // drop the records that come before the stored state does, and that state can be older
+    // than they are, which leaves me behind the table for good.
+    if (m_host && m_host->inStep()) {
+        logMsg("refused record dropped: in step with the table");
+        return;
+    }
     m_table.m_gameInfo = false;
     if (m_host)
         m_host->loadRecoverData();

@@ -18,6 +18,8 @@ public:
     virtual void sendAll(const BV::Common::BVDataPtr& record) = 0;
     virtual void saveRecoverData(const BV::Common::BVDataPtr& snapshot) = 0;
     virtual void loadRecoverData() = 0;
+    // My game holds what the other seats hold (it is in step with the table).
+    virtual bool inStep() const = 0;
     virtual void shuffle(int32_t size) = 0;
     // Runs or stops the clock of a seat index.
     virtual void seatClock(int32_t seat, bool run) = 0;

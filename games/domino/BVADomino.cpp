@@ -442,14 +442,44 @@ void BVADomino::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const
     for (int32_t i = 0; i < data->nodeCount(); ++i) {
         auto child = data->node(i);
         auto* seat = model->seatAt(i);
-        if (!child->isName("user") || !child->node("turn") || !seat || seat->isOwn() || seat->id() != place->id())
+        if (!child->isName("user") || !child->node("turn") || !seat || seat->id() != place->id())
             continue;
         if (userIdOf(seat) != child->attrInt("id")) {
             logErr("<color=red><b>onTurnMake</b></color> invalid place order in turn");
             return;
         }
-        turnMakeUser(child, seat);
+        if (seat->isOwn())
+            turnMadeForMe(child, seat);
+        else
+            turnMakeUser(child, seat);
     }
+}
+
+// My own moves were laid when sent, so their echo changes nothing. A move of my seat whose bone
+// my hand still holds is one the server made for me when my time ran out: it is laid, and my
+// offer (a pass still waiting to go, the lock buttons, my touchable bones) is over.
+void BVADomino::turnMadeForMe(const BVDataPtr& data, BVMDominoPlaceBase* seat)
+{
+    auto turn = data->node("turn");
+    bool mine = false;
+    for (int32_t k = 1; k <= Line::kEnds && !mine; ++k) {
+        const auto text = turn->attrStr("end" + std::to_string(k));
+        const auto id = text ? Line::boneId(*text) : std::nullopt;
+        mine = id && seat->m_hand->boneFind(*id);
+    }
+    const bool passWaiting = eventIsSign(kPassEvent);
+    if (!mine && !passWaiting)
+        return;
+    logMsg("onTurnMake: the server moved for me " + turn->toString());
+    if (passWaiting) {
+        eventUnschedule(kPassEvent);
+        eventUnsign(kPassEvent, &BVADomino::onPass);
+    }
+    if (mine)
+        turnMakeUserMy(data, seat);
+    turnDone();
+    if (auto* my = domino()->seatMy())
+        my->scoreHand();
 }
 
 // ---- The round result

@@ -50,6 +50,7 @@ public:
     // Applies a "turn" record (under `data`) to the line of play for a seat.
     void turnMakeUser(const BVDataPtr& data, Place::BVMDominoPlaceBase* seat);
     void turnMakeUserMy(const BVDataPtr& data, Place::BVMDominoPlaceBase* seat);
+    void turnMadeForMe(const BVDataPtr& data, Place::BVMDominoPlaceBase* seat);
 
     int32_t m_add = 0;
     std::vector<std::shared_ptr<BV::Game::Common::Bone::BVMBone>> m_doubles;

@@ -169,6 +169,8 @@ struct RecordingHost : IBVBuraHost {
     void sendAll(const BV::Common::BVDataPtr& record) override { sent.push_back(record); }
     void saveRecoverData(const BV::Common::BVDataPtr& snapshot) override { saved.push_back(snapshot); }
     void loadRecoverData() override { ++reloads; }
+    bool inStep() const override { return m_inStep; }
+    bool m_inStep = false;
     void shuffle(int32_t) override { ++shuffles; }
     void seatClock(int32_t seat, bool run) override { clocks[seat] = run; }
     void sendRoundEnd() override { ++roundEnds; }

@@ -107,6 +107,24 @@ TEST_F(BuraModel, ARefusedRecordChangesNoCardAndAsksForTheSnapshot)
     EXPECT_EQ(host.saved.size(), 2u);
 }
 
+// In step with the table, every seat refuses the same record: it is dropped without a reload
+// (a reload would lose the records that come before its answer) and the next good one plays.
+TEST_F(BuraModel, InStepARefusedRecordIsDroppedAndPlayGoesOn)
+{
+    model = seat({101, 102});
+    host.m_inStep = true;
+    deal();
+    const auto before = model->table();
+    const int32_t lead = before.m_seats[0].hand[0];
+    model->receive(nullptr, turnNode({before.m_seats[1].hand[0]}, 1));
+    EXPECT_TRUE(logged("Fail - Not my turn"));
+    EXPECT_EQ(host.reloads, 0);
+    EXPECT_EQ(model->table(), before);
+    model->receive(nullptr, turnNode({lead}, 0));
+    EXPECT_EQ(model->phase(), 1) << "the next record plays at once";
+    EXPECT_EQ(host.saved.size(), 2u);
+}
+
 TEST_F(BuraModel, AClaimEndsTheRoundAndTheGameWithItsVoteAndWinnings)
 {
     model = seat({101, 102});

@@ -8,7 +8,10 @@
 #include "games/domino/views/BVVDomino.h"
 #include "games/domino/BVADomino.h"
 #include "games/domino/BVMDomino.h"
+#include "tests/service/BVServiceDominoClassical.h"
 #include "ui/templates/BVVPrefabStorage.h"
+
+#include "game/cards/views/BVVBone.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +43,38 @@ struct DominoTableClient : GameWindowClient {
     {
         auto v = tableView();
         return v ? v->domino() : nullptr;
+    }
+};
+
+// The same client at the service's classical or kozel table.
+struct ClassicalClient : DominoTableClient {
+    BVServiceDominoClassical classical;
+    explicit ClassicalClient(const BVServiceDominoClassical::Rules& rules) : classical(service, joins, rules)
+    {
+        registerDomino(rules.handle);
+    }
+    template <class T>
+    std::shared_ptr<T> shown()
+    {
+        for (auto& m : client.scene().root()->componentsInChildren<T>(false))
+            if (m->node() && m->node()->activeInHierarchy() && m->isShowModal())
+                return m;
+        return nullptr;
+    }
+    // The drawn view of a bone of my hand that the offer made touchable, or none.
+    std::shared_ptr<Game::Common::Bone::BVVBone> touchable()
+    {
+        auto m = model();
+        auto* my = m ? m->seatMy() : nullptr;
+        if (!my)
+            return nullptr;
+        for (const auto& b : my->m_hand->bones()) {
+            auto v = std::dynamic_pointer_cast<Game::Common::Bone::BVVBone>(b->view());
+            if (b->m_possibleMoves != 0 && v && v->m_active && !v->shadowed() && v->node() &&
+                v->node()->activeInHierarchy())
+                return v;
+        }
+        return nullptr;
     }
 };
 

@@ -39,37 +39,6 @@ struct Case {
     int32_t stock;
 };
 
-struct ClassicalClient : DominoTableClient {
-    BVServiceDominoClassical classical;
-    explicit ClassicalClient(const BVServiceDominoClassical::Rules& rules) : classical(service, joins, rules)
-    {
-        registerDomino(rules.handle);
-    }
-    template <class T>
-    std::shared_ptr<T> shown()
-    {
-        for (auto& m : client.scene().root()->componentsInChildren<T>(false))
-            if (m->node() && m->node()->activeInHierarchy() && m->isShowModal())
-                return m;
-        return nullptr;
-    }
-    // The drawn view of a bone of my hand that the offer made touchable, or none.
-    std::shared_ptr<Bone::BVVBone> touchable()
-    {
-        auto m = model();
-        auto* my = m ? m->seatMy() : nullptr;
-        if (!my)
-            return nullptr;
-        for (const auto& b : my->m_hand->bones()) {
-            auto v = std::dynamic_pointer_cast<Bone::BVVBone>(b->view());
-            if (b->m_possibleMoves != 0 && v && v->m_active && !v->shadowed() && v->node() &&
-                v->node()->activeInHierarchy())
-                return v;
-        }
-        return nullptr;
-    }
-};
-
 struct DominoServicePlay : ::testing::TestWithParam<Case> {};
 
 TEST_P(DominoServicePlay, ThePlayerPlaysTheDealtTableToTheGameResult)

@@ -443,6 +443,8 @@ struct TableBots {
                 results.push_back({u, win > 0 ? "win" : "lose", win, 1500.0, win > 0 ? 1512.0 : 1488.0});
             }
         });
+        // The game is over: a test's wish for its end vote is spent.
+        endVoteWanted = false;
         shared->drain();
         table.gameEndRows(results);
         for (auto& b : bots)
@@ -476,6 +478,7 @@ struct TableBots {
     // One pass of the table's life.
     void run(int64_t ms, int64_t pause)
     {
+        ++passes;
         auto mine = userSeat();
         if (!mine) {
             leave();
@@ -496,7 +499,9 @@ struct TableBots {
             break;
         case Phase::Running:
             followVotes();
-            if (endVoteWanted)
+            // Not once the game has its results (the bots' games are still over until they hear
+            // of them): a second end vote would wait for a player who is done.
+            if (endVoteWanted && phase == Phase::Running)
                 askEndVote();
             break;
         case Phase::Ended:
@@ -521,6 +526,7 @@ struct TableBots {
     Phase phase = Phase::Waiting;
     size_t accepts = 0;
     size_t handledVotes = 0;
+    size_t passes = 0;
     bool roundPending = false;
     bool endVoteWanted = false;
     // The test keeps the next round from opening; it is due once `roundReady`.
@@ -627,6 +633,45 @@ bool BVServiceBots::roundStored(const std::string& tablePath) const
         return relay.snapshotId() > t->roundFrom && relay.snapshot().find("state=\"2\"") != std::string::npos;
     }
     return false;
+}
+
+size_t BVServiceBots::passes(const std::string& tablePath) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables)
+        if (t->path == tablePath)
+            return t->passes;
+    return 0;
+}
+
+std::string BVServiceBots::describe(const std::string& tablePath) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    for (auto& t : m_impl->tables) {
+        if (t->path != tablePath)
+            continue;
+        std::string out = "phase " + std::to_string(static_cast<int>(t->phase)) + (t->roundPending ? " round pending" : "");
+        for (auto& b : t->bots)
+            out += b->with([&] {
+                std::string s = "; bot " + std::to_string(b->uid) + " state " + std::to_string(b->gameState());
+                if (auto g = std::dynamic_pointer_cast<Game::BVGameDistributedBase>(b->game))
+                    s += " subject \"" + g->m_subject + "\" sent " + std::to_string(g->m_votingsSent.size()) + " queued " +
+                         std::to_string(g->m_votingsQueued.size());
+                if (auto bura = std::dynamic_pointer_cast<Game::Bura::BVABura>(b->game); bura && bura->bura()) {
+                    const auto& table = bura->bura()->table();
+                    s += " next " + std::to_string(table.m_next) + " me " + std::to_string(bura->bura()->myIndex()) +
+                         " info " + std::to_string(table.m_gameInfo) + " accepted " + std::to_string(bura->m_endAccepted);
+                }
+                return s;
+            });
+        std::lock_guard<std::mutex> relayLock(t->shared->mutex);
+        if (t->shared->relay)
+            out += "; vote " + t->shared->relay->voteSubject().value_or("none") + " of " +
+                   std::to_string(t->shared->relay->voteRequester()) + ", stored " +
+                   std::to_string(t->shared->relay->snapshotId());
+        return out;
+    }
+    return "no table";
 }
 
 void BVServiceBots::openEndVote(const std::string& tablePath)

@@ -44,6 +44,12 @@ public:
     bool roundUnseen(const std::string& tablePath) const;
     // The bots have stored the state of the round that began last, dealt.
     bool roundStored(const std::string& tablePath) const;
+    // How many times the service has looked at the table and stepped its bots (a test waits
+    // for a few to know the service had its chance to act).
+    size_t passes(const std::string& tablePath) const;
+    // Where the table stands, for a test's failure message: the phase, each bot's game state,
+    // whose move it is there, and the open vote.
+    std::string describe(const std::string& tablePath) const;
 
     struct Impl;
 

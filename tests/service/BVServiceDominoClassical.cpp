@@ -11,6 +11,12 @@ namespace BV::Test {
 namespace {
 constexpr size_t kHand = 7;
 
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 int32_t pip(char c)
 {
     return c - '0';
@@ -106,7 +112,7 @@ BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPe
 }
 
 BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins, Rules rules)
-    : m_rules(std::move(rules))
+    : m_rules(std::move(rules)), m_service(service)
 {
     BVPackPeerTable::Config k;
     k.handle = m_rules.handle;
@@ -117,24 +123,68 @@ BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPe
     k.gameTime = 300;
     seat(k, m_rules.convention);
     m_self = k.self;
+    // The client that comes back is handed what publish() kept; an offer put to it again
+    // gets a fresh turn time.
+    k.rejoin = [this] {
+        BVPackPeerTable::Config::Rejoin r;
+        std::lock_guard<std::mutex> lock(m_rejoinMutex);
+        r.state = m_rejoin.state;
+        r.after = m_rejoin.after;
+        if (m_rejoin.after.find("/turn_offer") != std::string::npos) {
+            m_offeredAgain = true;
+            m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds.load());
+        }
+        return r;
+    };
     m_table = std::make_unique<BVPackPeerTable>(service, k);
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
     m_base = m_table->path();
     service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return BVPackPeer::ok(c) + answerReady();
+        auto out = answerReady();
+        publish();
+        return BVPackPeer::ok(c) + out;
     });
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         bool refused = false;
         auto out = answerTurn(c.text, refused);
+        publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
     service.respond(m_base + "/round_accept", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return BVPackPeer::ok(c) + answerRoundAccept();
+        auto out = answerRoundAccept();
+        publish();
+        return BVPackPeer::ok(c) + out;
     });
+    m_clock = std::thread([this] { clockLoop(); });
+}
+
+BVServiceDominoClassical::~BVServiceDominoClassical()
+{
+    m_stopping = true;
+    m_clock.join();
+}
+
+// The turn clock: an offer past its time is made by the service, and the frame goes to the
+// client as the server's own commands.
+void BVServiceDominoClassical::clockLoop()
+{
+    while (!m_stopping) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int64_t due = m_deadline;
+        if (due == 0 || nowMs() < due)
+            continue;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_offered || m_deadline == 0 || nowMs() < m_deadline)
+            continue;
+        const auto out = timeOut();
+        publish();
+        if (!out.empty())
+            m_service.send(out);
+    }
 }
 
 void BVServiceDominoClassical::configure(uint32_t seed, const std::string& convention)
@@ -177,7 +227,7 @@ std::string BVServiceDominoClassical::command(const std::string& suffix, const s
 
 std::string BVServiceDominoClassical::timer() const
 {
-    return R"(<timer turntime="30" roundtime="300"/>)";
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds.load()) + "\" roundtime=\"300\"/>";
 }
 
 std::string BVServiceDominoClassical::userId(int32_t seat) const
@@ -221,10 +271,13 @@ void BVServiceDominoClassical::lay(int32_t seat, const std::string& bone, int32_
     if (m_state.laid++ == 0) {
         m_open[1] = pip(bone[0]);
         m_open[2] = pip(bone[1]);
+        m_state.centre = bone;
         return;
     }
     auto& open = m_open[static_cast<size_t>(end)];
-    open = pip(bone[0]) == open ? pip(bone[1]) : pip(bone[0]);
+    const bool straight = pip(bone[0]) == open;
+    m_state.arms[static_cast<size_t>(end - 1)].push_back(straight ? bone : std::string{bone[1], bone[0]});
+    open = straight ? pip(bone[1]) : pip(bone[0]);
 }
 
 // ---- A game and its rounds
@@ -234,6 +287,7 @@ std::string BVServiceDominoClassical::answerReady()
     const auto k = m_table->config();
     const std::string convention = k.convention.value_or("");
     m_state.maxScore = m_rules.chosenSettings ? std::max(1, attrOf(convention, "max_score", 100)) : 100;
+    m_turnSeconds = std::max(1, attrOf(convention, "turntime", 30));
     m_state.dobor = m_rules.chosenSettings ? attrOf(convention, "dobor", 0) == 1 : true;
     m_state.seats = k.places;
     m_state.scores.assign(static_cast<size_t>(k.places), 0);
@@ -261,8 +315,11 @@ std::string BVServiceDominoClassical::startRound()
                                 bones.begin() + static_cast<std::ptrdiff_t>((s + 1) * kHand));
     m_state.stock.assign(bones.begin() + static_cast<std::ptrdiff_t>(seats * kHand), bones.end());
     m_state.laid = 0;
+    m_state.centre.clear();
+    m_state.arms = {};
     m_open = {-1, -1, -1};
     m_offered = false;
+    m_deadline = 0;
     m_added = 0;
     // The winner of the last round leads with any bone; otherwise the smallest double leads,
     // and without a double the heaviest bone.
@@ -327,6 +384,17 @@ std::string BVServiceDominoClassical::offerClient()
         }
     m_added = static_cast<int32_t>(added.size());
     m_state.drawn += m_added;
+    m_offered = true;
+    m_offeredAgain = false;
+    m_deadline = nowMs() + 1000 * static_cast<int64_t>(m_turnSeconds.load());
+    return offerText(added);
+}
+
+// The client's offer; `added`: the bones it drew for it (none when it is put again to a client
+// that came back: those are in its hand already).
+std::string BVServiceDominoClassical::offerText(const std::vector<std::string>& added) const
+{
+    const auto& hand = m_state.hands[static_cast<size_t>(client())];
     std::string turn = "<turn";
     if (m_state.laid > 0 && !canPlay(client())) {
         // Nothing fits: the drawn bones (none when the stock is out or the table draws none),
@@ -344,7 +412,6 @@ std::string BVServiceDominoClassical::offerClient()
                 turn += " set" + std::to_string(end) + "=\"" + list(set) + "\"";
         }
     }
-    m_offered = true;
     return command("/turn_offer", "<user id=\"" + userId(client()) + "\">" + timer() + turn + "/></user>");
 }
 
@@ -383,6 +450,8 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
         return {};
     }
     auto& hand = m_state.hands[static_cast<size_t>(client())];
+    // A client that came back drew nothing for the offer it was put again.
+    const int32_t added = m_offeredAgain ? 0 : m_added;
     int32_t end = 0;
     std::string bone;
     bool sound = true;
@@ -394,18 +463,19 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
             sound = sound && !bone.empty() && (fits(bone) & (1 << end)) && (m_opening.empty() || bone == m_opening);
         } else if (name == "countadd") {
             counted = true;
-            sound = sound && value == std::to_string(m_added) && m_added > 0;
+            sound = sound && value == std::to_string(added) && added > 0;
         } else {
             sound = false; // a second end, a lock, a cross: no move of this game
         }
     }
-    sound = sound && counted == (m_added > 0) && (end != 0 || !canPlay(client()));
+    sound = sound && counted == (added > 0) && (end != 0 || !canPlay(client()));
     if (!sound) {
         ++m_state.refused;
         return {};
     }
     refused = false;
     m_offered = false;
+    m_deadline = 0;
     m_opening.clear();
     const auto at = text.find("<turn");
     std::string out = command("/turn_make", users(client(), text.substr(at, text.find('>', at) + 1 - at)));
@@ -418,9 +488,77 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
     return out + next(0);
 }
 
+// The client's time ran out: the service moves for it as for its own players (the heaviest
+// bone that fits, on the first end it fits; a pass when none does), and plays on.
+std::string BVServiceDominoClassical::timeOut()
+{
+    if (!m_offered)
+        return {};
+    ++m_state.timedOut;
+    const auto& hand = m_state.hands[static_cast<size_t>(client())];
+    std::string bone = m_opening;
+    if (bone.empty())
+        for (const auto& b : hand)
+            if (fits(b) != 0 && (bone.empty() || pipsOf(b) > pipsOf(bone)))
+                bone = b;
+    const int32_t added = m_offeredAgain ? 0 : m_added;
+    const std::string count = added > 0 ? " countadd=\"" + std::to_string(added) + "\"" : std::string();
+    m_offered = false;
+    m_deadline = 0;
+    m_opening.clear();
+    const int32_t end = bone.empty() ? 0 : (fits(bone) & (1 << 1)) ? 1 : 2;
+    const std::string laid = bone.empty() ? std::string() : " end" + std::to_string(end) + "=\"" + bone + "\"";
+    std::string out = command("/turn_make", users(client(), "<turn" + laid + count + "/>"));
+    if (!bone.empty())
+        lay(client(), bone, end);
+    if (roundOver())
+        return out + endRound();
+    return out + next(0);
+}
+
+// The table as a client that comes back reads it: every seat's score and hand (the client's
+// own bones, the others' as 0s), the line's ends from its first bone outward, and the offer
+// that waits for it.
+void BVServiceDominoClassical::publish()
+{
+    auto k = m_table->config();
+    const bool running = m_state.games > 0 && !m_state.gameEnded && m_state.rounds > 0;
+    Rejoin r;
+    k.userChildren.clear();
+    k.gameChildren.clear();
+    if (running) {
+        r.state = m_roundOffered ? "round_wait" : "round_run";
+        for (int32_t seat : seatOrder()) {
+            const auto& hand = m_state.hands[static_cast<size_t>(seat)];
+            k.userChildren[seat == client() ? m_self : kOther + seat] =
+                "<game score=\"" + std::to_string(m_state.scores[static_cast<size_t>(seat)]) + "\"/><cards deal=\"" +
+                (seat == client() ? list(hand) : list(std::vector<std::string>(hand.size(), "0"))) + "\"/>";
+        }
+        if (!m_state.centre.empty()) {
+            k.gameChildren = "<players>";
+            for (const auto& arm : m_state.arms) {
+                // The first item of the list is the arm's length; each bone follows as its two pips.
+                std::string die = std::to_string(arm.size());
+                for (const auto& b : arm)
+                    die += std::string(",") + b[0] + "," + b[1];
+                k.gameChildren += "<player cross=\"" + m_state.centre + "\" die=\"" + die + "\"/>";
+            }
+            k.gameChildren += "</players>";
+        }
+        if (m_offered)
+            r.after = offerText({});
+        else if (m_roundOffered)
+            r.after = command("/round_offer", "");
+    }
+    m_table->setConfig(k);
+    std::lock_guard<std::mutex> lock(m_rejoinMutex);
+    m_rejoin = r;
+}
+
 std::string BVServiceDominoClassical::endRound()
 {
     m_offered = false;
+    m_deadline = 0;
     // The emptied hand wins, else the one lightest hand; a tie of the lightest is a drawn round.
     std::vector<int32_t> held;
     for (const auto& h : m_state.hands)

@@ -15,18 +15,26 @@
 // one and deals it once the client accepts. The service's players lay their heaviest bone that
 // fits, on the first end it fits. A record the client sends is checked as the server reads it
 // (the offered bone on an offered end, the drawn count); an unsound one is refused and the
-// offer stands. Responders run on the peer's io thread under the table's lock; state() may be
-// read from any thread.
+// offer stands. An offer the client lets run past the table's turn time (the convention's
+// "turntime", in seconds) is timed out: the service makes the move for it as for its own
+// players and plays on. A client that comes back to a running game is handed it: the context
+// says "replace" with the round's state, every seat's hand (the client's bones, the others' as
+// 0s) and score, and the line; the offer it had is put to it again (the bones it drew for it
+// are in its hand already). Responders run on the peer's io thread under the table's lock, the
+// turn clock on a thread of its own; state() may be read from any thread.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace BV::Test {
@@ -54,6 +62,9 @@ public:
 
     BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins);
     BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins, Rules rules);
+    ~BVServiceDominoClassical();
+    BVServiceDominoClassical(const BVServiceDominoClassical&) = delete;
+    BVServiceDominoClassical& operator=(const BVServiceDominoClassical&) = delete;
     // Before the client comes: the shuffle's seed and the table's settings element (its
     // "places", and at a classical table its "max_score" and "dobor").
     void configure(uint32_t seed, const std::string& convention);
@@ -72,6 +83,11 @@ public:
         int32_t refused = 0;    // records refused since the start
         int32_t drawn = 0;      // bones the client drew from the stock since the start
         int32_t passes = 0;     // passes of the client since the start
+        int32_t timedOut = 0;   // the client's moves the service made when its time ran out
+        // The line as laid: the first bone, then each end's bones outward, each with the pips
+        // that face the centre first.
+        std::string centre;
+        std::array<std::vector<std::string>, 2> arms;
         bool gameEnded = false; // the last game has its result
     };
     State state() const;
@@ -80,6 +96,12 @@ private:
     std::string answerReady();
     std::string answerTurn(const std::string& text, bool& refused);
     std::string answerRoundAccept();
+    std::string timeOut();
+    void clockLoop();
+    // What a returning client is told, kept for the context answer (which runs under the
+    // table's lock and so must not wait for the service's).
+    void publish();
+    std::string offerText(const std::vector<std::string>& added) const;
 
     std::string startRound();
     void seat(BVPackPeerTable::Config& k, const std::string& convention) const;
@@ -101,6 +123,7 @@ private:
     void lay(int32_t seat, const std::string& bone, int32_t end);
 
     Rules m_rules;
+    BVPackPeer& m_service;
     std::unique_ptr<BVPackPeerTable> m_table;
     std::string m_base;
     int32_t m_self = 0;
@@ -115,7 +138,20 @@ private:
     bool m_offered = false;
     bool m_roundOffered = false;
     int32_t m_added = 0;
+    std::atomic<int32_t> m_turnSeconds{30};
     mutable std::mutex m_mutex;
+    // The offer's deadline (steady clock, ms) while the client is offered a move.
+    std::atomic<int64_t> m_deadline{0};
+    // The offer was put again to a client that came back: it drew nothing for it.
+    std::atomic<bool> m_offeredAgain{false};
+    struct Rejoin {
+        std::string state = "game_wait";
+        std::string after;
+    };
+    std::mutex m_rejoinMutex;
+    Rejoin m_rejoin;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_clock;
 };
 
 } // namespace BV::Test
