@@ -30,6 +30,9 @@ struct BVSpriteGlyph {
     float bearingX = 0.0f, bearingY = 0.8f, width = 1.0f, height = 1.0f;
     float scale = 1.0f; // the glyph scale
     BVRect rect;
+    // A picture file of the resources (an SVG of the kit) that shows this glyph where its
+    // sheet has no pixels of its own; empty: none.
+    std::string picture;
 };
 
 // A sprite set: a sheet of pictures over one texture, and the sets searched after it.

@@ -484,8 +484,9 @@ struct BVWindow::Impl {
                  static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
     }
 
-    // A rich label's pictures from its meshes as they stand (the sheets have no pixels of
-    // their own: each picture is a tinted square whose tint follows its texture rectangle).
+    // A rich label's pictures from its meshes as they stand. The sheets have no pixels of
+    // their own: a glyph with a picture of the kit shows that picture, any other a tinted square
+    // whose tint follows its texture rectangle.
     void drawPictures(const BVScene::DrawItem& item, const BVRichLabel& label)
     {
         auto& meshes = const_cast<BVRichLabel&>(label).meshes();
@@ -495,16 +496,62 @@ struct BVWindow::Impl {
         Frame f = frameOf(item);
         const auto& layout = label.textLayout();
         float top = (local.height - layout.height) * static_cast<float>(static_cast<int>(label.alignment()) / 3) * 0.5f;
+        const Uint8 alpha = static_cast<Uint8>(std::clamp(item.color.a, 0.0f, 1.0f) * 255.0f);
         for (const auto& mesh : meshes)
             for (size_t v = 0; v + 3 < mesh.vertices.size() && v + 3 < mesh.uvs.size(); v += 4) {
                 const auto& bl = mesh.vertices[v];
                 const auto& tr = mesh.vertices[v + 2];
                 float u = mesh.uvs[v].x, w = mesh.uvs[v].y;
+                const float fx0 = bl.x / local.width, fy0 = (top - tr.y) / local.height;
+                const float fx1 = tr.x / local.width, fy1 = (top - bl.y) / local.height;
+                if (const BVSprite* sprite = glyphPicture(mesh.sheet, u, w)) {
+                    const int pw = std::max(1, static_cast<int>(std::lround((fx1 - fx0) * f.width())));
+                    const int ph = std::max(1, static_cast<int>(std::lround((fy1 - fy0) * f.height())));
+                    if (const Drawn* d = svgTexture(*sprite, pw, ph, SDL_Color{255, 255, 255, 255})) {
+                        quad(f, fx0, fy0, fx1, fy1, SDL_Color{255, 255, 255, alpha}, d->texture);
+                        continue;
+                    }
+                }
                 SDL_Color c{244, static_cast<Uint8>(140 + 100 * std::fmod(u * 7.0f, 1.0f)),
-                            static_cast<Uint8>(40 + 150 * std::fmod(w * 5.0f, 1.0f)),
-                            static_cast<Uint8>(std::clamp(item.color.a, 0.0f, 1.0f) * 255.0f)};
-                quad(f, bl.x / local.width, (top - tr.y) / local.height, tr.x / local.width, (top - bl.y) / local.height, c);
+                            static_cast<Uint8>(40 + 150 * std::fmod(w * 5.0f, 1.0f)), alpha};
+                quad(f, fx0, fy0, fx1, fy1, c);
             }
+    }
+
+    // The kit picture of the sheet's glyph whose rectangle starts at (u, v) of the sheet, or
+    // null. Each sheet's glyphs are indexed once, by their rectangles' corners in pixels.
+    struct SheetPictures {
+        std::weak_ptr<const BVSpriteAsset> sheet;
+        std::map<std::pair<int, int>, std::string> pictures;
+    };
+    std::unordered_map<const BVSpriteAsset*, SheetPictures> sheetPictures;
+    std::unordered_map<std::string, BVSprite> pictureSprites;
+    const BVSprite* glyphPicture(const std::shared_ptr<const BVSpriteAsset>& sheet, float u, float v)
+    {
+        if (!sheet)
+            return nullptr;
+        auto it = sheetPictures.find(sheet.get());
+        if (it == sheetPictures.end() || it->second.sheet.lock() != sheet) {
+            SheetPictures made{sheet, {}};
+            for (const auto& g : sheet->sprites)
+                if (!g.picture.empty())
+                    made.pictures[{static_cast<int>(std::lround(g.rect.x)), static_cast<int>(std::lround(g.rect.y))}] =
+                        g.picture;
+            it = sheetPictures.insert_or_assign(sheet.get(), std::move(made)).first;
+        }
+        auto p = it->second.pictures.find({static_cast<int>(std::lround(u * sheet->textureWidth)),
+                                           static_cast<int>(std::lround(v * sheet->textureHeight))});
+        if (p == it->second.pictures.end())
+            return nullptr;
+        auto s = pictureSprites.find(p->second);
+        if (s == pictureSprites.end()) {
+            BVSprite sprite;
+            sprite.name = p->second;
+            sprite.textureName = p->second;
+            sprite.rect = {0.0f, 0.0f, 64.0f, 64.0f};
+            s = pictureSprites.emplace(p->second, std::move(sprite)).first;
+        }
+        return &s->second;
     }
 
     void dropPictures()

@@ -7,11 +7,15 @@
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/scene/BVScene.h"
+#include "platform/scene/BVSvgRoot.h"
 #include "social/chat/views/BVSmileTable.h"
 #include "social/chat/views/BVVSmileText.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 using namespace BV;
 using namespace BV::Social;
@@ -212,6 +216,23 @@ TEST_F(SmileScene, AMarkerTypedByAUserShiftsNothing)
     EXPECT_EQ(chars[0].materialIndex, -1);
     EXPECT_GE(chars[4].materialIndex, 0);
     EXPECT_EQ(s->routineFrame(0), 0);
+}
+
+// Every frame of every smile shows that smile's picture, a file the kit ships.
+TEST(SmileSprites, EachSmilesFramesShowItsShippedPicture)
+{
+    const auto asset = BVSmileSprites::asset();
+    const auto& entries = BVSmileTable::entries();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const std::string want = "kit/smile_" + std::to_string(k) + ".svg";
+        std::ifstream file(std::string(BV_SOURCE_DIR) + "/resources/" + want);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(Platform::BVSvgRoot::read(text)) << want << " is not a kit picture";
+        auto sheet = asset->holder(entries[k].sheet + "_" + std::to_string(entries[k].frames.front()), asset);
+        ASSERT_TRUE(sheet) << entries[k].sheet;
+        for (int32_t f : entries[k].frames)
+            EXPECT_EQ(sheet->sprites.at(static_cast<size_t>(f)).picture, want) << k << " frame " << f;
+    }
 }
 
 TEST(RichLabel, PicturesFromFallbackSetsEntitiesAndUnknownNames)

@@ -8,6 +8,7 @@
 #include "platform/image/BVTexture.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVRichLabel.h"
 #include "platform/scene/BVSvgRoot.h"
 #include "tests/support/BVTempDir.h"
 
@@ -329,9 +330,9 @@ TEST_F(WindowDraw, KitSpritesAreNineSlicedKeepingTheirCornersAndTinted)
 
 TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
 {
-    // Every picture of resources/kit, white, one to a 44 x 44 cell on an 8-column grid (room for
-    // 120 pictures on the 400 x 800 canvas).
-    constexpr size_t kColumns = 8;
+    // Every picture of resources/kit, white, one to a 44 x 44 cell on an 8-column grid, 120 to a
+    // sheet (what the 400 x 800 canvas holds).
+    constexpr size_t kColumns = 8, kPerSheet = kColumns * 15;
     constexpr float kCell = 44.0f, kStep = 49.0f;
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BV_SOURCE_DIR) / "resources/kit"))
@@ -339,33 +340,39 @@ TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
             names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 29u);
-    ASSERT_LE(names.size(), kColumns * 15) << "the grid runs off the canvas";
-    for (size_t i = 0; i < names.size(); ++i) {
-        auto s = kitSprite(names[i]);
-        ASSERT_FALSE(s->missing) << names[i];
-        auto n = place(names[i], 8.0f + static_cast<float>(i % kColumns) * kStep,
-                       720.0f - static_cast<float>(i / kColumns) * kStep, kCell, kCell);
-        auto image = n->addComponent<Platform::BVImageGraphic>();
-        image->setSprite(s);
-        if (s->border[0] + s->border[1] + s->border[2] + s->border[3] > 0.0f)
-            image->setType(Platform::BVImageGraphic::Type::Sliced);
-        image->setPreserveAspect(true);
-    }
-    auto t = shot();
-    if (const char* keep = std::getenv("BV_KIT_SHEET"))
-        std::filesystem::copy_file(m_dir / "frame.png", keep, std::filesystem::copy_options::overwrite_existing);
     // Marks laid over a face (a bone's pips, a card's outline) cover little of their cell by
     // design; the blank half has no pips at all.
     auto isOverlay = [](const std::string& name) { return name.rfind("bone_half_", 0) == 0 || name == "card_frame"; };
-    for (const auto& name : names) {
-        if (isOverlay(name))
-            continue;
-        auto cell = boxOf(m_probe.read(name).rect);
-        int drawn = 0;
-        for (int y = cell.y0; y < cell.y1; ++y)
-            for (int x = cell.x0; x < cell.x1; ++x)
-                drawn += (t.pixel(x, y) | 0xFF000000u) != kBackground ? 1 : 0;
-        EXPECT_GT(drawn, static_cast<int>(kCell * kCell) / 10) << name << " is (nearly) not drawn";
+    for (size_t first = 0; first < names.size(); first += kPerSheet) {
+        const size_t last = std::min(names.size(), first + kPerSheet);
+        auto sheet = place("Sheet" + std::to_string(first), 0.0f, 0.0f, 400.0f, 800.0f);
+        for (size_t i = first; i < last; ++i) {
+            auto s = kitSprite(names[i]);
+            ASSERT_FALSE(s->missing) << names[i];
+            const size_t at = i - first;
+            auto n = place(names[i], 8.0f + static_cast<float>(at % kColumns) * kStep,
+                           720.0f - static_cast<float>(at / kColumns) * kStep, kCell, kCell, sheet);
+            auto image = n->addComponent<Platform::BVImageGraphic>();
+            image->setSprite(s);
+            if (s->border[0] + s->border[1] + s->border[2] + s->border[3] > 0.0f)
+                image->setType(Platform::BVImageGraphic::Type::Sliced);
+            image->setPreserveAspect(true);
+        }
+        auto t = shot();
+        if (const char* keep = std::getenv("BV_KIT_SHEET"))
+            std::filesystem::copy_file(m_dir / "frame.png", std::string(keep) + (first ? "-" + std::to_string(first) : ""),
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (size_t i = first; i < last; ++i) {
+            if (isOverlay(names[i]))
+                continue;
+            auto cell = boxOf(m_probe.read(sheet->name() + "/" + names[i]).rect);
+            int drawn = 0;
+            for (int y = cell.y0; y < cell.y1; ++y)
+                for (int x = cell.x0; x < cell.x1; ++x)
+                    drawn += (t.pixel(x, y) | 0xFF000000u) != kBackground ? 1 : 0;
+            EXPECT_GT(drawn, static_cast<int>(kCell * kCell) / 10) << names[i] << " is (nearly) not drawn";
+        }
+        sheet->setActive(false);
     }
     EXPECT_EQ(logged("no picture"), 0);
     EXPECT_EQ(logged("does not read"), 0);
@@ -380,6 +387,41 @@ TEST_F(WindowDraw, CanvasGroupAlphaFadesWhatIsBelow)
     auto t = shot();
     auto [in, out] = count(t, boxOf(m_probe.read("Group/Hidden").rect), Box{0, 0, 0, 0});
     EXPECT_EQ(out, 0) << "a fully faded group still draws";
+}
+
+// A rich label's glyph with a kit picture shows the picture: a smile is its face, not a square.
+TEST_F(WindowDraw, AGlyphWithAKitPictureDrawsThePicture)
+{
+    auto sheet = std::make_shared<Platform::BVSpriteAsset>();
+    sheet->name = "faces";
+    sheet->textureWidth = 128.0f;
+    sheet->textureHeight = 64.0f;
+    for (int i = 0; i < 2; ++i) {
+        Platform::BVSpriteGlyph g;
+        g.name = "faces_" + std::to_string(i);
+        g.rect = {64.0f * static_cast<float>(i), 0.0f, 64.0f, 64.0f};
+        g.bearingY = 1.0f;
+        if (i == 1)
+            g.picture = "kit/smile_0.svg";
+        sheet->sprites.push_back(g);
+    }
+    auto n = place("Line", 40.0f, 400.0f, 320.0f, 120.0f);
+    auto label = n->addComponent<Platform::BVRichLabel>();
+    label->setFontSize(100.0f);
+    label->setSpriteAsset(sheet);
+    label->setRichText("<sprite name=\"faces_1\">");
+    auto t = shot();
+    ASSERT_EQ(label->pictureCount(), 1);
+    // The smile's face is its kit yellow (#F7C531) about its middle.
+    int yellow = 0;
+    auto b = boxOf(m_probe.read("Line").rect);
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) {
+            const uint32_t p = t.pixel(x, y) & 0xFFFFFFu;
+            yellow += std::abs(static_cast<int>(p >> 16) - 0xF7) < 8 && std::abs(static_cast<int>((p >> 8) & 0xFF) - 0xC5) < 8 &&
+                      std::abs(static_cast<int>(p & 0xFF) - 0x31) < 8;
+        }
+    EXPECT_GT(yellow, 1500) << "the glyph's picture is not drawn";
 }
 
 // The window keeps its picture between frames and redraws only where something changed: after

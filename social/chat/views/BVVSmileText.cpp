@@ -49,6 +49,14 @@ BVSpriteAssetPtr BVSmileSprites::asset()
         auto s = std::make_shared<BVSpriteAsset>();
         s->name = "smiles";
         s->fallbacks = {sheet("smiles_1", 1261), sheet("smiles_2", 400), sheet("smiles_3", 120)};
+        // Every frame of a smile shows the kit's picture of that smile.
+        const auto& entries = BVSmileTable::entries();
+        for (size_t k = 0; k < entries.size(); ++k)
+            for (auto& sheet : s->fallbacks)
+                if (sheet->name == entries[k].sheet)
+                    for (int32_t f : entries[k].frames)
+                        if (f >= 0 && static_cast<size_t>(f) < sheet->sprites.size())
+                            sheet->sprites[static_cast<size_t>(f)].picture = "kit/smile_" + std::to_string(k) + ".svg";
         return s;
     }();
     return set;
