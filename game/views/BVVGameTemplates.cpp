@@ -937,6 +937,9 @@ BVNodePtr BVVGameTemplates::buildView(const std::string& name, const MakeView& m
     auto table = child(safe, "Table");
     Kit::image(table, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
     auto layer = child(table, "GameLayer");
+    // A press on a piece (its picture takes the press) reaches the table view as one on the felt
+    // would, in every game.
+    layer->addComponent<BVVGameTouch>();
     shapeFelt(table, layer, false);
     view->m_gameLayer = layer;
     view->layoutPlace = safe;

@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -194,6 +195,11 @@ public:
     std::function<bool(Game::BVVGame&)> move;                         // true once it acted
     std::function<bool(Platform::BVScene&, Host::BVHost&)> afterResult; // true once done
 
+    // Where the table is shot at its result and at a failure (NAME-result.png, NAME-failed.png);
+    // empty: never.
+    std::filesystem::path shots;
+    std::string shotName = "table";
+
     void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
     {
         mouse.scene = &scene;
@@ -201,6 +207,8 @@ public:
         if (!window || !failure.empty() || done) {
             if (!window && failure.empty())
                 failure = "no window";
+            if (window && !failure.empty())
+                shoot(*window, "failed");
             host.requestStop();
             return;
         }
@@ -210,8 +218,15 @@ public:
         }
         auto root = scene.root();
         if (!finished)
-            if (auto result = root->componentInChildren<Game::BVVGameResult>(false); result && shown(result))
+            if (auto result = root->componentInChildren<Game::BVVGameResult>(false); result && shown(result)) {
                 finished = true;
+                m_wait = 40; // its texts filled in before the shot
+                return;
+            }
+        if (finished && !m_shot) {
+            m_shot = true;
+            shoot(*window, "result");
+        }
         if (finished) {
             if (!afterResult || afterResult(scene, host))
                 done = true;
@@ -236,8 +251,18 @@ public:
     void wait(int frames) { m_wait = frames; }
 
 private:
+    void shoot(Platform::BVWindow& window, const std::string& what)
+    {
+        if (shots.empty())
+            return;
+        std::error_code ec;
+        std::filesystem::create_directories(shots, ec);
+        window.draw(shots / (shotName + "-" + what + ".png"));
+    }
+
     int m_wait = 0;
     int m_unclicked = 0;
+    bool m_shot = false;
 };
 
 // Counts frames a state has stayed the same: a move waits for a still table and gives up when it

@@ -1,0 +1,255 @@
+// A person plays Preference, Thousand, Joker, Debertz and Devatka to their result in the window,
+// with the mouse only, on a phone held upright and a tablet held sideways: the host's own run
+// walks to the game's table of the local service, whose bots take the other seats. The window is
+// a pointer platform, so the hand takes clicks: a first click on an offered card selects it, a
+// second plays it. Each in-game question is answered by one of its buttons. Every move is
+// pressed through SDL's queue at a point where the table's own hit test finds the piece; nothing
+// here calls the controller.
+
+// The game views first: their types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameModal.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "game/views/BVVGameVote.h"
+
+#include "tests/window/BVWindowMouse.h"
+
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVControls.h"
+
+// After the views: the card toolkit opens BV::Game::Common.
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using Platform::BVNodePtr;
+namespace Card = Game::Common::Card;
+
+// The modals the player answers itself (the offer's votes) or that end the game: left alone here.
+bool answeredElsewhere(const std::string& name)
+{
+    static const std::set<std::string> names{"BVVGameResult", "BVVGameVoteBegin", "BVVGameVoteRound",
+                                             "BVVGameVoteExit", "BVVGameMenu", "BVVGameVoteSurrender",
+                                             "BVVGameVoteDraw", "BVVGameVoteDrawAccept"};
+    return names.count(name) > 0;
+}
+
+struct Case {
+    const char* game;
+    const char* device;
+    // Each in-game question's answer: the button names tried first, in order.
+    std::vector<std::string> answers;
+};
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string n = std::string(info.param.game) + "_" + info.param.device;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+}
+
+class TrickGameWindow : public testing::TestWithParam<Case> {};
+
+// A point of the piece where the press reaches the table (nothing drawn over it) and the
+// table's own hit test finds this piece (not a neighbour overlapping it).
+std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view, const BVNodePtr& piece)
+{
+    using Platform::BVPointerRouter;
+    if (!piece)
+        return std::nullopt;
+    const float s = view.uiScale();
+    const auto r = Platform::boundsOf(piece->worldCorners());
+    for (int j = 4; j > 0; --j)
+        for (int i = 1; i < 10; ++i) {
+            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
+                                  r.y + r.height * static_cast<float>(j) / 5.0f};
+            auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
+            if (!h || h->name() != "GameLayer")
+                continue;
+            auto hit = view.hitTest({p.x / s, p.y / s});
+            if (hit && hit->node() == piece)
+                return p;
+        }
+    return std::nullopt;
+}
+
+// What the person sees of the table: the shown questions, the seat's buttons, the cards of the
+// hands that take touches (their ids, offered or not, where they lie).
+struct Sight {
+    std::vector<std::shared_ptr<Game::BVVGameModal>> questions;
+    std::vector<std::shared_ptr<Card::BVVCard>> cards, offered;
+    std::string state;
+};
+
+Sight look(Platform::BVScene& scene, Game::BVVGame& view)
+{
+    Sight s;
+    auto root = scene.root();
+    for (auto& m : root->componentsInChildren<Game::BVVGameModal>(false))
+        if (shown(m) && m->isShowModal() && !answeredElsewhere(m->className())) {
+            s.questions.push_back(m);
+            s.state += m->className() + ";";
+        }
+    auto* my = dynamic_cast<Game::BVVGamePlaceMy*>(view.placeMy());
+    for (auto& h : root->componentsInChildren<Card::BVVCardHandActive>(false))
+        if (my && h->player() == my->node())
+        for (auto& w : h->pieces())
+            if (auto v = w.lock(); v && v->model() && v->node()) {
+                s.cards.push_back(v);
+                const auto r = Platform::boundsOf(v->node()->worldCorners());
+                s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + "@" +
+                           std::to_string(static_cast<int>(r.x / 4)) + "," + std::to_string(static_cast<int>(r.y / 4)) + " ";
+                if (v->m_active)
+                    s.offered.push_back(v);
+            }
+    return s;
+}
+
+std::string buttonName(const std::shared_ptr<Platform::BVButton>& b)
+{
+    return b && b->node() ? b->node()->name() : "";
+}
+
+TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const Case c = GetParam();
+    TableRun r;
+    r.device = c.device;
+    // BV_WINDOW_SHOTS=DIR: the table at its result (and at a failure) as DIR/GAME-DEVICE-*.png.
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string(c.game) + "-" + c.device;
+    Stillness still;
+    std::shared_ptr<Card::BVVCard> selected;
+    int cardPlays = 0, answers = 0;
+    std::map<std::string, int> pressed; // a question's button: how often pressed in one state
+    std::string log;
+    r.player.move = [&](Game::BVVGame& view) {
+        auto& scene = *r.player.mouse.scene;
+        auto s = look(scene, view);
+        const int frames = still.see(s.state);
+        if (frames == 0)
+            pressed.clear();
+        if (frames < 30)
+            return false;
+        if (frames > 2400) {
+            r.player.failure = "stuck: " + s.state + " | " + log;
+            return false;
+        }
+        // A question: its buttons, the preferred first; one that leaves the question as it was
+        // three times does nothing.
+        for (auto& q : s.questions) {
+            std::vector<std::shared_ptr<Platform::BVButton>> buttons;
+            for (auto& b : q->node()->componentsInChildren<Platform::BVButton>(false))
+                if (shown(b) && b->isInteractable())
+                    buttons.push_back(b);
+            std::stable_sort(buttons.begin(), buttons.end(), [&](const auto& a, const auto& b) {
+                auto rank = [&](const std::string& n) {
+                    auto it = std::find(c.answers.begin(), c.answers.end(), n);
+                    return it == c.answers.end() ? c.answers.size() : static_cast<size_t>(it - c.answers.begin());
+                };
+                return rank(buttonName(a)) < rank(buttonName(b));
+            });
+            for (auto& b : buttons) {
+                const auto key = q->className() + "/" + buttonName(b);
+                if (pressed[key] >= 3) {
+                    r.player.failure = "the question's button does nothing: " + key + " in " + s.state;
+                    return false;
+                }
+                if (r.player.mouse.click(b->node())) {
+                    ++pressed[key];
+                    ++answers;
+                    log += key + " ";
+                    return true;
+                }
+            }
+            if (!buttons.empty()) {
+                r.player.failure = "no button of " + q->className() + " takes a click (under a panel?)";
+                return false;
+            }
+        }
+        // My hand lies on the screen.
+        for (auto& v : s.cards)
+            if (!onScreen(scene, v->node())) {
+                r.player.failure = "a card of my hand is off the screen: " + s.state;
+                return false;
+            }
+        if (s.offered.empty())
+            return false;
+        // An offered card: clicked to select, clicked again to play.
+        auto card = selected && std::find(s.offered.begin(), s.offered.end(), selected) != s.offered.end()
+                        ? selected
+                        : s.offered.front();
+        auto at = piecePoint(r.player.mouse, view, card->node());
+        if (!at) {
+            const auto b = Platform::boundsOf(card->node()->worldCorners());
+            const Platform::BVVector2 mid{b.x + b.width / 2, b.y + b.height / 2};
+            auto top = Platform::BVPointerRouter::hit(scene, mid);
+            auto h = Platform::BVPointerRouter::handlerNode(top);
+            std::string path;
+            for (auto p = top; p; p = p->parent())
+                path = p->name() + "/" + path;
+            std::string cardPath;
+            for (auto p = card->node(); p; p = p->parent())
+                cardPath = p->name() + "/" + cardPath;
+            auto hit = view.hitTest({mid.x / view.uiScale(), mid.y / view.uiScale()});
+            r.player.failure = "an offered card takes no click (off the screen or under a panel): card " +
+                               std::to_string(card->model()->id()) + " at its middle the press goes to " +
+                               (h ? h->name() : "nothing") + " (the top: " + path + "; the card " + cardPath + "), the table finds " +
+                               (hit && hit->node() ? hit->node()->name() : "nothing") + "; in " + s.state;
+            return false;
+        }
+        if (++still.tries > 6) {
+            r.player.failure = "an offered card does not play on its clicks: card " +
+                               std::to_string(card->model()->id()) + " in " + s.state + " | " + log;
+            return false;
+        }
+        r.player.mouse.clickAt(*at);
+        ++r.player.clicks;
+        if (selected == card) {
+            selected.reset();
+            ++cardPlays;
+            log += "play" + std::to_string(card->model()->id()) + " ";
+        } else {
+            selected = card;
+            log += "select" + std::to_string(card->model()->id()) + " ";
+        }
+        r.player.wait(20);
+        return false;
+    };
+    ASSERT_TRUE(r.run(c.game)) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "no result: " << cardPlays << " cards played, " << answers << " answers | " << log;
+    EXPECT_GT(cardPlays, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, TrickGameWindow,
+    testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
+                    Case{"thousand", "phone-portrait", {"Pass"}}, Case{"thousand", "tablet-landscape", {"Pass"}},
+                    Case{"joker", "phone-portrait", {}}, Case{"joker", "tablet-landscape", {}},
+                    Case{"debertz", "phone-portrait", {"Pass"}}, Case{"debertz", "tablet-landscape", {"Pass"}},
+                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}}),
+    caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
