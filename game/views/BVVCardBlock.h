@@ -36,6 +36,9 @@ inline void placeUpright(const Platform::BVNodePtr& layer, std::span<const Block
         }
     const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
                        Style::gap;
+    // My hand no wider than the felt: its cards overlap more on a narrow screen.
+    if (shape.felt.x > 0.0f)
+        hand.x = std::min(hand.x, shape.felt.x - 2.0f * Style::gap);
     if (auto n = layer->find("Player 0 Field"))
         Kit::place(n, {0.5f, 0.0f}, hand, {0.0f, std::max(lift, rise * shape.felt.y - hand.y / 2.0f)});
 }

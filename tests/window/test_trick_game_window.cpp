@@ -53,6 +53,8 @@ struct Case {
     const char* device;
     // Each in-game question's answer: the button names tried first, in order.
     std::vector<std::string> answers;
+    // Button names pressed before any other, once each in the game (the first bid's pass).
+    std::vector<std::string> once = {};
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
@@ -91,7 +93,7 @@ std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BV
 // hands that take touches (their ids, offered or not, where they lie).
 struct Sight {
     std::vector<std::shared_ptr<Game::BVVGameModal>> questions;
-    std::vector<std::shared_ptr<Card::BVVCard>> cards, offered;
+    std::vector<std::shared_ptr<Card::BVVCard>> cards, offered, others;
     std::string state;
 };
 
@@ -105,17 +107,36 @@ Sight look(Platform::BVScene& scene, Game::BVVGame& view)
             s.state += m->className() + ";";
         }
     auto* my = dynamic_cast<Game::BVVGamePlaceMy*>(view.placeMy());
-    for (auto& h : root->componentsInChildren<Card::BVVCardHandActive>(false))
-        if (my && h->player() == my->node())
+    std::vector<std::shared_ptr<Card::BVVCard>> others;
+    for (auto& h : root->componentsInChildren<Card::BVVCardHandActive>(false)) {
+        const bool mine = my && h->player() == my->node();
+        // Another seat's open hand that I play for (Preference's passer): only the cards an
+        // offer lit, not a hand all of whose cards are lit as they came.
+        std::vector<std::shared_ptr<Card::BVVCard>> lit;
+        size_t real = 0;
         for (auto& w : h->pieces())
             if (auto v = w.lock(); v && v->model() && v->node()) {
-                s.cards.push_back(v);
-                const auto r = Platform::boundsOf(v->node()->worldCorners());
-                s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + "@" +
-                           std::to_string(static_cast<int>(r.x / 4)) + "," + std::to_string(static_cast<int>(r.y / 4)) + " ";
-                if (v->m_active)
-                    s.offered.push_back(v);
+                if (mine) {
+                    s.cards.push_back(v);
+                    const auto r = Platform::boundsOf(v->node()->worldCorners());
+                    s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + "@" +
+                               std::to_string(static_cast<int>(r.x / 4)) + "," +
+                               std::to_string(static_cast<int>(r.y / 4)) + " ";
+                }
+                if (v->model()->id() != 0)
+                    ++real;
+                if (v->m_active && v->model()->id() != 0)
+                    lit.push_back(v);
             }
+        if (mine)
+            s.offered.insert(s.offered.end(), lit.begin(), lit.end());
+        else if (!lit.empty())
+            others.insert(others.end(), lit.begin(), lit.end());
+        (void)real;
+    }
+    s.others = others;
+    for (auto& v : others)
+        s.state += "other" + std::to_string(v->model()->id()) + " ";
     return s;
 }
 
@@ -139,6 +160,8 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     std::shared_ptr<Card::BVVCard> selected;
     int cardPlays = 0, answers = 0;
     std::map<std::string, int> pressed; // a question's button: how often pressed in one state
+    std::set<std::string> usedOnce;
+    std::map<int32_t, int> plays; // second clicks on a card (each should play it)
     std::string log;
     r.player.move = [&](Game::BVVGame& view) {
         auto& scene = *r.player.mouse.scene;
@@ -160,27 +183,34 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 if (shown(b) && b->isInteractable())
                     buttons.push_back(b);
             std::stable_sort(buttons.begin(), buttons.end(), [&](const auto& a, const auto& b) {
-                auto rank = [&](const std::string& n) {
+                auto rank = [&](const std::string& n) -> int {
+                    if (std::find(c.once.begin(), c.once.end(), n) != c.once.end())
+                        return usedOnce.count(n) ? 1000 : -1;
                     auto it = std::find(c.answers.begin(), c.answers.end(), n);
-                    return it == c.answers.end() ? c.answers.size() : static_cast<size_t>(it - c.answers.begin());
+                    return static_cast<int>(it == c.answers.end() ? c.answers.size() : it - c.answers.begin());
                 };
                 return rank(buttonName(a)) < rank(buttonName(b));
             });
+            // A button pressed three times in one state without a change is passed over (a
+            // stepper at its end); when every one has been, the question's buttons do nothing.
             for (auto& b : buttons) {
                 const auto key = q->className() + "/" + buttonName(b);
-                if (pressed[key] >= 3) {
-                    r.player.failure = "the question's button does nothing: " + key + " in " + s.state;
-                    return false;
-                }
+                if (pressed[key] >= 3)
+                    continue;
                 if (r.player.mouse.click(b->node())) {
                     ++pressed[key];
+                    usedOnce.insert(buttonName(b));
                     ++answers;
                     log += key + " ";
                     return true;
                 }
             }
             if (!buttons.empty()) {
-                r.player.failure = "no button of " + q->className() + " takes a click (under a panel?)";
+                std::string names;
+                for (auto& b : buttons)
+                    names += buttonName(b) + " ";
+                r.player.failure = "the buttons of " + q->className() + " do nothing or take no click: " + names +
+                                   "in " + s.state + " | " + log;
                 return false;
             }
         }
@@ -190,6 +220,10 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = "a card of my hand is off the screen: " + s.state;
                 return false;
             }
+        // Nothing lit in my hand for a while: the lit cards of another seat's open hand that I
+        // play for (Preference's passer).
+        if (s.offered.empty() && frames >= 90)
+            s.offered = s.others;
         if (s.offered.empty())
             return false;
         // An offered card: clicked to select, clicked again to play.
@@ -215,7 +249,7 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                                (hit && hit->node() ? hit->node()->name() : "nothing") + "; in " + s.state;
             return false;
         }
-        if (++still.tries > 6) {
+        if (++still.tries > 6 || plays[card->model()->id()] >= 3) {
             r.player.failure = "an offered card does not play on its clicks: card " +
                                std::to_string(card->model()->id()) + " in " + s.state + " | " + log;
             return false;
@@ -224,6 +258,7 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         ++r.player.clicks;
         if (selected == card) {
             selected.reset();
+            ++plays[card->model()->id()];
             ++cardPlays;
             log += "play" + std::to_string(card->model()->id()) + " ";
         } else {
@@ -243,9 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
     Games, TrickGameWindow,
     testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
                     Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
-                    Case{"thousand", "phone-portrait", {"Pass"}}, Case{"thousand", "tablet-landscape", {"Pass"}},
-                    Case{"joker", "phone-portrait", {}}, Case{"joker", "tablet-landscape", {}},
-                    Case{"debertz", "phone-portrait", {"Pass"}}, Case{"debertz", "tablet-landscape", {"Pass"}},
+                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}},
+                    Case{"thousand", "tablet-landscape", {"Bet", "Continue"}, {"Pass"}},
+                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
+                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}}),
     caseName);
 
