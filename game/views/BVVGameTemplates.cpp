@@ -639,8 +639,9 @@ void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
     }
 }
 
-// The wide shape at more than two seats: the other seats at this scale, mine at full size.
-constexpr float kWideSeatScale = 0.5f;
+// The wide shape at more than two seats: the other seats at this scale, mine at full size; no
+// smaller than keeps a seat's small texts (its scores and clocks) at the smallest text size.
+constexpr float kWideSeatScale = Style::textMin / Style::textSmall;
 // A fan of another seat's cards (the seat's own part, scaled with it).
 constexpr float kFanCardWidth = 40.0f;
 constexpr float kFanCardHeight = 56.0f;

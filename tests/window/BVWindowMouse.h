@@ -10,6 +10,7 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameResult.h"
 #include "game/views/BVVGameVote.h"
+#include "ui/bars/BVVNavBars.h"
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
@@ -263,6 +264,85 @@ private:
     int m_wait = 0;
     int m_unclicked = 0;
     bool m_shot = false;
+};
+
+// Leaving the table once the game's result has shown, by the mouse: the result's button, then the
+// bar's back button, then the leave question's Ok; done when no table view is left (back in the
+// room). As a Player's afterResult; `failure` says what did not work.
+class Leave {
+public:
+    Mouse* mouse = nullptr;
+    std::string failure;
+    std::string steps;
+
+    bool operator()(Platform::BVScene& scene, Host::BVHost&)
+    {
+        if (!failure.empty())
+            return true;
+        ++m_frames;
+        if (m_frames > 3000) {
+            // m_note, set at 2900 frames, says why no back press was made
+            failure = "the table was not left: " + steps;
+            return true;
+        }
+        if (m_wait > 0) {
+            --m_wait;
+            return false;
+        }
+        auto root = scene.root();
+        auto game = root->componentInChildren<Game::BVVGame>(false);
+        if (!game || !shown(game)) {
+            if (++m_gone > 30)
+                return true;
+            return false;
+        }
+        m_gone = 0;
+        if (auto q = root->componentInChildren<Game::BVVGameVoteExit>(false); q && shown(q) && q->isShowModal()) {
+            if (++m_asked > 4) {
+                failure = "the leave question's Ok does not leave: " + steps;
+                return true;
+            }
+            if (mouse->click(findNamed(q->node(), "Ok"))) {
+                steps += "question-ok ";
+                m_wait = 120;
+            }
+            return false;
+        }
+        if (auto r = root->componentInChildren<Game::BVVGameResult>(false); r && shown(r) && r->isShowModal()) {
+            for (auto& b : r->node()->componentsInChildren<Platform::BVButton>(false))
+                if (shown(b) && b->isInteractable() && mouse->click(b->node())) {
+                    steps += "result-button ";
+                    m_wait = 60;
+                    return false;
+                }
+        }
+        for (auto& bar : root->componentsInChildren<Views::BVVNavBarBase>(false)) {
+            if (!bar->backButton || !shown(bar->backButton))
+                continue;
+            if (!bar->backButton->isInteractable()) {
+                m_note = "the back button is disabled";
+                continue;
+            }
+            if (!mouse->click(bar->backButton->node())) {
+                m_note = "the back button takes no click (under a panel?)";
+                continue;
+            }
+            if (++m_backs > 6) {
+                failure = "the back button brings no leave question: " + steps;
+                return true;
+            }
+            steps += "back ";
+            m_wait = 60;
+            return false;
+        }
+        if (m_frames == 2900)
+            steps += m_note.empty() ? "no back button " : m_note + " ";
+        return false;
+    }
+
+private:
+    int m_frames = 0, m_wait = 0, m_gone = 0, m_asked = 0, m_backs = 0;
+    std::string m_note;
 };
 
 // Counts frames a state has stayed the same: a move waits for a still table and gives up when it

@@ -116,16 +116,19 @@ Sight look(Platform::BVScene& scene, Game::BVVGame& view)
         size_t real = 0;
         for (auto& w : h->pieces())
             if (auto v = w.lock(); v && v->model() && v->node()) {
+                // A card on its way to the hand (a delayed layout) is not in it yet.
+                const bool arrived = isUnder(v->node(), h->node());
                 if (mine) {
-                    s.cards.push_back(v);
+                    if (arrived)
+                        s.cards.push_back(v);
                     const auto r = Platform::boundsOf(v->node()->worldCorners());
-                    s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + "@" +
+                    s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + (arrived ? "@" : "~") +
                                std::to_string(static_cast<int>(r.x / 4)) + "," +
                                std::to_string(static_cast<int>(r.y / 4)) + " ";
                 }
                 if (v->model()->id() != 0)
                     ++real;
-                if (v->m_active && v->model()->id() != 0)
+                if (v->m_active && v->model()->id() != 0 && arrived)
                     lit.push_back(v);
             }
         if (mine)
@@ -157,6 +160,9 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         r.player.shots = dir;
     r.player.shotName = std::string(c.game) + "-" + c.device;
     Stillness still;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     std::shared_ptr<Card::BVVCard> selected;
     int cardPlays = 0, answers = 0;
     std::map<std::string, int> pressed; // a question's button: how often pressed in one state
@@ -272,6 +278,9 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << cardPlays << " cards played, " << answers << " answers | " << log;
     EXPECT_GT(cardPlays, 0);
+    // Back in the room through the leave question.
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
                     Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
                     Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}},
-                    Case{"thousand", "tablet-landscape", {"Bet", "Continue"}, {"Pass"}},
+                    Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
                     Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
                     Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
