@@ -10,7 +10,6 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameResult.h"
 #include "game/views/BVVGameVote.h"
-#include "ui/bars/BVVNavBars.h"
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
@@ -316,24 +315,25 @@ public:
                     return false;
                 }
         }
-        for (auto& bar : root->componentsInChildren<Views::BVVNavBarBase>(false)) {
-            if (!bar->backButton || !shown(bar->backButton))
-                continue;
-            if (!bar->backButton->isInteractable()) {
+        // The back button of the table's bar (else the screen bar's).
+        auto node = findNamed(root, "BackButton");
+        if (!node)
+            node = findNamed(root, "backButton");
+        if (node) {
+            auto button = node->component<Platform::BVButton>();
+            if (!button || !button->isInteractable()) {
                 m_note = "the back button is disabled";
-                continue;
-            }
-            if (!mouse->click(bar->backButton->node())) {
+            } else if (!mouse->click(node)) {
                 m_note = "the back button takes no click (under a panel?)";
-                continue;
+            } else {
+                if (++m_backs > 6) {
+                    failure = "the back button brings no leave question: " + steps;
+                    return true;
+                }
+                steps += "back ";
+                m_wait = 60;
+                return false;
             }
-            if (++m_backs > 6) {
-                failure = "the back button brings no leave question: " + steps;
-                return true;
-            }
-            steps += "back ";
-            m_wait = 60;
-            return false;
         }
         if (m_frames == 2900)
             steps += m_note.empty() ? "no back button " : m_note + " ";

@@ -89,10 +89,8 @@ Platform::BVNodePtr buildView()
         auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
         spot(layer, "Deck", {0.15f, 0.5f}, card);
         spot(layer, "Trash", {0.85f, 0.5f}, card);
-        // My hand across the layer (its cards overlap more on a narrow one), never past its edges.
-        auto hand = spot(layer, "Player 0 Field", {0.5f, 0.24f}, {10.0f * card.x * 0.6f + card.x, card.y});
-        hand->transform().setAnchors({0.0f, 0.24f}, {1.0f, 0.24f});
-        hand->transform().setSizeDelta({-2.0f * Style::gap, card.y});
+        // My hand as wide as a phone held upright has room for (its ten cards overlap more).
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {4.5f * card.x, card.y});
         BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
         CardTableParts::frontSpots(field, card);
         spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
