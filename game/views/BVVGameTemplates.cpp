@@ -804,7 +804,10 @@ public:
                           : Platform::BVVector2{area.width - 1.2f * kSeatWidth, area.height - 2.0f * kSeatHeight};
         if (row) {
             const float width = area.width - 2.0f * Style::padding;
-            const float scale = many ? uprightScale(spots, width) : kWideSeatScale;
+            // A screen held upright in the wide shape (a short one) has room for half-size seats only.
+            const float scale = many                            ? uprightScale(spots, width)
+                                : area.width < area.height ? kUprightSeatScale
+                                                           : kWideSeatScale;
             const auto taken = standWide(layout, spots, width, many, scale);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
