@@ -250,7 +250,7 @@ public:
     // Frames to skip before the next move (the pieces settle).
     void wait(int frames) { m_wait = frames; }
 
-private:
+    // The table as it stands, as NAME-WHAT.png under `shots`.
     void shoot(Platform::BVWindow& window, const std::string& what)
     {
         if (shots.empty())
@@ -260,6 +260,7 @@ private:
         window.draw(shots / (shotName + "-" + what + ".png"));
     }
 
+private:
     int m_wait = 0;
     int m_unclicked = 0;
     bool m_shot = false;

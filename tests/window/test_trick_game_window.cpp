@@ -263,6 +263,8 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         r.player.mouse.clickAt(*at);
         ++r.player.clicks;
         if (selected == card) {
+            if (cardPlays == 0)
+                r.player.shoot(*r.player.mouse.window, "play"); // the table in play, the card selected
             selected.reset();
             ++plays[card->model()->id()];
             ++cardPlays;
