@@ -2,9 +2,13 @@
 // with the mouse only, on a phone held upright and a tablet held sideways: the host's own run
 // walks to the game's table of the local service, whose bots take the other seats. The window is
 // a pointer platform, so the hand takes clicks: a first click on an offered card selects it, a
-// second plays it. Each in-game question is answered by one of its buttons. Every move is
-// pressed through SDL's queue at a point where the table's own hit test finds the piece; nothing
-// here calls the controller.
+// second plays it. Each in-game question is answered by one of its buttons (Thousand passes its
+// first bid, which goes on to the next deal). At the result the person leaves by the bar's back
+// button and the leave question, back in the room. Every move is pressed through SDL's queue at a
+// point where the table's own hit test finds the piece; nothing here calls the controller. A card
+// that does not play on its clicks, a question whose buttons do nothing and a card of my hand off
+// the screen or under a panel fail the test. BV_WINDOW_SHOTS=DIR keeps the table in play and at
+// its result as pictures.
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
