@@ -36,6 +36,16 @@ inline void placeUpright(const Platform::BVNodePtr& layer, std::span<const Block
         }
     const float lift = BVVGameTemplates::mySeatSize().y - BVVGameTemplates::seatSize().y + 1.5f * Style::padding +
                        Style::gap;
+    // My hand no wider than the screen (it may reach past a narrow felt): its cards overlap
+    // more on a narrow one.
+    float room = shape.felt.x;
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea") {
+            room = std::max(room, p->localRect().width);
+            break;
+        }
+    if (room > 0.0f)
+        hand.x = std::min(hand.x, room - 2.0f * Style::gap);
     if (auto n = layer->find("Player 0 Field"))
         Kit::place(n, {0.5f, 0.0f}, hand, {0.0f, std::max(lift, rise * shape.felt.y - hand.y / 2.0f)});
 }

@@ -650,8 +650,11 @@ void shapeFelt(const BVNodePtr& table, const BVNodePtr& layer, bool wide)
     }
 }
 
-// The wide shape at more than two seats: the other seats at this scale, mine at full size.
-constexpr float kWideSeatScale = 0.5f;
+// The wide shape at more than two seats: the other seats at this scale, mine at full size; no
+// smaller than keeps a seat's small texts (its scores and clocks) at the smallest text size.
+constexpr float kWideSeatScale = Style::textMin / Style::textSmall;
+// Upright at more seats a narrow screen has room for the side seats only at half their size.
+constexpr float kUprightSeatScale = 0.5f;
 // A fan of another seat's cards (the seat's own part, scaled with it).
 constexpr float kFanCardWidth = 40.0f;
 constexpr float kFanCardHeight = 56.0f;
@@ -750,14 +753,14 @@ float uprightScale(const std::vector<Spot>& spots, float width)
         right = right || key == "R";
         row += key == "UL" || key == "UC" || key == "UR";
     }
-    for (float s = 1.0f; s > kWideSeatScale; s -= 0.1f) {
+    for (float s = 1.0f; s > kUprightSeatScale; s -= 0.1f) {
         // The top corners' seats take their fans' room too (see standWide).
         const float side = 2.0f * kSeatWidth * s + Style::gap;
         const float free = width - (left ? side : 0.0f) - (right ? side : 0.0f);
         if (row == 0 || free / static_cast<float>(row) >= kSeatWidth * s + Style::gap)
             return s;
     }
-    return kWideSeatScale;
+    return kUprightSeatScale;
 }
 
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
@@ -812,7 +815,10 @@ public:
                           : Platform::BVVector2{area.width - 1.2f * kSeatWidth, area.height - 2.0f * kSeatHeight};
         if (row) {
             const float width = area.width - 2.0f * Style::padding;
-            const float scale = many ? uprightScale(spots, width) : kWideSeatScale;
+            // A screen held upright in the wide shape (a short one) has room for half-size seats only.
+            const float scale = many                            ? uprightScale(spots, width)
+                                : area.width < area.height ? kUprightSeatScale
+                                                           : kWideSeatScale;
             const auto taken = standWide(layout, spots, width, many, scale);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
@@ -948,6 +954,9 @@ BVNodePtr BVVGameTemplates::buildView(const std::string& name, const MakeView& m
     auto table = child(safe, "Table");
     Kit::image(table, Style::Sprite::felt, Style::felt)->setRaycastTarget(false);
     auto layer = child(table, "GameLayer");
+    // A press on a piece (its picture takes the press) reaches the table view as one on the felt
+    // would, in every game.
+    layer->addComponent<BVVGameTouch>();
     shapeFelt(table, layer, false);
     view->m_gameLayer = layer;
     view->layoutPlace = safe;

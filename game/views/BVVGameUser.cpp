@@ -44,6 +44,10 @@ void BVVGameUser::setModel(const BVMGameUserPtr& model)
         auto id = std::to_string(model->m_user->id());
         eventSign("/event/user/stat/" + id, &BVVGameUser::onUpdate);
         eventSign("/event/user/update/" + id, &BVVGameUser::onUpdate);
+        // The seat shows the name: a user the client knows only by id is asked for it.
+        eventSign(model->m_user->eventMinimal(), &BVVGameUser::onUpdate);
+        if (!model->m_user->isValid(Models::BVMUser::dataMinimal))
+            model->m_user->queryMinimal();
     }
     onUpdate(nullptr);
     if (auto b = m_avatarButton ? m_avatarButton->node() : nullptr)

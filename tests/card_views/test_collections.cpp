@@ -190,19 +190,21 @@ TEST_F(Collections, DelayedChangesAreNumberedInTurnAndAppliedInOrder)
     EXPECT_FALSE(h.cards[1]->disclosed());
 }
 
-TEST_F(Collections, ABatchGoneBeforeItsDelayedChangeCountsAsEmpty)
+TEST_F(Collections, ADelayedChangeKeepsItsBatchAndASpentBatchCountsAsEmpty)
 {
-    for (bool keep : {true, false}) {
+    // kept by the caller, dropped by it (an offer's set made for the call), spent by a move
+    for (int how : {0, 1, 2}) {
         auto h = hand(*this, {1, 2, 3});
         auto batch = setOf({h.cards[0]});
         h.view->cardsPropertyActive(batch, false, true, 0.1f);
-        // The step does not keep the batch: once gone it holds no card, so with modify every
-        // real card gets the opposite.
-        if (!keep)
+        if (how == 1)
             batch.reset();
+        if (how == 2)
+            batch->destroy();
         frames(1, 100);
-        EXPECT_EQ(h.cards[0]->m_active, !keep) << keep;
-        EXPECT_TRUE(h.cards[1]->m_active && h.cards[2]->m_active) << keep;
+        // Spent: it holds no card, so with modify every real card gets the opposite.
+        EXPECT_EQ(h.cards[0]->m_active, how == 2) << how;
+        EXPECT_TRUE(h.cards[1]->m_active && h.cards[2]->m_active) << how;
     }
 }
 

@@ -403,5 +403,15 @@ TEST_F(TouchTest, TheClickFieldSelectsItsCardAndPlaysItOnAGhost)
     EXPECT_FALSE(click->m_selectedCard);
 }
 
+// The card games make their round fields on the table's layer, a node under the table view:
+// the field finds the table view above it (without it the field laid its cards for no seat).
+TEST_F(TouchTest, AFieldOnANodeUnderTheTableFindsTheTableView)
+{
+    auto layer = tableNode->addChild("GameLayer");
+    EXPECT_EQ(Game::Common::gameOf(layer), table.get());
+    EXPECT_EQ(Game::Common::gameOf(layer->addChild("Field")), table.get());
+    EXPECT_EQ(Game::Common::gameOf(nullptr), nullptr);
+}
+
 } // namespace
 } // namespace BV::Test

@@ -223,6 +223,15 @@ struct PrefPlay {
     }
 };
 
+
+// The deal's end: its round result, or the game's result when the game ends with the deal (the
+// local service's game is one deal).
+template <class P>
+bool roundOver(P& p)
+{
+    return p.template shown<Game::BVVGameRoundResult>() != nullptr || p.template shown<Game::BVVGameResult>() != nullptr;
+}
+
 TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
 {
     PrefPlay p;
@@ -288,7 +297,7 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
     }
 
     // The round result shows; the score sheet behind its button holds the server's columns.
-    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    ASSERT_TRUE(p.until([&] { return roundOver(p); })) << p.logTail();
     const auto [tricks, pulya, mountain] = p.pref.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.tricks(), d.pulya(), d.mountain());
     });
@@ -372,7 +381,7 @@ TEST(PrefPlayRoad, TheClientWhistsOpenAndPlaysThePassersHandBySwipes)
             break;
     }
     EXPECT_GT(swipes, 0) << "the passer's cards were played by swipes";
-    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    ASSERT_TRUE(p.until([&] { return roundOver(p); })) << p.logTail();
     const auto [left, right] = p.pref.withDeal([](const BVServicePrefDeal& d) {
         return std::make_pair(d.whistLeft()[1], d.whistRight()[1]);
     });
@@ -409,7 +418,7 @@ TEST(PrefPlayRoad, TheClientBidsMisereAndPlaysItOut)
         return m->m_state == BVPrefStateGame && m->m_gameType == BVPrefGameTypeMisere;
     })) << p.logTail();
     ASSERT_TRUE(p.playMyCards());
-    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    ASSERT_TRUE(p.until([&] { return roundOver(p); })) << p.logTail();
     const auto [declarer, tricks, pulya, mountain] = p.pref.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.declarer(), d.tricks(), d.pulya(), d.mountain());
     });
@@ -449,7 +458,7 @@ TEST(PrefPlayRoad, EveryonePassesAndTheClientPlaysTheAllPassDeal)
             return ::testing::AssertionFailure() << "the widow's card " << id << " is not turned";
         return ::testing::AssertionSuccess();
     }));
-    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    ASSERT_TRUE(p.until([&] { return roundOver(p); })) << p.logTail();
     const auto [type, tricks, mountain] = p.pref.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.playType(), d.tricks(), d.mountain());
     });
@@ -498,7 +507,7 @@ TEST(PrefPlayRoad, TheDeclaringClientClaimsTheTricksThroughItsSeatsButton)
     EXPECT_EQ(request->m_vzyatka->text(), std::to_string(BVPrefSelfGameTake8));
     ASSERT_TRUE(p.client.with([&] { return p.press(request->m_buttonOk); }));
 
-    ASSERT_TRUE(p.until([&] { return p.shown<Game::BVVGameRoundResult>() != nullptr; })) << p.logTail();
+    ASSERT_TRUE(p.until([&] { return roundOver(p); })) << p.logTail();
     const auto [claimed, tricks, pulya] = p.pref.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.claimed(), d.tricks(), d.pulya());
     });

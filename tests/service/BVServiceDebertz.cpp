@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceDebertz.h"
 
+#include "tests/service/BVServiceGameEnd.h"
 #include <algorithm>
 #include <string>
 
@@ -202,7 +203,7 @@ std::string BVServiceDebertz::answer(const std::string& text)
     if (!mine.empty())
         return out + offer({{"set_card", list(mine)}});
     put(m_game[m_self], "scoreparty", "90");
-    return out + command("/round_end", users());
+    return out + command("/round_end", users()) + command("/game_end", gameEndUsers(m_order, m_self));
 }
 
 } // namespace BV::Test

@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceDevatka.h"
 
+#include "tests/service/BVServiceGameEnd.h"
 #include <algorithm>
 #include <string>
 
@@ -125,7 +126,8 @@ std::string BVServiceDevatka::answer(const std::string& text)
     std::string users = "<users>";
     for (int32_t i = 0; i < 3; ++i)
         users += "<user id=\"" + std::to_string(i == 0 ? kLeft : i == 1 ? m_self : kRight) + "\"/>";
-    return out + command("/round_end", users + "</users>");
+    return out + command("/round_end", users + "</users>") +
+           command("/game_end", gameEndUsers({kLeft, m_self, kRight}, m_self));
 }
 
 } // namespace BV::Test

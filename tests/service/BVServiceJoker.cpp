@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceJoker.h"
 
+#include "tests/service/BVServiceGameEnd.h"
 #include <algorithm>
 
 namespace BV::Test {
@@ -160,7 +161,7 @@ std::string BVServiceJoker::roundEnd() const
         users += "<user id=\"" + std::to_string(uid) + "\"><scores items=\"0," + score + "\"/><place trick=\"" +
                  std::to_string(self ? m_taken : 0) + "\"/></user>";
     }
-    return command("/round_end", users + "</users>");
+    return command("/round_end", users + "</users>") + command("/game_end", gameEndUsers(m_users, m_self));
 }
 
 // The server's side of the client's record: its echo, the others' answers and the next offer.

@@ -1,5 +1,6 @@
 #include "tests/service/BVServicePrefDeal.h"
 
+#include "tests/service/BVServiceGameEnd.h"
 #include <algorithm>
 #include <charconv>
 
@@ -676,7 +677,12 @@ std::string BVServicePrefDeal::roundEnd(bool played)
         seat.set("vistright", std::to_string(m_whistRight[s]));
     }
     sync();
-    return command("/round_end", m_script.users());
+    size_t best = 0;
+    for (size_t s = 1; s < 3; ++s)
+        if (m_score[s] > m_score[best])
+            best = s;
+    return command("/round_end", m_script.users()) +
+           command("/game_end", gameEndUsers({uid(0), uid(1), uid(2)}, uid(best)));
 }
 
 } // namespace BV::Test

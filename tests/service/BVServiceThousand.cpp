@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceThousand.h"
 
+#include "tests/service/BVServiceGameEnd.h"
 #include <algorithm>
 #include <string>
 
@@ -86,17 +87,7 @@ BVServiceThousand::BVServiceThousand(BVPackPeer& service, BVPackPeerTableJoin& j
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
     m_script = std::make_unique<BVPackPeerCentralized>(*m_table, std::vector<int32_t>{kLeft, m_self, kRight});
-    m_hands[0] = run(1, 9, 14);
-    m_hands[0].push_back(cd(2, 9));
-    m_hands[1] = run(2, 10, 14);
-    for (int32_t id : run(3, 9, 10))
-        m_hands[1].push_back(id);
-    m_hands[2] = run(3, 11, 14);
-    for (int32_t id : run(4, 9, 11))
-        m_hands[2].push_back(id);
-    for (int32_t uid : {kLeft, m_self, kRight})
-        setHand(uid);
-    m_script->seat(kLeft).set("bidding_winner", "1");
+    deal();
     m_base = m_table->path();
     // The client is ready at its seat: the answer, then the game, the deal and the offer of a
     // bid to the client, in one frame.
@@ -105,14 +96,45 @@ BVServiceThousand::BVServiceThousand(BVPackPeer& service, BVPackPeerTableJoin& j
         std::string out = BVPackPeer::ok(c);
         out += command("/game_offer", "");
         out += command("/game_begin", "");
-        out += command("/round_begin", m_script->users() + "<game><thousand bet=\"100\" golden_kon=\"0\"/></game>");
-        out += offer(m_self, "bidding", {{"min_bet", "110"}, {"max_bet", "300"}, {"step_bet", "10"}});
-        return out;
+        return out + roundBegin();
+    });
+    service.respond(m_base + "/round_accept", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_roundOffered)
+            return BVPackPeer::ok(c);
+        m_roundOffered = false;
+        deal();
+        return BVPackPeer::ok(c) + roundBegin();
     });
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         return BVPackPeer::ok(c) + answer(c.text);
     });
+}
+
+void BVServiceThousand::deal()
+{
+    m_hands[0] = run(1, 9, 14);
+    m_hands[0].push_back(cd(2, 9));
+    m_hands[1] = run(2, 10, 14);
+    for (int32_t id : run(3, 9, 10))
+        m_hands[1].push_back(id);
+    m_hands[2] = run(3, 11, 14);
+    for (int32_t id : run(4, 9, 11))
+        m_hands[2].push_back(id);
+    for (int32_t uid : {kLeft, m_self, kRight}) {
+        setHand(uid);
+        m_script->seat(uid).erase("bidding_winner");
+        m_script->seat(uid).points.clear();
+    }
+    m_script->seat(kLeft).set("bidding_winner", "1");
+    m_bet = 100;
+}
+
+std::string BVServiceThousand::roundBegin()
+{
+    return command("/round_begin", m_script->users() + "<game><thousand bet=\"100\" golden_kon=\"0\"/></game>") +
+           offer(m_self, "bidding", {{"min_bet", "110"}, {"max_bet", "300"}, {"step_bet", "10"}});
 }
 
 void BVServiceThousand::setHand(int32_t uid)
@@ -143,7 +165,8 @@ std::string BVServiceThousand::roundEnd()
 {
     for (int32_t uid : {kLeft, m_self, kRight})
         m_script->seat(uid).points = {{"partiya", uid == m_self ? std::to_string(m_bet) : "0"}};
-    return command("/round_end", m_script->users());
+    return command("/round_end", m_script->users()) +
+           command("/game_end", gameEndUsers({kLeft, m_self, kRight}, m_bet > 0 ? m_self : kLeft));
 }
 
 // The server's side of the client's record: its echo, the others' answers and the next offer.
@@ -169,8 +192,11 @@ std::string BVServiceThousand::answer(const std::string& text)
             for (int32_t uid : {kLeft, m_self, kRight})
                 setHand(uid);
             out += move(kLeft, {{"type", "talon"}, {"cards", list({toClient, 0})}});
-            m_bet = 0;
-            return out + roundEnd();
+            // No game was played: no one scores, and the next deal is offered.
+            for (int32_t uid : {kLeft, m_self, kRight})
+                m_script->seat(uid).points = {{"partiya", "0"}};
+            m_roundOffered = true;
+            return out + command("/round_end", m_script->users()) + command("/round_offer", "");
         }
         m_bet = number(attr(text, "bet"));
         out += move(kLeft, {{"type", "bidding"}, {"pass", "1"}});

@@ -5,7 +5,8 @@
 // holds the starting bid and the client is offered a bid. A bid wins the talon (the other two
 // pass), the client hands on two cards, fixes the contract and plays the eight tricks, each
 // answered by the two others, until the round ends; a pass lets the first player take the
-// talon and ends the round.
+// talon and ends the round without scores, and the next deal is offered (a round accept deals
+// it again); the round of a bid ends the game.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerCentralized.h"
@@ -30,6 +31,9 @@ private:
     std::string move(int32_t uid, const BVPackPeerCentralized::Attrs& turn);
     std::string offer(int32_t uid, const std::string& child, const BVPackPeerCentralized::Attrs& attrs) const;
     std::string roundEnd();
+    // The deal's hands and the first player's bid; then the round's begin and the offer of a bid.
+    void deal();
+    std::string roundBegin();
     void setHand(int32_t uid);
 
     std::unique_ptr<BVPackPeerTable> m_table;
@@ -38,6 +42,7 @@ private:
     int32_t m_self = 0;
     int32_t m_bet = 100;
     std::vector<int32_t> m_hands[3];
+    bool m_roundOffered = false; // a round without a game (the client passed): the next is offered
     std::mutex m_mutex;
 };
 

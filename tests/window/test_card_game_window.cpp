@@ -16,13 +16,7 @@
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
 
-#include "tests/support/BVTempDir.h"
-#include "tests/window/BVChildProcess.h"
-#include "tests/window/BVWindowFixture.h"
-
-#include "host/BVHost.h"
-#include "platform/scene/BVGraphics.h"
-#include "platform/window/BVPointerRouter.h"
+#include "tests/window/BVWindowMouse.h"
 
 // After the views: the card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardHandActive.h"
@@ -45,32 +39,7 @@
 namespace BV::Test {
 namespace {
 
-using Platform::BVNodePtr;
-using Platform::BVPointerRouter;
 namespace Card = Game::Common::Card;
-
-bool shown(const std::shared_ptr<Platform::BVComponent>& c) { return c && c->node() && c->node()->activeInHierarchy(); }
-
-bool isUnder(const BVNodePtr& n, const BVNodePtr& root)
-{
-    for (auto p = n; p; p = p->parent())
-        if (p == root)
-            return true;
-    return false;
-}
-
-BVNodePtr findNamed(const BVNodePtr& from, const std::string& name)
-{
-    if (!from)
-        return nullptr;
-    for (const auto& c : from->children()) {
-        if (c->name() == name && c->activeInHierarchy())
-            return c;
-        if (auto deeper = findNamed(c, name))
-            return deeper;
-    }
-    return nullptr;
-}
 
 // The card lies in its hand's row (not on its way there from the stock).
 bool inHand(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& card)
@@ -83,180 +52,6 @@ bool inHand(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& car
     const float y = c.y + c.height / 2.0f, x = c.x + c.width / 2.0f;
     return y >= r.y - r.height && y <= r.y + 2.0f * r.height && x >= r.x - r.width && x <= r.x + 2.0f * r.width;
 }
-
-// The person's hand on the mouse: clicks at drawn elements and flicks of cards, pushed into
-// SDL's queue for the window's next pump.
-class Mouse {
-public:
-    Platform::BVScene* scene = nullptr;
-    Platform::BVWindow* window = nullptr;
-
-    // A point of `element`'s drawn rectangles that a click reaches.
-    std::optional<Platform::BVVector2> clickPoint(const BVNodePtr& element) const
-    {
-        auto target = BVPointerRouter::handlerNode(element);
-        if (!target)
-            return std::nullopt;
-        for (const auto& item : scene->drawList()) {
-            if (!item.graphic->raycastTarget() || !isUnder(item.node, element) ||
-                BVPointerRouter::handlerNode(item.node) != target)
-                continue;
-            const auto r = Platform::boundsOf(item.corners);
-            for (int j = 4; j > 0; --j)
-                for (int i = 1; i < 8; ++i) {
-                    Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 8.0f,
-                                          r.y + r.height * static_cast<float>(j) / 5.0f};
-                    if (BVPointerRouter::handlerNode(BVPointerRouter::hit(*scene, p)) == target)
-                        return p;
-                }
-        }
-        return std::nullopt;
-    }
-    bool click(const BVNodePtr& element)
-    {
-        auto p = element ? clickPoint(element) : std::nullopt;
-        if (!p)
-            return false;
-        auto px = window->toPixels(*p);
-        push(SDL_MOUSEMOTION, px);
-        push(SDL_MOUSEBUTTONDOWN, px);
-        push(SDL_MOUSEBUTTONUP, px);
-        return true;
-    }
-    // Press on the card where the table takes the touch, move up a card's height, release.
-    bool flick(const std::shared_ptr<Card::BVVCard>& card)
-    {
-        if (!card || !card->node())
-            return false;
-        const auto r = Platform::boundsOf(card->node()->worldCorners());
-        std::optional<Platform::BVVector2> at;
-        for (int j = 4; j > 0 && !at; --j) {
-            Platform::BVVector2 p{r.x + r.width / 2.0f, r.y + r.height * static_cast<float>(j) / 5.0f};
-            // The table's layer hands the touch to the table view; a seat's badge over the card
-            // would not.
-            auto handler = BVPointerRouter::handlerNode(BVPointerRouter::hit(*scene, p));
-            if (handler && handler->name() == "GameLayer")
-                at = p;
-        }
-        if (!at)
-            return false;
-        const auto from = window->toPixels(*at);
-        const auto to = window->toPixels({at->x, at->y + r.height * 1.5f});
-        push(SDL_MOUSEMOTION, from);
-        push(SDL_MOUSEBUTTONDOWN, from);
-        for (int k = 1; k <= 3; ++k)
-            push(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * static_cast<float>(k) / 3.0f,
-                                   from.y + (to.y - from.y) * static_cast<float>(k) / 3.0f},
-                 true);
-        push(SDL_MOUSEBUTTONUP, to);
-        return true;
-    }
-
-private:
-    void push(Uint32 type, Platform::BVVector2 px, bool held = false)
-    {
-        const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window->windowId();
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.windowID = window->windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
-};
-
-// One move a frame at most, once the table has been still for half a second.
-class Player {
-public:
-    Mouse mouse;
-    bool finished = false;
-    std::string failure;
-    int flicks = 0, buttons = 0, offers = 0;
-    std::function<bool(Game::BVVGame&)> move; // the game's own move, true once it acted
-
-    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
-    {
-        mouse.scene = &scene;
-        mouse.window = window;
-        if (!window || !failure.empty()) {
-            if (failure.empty())
-                failure = "no window";
-            host.requestStop();
-            return;
-        }
-        if (finished) {
-            host.requestStop();
-            return;
-        }
-        auto root = scene.root();
-        if (auto result = root->componentInChildren<Game::BVVGameResult>(false); result && shown(result)) {
-            finished = true;
-            return;
-        }
-        if (m_wait > 0) {
-            --m_wait;
-            return;
-        }
-        for (auto vote : {std::static_pointer_cast<Platform::BVComponent>(root->componentInChildren<Game::BVVGameVoteBegin>(false)),
-                          std::static_pointer_cast<Platform::BVComponent>(root->componentInChildren<Game::BVVGameVoteRound>(false))})
-            if (vote && shown(vote)) {
-                if (mouse.click(findNamed(vote->node(), "Ok"))) {
-                    ++offers;
-                    m_wait = 30;
-                    return;
-                }
-                if (++m_unclicked > 600)
-                    failure = "the offer's Ok takes no click";
-            }
-        auto view = root->componentInChildren<Game::BVVGame>(false);
-        if (view && move && move(*view))
-            m_wait = 40;
-    }
-
-private:
-    int m_wait = 0;
-    int m_unclicked = 0;
-};
-
-struct TableRun {
-    BVTempDir data, keys;
-    Child service;
-    Player player;
-    bool run(const std::string& seat)
-    {
-        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-        if (!service.waitFor("listening ", 30))
-            return false;
-        Host::BVHostOptions o;
-        o.edition = "durak";
-        o.dataFolder = data.path();
-        o.keyFolder = keys.path();
-        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-        o.window = true;
-        o.walk = true;
-        o.seat = seat;
-        o.seconds = 400; // a guard only: the result ends the run
-        Host::BVHost* running = nullptr;
-        o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-            player.frame(scene, window, *running);
-        };
-        Host::BVHost host(o);
-        running = &host;
-        host.run();
-        service.stop();
-        return true;
-    }
-};
 
 TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
 {
@@ -295,7 +90,7 @@ TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
             for (auto& w : seat->m_hand->pieces())
                 if (auto v = w.lock(); v && v->model() && v->m_active && inHand(*view, v)) {
                     auto it = m->getAvail().find(v->model()->id());
-                    if (it != m->getAvail().end() && it->second.size() == 1 && r.player.mouse.flick(v)) {
+                    if (it != m->getAvail().end() && it->second.size() == 1 && r.player.mouse.flick(v->node())) {
                         ++tries;
                         ++r.player.flicks;
                         return true;
@@ -379,7 +174,7 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
                 continue;
             for (auto& w : seat->m_hand->pieces())
                 if (auto v = w.lock(); v && v->model() && v->model()->id() == id && tries < 3 && inHand(*view, v) &&
-                                       r.player.mouse.flick(v)) {
+                                       r.player.mouse.flick(v->node())) {
                     ++tries;
                     ++r.player.flicks;
                     return true;

@@ -102,10 +102,11 @@ void BVVTouchReceiver::detach()
 
 BVVGame* gameOf(const BVNodePtr& game)
 {
-    if (!game)
-        return nullptr;
-    auto g = game->component<BVVGame>();
-    return g ? g.get() : nullptr;
+    // A field made on the table's layer finds the table view above it.
+    for (auto n = game; n; n = n->parent())
+        if (auto g = n->component<BVVGame>())
+            return g.get();
+    return nullptr;
 }
 
 IBVVPieceGame& pieceGameOf(BVVGame* game)

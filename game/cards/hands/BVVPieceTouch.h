@@ -113,7 +113,7 @@ public:
     IBVVTouchTarget* m_target = nullptr;
 };
 
-// The table view on a game node (its BVVGame component), or none.
+// The table view on a game node or the nearest above it (its BVVGame component), or none.
 BVVGame* gameOf(const Platform::BVNodePtr& game);
 // What the table view answers the hands: its IBVVPieceGame, or the plain answers.
 IBVVPieceGame& pieceGameOf(BVVGame* game);

@@ -161,7 +161,9 @@ private:
         Step() : BVObject("BVVPropertyStep") {}
         int32_t family = 0;
         bool hasSet = false;
-        std::weak_ptr<Set> set;
+        // Held until the change fires: callers pass a set made for the call (an offer's cards),
+        // which nothing else keeps.
+        SetPtr set;
         bool value = false;
         bool modify = false;
     };
@@ -172,11 +174,9 @@ private:
         auto step = e->dataAs<Step>();
         if (!step)
             return;
-        SetPtr set = step->set.lock();
-        if (step->hasSet && !set) {
-            // Gone: as a spent batch, it holds nothing.
+        SetPtr set = step->set;
+        if (step->hasSet && !set)
             set = K::emptySet();
-        }
         property(step->family, step->hasSet ? set : nullptr, step->value, step->modify);
     }
 

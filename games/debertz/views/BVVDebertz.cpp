@@ -79,6 +79,8 @@ Platform::BVNodePtr buildView()
         spot(layer, "Player 0 Field", {0.5f, 0.15f}, kHand);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Fres", "Deck", "Trump3", "Trash", "Player 0 Field"}, kCard.x,
                                        kCard.y);
+        // The round's field lays each seat's card on the spot in front of it.
+        CardTableParts::frontSpots(layer->find("Field"), kCard);
         // Upright the layer keeps the height my hand over my seat, the field over it and the
         // trump need; held sideways my hand and the rest take the felt's free part.
         const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
@@ -180,6 +182,18 @@ bool BVVDebertz::onClick(BVVActiveObject* object)
     if (auto* view = dynamic_cast<Card::BVVCard*>(object))
         onCardTouch(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
     return BVVGame::onClick(object);
+}
+
+bool BVVDebertz::onClick(Views::BVVObject* piece)
+{
+    if (auto* view = dynamic_cast<Card::BVVCard*>(piece))
+        onCardTouch(std::dynamic_pointer_cast<Card::BVMCard>(view->model()));
+    return false;
+}
+
+bool BVVDebertz::onSwipe(Views::BVVObject* piece, int32_t)
+{
+    return onClick(piece);
 }
 
 bool BVVDebertz::onSwipe(BVVActiveObject* object, int32_t direction)

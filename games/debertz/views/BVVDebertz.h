@@ -13,6 +13,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
 #include "games/debertz/IBVVDebertz.h"
+#include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
 #include <string>
@@ -55,7 +56,7 @@ private:
     void suits(int32_t shown);
 };
 
-class BVVDebertz : public BVVCardTable, public IBVVDebertz {
+class BVVDebertz : public BVVCardTable, public IBVVDebertz, public Common::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVDebertz";
     BVVDebertz() : BVVCardTable("BVVDebertz") {}
@@ -73,6 +74,9 @@ public:
     bool onCardTouch(const Common::Card::BVMCardPtr& card);
     bool onSwipe(BVVActiveObject* object, int32_t direction) override;
     bool onClick(BVVActiveObject* object) override;
+    // The hand's reports (its swipes and clicks on my cards come here).
+    bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
+    bool onClick(Views::BVVObject* piece) override;
 
     // ---- Hooks
     void onSetModel(const BVMGamePtr& model) override;

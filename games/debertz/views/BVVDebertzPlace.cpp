@@ -11,6 +11,7 @@
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "platform/device/BVPlatform.h"
 #include "platform/scene/BVTween.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
@@ -22,6 +23,13 @@ namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
 namespace {
+// Desktop windows play by clicks; touch screens by taps and swipes.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && platform->pointerInput();
+}
+
 void showLabel(const std::shared_ptr<Platform::BVLabel>& label, bool on, const std::string* text = nullptr)
 {
     if (!label)
@@ -394,7 +402,11 @@ void BVVDebertzPlace::buildHand(const BVMDebertzPlaceBase* seat)
 void BVVDebertzPlaceMy::buildHand(const BVMDebertzPlaceBase* seat)
 {
     auto game = m_game ? m_game->node() : nullptr;
-    if (seat->m_hand && !seat->m_hand->view() && game)
+    if (!seat->m_hand || seat->m_hand->view() || !game)
+        return;
+    if (clickPlay())
+        m_hand = Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field");
+    else
         m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field");
 }
 

@@ -4,12 +4,20 @@
 
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
+#include "platform/device/BVPlatform.h"
 
 namespace BV::Game::Devatka {
 
 namespace Card = Common::Card;
 
 namespace {
+// Desktop windows play by clicks; touch screens by taps and swipes.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && platform->pointerInput();
+}
+
 void dropHand(std::shared_ptr<Card::BVVCardHand>& hand)
 {
     if (hand) {
@@ -75,8 +83,10 @@ void BVVDevatkaPlaceMy::attachHand()
     auto game = m_game ? m_game->node() : nullptr;
     if (m_hand || !isCreate() || !seat || !seat->m_hand || seat->m_hand->view() || !node() || !game)
         return;
-    // The client presents a phone or a tablet: the touch hand, a swipe up or down plays.
-    m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", {{"m_swiping", 1}});
+    if (clickPlay())
+        m_hand = Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", {{"m_swiping", 1}});
+    else // a swipe up or down plays
+        m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", {{"m_swiping", 1}});
     seat->applyPendingOffer();
 }
 

@@ -27,7 +27,7 @@ void setLabel(const std::shared_ptr<Platform::BVLabel>& label, const std::string
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 } // namespace
 

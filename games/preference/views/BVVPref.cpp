@@ -135,8 +135,13 @@ Platform::BVNodePtr buildView()
         for (const auto& s : kSpots)
             spot(layer, s.name, s.anchor, s.size);
         spot(layer, "Player 0 Field", {0.5f, 0.14f}, kHand);
-        // My cards at the card's size (without it a hand draws them at none).
-        BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kCard.x, kCard.y);
+        // Every place's cards at the card's size (without it a hand or field draws them at none).
+        BVVGameTemplates::addCardSpots(layer,
+                                       {"Player 0 Field", "Player 1 Field", "Player 2 Field", "RoundField", "LineField",
+                                        "Prikup", "Deck", "Trash"},
+                                       kCard.x, kCard.y);
+        // The round's field lays each seat's card on the spot in front of it.
+        CardTableParts::frontSpots(layer->find("RoundField"), kCard);
         buildAutoPanel(*view, layer);
         // Upright the layer keeps the height my hand over my seat, the line, the round's field
         // and the widow one over another need; held sideways my hand and the rest take the

@@ -23,7 +23,7 @@ namespace {
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 
 const char* suitMark(int32_t suit)

@@ -1,5 +1,6 @@
 #include "games/thousand/views/BVVTysacha.h"
 
+#include "game/views/BVVCardBlock.h"
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
@@ -73,6 +74,37 @@ Platform::BVTemplatePtr seatTemplate(const std::string& key)
     return lib.add(name, [key] { return buildSeat<Place::BVVTysachaPlace>(key); });
 }
 
+constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
+constexpr Platform::BVVector2 kSuit{48.0f, 48.0f};
+constexpr Platform::BVVector2 kField{3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y};
+constexpr Platform::BVVector2 kGolden{Style::contentWidth / 2.0f, Style::buttonHeight};
+constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
+
+using Spot = CardTableParts::BlockSpot;
+// The middle block sideways: the field between the stock (the trump above it) and the pile, the
+// golden panel over them.
+constexpr float kBlockWidth = Style::contentWidth;
+constexpr float kBlockHeight = kField.y + Style::gap + kGolden.y;
+const Spot kSpots[] = {
+    {"Field", {0.5f, 0.6f}, kField, {(kBlockWidth - kField.x) / 2.0f, 0.0f}},
+    {"Deck", {0.15f, 0.5f}, kCard, {0.0f, (kField.y - kCard.y) / 2.0f - kSuit.y / 2.0f}},
+    {"Trash", {0.85f, 0.5f}, kCard, {kBlockWidth - kCard.x, (kField.y - kCard.y) / 2.0f}},
+    {"Trump", {0.15f, 0.8f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"Suit", {0.15f, 0.8f}, kSuit, {(kCard.x - kSuit.x) / 2.0f, kField.y - kSuit.y}},
+    {"ZolotoyPanel", {0.5f, 0.8f}, kGolden, {(kBlockWidth - kGolden.x) / 2.0f, kField.y + Style::gap}},
+};
+
+// The card places: upright as fractions of the layer, my hand over my seat no wider than the
+// felt; held sideways my hand along the bottom beside my seat and the rest a block over it.
+void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    if (shape.wide)
+        CardTableParts::placeSideways(layer, kSpots, shape,
+                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .underCorner = true});
+    else
+        CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.24f);
+}
+
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
@@ -85,20 +117,18 @@ Platform::BVNodePtr buildView()
     view->passTemplate = Modal::BVVTysachaModalTemplates::pass();
     view->redealTemplate = Modal::BVVTysachaModalTemplates::redeal();
     if (auto layer = view->m_gameLayer) {
-        const Platform::BVVector2 card{72.0f, 100.0f};
-        auto field = spot(layer, "Field", {0.5f, 0.6f}, {3.0f * card.x + 2.0f * Style::gap, 2.0f * card.y});
-        spot(layer, "Deck", {0.15f, 0.5f}, card);
-        spot(layer, "Trash", {0.85f, 0.5f}, card);
-        spot(layer, "Player 0 Field", {0.5f, 0.24f}, {10.0f * card.x * 0.6f + card.x, card.y});
-        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, card.x, card.y);
-        CardTableParts::frontSpots(field, card);
-        spot(layer, "Trump", {0.15f, 0.8f}, {48.0f, 48.0f});
-        spot(layer, "Suit", {0.15f, 0.8f}, {48.0f, 48.0f});
-        auto golden = spot(layer, "ZolotoyPanel", {0.5f, 0.8f}, {Style::contentWidth / 2.0f, Style::buttonHeight});
+        for (const auto& s : kSpots)
+            spot(layer, s.name, s.anchor, s.size);
+        spot(layer, "Player 0 Field", {0.5f, 0.24f}, kHand);
+        BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
+        CardTableParts::frontSpots(layer->find("Field"), kCard);
+        auto golden = layer->find("ZolotoyPanel");
         Kit::image(golden, Style::Sprite::panel, Style::gold)->setRaycastTarget(false);
         golden->setActive(false);
-        // Held sideways the layer keeps the height the field over my hand and under the trump need.
-        BVVGameTemplates::fitWhenShort(n, 440.0f);
+        // Upright the layer keeps the height my hand over my seat, the field over it and the
+        // golden panel need; held sideways my hand and the rest take the felt's free part.
+        const float tallNeeds = 500.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
     }
     return n;
 }

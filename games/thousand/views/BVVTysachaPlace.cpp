@@ -34,7 +34,7 @@ void showNode(const Platform::BVNodePtr& node, bool on)
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 } // namespace
 

@@ -1,0 +1,23 @@
+#pragma once
+// The end of a game the local service plays as one short deal: after the deal's round end the
+// game ends, so that a person reaches the game's result; the seat that scored most wins.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+inline std::string gameEndUsers(const std::vector<int32_t>& uids, int32_t winner)
+{
+    std::string out = "<users>";
+    for (int32_t uid : uids) {
+        const bool won = uid == winner;
+        out += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + (won ? "win" : "lose") + "\" cash=\"" +
+               (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" + (won ? "1512" : "1488") +
+               "\"/></user>";
+    }
+    return out + "</users>";
+}
+
+} // namespace BV::Test

@@ -1,0 +1,308 @@
+// A person plays Preference, Thousand, Joker, Debertz and Devatka to their result in the window,
+// with the mouse only, on a phone held upright and a tablet held sideways: the host's own run
+// walks to the game's table of the local service, whose bots take the other seats. The window is
+// a pointer platform, so the hand takes clicks: a first click on an offered card selects it, a
+// second plays it. Each in-game question is answered by one of its buttons (Thousand passes its
+// first bid, which goes on to the next deal). At the result the person leaves by the bar's back
+// button and the leave question, back in the room. Every move is pressed through SDL's queue at a
+// point where the table's own hit test finds the piece; nothing here calls the controller. A card
+// that does not play on its clicks, a question whose buttons do nothing and a card of my hand off
+// the screen or under a panel fail the test. BV_WINDOW_SHOTS=DIR keeps the table in play and at
+// its result as pictures.
+
+// The game views first: their types name BV::Common before the card toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameModal.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "game/views/BVVGameVote.h"
+
+#include "tests/window/BVWindowMouse.h"
+
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVControls.h"
+
+// After the views: the card toolkit opens BV::Game::Common.
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using Platform::BVNodePtr;
+namespace Card = Game::Common::Card;
+
+// The modals the player answers itself (the offer's votes) or that end the game: left alone here.
+bool answeredElsewhere(const std::string& name)
+{
+    static const std::set<std::string> names{"BVVGameResult", "BVVGameVoteBegin", "BVVGameVoteRound",
+                                             "BVVGameVoteExit", "BVVGameMenu", "BVVGameVoteSurrender",
+                                             "BVVGameVoteDraw", "BVVGameVoteDrawAccept"};
+    return names.count(name) > 0;
+}
+
+struct Case {
+    const char* game;
+    const char* device;
+    // Each in-game question's answer: the button names tried first, in order.
+    std::vector<std::string> answers;
+    // Button names pressed before any other, once each in the game (the first bid's pass).
+    std::vector<std::string> once = {};
+};
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string n = std::string(info.param.game) + "_" + info.param.device;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+}
+
+class TrickGameWindow : public testing::TestWithParam<Case> {};
+
+// A point of the piece where the press reaches the table (nothing drawn over it) and the
+// table's own hit test finds this piece (not a neighbour overlapping it).
+std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view, const BVNodePtr& piece)
+{
+    using Platform::BVPointerRouter;
+    if (!piece)
+        return std::nullopt;
+    const float s = view.uiScale();
+    const auto r = Platform::boundsOf(piece->worldCorners());
+    for (int j = 4; j > 0; --j)
+        for (int i = 1; i < 10; ++i) {
+            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
+                                  r.y + r.height * static_cast<float>(j) / 5.0f};
+            auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
+            if (!h || h->name() != "GameLayer")
+                continue;
+            auto hit = view.hitTest({p.x / s, p.y / s});
+            if (hit && hit->node() == piece)
+                return p;
+        }
+    return std::nullopt;
+}
+
+// What the person sees of the table: the shown questions, the seat's buttons, the cards of the
+// hands that take touches (their ids, offered or not, where they lie).
+struct Sight {
+    std::vector<std::shared_ptr<Game::BVVGameModal>> questions;
+    std::vector<std::shared_ptr<Card::BVVCard>> cards, offered, others;
+    std::string state;
+};
+
+Sight look(Platform::BVScene& scene, Game::BVVGame& view)
+{
+    Sight s;
+    auto root = scene.root();
+    for (auto& m : root->componentsInChildren<Game::BVVGameModal>(false))
+        if (shown(m) && m->isShowModal() && !answeredElsewhere(m->className())) {
+            s.questions.push_back(m);
+            s.state += m->className() + ";";
+        }
+    auto* my = dynamic_cast<Game::BVVGamePlaceMy*>(view.placeMy());
+    std::vector<std::shared_ptr<Card::BVVCard>> others;
+    for (auto& h : root->componentsInChildren<Card::BVVCardHandActive>(false)) {
+        const bool mine = my && h->player() == my->node();
+        // Another seat's open hand that I play for (Preference's passer): only the cards an
+        // offer lit, not a hand all of whose cards are lit as they came.
+        std::vector<std::shared_ptr<Card::BVVCard>> lit;
+        size_t real = 0;
+        for (auto& w : h->pieces())
+            if (auto v = w.lock(); v && v->model() && v->node()) {
+                // A card on its way to the hand (a delayed layout) is not in it yet.
+                const bool arrived = isUnder(v->node(), h->node());
+                if (mine) {
+                    if (arrived)
+                        s.cards.push_back(v);
+                    const auto r = Platform::boundsOf(v->node()->worldCorners());
+                    s.state += std::to_string(v->model()->id()) + (v->m_active ? "+" : "-") + (arrived ? "@" : "~") +
+                               std::to_string(static_cast<int>(r.x / 4)) + "," +
+                               std::to_string(static_cast<int>(r.y / 4)) + " ";
+                }
+                if (v->model()->id() != 0)
+                    ++real;
+                if (v->m_active && v->model()->id() != 0 && arrived)
+                    lit.push_back(v);
+            }
+        if (mine)
+            s.offered.insert(s.offered.end(), lit.begin(), lit.end());
+        else if (!lit.empty())
+            others.insert(others.end(), lit.begin(), lit.end());
+        (void)real;
+    }
+    s.others = others;
+    for (auto& v : others)
+        s.state += "other" + std::to_string(v->model()->id()) + " ";
+    return s;
+}
+
+std::string buttonName(const std::shared_ptr<Platform::BVButton>& b)
+{
+    return b && b->node() ? b->node()->name() : "";
+}
+
+TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const Case c = GetParam();
+    TableRun r;
+    r.device = c.device;
+    // BV_WINDOW_SHOTS=DIR: the table at its result (and at a failure) as DIR/GAME-DEVICE-*.png.
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string(c.game) + "-" + c.device;
+    Stillness still;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    std::shared_ptr<Card::BVVCard> selected;
+    int cardPlays = 0, answers = 0;
+    std::map<std::string, int> pressed; // a question's button: how often pressed in one state
+    std::set<std::string> usedOnce;
+    std::map<int32_t, int> plays; // second clicks on a card (each should play it)
+    std::string log;
+    r.player.move = [&](Game::BVVGame& view) {
+        auto& scene = *r.player.mouse.scene;
+        auto s = look(scene, view);
+        const int frames = still.see(s.state);
+        if (frames == 0)
+            pressed.clear();
+        if (frames < 30)
+            return false;
+        if (frames > 2400) {
+            r.player.failure = "stuck: " + s.state + " | " + log;
+            return false;
+        }
+        // A question: its buttons, the preferred first; one that leaves the question as it was
+        // three times does nothing.
+        for (auto& q : s.questions) {
+            std::vector<std::shared_ptr<Platform::BVButton>> buttons;
+            for (auto& b : q->node()->componentsInChildren<Platform::BVButton>(false))
+                if (shown(b) && b->isInteractable())
+                    buttons.push_back(b);
+            std::stable_sort(buttons.begin(), buttons.end(), [&](const auto& a, const auto& b) {
+                auto rank = [&](const std::string& n) -> int {
+                    if (std::find(c.once.begin(), c.once.end(), n) != c.once.end())
+                        return usedOnce.count(n) ? 1000 : -1;
+                    auto it = std::find(c.answers.begin(), c.answers.end(), n);
+                    return static_cast<int>(it == c.answers.end() ? c.answers.size() : it - c.answers.begin());
+                };
+                return rank(buttonName(a)) < rank(buttonName(b));
+            });
+            // A button pressed three times in one state without a change is passed over (a
+            // stepper at its end); when every one has been, the question's buttons do nothing.
+            for (auto& b : buttons) {
+                const auto key = q->className() + "/" + buttonName(b);
+                if (pressed[key] >= 3)
+                    continue;
+                if (r.player.mouse.click(b->node())) {
+                    ++pressed[key];
+                    usedOnce.insert(buttonName(b));
+                    ++answers;
+                    log += key + " ";
+                    return true;
+                }
+            }
+            if (!buttons.empty()) {
+                std::string names;
+                for (auto& b : buttons)
+                    names += buttonName(b) + " ";
+                r.player.failure = "the buttons of " + q->className() + " do nothing or take no click: " + names +
+                                   "in " + s.state + " | " + log;
+                return false;
+            }
+        }
+        // My hand lies on the screen.
+        for (auto& v : s.cards)
+            if (!onScreen(scene, v->node())) {
+                r.player.failure = "a card of my hand is off the screen: " + s.state;
+                return false;
+            }
+        // Nothing lit in my hand for a while: the lit cards of another seat's open hand that I
+        // play for (Preference's passer).
+        if (s.offered.empty() && frames >= 90)
+            s.offered = s.others;
+        if (s.offered.empty())
+            return false;
+        // An offered card: clicked to select, clicked again to play.
+        auto card = selected && std::find(s.offered.begin(), s.offered.end(), selected) != s.offered.end()
+                        ? selected
+                        : s.offered.front();
+        auto at = piecePoint(r.player.mouse, view, card->node());
+        if (!at) {
+            const auto b = Platform::boundsOf(card->node()->worldCorners());
+            const Platform::BVVector2 mid{b.x + b.width / 2, b.y + b.height / 2};
+            auto top = Platform::BVPointerRouter::hit(scene, mid);
+            auto h = Platform::BVPointerRouter::handlerNode(top);
+            std::string path;
+            for (auto p = top; p; p = p->parent())
+                path = p->name() + "/" + path;
+            std::string cardPath;
+            for (auto p = card->node(); p; p = p->parent())
+                cardPath = p->name() + "/" + cardPath;
+            auto hit = view.hitTest({mid.x / view.uiScale(), mid.y / view.uiScale()});
+            r.player.failure = "an offered card takes no click (off the screen or under a panel): card " +
+                               std::to_string(card->model()->id()) + " at its middle the press goes to " +
+                               (h ? h->name() : "nothing") + " (the top: " + path + "; the card " + cardPath + "), the table finds " +
+                               (hit && hit->node() ? hit->node()->name() : "nothing") + "; in " + s.state;
+            return false;
+        }
+        if (++still.tries > 6 || plays[card->model()->id()] >= 3) {
+            r.player.failure = "an offered card does not play on its clicks: card " +
+                               std::to_string(card->model()->id()) + " in " + s.state + " | " + log;
+            return false;
+        }
+        r.player.mouse.clickAt(*at);
+        ++r.player.clicks;
+        if (selected == card) {
+            if (cardPlays == 0)
+                r.player.shoot(*r.player.mouse.window, "play"); // the table in play, the card selected
+            selected.reset();
+            ++plays[card->model()->id()];
+            ++cardPlays;
+            log += "play" + std::to_string(card->model()->id()) + " ";
+        } else {
+            selected = card;
+            log += "select" + std::to_string(card->model()->id()) + " ";
+        }
+        r.player.wait(20);
+        return false;
+    };
+    ASSERT_TRUE(r.run(c.game)) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "no result: " << cardPlays << " cards played, " << answers << " answers | " << log;
+    EXPECT_GT(cardPlays, 0);
+    // Back in the room through the leave question.
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, TrickGameWindow,
+    testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
+                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}},
+                    Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
+                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
+                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
+                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}}),
+    caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
