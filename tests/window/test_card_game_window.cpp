@@ -202,7 +202,8 @@ TEST(CardGameWindow, AWalkedRunWithShotsShootsTheBoutInProgress)
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     auto host = Child::start({BV_HOST_BIN, "durak", "--data", data.path().string(), "--keys", keys.path().string(),
                               "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--window", "--walk",
-                              "--screenshot", shots.path().string(), "--shot-every", "2", "--seconds", "90"},
+                              "--screenshot", shots.path().string(), "--shot-every", "2", "--seconds", "90",
+                              "--verbose"}, // the deal's trace below
                              true);
     const auto second = (shots.path() / "BVSGame-bout-2.png").string();
     ASSERT_TRUE(host.waitFor("screenshot " + second, 120)) << host.text;

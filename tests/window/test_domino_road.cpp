@@ -26,7 +26,7 @@ struct DominoRun {
         if (!service.waitFor("listening ", 30))
             return false;
         host = Child::start({BV_HOST_BIN, "domino", "--data", data.path().string(), "--keys", keys.path().string(),
-                             "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--seat", seat},
+                             "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--seat", seat, "--verbose"},
                             false);
         return true;
     }

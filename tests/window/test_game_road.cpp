@@ -65,7 +65,7 @@ TEST(GameRoad, TheRunSitsAtTheFirstFreeTableAndLeavesItWhenStopped)
 TEST(GameRoad, SeatJoinsTheGamesTableThroughTheGameScreen)
 {
     HostRun r;
-    ASSERT_TRUE(r.start({"--seat", "durak2_podkidnoy"})) << r.service.text;
+    ASSERT_TRUE(r.start({"--seat", "durak2_podkidnoy", "--verbose"})) << r.service.text; // the join is traced
     ASSERT_TRUE(r.host.waitFor("host: seated at /durak2_podkidnoy/1/1", 120)) << r.host.text;
     EXPECT_NE(r.host.text.find("sendTableJoin /durak2_podkidnoy/1/1"), std::string::npos) << r.host.text;
     EXPECT_EQ(r.host.text.find("host: the join of"), std::string::npos) << r.host.text;
