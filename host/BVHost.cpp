@@ -572,6 +572,8 @@ int BVHost::run()
             if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
                 // The window is the device's screen: the client lays itself out for its pixels.
                 platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
+                // Its mouse is a pointer: the games' hands take clicks.
+                platform->setPointerInput(true);
                 // A web page's window for an outside address is the system browser here.
                 Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
                 print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +

@@ -67,6 +67,10 @@ public:
     const BVDeviceFacts& facts() const { return m_profile.facts; }
     const std::shared_ptr<BVScreen>& screen() const { return m_screen; }
     BVLifecycle& lifecycle() { return m_lifecycle; }
+    // The person plays with a pointer (a desktop window's mouse) rather than a finger: the
+    // games' hands take clicks. A desktop platform always does.
+    bool pointerInput() const { return m_pointerInput || !m_profile.mobile; }
+    void setPointerInput(bool on) { m_pointerInput = on; }
     // The application's bundle identifier ("" until the host sets it).
     const std::string& applicationId() const { return m_applicationId; }
     void setApplicationId(std::string id) { m_applicationId = std::move(id); }
@@ -95,6 +99,7 @@ private:
     BVDeviceProfile m_profile;
     std::shared_ptr<BVScreen> m_screen;
     BVLifecycle m_lifecycle;
+    bool m_pointerInput = false;
     std::string m_applicationId;
     std::shared_ptr<BVDataFolder> m_dataFolder;
     std::shared_ptr<BVResourceDir> m_resources;
