@@ -1,0 +1,90 @@
+#pragma once
+// The way out of a table in the window, with the mouse and the back key only: Escape (the
+// device's back key) at the table, the leave question's "Yes" clicked when it asks, until the
+// game screen has gone; and the checks of a person's hand in the window: every piece on screen
+// and reachable by a click (no seat panel or window edge over it).
+//
+// Include after BVWindowMouse.h.
+
+#include "game/views/BVVGameVote.h"
+#include "host/BVHost.h"
+#include "host/BVScreenShots.h"
+#include "platform/window/BVWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace BV::Test {
+
+// With BV_WINDOW_SHOTS set to a folder, the window's frame as it stands, as NAME.png there (to be
+// looked at); nothing otherwise.
+inline void shootWindow(Platform::BVWindow& window, const std::string& name)
+{
+    const char* dir = std::getenv("BV_WINDOW_SHOTS");
+    if (!dir || !*dir)
+        return;
+    window.draw(std::filesystem::path(dir) / (name + ".png"));
+}
+
+inline void pressEscape(Platform::BVWindow& window)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window.windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// Leaves the table once asked to: Escape, then the leave question's Yes when it shows, again
+// every few seconds while the game screen stays; done once the top screen is another one.
+class Leaver {
+public:
+    bool asked = false;     // the leave question showed
+    bool answered = false;  // and its Yes took the click
+    int escapes = 0;
+    std::string backTo;     // the top screen after the table
+    std::string failure;
+
+    // One frame; true once the table has been left.
+    bool frame(Platform::BVScene& scene, Platform::BVWindow& window, Mouse& mouse)
+    {
+        const std::string top = Host::BVScreenShots::topScreen();
+        if (top != "BVSGame" && !top.empty()) {
+            backTo = top;
+            return true;
+        }
+        if (m_wait > 0) {
+            --m_wait;
+            return false;
+        }
+        auto vote = scene.root()->componentInChildren<Game::BVVGameVoteExit>(false);
+        if (vote && shown(vote)) {
+            asked = true;
+            if (mouse.click(findNamed(vote->node(), "Ok"))) {
+                answered = true;
+                m_wait = 60;
+                return false;
+            }
+        }
+        if (escapes >= 6) {
+            failure = "the table stayed after " + std::to_string(escapes) + " presses of Escape";
+            return true;
+        }
+        pressEscape(window);
+        ++escapes;
+        m_wait = 90;
+        return false;
+    }
+
+private:
+    int m_wait = 30;
+};
+
+} // namespace BV::Test
