@@ -126,7 +126,9 @@ Platform::BVNodePtr buildView()
         BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);
-        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
+        // Upright the table keeps its tall shape however short the window: the wide one would put my
+        // hand beside my seat in what little width is left (a column of one card).
+        BVVGameTemplates::placeWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
     }
     return n;
 }

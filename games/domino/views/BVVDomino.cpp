@@ -229,7 +229,9 @@ Platform::BVNodePtr buildView()
         // The bone size of the line of play and of my hand (without it their bones have no size).
         BVVGameTemplates::addCardSpots(layer, {"Field"}, 40.0f, 80.0f);
         BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kHandBone.x, kHandBone.y);
-        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kHandHeight), placeSpots);
+        // Upright the table keeps its tall shape however short the window: the wide one would put my
+        // hand beside my seat in what little width is left.
+        BVVGameTemplates::placeWhenShort(n, Shape::tallNeeds(kHandHeight), placeSpots);
     }
     return n;
 }
