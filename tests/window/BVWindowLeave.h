@@ -58,7 +58,8 @@ public:
         const std::string top = Host::BVScreenShots::topScreen();
         if (top != "BVSGame" && !top.empty()) {
             backTo = top;
-            return true;
+            // The leave goes out with the session's next pack: the client runs on a little.
+            return ++m_after > 120;
         }
         if (m_wait > 0) {
             --m_wait;
@@ -85,6 +86,50 @@ public:
 
 private:
     int m_wait = 30;
+    int m_after = 0;
 };
+
+#if defined(BV_SERVICE_BIN)
+// TableRun's run, with the service kept running afterwards, so that what it printed about the
+// table (the seat freed) can still be read.
+struct KeptTableRun {
+    BVTempDir data, keys;
+    Child service;
+    Player player;
+    std::string edition = "durak";
+    std::string device = "phone-portrait";
+    double seconds = 400; // a guard only: the player ends the run
+    std::function<void(Platform::BVScene&, Platform::BVWindow*)> before; // each frame, before the player
+    bool run(const std::string& seat)
+    {
+        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+        if (!service.waitFor("listening ", 30))
+            return false;
+        Host::BVHostOptions o;
+        o.edition = edition;
+        o.device = device;
+        o.dataFolder = data.path();
+        o.keyFolder = keys.path();
+        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+        o.window = true;
+        o.walk = true;
+        o.seat = seat;
+        o.seconds = seconds;
+        Host::BVHost* running = nullptr;
+        o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+            if (before)
+                before(scene, window);
+            player.frame(scene, window, *running);
+        };
+        Host::BVHost host(o);
+        running = &host;
+        host.run();
+        return true;
+    }
+    // The service said it freed the client's seat at the table `path` ("/handle/room/id").
+    bool seatFreed(const std::string& path) { return service.waitFor("service: " + path + " left, seat freed", 10); }
+    ~KeptTableRun() { service.stop(); }
+};
+#endif
 
 } // namespace BV::Test

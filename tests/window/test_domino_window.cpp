@@ -21,7 +21,6 @@
 #include "games/domino/BVMDomino.h"
 #include "game/framework/BVAGame.h"
 
-#include <iostream>
 #include <string>
 #include <tuple>
 
@@ -68,7 +67,8 @@ std::optional<Platform::BVVector2> bonePoint(const Platform::BVScene& scene, con
 std::string handFault(const Platform::BVScene& scene, const Mouse& mouse, const Bone::BVVBoneHandActiveClick& hand)
 {
     for (const auto& w : const_cast<Bone::BVVBoneHandActiveClick&>(hand).pieces())
-        if (auto v = w.lock(); v && v->node() && v->node()->activeInHierarchy()) {
+        if (auto v = w.lock(); v && v->node() && v->node()->activeInHierarchy() && isUnder(v->node(), hand.node())) {
+            // (A bone drawn from the stock lies in the stock until its turn to fly comes.)
             const std::string id = v->model() ? std::to_string(v->model()->id()) : "?";
             if (!onScreen(scene, v->node()))
                 return "my bone " + id + " lies off the window";
@@ -96,7 +96,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto c = GetParam();
     const std::string name = std::string(c.seat) + "-" + c.device;
-    TableRun r;
+    KeptTableRun r;
     r.edition = "domino";
     r.device = c.device;
     Stillness still;
@@ -162,7 +162,6 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             return false;
         }
         r.player.mouse.clickAt(*at);
-        std::cout << "DBG click " << bone->model()->id() << " pm " << bone->model()->m_possibleMoves << " sel " << (hand->m_selectedBone ? 1 : 0) << " line " << m->lineText() << std::endl;
         if (hand->m_selectedBone)
             ++plays;
         else
@@ -184,8 +183,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     EXPECT_GT(plays + targets, 0);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
-    const std::string freed = std::string("service: /") + c.seat + "/1/1 left, seat freed";
-    EXPECT_TRUE(r.service.waitFor(freed, 10)) << r.service.text;
+    EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
