@@ -115,6 +115,8 @@ struct KeptTableRun {
         o.walk = true;
         o.seat = seat;
         o.seconds = seconds;
+        // The service's TLS hosts (the Yahtzee game node, the news) are signed by its own CA.
+        o.trust = data.path().string() + ".ca.pem";
         Host::BVHost* running = nullptr;
         o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
             if (before)
