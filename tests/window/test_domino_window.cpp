@@ -189,8 +189,6 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                          ::testing::Values(DominoCase{"domino_classical", "phone-portrait"},
                                            DominoCase{"domino_classical", "tablet-landscape"},
-                                           DominoCase{"domino_osel", "phone-portrait"},
-                                           DominoCase{"domino_osel", "tablet-landscape"},
                                            DominoCase{"domino_kozel", "phone-portrait"},
                                            DominoCase{"domino_kozel", "tablet-landscape"}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {

@@ -1,7 +1,8 @@
 // A person leaves a running Durak game through its leave question in the window, with the
 // mouse and the back key only: Escape at the table while the game runs asks "Leave the table
 // now?" with a countdown; its Cancel keeps the person at the table, and the Yes of the next
-// question leaves it, back to the room, and the local service frees the seat.
+// question leaves it, back to the room, and the local service frees the seat; the room's play
+// then seats the person at a table again.
 
 #include "game/views/BVVGame.h"
 #include "tests/window/BVWindowMouse.h"
@@ -18,16 +19,17 @@ namespace {
 
 std::string textOf(const std::shared_ptr<Platform::BVLabel>& l) { return l ? l->text() : std::string(); }
 
-TEST(LeaveWindow, TheLeaveQuestionOfARunningGameStaysOnCancelAndLeavesOnYes)
+TEST(LeaveWindow, TheLeaveQuestionOfARunningGameStaysOnCancelLeavesOnYesAndTheRoomSeatsAgain)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     KeptTableRun r;
     int frames = 0, waitUntil = 0, step = 0;
     std::string title, cancel, ok, firstCount, laterCount, backTo;
+    bool rejoined = false;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
-        if (!window || step >= 6 || frames < waitUntil)
+        if (!window || step == 6 || frames < waitUntil)
             return;
         auto root = scene.root();
         auto view = root->componentInChildren<Game::BVVGame>(false);
@@ -87,9 +89,24 @@ TEST(LeaveWindow, TheLeaveQuestionOfARunningGameStaysOnCancelAndLeavesOnYes)
                 waitUntil = frames + 120;
             }
             break;
-        case 5:
-            r.player.done = true;
-            step = 6;
+        case 5: // and back to a table through the room's play
+            if (auto play = findNamed(root, "PlayQuickButton"); play && r.player.mouse.click(play)) {
+                step = 7;
+                waitUntil = frames + 30;
+            } else if (frames > waitUntil + 600) {
+                r.player.failure = "the room's play takes no click";
+                step = 6;
+            }
+            break;
+        case 7: // seated again
+            if (view && view->placeMy() && Host::BVScreenShots::topScreen() == "BVSGame") {
+                rejoined = true;
+                r.player.done = true;
+                step = 6;
+            } else if (frames > waitUntil + 1800) {
+                r.player.failure = "no seat at a table after the room's play";
+                step = 6;
+            }
             break;
         }
     };
@@ -103,6 +120,7 @@ TEST(LeaveWindow, TheLeaveQuestionOfARunningGameStaysOnCancelAndLeavesOnYes)
     EXPECT_NE(firstCount, laterCount) << "the countdown stands still at " << firstCount;
     EXPECT_EQ(backTo, "BVSRoom");
     EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
+    EXPECT_TRUE(rejoined);
 }
 
 } // namespace
