@@ -80,6 +80,24 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
     fieldCard(kCard);
     // The stock's corner: left of the field (tall), above my seat (wide).
     const float stockX = 2.0f * g;
+    if (wide && shape.felt.x - handX - rim < 3.0f * kCard.x) {
+        // Wide but narrow (a short window held upright): beside my seat there is no room for a
+        // hand (it would be a column of one card), so it lies across the felt above my seat, the
+        // field above it between the stock and the discard pile, under the other seat.
+        const float above = rim + my.y + g;
+        if (auto hand = layer->find("Player 0 Field"))
+            Shape::band(hand, g, g, above, kCard.y);
+        const float high = above + kCard.y + 2.0f * g;
+        if (auto f = layer->find("Field"))
+            Shape::band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, high, -(rim + other.y + g));
+        at("Deck", {0.0f, 0.0f}, kCard, {stockX, high});
+        at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, high - 2.0f * g});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, {0.0f, kCard.y / 2.0f + g + suitSide / 2.0f});
+        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, high + kCard.y + suitSide + 2.0f * g});
+        at("Trash", {1.0f, 0.0f}, kCard, {-g, high});
+        return;
+    }
     // Tall and too narrow for the stock, two cards of the field and the discard pile side by
     // side: the field takes the whole width and the stock and the pile stand above it.
     const float besideField = stockX + kCard.x + 3.0f * g + 2.0f * kCard.x + g + kCard.x + 2.0f * g;
@@ -137,9 +155,7 @@ Platform::BVNodePtr buildView()
         BVVGameTemplates::passTouches(layer);
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);
-        // Upright the table keeps its tall shape however short the window: the wide one would put my
-        // hand beside my seat in what little width is left (a column of one card).
-        BVVGameTemplates::placeWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
+        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
     }
     return n;
 }

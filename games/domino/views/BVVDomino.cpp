@@ -196,6 +196,17 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
         line(shape.left, right, fieldAt, shape.top + g);
         return;
     }
+    if (shape.wide && shape.felt.x - handX - rim < 4.0f * kHandBone.x) {
+        // Wide but narrow (a short window held upright): beside my seat there is no room for a
+        // hand, so it lies across the felt above my seat, the stock panel at its right, the line
+        // above them.
+        const float at = rim + my.y + g;
+        if (heap)
+            Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, at});
+        Shape::band(hand, g, heap ? panelRight : g, at, kHandHeight);
+        line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
+        return;
+    }
     if (shape.wide) {
         // Above my seat, kept under the felt's top on a short screen.
         const float panelAt = std::min(rim + my.y + 3.0f * g, shape.felt.y - kPanelSize.y - rim);
@@ -229,9 +240,7 @@ Platform::BVNodePtr buildView()
         // The bone size of the line of play and of my hand (without it their bones have no size).
         BVVGameTemplates::addCardSpots(layer, {"Field"}, 40.0f, 80.0f);
         BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kHandBone.x, kHandBone.y);
-        // Upright the table keeps its tall shape however short the window: the wide one would put my
-        // hand beside my seat in what little width is left.
-        BVVGameTemplates::placeWhenShort(n, Shape::tallNeeds(kHandHeight), placeSpots);
+        BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kHandHeight), placeSpots);
     }
     return n;
 }
