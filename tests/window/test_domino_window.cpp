@@ -10,6 +10,7 @@
 // BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 #include "games/domino/views/BVVDomino.h"
@@ -86,6 +87,7 @@ std::string handFault(const Platform::BVScene& scene, const Mouse& mouse, const 
 struct DominoCase {
     const char* seat;
     const char* device;
+    bool toRoundResult = false;
 };
 
 class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
@@ -114,6 +116,14 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             r.player.failure = "my hand is not the click hand of a pointer platform";
             return false;
         }
+        // Kozel plays round after round to a hundred and one: its test ends at the first round's
+        // result, and leaves the running game from there through the leave question.
+        if (c.toRoundResult)
+            if (auto rr = r.player.mouse.scene->root()->componentInChildren<Game::BVVGameRoundResult>(false);
+                rr && shown(rr)) {
+                r.player.finished = true;
+                return false;
+            }
         std::string state = m->lineText() + "|" + std::to_string(seat->m_hand->boneCount());
         if (m->m_stock)
             state += "|" + std::to_string(m->m_stock->boneCount());
@@ -182,6 +192,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     EXPECT_GT(selects, 0);
     EXPECT_GT(plays + targets, 0);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
+    if (c.toRoundResult)
+        EXPECT_TRUE(leaver.asked && leaver.answered) << "the running game was left without its leave question";
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
     EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
 }
@@ -189,8 +201,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                          ::testing::Values(DominoCase{"domino_classical", "phone-portrait"},
                                            DominoCase{"domino_classical", "tablet-landscape"},
-                                           DominoCase{"domino_kozel", "phone-portrait"},
-                                           DominoCase{"domino_kozel", "tablet-landscape"}),
+                                           DominoCase{"domino_kozel", "phone-portrait", true},
+                                           DominoCase{"domino_kozel", "tablet-landscape", true}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {
                              std::string n = std::string(i.param.seat) + "_" + i.param.device;
                              for (auto& ch : n)

@@ -1,7 +1,8 @@
 // A person plays Yahtzee to its result in the window with the mouse only, phone held upright and
 // tablet held sideways: the host's own run takes the seat at the Yahtzee table of the local
 // service (its game node's other seat plays by itself); the person clicks the game's offer, the
-// throw button and then a category the score table offers, until the result shows; then leaves by
+// throw button and then a category the score table offers, until the game is over (the local
+// service's game node sends no result: the end of its last round is the end); then leaves by
 // Escape and the leave question, and the service frees the seat.
 
 #include "game/views/BVVGame.h"
@@ -34,7 +35,8 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.edition = "yahtzee";
     r.device = device;
     Leaver leaver;
-    int throws = 0, categories = 0, unpressed = 0;
+    int throws = 0, categories = 0, unpressed = 0, idle = 0;
+    constexpr int kRounds = 3; // the service's Yahtzee table: three rounds a seat
     r.player.move = [&](Game::BVVGame& g) {
         auto root = g.node();
         auto box = root ? root->componentInChildren<Y::BVVYahtzeeBoxMy>(false) : nullptr;
@@ -53,6 +55,13 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                     throws = 0;
                     return true;
                 }
+        // The local service's game node ends its game with the round, and sends no result: once
+        // every round's category is written and nothing more is offered, that is the end.
+        if (categories >= kRounds && !pressable(box->m_buttonThrow)) {
+            if (++idle > 300)
+                r.player.finished = true;
+            return false;
+        }
         if (pressable(box->m_buttonThrow) && throws < 1) {
             if (!r.player.mouse.click(box->m_buttonThrow->node())) {
                 if (++unpressed > 20)
@@ -75,7 +84,7 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.run("yahtzee")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << categories << " categories chosen";
-    EXPECT_GT(categories, 0);
+    EXPECT_GE(categories, kRounds);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
     EXPECT_TRUE(r.seatFreed("/yahtzee/1/1")) << r.service.text;
