@@ -73,6 +73,15 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         }
         return false;
     };
+    // The walk stops in the room: its play button takes the person to a table.
+    int roomFrames = 0;
+    bool played = false;
+    r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
+        if (played || !window || Host::BVScreenShots::topScreen() != "BVSRoom" || ++roomFrames < 120)
+            return;
+        if (auto play = findNamed(scene.root(), "PlayQuickButton"); play && r.player.mouse.click(play))
+            played = true;
+    };
     int resultFrames = 0;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost&) {
         if (++resultFrames < 40)
@@ -81,13 +90,14 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             shootWindow(*r.player.mouse.window, "yahtzee-" + device + "-result");
         return leaver.frame(scene, *r.player.mouse.window, r.player.mouse);
     };
-    ASSERT_TRUE(r.run("yahtzee")) << r.service.text;
+    // From the room's play: a seat taken by --seat would have the host's own road play its turns.
+    ASSERT_TRUE(r.run("")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << categories << " categories chosen";
     EXPECT_GE(categories, kRounds);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
-    EXPECT_TRUE(r.seatFreed("/yahtzee/1/1")) << r.service.text;
+    EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, YahtzeeWindow, ::testing::Values("phone-portrait", "tablet-landscape"),
