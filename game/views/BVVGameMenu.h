@@ -34,6 +34,8 @@ public:
     void onButtonWatchTouch();
     void onButtonExitTouch();
     void onCloseTouch() { hideModal(); }
+    // The back key closes the menu, as its close button does.
+    void onHardBackButtonPress() override { hideModal(); }
 
     std::shared_ptr<Platform::BVLabel> TitleLabel;
     std::shared_ptr<Platform::BVButton> TableInfoButton, ProfileButton, OptionsButton, HelpButton, SurrenderButton,

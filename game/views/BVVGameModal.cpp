@@ -38,6 +38,13 @@ void BVVGameModal::onAwake()
         timerLabel2->setText("");
 }
 
+void BVVGameModal::onHardBackButtonPress()
+{
+    auto keep = selfOf(this);
+    if (auto game = owner())
+        game->exit();
+}
+
 void BVVGameModal::setData(Common::BVObjectPtr data)
 {
     m_data = std::move(data);

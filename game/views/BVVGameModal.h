@@ -34,6 +34,11 @@ public:
     // ---- Life cycle
     void onCreate() override;
     void onAwake() override;
+    // The back key while this modal is on top: a game modal that does not answer it itself
+    // (a message, a result, a game's own bid or pass window) hands it to its table, which asks
+    // the leave question when I may act and leaves at once otherwise; so the table can be left
+    // whatever window it shows.
+    void onHardBackButtonPress() override;
 
     // ---- Virtual operations, in slot order
     virtual void onSetData() {}

@@ -19,6 +19,8 @@ public:
     void onStart() override;
     void onTimer() override { onButtonCancel(); }
     using BVVGameModal::onTimer;
+    // A question is answered by its buttons: the back key does nothing unless the kind says.
+    void onHardBackButtonPress() override {}
 
     virtual void onCloseTouch() {}
     virtual void onButtonOk() {}

@@ -80,10 +80,36 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
     fieldCard(kCard);
     // The stock's corner: left of the field (tall), above my seat (wide).
     const float stockX = 2.0f * g;
-    const float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    if (wide && shape.felt.x - handX - rim < 3.0f * kCard.x) {
+        // Wide but narrow (a short window held upright): beside my seat there is no room for a
+        // hand (it would be a column of one card), so it lies across the felt above my seat, the
+        // field above it between the stock and the discard pile, under the other seat.
+        const float above = rim + my.y + g;
+        if (auto hand = layer->find("Player 0 Field"))
+            Shape::band(hand, g, g, above, kCard.y);
+        const float high = above + kCard.y + 2.0f * g;
+        if (auto f = layer->find("Field"))
+            Shape::band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, high, -(rim + other.y + g));
+        at("Deck", {0.0f, 0.0f}, kCard, {stockX, high});
+        at("Trump", {0.0f, 0.0f}, kCard, {stockX + 2.0f * g, high - 2.0f * g});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {suitSide, suitSide}, {0.0f, kCard.y / 2.0f + g + suitSide / 2.0f});
+        at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, high + kCard.y + suitSide + 2.0f * g});
+        at("Trash", {1.0f, 0.0f}, kCard, {-g, high});
+        return;
+    }
+    // Tall and too narrow for the stock, two cards of the field and the discard pile side by
+    // side: the field takes the whole width and the stock and the pile stand above it.
+    const float besideField = stockX + kCard.x + 3.0f * g + 2.0f * kCard.x + g + kCard.x + 2.0f * g;
+    const bool stacked = !wide && shape.felt.x < besideField;
+    float stockAt = wide ? rim + my.y + 3.0f * g : fieldAt + fieldHigh / 2.0f - kCard.y / 2.0f;
+    if (stacked)
+        stockAt = std::min(fieldAt + fieldHigh + 2.0f * g, shape.felt.y - kCard.y - g);
     if (auto f = layer->find("Field")) {
         if (wide)
             Shape::band(f, handX, rim + other.x + g, fieldAt, -rim); // the cards in the middle of what is free
+        else if (stacked)
+            Shape::band(f, g, g, fieldAt, fieldHigh);
         else
             Shape::band(f, stockX + kCard.x + 3.0f * g, kCard.x + 2.0f * g, fieldAt, fieldHigh);
     }
@@ -105,7 +131,10 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
     } else {
         at("CardCount", {0.0f, 0.0f}, {kCard.x, Style::buttonHeight}, {stockX, stockAt + kCard.y + g});
         at("Trash", {1.0f, 0.0f}, kCard, {-g, stockAt});
-        at("Player 0 Field", {0.5f, 0.0f}, {6.0f * kCard.x, kCard.y}, {0.0f, handAt});
+        // As wide as six cards where that fits, else the layer's width: the cards close up
+        // rather than run off the window.
+        const float handWide = std::min(6.0f * kCard.x, shape.felt.x - 2.0f * g);
+        at("Player 0 Field", {0.5f, 0.0f}, {handWide, kCard.y}, {0.0f, handAt});
     }
 }
 

@@ -27,6 +27,7 @@
 #include "tests/service/BVServiceDominoKozel.h"
 #include "tests/service/BVServiceDevatka.h"
 #include "tests/service/BVServiceJoker.h"
+#include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
 #include "tests/support/BVPackPeer.h"
@@ -317,9 +318,25 @@ int main(int argc, char** argv)
                 lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
         // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
         // twelve changes its players, the table that came goes again.
+        // Each table a client leaves, once the server has let it go (the window tests wait for it).
+        size_t leavesSeen = 0;
+        auto reportLeaves = [&] {
+            const auto leaves = service.commands("/lobby/table_leave");
+            for (; leavesSeen < leaves.size(); ++leavesSeen) {
+                auto cmd = BV::Common::BVData::bvDataFromString(leaves[leavesSeen].text);
+                auto t = cmd ? cmd->node("table") : nullptr;
+                if (!t)
+                    continue;
+                const std::string path = "/" + t->attrStr("handle").value_or("") + "/" + std::to_string(t->attrInt("room")) +
+                                         "/" + std::to_string(t->attrInt("id"));
+                std::cout << "service: " << path << (joins.joined(path) ? " left, seat kept" : " left, seat freed")
+                          << std::endl;
+            }
+        };
         std::thread changer([&] {
             for (int64_t n = 0; !done; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
+                reportLeaves();
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second

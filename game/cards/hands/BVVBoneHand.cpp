@@ -158,6 +158,84 @@ std::shared_ptr<BVVBoneHandActiveClick> BVVBoneHandActiveClick::handActive(
     return h;
 }
 
+float BVVBoneHandActiveClick::quarter() const
+{
+    auto spot = m_pieceTemplate.lock();
+    const auto size = spot ? spot->transform().sizeDelta() : Platform::BVVector2{};
+    return std::max(size.x, size.y) / 4.0f;
+}
+
+void BVVBoneHandActiveClick::touchesBegan(BVVActiveObject* object, Platform::BVVector2 point)
+{
+    Click::touchesBegan(object, point);
+    m_drag = false;
+    m_pressAt = point;
+}
+
+void BVVBoneHandActiveClick::touchesMoved(Platform::BVVector2 point)
+{
+    // A dragged bone may lie over a marked end: the bone still takes the move.
+    if (m_drag && m_current) {
+        if (auto t = BVVPieceTouch::find(m_current->node()))
+            t->touchesMoved(point);
+        return;
+    }
+    Click::touchesMoved(point);
+}
+
+void BVVBoneHandActiveClick::touchesEnded(Platform::BVVector2 point)
+{
+    if (m_drag && m_current) {
+        if (auto t = BVVPieceTouch::find(m_current->node()))
+            t->touchesEnded(point);
+        return;
+    }
+    Click::touchesEnded(point);
+}
+
+void BVVBoneHandActiveClick::touchesMoved(BVVActiveObject* object, Platform::BVVector2 point)
+{
+    auto v = ownPiece(object);
+    if (!v || v != m_current)
+        return;
+    if (!m_drag) {
+        const auto a = inGame(m_pressAt), b = inGame(point);
+        if (std::hypot(b.x - a.x, b.y - a.y) < quarter())
+            return;
+        // The drag takes over from a selection: its marks go, the drag shows its own.
+        if (m_selected)
+            deselect();
+        m_drag = true;
+        Active::touchesBegan(object, m_pressAt);
+    }
+    Active::touchesMoved(object, point);
+}
+
+void BVVBoneHandActiveClick::touchesEnded(BVVActiveObject* object, Platform::BVVector2 point)
+{
+    if (!m_drag) {
+        Click::touchesEnded(object, point);
+        return;
+    }
+    m_drag = false;
+    auto v = ownPiece(object);
+    if (!v || v != m_current)
+        return;
+    // Up or down far enough plays a bone that has one place, as the touch hand's swipe does.
+    const float dy = inGame(point).y - m_targetOld.y;
+    if (m_willSwipe && !m_correct && std::fabs(dy) > quarter()) {
+        swipe(dy > 0.0f ? 2 : 1);
+        if (!ownPiece(object)) {
+            m_avail.clear();
+            m_currentIsSelected = false;
+            m_current.reset();
+            m_interfaceState = 0;
+            return;
+        }
+    }
+    Active::touchesEnded(object, point);
+}
+
 } // namespace BV::Game::Common::Bone
 
 namespace BV::Game::Common {

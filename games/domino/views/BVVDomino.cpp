@@ -14,6 +14,7 @@
 #include "game/cards/BVMBoneSet.h"
 #include "games/domino/BVMDomino.h"
 #include "games/domino/BVVDominoLocks.h"
+#include "platform/device/BVPlatform.h"
 
 #include <algorithm>
 #include <array>
@@ -195,6 +196,17 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
         line(shape.left, right, fieldAt, shape.top + g);
         return;
     }
+    if (shape.wide && shape.felt.x - handX - rim < 4.0f * kHandBone.x) {
+        // Wide but narrow (a short window held upright): beside my seat there is no room for a
+        // hand, so it lies across the felt above my seat, the stock panel at its right, the line
+        // above them.
+        const float at = rim + my.y + g;
+        if (heap)
+            Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, at});
+        Shape::band(hand, g, heap ? panelRight : g, at, kHandHeight);
+        line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
+        return;
+    }
     if (shape.wide) {
         // Above my seat, kept under the felt's top on a short screen.
         const float panelAt = std::min(rim + my.y + 3.0f * g, shape.felt.y - kPanelSize.y - rim);
@@ -216,6 +228,9 @@ Platform::BVNodePtr buildView()
     Platform::BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVDomino>(BVVDomino::templateName, &n);
     if (auto layer = view->m_gameLayer) {
+        // The bones drawn over the felt take the presses they are hit by: the layer hands them on
+        // to the table view (the felt's own handler is not under them).
+        BVVGameTemplates::passTouches(layer);
         layer->addChild("Field");
         layer->addChild("Player 0 Field");
         layer->addComponent<DominoTableFit>();
@@ -274,6 +289,13 @@ private:
     std::weak_ptr<Bone::BVVBoneHand> m_hand;
     std::deque<std::shared_ptr<Bone::BVMBoneSet>> m_held;
 };
+
+// Pointer platforms play by clicks (the drag still works); touch screens by swipes and drags.
+bool clickPlay()
+{
+    auto platform = Platform::BVPlatform::current();
+    return platform && platform->pointerInput();
+}
 
 Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
 {
@@ -414,8 +436,15 @@ void BVVDomino::ensureHands()
             continue;
         const auto seatNode = it->second->node();
         if (auto* my = dynamic_cast<Place::BVMDominoPlaceMy*>(seat)) {
-            auto hand = Bone::BVVBoneHandActive::handActive(seat->m_hand, m_gameLayer, seatNode, "Player 0 Field",
-                                                            {{"m_straight", 1}});
+            const Common::BVVLayoutOptions options{{"m_straight", 1}, {"m_swiping", 1}, {"m_dragging", 1}};
+            // Made with the table view itself as its game: the hand joins the view's touch
+            // receivers and asks it where a bone may go (under the layer it would have no view).
+            std::shared_ptr<Bone::BVVBoneHandActive> hand;
+            if (clickPlay())
+                hand = Bone::BVVBoneHandActiveClick::handActive(seat->m_hand, node(), seatNode, "Player 0 Field",
+                                                                options);
+            else
+                hand = Bone::BVVBoneHandActive::handActive(seat->m_hand, node(), seatNode, "Player 0 Field", options);
             if (!hand)
                 continue;
             hand->m_swiping = true;
@@ -553,10 +582,18 @@ bool BVVDomino::setAvailablePlaces(int32_t pieceId)
         made.push_back(target);
     }
     m_field->displayBones(0.0f);
-    // Listed after the layout, which drops the targets it listed before.
-    for (const auto& t : made)
+    // Listed after the layout, which drops the targets it listed before; my hand lists them too,
+    // as the places a dragged (or selected) bone may go.
+    std::shared_ptr<Bone::BVVBoneHandActive> hand;
+    for (const auto& h : m_hands)
+        if (!hand)
+            hand = std::dynamic_pointer_cast<Bone::BVVBoneHandActive>(h);
+    for (const auto& t : made) {
         if (std::find(m_field->m_availBones.begin(), m_field->m_availBones.end(), t) == m_field->m_availBones.end())
             m_field->m_availBones.push_back(t);
+        if (hand && std::find(hand->m_availBones.begin(), hand->m_availBones.end(), t) == hand->m_availBones.end())
+            hand->m_availBones.push_back(t);
+    }
     return made.empty();
 }
 
@@ -574,6 +611,9 @@ void BVVDomino::restoreField()
         m_field->displayBones(0.0f);
     }
     m_field->m_availBones.clear();
+    for (const auto& h : m_hands)
+        if (auto hand = std::dynamic_pointer_cast<Bone::BVVBoneHandActive>(h))
+            hand->m_availBones.clear();
 }
 
 // ---- The lock buttons

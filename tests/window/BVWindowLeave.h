@@ -1,0 +1,137 @@
+#pragma once
+// The way out of a table in the window, with the mouse and the back key only: Escape (the
+// device's back key) at the table, the leave question's "Yes" clicked when it asks, until the
+// game screen has gone; and the checks of a person's hand in the window: every piece on screen
+// and reachable by a click (no seat panel or window edge over it).
+//
+// Include after BVWindowMouse.h.
+
+#include "game/views/BVVGameVote.h"
+#include "host/BVHost.h"
+#include "host/BVScreenShots.h"
+#include "platform/window/BVWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace BV::Test {
+
+// With BV_WINDOW_SHOTS set to a folder, the window's frame as it stands, as NAME.png there (to be
+// looked at); nothing otherwise.
+inline void shootWindow(Platform::BVWindow& window, const std::string& name)
+{
+    const char* dir = std::getenv("BV_WINDOW_SHOTS");
+    if (!dir || !*dir)
+        return;
+    window.draw(std::filesystem::path(dir) / (name + ".png"));
+}
+
+inline void pressEscape(Platform::BVWindow& window)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window.windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// Leaves the table once asked to: Escape, then the leave question's Yes when it shows, again
+// every few seconds while the game screen stays; done once the top screen is another one.
+class Leaver {
+public:
+    bool asked = false;     // the leave question showed
+    bool answered = false;  // and its Yes took the click
+    int escapes = 0;
+    std::string backTo;     // the top screen after the table
+    std::string failure;
+
+    // One frame; true once the table has been left.
+    bool frame(Platform::BVScene& scene, Platform::BVWindow& window, Mouse& mouse)
+    {
+        const std::string top = Host::BVScreenShots::topScreen();
+        if (top != "BVSGame" && !top.empty()) {
+            backTo = top;
+            // The leave goes out with the session's next pack: the client runs on a little.
+            return ++m_after > 120;
+        }
+        if (m_wait > 0) {
+            --m_wait;
+            return false;
+        }
+        auto vote = scene.root()->componentInChildren<Game::BVVGameVoteExit>(false);
+        if (vote && shown(vote)) {
+            asked = true;
+            if (mouse.click(findNamed(vote->node(), "Ok"))) {
+                answered = true;
+                m_wait = 60;
+                return false;
+            }
+        }
+        if (escapes >= 6) {
+            failure = "the table stayed after " + std::to_string(escapes) + " presses of Escape";
+            return true;
+        }
+        pressEscape(window);
+        ++escapes;
+        m_wait = 90;
+        return false;
+    }
+
+private:
+    int m_wait = 30;
+    int m_after = 0;
+};
+
+#if defined(BV_SERVICE_BIN)
+// TableRun's run, with the service kept running afterwards, so that what it printed about the
+// table (the seat freed) can still be read.
+struct KeptTableRun {
+    BVTempDir data, keys;
+    Child service;
+    Player player;
+    std::string edition = "durak";
+    std::string device = "phone-portrait";
+    double seconds = 400; // a guard only: the player ends the run
+    std::function<void(Platform::BVScene&, Platform::BVWindow*)> before; // each frame, before the player
+    bool run(const std::string& seat)
+    {
+        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+        if (!service.waitFor("listening ", 30))
+            return false;
+        Host::BVHostOptions o;
+        o.edition = edition;
+        o.device = device;
+        o.dataFolder = data.path();
+        o.keyFolder = keys.path();
+        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+        o.window = true;
+        o.walk = true;
+        o.seat = seat;
+        o.seconds = seconds;
+        // The service's TLS hosts (the Yahtzee game node, the news) are signed by its own CA.
+        o.trust = data.path().string() + ".ca.pem";
+        Host::BVHost* running = nullptr;
+        o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+            if (before)
+                before(scene, window);
+            player.frame(scene, window, *running);
+        };
+        Host::BVHost host(o);
+        running = &host;
+        host.run();
+        return true;
+    }
+    // The service said it freed the client's seat at the table `path` ("/handle/room/id").
+    bool seatFreed(const std::string& path) { return service.waitFor("service: " + path + " left, seat freed", 10); }
+    ~KeptTableRun() { service.stop(); }
+};
+#endif
+
+} // namespace BV::Test

@@ -1,0 +1,217 @@
+// A person plays each domino game to its result in the window with the mouse only, phone held
+// upright and tablet held sideways: the host's own run (its window, in this process) takes the
+// seat at the game's table of the local service, whose bots take the other seats; the person
+// clicks the game's offer, clicks an offered bone once to select it and again to play it (or, where
+// the bone fits two ends, clicks the end it should go to), until the result shows; then leaves by
+// Escape and the leave question back to the screen below the table, and the service frees the
+// seat. Each move is one the view offers; nothing here reads the rules.
+
+// The game views first: their types name BV::Common before the bone toolkit opens
+// BV::Game::Common.
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameResult.h"
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+#include "games/domino/views/BVVDomino.h"
+
+#include "game/cards/hands/BVVBoneField.h"
+#include "game/cards/hands/BVVBoneHand.h"
+#include "game/cards/views/BVVBone.h"
+#include "game/cards/views/BVVBoneDeck.h"
+#include "games/domino/BVMDomino.h"
+#include "game/framework/BVAGame.h"
+
+#include <string>
+#include <tuple>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+namespace Bone = Game::Common::Bone;
+
+std::shared_ptr<Bone::BVVBoneHandActiveClick> myHand(const Game::Domino::BVVDomino& view)
+{
+    for (const auto& h : view.m_hands)
+        if (auto c = std::dynamic_pointer_cast<Bone::BVVBoneHandActiveClick>(h))
+            return c;
+    return nullptr;
+}
+
+std::string chain(Platform::BVNodePtr n)
+{
+    std::string out;
+    for (; n; n = n->parent())
+        out += n->name() + " < ";
+    return out;
+}
+
+// A point of the bone where the press reaches the bone itself (not a neighbour over it, not a panel).
+std::optional<Platform::BVVector2> bonePoint(const Platform::BVScene& scene, const Platform::BVNodePtr& bone)
+{
+    using Platform::BVPointerRouter;
+    const auto r = Platform::boundsOf(bone->worldCorners());
+    for (int j : {2, 3, 1, 4})
+        for (int i : {3, 2, 4, 1, 5}) {
+            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 6.0f, r.y + r.height * static_cast<float>(j) / 5.0f};
+            auto hit = BVPointerRouter::hit(const_cast<Platform::BVScene&>(scene), p);
+            auto h = BVPointerRouter::handlerNode(hit);
+            if (hit && isUnder(hit, bone) && h && h->name() == "GameLayer")
+                return p;
+        }
+    return std::nullopt;
+}
+
+// Every bone of my hand lies inside the window and takes a press where it is drawn.
+std::string handFault(const Platform::BVScene& scene, const Mouse& mouse, const Bone::BVVBoneHandActiveClick& hand)
+{
+    for (const auto& w : const_cast<Bone::BVVBoneHandActiveClick&>(hand).pieces())
+        if (auto v = w.lock(); v && v->node() && v->node()->activeInHierarchy() && isUnder(v->node(), hand.node())) {
+            // (A bone drawn from the stock lies in the stock until its turn to fly comes.)
+            const std::string id = v->model() ? std::to_string(v->model()->id()) : "?";
+            if (!onScreen(scene, v->node()))
+                return "my bone " + id + " lies off the window";
+            if (!bonePoint(scene, v->node())) {
+                const auto c = Game::Common::worldCentre(v->node());
+                auto h = Platform::BVPointerRouter::handlerNode(Platform::BVPointerRouter::hit(scene, c));
+                auto hit = Platform::BVPointerRouter::hit(scene, c);
+                return "my bone " + id + " is under another element: no press reaches it (" +
+                       (h ? h->name() : std::string("nothing")) + " / " + chain(hit) + ")";
+            }
+        }
+    return {};
+}
+
+struct DominoCase {
+    const char* seat;
+    const char* device;
+    bool toRoundResult = false;
+};
+
+class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
+
+TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto c = GetParam();
+    const std::string name = std::string(c.seat) + "-" + c.device;
+    KeptTableRun r;
+    r.edition = "domino";
+    r.device = c.device;
+    Stillness still;
+    Leaver leaver;
+    int plays = 0, selects = 0, targets = 0;
+    std::string handChecked;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto* view = dynamic_cast<Game::Domino::BVVDomino*>(&g);
+        auto m = view ? view->domino() : nullptr;
+        auto* seat = m ? m->seatMy() : nullptr;
+        auto hand = view ? myHand(*view) : nullptr;
+        if (!seat || !seat->m_hand || !m->m_field)
+            return false;
+        if (!hand) {
+            r.player.failure = "my hand is not the click hand of a pointer platform";
+            return false;
+        }
+        // Kozel plays round after round to a hundred and one: its test ends at the first round's
+        // result, and leaves the running game from there through the leave question.
+        if (c.toRoundResult)
+            if (auto rr = r.player.mouse.scene->root()->componentInChildren<Game::BVVGameRoundResult>(false);
+                rr && shown(rr)) {
+                r.player.finished = true;
+                return false;
+            }
+        std::string state = m->lineText() + "|" + std::to_string(seat->m_hand->boneCount());
+        if (m->m_stock)
+            state += "|" + std::to_string(m->m_stock->boneCount());
+        // The bones at rest: where each is drawn and which face it shows.
+        for (auto& w : hand->pieces())
+            if (auto v = w.lock(); v && v->node()) {
+                const auto b = Platform::boundsOf(v->node()->worldCorners());
+                state += "|" + std::to_string(std::lround(b.x)) + "," + std::to_string(std::lround(b.y)) +
+                         (v->disclosed() ? "d" : "");
+            }
+        if (still.see(state) < 30)
+            return false;
+        std::vector<std::shared_ptr<Bone::BVVBone>> offered;
+        for (auto& w : hand->pieces())
+            if (auto v = w.lock(); v && v->model() && v->model()->m_possibleMoves != 0 && v->m_active && v->node() &&
+                                   v->node()->activeInHierarchy())
+                offered.push_back(v);
+        if (offered.empty())
+            return false;
+        if (handChecked != state) {
+            handChecked = state;
+            if (auto fault = handFault(*r.player.mouse.scene, r.player.mouse, *hand); !fault.empty()) {
+                shootWindow(*r.player.mouse.window, name + "-hand");
+                r.player.failure = fault;
+                return false;
+            }
+        }
+        if (still.tries >= 6) {
+            r.player.failure = "an offered bone takes no click: " + std::to_string(offered.size()) + " offered, line " +
+                               m->lineText() + (g.adapterHelper() && g.adapterHelper()->isGameRun() ? "" : " (no game runs)");
+            return false;
+        }
+        ++still.tries;
+        // A selected bone that fits two ends marks them on the line: the click goes to one.
+        if (hand->m_selectedBone && view->m_field && !view->m_field->m_availBones.empty()) {
+            for (const auto& t : view->m_field->m_availBones)
+                if (t && r.player.mouse.clickPiece(t->node())) {
+                    ++targets;
+                    return true;
+                }
+        }
+        auto bone = hand->m_selectedBone ? hand->m_selectedBone : offered.front();
+        auto at = bonePoint(*r.player.mouse.scene, bone->node());
+        if (!at) {
+            r.player.failure = "the offered bone takes no press anywhere";
+            return false;
+        }
+        r.player.mouse.clickAt(*at);
+        if (hand->m_selectedBone)
+            ++plays;
+        else
+            ++selects;
+        return true;
+    };
+    int resultFrames = 0;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost&) {
+        if (++resultFrames < 40)
+            return false;
+        if (resultFrames == 40)
+            shootWindow(*r.player.mouse.window, name + "-result");
+        return leaver.frame(scene, *r.player.mouse.window, r.player.mouse);
+    };
+    ASSERT_TRUE(r.run(c.seat)) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "no result: " << selects << " selections, " << plays << " plays";
+    EXPECT_GT(selects, 0);
+    EXPECT_GT(plays + targets, 0);
+    EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
+    if (c.toRoundResult)
+        EXPECT_TRUE(leaver.asked && leaver.answered) << "the running game was left without its leave question";
+    EXPECT_NE(leaver.backTo, "") << "the table was not left";
+    EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
+                         ::testing::Values(DominoCase{"domino_classical", "phone-portrait"},
+                                           DominoCase{"domino_classical", "tablet-landscape"},
+                                           DominoCase{"domino_kozel", "phone-portrait", true},
+                                           DominoCase{"domino_kozel", "tablet-landscape", true}),
+                         [](const ::testing::TestParamInfo<DominoCase>& i) {
+                             std::string n = std::string(i.param.seat) + "_" + i.param.device;
+                             for (auto& ch : n)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
