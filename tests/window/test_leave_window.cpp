@@ -1,6 +1,6 @@
 // A person leaves a running Durak game through its leave question in the window, with the
-// mouse and the back key only: Escape at the table while the game runs asks "Leave the table
-// now?" with a countdown; its Cancel keeps the person at the table, and the Yes of the next
+// mouse and the back key only: Escape at the table while the game runs asks whether to leave,
+// with a countdown; its Cancel keeps the person at the table, and the Yes of the next
 // question leaves it, back to the room, and the local service frees the seat; the room's play
 // then seats the person at a table again.
 
