@@ -2,6 +2,7 @@
 #include "tests/app/test_shell_client.h"
 
 #include "app/BVApplicationBase.h"
+#include "app/BVConfig.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "lobby/rooms/BVLobbyServer.h"
 #include "lobby/rooms/BVSLobby.h"
@@ -122,10 +123,10 @@ TEST(ApplicationBackKeyRouting, WithoutModalsASingleGoesBackAndAtTheRootItAsksTo
     EXPECT_TRUE(manager->isModal("BVVModalExit"));
     EXPECT_EQ(manager->modalCount(), 1);
     EXPECT_TRUE(b.app->isBackButtonLock());
-    // The exit confirmation is shown unique, and once it is open it takes the presses.
+    // Once it is open the question takes the presses: the next one answers no and closes it.
     b.press(100);
-    EXPECT_EQ(manager->modalCount(), 1);
-    b.client.with([&] { manager->modalHide("BVVModalExit"); });
+    b.client.frames(30);
+    EXPECT_EQ(manager->modalCount(), 0);
     EXPECT_FALSE(b.app->isBackButtonLock());
     // With a screen to go back to, a single press goes back; a double press still asks.
     b.client.with([&] { navigator->gotoSceneNoAnim("BVSLobby"); });
@@ -146,7 +147,6 @@ TEST(ApplicationExitConfirmation, YesClosesItAndDisablesTheTopScreensBackButton)
     auto navigator = b.app->navigator();
     b.client.with([&] { navigator->gotoSceneNoAnim("BVSEnter"); });
     b.press(1000);
-    b.press(100);
     auto exit = manager->modalGet<BV::Views::BVVModalExit>();
     ASSERT_TRUE(exit);
     b.client.with([&] { exit->onYesPress(); });
@@ -177,8 +177,13 @@ TEST(ApplicationNavigator, TransitionsBlockTheRootsTouchesUntilTheyEnd)
 // screens' version line still reads it.
 TEST(ApplicationNavigator, TheVersionLineCarriesTheEditionsVersion)
 {
+    const auto before = BV::Config::BVConfig::settings();
+    BV::Config::BVConfigSettings settings = *before;
+    settings.version = "3.1";
+    BV::Config::BVConfig::setSettings(settings);
     BaseClient b;
-    ASSERT_FALSE(b.app->version().empty());
+    BV::Config::BVConfig::setSettings(*before);
+    ASSERT_EQ(b.app->version(), "3.1");
     EXPECT_EQ(b.app->navigator()->versionShort().rfind(b.app->version(), 0), 0u) << b.app->navigator()->versionShort();
     EXPECT_EQ(b.app->navigator()->version().rfind("v." + b.app->version(), 0), 0u) << b.app->navigator()->version();
 }

@@ -431,7 +431,10 @@ BVVModalManager::BackKey BVVModalManager::hardBackButtonPress(bool doublePress)
         return BackKey::Quit;
     }
     if (isModal<BVVModal>()) {
-        if (auto m = modalGet(modalCount() - 1))
+        // The second half of a double press is the gesture that asked to leave: the exit
+        // question it opened stays (any later press answers it).
+        auto m = modalGet(modalCount() - 1);
+        if (m && !(doublePress && m->className() == "BVVModalExit"))
             m->onHardBackButtonPress();
         return BackKey::Modal;
     }
