@@ -123,8 +123,11 @@ TEST(ApplicationBackKeyRouting, WithoutModalsASingleGoesBackAndAtTheRootItAsksTo
     EXPECT_TRUE(manager->isModal("BVVModalExit"));
     EXPECT_EQ(manager->modalCount(), 1);
     EXPECT_TRUE(b.app->isBackButtonLock());
-    // Once it is open the question takes the presses: the next one answers no and closes it.
+    // Once it is open the question takes the presses: the second half of a double press leaves
+    // it open, a press of its own answers no and closes it.
     b.press(100);
+    EXPECT_EQ(manager->modalCount(), 1);
+    b.press(1000);
     b.client.frames(30);
     EXPECT_EQ(manager->modalCount(), 0);
     EXPECT_FALSE(b.app->isBackButtonLock());
