@@ -10,6 +10,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "tests/peer/BVPeer.h"
+#include "ui/style/BVVStyle.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/ui/BVUiFixture.h"
 #include "ui/templates/BVVSpriteStorage.h"
@@ -25,7 +26,10 @@ using Platform::BVImageGraphic;
 using Platform::BVLabel;
 
 constexpr BVColor kClear{0, 0, 0, 0};
-constexpr BVColor kWhite{1, 1, 1, 1};
+// The other applications' "white" cells: the style's light text on its surface, so the caption
+// keeps its contrast on the kit's cell.
+constexpr BVColor kWhiteText = BV::Views::Style::text;
+constexpr BVColor kWhiteCell = BV::Views::Style::surface;
 
 class CategoryCells : public BVUiFixture {
 protected:
@@ -159,7 +163,7 @@ TEST_F(CategoryCells, KindsCaptionTheirModels)
     EXPECT_TRUE(shown(quick->iconCount)) << "a quick-play cell always shows its badge";
     EXPECT_EQ(quick->count->text(), "5");
     EXPECT_FALSE(shown(contact->iconCount));
-    EXPECT_EQ(other->CaptionText->color(), kWhite);
+    EXPECT_EQ(other->CaptionText->color(), kWhiteText);
 
     // A cell without its model logs and keeps the template's texts.
     auto empty = make<BVVCategoryCollectionRoomCell>();
@@ -218,8 +222,8 @@ TEST_F(CategoryCells, SlotEditionHidesCaptionsButOtherApplications)
     EXPECT_EQ(grid->CaptionText->color(), kClear);
     EXPECT_EQ(buttonColor(grid), kClear);
     EXPECT_EQ(r->CaptionText->color(), kClear);
-    EXPECT_EQ(other->CaptionText->color(), kWhite);
-    EXPECT_EQ(buttonColor(other), kWhite);
+    EXPECT_EQ(other->CaptionText->color(), kWhiteText);
+    EXPECT_EQ(buttonColor(other), kWhiteCell);
 }
 
 TEST_F(CategoryCells, PressesReachTheirDelegates)
