@@ -763,6 +763,30 @@ float uprightScale(const std::vector<Spot>& spots, float width)
     return kUprightSeatScale;
 }
 
+// Sideways, the other seats as large as keeps their small texts readable where the top row has
+// room for them beside my seat and the right-hand seats (as standWide lays them), smaller where
+// it has not: seats never lie over one another.
+float wideScale(const std::vector<Spot>& spots, float width)
+{
+    int row = 0;
+    bool right = false, rightBeside = false;
+    for (size_t i = 1; i < spots.size(); ++i) {
+        const std::string key = spots[i].key;
+        if (key == "R" || key == "DR")
+            right = true, rightBeside = rightBeside || key == "R";
+        else if (key != "L" && key != "DL")
+            ++row;
+    }
+    for (float s = kWideSeatScale; s > kUprightSeatScale; s -= 0.05f) {
+        const float w = kSeatWidth * s;
+        const float rightW = right ? (rightBeside ? 2.0f * w : w) + Style::gap : 0.0f;
+        const float free = width - kMyWidth - Style::gap - rightW;
+        if (row == 0 || free / static_cast<float>(row) >= w + Style::gap)
+            return s;
+    }
+    return kUprightSeatScale;
+}
+
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
 // the tall one needs; a new seat layout (entering again) takes the shape at once.
 class BVVGameTableShape : public Platform::BVComponent {
@@ -818,7 +842,7 @@ public:
             // A screen held upright in the wide shape (a short one) has room for half-size seats only.
             const float scale = many                            ? uprightScale(spots, width)
                                 : area.width < area.height ? kUprightSeatScale
-                                                           : kWideSeatScale;
+                                                           : wideScale(spots, width);
             const auto taken = standWide(layout, spots, width, many, scale);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
