@@ -796,6 +796,7 @@ public:
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
     bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
+    float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
 
     void sceneLayout() override
     {
@@ -842,6 +843,7 @@ public:
             // A screen held upright in the wide shape (a short one) has room for half-size seats only.
             const float scale = many                            ? uprightScale(spots, width)
                                 : area.width < area.height ? kUprightSeatScale
+                                : seatScale > 0.0f         ? seatScale
                                                            : wideScale(spots, width);
             const auto taken = standWide(layout, spots, width, many, scale);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
@@ -1065,7 +1067,8 @@ Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
     return n;
 }
 
-void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)
+void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
+                                     float seatScale)
 {
     if (!view)
         return;
@@ -1073,6 +1076,7 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
     if (!shape)
         shape = view->addComponent<BVVGameTableShape>();
     shape->tallNeeds = tallNeeds;
+    shape->seatScale = seatScale;
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
         shape->placeSpots(layer, Shape{});

@@ -126,7 +126,10 @@ public:
         static float tallNeeds(float cardHigh);
     };
     using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
-    static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
+    // `seatScale` above 0: the other seats' size in the wide shape at more than two seats (by
+    // default as large as keeps their small texts readable where the row has room).
+    static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
+                              float seatScale = 0.0f);
     // The same shapes for a game whose card places are fractions of the card layer: held
     // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
     // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their

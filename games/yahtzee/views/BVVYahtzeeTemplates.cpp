@@ -439,10 +439,15 @@ BVNodePtr buildView()
     // they take the wide shape and the rows and boxes what they leave.
     std::weak_ptr<BVVYahtzeeLayout> weak = layout;
     const float tallNeeds = BVVYahtzeeLayout::bandMin() + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
-    BVVGameTemplates::wideWhenShort(n, tallNeeds, [weak](const BVNodePtr&, const BVVGameTemplates::Shape& shape) {
-        if (auto l = weak.lock())
-            l->m_shape = shape;
-    });
+    // At three seats sideways the others keep half their size: the score table's rows need the
+    // band under them (at the readable size its titles no longer fit their cells).
+    BVVGameTemplates::wideWhenShort(
+        n, tallNeeds,
+        [weak](const BVNodePtr&, const BVVGameTemplates::Shape& shape) {
+            if (auto l = weak.lock())
+                l->m_shape = shape;
+        },
+        0.5f);
 #if defined(BV_DEV_TOOLS)
     buildTestPanel(view, area);
 #endif
