@@ -122,8 +122,12 @@ TEST_F(CommonModals, ExitConfirmationTextsAndPresses)
     EXPECT_EQ(text("BVVModalExit/Title"), "Leave?");
     EXPECT_EQ(text("BVVModalExit/Yes"), "Yes");
     EXPECT_EQ(text("BVVModalExit/No"), "No");
-    // The back key reaches it and answers no: the question closes, the session stays.
+    // The back key reaches it and answers no: the question closes, the session stays; the
+    // second half of the double press that opened it leaves it open.
     EXPECT_EQ(mgr->hardBackButtonPress(true), BVVModalManager::BackKey::Modal);
+    probe.step();
+    EXPECT_EQ(mgr->modalCount(), 1);
+    EXPECT_EQ(mgr->hardBackButtonPress(false), BVVModalManager::BackKey::Modal);
     probe.step();
     EXPECT_EQ(mgr->modalCount(), 0);
     EXPECT_TRUE(calls.empty());
