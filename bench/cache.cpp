@@ -208,9 +208,9 @@ void CacheCycle(benchmark::State& state)
 // Arguments: the part measured (above) and the listeners per event (20; 0 shows the bus's share).
 BENCHMARK(CacheCycle)->Args({0, 20})->Args({1, 20})->Args({2, 20})->Args({2, 0});
 
-// The cycle alone with every queue empty, with 400 users held (a room of 100 full tables)
-// or 40,000 (10,000 tables): it should cost the same.
-void IdleCycle(benchmark::State& state)
+// One cycle of the cache with every queue empty and `state.range(0)` users held, the clock
+// moved on by `step` ms before each: its share of the frame budget.
+void heldUsersCycle(benchmark::State& state, int64_t step)
 {
     auto clock = std::make_shared<BVManualClock>();
     BVRuntime runtime(clock);
@@ -227,7 +227,7 @@ void IdleCycle(benchmark::State& state)
         held.push_back(storage->user(id));
     double ns = 0;
     for (auto _ : state) {
-        clock->advance(16);
+        clock->advance(step);
         auto t0 = std::chrono::steady_clock::now();
         storage->update();
         ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
@@ -235,34 +235,15 @@ void IdleCycle(benchmark::State& state)
     state.counters["budget_percent"] = ns / static_cast<double>(state.iterations()) / kFrameBudgetNs * 100.0;
     storage->destroy();
 }
+
+// The cycle alone, a frame after the last, with 400 users held (a room of 100 full tables) or
+// 40,000 (10,000 tables): it should cost the same.
+void IdleCycle(benchmark::State& state) { heldUsersCycle(state, 16); }
 BENCHMARK(IdleCycle)->Arg(400)->Arg(40000);
 
 // The one cycle that walks the held users for the ones to release (a period has passed each
 // time): its cost is what that frame pays.
-void ReleaseCycle(benchmark::State& state)
-{
-    auto clock = std::make_shared<BVManualClock>();
-    BVRuntime runtime(clock);
-    BVRuntime::Scope scope(runtime);
-    auto bus = std::make_shared<BVEventManager>();
-    bus->create();
-    auto modelHost = std::make_shared<ModelHost>();
-    BVModelCache::current()->hostSet(modelHost);
-    auto storage = std::make_shared<BVStorage>(std::make_shared<BenchHost>());
-    storage->create();
-    std::vector<BVMUserPtr> held;
-    for (int32_t id = 1; id <= state.range(0); ++id)
-        held.push_back(storage->user(id));
-    double ns = 0;
-    for (auto _ : state) {
-        clock->advance(BVStorage::kReleasePeriodMs + 100);
-        auto t0 = std::chrono::steady_clock::now();
-        storage->update();
-        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    }
-    state.counters["budget_percent"] = ns / static_cast<double>(state.iterations()) / kFrameBudgetNs * 100.0;
-    storage->destroy();
-}
+void ReleaseCycle(benchmark::State& state) { heldUsersCycle(state, BVStorage::kReleasePeriodMs + 100); }
 BENCHMARK(ReleaseCycle)->Arg(400)->Arg(40000);
 
 } // namespace
