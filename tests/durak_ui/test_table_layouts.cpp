@@ -350,9 +350,13 @@ struct LiveTable {
     }
     // True while a card is in flight: tweens advance by real time, and a dealt card waits its
     // delay at the stock unmoved for many frames when the frames are slow (sanitized, loaded).
+    // A view not there yet (between its game's views) is not at rest either.
     bool moving()
     {
-        return w.client.with([&] { return tweenRunning(view()->node()); });
+        return w.client.with([&] {
+            auto v = view();
+            return !v || tweenRunning(v->node());
+        });
     }
     // The shape once no card moves (a bot's card flies from its fan to the field between two
     // frames): no tween running and two frames alike in a row.
