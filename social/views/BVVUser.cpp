@@ -11,12 +11,34 @@
 
 #include "common/http/BVImage.h"
 #include "core/BVEvent.h"
+#include "core/BVRuntime.h"
 
 namespace BV::Social {
 
 using Common::BVEventPtr;
 using Models::BVMUser;
 using Models::BVMUserPtr;
+
+namespace {
+struct UserInfoSlot {
+    BVVUserInfoOpener opener;
+};
+std::shared_ptr<UserInfoSlot> userInfoSlot()
+{
+    return Common::BVRuntime::current().slotOr<UserInfoSlot>([] { return std::make_shared<UserInfoSlot>(); });
+}
+} // namespace
+
+void setUserInfoOpener(BVVUserInfoOpener opener) { userInfoSlot()->opener = std::move(opener); }
+
+bool openUserInfo(const Models::BVMUserPtr& user, bool self)
+{
+    auto& open = userInfoSlot()->opener;
+    if (!open || !user)
+        return false;
+    open(user, self);
+    return true;
+}
 
 namespace {
 
@@ -225,6 +247,12 @@ void BVVUser::info()
     nav->gotoScene(m_userInfoScreen, m_user);
 }
 
+void BVVUser::info2()
+{
+    if (m_user)
+        openUserInfo(m_user, m_user->isMe());
+}
+
 void BVVUser::shortPress()
 {
     if (onUserButtonShortPressDelegate)
@@ -246,14 +274,41 @@ void BVVUser::m_onAvatarButtonTouch()
 void BVVUser::setAvatarButtonDelegateUser(OnUserButtonTouchDelegate d)
 {
     onUserAvatarButtonTouch = std::move(d);
-    if (m_avatar) {
-        std::weak_ptr<BVVObject*> guard = token();
-        m_avatar->onAvatarButtonTouch = [guard] {
-            auto g = guard.lock();
-            if (g && *g)
-                static_cast<BVVUser*>(*g)->m_onAvatarButtonTouch();
-        };
-    }
+    std::weak_ptr<BVVObject*> guard = token();
+    setAvatarButtonDelegate([guard] {
+        auto g = guard.lock();
+        if (g && *g)
+            static_cast<BVVUser*>(*g)->m_onAvatarButtonTouch();
+    });
+}
+
+void BVVUser::setAvatarButtonDelegate(std::function<void()> d)
+{
+    m_avatarButtonDelegate = std::move(d);
+    if (m_avatar)
+        m_avatar->onAvatarButtonTouch = m_avatarButtonDelegate;
+}
+
+void BVVUser::setTouchButtonSprites(const std::string& normal, const std::string& hover, const std::string& pressed,
+                                    const std::string& disabled)
+{
+    if (!touchButton)
+        return;
+    auto sprite = [](const std::string& name) {
+        return name.empty() ? nullptr : Views::BVVSpriteStorage::sprite("kit", name);
+    };
+    if (auto image = touchButton->component<Platform::BVImageGraphic>())
+        if (auto s = sprite(normal))
+            image->setSprite(s);
+    if (auto button = touchButton->component<Platform::BVButton>())
+        button->setSpriteState({sprite(hover), sprite(pressed), nullptr, sprite(disabled)});
+    touchButton->setActive(true);
+}
+
+void BVVUser::showBG(bool on)
+{
+    if (m_avatar)
+        m_avatar->setBGVisible(on);
 }
 
 void BVVUser::turnOnButton(bool on)

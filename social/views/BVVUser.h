@@ -27,6 +27,13 @@ class BVVFlag;
 class BVVRating;
 class BVVRelation;
 
+// What opens a user's profile modals: the own-profile modal for the own user, the user-info
+// modal for anyone else (the calling client's; none: nothing opens).
+using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
+void setUserInfoOpener(BVVUserInfoOpener opener);
+// Runs the client's opener; false when there is none or no user.
+bool openUserInfo(const Models::BVMUserPtr& user, bool self);
+
 class BVVUser : public Views::BVVObject {
 public:
     using OnUserButtonShortPressDelegate = std::function<void(const Models::BVMUserPtr&)>;
@@ -50,12 +57,20 @@ public:
     void info();
     void onInfoTouch() { info(); }
     void onTouch() { info(); }
+    // The badge's own road to the profile modals, without a screen name.
+    void info2();
+    void onTouch2() { info2(); }
     void shortPress();
     void longPress();
     void m_onAvatarButtonTouch();
     void setUserButtonShortPressDelegate(OnUserButtonShortPressDelegate d) { onUserButtonShortPressDelegate = std::move(d); }
     void setUserButtonLongPressDelegate(OnUserButtonLongPressDelegate d) { onUserButtonLongPressDelegate = std::move(d); }
     void setAvatarButtonDelegateUser(OnUserButtonTouchDelegate d);
+    void setAvatarButtonDelegate(std::function<void()> d);
+    void setTouchButtonSprites(const std::string& normal, const std::string& hover, const std::string& pressed,
+                               const std::string& disabled);
+    // Shows or hides the avatar's background.
+    void showBG(bool on);
     void turnOnButton(bool on);
 
     // ---- Events
@@ -81,6 +96,7 @@ public:
     std::string m_userInfoScreen;
     int32_t m_gameId = 0;
 
+    std::function<void()> m_avatarButtonDelegate;
     OnUserButtonTouchDelegate onUserAvatarButtonTouch;
     OnUserButtonShortPressDelegate onUserButtonShortPressDelegate;
     OnUserButtonLongPressDelegate onUserButtonLongPressDelegate;

@@ -309,6 +309,74 @@ TEST_F(BadgeTest, TheTouchButtonTellsAShortPressFromALongOne)
     EXPECT_EQ(presses, std::vector<std::string>{"short"});
 }
 
+TEST_F(BadgeTest, TheBadgesOwnRoadOpensTheOwnProfileForMeAndTheUserInfoForOthers)
+{
+    auto b = badge();
+    std::vector<std::string> opened;
+    a.with([&] {
+        b->onTouch2(); // no user bound: nothing to open
+        b->setUser(Models::BVMUser::bvUser(502), true);
+        b->onTouch2(); // no opener yet: nothing opens, nothing breaks
+        setUserInfoOpener([&](const Models::BVMUserPtr& u, bool self) {
+            opened.push_back(std::to_string(u->id()) + (self ? " self" : " other"));
+        });
+        b->onTouch2();
+        b->setUser(Models::BVMUser::bvMe(), true);
+        b->info2();
+        setUserInfoOpener(nullptr);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"502 other", "201 self"}));
+}
+
+TEST_F(BadgeTest, AvatarCallbackTouchSpritesAndBackground)
+{
+    auto b = badge();
+    int touched = 0;
+    Models::BVMUserPtr seen;
+    a.with([&] {
+        ASSERT_TRUE(b->m_avatar);
+        b->setUser(Models::BVMUser::bvUser(502), true);
+        // An avatar callback as is, then one that carries the bound user.
+        b->setAvatarButtonDelegate([&] { ++touched; });
+        b->m_avatar->onButtonTouch();
+        b->setAvatarButtonDelegateUser([&](const Models::BVMUserPtr& u) { seen = u; });
+        b->m_avatar->onButtonTouch();
+        EXPECT_EQ(touched, 1);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->id(), 502);
+        EXPECT_TRUE(b->m_avatarButtonDelegate);
+
+        auto storage = std::make_shared<Views::BVVSpriteStorage>();
+        auto kit = std::make_shared<Views::BVVSpriteCollection>();
+        kit->m_name = "kit";
+        for (const char* name : {"button", "button_secondary", "button_pressed", "button_disabled"}) {
+            auto sp = std::make_shared<Platform::BVSprite>();
+            sp->name = name;
+            kit->m_sprites.push_back(sp);
+        }
+        storage->m_collections.push_back(kit);
+        storage->create();
+        Views::BVVSpriteStorage::setInstance(storage);
+        b->touchButton->setActive(false);
+        b->setTouchButtonSprites("button", "button_secondary", "button_pressed", "button_disabled");
+        EXPECT_TRUE(b->touchButton->activeSelf());
+        auto button = b->touchButton->component<Platform::BVButton>();
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->spriteState().pressed);
+        EXPECT_TRUE(button->spriteState().disabled);
+        EXPECT_FALSE(button->spriteState().selected);
+        EXPECT_EQ(button->spriteState().pressed->name, "button_pressed");
+        Views::BVVSpriteStorage::setInstance(nullptr);
+
+        auto bg = b->m_avatar->node()->addChild("BG");
+        b->m_avatar->m_BG = bg->addComponent<Platform::BVImageGraphic>();
+        b->showBG(false);
+        EXPECT_FALSE(bg->activeSelf());
+        b->showBG(true);
+        EXPECT_TRUE(bg->activeSelf());
+    });
+}
+
 } // namespace
 
 namespace {

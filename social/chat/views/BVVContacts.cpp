@@ -38,18 +38,6 @@ std::shared_ptr<GiftPanelSlot> giftSlot()
 void IBVVContactsGiftPanel::setMaker(Maker maker) { giftSlot()->maker = std::move(maker); }
 
 namespace {
-struct UserInfoSlot {
-    BVVUserInfoOpener opener;
-};
-std::shared_ptr<UserInfoSlot> userInfoSlot()
-{
-    return Common::BVRuntime::current().slotOr<UserInfoSlot>([] { return std::make_shared<UserInfoSlot>(); });
-}
-} // namespace
-
-void setUserInfoOpener(BVVUserInfoOpener opener) { userInfoSlot()->opener = std::move(opener); }
-
-namespace {
 struct LineItemSlot {
     BVVContactsLineItem maker;
 };
@@ -653,8 +641,7 @@ void BVVContacts::onUserLongPress(const BVMUserPtr& user)
     const bool self = user && (user == BVMUser::bvMe() || (m_contact && user == m_contact->m_user));
     logMsg(std::string("onUserLongPress: ") + (self ? "BVVModalProfile" : "BVVModalUserInfo") + " for " +
            (user ? std::to_string(user->id()) : std::string("nobody")));
-    if (auto& open = userInfoSlot()->opener; open && user)
-        open(user, self);
+    openUserInfo(user, self);
 }
 
 std::optional<std::string> BVVContacts::systemLink(const BVContactMessagePtr& message)

@@ -49,9 +49,6 @@ void setContactsLineItem(BVVContactsLineItem maker);
 // Builds the item into a line being made (nothing without a maker).
 void makeContactsLineItem(BVVContactsMessage& line, const Platform::BVNodePtr& place, bool award);
 
-// What a long press on a contact opens (the calling client's; none: it is only logged).
-using BVVUserInfoOpener = std::function<void(const Models::BVMUserPtr& user, bool self)>;
-void setUserInfoOpener(BVVUserInfoOpener opener);
 
 class BVVContactsMessage : public BVVMessageLine<BVContactMessage> {
 public:
