@@ -56,15 +56,20 @@ bool BVCallback::sameReceiver(const std::weak_ptr<BVObject>& other) const
     return m_hasReceiver && sameObject(m_receiver, other);
 }
 
+bool BVCallback::receiverAlive(BVObjectPtr& receiver) const
+{
+    if (!m_hasReceiver)
+        return true;
+    receiver = m_receiver.lock();
+    // A receiver that is gone or destroyed is never called.
+    return receiver && !receiver->isDestroy();
+}
+
 bool BVCallback::invoke(const BVObjectPtr& data)
 {
     BVObjectPtr receiver;
-    if (m_hasReceiver) {
-        receiver = m_receiver.lock();
-        // A receiver that is gone or destroyed is never called.
-        if (!receiver || receiver->isDestroy())
-            return false;
-    }
+    if (!receiverAlive(receiver))
+        return false;
     if (m_method) {
         m_method(receiver.get(), data);
         return true;
@@ -102,6 +107,20 @@ bool BVCallback::execute(const std::string&, const BVObjectPtr& data, bool store
     if (store)
         m_data = data;
     return invoke(data);
+}
+
+bool BVCallback::executeEvent(const BVEventPtr& event)
+{
+    if (!m_hasReceiver || (!m_method && !m_action))
+        return false;
+    BVObjectPtr receiver;
+    if (!receiverAlive(receiver))
+        return false;
+    if (m_method)
+        m_method(receiver.get(), event);
+    else
+        m_action(receiver.get(), event);
+    return true;
 }
 
 void BVCallback::deliver(const BVObjectPtr& event)

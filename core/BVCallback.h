@@ -30,6 +30,8 @@ public:
     bool execute();
     bool execute(const BVObjectPtr& data);
     bool execute(const std::string& name, const BVObjectPtr& data, bool store);
+    // The bus's delivery of an event: an event handler takes it without a cast.
+    bool executeEvent(const BVEventPtr& event);
     // Hands a completion event to the handler: through the receiver when one was named
     // (nothing once it is gone), else as the handler's data for this one call.
     void deliver(const BVObjectPtr& event);
@@ -48,6 +50,7 @@ public:
 
 private:
     bool invoke(const BVObjectPtr& data);
+    bool receiverAlive(BVObjectPtr& receiver) const;
     bool m_hasReceiver = false;
 };
 

@@ -190,7 +190,7 @@ BVEventPtr BVEventManager::eventSend(const BVEventPtr& e)
         copy = it->second;
     }
     for (auto& cb : copy)
-        cb->execute(e->m_name, e, false);
+        cb->executeEvent(e);
     return e;
 }
 

@@ -208,7 +208,14 @@ void BVStorage::onQueryUserStat(const BVEventPtr& e)
             list[g] = BVMUserStat::bvStat(id, g);
         eachChild(d->node("games"), [&](int32_t, const BVDataPtr& game) {
             const int32_t g = game->attrInt("id");
-            auto record = me ? u->stat(g) : BVMUserStat::bvStat(id, g);
+            // Another user's list already holds a fresh record for each of the build's games.
+            BVMUserStatPtr record;
+            if (me)
+                record = u->stat(g);
+            else if (auto it = list.find(g); it != list.end())
+                record = it->second;
+            else
+                record = BVMUserStat::bvStat(id, g);
             // The own user's lookup has no record for an id below 1: nothing to update.
             if (!record)
                 return;
