@@ -47,6 +47,8 @@ void BVVBoardCell::setModel(const BVMBoardCellPtr& model)
     m_model = model;
     model->setView(selfOf(this));
     create();
+    // Touchable as its model from the start, not only from its first refresh.
+    update();
 }
 
 void BVVBoardCell::update()
