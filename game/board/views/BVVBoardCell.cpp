@@ -111,6 +111,18 @@ void BVVBoardCell::onTouch()
         b->cellTouch(selfOf(this));
 }
 
+void BVVBoardCell::setPathBegin()
+{
+    if (auto b = board())
+        b->setPathBegin(selfOf(this));
+}
+
+void BVVBoardCell::setPathEnd()
+{
+    if (auto b = board())
+        b->setPathEnd(selfOf(this));
+}
+
 void BVVBoardCell::setPathMark(bool mark)
 {
     m_pathMark = mark;
