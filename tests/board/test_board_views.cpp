@@ -88,6 +88,21 @@ TEST_F(BoardViews, ATapOnADestinationMovesThePieceAndMarksTheMove)
     EXPECT_TRUE(board->pathEnd().empty());
 }
 
+TEST_F(BoardViews, APieceViewDestroyedMidMoveEndsItsStepAtOnce)
+{
+    offerTwo();
+    auto p21 = pieces[21];
+    tap(p21->node());
+    tap(cellView(30)->node());
+    probe.step(1, 100);
+    ASSERT_TRUE(p21->isMoving());
+    p21->destroy();
+    probe.step(1, 100);
+    EXPECT_TRUE(boardModel->steps().empty()) << "the queue does not wait for its time bound";
+    EXPECT_EQ(boardModel->endOfMoves, 1);
+    EXPECT_EQ(boardModel->shashka(30)->view(), nullptr);
+}
+
 TEST_F(BoardViews, ATapIsShortAndStillAndOnlyActiveObjectsTakeIt)
 {
     offerTwo();
