@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -59,29 +60,6 @@ std::vector<std::string> splitList(const std::string& list)
 void BVADebertz::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVADebertz>(); });
-}
-
-std::shared_ptr<BVMDebertz> BVADebertz::debertz() const
-{
-    return std::dynamic_pointer_cast<BVMDebertz>(m_model);
-}
-
-bool BVADebertz::onCreate()
-{
-    buildModelAndView(BVMDebertz::debertz());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVADebertz::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMDebertzConvention>(gameHandle());
-    convention->loadConvention(data);
-    return convention;
-}
-
-BVMGameContextPtr BVADebertz::onContextReceive(const BVDataPtr& data)
-{
-    return std::make_shared<Context::BVMDebertzContext>(nullptr, data);
 }
 
 // ---- Rounds
@@ -307,3 +285,7 @@ void BVADebertz::apply(const BVDataPtr& user, BVMDebertzPlaceBase* seat, bool mo
 }
 
 } // namespace BV::Game::Debertz
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Debertz::BVMDebertz, BV::Game::Debertz::Convention::BVMDebertzConvention,
+                                            BV::Game::Debertz::Context::BVMDebertzContext>;

@@ -3,6 +3,7 @@
 #include "games/preference/BVPrefFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -44,30 +45,6 @@ std::string firstId(const std::string& list)
 void BVAPref::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAPref>(); });
-}
-
-std::shared_ptr<BVMPref> BVAPref::pref() const
-{
-    return std::dynamic_pointer_cast<BVMPref>(m_model);
-}
-
-bool BVAPref::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMPref>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVAPref::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMPrefConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVAPref::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<BVMPrefContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 bool BVAPref::isOwn(const BVMPrefPlaceBase* seat) const
@@ -506,3 +483,7 @@ void BVAPref::turnMakeUser(const BVDataPtr& user, BVMPrefPlaceBase* seat)
 }
 
 } // namespace BV::Game::Pref
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Pref::BVMPref, BV::Game::Pref::Convention::BVMPrefConvention,
+                                            BV::Game::Pref::BVMPrefContext>;

@@ -3,6 +3,7 @@
 #include "games/thousand/BVTysachaFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -51,30 +52,6 @@ int32_t suitOf(int32_t cid)
 void BVATysacha::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVATysacha>(); });
-}
-
-std::shared_ptr<BVMTysacha> BVATysacha::tysacha() const
-{
-    return std::dynamic_pointer_cast<BVMTysacha>(m_model);
-}
-
-bool BVATysacha::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMTysacha>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVATysacha::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMTysachaConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVATysacha::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<Context::BVMTysachaContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 // ---- Rounds
@@ -378,3 +355,7 @@ void BVATysacha::echo(const BVDataPtr& user, BVMTysachaPlaceBase* seat)
 }
 
 } // namespace BV::Game::Tysacha
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Tysacha::BVMTysacha, BV::Game::Tysacha::Convention::BVMTysachaConvention,
+                                            BV::Game::Tysacha::Context::BVMTysachaContext>;
