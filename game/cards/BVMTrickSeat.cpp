@@ -3,6 +3,7 @@
 #include "game/framework/BVGameCentralizedBase.h"
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
+#include "game/framework/BVMGameUser.h"
 #include "model/tables/BVMPlace.h"
 
 #include "game/cards/BVCardOrders.h"
@@ -13,6 +14,11 @@ namespace BV::Game::Common::Card {
 BVMTrickSeat::BVMTrickSeat(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className)
     : BVMGamePlace(id, place, user, className)
 {
+}
+
+int32_t BVMTrickSeat::userId() const
+{
+    return m_user ? m_user->id() : 0;
 }
 
 std::shared_ptr<IBVVCardProperties> BVMTrickSeat::handView() const

@@ -35,6 +35,10 @@ public:
     // None at a game whose seats show no trump.
     std::shared_ptr<BVMCardTrump> m_trump;
 
+    // The user's own seat (the one that sends the user's moves).
+    virtual bool isOwn() const = 0;
+    // The id of the seat's user, 0 while the seat is empty.
+    int32_t userId() const;
     // The hand's view, when it has one that marks its cards.
     std::shared_ptr<IBVVCardProperties> handView() const;
 
@@ -50,7 +54,6 @@ protected:
     static constexpr double kClearDelay = 1.5;
     static constexpr double kLeaveDelay = 0.1;
 
-    virtual bool isOwn() const = 0;
     // The hand (id seat × 1000 + 1; `nullify` hides the ids, `orders` sorts it when given), the
     // trick pile (seat × 1000 + 2) and, with `trump`, a trump indicator with no card.
     void makePiles(std::shared_ptr<BVMCardHand> hand, bool nullify, std::shared_ptr<const BVCardOrders> orders,

@@ -154,5 +154,6 @@ void BVADevatka::turnMakeUser(const BVDataPtr& user, BVMDevatkaPlace* seat)
 } // namespace BV::Game::Devatka
 
 // The shared controller hooks, made here for this game alone.
-template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Devatka::BVMDevatka, BV::Game::Devatka::Convention::BVMDevatkaConvention,
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Devatka::BVMDevatka,
+                                            BV::Game::Devatka::Convention::BVMDevatkaConvention,
                                             BV::Game::Devatka::Context::BVMDevatkaContext>;

@@ -509,5 +509,6 @@ BVMGameRoundResultPtr BVADomino::onRoundResultReceive(const BVDataPtr& data)
 } // namespace BV::Game::Domino
 
 // The shared controller hooks, made here for this game alone.
-template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Domino::BVMDomino, BV::Game::Domino::Convention::BVMDominoConvention,
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Domino::BVMDomino,
+                                            BV::Game::Domino::Convention::BVMDominoConvention,
                                             BV::Game::Domino::Context::BVMDominoContext>;

@@ -47,11 +47,6 @@ void BVAJoker::registerController()
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAJoker>(); });
 }
 
-bool BVAJoker::isOwn(const BVMJokerPlaceBase* seat) const
-{
-    return dynamic_cast<const BVMJokerPlaceMy*>(seat) != nullptr;
-}
-
 int32_t BVAJoker::forbiddenBid(const std::string& bids, int32_t handSize)
 {
     const auto list = BVMJoker::listItems(bids);
@@ -208,7 +203,7 @@ void BVAJoker::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPl
             logErr("onTurnOffer: an offer to a seat the table does not know");
         return;
     }
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -292,11 +287,11 @@ void BVAJoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const 
                 return;
             }
             if (pass == 0) {
-                if (isOwn(seat))
+                if (seat->isOwn())
                     turnMakeUserMy(user, seat);
                 else
                     turnMakeUser(user, seat);
-            } else if (isOwn(seat)) {
+            } else if (seat->isOwn()) {
                 turnMakeEchoMy(user, seat);
             } else {
                 turnMakeEcho(user, seat);
@@ -371,5 +366,6 @@ bool BVAJoker::trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat)
 } // namespace BV::Game::Joker
 
 // The shared controller hooks, made here for this game alone.
-template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Joker::BVMJoker, BV::Game::Joker::Convention::BVMJokerConvention,
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Joker::BVMJoker,
+                                            BV::Game::Joker::Convention::BVMJokerConvention,
                                             BV::Game::Joker::BVMJokerContext>;

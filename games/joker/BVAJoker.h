@@ -58,7 +58,6 @@ private:
     // In trick play, once the trick is complete: the seat's tricks, and the winner takes it.
     // False when there was nothing to count.
     bool trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat);
-    bool isOwn(const BVMJokerPlaceBase* seat) const;
 
     // The trick of the current move has been closed (its winner was reported).
     bool m_vzatka = false;

@@ -1,9 +1,10 @@
 #pragma once
-// The seat models of a Joker table. IBVMJokerPlace is what the model and the controller reach
-// of any seat; BVMJokerPlace is another player's seat, BVMJokerPlaceMy the user's own, which
-// also shows the server's offers and sends the user's answers as "turn" records. Both stand on
-// BVMJokerPlaceBase over the framework's seat. A seat keeps its hand, its trick pile and its
-// scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main thread.
+// The seat models of a Joker table. IBVMJokerPlace is what the model and the controller reach of
+// any seat; BVMJokerPlace is another player's seat, BVMJokerPlaceMy the user's own, which also
+// shows the server's offers and sends the user's answers as "turn" records. Both stand on
+// BVMJokerPlaceBase over the trick games' seat (BVMTrickSeat). A seat keeps its hand, its trick
+// pile and its scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main
+// thread.
 
 #include "games/joker/BVJokerFramework.h"
 #include "game/cards/BVMTrickSeat.h"

@@ -47,11 +47,6 @@ void BVAPref::registerController()
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAPref>(); });
 }
 
-bool BVAPref::isOwn(const BVMPrefPlaceBase* seat) const
-{
-    return dynamic_cast<const BVMPrefPlaceMy*>(seat) != nullptr;
-}
-
 std::string BVAPref::cards(const BVDataPtr& turn, const char* attr) const
 {
     auto model = pref();
@@ -154,7 +149,7 @@ void BVAPref::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPl
         if (!seat || !child->isName("user") || !child->node("turn"))
             continue;
         model->m_state = child->attrInt("turn.gamestate");
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnOfferUserMy(child, seat);
         else
             turnOfferUser(child, seat);
@@ -177,7 +172,7 @@ void BVAPref::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPla
     seat->updatePlaceModelByXmlData(user);
     if (!turn)
         return;
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -284,7 +279,7 @@ void BVAPref::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const B
         model->m_state = child->attrInt("turn.gamestate");
         if (child->isAttr("turn.newstate"))
             newState = child->attrInt("turn.newstate");
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeUserMy(child, seat);
         else
             turnMakeUser(child, seat);
@@ -294,7 +289,7 @@ void BVAPref::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const B
         auto* seat = model->seatAt(i);
         if (!seat || !child->isName("user") || child->node("turn") || seat->id() == mover)
             continue;
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeEchoMy(child, seat);
         else
             turnMakeEcho(child, seat);
@@ -485,5 +480,6 @@ void BVAPref::turnMakeUser(const BVDataPtr& user, BVMPrefPlaceBase* seat)
 } // namespace BV::Game::Pref
 
 // The shared controller hooks, made here for this game alone.
-template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Pref::BVMPref, BV::Game::Pref::Convention::BVMPrefConvention,
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Pref::BVMPref,
+                                            BV::Game::Pref::Convention::BVMPrefConvention,
                                             BV::Game::Pref::BVMPrefContext>;

@@ -57,7 +57,6 @@ private:
     // The seat the server marks as the trick's winner takes it.
     void takeTrick(BVMPrefPlaceBase* seat);
     void echo(BVMPrefPlaceBase* seat);
-    bool isOwn(const BVMPrefPlaceBase* seat) const;
     std::string cards(const BVDataPtr& turn, const char* attr) const;
 };
 

@@ -305,5 +305,6 @@ void BVAYahtzee::applyIndexes(const std::string& text, BVYahtzeeSeat& seat)
 } // namespace BV::Game::Yahtzee
 
 // The shared controller hooks, made here for this game alone.
-template class BV::Game::BVGameControllerOf<BV::Game::BVGameExternalBase, BV::Game::Yahtzee::BVMYahtzee, BV::Game::Yahtzee::Convention::BVMYahtzeeConvention,
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameExternalBase, BV::Game::Yahtzee::BVMYahtzee,
+                                            BV::Game::Yahtzee::Convention::BVMYahtzeeConvention,
                                             BV::Game::Yahtzee::Context::BVMYahtzeeContext>;
