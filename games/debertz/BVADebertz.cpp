@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -33,15 +34,6 @@ constexpr size_t kDealtIds = 9;
 // A table has at most three seats.
 constexpr int32_t kMaxSeats = 3;
 
-int32_t userIdOf(const BVMDebertzPlaceBase* seat)
-{
-    return seat && seat->m_user ? seat->m_user->id() : 0;
-}
-
-bool isOwn(const BVMDebertzPlaceBase* seat)
-{
-    return dynamic_cast<const BVMDebertzPlaceMy*>(seat) != nullptr;
-}
 
 std::vector<std::string> splitList(const std::string& list)
 {
@@ -59,29 +51,6 @@ std::vector<std::string> splitList(const std::string& list)
 void BVADebertz::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVADebertz>(); });
-}
-
-std::shared_ptr<BVMDebertz> BVADebertz::debertz() const
-{
-    return std::dynamic_pointer_cast<BVMDebertz>(m_model);
-}
-
-bool BVADebertz::onCreate()
-{
-    buildModelAndView(BVMDebertz::debertz());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVADebertz::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMDebertzConvention>(gameHandle());
-    convention->loadConvention(data);
-    return convention;
-}
-
-BVMGameContextPtr BVADebertz::onContextReceive(const BVDataPtr& data)
-{
-    return std::make_shared<Context::BVMDebertzContext>(nullptr, data);
 }
 
 // ---- Rounds
@@ -178,7 +147,7 @@ void BVADebertz::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVM
     auto* seat = model && user && place ? model->seatById(place->id()) : nullptr;
     if (!seat)
         return;
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -224,13 +193,13 @@ void BVADebertz::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
             auto* seat = model->seatAt(i);
             if (!seat || (movers ? seat->id() != mover : seat->id() == mover))
                 continue;
-            if (userIdOf(seat) != child->attrInt("id")) {
+            if (seat->userId() != child->attrInt("id")) {
                 logErr("<color=red><b>onTurnMake</b></color> invalid place order in turn: seat " +
-                       std::to_string(seat->id()) + " holds user " + std::to_string(userIdOf(seat)) +
+                       std::to_string(seat->id()) + " holds user " + std::to_string(seat->userId()) +
                        ", the report names " + std::to_string(child->attrInt("id")));
                 return false;
             }
-            if (isOwn(seat))
+            if (seat->isOwn())
                 movers ? turnMakeUserMy(child, seat) : turnMakeEchoMy(child, seat);
             else
                 movers ? turnMakeUser(child, seat) : turnMakeEcho(child, seat);
@@ -307,3 +276,8 @@ void BVADebertz::apply(const BVDataPtr& user, BVMDebertzPlaceBase* seat, bool mo
 }
 
 } // namespace BV::Game::Debertz
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Debertz::BVMDebertz,
+                                            BV::Game::Debertz::Convention::BVMDebertzConvention,
+                                            BV::Game::Debertz::Context::BVMDebertzContext>;

@@ -7,29 +7,34 @@
 // the game scores before and after it. The seat models build the records. Main thread only.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 
 namespace BV::Game::Debertz {
 
 class BVMDebertz;
+namespace Convention {
+class BVMDebertzConvention;
+}
+namespace Context {
+class BVMDebertzContext;
+}
 namespace Place {
 class BVMDebertzPlaceBase;
 }
 
-class BVADebertz : public BVGameCentralizedBase {
+class BVADebertz : public BVGameControllerOf<BVGameCentralizedBase, BVMDebertz,
+                                             Convention::BVMDebertzConvention, Context::BVMDebertzContext> {
 public:
     static constexpr const char* kClassName = "BVADebertz";
 
-    BVADebertz() : BVGameCentralizedBase(kClassName) {}
+    BVADebertz() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMDebertz> debertz() const;
+    std::shared_ptr<BVMDebertz> debertz() const { return gameModel(); }
 
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;

@@ -16,23 +16,6 @@
 namespace BV::Game::Debertz::Place {
 
 namespace {
-constexpr double kClearDelay = 1.5;
-constexpr double kLeaveDelay = 0.1;
-
-bool cardIn(const Card::BVMCardCollection* collection, const BVCardPtr& card)
-{
-    return collection && card && !card->isGap() && collection->cardPos(card) >= 0;
-}
-
-bool foundIn(const Card::BVMCardCollection* collection, const BVCardSetPtr& cards)
-{
-    if (!collection || !cards || cards->cardCountNoGap() == 0)
-        return false;
-    for (const auto& c : cards->cards())
-        if (!c->isGap() && collection->cardPos(c) < 0)
-            return false;
-    return true;
-}
 
 std::vector<std::string> splitList(const std::string& list)
 {
@@ -44,16 +27,11 @@ std::vector<std::string> splitList(const std::string& list)
             out.push_back(item);
     return out;
 }
-
-BVGameCentralizedBase* controllerOf(const BVMDebertz* game)
-{
-    return game ? dynamic_cast<BVGameCentralizedBase*>(game->m_adapterHelper) : nullptr;
-}
 } // namespace
 
 BVMDebertzPlaceBase::BVMDebertzPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user,
                                          const char* className)
-    : BVMGamePlace(id, place, user, className)
+    : BVMTrickSeat(id, place, user, className)
 {
 }
 
@@ -62,19 +40,6 @@ BVMDebertzPlaceBase::BVMDebertzPlaceBase(int32_t id, const BVMPlacePtr& place, c
 int32_t BVMDebertzPlaceBase::state() const
 {
     return m_gameDebertz ? m_gameDebertz->m_state : BVMDebertz::stateNone;
-}
-
-std::shared_ptr<Card::IBVVCardProperties> BVMDebertzPlaceBase::handView() const
-{
-    return m_hand ? std::dynamic_pointer_cast<Card::IBVVCardProperties>(m_hand->view()) : nullptr;
-}
-
-void BVMDebertzPlaceBase::handInactive()
-{
-    if (auto v = handView()) {
-        v->cardsPropertyActive(nullptr, false, false, 0.0f);
-        v->cardsPropertyShadowed(nullptr, false, false);
-    }
 }
 
 void BVMDebertzPlaceBase::redraw()
@@ -140,7 +105,7 @@ void BVMDebertzPlaceBase::getCards(float delay, const BVCardSetPtr& cards)
     m_comboSaid = false;
     if (auto v = debertzView())
         v->hideTerz();
-    if (m_gameDebertz && foundIn(m_gameDebertz->m_deck.get(), cards))
+    if (m_gameDebertz && holdsAll(m_gameDebertz->m_deck.get(), cards))
         cards->move(m_gameDebertz->m_deck, m_hand, delay);
     if (auto v = handView())
         v->cardsPropertyActive(nullptr, false, false, 0.0f);
@@ -150,7 +115,7 @@ void BVMDebertzPlaceBase::turnCard(float delay, const BVCardPtr& card)
 {
     if (!m_comboSaid && !m_combo.empty())
         dropCombos();
-    if (state() != BVMDebertz::stateDrawing || !cardIn(m_hand.get(), card))
+    if (state() != BVMDebertz::stateDrawing || !holds(m_hand.get(), card))
         return;
     putCard(delay, card);
 }
@@ -178,7 +143,7 @@ void BVMDebertzPlaceBase::turnReplace(int32_t seven)
 
 void BVMDebertzPlaceBase::replaceEnd(const BVCardPtr& seven)
 {
-    if (!m_gameDebertz || !cardIn(m_hand.get(), seven))
+    if (!m_gameDebertz || !holds(m_hand.get(), seven))
         return;
     const int32_t cid = seven->id();
     m_hand->cardDel(seven);
@@ -207,7 +172,7 @@ void BVMDebertzPlaceBase::declareBella(float delay)
 
 void BVMDebertzPlaceBase::winTrick(float delay, const BVCardSetPtr& cards)
 {
-    if (state() != BVMDebertz::stateDrawing || !m_gameDebertz || !foundIn(m_gameDebertz->m_field.get(), cards))
+    if (state() != BVMDebertz::stateDrawing || !m_gameDebertz || !holdsAll(m_gameDebertz->m_field.get(), cards))
         return;
     m_lastVzatka = true;
     setLight(BVMGamePlaceLightBlue);
@@ -228,30 +193,18 @@ bool BVMDebertzPlaceBase::onCreate()
 {
     m_gameDebertz = dynamic_cast<BVMDebertz*>(m_game);
     if (isOwn()) {
-        auto hand = BVMDebertzHand::handDebertz();
         if (m_gameDebertz) {
             m_gameDebertz->m_orders->setSuitsOrder("1,2,3,4");
             m_gameDebertz->m_orders->setValuesOrder("6,7,8,9,J,Q,K,10,A");
-            hand->setOrders(m_gameDebertz->m_orders);
         }
-        m_hand = hand;
+        makePiles(BVMDebertzHand::handDebertz(), false, m_gameDebertz ? m_gameDebertz->m_orders : nullptr, true);
     } else {
-        m_hand = Card::BVMCardHand::hand();
+        makePiles(Card::BVMCardHand::hand(), false, nullptr, true);
     }
-    m_hand->m_nullify = false;
-    m_hand->setId(id() * 1000 + 1);
-    m_trick = Card::BVMCardTrick::trick();
-    m_trick->setId(id() * 1000 + 2);
-    m_trump = Card::BVMCardTrump::trump(0);
     m_combo.clear();
     m_comboSaid = false;
     clear();
     return true;
-}
-
-void BVMDebertzPlaceBase::onDestroy()
-{
-    clear();
 }
 
 void BVMDebertzPlaceBase::onSetView(const IBVVGamePlacePtr& view)
@@ -263,7 +216,7 @@ void BVMDebertzPlaceBase::onSetView(const IBVVGamePlacePtr& view)
 
 void BVMDebertzPlaceBase::onClear()
 {
-    if (m_game && m_game->isRoundRun())
+    if (roundRuns())
         return;
     if (m_hand) {
         m_hand->clean();
@@ -283,24 +236,9 @@ void BVMDebertzPlaceBase::onClear()
     m_combo.clear();
     m_comboSaid = false;
     m_pendingReplace.reset();
-    if (!m_game || !m_game->isGameRun())
+    if (!gameRuns())
         m_scoreGame = 0;
     redraw();
-}
-
-void BVMDebertzPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
-{
-    clear(0.0);
-}
-
-void BVMDebertzPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
-{
-    clear(kLeaveDelay);
-}
-
-void BVMDebertzPlaceBase::onGameEnd()
-{
-    clear(kClearDelay);
 }
 
 void BVMDebertzPlaceBase::onRoundEnd()
@@ -308,7 +246,7 @@ void BVMDebertzPlaceBase::onRoundEnd()
     m_bidWinner = m_bidPasser = m_vist = m_play = false;
     m_combo.clear();
     m_comboSaid = false;
-    clear(kClearDelay);
+    BVMTrickSeat::onRoundEnd();
 }
 
 void BVMDebertzPlaceBase::onTimerUpdate()
@@ -316,11 +254,7 @@ void BVMDebertzPlaceBase::onTimerUpdate()
     BVMGamePlace::onTimerUpdate();
     const int32_t s = state();
     if (s == BVMDebertz::stateTrump || s == BVMDebertz::stateDrawing) {
-        const bool lead = s == BVMDebertz::stateDrawing ? m_lastVzatka : m_bidWinner;
-        if (lead)
-            setLight(BVMGamePlaceLightBlue);
-        else
-            setLight(m_place && m_place->m_running ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+        lightLead(s == BVMDebertz::stateDrawing ? m_lastVzatka : m_bidWinner);
     }
     redraw();
 }
@@ -343,18 +277,15 @@ void BVMDebertzPlaceMy::sendTurn(const std::vector<std::pair<std::string, std::s
     auto turn = BV::Common::BVData::bvData("turn");
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
-    if (auto* c = controllerOf(m_gameDebertz))
-        c->gameTurnMake(turn);
-    else
-        logErr("sendTurn: no controller for " + turn->toString());
+    sendTurnRecord(turn);
 }
 
 void BVMDebertzPlaceMy::turnCard(float delay, const BVCardPtr& card)
 {
-    if (state() != BVMDebertz::stateDrawing || !cardIn(m_hand.get(), card))
+    if (state() != BVMDebertz::stateDrawing || !holds(m_hand.get(), card))
         return;
     putCard(delay, card);
-    handInactive();
+    handActive(false);
 }
 
 void BVMDebertzPlaceMy::turnCardN(float delay, const BVCardPtr& card)
@@ -373,10 +304,9 @@ void BVMDebertzPlaceMy::offerCards(float, const BVCardSetPtr& cards)
     if (!view)
         return;
     if (found && found->cardCountNoGap() > 0) {
-        view->cardsPropertyActive(found, true, true, 0.0f);
-        view->cardsPropertyShadowed(found, false, true);
+        handLight(found);
     } else {
-        handInactive();
+        handActive(false);
     }
 }
 

@@ -1,19 +1,15 @@
 #pragma once
-// The seat models of a Debertz table. IBVMDebertzPlace is what the model and the controller
-// reach of any seat; BVMDebertzPlace is another player's seat, BVMDebertzPlaceMy the user's own,
-// which also opens the bid and exchange dialogs of the table view, marks its playable cards and
-// sends the user's choices as "turn" records. Both stand on BVMDebertzPlaceBase, the behaviour
-// they share over the framework's seat. A seat keeps its hand, trick pile and trump marker, the
-// role flags and the combinations the server reports; it computes no score. Operations called
-// in the wrong phase, or with cards that are not where they are expected, change nothing and
-// send nothing. Main thread only.
+// The seat models of a Debertz table. IBVMDebertzPlace is what the model and the controller reach
+// of any seat; BVMDebertzPlace is another player's seat, BVMDebertzPlaceMy the user's own, which
+// also opens the bid and exchange dialogs of the table view, marks its playable cards and sends the
+// user's choices as "turn" records. Both stand on BVMDebertzPlaceBase, the behaviour they share
+// over the trick games' seat (BVMTrickSeat). A seat keeps its hand, trick pile and trump marker,
+// the role flags and the combinations the server reports; it computes no score. Operations called
+// in the wrong phase, or with cards that are not where they are expected, change nothing and send
+// nothing. Main thread only.
 
 #include "games/debertz/BVDebertzFramework.h"
-#include "game/cards/BVMCardHand.h"
-#include "game/cards/BVMCardSet.h"
-#include "game/cards/BVMCardTrash.h"
-#include "game/cards/BVMCardTrump.h"
-#include "game/cards/IBVVCardProperties.h"
+#include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
 #include <string>
@@ -65,7 +61,7 @@ public:
     virtual void loseTrick() = 0;
 };
 
-class BVMDebertzPlaceBase : public BVMGamePlace, public IBVMDebertzPlace {
+class BVMDebertzPlaceBase : public Card::BVMTrickSeat, public IBVMDebertzPlace {
 public:
     static constexpr int32_t kComboFifty = 1;
     static constexpr int32_t kComboTres = 2;
@@ -117,16 +113,11 @@ public:
     void restoreCombos(const BVDataPtr& cards, bool bella) { declareFrom(cards, bella); }
     int32_t state() const;
     std::shared_ptr<IBVVDebertzPlace> debertzView() const { return m_placeDebertz.lock(); }
-    std::shared_ptr<Card::IBVVCardProperties> handView() const;
 
     // ---- Framework hooks
     bool onCreate() override;
-    void onDestroy() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
-    void onPlayerEnter(const BVMGameUserPtr& user) override;
-    void onPlayerLeave(const BVMGameUserPtr& user) override;
-    void onGameEnd() override;
     void onRoundEnd() override;
     void onTimerUpdate() override;
 
@@ -134,10 +125,7 @@ public:
     BVMDebertz* m_gameDebertz = nullptr;
     std::weak_ptr<IBVVDebertzPlace> m_placeDebertz;
 
-    // ---- Fields
-    std::shared_ptr<Card::BVMCardHand> m_hand;
-    std::shared_ptr<Card::BVMCardTrick> m_trick;
-    std::shared_ptr<Card::BVMCardTrump> m_trump;
+    // ---- Fields (the hand, the trick pile and the trump marker are the base's)
     bool m_bidWinner = false;
     bool m_bidPasser = false;
     bool m_vist = false;
@@ -151,11 +139,8 @@ public:
     BVCardPtr m_pendingReplace;
 
 protected:
-    virtual bool isOwn() const = 0;
     // The combination list empties and the sequence badges go.
     void dropCombos();
-    // Every hand card inactive, none shaded.
-    void handInactive();
     void redraw();
     // The card to the seat's slot of the table field, with its sound.
     void putCard(float delay, const BVCardPtr& card);

@@ -3,6 +3,7 @@
 #include "games/devatka/BVDevatkaFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameUser.h"
 #include "games/devatka/BVDevatkaRules.h"
@@ -43,31 +44,6 @@ bool dealReadable(std::string_view list)
 void BVADevatka::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVADevatka>(); });
-}
-
-std::shared_ptr<BVMDevatka> BVADevatka::devatka() const
-{
-    return std::dynamic_pointer_cast<BVMDevatka>(m_model);
-}
-
-bool BVADevatka::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMDevatka>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVADevatka::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMDevatkaConvention>(gameHandle());
-    convention->loadConvention(data);
-    return convention;
-}
-
-BVMGameContextPtr BVADevatka::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<Context::BVMDevatkaContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 void BVADevatka::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
@@ -176,3 +152,8 @@ void BVADevatka::turnMakeUser(const BVDataPtr& user, BVMDevatkaPlace* seat)
 }
 
 } // namespace BV::Game::Devatka
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Devatka::BVMDevatka,
+                                            BV::Game::Devatka::Convention::BVMDevatkaConvention,
+                                            BV::Game::Devatka::Context::BVMDevatkaContext>;

@@ -5,27 +5,32 @@
 // the other players' cards. The user's own card goes out from the table model. Main thread.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 
 namespace BV::Game::Devatka {
 
 class BVMDevatka;
+namespace Convention {
+class BVMDevatkaConvention;
+}
+namespace Context {
+class BVMDevatkaContext;
+}
 class BVMDevatkaPlace;
 
-class BVADevatka : public BVGameCentralizedBase {
+class BVADevatka : public BVGameControllerOf<BVGameCentralizedBase, BVMDevatka,
+                                             Convention::BVMDevatkaConvention, Context::BVMDevatkaContext> {
 public:
     static constexpr const char* kClassName = "BVADevatka";
 
-    BVADevatka() : BVGameCentralizedBase(kClassName) {}
+    BVADevatka() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMDevatka> devatka() const;
+    std::shared_ptr<BVMDevatka> devatka() const { return gameModel(); }
 
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onTurnOffer(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
     void onTurnOffers(const BVErrorPtr&, const BVDataPtr&, const BVMPlaces&) override {}

@@ -5,6 +5,7 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/cards/BVMBoneSet.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -71,15 +72,9 @@ void BVADomino::registerController()
     BVGames::registerController(kClassName, [] { return std::make_shared<BVADomino>(); });
 }
 
-std::shared_ptr<BVMDomino> BVADomino::domino() const
-{
-    return std::dynamic_pointer_cast<BVMDomino>(m_model);
-}
-
 bool BVADomino::onCreate()
 {
-    buildModelAndView(std::make_shared<BVMDomino>());
-    if (!BVGameCentralizedBase::onCreate())
+    if (!BVGameControllerOf::onCreate())
         return false;
     m_doubles.clear();
     m_doublesPlaced.clear();
@@ -92,19 +87,6 @@ void BVADomino::onDestroy()
     m_doubles.clear();
     m_doublesPlaced.clear();
     BVGameCentralizedBase::onDestroy();
-}
-
-BVMGameConventionPtr BVADomino::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMDominoConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVADomino::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<Context::BVMDominoContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 // ---- The deal
@@ -525,3 +507,8 @@ BVMGameRoundResultPtr BVADomino::onRoundResultReceive(const BVDataPtr& data)
 }
 
 } // namespace BV::Game::Domino
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Domino::BVMDomino,
+                                            BV::Game::Domino::Convention::BVMDominoConvention,
+                                            BV::Game::Domino::Context::BVMDominoContext>;

@@ -7,6 +7,7 @@
 // result. Several doubles laid at once at "domino_osel" go out as one record. Main thread only.
 
 #include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 #include <vector>
@@ -18,24 +19,29 @@ class BVMBone;
 namespace BV::Game::Domino {
 
 class BVMDomino;
+namespace Convention {
+class BVMDominoConvention;
+}
+namespace Context {
+class BVMDominoContext;
+}
 namespace Place {
 class BVMDominoPlaceBase;
 }
 
-class BVADomino : public BVGameCentralizedBase {
+class BVADomino : public BVGameControllerOf<BVGameCentralizedBase, BVMDomino,
+                                            Convention::BVMDominoConvention, Context::BVMDominoContext> {
 public:
     static constexpr const char* kClassName = "BVADomino";
     static constexpr const char* kPassEvent = "domino_pass";
 
-    BVADomino() : BVGameCentralizedBase(kClassName) {}
+    BVADomino() : BVGameControllerOf(kClassName) {}
     static void registerController();
 
-    std::shared_ptr<BVMDomino> domino() const;
+    std::shared_ptr<BVMDomino> domino() const { return gameModel(); }
 
     bool onCreate() override;
     void onDestroy() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;
     void onTurnOffers(const BVErrorPtr&, const BVDataPtr&, const BVMPlaces&) override {}

@@ -3,6 +3,7 @@
 #include "games/joker/BVJokerFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -44,35 +45,6 @@ std::string zeros(int32_t count)
 void BVAJoker::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAJoker>(); });
-}
-
-std::shared_ptr<BVMJoker> BVAJoker::joker() const
-{
-    return std::dynamic_pointer_cast<BVMJoker>(m_model);
-}
-
-bool BVAJoker::isOwn(const BVMJokerPlaceBase* seat) const
-{
-    return dynamic_cast<const BVMJokerPlaceMy*>(seat) != nullptr;
-}
-
-bool BVAJoker::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMJoker>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVAJoker::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMJokerConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVAJoker::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<BVMJokerContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 int32_t BVAJoker::forbiddenBid(const std::string& bids, int32_t handSize)
@@ -231,7 +203,7 @@ void BVAJoker::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPl
             logErr("onTurnOffer: an offer to a seat the table does not know");
         return;
     }
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -315,11 +287,11 @@ void BVAJoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const 
                 return;
             }
             if (pass == 0) {
-                if (isOwn(seat))
+                if (seat->isOwn())
                     turnMakeUserMy(user, seat);
                 else
                     turnMakeUser(user, seat);
-            } else if (isOwn(seat)) {
+            } else if (seat->isOwn()) {
                 turnMakeEchoMy(user, seat);
             } else {
                 turnMakeEcho(user, seat);
@@ -392,3 +364,8 @@ bool BVAJoker::trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat)
 }
 
 } // namespace BV::Game::Joker
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Joker::BVMJoker,
+                                            BV::Game::Joker::Convention::BVMJokerConvention,
+                                            BV::Game::Joker::BVMJokerContext>;

@@ -7,27 +7,30 @@
 // choice, the rounds between deals). Main thread only.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 
 namespace BV::Game::Joker {
 
 class BVMJoker;
+namespace Convention {
+class BVMJokerConvention;
+}
+class BVMJokerContext;
 class BVMJokerPlaceBase;
 
-class BVAJoker : public BVGameCentralizedBase {
+class BVAJoker : public BVGameControllerOf<BVGameCentralizedBase, BVMJoker,
+                                           Convention::BVMJokerConvention, BVMJokerContext> {
 public:
     static constexpr const char* kClassName = "BVAJoker";
 
-    BVAJoker() : BVGameCentralizedBase(kClassName) {}
+    BVAJoker() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMJoker> joker() const;
+    std::shared_ptr<BVMJoker> joker() const { return gameModel(); }
 
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onGameBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundBeginOffer(const BVErrorPtr& error) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
@@ -55,7 +58,6 @@ private:
     // In trick play, once the trick is complete: the seat's tricks, and the winner takes it.
     // False when there was nothing to count.
     bool trickBookkeeping(const BVDataPtr& user, BVMJokerPlaceBase* seat);
-    bool isOwn(const BVMJokerPlaceBase* seat) const;
 
     // The trick of the current move has been closed (its winner was reported).
     bool m_vzatka = false;

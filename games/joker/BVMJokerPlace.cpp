@@ -4,7 +4,6 @@
 
 #include "core/BVData.h"
 #include "game/cards/BVCardOrders.h"
-#include "game/framework/BVGameCentralizedBase.h"
 #include "games/joker/BVJokerSounds.h"
 #include "games/joker/BVMJoker.h"
 #include "games/joker/IBVVJoker.h"
@@ -13,7 +12,6 @@
 namespace BV::Game::Joker {
 
 namespace {
-constexpr double kClearDelay = 1.5;
 
 // Six to ace in the four suits, spades first.
 std::shared_ptr<const Card::BVCardOrders> jokerOrders()
@@ -30,7 +28,7 @@ std::shared_ptr<const Card::BVCardOrders> jokerOrders()
 
 BVMJokerPlaceBase::BVMJokerPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user,
                                      const char* className)
-    : BVMGamePlace(id, place, user, className)
+    : BVMTrickSeat(id, place, user, className)
 {
 }
 
@@ -45,11 +43,6 @@ void BVMJokerPlaceBase::redraw()
         v->updateJoker();
 }
 
-std::shared_ptr<Common::Card::IBVVCardProperties> BVMJokerPlaceBase::handProperties() const
-{
-    return m_hand ? std::dynamic_pointer_cast<Common::Card::IBVVCardProperties>(m_hand->view()) : nullptr;
-}
-
 // ---- Cards
 
 void BVMJokerPlaceBase::getCards(float delay, const BVCardSetPtr& cards)
@@ -57,7 +50,7 @@ void BVMJokerPlaceBase::getCards(float delay, const BVCardSetPtr& cards)
     if (!m_gameJoker || !m_gameJoker->m_deck || !cards)
         return;
     cards->move(m_gameJoker->m_deck, m_hand, delay);
-    if (auto v = handProperties())
+    if (auto v = handView())
         v->cardsPropertyActive(nullptr, false, false, 0.0f);
 }
 
@@ -94,20 +87,9 @@ void BVMJokerPlaceBase::loseTrick()
 bool BVMJokerPlaceBase::onCreate()
 {
     m_gameJoker = dynamic_cast<BVMJoker*>(m_game);
-    m_hand = Card::BVMCardHand::hand();
-    m_hand->m_nullify = false;
-    m_hand->setId(id() * 1000 + 1);
-    m_hand->setOrders(jokerOrders());
-    m_trick = Card::BVMCardTrick::trick();
-    m_trick->setId(id() * 1000 + 2);
-    m_trump = Card::BVMCardTrump::trump(0);
+    makePiles(Card::BVMCardHand::hand(), false, jokerOrders(), true);
     clear();
     return true;
-}
-
-void BVMJokerPlaceBase::onDestroy()
-{
-    clear();
 }
 
 void BVMJokerPlaceBase::onSetView(const IBVVGamePlacePtr& view)
@@ -119,7 +101,7 @@ void BVMJokerPlaceBase::onSetView(const IBVVGamePlacePtr& view)
 
 void BVMJokerPlaceBase::onClear()
 {
-    if (!m_game || !m_game->isRoundRun()) {
+    if (!roundRuns()) {
         if (m_hand) {
             m_hand->clean();
             m_hand->setTrump(0);
@@ -131,41 +113,20 @@ void BVMJokerPlaceBase::onClear()
         setScoreRound(0);
         m_scoreOrder = 0;
     }
-    if (!m_game || !m_game->isGameRun())
+    if (!gameRuns())
         setScoreGame(0);
-}
-
-void BVMJokerPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
-{
-    clear(0.0);
-}
-
-void BVMJokerPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
-{
-    clear(0.1);
-}
-
-void BVMJokerPlaceBase::onGameEnd()
-{
-    clear(kClearDelay);
-}
-
-void BVMJokerPlaceBase::onRoundEnd()
-{
-    clear(kClearDelay);
 }
 
 void BVMJokerPlaceBase::onTimerUpdate()
 {
     BVMGamePlace::onTimerUpdate();
-    const bool running = m_place && m_place->m_running;
     switch (jokerState()) {
     case BVMJoker::stateDeal:
     case BVMJoker::stateAuction:
-        setLight(running ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+        lightLead(false);
         break;
     case BVMJoker::stateGame:
-        setLight(m_lastVzatka ? BVMGamePlaceLightBlue : running ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+        lightLead(m_lastVzatka);
         break;
     default:
         break;
@@ -203,23 +164,18 @@ void BVMJokerPlaceMy::offerCards(float, const BVCardSetPtr& cards)
         return;
     auto found = cards ? m_hand->cardsFind(cards->toString()) : nullptr;
     const bool all = found && cards && found->cardCountNoGap() == cards->cardCountNoGap() && found->cardCountNoGap() > 0;
-    auto view = handProperties();
     if (!all) {
         logErr("offerCards: the hand does not hold every offered card; none is playable");
-        if (view) {
-            view->cardsPropertyActive(nullptr, false, false, 0.0f);
-            view->cardsPropertyShadowed(nullptr, false, false);
-        }
+        handActive(false);
         return;
     }
-    if (!view) {
+    if (!handView()) {
         m_cardsOffered = found;
         return;
     }
     // The hand lights a batch a frame later and only while the batch lives: the seat keeps it.
     m_cardsLit = found;
-    view->cardsPropertyActive(found, true, true, 0.0f);
-    view->cardsPropertyShadowed(found, false, true);
+    handLight(found);
 }
 
 void BVMJokerPlaceMy::sendTurn(const std::vector<std::pair<std::string, int32_t>>& attrs)
@@ -228,11 +184,7 @@ void BVMJokerPlaceMy::sendTurn(const std::vector<std::pair<std::string, int32_t>
     turn->attrAdd("state", jokerState());
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
-    auto* controller = m_gameJoker ? dynamic_cast<BVGameCentralizedBase*>(m_gameJoker->m_adapterHelper) : nullptr;
-    if (controller)
-        controller->gameTurnMake(turn);
-    else
-        logErr("sendTurn: no controller for " + turn->toString());
+    sendTurnRecord(turn);
 }
 
 void BVMJokerPlaceMy::trump(float, int32_t suit)
@@ -251,7 +203,7 @@ void BVMJokerPlaceMy::turnCard(float delay, const BVCardPtr& card)
         return;
     if (card)
         card->move(m_hand, m_gameJoker->m_field, id() - 1, delay);
-    if (auto v = handProperties()) {
+    if (auto v = handView()) {
         v->cardsPropertyActive(nullptr, false, true, 0.0f);
         v->cardsPropertyShadowed(nullptr, false, true);
     }

@@ -1,16 +1,13 @@
 #pragma once
-// The seat models of a Joker table. IBVMJokerPlace is what the model and the controller reach
-// of any seat; BVMJokerPlace is another player's seat, BVMJokerPlaceMy the user's own, which
-// also shows the server's offers and sends the user's answers as "turn" records. Both stand on
-// BVMJokerPlaceBase over the framework's seat. A seat keeps its hand, its trick pile and its
-// scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main thread.
+// The seat models of a Joker table. IBVMJokerPlace is what the model and the controller reach of
+// any seat; BVMJokerPlace is another player's seat, BVMJokerPlaceMy the user's own, which also
+// shows the server's offers and sends the user's answers as "turn" records. Both stand on
+// BVMJokerPlaceBase over the trick games' seat (BVMTrickSeat). A seat keeps its hand, its trick
+// pile and its scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main
+// thread.
 
 #include "games/joker/BVJokerFramework.h"
-#include "game/cards/BVMCardHand.h"
-#include "game/cards/BVMCardSet.h"
-#include "game/cards/BVMCardTrash.h"
-#include "game/cards/BVMCardTrump.h"
-#include "game/cards/IBVVCardProperties.h"
+#include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +33,7 @@ public:
     virtual void setLastVzatka(bool v) = 0;
 };
 
-class BVMJokerPlaceBase : public BVMGamePlace, public IBVMJokerPlace {
+class BVMJokerPlaceBase : public Card::BVMTrickSeat, public IBVMJokerPlace {
 public:
     BVMJokerPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className);
 
@@ -55,28 +52,17 @@ public:
     void loseTrick();
 
     bool onCreate() override;
-    void onDestroy() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
-    void onPlayerEnter(const BVMGameUserPtr& user) override;
-    void onPlayerLeave(const BVMGameUserPtr& user) override;
-    void onGameEnd() override;
-    void onRoundEnd() override;
     void onTimerUpdate() override;
 
     BVMJoker* m_gameJoker = nullptr;
     std::weak_ptr<IBVVJokerPlace> m_placeJoker;
-    std::shared_ptr<Card::BVMCardHand> m_hand;
-    std::shared_ptr<Card::BVMCardTrick> m_trick;
-    std::shared_ptr<Card::BVMCardTrump> m_trump;
     bool m_lastVzatka = false;
 
 protected:
-    virtual bool isOwn() const = 0;
     int32_t jokerState() const;
     void redraw();
-    // The hand view's card properties, when the hand has a view that lights its cards.
-    std::shared_ptr<Common::Card::IBVVCardProperties> handProperties() const;
 };
 
 class BVMJokerPlace : public BVMJokerPlaceBase {

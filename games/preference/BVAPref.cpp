@@ -3,6 +3,7 @@
 #include "games/preference/BVPrefFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -44,35 +45,6 @@ std::string firstId(const std::string& list)
 void BVAPref::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAPref>(); });
-}
-
-std::shared_ptr<BVMPref> BVAPref::pref() const
-{
-    return std::dynamic_pointer_cast<BVMPref>(m_model);
-}
-
-bool BVAPref::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMPref>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVAPref::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMPrefConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVAPref::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<BVMPrefContext>();
-    context->load(nullptr, data);
-    return context;
-}
-
-bool BVAPref::isOwn(const BVMPrefPlaceBase* seat) const
-{
-    return dynamic_cast<const BVMPrefPlaceMy*>(seat) != nullptr;
 }
 
 std::string BVAPref::cards(const BVDataPtr& turn, const char* attr) const
@@ -177,7 +149,7 @@ void BVAPref::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPl
         if (!seat || !child->isName("user") || !child->node("turn"))
             continue;
         model->m_state = child->attrInt("turn.gamestate");
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnOfferUserMy(child, seat);
         else
             turnOfferUser(child, seat);
@@ -200,7 +172,7 @@ void BVAPref::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPla
     seat->updatePlaceModelByXmlData(user);
     if (!turn)
         return;
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -307,7 +279,7 @@ void BVAPref::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const B
         model->m_state = child->attrInt("turn.gamestate");
         if (child->isAttr("turn.newstate"))
             newState = child->attrInt("turn.newstate");
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeUserMy(child, seat);
         else
             turnMakeUser(child, seat);
@@ -317,7 +289,7 @@ void BVAPref::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const B
         auto* seat = model->seatAt(i);
         if (!seat || !child->isName("user") || child->node("turn") || seat->id() == mover)
             continue;
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeEchoMy(child, seat);
         else
             turnMakeEcho(child, seat);
@@ -506,3 +478,8 @@ void BVAPref::turnMakeUser(const BVDataPtr& user, BVMPrefPlaceBase* seat)
 }
 
 } // namespace BV::Game::Pref
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Pref::BVMPref,
+                                            BV::Game::Pref::Convention::BVMPrefConvention,
+                                            BV::Game::Pref::BVMPrefContext>;

@@ -7,27 +7,30 @@
 // between calls. Main thread only.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 
 namespace BV::Game::Pref {
 
 class BVMPref;
+namespace Convention {
+class BVMPrefConvention;
+}
+class BVMPrefContext;
 class BVMPrefPlaceBase;
 
-class BVAPref : public BVGameCentralizedBase {
+class BVAPref : public BVGameControllerOf<BVGameCentralizedBase, BVMPref,
+                                          Convention::BVMPrefConvention, BVMPrefContext> {
 public:
     static constexpr const char* kClassName = "BVAPref";
 
-    BVAPref() : BVGameCentralizedBase(kClassName) {}
+    BVAPref() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMPref> pref() const;
+    std::shared_ptr<BVMPref> pref() const { return gameModel(); }
 
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;
@@ -54,7 +57,6 @@ private:
     // The seat the server marks as the trick's winner takes it.
     void takeTrick(BVMPrefPlaceBase* seat);
     void echo(BVMPrefPlaceBase* seat);
-    bool isOwn(const BVMPrefPlaceBase* seat) const;
     std::string cards(const BVDataPtr& turn, const char* attr) const;
 };
 

@@ -17,7 +17,6 @@
 namespace BV::Game::Pref {
 
 namespace {
-constexpr double kClearDelay = 1.5;
 
 // Seven to ace in the four suits, spades first.
 std::shared_ptr<const Card::BVCardOrders> prefOrders()
@@ -30,15 +29,10 @@ std::shared_ptr<const Card::BVCardOrders> prefOrders()
     }();
     return orders;
 }
-
-BVGameCentralizedBase* controllerOf(const BVMPref* game)
-{
-    return game ? dynamic_cast<BVGameCentralizedBase*>(game->m_adapterHelper) : nullptr;
-}
 } // namespace
 
 BVMPrefPlaceBase::BVMPrefPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className)
-    : BVMGamePlace(id, place, user, className)
+    : BVMTrickSeat(id, place, user, className)
 {
 }
 
@@ -68,24 +62,7 @@ BVMPrefPlaceBase* BVMPrefPlaceBase::neighbour(int32_t step) const
 
 std::shared_ptr<IBVVPrefHand> BVMPrefPlaceBase::handViewOf(const BVMPrefPlaceBase* seat)
 {
-    if (!seat || !seat->m_hand)
-        return nullptr;
-    return std::dynamic_pointer_cast<IBVVPrefHand>(seat->m_hand->view());
-}
-
-std::shared_ptr<IBVVPrefHand> BVMPrefPlaceBase::handView() const
-{
-    return handViewOf(this);
-}
-
-bool BVMPrefPlaceBase::holdsAll(const Card::BVMCardCollection& collection, const BVCardSetPtr& cards)
-{
-    if (!cards || cards->cardCountNoGap() == 0)
-        return false;
-    for (const auto& c : cards->cards())
-        if (!c->isGap() && collection.cardPos(c) < 0)
-            return false;
-    return true;
+    return seat ? seat->handView() : nullptr;
 }
 
 void BVMPrefPlaceBase::sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs)
@@ -94,10 +71,7 @@ void BVMPrefPlaceBase::sendTurn(const std::vector<std::pair<std::string, std::st
     turn->attrAdd("gamestate", prefState());
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
-    if (auto* c = controllerOf(m_gamePref))
-        c->gameTurnMake(turn);
-    else
-        logErr("sendTurn: no controller for " + turn->toString());
+    sendTurnRecord(turn);
 }
 
 void BVMPrefPlaceBase::redraw()
@@ -336,7 +310,7 @@ void BVMPrefPlaceBase::getPrikupCardsWithDelay(float delay)
 
 void BVMPrefPlaceBase::snestiTwoCardsWithDelay(const BVCardSetPtr& cards, float delay)
 {
-    if (prefState() != BVPrefStateSnos || !m_gamePref || !holdsAll(*m_hand, cards))
+    if (prefState() != BVPrefStateSnos || !m_gamePref || !holdsAll(m_hand.get(), cards))
         return;
     cards->move(m_hand, m_gamePref->m_trash, delay);
     if (auto s = prefSounds())
@@ -389,13 +363,11 @@ void BVMPrefPlaceBase::offerHitCardsWithDelay(const BVCardSetPtr& cards, float)
     auto view = handView();
     if (prefState() != BVPrefStateGame || !view || (!isOwn() && !m_pass))
         return;
-    if (!holdsAll(*m_hand, cards)) {
-        view->cardsPropertyActive(nullptr, false, false, 0.0f);
-        view->cardsPropertyShadowed(nullptr, false, false);
+    if (!holdsAll(m_hand.get(), cards)) {
+        handActive(false);
         return;
     }
-    view->cardsPropertyActive(cards, true, true, 0.0f);
-    view->cardsPropertyShadowed(cards, false, true);
+    handLight(cards);
     const int32_t type = prefGameType();
     if (type != BVPrefGameTypeMisere && type != BVPrefGameTypeOpen)
         return;
@@ -432,7 +404,7 @@ void BVMPrefPlaceBase::hitCardWithDelay(const BVCardPtr& card, float delay)
 void BVMPrefPlaceBase::getVzyatkaWithDelay(const BVCardSetPtr& cards, float delay)
 {
     if (prefState() != BVPrefStateGame || !m_gamePref || !cards || cards->cardCountNoGap() != 3 ||
-        !holdsAll(*m_gamePref->m_roundField, cards))
+        !holdsAll(m_gamePref->m_roundField.get(), cards))
         return;
     m_vzyatkaChallenger = true;
     m_vzyatkaWinner = true;
@@ -453,12 +425,7 @@ void BVMPrefPlaceBase::getVzyatkaWithDelay(const BVCardSetPtr& cards, float dela
 bool BVMPrefPlaceBase::onCreate()
 {
     m_gamePref = dynamic_cast<BVMPref*>(m_game);
-    m_hand = Card::BVMCardHand::hand();
-    m_hand->m_nullify = !isOwn();
-    m_hand->setId(id() * 1000 + 1);
-    m_hand->setOrders(prefOrders());
-    m_trick = Card::BVMCardTrick::trick();
-    m_trick->setId(id() * 1000 + 2);
+    makePiles(Card::BVMCardHand::hand(), !isOwn(), prefOrders(), false);
     m_scoreRound = 0;
     m_order = BVPrefOrderNone;
     m_declarer = m_whist = m_halfWhist = m_pass = false;
@@ -470,11 +437,6 @@ bool BVMPrefPlaceBase::onCreate()
     return true;
 }
 
-void BVMPrefPlaceBase::onDestroy()
-{
-    clear();
-}
-
 void BVMPrefPlaceBase::onSetView(const IBVVGamePlacePtr& view)
 {
     BVMGamePlace::onSetView(view);
@@ -484,7 +446,7 @@ void BVMPrefPlaceBase::onSetView(const IBVVGamePlacePtr& view)
 
 void BVMPrefPlaceBase::onClear()
 {
-    if (m_game && m_game->isRoundRun())
+    if (roundRuns())
         return;
     if (m_hand) {
         m_hand->clean();
@@ -497,42 +459,18 @@ void BVMPrefPlaceBase::onClear()
     m_declarer = m_whist = m_halfWhist = m_pass = false;
     m_vzyatkaChallenger = m_vzyatkaWinner = m_myTurn = m_myTurnPassCard = m_selfGame = false;
     m_cards.clear();
-    if (!m_game || !m_game->isGameRun()) {
+    if (!gameRuns()) {
         m_firstHand = false;
         setScoreGame(0);
         m_pulya = m_mountain = m_whistLeft = m_whistRight = 0;
     }
 }
 
-void BVMPrefPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
-{
-    clear(0.0);
-}
-
-void BVMPrefPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
-{
-    clear(0.1);
-}
-
-void BVMPrefPlaceBase::onGameEnd()
-{
-    clear(kClearDelay);
-}
-
-void BVMPrefPlaceBase::onRoundEnd()
-{
-    clear(kClearDelay);
-}
-
 void BVMPrefPlaceBase::onTimerUpdate()
 {
     BVMGamePlace::onTimerUpdate();
     const int32_t state = prefState();
-    const bool blue = (state == BVPrefStateGame || state == BVPrefStateSelfGame) ? m_vzyatkaChallenger : m_declarer;
-    if (blue)
-        setLight(BVMGamePlaceLightBlue);
-    else
-        setLight(m_place && m_place->m_running ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+    lightLead((state == BVPrefStateGame || state == BVPrefStateSelfGame) ? m_vzyatkaChallenger : m_declarer);
 }
 
 // ---- Another player's seat
@@ -551,10 +489,7 @@ void BVMPrefPlace::turnHitCardWithDelay(const BVCardPtr& card, float delay)
         return;
     hitCardWithDelay(card, delay);
     sendTurn({{"set", std::to_string(card->id())}});
-    if (auto v = handView()) {
-        v->cardsPropertyActive(nullptr, false, false, 0.0f);
-        v->cardsPropertyShadowed(nullptr, false, false);
-    }
+    handActive(false);
     const int32_t type = prefGameType();
     if (type == BVPrefGameTypeMisere || type == BVPrefGameTypeOpen)
         if (auto wv = handViewOf(m_gamePref->getWhistPlace()))
@@ -566,7 +501,7 @@ void BVMPrefPlace::cancelOfferSelfGameDueToReluctancePlace()
     const int32_t state = prefState();
     if (state != BVPrefStateGame && state != BVPrefStateSelfGame)
         return;
-    if (auto* c = controllerOf(m_gamePref))
+    if (auto* c = controller())
         c->gameTurnOfferCancel(m_place);
     if (auto* t = m_gamePref ? m_gamePref->getTurnPlace() : nullptr)
         t->m_selfGame = false;
@@ -585,7 +520,7 @@ bool BVMPrefPlaceMy::onCreate()
 
 void BVMPrefPlaceMy::onClear()
 {
-    if (m_game && m_game->isRoundRun())
+    if (roundRuns())
         return;
     BVMPrefPlaceBase::onClear();
     m_selfGameVariants.reset();
@@ -616,7 +551,7 @@ IBVVPref* BVMPrefPlaceMy::tableView() const
 
 void BVMPrefPlaceMy::cancelTurnOffer(const BVMPrefPlaceBase* seat)
 {
-    if (auto* c = controllerOf(m_gamePref); c && seat)
+    if (auto* c = controller(); c && seat)
         c->gameTurnOfferCancel(seat->m_place);
 }
 
@@ -768,7 +703,7 @@ void BVMPrefPlaceMy::doTurnRequestSelfGame(int32_t variant)
 
 void BVMPrefPlaceMy::turnSnestiTwoCardsWithDelay(const BVCardSetPtr& cards, float delay)
 {
-    if (prefState() != BVPrefStateSnos || !cards || cards->cardCountNoGap() != 2 || !holdsAll(*m_hand, cards))
+    if (prefState() != BVPrefStateSnos || !cards || cards->cardCountNoGap() != 2 || !holdsAll(m_hand.get(), cards))
         return;
     const std::string list = cards->toString();
     snestiTwoCardsWithDelay(cards, delay);
@@ -783,10 +718,7 @@ void BVMPrefPlaceMy::turnHitCardWithDelay(const BVCardPtr& card, float delay)
     const int32_t cid = card->id();
     hitCardWithDelay(card, delay);
     sendTurn({{"set", std::to_string(cid)}});
-    if (auto v = handView()) {
-        v->cardsPropertyActive(nullptr, false, false, 0.0f);
-        v->cardsPropertyShadowed(nullptr, false, false);
-    }
+    handActive(false);
 }
 
 } // namespace BV::Game::Pref

@@ -1,16 +1,13 @@
 #pragma once
-// The seat models of a Preference table. IBVMPrefPlace is what the model and the controller
-// reach of any seat; BVMPrefPlace is another player's seat, BVMPrefPlaceMy the user's own,
-// which also opens the decision windows and sends the user's answers as "turn" records. Both
-// stand on BVMPrefPlaceBase, the behaviour they share over the framework's seat. A seat keeps
-// its hand and tricks, its bid and role in the deal, the score columns the server reports, and
-// whose turn it is; it computes no score. Main thread only.
+// The seat models of a Preference table. IBVMPrefPlace is what the model and the controller reach
+// of any seat; BVMPrefPlace is another player's seat, BVMPrefPlaceMy the user's own, which also
+// opens the decision windows and sends the user's answers as "turn" records. Both stand on
+// BVMPrefPlaceBase, the behaviour they share over the trick games' seat (BVMTrickSeat). A seat
+// keeps its hand and tricks, its bid and role in the deal, the score columns the server reports,
+// and whose turn it is; it computes no score. Main thread only.
 
 #include "games/preference/BVPrefFramework.h"
-#include "game/cards/BVMCardHand.h"
-#include "game/cards/BVMCardSet.h"
-#include "game/cards/BVMCardTrash.h"
-#include "game/cards/IBVVCardProperties.h"
+#include "game/cards/BVMTrickSeat.h"
 #include "games/preference/BVPrefTypes.h"
 
 #include <memory>
@@ -87,7 +84,7 @@ public:
     virtual void getVzyatkaWithDelay(const BVCardSetPtr& cards, float delay) = 0;
 };
 
-class BVMPrefPlaceBase : public BVMGamePlace, public IBVMPrefPlace {
+class BVMPrefPlaceBase : public Card::BVMTrickSeat, public IBVMPrefPlace {
 public:
     BVMPrefPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className);
 
@@ -157,18 +154,11 @@ public:
 
     // ---- Framework hooks
     bool onCreate() override;
-    void onDestroy() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
-    void onPlayerEnter(const BVMGameUserPtr& user) override;
-    void onPlayerLeave(const BVMGameUserPtr& user) override;
-    void onGameEnd() override;
-    void onRoundEnd() override;
     void onTimerUpdate() override;
 
-    // ---- Fields
-    std::shared_ptr<Card::BVMCardHand> m_hand;
-    std::shared_ptr<Card::BVMCardTrick> m_trick;
+    // ---- Fields (the hand and the trick pile are the base's; a seat shows no trump)
     bool m_firstHand = false;
     int32_t m_order = BVPrefOrderNone;
     bool m_declarer = false;
@@ -187,17 +177,13 @@ public:
     bool m_selfGame = false;
 
 protected:
-    virtual bool isOwn() const = 0;
     int32_t prefState() const;
     int32_t prefGameType() const;
     BVMPrefPlaceBase* neighbour(int32_t step) const;
-    // The seat's hand view, when it has one that lights its cards.
-    std::shared_ptr<IBVVPrefHand> handView() const;
+    // A seat's hand view, when it has one that lights its cards.
     static std::shared_ptr<IBVVPrefHand> handViewOf(const BVMPrefPlaceBase* seat);
     // A "turn" record with the deal state first, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
-    // Every card of the batch lies in the collection.
-    static bool holdsAll(const Card::BVMCardCollection& collection, const BVCardSetPtr& cards);
     void redraw();
     void showIds(bool show);
 };

@@ -3,6 +3,7 @@
 #include "games/thousand/BVTysachaFramework.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
@@ -31,15 +32,6 @@ constexpr int32_t kBochka = 880;
 constexpr int32_t kSamosval = 555;
 constexpr int32_t kShtraf = 120;
 
-int32_t userIdOf(const BVMTysachaPlaceBase* seat)
-{
-    return seat && seat->m_user ? seat->m_user->id() : 0;
-}
-
-bool isOwn(const BVMTysachaPlaceBase* seat)
-{
-    return dynamic_cast<const BVMTysachaPlaceMy*>(seat) != nullptr;
-}
 
 // The suit of a card id (0 for a face-down card).
 int32_t suitOf(int32_t cid)
@@ -51,30 +43,6 @@ int32_t suitOf(int32_t cid)
 void BVATysacha::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVATysacha>(); });
-}
-
-std::shared_ptr<BVMTysacha> BVATysacha::tysacha() const
-{
-    return std::dynamic_pointer_cast<BVMTysacha>(m_model);
-}
-
-bool BVATysacha::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMTysacha>());
-    return BVGameCentralizedBase::onCreate();
-}
-
-BVMGameConventionPtr BVATysacha::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMTysachaConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVATysacha::onContextReceive(const BVDataPtr& data)
-{
-    auto context = std::make_shared<Context::BVMTysachaContext>();
-    context->load(nullptr, data);
-    return context;
 }
 
 // ---- Rounds
@@ -196,7 +164,7 @@ void BVATysacha::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVM
     auto* seat = model && user && place ? model->seatById(place->id()) : nullptr;
     if (!seat)
         return;
-    if (isOwn(seat))
+    if (seat->isOwn())
         turnOfferUserMy(user, seat);
     else
         turnOfferUser(user, seat);
@@ -275,12 +243,12 @@ void BVATysacha::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
         auto* seat = model->seatAt(i);
         if (!child->isName("user") || !child->node("turn") || !seat || seat->id() != mover)
             continue;
-        if (userIdOf(seat) != child->attrInt("id")) {
+        if (seat->userId() != child->attrInt("id")) {
             logErr("onTurnMake: seat " + std::to_string(seat->id()) + " holds another user than the move names; "
                    "the move is dropped");
             return;
         }
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeUserMy(child, seat);
         else
             turnMakeUser(child, seat);
@@ -290,9 +258,9 @@ void BVATysacha::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
         auto* seat = model->seatAt(i);
         if (!child->isName("user") || child->node("turn") || !seat || seat->id() == mover)
             continue;
-        if (userIdOf(seat) != child->attrInt("id"))
+        if (seat->userId() != child->attrInt("id"))
             break;
-        if (isOwn(seat))
+        if (seat->isOwn())
             turnMakeEchoMy(child, seat);
         else
             turnMakeEcho(child, seat);
@@ -378,3 +346,8 @@ void BVATysacha::echo(const BVDataPtr& user, BVMTysachaPlaceBase* seat)
 }
 
 } // namespace BV::Game::Tysacha
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameCentralizedBase, BV::Game::Tysacha::BVMTysacha,
+                                            BV::Game::Tysacha::Convention::BVMTysachaConvention,
+                                            BV::Game::Tysacha::Context::BVMTysachaContext>;

@@ -7,29 +7,34 @@
 // controller builds none and keeps no state of its own. Main thread only.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 
 namespace BV::Game::Tysacha {
 
 class BVMTysacha;
+namespace Convention {
+class BVMTysachaConvention;
+}
+namespace Context {
+class BVMTysachaContext;
+}
 namespace Place {
 class BVMTysachaPlaceBase;
 }
 
-class BVATysacha : public BVGameCentralizedBase {
+class BVATysacha : public BVGameControllerOf<BVGameCentralizedBase, BVMTysacha,
+                                             Convention::BVMTysachaConvention, Context::BVMTysachaContext> {
 public:
     static constexpr const char* kClassName = "BVATysacha";
 
-    BVATysacha() : BVGameCentralizedBase(kClassName) {}
+    BVATysacha() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMTysacha> tysacha() const;
+    std::shared_ptr<BVMTysacha> tysacha() const { return gameModel(); }
 
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;

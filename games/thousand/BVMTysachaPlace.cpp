@@ -12,7 +12,6 @@
 namespace BV::Game::Tysacha::Place {
 
 namespace {
-constexpr double kClearDelay = 1.5;
 constexpr float kMarriageSoundDelay = 0.3f;
 
 // Nine to ace with the ten above the king, the four suits spades first.
@@ -27,36 +26,15 @@ std::shared_ptr<const Card::BVCardOrders> tysachaOrders()
     return orders;
 }
 
-// Every card of the batch is a real card of the collection.
-bool foundIn(const Card::BVMCardCollection* collection, const BVCardSetPtr& cards)
-{
-    if (!collection || !cards || cards->cardCountNoGap() == 0)
-        return false;
-    for (const auto& c : cards->cards())
-        if (!c->isGap() && collection->cardPos(c) < 0)
-            return false;
-    return true;
-}
-
-bool cardIn(const Card::BVMCardCollection* collection, const BVCardPtr& card)
-{
-    return collection && card && !card->isGap() && collection->cardPos(card) >= 0;
-}
-
 int32_t realCount(const Card::BVMCardCollection* collection)
 {
     return collection ? collection->cardCountNoGap() : 0;
-}
-
-BVGameCentralizedBase* controllerOf(const BVMTysacha* game)
-{
-    return game ? dynamic_cast<BVGameCentralizedBase*>(game->m_adapterHelper) : nullptr;
 }
 } // namespace
 
 BVMTysachaPlaceBase::BVMTysachaPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user,
                                          const char* className)
-    : BVMGamePlace(id, place, user, className)
+    : BVMTrickSeat(id, place, user, className)
 {
 }
 
@@ -80,28 +58,12 @@ BVMTysachaPlaceBase* BVMTysachaPlaceBase::neighbour(int32_t step) const
     return seat == this ? nullptr : seat;
 }
 
-std::shared_ptr<IBVVTysachaHand> BVMTysachaPlaceBase::handView() const
-{
-    return m_hand ? std::dynamic_pointer_cast<IBVVTysachaHand>(m_hand->view()) : nullptr;
-}
-
-void BVMTysachaPlaceBase::handActive(bool active, float delay)
-{
-    if (auto v = handView()) {
-        v->cardsPropertyActive(nullptr, active, false, delay);
-        v->cardsPropertyShadowed(nullptr, false, false);
-    }
-}
-
 void BVMTysachaPlaceBase::sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs)
 {
     auto turn = BV::Common::BVData::bvData("turn");
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
-    if (auto* c = controllerOf(m_gameTysacha))
-        c->gameTurnMake(turn);
-    else
-        logErr("sendTurn: no controller for " + turn->toString());
+    sendTurnRecord(turn);
 }
 
 void BVMTysachaPlaceBase::redraw()
@@ -169,7 +131,7 @@ void BVMTysachaPlaceBase::setBidPasser(bool v)
 
 void BVMTysachaPlaceBase::getCards(float delay, const BVCardSetPtr& cards)
 {
-    if (stage() != BVMTysacha::stageTorg || !m_gameTysacha || !foundIn(m_gameTysacha->m_deck.get(), cards))
+    if (stage() != BVMTysacha::stageTorg || !m_gameTysacha || !holdsAll(m_gameTysacha->m_deck.get(), cards))
         return;
     cards->move(m_gameTysacha->m_deck, m_hand, delay);
     if (isOwn())
@@ -224,7 +186,7 @@ void BVMTysachaPlaceBase::doPass(float, bool send)
 
 void BVMTysachaPlaceBase::openTalon(float delay, const BVCardSetPtr& cards)
 {
-    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !foundIn(m_gameTysacha->m_deck.get(), cards))
+    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !holdsAll(m_gameTysacha->m_deck.get(), cards))
         return;
     auto sounds = tysachaSounds();
     if (!isOwn()) {
@@ -243,7 +205,7 @@ void BVMTysachaPlaceBase::openTalon(float delay, const BVCardSetPtr& cards)
 
 void BVMTysachaPlaceBase::getTalon(float delay, const BVCardSetPtr& cards)
 {
-    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !foundIn(m_gameTysacha->m_field.get(), cards))
+    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !holdsAll(m_gameTysacha->m_field.get(), cards))
         return;
     auto sounds = tysachaSounds();
     if (!isOwn()) {
@@ -263,7 +225,7 @@ void BVMTysachaPlaceBase::getTalon(float delay, const BVCardSetPtr& cards)
 
 void BVMTysachaPlaceBase::forvCard(float delay, const BVCardPtr& card)
 {
-    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !cardIn(m_hand.get(), card))
+    if (stage() != BVMTysacha::stagePrikup || !m_gameTysacha || !holds(m_hand.get(), card))
         return;
     auto field = m_gameTysacha->m_field;
     if (isOwn() && realCount(field.get()) > 1)
@@ -277,7 +239,7 @@ void BVMTysachaPlaceBase::forvCard(float delay, const BVCardPtr& card)
 
 void BVMTysachaPlaceBase::backCard(float delay, const BVCardPtr& card)
 {
-    if (!m_gameTysacha || !cardIn(m_gameTysacha->m_field.get(), card))
+    if (!m_gameTysacha || !holds(m_gameTysacha->m_field.get(), card))
         return;
     auto field = m_gameTysacha->m_field;
     if (isOwn() && (stage() != BVMTysacha::stagePrikup || realCount(field.get()) > 2))
@@ -297,7 +259,7 @@ void BVMTysachaPlaceBase::doGiveCards(float delay, const BVCardSetPtr& cards, bo
         return;
     auto source = isOwn() ? std::static_pointer_cast<Card::BVMCardCollection>(m_gameTysacha->m_field)
                           : std::static_pointer_cast<Card::BVMCardCollection>(m_hand);
-    if (!foundIn(source.get(), cards))
+    if (!holdsAll(source.get(), cards))
         return;
     const auto first = cards->cardAt(0);
     const auto second = cards->cardAt(1);
@@ -379,7 +341,7 @@ void BVMTysachaPlaceBase::doPeresdat(float, bool redeal, bool send)
 
 void BVMTysachaPlaceBase::doHitCard(float delay, const BVCardPtr& card, bool send)
 {
-    if (stage() != BVMTysacha::stageKon || !m_gameTysacha || !cardIn(m_hand.get(), card))
+    if (stage() != BVMTysacha::stageKon || !m_gameTysacha || !holds(m_hand.get(), card))
         return;
     auto field = m_gameTysacha->m_field;
     if (realCount(field.get()) > 2)
@@ -427,7 +389,7 @@ void BVMTysachaPlaceBase::getVzatka(float delay, const BVCardSetPtr& cards)
     if (stage() != BVMTysacha::stageKon || !m_gameTysacha || !cards)
         return;
     const int32_t n = cards->cardCountNoGap();
-    if ((isOwn() ? n <= 2 : n != 3) || !foundIn(m_gameTysacha->m_field.get(), cards))
+    if ((isOwn() ? n <= 2 : n != 3) || !holdsAll(m_gameTysacha->m_field.get(), cards))
         return;
     m_lastVzatka = true;
     setLight(BVMGamePlaceLightBlue);
@@ -446,20 +408,9 @@ void BVMTysachaPlaceBase::getVzatka(float delay, const BVCardSetPtr& cards)
 bool BVMTysachaPlaceBase::onCreate()
 {
     m_gameTysacha = dynamic_cast<BVMTysacha*>(m_game);
-    m_hand = Card::BVMCardHand::hand();
-    m_hand->m_nullify = !isOwn();
-    m_hand->setId(id() * 1000 + 1);
-    m_hand->setOrders(tysachaOrders());
-    m_trick = Card::BVMCardTrick::trick();
-    m_trick->setId(id() * 1000 + 2);
-    m_trump = Card::BVMCardTrump::trump(0);
+    makePiles(Card::BVMCardHand::hand(), !isOwn(), tysachaOrders(), true);
     clear();
     return true;
-}
-
-void BVMTysachaPlaceBase::onDestroy()
-{
-    clear();
 }
 
 void BVMTysachaPlaceBase::onSetView(const IBVVGamePlacePtr& view)
@@ -471,7 +422,7 @@ void BVMTysachaPlaceBase::onSetView(const IBVVGamePlacePtr& view)
 
 void BVMTysachaPlaceBase::onClear()
 {
-    if (m_game && m_game->isRoundRun())
+    if (roundRuns())
         return;
     if (m_hand) {
         m_hand->clean();
@@ -488,32 +439,12 @@ void BVMTysachaPlaceBase::onClear()
     m_roundBochka = 0;
     m_roundSamosval = m_bidWinner = m_bidPasser = m_peresdal = false;
     m_lastVzatka = m_mayPeresdat = m_mayRaspisat = m_raspisal = false;
-    if (!m_game || !m_game->isGameRun()) {
+    if (!gameRuns()) {
         m_scoreGame = 0;
         m_gamePalka = 0;
         m_gameBochka = 0;
     }
     redraw();
-}
-
-void BVMTysachaPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
-{
-    clear(0.0);
-}
-
-void BVMTysachaPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
-{
-    clear(0.1);
-}
-
-void BVMTysachaPlaceBase::onGameEnd()
-{
-    clear(kClearDelay);
-}
-
-void BVMTysachaPlaceBase::onRoundEnd()
-{
-    clear(kClearDelay);
 }
 
 void BVMTysachaPlaceBase::onTimerUpdate()
@@ -522,11 +453,7 @@ void BVMTysachaPlaceBase::onTimerUpdate()
     const int32_t s = stage();
     if (s == BVMTysacha::stageNone)
         return;
-    const bool lead = s == BVMTysacha::stageKon ? m_lastVzatka : m_bidWinner;
-    if (lead)
-        setLight(BVMGamePlaceLightBlue);
-    else
-        setLight(m_place && m_place->m_running ? BVMGamePlaceLightGreen : BVMGamePlaceLightWhite);
+    lightLead(s == BVMTysacha::stageKon ? m_lastVzatka : m_bidWinner);
 }
 
 // ---- The user's own seat
@@ -575,14 +502,12 @@ void BVMTysachaPlaceMy::turnCards(float, const BVCardSetPtr& cards)
     auto view = handView();
     if (stage() != BVMTysacha::stageKon || !view)
         return;
-    if (!foundIn(m_hand.get(), cards)) {
-        view->cardsPropertyActive(nullptr, false, false, 0.0f);
-        view->cardsPropertyShadowed(nullptr, false, false);
+    if (!holdsAll(m_hand.get(), cards)) {
+        handActive(false);
         return;
     }
     m_cardsLit = cards;
-    view->cardsPropertyActive(cards, true, true, 0.0f);
-    view->cardsPropertyShadowed(cards, false, true);
+    handLight(cards);
 }
 
 } // namespace BV::Game::Tysacha::Place

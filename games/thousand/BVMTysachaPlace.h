@@ -1,19 +1,15 @@
 #pragma once
-// The seat models of a Thousand table. IBVMTysachaPlace is what the model and the controller
-// reach of any seat; BVMTysachaPlace is another player's seat, BVMTysachaPlaceMy the user's own,
-// which also opens the dialogs of the table view, marks its playable cards and sends the user's
-// answers as "turn" records. Both stand on BVMTysachaPlaceBase, the behaviour they share over
-// the framework's seat. A seat keeps its hand, trick pile and trump indicator, the counters the
-// server reports and the flags of the round; it computes no score. Operations called in the
-// wrong stage or with cards that are not where they are expected change nothing and send
-// nothing. Main thread only.
+// The seat models of a Thousand table. IBVMTysachaPlace is what the model and the controller reach
+// of any seat; BVMTysachaPlace is another player's seat, BVMTysachaPlaceMy the user's own, which
+// also opens the dialogs of the table view, marks its playable cards and sends the user's answers
+// as "turn" records. Both stand on BVMTysachaPlaceBase, the behaviour they share over the trick
+// games' seat (BVMTrickSeat). A seat keeps its hand, trick pile and trump indicator, the counters
+// the server reports and the flags of the round; it computes no score. Operations called in the
+// wrong stage or with cards that are not where they are expected change nothing and send nothing.
+// Main thread only.
 
 #include "games/thousand/BVTysachaFramework.h"
-#include "game/cards/BVMCardHand.h"
-#include "game/cards/BVMCardSet.h"
-#include "game/cards/BVMCardTrash.h"
-#include "game/cards/BVMCardTrump.h"
-#include "game/cards/IBVVCardProperties.h"
+#include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
 #include <string>
@@ -83,7 +79,7 @@ public:
     virtual void getVzatka(float delay, const BVCardSetPtr& cards) = 0;
 };
 
-class BVMTysachaPlaceBase : public BVMGamePlace, public IBVMTysachaPlace {
+class BVMTysachaPlaceBase : public Card::BVMTrickSeat, public IBVMTysachaPlace {
 public:
     BVMTysachaPlaceBase(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className);
 
@@ -138,27 +134,18 @@ public:
     BVMTysachaPlaceBase* neighbour(int32_t step) const;
     int32_t stage() const;
     std::shared_ptr<IBVVTysachaPlace> tysachaView() const { return m_placeTysacha.lock(); }
-    std::shared_ptr<IBVVTysachaHand> handView() const;
 
     // ---- Framework hooks
     bool onCreate() override;
-    void onDestroy() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
-    void onPlayerEnter(const BVMGameUserPtr& user) override;
-    void onPlayerLeave(const BVMGameUserPtr& user) override;
-    void onGameEnd() override;
-    void onRoundEnd() override;
     void onTimerUpdate() override;
 
     // ---- Links
     BVMTysacha* m_gameTysacha = nullptr;
     std::weak_ptr<IBVVTysachaPlace> m_placeTysacha;
 
-    // ---- Fields
-    std::shared_ptr<Card::BVMCardHand> m_hand;
-    std::shared_ptr<Card::BVMCardTrick> m_trick;
-    std::shared_ptr<Card::BVMCardTrump> m_trump;
+    // ---- Fields (the hand, the trick pile and the trump indicator are the base's)
     int32_t m_gamePalka = 0;
     int32_t m_gameBochka = 0;
     int32_t m_roundVzatka = 0;
@@ -173,7 +160,6 @@ public:
     bool m_peresdal = false;
 
 protected:
-    virtual bool isOwn() const = 0;
     // The operations that can send; the interface forms answer with `send` off.
     void doPass(float delay, bool send);
     void doMakeBet(float delay, int32_t bet, bool send);
@@ -184,8 +170,6 @@ protected:
     void doHitCard(float delay, const BVCardPtr& card, bool send);
     // A "turn" record with these attributes in order, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
-    // Every hand card inactive (or active), and none shadowed.
-    void handActive(bool active, float delay = 0.0f);
     void redraw();
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/IBVGameHost.h"
 #include "games/yahtzee/BVMYahtzee.h"
@@ -69,11 +70,6 @@ void BVAYahtzee::registerController()
     BVGames::registerController(kClassName, [] { return std::make_shared<BVAYahtzee>(); });
 }
 
-std::shared_ptr<BVMYahtzee> BVAYahtzee::yahtzee() const
-{
-    return std::dynamic_pointer_cast<BVMYahtzee>(m_model);
-}
-
 BVDataPtr BVAYahtzee::throwTurn(const std::vector<int32_t>& held)
 {
     std::string dices;
@@ -92,23 +88,6 @@ BVDataPtr BVAYahtzee::categoryTurn(const std::string& category)
     turn->attrAddStr("action", std::string("category"));
     turn->attrAddStr("category", category);
     return turn;
-}
-
-bool BVAYahtzee::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMYahtzee>());
-    return BVGameExternalBase::onCreate();
-}
-
-BVMGameConventionPtr BVAYahtzee::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMYahtzeeConvention>(gameHandle());
-    return convention->loadConvention(data) ? convention : nullptr;
-}
-
-BVMGameContextPtr BVAYahtzee::onContextReceive(const BVDataPtr& data)
-{
-    return std::make_shared<Context::BVMYahtzeeContext>(nullptr, data);
 }
 
 void BVAYahtzee::onRoundBegin(const BVErrorPtr& error, const BVDataPtr&)
@@ -324,3 +303,8 @@ void BVAYahtzee::applyIndexes(const std::string& text, BVYahtzeeSeat& seat)
 }
 
 } // namespace BV::Game::Yahtzee
+
+// The shared controller hooks, made here for this game alone.
+template class BV::Game::BVGameControllerOf<BV::Game::BVGameExternalBase, BV::Game::Yahtzee::BVMYahtzee,
+                                            BV::Game::Yahtzee::Convention::BVMYahtzeeConvention,
+                                            BV::Game::Yahtzee::Context::BVMYahtzeeContext>;

@@ -5,6 +5,7 @@
 // builds the two records the user sends (a throw and a category) for the table view, which
 // hands them to gameTurnMake. It scores nothing and has no view logic. Main thread only.
 
+#include "game/framework/BVGameControllerOf.h"
 #include "game/framework/BVGameExternalBase.h"
 
 #include <memory>
@@ -14,6 +15,12 @@
 namespace BV::Game::Yahtzee {
 
 class BVMYahtzee;
+namespace Convention {
+class BVMYahtzeeConvention;
+}
+namespace Context {
+class BVMYahtzeeContext;
+}
 
 namespace Place {
 class BVYahtzeeSeat;
@@ -34,16 +41,17 @@ struct BVEY {
     static constexpr const char* eContext = "/event/Yahtzee/context";                          // the model
 };
 
-class BVAYahtzee : public BVGameExternalBase {
+class BVAYahtzee : public BVGameControllerOf<BVGameExternalBase, BVMYahtzee,
+                                             Convention::BVMYahtzeeConvention, Context::BVMYahtzeeContext> {
 public:
     static constexpr const char* kClassName = "BVAYahtzee";
     static constexpr int32_t kDice = 5;
 
-    BVAYahtzee() : BVGameExternalBase(kClassName) {}
+    BVAYahtzee() : BVGameControllerOf(kClassName) {}
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMYahtzee> yahtzee() const;
+    std::shared_ptr<BVMYahtzee> yahtzee() const { return gameModel(); }
 
     // ---- The records I send
     // A throw that rolls every die not held: "dices" lists their indexes, ascending.
@@ -51,9 +59,6 @@ public:
     static BVDataPtr categoryTurn(const std::string& category);
 
     // ---- Hooks of the framework
-    bool onCreate() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     // Offers are taken one seat at a time: the plural hook does nothing.

@@ -1,0 +1,36 @@
+#pragma once
+// BVGameControllerOf<Base, Model, Convention, Context>: what the controllers of the server-ruled
+// card, domino and dice games do alike on top of their variant base (BVGameCentralizedBase or
+// BVGameExternalBase): onCreate makes the game's own model and takes the view from the window,
+// the table options come in the game's own kind, and the context in the game's own kind, loaded
+// from the table data.
+//
+// Options that do not read are no options: onConventionReceive answers none (the convention
+// logs why), so the table keeps the settings it had and a creator chooses them again, instead
+// of a half-read set passing as the table's.
+//
+// The hooks are defined in BVGameControllerOfImpl.h, which only the game's controller source
+// includes, with one explicit instantiation for its game; so this header needs the game's
+// classes only declared. Main thread only.
+
+#include "game/framework/BVGameTypes.h"
+
+#include <memory>
+
+namespace BV::Game {
+
+template <class Base, class Model, class Convention, class Context>
+class BVGameControllerOf : public Base {
+public:
+    using Base::Base;
+
+    bool onCreate() override;
+    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
+    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
+
+protected:
+    // The model in the game's own kind, or none before onCreate and after onDestroy.
+    std::shared_ptr<Model> gameModel() const;
+};
+
+} // namespace BV::Game
