@@ -96,6 +96,8 @@ public:
                                                            std::function<void(const std::string&)> show);
 
 private:
+    class Run;
+
     BVHostOptions m_options;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_pause{false};
