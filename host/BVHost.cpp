@@ -14,44 +14,10 @@
 #include "game/window/BVVGameWindow.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "ui/navigation/BVNavigatorBase.h"
-// The create-table page before the card toolkit opens BV::Game::Common.
-#include "games/preference/views/BVVPrefConvention.h"
-#include "games/preference/views/BVVPrefQuickConvention.h"
-#include "games/bura/BVABura.h"
-#include "games/preference/BVAPref.h"
-#include "games/preference/views/BVVPref.h"
-#include "games/joker/BVAJoker.h"
-#include "games/joker/views/BVVJoker.h"
-#include "games/thousand/BVATysacha.h"
-#include "games/thousand/views/BVVTysacha.h"
-#include "games/yahtzee/BVAYahtzee.h"
-#include "games/domino/views/BVVDominoConventionTemplates.h"
-#include "games/domino/BVADomino.h"
-#include "games/domino/views/BVVDomino.h"
-#include "games/debertz/BVADebertz.h"
-#include "games/debertz/views/BVVDebertz.h"
-#include "games/devatka/views/BVVDevatkaConventionTemplates.h"
-#include "games/devatka/BVADevatka.h"
-#include "games/devatka/views/BVVDevatka.h"
-#include "games/yahtzee/views/BVVYahtzee.h"
+#include "game/framework/IBVVGame.h"
+#include "ui/view/BVVObject.h"
+#include "games/BVGameList.h"
 #include "games/yahtzee/views/BVVYahtzeeRoad.h"
-#include "games/durak/BVADurak.h"
-#include "games/durak/BVVDurakView.h"
-#include "games/bura/BVVBuraView.h"
-#include "games/bura/BVVBuraConventionTemplates.h"
-#include "games/durak/BVVDurakConventionTemplates.h"
-#include "games/debertz/views/BVVDebertzConvention.h"
-#include "games/debertz/views/BVVDebertzQuickConvention.h"
-#include "games/devatka/views/BVVDevatkaQuickConvention.h"
-#include "games/domino/views/BVVDominoQuickConvention.h"
-#include "games/joker/views/BVVJokerConvention.h"
-#include "games/joker/views/BVVJokerQuickConvention.h"
-#include "games/thousand/views/BVVTysachaConvention.h"
-#include "games/thousand/views/BVVTysachaQuickConvention.h"
-#include "games/yahtzee/views/BVVYahtzeeQuickConvention.h"
-#include "game/views/BVVGameTemplates.h"
-#include "ui/templates/BVVPrefabStorage.h"
-#include "game/adapters/BVAdapterCreator.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
 #include "session/BVSession.h"
@@ -165,80 +131,6 @@ private:
     bool m_seated = false;
 };
 
-// The games this executable carries: their controllers in the client's registry and their
-// descriptions in its game storage (an edition's own storage, when it has one, is kept).
-void installGames()
-{
-    Game::Bura::BVABura::registerController();
-    Game::Durak::BVADurak::registerController();
-    Game::Pref::BVAPref::registerController();
-    Game::Tysacha::BVATysacha::registerController();
-    Game::Joker::BVAJoker::registerController();
-    Game::Yahtzee::BVAYahtzee::registerController();
-    Game::Domino::BVADomino::registerController();
-    Game::Debertz::BVADebertz::registerController();
-    Game::Devatka::BVADevatka::registerController();
-    if (Views::BVVGameStorage::getInstance())
-        return;
-    auto storage = std::make_shared<Views::BVVGameStorage>();
-    Game::Durak::BVVDurakView::registerTemplate(); // Durak's own table view, not the common one
-    Game::Bura::BVVBuraView::registerTemplate();   // and Bura's
-    for (const auto& h : BVHost::games()) {
-        auto d = std::make_shared<Views::BVGame>();
-        d->gameName = h;
-        // The protocol versions every request about the game's rooms and tables announces.
-        d->serverVersion = "1.0";
-        d->clientVersion = "1.0";
-        const bool durak = h.rfind("durak", 0) == 0;
-        if (h == "preference") {
-            d->m_gameAdapterName = Game::Pref::BVAPref::kClassName;
-            d->GameView = Game::Pref::BVVPref::registerTemplate();
-            d->GameConventionView = Game::Pref::BVVPrefConvention::registerTemplate();
-            d->GameQuickConventionView = Game::Pref::BVVPrefQuickConvention::registerTemplate();
-        } else if (h == "thousand") {
-            d->m_gameAdapterName = Game::Tysacha::BVATysacha::kClassName;
-            d->GameView = Game::Tysacha::BVVTysacha::registerTemplate();
-            d->GameConventionView = Game::Tysacha::BVVTysachaConvention::registerTemplate();
-            d->GameQuickConventionView = Game::Tysacha::BVVTysachaQuickConvention::registerTemplate();
-        } else if (h == "joker") {
-            d->m_gameAdapterName = Game::Joker::BVAJoker::kClassName;
-            d->GameView = Game::Joker::BVVJoker::registerTemplate();
-            d->GameConventionView = Game::Joker::BVVJokerConvention::registerTemplate();
-            d->GameQuickConventionView = Game::Joker::BVVJokerQuickConvention::registerTemplate();
-        } else if (h == "yahtzee") {
-            d->m_gameAdapterName = Game::Yahtzee::BVAYahtzee::kClassName;
-            d->GameView = Game::Yahtzee::BVVYahtzee::registerTemplate();
-            d->GameQuickConventionView = Game::Yahtzee::BVVYahtzeeQuickConvention::registerTemplate();
-        } else if (h.rfind("domino_", 0) == 0) {
-            d->m_gameAdapterName = Game::Domino::BVADomino::kClassName;
-            d->GameView = Game::Domino::BVVDomino::registerTemplate();
-            d->GameConventionView = Game::Domino::BVVDominoConventionTemplates::convention();
-            d->GameQuickConventionView = Game::Domino::BVVDominoQuickConvention::registerTemplate();
-        } else if (h == "debertz") {
-            d->m_gameAdapterName = Game::Debertz::BVADebertz::kClassName;
-            d->GameView = Game::Debertz::BVVDebertz::registerTemplate();
-            d->GameConventionView = Game::Debertz::BVVDebertzConvention::registerTemplate();
-            d->GameQuickConventionView = Game::Debertz::BVVDebertzQuickConvention::registerTemplate();
-        } else if (h == "devatka") {
-            d->m_gameAdapterName = Game::Devatka::BVADevatka::kClassName;
-            d->GameView = Game::Devatka::BVVDevatka::registerTemplate();
-            d->GameConventionView = Game::Devatka::Convention::devatkaConventionTemplate();
-            d->GameQuickConventionView = Game::Devatka::BVVDevatkaQuickConvention::registerTemplate();
-        } else { // Durak and Bura: the table view the game window builds, the create-table and quick-play screens
-            d->m_gameAdapterName = durak ? Game::Durak::BVADurak::kClassName : Game::Bura::BVABura::kClassName;
-            d->GameView = Game::BVVGameTemplates::registerGameView(durak ? Game::Durak::BVVDurakView::templateName
-                                                                         : Game::Bura::BVVBuraView::templateName);
-            d->GameConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::convention()
-                                          : Game::Bura::BVVBuraConventionTemplates::convention();
-            d->GameQuickConventionView = durak ? Game::Durak::BVVDurakConventionTemplates::quickConvention()
-                                               : Game::Bura::BVVBuraConventionTemplates::quickConvention();
-        }
-        storage->games.push_back(d);
-    }
-    storage->create();
-    Views::BVVGameStorage::setInstance(storage);
-}
-
 std::string joined(const std::vector<std::string>& names)
 {
     std::string out;
@@ -317,16 +209,7 @@ std::string BVHost::usage()
 
 const std::vector<std::string>& BVHost::games()
 {
-    static const std::vector<std::string> handles{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala",
-                                                  "durak2_teams",     "durak2_teams_p",    "bura",
-                                                  "bkozel2",          "preference",        "thousand",
-                                                  "joker",
-                                                  "yahtzee",
-                                                  "domino_classical",
-                                                  "domino_osel",
-                                                  "domino_kozel",
-                                                  "debertz",
-                                                  "devatka"};
+    static const std::vector<std::string> handles = Game::gameHandles(Game::gameList());
     return handles;
 }
 
@@ -583,6 +466,276 @@ std::function<void(const std::string&)> BVHost::logSink(std::shared_ptr<BVHostLo
 
 BVHost::BVHost(BVHostOptions options) : m_options(std::move(options)) {}
 
+// One run's client and what the host keeps beside it (the window, the screenshots, the road and
+// the seat), its steps named; it lives inside the runtime and the platform run() made.
+class BVHost::Run {
+public:
+    using Print = std::function<void(const std::string&)>;
+
+    Run(BVHost& host, const Platform::BVDeviceProfile& profile, std::shared_ptr<Platform::BVPlatform> platform,
+        Print print)
+        : m_host(host), m_options(host.m_options), m_profile(profile), m_platform(std::move(platform)),
+          m_print(std::move(print)), m_seat(m_options.seat)
+    {
+        m_root = Modules::BVVRootScene::build(m_scene, m_options.edition);
+        m_root->m_platform.console = m_print;
+        m_root->m_platform.quit = [&host] { host.requestStop(); };
+        m_platform->lifecycle().addListener(m_root);
+        openWindow();
+        openScreenshots();
+#if BV_HAVE_WINDOW
+        m_walk = !m_window || m_options.walk;
+#endif
+        m_watch = std::make_shared<OpenWatch>(m_print);
+        // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
+        if (m_options.seat == "yahtzee" && (m_walk || m_shots))
+            m_yahtzeeRoad = std::make_unique<Game::Yahtzee::BVVYahtzeeRoad>();
+        if (m_shots)
+            m_boutShots = std::make_unique<BVHostTableShots>(
+                m_options.screenshots, static_cast<int64_t>(m_options.boutShotSeconds * 1000.0));
+    }
+
+    // Frames at about 60 a second until the run time is over or a stop is asked for.
+    void loop()
+    {
+        const auto started = std::chrono::steady_clock::now();
+        auto next = started;
+        while (!m_host.m_stop) {
+            auto now = std::chrono::steady_clock::now();
+            if (m_options.seconds && now - started >= std::chrono::duration<double>(*m_options.seconds))
+                break;
+            frame(std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count());
+            next += kFrame;
+            now = std::chrono::steady_clock::now();
+            if (next > now)
+                std::this_thread::sleep_for(next - now);
+            else
+                next = now;
+        }
+    }
+
+    // Leaves the table, stops the application and says how the run went: 0 when it opened and
+    // whatever seat was asked for did not fail.
+    int finish()
+    {
+        m_print("host: stopping");
+        m_seat.leave();
+        leaveTable();
+        m_root->stop();
+        const int result = m_watch->m_seen && m_watch->m_error == 0 && !m_seat.failed() ? 0 : 1;
+        if (!m_watch->m_seen)
+            m_print("host: the application did not open");
+        else if (m_watch->m_error != 0)
+            m_print("host: the application failed to open, error " + std::to_string(m_watch->m_error));
+        return result;
+    }
+
+private:
+    void openWindow()
+    {
+#if BV_HAVE_WINDOW
+        if (!m_options.window)
+            return;
+        m_window = std::make_unique<Platform::BVWindow>(m_scene, m_profile);
+        std::string error;
+        if (m_window->open(m_options.edition + " (" + m_options.device + ")", error)) {
+            // The window is the device's screen: the client lays itself out for its pixels.
+            m_platform->screen()->resize(m_window->pixelWidth(), m_window->pixelHeight());
+            // Its mouse is a pointer: the games' hands take clicks.
+            m_platform->setPointerInput(true);
+            // A web page's window for an outside address is the system browser here.
+            Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
+            m_print("host: window open, " + std::to_string(m_window->pixelWidth()) + "x" +
+                    std::to_string(m_window->pixelHeight()) +
+                    " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");
+        } else {
+            m_print("host: " + error + "; running without a window");
+            m_window.reset();
+        }
+#else
+        if (m_options.window)
+            m_print("host: this build has no window (SDL2 was not found when it was configured); running without one");
+#endif
+    }
+
+    void openScreenshots()
+    {
+        if (m_options.screenshots.empty())
+            return;
+        std::error_code dirError;
+        std::filesystem::create_directories(m_options.screenshots, dirError);
+        if (dirError)
+            m_print("host: no screenshots: the folder '" + m_options.screenshots.string() + "' cannot be made (" +
+                    dirError.message() + ")");
+        else
+            m_shots = std::make_unique<BVScreenShots>(m_options.screenshots);
+    }
+
+    void frame(int64_t elapsedMs)
+    {
+        pumpWindow();
+        pauseOrResume();
+        const std::string roadShot =
+            m_yahtzeeRoad && m_seat.seated() ? m_yahtzeeRoad->step(m_scene.root(), m_print) : "";
+        m_scene.frame();
+        draw(roadShot, elapsedMs);
+        watchApplication();
+        walkRoad();
+        takeSeat();
+    }
+
+    // The window's close, pause key and size.
+    void pumpWindow()
+    {
+#if BV_HAVE_WINDOW
+        if (!m_window)
+            return;
+        auto asked = m_window->pump();
+        if (asked.close) {
+            m_print("host: the window was closed");
+            m_host.requestStop();
+        }
+        if (asked.togglePause)
+            (m_paused ? m_host.m_resume : m_host.m_pause) = true;
+        if (asked.resized)
+            m_platform->screen()->resize(m_window->pixelWidth(), m_window->pixelHeight());
+#endif
+    }
+
+    void pauseOrResume()
+    {
+        if (m_host.m_pause.exchange(false)) {
+            m_print("host: pause");
+            m_paused = true;
+            m_platform->lifecycle().pause();
+        }
+        if (m_host.m_resume.exchange(false)) {
+            m_print("host: resume");
+            m_paused = false;
+            m_platform->lifecycle().resume();
+        }
+#if BV_HAVE_WINDOW
+        if (m_window)
+            m_window->setPaused(m_paused);
+#endif
+    }
+
+    // Draws the frame in the window, with the picture due in it if any, and hands it to the
+    // options' frame callback.
+    void draw(const std::string& roadShot, int64_t elapsedMs)
+    {
+#if BV_HAVE_WINDOW
+        if (m_window) {
+            // A screen is shot in the frame after its show transition ended and was drawn.
+            auto shot = m_shots ? m_shots->next() : std::filesystem::path();
+            if (shot.empty() && m_shots && !roadShot.empty())
+                shot = m_options.screenshots / roadShot;
+            // The seated table too: the game screen's own shot shows it still loading.
+            if (shot.empty() && m_shots && m_tableShotIn > 0 && --m_tableShotIn == 0)
+                shot = m_options.screenshots / "BVSGame-table.png";
+            if (shot.empty() && m_boutShots && (m_walked || m_seat.seated()))
+                shot = m_boutShots->frame(m_scene, elapsedMs, m_walk);
+            std::string error;
+            if (!m_window->draw(shot, &error))
+                m_print("host: " + error);
+            else if (!shot.empty())
+                m_print("host: screenshot " + shot.string());
+        }
+        if (m_options.onFrame)
+            m_options.onFrame(m_scene, m_window.get());
+#else
+        if (m_options.onFrame)
+            m_options.onFrame(m_scene, nullptr);
+#endif
+    }
+
+    // The bus exists once the application is made; from then on the games are installed, the
+    // open event is watched for, and the application prints the session's life.
+    void watchApplication()
+    {
+        auto app = m_watching ? nullptr : Modules::BVApplication::app();
+        if (!app)
+            return;
+        Game::installGames(Game::gameList());
+        m_watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
+        app->runPrint([print = m_print](const std::string& line) { print("host: " + line); });
+        m_watching = true;
+    }
+
+    // The road walks on once the application opened: through a logon screen into the lobby, and
+    // on into the first room unless a seat is to be taken. In a window the person drives, unless a
+    // walk was asked for. A road is walked once: from its goal on the person (or the seat) drives,
+    // and a screen stepped back to is not walked into again.
+    void walkRoad()
+    {
+        if (m_options.signIn && m_walk && !m_road && m_watch->m_seen && m_watch->m_error == 0)
+            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(
+                m_scene,
+                m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::table
+                                       : Modules::BVApplicationLobbyRoad::Goal::signIn,
+                [print = m_print](const std::string& path) { print("host: presses " + path); });
+        if (!m_road || m_walked)
+            return;
+        m_road->step();
+        if (!m_road->arrived())
+            return;
+        auto report = m_road->gameReport();
+        if (!report.empty()) {
+            m_print("road: BVSGame");
+            m_print("road: game view " + report);
+            m_tableShotIn = 30; // half a second for the seats to take their places
+        }
+        m_walked = !report.empty() || !m_options.seat.empty();
+    }
+
+    void takeSeat()
+    {
+        if (m_options.seat.empty() || m_seat.seated())
+            return;
+        m_seat.step(m_print);
+        if (m_seat.seated())
+            m_tableShotIn = 90; // the deal and the first dialog come in the next frames
+    }
+
+    // A table the run sits at is left with the lobby before the client goes: the game screen
+    // steps back and the leave goes out in the frames that follow.
+    void leaveTable()
+    {
+        auto* nav = Views::BVNavigatorBase::navigator();
+        if (!nav || !dynamic_cast<Game::BVSGame*>(nav->LastSceneInStack()))
+            return;
+        m_print("host: leaving the table");
+        nav->sceneBack(true);
+        for (int i = 0; i < 30; ++i) {
+            m_scene.frame();
+            std::this_thread::sleep_for(kFrame);
+        }
+    }
+
+    BVHost& m_host;
+    const BVHostOptions& m_options;
+    const Platform::BVDeviceProfile& m_profile;
+    std::shared_ptr<Platform::BVPlatform> m_platform;
+    Print m_print;
+    // The scene outlives everything below that reads it.
+    Platform::BVScene m_scene;
+    std::shared_ptr<Modules::BVVRoot> m_root;
+#if BV_HAVE_WINDOW
+    std::unique_ptr<Platform::BVWindow> m_window;
+#endif
+    std::unique_ptr<BVScreenShots> m_shots;
+    bool m_paused = false;
+    bool m_walk = true;
+    std::shared_ptr<OpenWatch> m_watch;
+    BVHostSeat m_seat;
+    std::unique_ptr<Game::Yahtzee::BVVYahtzeeRoad> m_yahtzeeRoad;
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
+    bool m_watching = false;
+    bool m_walked = false;      // the road reached its goal
+    int32_t m_tableShotIn = 0;  // frames until the seated table is shot
+    std::unique_ptr<BVHostTableShots> m_boutShots;
+};
+
 int BVHost::run()
 {
     auto settings = *Config::BVConfig::settings();
@@ -631,187 +784,9 @@ int BVHost::run()
 
     int result = 1;
     {
-        Platform::BVScene scene;
-        auto root = Modules::BVVRootScene::build(scene, m_options.edition);
-        root->m_platform.console = print;
-        root->m_platform.quit = [this] { requestStop(); };
-        platform->lifecycle().addListener(root);
-
-#if BV_HAVE_WINDOW
-        std::unique_ptr<Platform::BVWindow> window;
-        if (m_options.window) {
-            window = std::make_unique<Platform::BVWindow>(scene, profile);
-            std::string error;
-            if (window->open(m_options.edition + " (" + m_options.device + ")", error)) {
-                // The window is the device's screen: the client lays itself out for its pixels.
-                platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
-                // Its mouse is a pointer: the games' hands take clicks.
-                platform->setPointerInput(true);
-                // A web page's window for an outside address is the system browser here.
-                Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
-                print("host: window open, " + std::to_string(window->pixelWidth()) + "x" +
-                      std::to_string(window->pixelHeight()) +
-                      " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");
-            } else {
-                print("host: " + error + "; running without a window");
-                window.reset();
-            }
-        }
-#else
-        if (m_options.window)
-            print("host: this build has no window (SDL2 was not found when it was configured); running without one");
-#endif
-        std::unique_ptr<BVScreenShots> shots;
-        if (!m_options.screenshots.empty()) {
-            std::error_code dirError;
-            std::filesystem::create_directories(m_options.screenshots, dirError);
-            if (dirError)
-                print("host: no screenshots: the folder '" + m_options.screenshots.string() +
-                      "' cannot be made (" + dirError.message() + ")");
-            else
-                shots = std::make_unique<BVScreenShots>(m_options.screenshots);
-        }
-        bool paused = false;
-#if BV_HAVE_WINDOW
-        const bool walk = !window || m_options.walk;
-#else
-        const bool walk = true;
-#endif
-
-        auto watch = std::make_shared<OpenWatch>(print);
-        BVHostSeat seat(m_options.seat);
-        // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
-        std::unique_ptr<Game::Yahtzee::BVVYahtzeeRoad> yahtzeeRoad;
-        if (m_options.seat == "yahtzee" && (walk || shots))
-            yahtzeeRoad = std::make_unique<Game::Yahtzee::BVVYahtzeeRoad>();
-        std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
-        bool watching = false;
-        bool walked = false; // the road reached its goal
-        int32_t tableShotIn = 0; // frames until the seated table is shot
-        std::unique_ptr<BVHostTableShots> boutShots;
-        if (shots)
-            boutShots = std::make_unique<BVHostTableShots>(
-                m_options.screenshots, static_cast<int64_t>(m_options.boutShotSeconds * 1000.0));
-        auto started = std::chrono::steady_clock::now();
-        auto next = started;
-        while (!m_stop) {
-            auto now = std::chrono::steady_clock::now();
-            if (m_options.seconds && now - started >= std::chrono::duration<double>(*m_options.seconds))
-                break;
-#if BV_HAVE_WINDOW
-            if (window) {
-                auto asked = window->pump();
-                if (asked.close) {
-                    print("host: the window was closed");
-                    requestStop();
-                }
-                if (asked.togglePause)
-                    (paused ? m_resume : m_pause) = true;
-                if (asked.resized)
-                    platform->screen()->resize(window->pixelWidth(), window->pixelHeight());
-            }
-#endif
-            if (m_pause.exchange(false)) {
-                print("host: pause");
-                paused = true;
-                platform->lifecycle().pause();
-            }
-            if (m_resume.exchange(false)) {
-                print("host: resume");
-                paused = false;
-                platform->lifecycle().resume();
-            }
-#if BV_HAVE_WINDOW
-            if (window)
-                window->setPaused(paused);
-#endif
-            const std::string roadShot = yahtzeeRoad && seat.seated() ? yahtzeeRoad->step(scene.root(), print) : "";
-            scene.frame();
-#if BV_HAVE_WINDOW
-            if (window) {
-                // A screen is shot in the frame after its show transition ended and was drawn.
-                auto shot = shots ? shots->next() : std::filesystem::path();
-                if (shot.empty() && shots && !roadShot.empty())
-                    shot = m_options.screenshots / roadShot;
-                // The seated table too: the game screen's own shot shows it still loading.
-                if (shot.empty() && shots && tableShotIn > 0 && --tableShotIn == 0)
-                    shot = m_options.screenshots / "BVSGame-table.png";
-                if (shot.empty() && boutShots && (walked || seat.seated()))
-                    shot = boutShots->frame(scene, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        now - started).count(), walk);
-                std::string error;
-                if (!window->draw(shot, &error))
-                    print("host: " + error);
-                else if (!shot.empty())
-                    print("host: screenshot " + shot.string());
-            }
-            if (m_options.onFrame)
-                m_options.onFrame(scene, window.get());
-#else
-            if (m_options.onFrame)
-                m_options.onFrame(scene, nullptr);
-#endif
-            // The bus exists once the application is made; watch for the open event from then on,
-            // and let the application print the session's life.
-            if (auto app = watching ? nullptr : Modules::BVApplication::app()) {
-                installGames();
-                watch->eventSign(Modules::BVApplication::eventOpen, &OpenWatch::onOpen);
-                app->runPrint([print](const std::string& line) { print("host: " + line); });
-                watching = true;
-            }
-            // The road walks on once the application opened: through a logon screen into the
-            // lobby, and on into the first room unless a seat is to be taken. In a window the
-            // person drives, unless a walk was asked for.
-            if (m_options.signIn && walk && !road && watch->m_seen && watch->m_error == 0)
-                road = std::make_unique<Modules::BVApplicationLobbyRoad>(
-                    scene,
-                    m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::table
-                                           : Modules::BVApplicationLobbyRoad::Goal::signIn,
-                    [print](const std::string& path) { print("host: presses " + path); });
-            // A road is walked once: from its goal on the person (or the seat) drives, and a
-            // screen stepped back to is not walked into again.
-            if (road && !walked) {
-                road->step();
-                if (road->arrived()) {
-                    auto report = road->gameReport();
-                    if (!report.empty()) {
-                        print("road: BVSGame");
-                        print("road: game view " + report);
-                        tableShotIn = 30; // half a second for the seats to take their places
-                    }
-                    walked = !report.empty() || !m_options.seat.empty();
-                }
-            }
-            if (!m_options.seat.empty() && !seat.seated()) {
-                seat.step(print);
-                if (seat.seated())
-                    tableShotIn = 90; // the deal and the first dialog come in the next frames
-            }
-            next += kFrame;
-            now = std::chrono::steady_clock::now();
-            if (next > now)
-                std::this_thread::sleep_for(next - now);
-            else
-                next = now;
-        }
-        print("host: stopping");
-        seat.leave();
-        // A table the run sits at is left with the lobby before the client goes: the game screen
-        // steps back and the leave goes out in the frames that follow.
-        if (auto* nav = Views::BVNavigatorBase::navigator(); nav && dynamic_cast<Game::BVSGame*>(nav->LastSceneInStack())) {
-            print("host: leaving the table");
-            nav->sceneBack(true);
-            for (int i = 0; i < 30; ++i) {
-                scene.frame();
-                std::this_thread::sleep_for(kFrame);
-            }
-        }
-        root->stop();
-        result = watch->m_seen && watch->m_error == 0 && !seat.failed() ? 0 : 1;
-        if (!watch->m_seen)
-            print("host: the application did not open");
-        else if (watch->m_error != 0)
-            print("host: the application failed to open, error " + std::to_string(watch->m_error));
+        Run client(*this, profile, platform, print);
+        client.loop();
+        result = client.finish();
     }
     print("host: stopped");
     return result;

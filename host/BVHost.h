@@ -60,7 +60,8 @@ public:
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);
     static std::string usage();
-    // The game handles this executable carries, for --seat.
+    // The game handles this executable carries, for --seat: the handles of the games' list
+    // (games/BVGameList.h), in its order.
     static const std::vector<std::string>& games();
 
     explicit BVHost(BVHostOptions options);
@@ -96,6 +97,8 @@ public:
                                                            std::function<void(const std::string&)> show);
 
 private:
+    class Run;
+
     BVHostOptions m_options;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_pause{false};

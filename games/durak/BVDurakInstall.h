@@ -1,0 +1,10 @@
+#pragma once
+// Durak's install entry: everything the client needs to know about the game, in one place.
+
+#include "game/framework/BVGameEntry.h"
+
+namespace BV::Game::Durak {
+
+BVGameEntry gameEntry();
+
+} // namespace BV::Game::Durak
