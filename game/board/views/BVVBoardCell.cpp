@@ -1,0 +1,118 @@
+#include "game/board/views/BVVBoardCell.h"
+
+#include "game/board/BVMBoardCell.h"
+#include "game/board/BVMShashka.h"
+#include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVShashka.h"
+#include "game/views/BVVGame.h"
+#include "game/views/BVVSelf.h"
+
+#include "core/BVCommon.h"
+
+namespace BV::Game::Board {
+
+BVVBoardCell::BVVBoardCell(const char* className)
+    : BVVActiveObject(className)
+{
+}
+
+std::shared_ptr<BVVBoardCell> BVVBoardCell::cell(
+    const Platform::BVTemplatePtr& tmpl, const std::shared_ptr<BVVBoard>& board, BVVGame* parent)
+{
+    auto n = tmpl ? tmpl->build() : nullptr;
+    auto view = n ? n->component<BVVBoardCell>() : nullptr;
+    if (!view || !board || !board->node()) {
+        BV::Common::BVCommon::log("BVVBoardCell",
+            "cell: " + std::string(!view ? "no cell view in the template" : "no board view to place it in"));
+        return nullptr;
+    }
+    board->node()->addChild(n);
+    view->m_owner = parent;
+    view->m_board = board;
+    board->activeAdd(view);
+    return view;
+}
+
+void BVVBoardCell::setModel(const BVMBoardCellPtr& model)
+{
+    auto old = m_model.lock();
+    if (old == model)
+        return;
+    if (old) {
+        destroy();
+        return;
+    }
+    if (!model)
+        return;
+    m_model = model;
+    model->setView(selfOf(this));
+    create();
+}
+
+void BVVBoardCell::update()
+{
+    if (auto m = model()) {
+        m_active = m->active();
+        onFrame();
+    }
+}
+
+IBVVShashkaPtr BVVBoardCell::shashka() const
+{
+    auto m = model();
+    auto top = m ? m->shashka() : nullptr;
+    return top ? top->view() : nullptr;
+}
+
+void BVVBoardCell::onCreate()
+{
+    BVVActiveObject::onCreate();
+    m_active = true;
+}
+
+void BVVBoardCell::destroy()
+{
+    if (m_destroying)
+        return;
+    m_destroying = true;
+    auto keep = selfOf(this);
+    clear();
+    onDestroy();
+    // The piece views go with the cell's node; they let their models go first.
+    auto pieces = std::move(m_shashkas);
+    m_shashkas.clear();
+    for (auto& p : pieces)
+        if (auto v = std::dynamic_pointer_cast<BVVShashka>(p))
+            v->destroy();
+    if (auto model = m_model.lock()) {
+        m_model.reset();
+        if (model->view().get() == static_cast<IBVVBoardCell*>(this))
+            model->setView(nullptr);
+    }
+    m_model.reset();
+    if (m_owner) {
+        auto board = m_board.lock();
+        if (!board)
+            board = m_owner->findFirst<BVVBoard>();
+        if (board && keep)
+            board->activeDel(keep);
+        eventUnsignAll();
+        if (auto n = node(); n && !n->isDestroyed())
+            n->destroy();
+    }
+    m_owner = nullptr;
+}
+
+void BVVBoardCell::onTouch()
+{
+    if (auto b = board())
+        b->cellTouch(selfOf(this));
+}
+
+void BVVBoardCell::setPathMark(bool mark)
+{
+    m_pathMark = mark;
+    onPathMark();
+}
+
+} // namespace BV::Game::Board
