@@ -19,6 +19,21 @@ namespace BV::Game::Shashki {
 namespace Kit = Views::Kit;
 
 namespace {
+// The inverse of an affine map; none for a degenerate one (a cell scaled to nothing).
+bool invert(const Platform::BVAffine& m, Platform::BVAffine& out)
+{
+    const float det = m.a * m.d - m.b * m.c;
+    if (det == 0.0f)
+        return false;
+    out.a = m.d / det;
+    out.b = -m.b / det;
+    out.c = -m.c / det;
+    out.d = m.a / det;
+    out.tx = -(out.a * m.tx + out.c * m.ty);
+    out.ty = -(out.b * m.tx + out.d * m.ty);
+    return true;
+}
+
 struct Skin {
     const char* name;
     const char* sprite;
@@ -147,6 +162,7 @@ void BVVShashkiCell::syncPieces(bool always)
         n->transform().setRotation(0.0f);
         const auto r = shashkaRect();
         n->transform().setAnchoredPosition({r.x, r.y});
+        view->update(); // drawn as its piece from the first frame
     }
 }
 

@@ -1,0 +1,29 @@
+#include "games/checkers/BVShashkiInstall.h"
+
+#include "games/checkers/BVAShashki.h"
+#include "games/checkers/views/BVVShashki.h"
+#include "games/checkers/views/BVVShashkiConvention.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+namespace BV::Game::Shashki {
+
+const std::vector<std::string>& shashkiHandles()
+{
+    static const std::vector<std::string> handles{"shashki", "poddavki", "ugolki"};
+    return handles;
+}
+
+void registerShashki()
+{
+    BVAShashki::registerController();
+}
+
+void describeShashki(const std::string& handle, Views::BVGame& d)
+{
+    d.m_gameAdapterName = BVAShashki::kClassName;
+    d.GameView = BVVShashki::registerTemplate();
+    d.GameConventionView = handle == "ugolki" ? Convention::BVVUgolkiConvention::convention()
+                                              : Convention::BVVShashkiConvention::convention();
+}
+
+} // namespace BV::Game::Shashki
