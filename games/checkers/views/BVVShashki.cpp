@@ -11,6 +11,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace BV::Game::Shashki {
 
@@ -22,9 +23,10 @@ constexpr float kPanelHigh = 40.0f;
 constexpr float kPanelWide = 96.0f;
 constexpr float kBoardMin = 240.0f;
 
-// The board as large as the felt's free part allows, and the panel beside it. Upright: the
-// board between the other seat (top) and mine (bottom), the panel under it. Held sideways: the
-// board between my seat's column and the other's, the panel under the other seat.
+// The table is always laid out wide (my seat in the bottom-left corner, the other in the top-right
+// one, the layer over the whole felt), and the board as large as the room between them allows.
+// Upright the board stands between the two seats' rows, the panel beside the other seat; held
+// sideways between their columns, the panel in the free bottom-right corner.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     auto group = layer->find("BoardGroup");
@@ -33,20 +35,20 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         return;
     const float g = Style::gap, rim = BVVGameTemplates::Shape::rim();
     const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
-    if (!shape.wide) {
-        const float bottom = rim + mine.y + g;
-        const float high = shape.felt.y - bottom - rim - other.y - 2.0f * g - kPanelHigh;
-        const float side = std::max(kBoardMin, std::min(shape.felt.x - 2.0f * rim, high));
-        const float at = bottom + kPanelHigh + g + std::max(0.0f, (high - side) / 2.0f);
-        Kit::place(group, {0.5f, 0.0f}, {side, side}, {0.0f, at + side / 2.0f});
-        Kit::place(panel, {0.5f, 0.0f}, {kPanelWide, kPanelHigh}, {0.0f, bottom + kPanelHigh / 2.0f});
+    const auto felt = shape.felt;
+    if (felt.y >= felt.x) {
+        const float bottom = rim + mine.y + g, top = rim + other.y + g;
+        const float side = std::max(kBoardMin, std::min(felt.x - 2.0f * rim, felt.y - bottom - top));
+        const float at = bottom + std::max(0.0f, (felt.y - bottom - top - side) / 2.0f);
+        Kit::place(group, {0.5f, 0.0f}, {side, side}, {0.0f, at});
+        Kit::place(panel, {0.0f, 1.0f}, {kPanelWide, kPanelHigh}, {rim, -rim});
         return;
     }
     const float left = rim + mine.x + g, right = rim + other.x + g;
-    const float side = std::max(kBoardMin, std::min(shape.felt.x - left - right, shape.felt.y - 2.0f * rim));
-    const float middle = left + (shape.felt.x - left - right) / 2.0f;
-    Kit::place(group, {0.0f, 0.5f}, {side, side}, {middle, 0.0f});
-    Kit::place(panel, {1.0f, 0.0f}, {kPanelWide, kPanelHigh}, {-right / 2.0f, rim + kPanelHigh / 2.0f});
+    const float side = std::max(kBoardMin, std::min(felt.x - left - right, felt.y - 2.0f * rim));
+    const float middle = left + (felt.x - left - right) / 2.0f;
+    Kit::place(group, {0.0f, 0.5f}, {side, side}, {middle - side / 2.0f, 0.0f});
+    Kit::place(panel, {1.0f, 0.0f}, {kPanelWide, kPanelHigh}, {-(right - kPanelWide) / 2.0f, rim});
 }
 
 Platform::BVNodePtr buildView()
@@ -59,9 +61,8 @@ Platform::BVNodePtr buildView()
         auto group = layer->addChild("BoardGroup");
         Kit::fill(group->addChild("Board"));
         layer->addChild("NPanel");
-        const float tallNeeds = kBoardMin + kPanelHigh + BVVGameTemplates::mySeatSize().y +
-                                BVVGameTemplates::seatSize().y + 2.0f * Style::padding;
-        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
+        // No screen is tall enough for the seats above and below a board: always the wide shape.
+        BVVGameTemplates::wideWhenShort(n, std::numeric_limits<float>::max(), placeSpots);
     }
     return n;
 }
