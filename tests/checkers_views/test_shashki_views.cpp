@@ -220,3 +220,42 @@ TEST_F(UgolkiViews, OnlyTheLayoutsCornerShows)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// Presses as a finger does, through the scene's input and the table's touch routing.
+TEST_F(ShashkiViews, PressesOnThePieceAndTheCellSendTheMove)
+{
+    enter(1, R"(<chip set="42" color="1"/><chip set="35" color="2"/>)");
+    board().pathWithDelAdd("42", 28, 35);
+    board().activateShashkas();
+    probe.step(2);
+    ASSERT_TRUE(piece(42) && cell(28));
+    ASSERT_TRUE(probe.press(piece(42)->node()));
+    probe.step(2);
+    EXPECT_EQ(piece(42)->stateCurrent(), "white_select");
+    ASSERT_TRUE(probe.press(cell(28)->node()));
+    probe.step(2);
+    EXPECT_EQ(board().m_path, (std::vector<int32_t>{42, 28}));
+    run(3000);
+    EXPECT_EQ(board().shashka(28), game->m_board->cell(28)->shashka());
+    ASSERT_TRUE(board().shashka(28));
+    EXPECT_FALSE(board().shashka(42));
+    EXPECT_FALSE(board().shashka(35)) << "captured after the move";
+}
+
+TEST_F(ShashkiViews, APressOnAPieceNotOfferedChoosesNothing)
+{
+    enter(1, R"(<chip set="42,44" color="1"/>)");
+    board().pathAdd("42", 33);
+    board().activateShashkas();
+    probe.step(2);
+    probe.press(piece(44)->node());
+    probe.step(2);
+    EXPECT_TRUE(board().m_path.empty());
+    EXPECT_EQ(piece(44)->stateCurrent(), "white");
+}
+
+} // namespace
+} // namespace BV::Test

@@ -10,6 +10,7 @@
 #include "game/views/BVVSelf.h"
 #include "platform/scene/BVGeometry.h"
 #include "platform/scene/BVNode.h"
+#include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
 #include <cmath>
@@ -48,6 +49,8 @@ Platform::BVNodePtr buildCell()
     auto root = Platform::BVNode::make(BVVShashkiCell::templateName);
     root->transform().setSizeDelta({40.0f, 40.0f});
     auto cell = root->addComponent<BVVShashkiCell>();
+    // Presses on the cell's own pictures reach the table's touch routing.
+    BVVGameTemplates::passTouches(root);
     cell->m_shashkaTemplate = BVVShashkiShashka::registerTemplate();
     for (const auto& s : kSkins) {
         auto n = root->addChild(s.name);

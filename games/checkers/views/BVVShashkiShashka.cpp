@@ -6,6 +6,7 @@
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVSelf.h"
 #include "ui/media/sound/ISounds.h"
+#include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Game::Shashki {
@@ -52,6 +53,8 @@ Platform::BVNodePtr buildPiece()
     auto root = Platform::BVNode::make(BVVShashkiShashka::templateName);
     root->transform().setSizeDelta({40.0f, 40.0f});
     root->addComponent<BVVShashkiShashka>();
+    // Presses on the piece's own pictures reach the table's touch routing.
+    BVVGameTemplates::passTouches(root);
     auto over = root->addChild("Over");
     Kit::fill(over);
     Kit::image(over, "checkers_piece_active");
