@@ -57,7 +57,7 @@ struct ShashkiViews : BVGameViewFixture {
         dynamic_cast<BVShashkiSeat*>(game->placeAt(1).get())->m_color = 3 - myColor;
         board().setColor(myColor);
         game->placeChips(boardOf(chips));
-        table->onEnterAsPlayer();
+        enterAs(Game::BVAGame::playerType, 1);
         probe.step(2);
     }
     std::shared_ptr<BVVShashkiCell> cell(int32_t n)
@@ -255,6 +255,29 @@ TEST_F(ShashkiViews, APressOnAPieceNotOfferedChoosesNothing)
     probe.step(2);
     EXPECT_TRUE(board().m_path.empty());
     EXPECT_EQ(piece(44)->stateCurrent(), "white");
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+TEST_F(ShashkiViews, TheOtherSeatAtTheTopIsThePanelsRightSide)
+{
+    enter(2, "");
+    auto left = table->placeLeft(), right = table->placeRight();
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->model(), game->placeMy());
+    auto* other = dynamic_cast<BVMShashkiPlace*>(right->model().get());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(game->m_panel->colorLeft(), 2);
+    EXPECT_EQ(game->m_panel->colorRight(), 1);
+    EXPECT_EQ(board().color(), 2);
+    other->m_place->m_running = true;
+    other->onTimerUpdate();
+    EXPECT_TRUE(game->m_panel->selectRight());
+    EXPECT_EQ(table->m_panel->stateCurrent(), "left_black_select_right");
 }
 
 } // namespace
