@@ -3,6 +3,7 @@
 #include "games/checkers/BVAShashki.h"
 #include "games/checkers/views/BVVShashki.h"
 #include "games/checkers/views/BVVShashkiConvention.h"
+#include "games/checkers/views/BVVShashkiQuickConvention.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Shashki {
@@ -24,6 +25,7 @@ void describeShashki(const std::string& handle, Views::BVGame& d)
     d.GameView = BVVShashki::registerTemplate();
     d.GameConventionView = handle == "ugolki" ? Convention::BVVUgolkiConvention::convention()
                                               : Convention::BVVShashkiConvention::convention();
+    d.GameQuickConventionView = BVVShashkiQuickConvention::registerTemplate();
 }
 
 } // namespace BV::Game::Shashki

@@ -16,7 +16,7 @@ const std::vector<std::string>& shashkiHandles();
 // The controller in the running client's registry.
 void registerShashki();
 // One handle's description (its name and versions already set): the controller, the table
-// view and the create screen; the corners game has its own create screen.
+// view, the create screen (the corners game has its own) and the quick-play screen.
 void describeShashki(const std::string& handle, Views::BVGame& description);
 
 } // namespace BV::Game::Shashki

@@ -10,6 +10,7 @@
 #include "game/conventions/BVVConventionChoice.h"
 #include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashkiConvention.h"
+#include "games/checkers/views/BVVShashkiQuickConvention.h"
 
 #include <gtest/gtest.h>
 
@@ -99,11 +100,35 @@ TEST_F(ShashkiScreen, GroupsWriteTheOptions)
     EXPECT_FALSE(russian->m_limitationTitle);
 }
 
+TEST_F(ShashkiScreen, QuickPlayTakesItsPresetsAndTheUsersChoice)
+{
+    using Game::Shashki::BVVShashkiQuickConvention;
+    auto s = quickScreen<BVVShashkiQuickConvention>(BVVShashkiQuickConvention::registerTemplate(), "shashki", "m30");
+    ASSERT_TRUE(s && s->m_model);
+    auto& m = as<BVMShashkiConvention>(*s->m_model);
+    EXPECT_EQ(m.m_timeGame, 1800);
+    EXPECT_EQ(m.m_timeTurn, 5);
+    EXPECT_EQ(s->m_timeSelectable->selectedValues(), std::vector<std::string>{"1800+5"});
+    EXPECT_EQ(*m.filter("color"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_FALSE(s->m_layoutSelectable->node()->activeSelf()) << "the layout is the corners game's";
+
+    auto u = quickScreen<BVVShashkiQuickConvention>(BVVShashkiQuickConvention::registerTemplate(), "ugolki", "any");
+    ASSERT_TRUE(u && u->m_model);
+    EXPECT_FALSE(u->m_timeSelectable->node()->activeSelf());
+    EXPECT_TRUE(u->m_layoutSelectable->node()->activeSelf());
+    EXPECT_EQ(*as<BVMShashkiConvention>(*u->m_model).filter("config"), std::vector<std::string>{"1"});
+    EXPECT_EQ(u->m_model->m_timeGame, 60);
+}
+
 const BVConventionOnDevice::Texts& longTexts()
 {
     static const BVConventionOnDevice::Texts texts{
         {"games.shashki", "Русские шашки"},
         {"games.ugolki", "Уголки"},
+        {"games.shashki_m10", "Русские шашки, десять минут на партию"},
+        {"games.ugolki_m10", "Уголки, минута на партию"},
+        {"game.game_join", "Играть"},
+        {"shashki.convention.layout_9", "9 шашек"},
         {"game.game_convention_players_fixed", "Игроков за столом"},
         {"game.game_convention_players_fixed2", "игрока"},
         {"game.game_convention_bet", "Ставка за игру"},
@@ -138,6 +163,13 @@ TEST_P(ShashkiScreensOnDevice, BothCreatePagesFit)
             createScreen<BVVShashkiConvention>(BVVShashkiConvention::convention(), handle);
         ASSERT_TRUE(screen) << handle;
         EXPECT_EQ(check(screen), "") << handle;
+        close();
+    }
+    for (const char* handle : {"shashki", "ugolki"}) {
+        quickScreen<Game::Shashki::BVVShashkiQuickConvention>(
+            Game::Shashki::BVVShashkiQuickConvention::registerTemplate(), handle, "m10");
+        ASSERT_TRUE(screen) << handle;
+        EXPECT_EQ(check(screen), "") << handle << " quick";
         close();
     }
 }
