@@ -180,3 +180,46 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ShashkiScreensOnDevice,
 
 } // namespace
 } // namespace BV::Test
+
+#ifdef BV_CHECKERS_VIEWS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test {
+namespace {
+
+struct ShashkiScreenShots : ShashkiScreensOnDevice {};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
+TEST_P(ShashkiScreenShots, CreateAndQuickPagesDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("checkers", error))
+        GTEST_SKIP() << "no window: " << error;
+    auto shoot = [&](const std::string& name) {
+        probe.step(3);
+        auto file = dir / (name + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        close();
+    };
+    createScreen<BVVShashkiConvention>(BVVShashkiConvention::convention(), "shashki");
+    shoot("shashki-create");
+    createScreen<BVVUgolkiConvention>(BVVUgolkiConvention::convention(), "ugolki");
+    shoot("ugolki-create");
+    quickScreen<Game::Shashki::BVVShashkiQuickConvention>(Game::Shashki::BVVShashkiQuickConvention::registerTemplate(),
+                                                          "shashki", "m10");
+    shoot("shashki-quick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ShashkiScreenShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+#endif
