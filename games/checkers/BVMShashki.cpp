@@ -3,6 +3,7 @@
 #include "games/checkers/BVMShashkiConvention.h"
 
 #include "core/BVData.h"
+#include "game/framework/BVAGame.h"
 #include "game/framework/BVMGameSeats.h"
 #include "game/framework/IBVVGame.h"
 
@@ -24,6 +25,11 @@ bool BVMShashki::onCreate()
     m_panel->setColorLeft(1);
     clear();
     return true;
+}
+
+bool BVMShashki::isUgolki() const
+{
+    return gameId() == kUgolkiGameId || (m_adapterHelper && m_adapterHelper->gameHandle() == "ugolki");
 }
 
 std::shared_ptr<IBVVShashki> BVMShashki::shashkiView() const

@@ -28,8 +28,9 @@ class BVMShashki : public BVMGameSeatsOf<BVShashkiSeat, BVMShashkiPlaceMy> {
 public:
     BVMShashki() : BVMGameSeatsOf("BVMShashki") {}
 
-    // The corners game (game id 39).
-    bool isUgolki() const { return gameId() == kUgolkiGameId; }
+    // The corners game: game id 39, or the table's handle "ugolki" where the table came without
+    // its game id.
+    bool isUgolki() const;
     std::shared_ptr<IBVVShashki> shashkiView() const;
     // The colour my seat plays, 1 (white) when I only watch.
     int32_t myColor() const;
