@@ -9,6 +9,7 @@
 #include "core/BVEvent.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace BV::Game::Board {
 
@@ -25,7 +26,16 @@ std::string listText(const std::vector<int32_t>& list)
     return s;
 }
 
-bool isOneCellKey(const std::string& key) { return key.find(',') == std::string::npos; }
+// The cell a one-cell key names; none for a longer key or one not written as a plain number.
+std::optional<int32_t> keyCell(const std::string& key)
+{
+    if (key.find(',') != std::string::npos)
+        return std::nullopt;
+    const int32_t n = BV::Common::BVCommon::stringToInt(key);
+    if (std::to_string(n) != key)
+        return std::nullopt;
+    return n;
+}
 
 } // namespace
 
@@ -198,18 +208,21 @@ void BVMBoard::pathWithDelAddWithId(const std::string& begin, int32_t end, int32
 
 void BVMBoard::activateShashkas()
 {
-    for (auto& [key, list] : m_pathesLibrary)
-        if (isOneCellKey(key))
-            if (auto p = shashka(BV::Common::BVCommon::stringToInt(key)))
-                p->setActive(true);
+    for (auto& [key, list] : m_pathesLibrary) {
+        const auto at = keyCell(key);
+        if (!at && key.find(',') == std::string::npos)
+            logErr("activateShashkas: the key \"" + key + "\" names no cell");
+        if (auto p = at ? shashka(*at) : nullptr)
+            p->setActive(true);
+    }
     logMsg("activateShashkas " + className() + " " + std::to_string(m_pathesLibrary.size()));
 }
 
 void BVMBoard::deActivateShashkasExcept(const BVMShashkaPtr& piece)
 {
     for (auto& [key, list] : m_pathesLibrary)
-        if (isOneCellKey(key))
-            if (auto p = shashka(BV::Common::BVCommon::stringToInt(key)); p && p != piece)
+        if (const auto at = keyCell(key))
+            if (auto p = shashka(*at); p && p != piece)
                 p->setActive(false);
 }
 
@@ -245,6 +258,7 @@ void BVMBoard::stepNextCell(int32_t to)
     // A copy: the hooks below may load a new offer.
     const auto list = it->second;
     m_path.push_back(to);
+    const std::string newKey = pathKey(m_path);
     deActivateShashkasExcept(nullptr);
     for (auto c : list)
         if (auto cl = cell(c))
@@ -254,7 +268,6 @@ void BVMBoard::stepNextCell(int32_t to)
     else
         onStepEndWithId(from, to, pathId(std::to_string(from) + "," + std::to_string(to)));
 
-    const std::string newKey = pathKey(m_path);
     if (auto next = m_pathesLibrary.find(newKey); next != m_pathesLibrary.end()) {
         for (auto c : next->second)
             if (auto cl = cell(c))

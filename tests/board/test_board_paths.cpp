@@ -1,5 +1,7 @@
 #include "BVBoardFakes.h"
 
+#include "core/BVCommon.h"
+
 #include <initializer_list>
 
 using namespace BV::Game::Board;
@@ -296,4 +298,18 @@ TEST_F(BoardPaths, PiecesStandOnOneCellAndTakeItsNumber)
         EXPECT_EQ(board->moveShashka(11, i), nullptr) << i;
     }
     EXPECT_EQ(board->shashka(11), b) << "moves off the board change nothing";
+}
+
+TEST_F(BoardPaths, KeysNotWrittenAsPlainNumbersNameNoCell)
+{
+    auto p0 = put(0);
+    auto p21 = put(21);
+    for (const char* key : {"x", "021", " 21", "21 ", "+21"})
+        board->pathAdd(key, 30);
+    board->activateShashkas();
+    EXPECT_FALSE(p0->active());
+    EXPECT_FALSE(p21->active());
+    board->stepNextShashka(21);
+    EXPECT_TRUE(board->m_path.empty());
+    EXPECT_NE(BV::Common::BVCommon::logHistory().find("names no cell"), std::string::npos);
 }

@@ -47,6 +47,8 @@ void BVVBoardCell::setModel(const BVMBoardCellPtr& model)
     m_model = model;
     model->setView(selfOf(this));
     create();
+    // Touchable as its model from the start, not only from its first refresh.
+    update();
 }
 
 void BVVBoardCell::update()
@@ -107,6 +109,18 @@ void BVVBoardCell::onTouch()
 {
     if (auto b = board())
         b->cellTouch(selfOf(this));
+}
+
+void BVVBoardCell::setPathBegin()
+{
+    if (auto b = board())
+        b->setPathBegin(selfOf(this));
+}
+
+void BVVBoardCell::setPathEnd()
+{
+    if (auto b = board())
+        b->setPathEnd(selfOf(this));
 }
 
 void BVVBoardCell::setPathMark(bool mark)

@@ -60,6 +60,9 @@ public:
     virtual void destroy();
     void onTouch() override;
 
+    // This cell as the last move's source (when none is marked yet), or as a landing cell.
+    void setPathBegin();
+    void setPathEnd();
     // Set by the board view's marks of the last move.
     void setPathMark(bool mark);
     bool m_pathMark = false;

@@ -48,6 +48,8 @@ void BVVShashka::setModel(const BVMShashkaPtr& model)
     m_model = model;
     model->setView(selfOf(this));
     create();
+    // Touchable as its model from the start, not only from its first refresh.
+    update();
 }
 
 void BVVShashka::update()
