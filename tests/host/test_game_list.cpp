@@ -26,13 +26,15 @@ struct GameList : ::testing::Test {
 
 TEST_F(GameList, TheHostListsEveryHandleOnceInTheListsOrder)
 {
-    const std::vector<std::string> expected{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams",
-                                            "durak2_teams_p",   "bura",              "bkozel2",         "preference",
-                                            "thousand",         "joker",             "yahtzee",         "domino_classical",
-                                            "domino_osel",      "domino_kozel",      "debertz",         "devatka"};
-    EXPECT_EQ(Host::BVHost::games(), expected);
-    EXPECT_EQ(Game::gameHandles(Game::gameList()), expected);
+    // The card games keep the order the host always listed them in; games added later follow.
+    const std::vector<std::string> first{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams",
+                                         "durak2_teams_p",   "bura",              "bkozel2",         "preference",
+                                         "thousand",         "joker",             "yahtzee",         "domino_classical",
+                                         "domino_osel",      "domino_kozel",      "debertz",         "devatka"};
     const auto& handles = Host::BVHost::games();
+    EXPECT_EQ(handles, Game::gameHandles(Game::gameList()));
+    ASSERT_GE(handles.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(handles.begin(), handles.begin() + static_cast<long>(first.size())), first);
     EXPECT_EQ(std::set<std::string>(handles.begin(), handles.end()).size(), handles.size());
 }
 
