@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 
 using namespace BV;
@@ -34,7 +35,7 @@ TEST_F(GameList, TheHostListsEveryHandleOnceInTheListsOrder)
     const auto& handles = Host::BVHost::games();
     EXPECT_EQ(handles, Game::gameHandles(Game::gameList()));
     ASSERT_GE(handles.size(), first.size());
-    EXPECT_EQ(std::vector<std::string>(handles.begin(), handles.begin() + static_cast<long>(first.size())), first);
+    EXPECT_EQ(std::vector<std::string>(handles.begin(), handles.begin() + static_cast<std::ptrdiff_t>(first.size())), first);
     EXPECT_EQ(std::set<std::string>(handles.begin(), handles.end()).size(), handles.size());
 }
 
