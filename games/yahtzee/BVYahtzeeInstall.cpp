@@ -7,6 +7,7 @@
 #include "game/conventions/BVVGameQuickConvention.h"
 #include "games/yahtzee/BVAYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
+#include "games/yahtzee/views/BVVYahtzeeConvention.h"
 #include "games/yahtzee/views/BVVYahtzeeQuickConvention.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -20,6 +21,7 @@ BVGameEntry gameEntry()
     e.describe = [](const std::string&, Views::BVGame& d) {
         d.m_gameAdapterName = BVAYahtzee::kClassName;
         d.GameView = BVVYahtzee::registerTemplate();
+        d.GameConventionView = BVVYahtzeeConvention::registerTemplate();
         d.GameQuickConventionView = BVVYahtzeeQuickConvention::registerTemplate();
     };
     return e;

@@ -54,8 +54,7 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->clientVersion, "1.0");
         EXPECT_TRUE(d->GameView);
         EXPECT_TRUE(d->GameQuickConventionView);
-        // The dice table has no create-table screen; every other game has one.
-        EXPECT_EQ(!d->GameConventionView, handle == "yahtzee");
+        EXPECT_TRUE(d->GameConventionView);
         auto controller = Game::BVGames::createGame(handle);
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->className(), d->m_gameAdapterName);
