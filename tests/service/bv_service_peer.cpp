@@ -27,6 +27,7 @@
 #include "tests/service/BVServiceDominoKozel.h"
 #include "tests/service/BVServiceDevatka.h"
 #include "tests/service/BVServiceJoker.h"
+#include "tests/service/BVServiceShashki.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
+        std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -265,6 +267,8 @@ int main(int argc, char** argv)
                 devatka = std::make_unique<BV::Test::BVServiceDevatka>(service, joins);
             else if (handle == "joker")
                 joker = std::make_unique<BV::Test::BVServiceJoker>(service, joins);
+            else if (handle == "shashki" || handle == "poddavki" || handle == "ugolki")
+                checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle));
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
