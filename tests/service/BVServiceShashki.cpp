@@ -60,7 +60,7 @@ std::string BVServiceShashki::defaultConvention(const std::string& handle)
 }
 
 BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
-    : m_variant(variantOf(handle)), m_random(m_seed)
+    : m_variant(variantOf(handle)), m_convention(defaultConvention(handleOf(m_variant))), m_random(m_seed)
 {
     BVPackPeerTable::Config k;
     k.handle = handleOf(m_variant);
@@ -69,8 +69,9 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
     k.gameId = gameIdOf(m_variant);
     k.places = 2;
     k.players = {{kOther, 1}};
-    k.convention = defaultConvention(k.handle);
-    m_self = k.self;
+    k.convention = m_convention;
+    m_uids = {kOther, k.self};
+    m_bot = true;
     k.rejoin = [this] {
         BVPackPeerTable::Config::Rejoin r;
         std::lock_guard<std::mutex> lock(m_rejoinMutex);
@@ -91,10 +92,41 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         bool refused = false;
-        auto out = answerTurn(c.text, refused);
+        auto out = answerTurn(m_uids.back(), c.text, refused);
         publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
+}
+
+BVServiceShashki::BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
+    : m_variant(variantOf(handle)), m_base(tablePath), m_convention(defaultConvention(handleOf(m_variant))),
+      m_uids(std::move(players)), m_random(m_seed)
+{
+    m_uids.resize(2, 0);
+}
+
+BVTableScript::Reply BVServiceShashki::request(int32_t user, const std::string& suffix, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reply r;
+    std::string heard;
+    if (suffix == "/game_ready") {
+        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
+            m_ready.push_back(user);
+        if (m_ready.size() == m_uids.size()) {
+            m_ready.clear();
+            heard = answerReady();
+        }
+    } else if (suffix == "/turn_make") {
+        bool refused = false;
+        heard = answerTurn(user, text, refused);
+        r.error = refused ? 400 : 0;
+    } else {
+        r.error = 400;
+    }
+    for (int32_t uid : m_uids)
+        r.heard[uid] = heard;
+    return r;
 }
 
 void BVServiceShashki::configure(uint32_t seed, const std::string& convention)
@@ -102,6 +134,9 @@ void BVServiceShashki::configure(uint32_t seed, const std::string& convention)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seed = seed;
     m_random.seed(seed);
+    m_convention = convention;
+    if (!m_table)
+        return;
     auto k = m_table->config();
     k.convention = convention;
     m_table->setConfig(k);
@@ -133,7 +168,7 @@ std::string BVServiceShashki::timer() const
 std::string BVServiceShashki::users(int32_t mover, const std::string& turn) const
 {
     std::string out;
-    for (int32_t uid : {kOther, m_self})
+    for (int32_t uid : m_uids)
         out += "<user id=\"" + std::to_string(uid) + "\">" + timer() + (uid == mover ? turn : std::string()) +
                "</user>";
     return out;
@@ -156,8 +191,7 @@ std::string BVServiceShashki::boardNode() const
 
 std::string BVServiceShashki::answerReady()
 {
-    const auto k = m_table->config();
-    auto convention = Common::BVData::bvDataFromString(k.convention.value_or("<convention/>"));
+    auto convention = Common::BVData::bvDataFromString(m_convention);
     if (!convention)
         convention = Common::BVData::bvData("convention");
     // The creator's colour is read as the client reads it: 1 is white, anything else black.
@@ -180,9 +214,9 @@ std::string BVServiceShashki::answerReady()
     m_state.result.clear();
     m_quiet = 0;
     std::string deal = "<users>";
-    for (int32_t uid : {kOther, m_self})
+    for (int32_t uid : m_uids)
         deal += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\"" +
-                std::to_string(uid == m_self ? client : otherSide(client)) + "\"/></user>";
+                std::to_string(colorOf(uid)) + "\"/></user>";
     deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
     return command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", deal) + afterMove();
 }
@@ -224,12 +258,12 @@ std::string BVServiceShashki::afterMove()
                                                          : m_quiet >= kQuietLimit || m_state.plies >= kGameLimit;
         if (drawn)
             return out + endGame(0);
-        if (side == m_state.clientColor) {
+        if (!m_bot || uidOf(side) != m_uids.front()) {
             m_state.offer = moves;
             return out + offerClient();
         }
         std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
-        out += command("/turn_offer", "<user id=\"" + std::to_string(kOther) + "\">" + timer() + "</user>");
+        out += command("/turn_offer", "<user id=\"" + std::to_string(m_uids.front()) + "\">" + timer() + "</user>");
         out += play(side, moves[pick(m_random)]);
     }
 }
@@ -268,7 +302,7 @@ std::string BVServiceShashki::offerText() const
         if (std::find(target.begin(), target.end(), b) == target.end())
             target.push_back(m.cells.back());
     }
-    std::string out = "<user id=\"" + std::to_string(m_self) + "\">" + timer();
+    std::string out = "<user id=\"" + std::to_string(uidOf(m_state.toMove)) + "\">" + timer();
     for (const auto& s : steps) {
         std::string end = joined(s.ends);
         if (!s.far.empty())
@@ -281,12 +315,12 @@ std::string BVServiceShashki::offerText() const
     return command("/turn_offer", out + "</user>");
 }
 
-std::string BVServiceShashki::answerTurn(const std::string& text, bool& refused)
+std::string BVServiceShashki::answerTurn(int32_t user, const std::string& text, bool& refused)
 {
     refused = true;
     auto turn = turnOf(Common::BVData::bvDataFromString(text));
     const Move* chosen = nullptr;
-    if (m_state.offered && turn) {
+    if (m_state.offered && turn && user == uidOf(m_state.toMove)) {
         std::vector<int32_t> cells, begin, end;
         if (m_variant == Variant::Corners) {
             if (cellsOf(turn->attrStr("begin").value_or(""), begin) && begin.size() == 1 &&
@@ -308,7 +342,7 @@ std::string BVServiceShashki::answerTurn(const std::string& text, bool& refused)
     const Move move = *chosen;
     m_state.offered = false;
     m_state.offer.clear();
-    auto out = play(m_state.clientColor, move);
+    auto out = play(m_state.toMove, move);
     return out + afterMove();
 }
 
@@ -320,8 +354,8 @@ std::string BVServiceShashki::endGame(int32_t winner)
     m_state.gameEnded = true;
     m_state.result = winner == 0 ? "draw" : winner == m_state.clientColor ? "win" : "lose";
     std::string round = "<users>", results = "<users>";
-    for (int32_t uid : {kOther, m_self}) {
-        const int32_t side = uid == m_self ? m_state.clientColor : otherSide(m_state.clientColor);
+    for (int32_t uid : m_uids) {
+        const int32_t side = colorOf(uid);
         const std::string word = winner == 0 ? "draw" : side == winner ? "win" : "lose";
         round += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game score=\"" +
                  (word == "win" ? "1" : "0") + "\"/></user>";
@@ -335,6 +369,8 @@ std::string BVServiceShashki::endGame(int32_t winner)
 // What a client that comes back is told: the seats' colours, the board, the offer it had.
 void BVServiceShashki::publish()
 {
+    if (!m_table)
+        return;
     auto k = m_table->config();
     const bool running = m_state.games > 0 && !m_state.gameEnded;
     Rejoin r;
@@ -342,10 +378,8 @@ void BVServiceShashki::publish()
     k.gameChildren.clear();
     if (running) {
         r.state = "round_run";
-        for (int32_t uid : {kOther, m_self})
-            k.userChildren[uid] = "<game color=\"" +
-                                  std::to_string(uid == m_self ? m_state.clientColor : otherSide(m_state.clientColor)) +
-                                  "\"/>";
+        for (int32_t uid : m_uids)
+            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
         k.gameChildren = boardNode();
         if (m_state.offered)
             r.after = offerText();

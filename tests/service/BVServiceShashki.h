@@ -16,6 +16,7 @@
 // board and its offer again. Responders run on the peer's io thread under the table's lock;
 // state() may be read from any thread.
 
+#include "tests/seats/BVTableScript.h"
 #include "tests/service/BVServiceShashkiRules.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -31,7 +32,7 @@
 
 namespace BV::Test {
 
-class BVServiceShashki {
+class BVServiceShashki : public BVTableScript {
 public:
     // The service's player.
     static constexpr int32_t kOther = 1007;
@@ -40,6 +41,12 @@ public:
     static constexpr int32_t kCornersLimit = 160;
 
     BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
+    // The script of a table with clients at both seats (no player of the service's own), for
+    // the several-seats harness: `players` are the users of seats 1 and 2, `tablePath` the
+    // table's path. The game begins once both are ready.
+    BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
+    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     BVServiceShashki(const BVServiceShashki&) = delete;
     BVServiceShashki& operator=(const BVServiceShashki&) = delete;
     // Before the client comes: the seed of the service's player and the table's settings.
@@ -50,7 +57,7 @@ public:
 
     struct State {
         Shashki::Board board{};
-        int32_t clientColor = 0; // 1 white, 2 black
+        int32_t clientColor = 0; // seat 2's colour (the client's): 1 white, 2 black
         int32_t toMove = 0;      // the side to move while a game runs
         int32_t games = 0;       // games begun
         int32_t plies = 0;       // moves of the current game, both sides
@@ -64,7 +71,7 @@ public:
 
 private:
     std::string answerReady();
-    std::string answerTurn(const std::string& text, bool& refused);
+    std::string answerTurn(int32_t user, const std::string& text, bool& refused);
     std::string play(int32_t side, const Shashki::Move& move);
     std::string afterMove();
     std::string offerClient();
@@ -74,13 +81,22 @@ private:
     std::string users(int32_t mover, const std::string& turn) const;
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string timer() const;
-    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? m_self : kOther; }
+    // Seat 2 plays `clientColor`, seat 1 the other colour.
+    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? m_uids.back() : m_uids.front(); }
+    int32_t colorOf(int32_t uid) const
+    {
+        return uid == m_uids.back() ? m_state.clientColor : 3 - m_state.clientColor;
+    }
     void publish();
 
     Shashki::Variant m_variant;
     std::unique_ptr<BVPackPeerTable> m_table;
     std::string m_base;
-    int32_t m_self = 0;
+    std::string m_convention;
+    // The users at seats 1 and 2; seat 1 is the service's own player unless all are clients.
+    std::vector<int32_t> m_uids;
+    bool m_bot = false;
+    std::vector<int32_t> m_ready; // the clients ready for the next game
     int32_t m_layout = 1;
     std::optional<Shashki::Board> m_start;
     int32_t m_turnSeconds = 30;
