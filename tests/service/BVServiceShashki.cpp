@@ -191,6 +191,9 @@ std::string BVServiceShashki::boardNode() const
 
 std::string BVServiceShashki::answerReady()
 {
+    // The table's settings as they stand (a creator's choice, when one applied it).
+    if (m_table)
+        m_convention = m_table->config().convention.value_or(m_convention);
     auto convention = Common::BVData::bvDataFromString(m_convention);
     if (!convention)
         convention = Common::BVData::bvData("convention");

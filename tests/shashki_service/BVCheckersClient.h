@@ -36,6 +36,7 @@ public:
     Shashki::Board board{};
     int32_t color = 0;
     int32_t relays = 0;
+    int32_t contexts = 0; // contexts of a running game read
     int32_t crowns = 0;
     int32_t captures = 0;
     int32_t malformed = 0;      // offers whose `del` does not fit their jumps
@@ -53,23 +54,36 @@ public:
         auto c = std::make_shared<Game::BVMGameConvention>(gameHandle());
         return c->loadConvention(data) ? c : nullptr;
     }
+    // A running table's context holds the seats' colours and the board as a round begin does.
     Game::BVMGameContextPtr onContextReceive(const Game::BVDataPtr& data) override
     {
+        // The table's data as the adapter hands it: its `data` child holds users and game.
+        auto table = data ? data->node("data") : nullptr;
+        if (table && table->node("game.board")) {
+            ++contexts;
+            readSeatsAndBoard(table);
+        }
         return std::make_shared<Game::BVMGameContext>(nullptr, data);
     }
     void onRoundBegin(const Game::BVErrorPtr& error, const Game::BVDataPtr& data) override
     {
-        if (error || !data)
-            return;
+        if (!error && data)
+            readSeatsAndBoard(data);
+    }
+    void readSeatsAndBoard(const Game::BVDataPtr& data)
+    {
         if (auto users = data->node("users"))
             for (int32_t i = 0; i < users->nodeCount(); ++i)
                 if (users->node(i)->attrInt("id") == self)
                     color = users->node(i)->attrInt("game.color");
         board = {};
         if (auto b = data->node("game.board"))
-            for (int32_t i = 0; i < b->nodeCount(); ++i)
-                for (const auto& cell : checkersSplit(b->node(i)->attrStr("set").value_or(""), ','))
-                    board[static_cast<size_t>(std::stoi(cell))] = b->node(i)->attrInt("color");
+            for (int32_t i = 0; i < b->nodeCount(); ++i) {
+                std::vector<int32_t> cells;
+                Shashki::cellsOf(b->node(i)->attrStr("set").value_or(""), cells);
+                for (int32_t cell : cells)
+                    board[static_cast<size_t>(cell)] = b->node(i)->attrInt("color");
+            }
     }
     void onTurnOffer(const Game::BVErrorPtr&, const Game::BVDataPtr& data, const Game::BVMPlacePtr&) override
     {

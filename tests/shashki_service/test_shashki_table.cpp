@@ -126,6 +126,38 @@ TEST_P(ShashkiTable, UnsoundRecordsAreRefused)
     EXPECT_EQ(service.state().refused, sent);
 }
 
+// A client that drops mid-game and comes back is handed the board and its offer again, and
+// plays on to the result.
+TEST_P(ShashkiTable, AClientThatComesBackPlaysOn)
+{
+    ASSERT_TRUE(start());
+    std::mt19937 random(GetParam().seed + 2);
+    auto playOne = [&] {
+        std::vector<std::string> paths(game->offer.begin(), game->offer.end());
+        game->answer(paths[std::uniform_int_distribution<size_t>(0, paths.size() - 1)(random)]);
+        return nextOffer();
+    };
+    for (int i = 0; i < 3 && game->result.empty(); ++i)
+        ASSERT_TRUE(playOne());
+    ASSERT_TRUE(game->result.empty()) << "the game still runs";
+    const auto before = service.state();
+    adapter->sleepGame();
+    game->board = {};
+    game->offer.clear();
+    game->offered = false;
+    ASSERT_TRUE(adapter->wakeGame());
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return game->offered; }));
+    EXPECT_EQ(game->contexts, 1);
+    EXPECT_EQ(game->board, before.board);
+    EXPECT_EQ(game->offer, recordsOf(before.offer, game->corners));
+    EXPECT_EQ(service.state().plies, before.plies);
+    while (game->result.empty())
+        ASSERT_TRUE(playOne());
+    EXPECT_EQ(game->board, service.state().board);
+    EXPECT_EQ(service.state().refused, 0);
+}
+
 const Case kCases[] = {
     {"Russian", "shashki", 11, ""},
     {"RussianAsBlack", "shashki", 12,
