@@ -110,7 +110,9 @@ BVTableScript::Reply BVServiceShashki::request(int32_t user, const std::string& 
     std::lock_guard<std::mutex> lock(m_mutex);
     Reply r;
     std::string heard;
-    if (suffix == "/game_ready") {
+    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
+        r.error = 400; // not seated at this table
+    } else if (suffix == "/game_ready") {
         if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
             m_ready.push_back(user);
         if (m_ready.size() == m_uids.size()) {
@@ -161,7 +163,8 @@ std::string BVServiceShashki::command(const std::string& suffix, const std::stri
 
 std::string BVServiceShashki::timer() const
 {
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"300\"/>";
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
+           "\"/>";
 }
 
 // Both seats in seat order (the service's player first), the mover's node with its turn.
@@ -203,6 +206,7 @@ std::string BVServiceShashki::answerReady()
     const int32_t layout = convention->attrInt("config");
     m_layout = layout >= 1 && layout <= 3 ? layout : 1;
     m_turnSeconds = std::max(1, convention->attrInt("turntime"));
+    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
     int32_t client = otherSide(creator);
     if (swap && m_state.games % 2 == 1)
         client = otherSide(client);

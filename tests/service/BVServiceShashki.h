@@ -100,6 +100,7 @@ private:
     int32_t m_layout = 1;
     std::optional<Shashki::Board> m_start;
     int32_t m_turnSeconds = 30;
+    int32_t m_gameSeconds = 300;
     int32_t m_quiet = 0; // moves since the last capture or man's move
     uint32_t m_seed = 7;
     std::mt19937 m_random;
