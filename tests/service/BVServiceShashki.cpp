@@ -71,6 +71,7 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
     k.players = {{kOther, 1}};
     k.convention = m_convention;
     m_uids = {kOther, k.self};
+    m_client = 1;
     m_bot = true;
     k.rejoin = [this] {
         BVPackPeerTable::Config::Rejoin r;
@@ -92,7 +93,7 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         bool refused = false;
-        auto out = answerTurn(m_uids.back(), c.text, refused);
+        auto out = answerTurn(clientUid(), c.text, refused);
         publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
@@ -167,7 +168,7 @@ std::string BVServiceShashki::timer() const
            "\"/>";
 }
 
-// Both seats in seat order (the service's player first), the mover's node with its turn.
+// Both seats in seat order, the mover's node with its turn.
 std::string BVServiceShashki::users(int32_t mover, const std::string& turn) const
 {
     std::string out;
@@ -265,12 +266,12 @@ std::string BVServiceShashki::afterMove()
                                                          : m_quiet >= kQuietLimit || m_state.plies >= kGameLimit;
         if (drawn)
             return out + endGame(0);
-        if (!m_bot || uidOf(side) != m_uids.front()) {
+        if (!m_bot || uidOf(side) != creatorUid()) {
             m_state.offer = moves;
             return out + offerClient();
         }
         std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
-        out += command("/turn_offer", "<user id=\"" + std::to_string(m_uids.front()) + "\">" + timer() + "</user>");
+        out += command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer() + "</user>");
         out += play(side, moves[pick(m_random)]);
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // BVServiceShashki: the local game service's checkers table (room 1, table 1) for "shashki"
 // (Russian checkers), "poddavki" (giveaway) or "ugolki" (corners), refereed by the game's rules
-// (BVServiceShashkiRules). The service's player sits at seat 1, the client at seat 2. The
-// convention's `color` is the colour of the table's creator, the service's player (the client
-// plays the other one); with `swapsides` "1" the colours change at every new game. A game is one
+// (BVServiceShashkiRules). The service's player sits at seat 1, the client at seat 2 (the
+// table lists its users by id, and the client seats them in the order listed: the service's
+// player has the smaller id). The convention's `color` is the colour of the table's creator, the service's player (the
+// client plays the other one); with `swapsides` "1" the colours change at every new game. A game is one
 // round: once the client is ready it begins, the board is set, white moves first, and the
 // player to move is offered every legal path (the client as `step` groups, the service's player
 // with an empty offer for its clock). The service's player makes a seeded random legal move. A
@@ -34,8 +35,9 @@ namespace BV::Test {
 
 class BVServiceShashki : public BVTableScript {
 public:
-    // The service's player.
-    static constexpr int32_t kOther = 1007;
+    // The service's player; below the client's id (see above).
+    static constexpr int32_t kOther = 61;
+    static_assert(kOther < BVPackPeer::kUser);
     // The draw rules' bounds, in moves of both sides together.
     static constexpr int32_t kQuietLimit = 30;
     static constexpr int32_t kCornersLimit = 160;
@@ -43,7 +45,8 @@ public:
     BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
     // The script of a table with clients at both seats (no player of the service's own), for
     // the several-seats harness: `players` are the users of seats 1 and 2, `tablePath` the
-    // table's path. The game begins once both are ready.
+    // table's path. Seat 1 created the table; state() tells seat 2's colour and result. The game
+    // begins once both are ready.
     BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
     std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
@@ -81,20 +84,21 @@ private:
     std::string users(int32_t mover, const std::string& turn) const;
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string timer() const;
-    // Seat 2 plays `clientColor`, seat 1 the other colour.
-    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? m_uids.back() : m_uids.front(); }
-    int32_t colorOf(int32_t uid) const
-    {
-        return uid == m_uids.back() ? m_state.clientColor : 3 - m_state.clientColor;
-    }
+    // The client's seat plays `clientColor`, the creator's the other colour.
+    int32_t clientUid() const { return m_uids[m_client]; }
+    int32_t creatorUid() const { return m_uids[1 - m_client]; }
+    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
+    int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
     void publish();
 
     Shashki::Variant m_variant;
     std::unique_ptr<BVPackPeerTable> m_table;
     std::string m_base;
     std::string m_convention;
-    // The users at seats 1 and 2; seat 1 is the service's own player unless all are clients.
+    // The users at seats 1 and 2; the index of the one whose colour and result the state
+    // tells; the other created the table and, unless all are clients, is the service's player.
     std::vector<int32_t> m_uids;
+    size_t m_client = 1;
     bool m_bot = false;
     std::vector<int32_t> m_ready; // the clients ready for the next game
     int32_t m_layout = 1;

@@ -79,7 +79,8 @@ static void servePopulation(BV::Test::BVPackPeer& service)
                     rating + "\" rate_fun=\"" + rating + "\" " + common;
     }
     // The players the rooms' tables seat, so that their badges have profiles to show.
-    for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"}})
+    for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
+                                   std::pair{BV::Test::BVServiceShashki::kOther, "Lev"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     // The signed-in player too: the table's chat list and the tops' own row show its profile.
     users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "

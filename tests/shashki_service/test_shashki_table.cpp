@@ -141,6 +141,8 @@ TEST_P(ShashkiTable, AClientThatComesBackPlaysOn)
         ASSERT_TRUE(playOne());
     ASSERT_TRUE(game->result.empty()) << "the game still runs";
     const auto before = service.state();
+    const int32_t place = game->m_myPlace;
+    EXPECT_EQ(place, 2);
     adapter->sleepGame();
     game->board = {};
     game->offer.clear();
@@ -149,6 +151,7 @@ TEST_P(ShashkiTable, AClientThatComesBackPlaysOn)
     adapter->gameLoaded();
     ASSERT_TRUE(pump([&] { return game->offered; }));
     EXPECT_EQ(game->contexts, 1);
+    EXPECT_EQ(game->m_myPlace, place) << "the client keeps its seat";
     EXPECT_EQ(game->board, before.board);
     EXPECT_EQ(game->offer, recordsOf(before.offer, game->corners));
     EXPECT_EQ(service.state().plies, before.plies);

@@ -1,7 +1,6 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
-#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -53,15 +52,8 @@ struct BVPackPeerTable::Impl {
 
     std::string usersNode() const
     {
-        // In seat order, as a server lists them: a context that takes the table over ("replace")
-        // seats the users by their order.
-        std::vector<std::pair<int32_t, int32_t>> seated; // place, user
-        for (auto [uid, pid] : config.players)
-            seated.emplace_back(pid, uid);
-        std::stable_sort(seated.begin(), seated.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::string out = "<users>";
-        for (auto [pid, uid] : seated)
+        for (auto [uid, pid] : config.players)
             out += "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) +
                    "\"><timer turntime=\"" + std::to_string(config.turnTime) + "\" roundtime=\"" +
                    std::to_string(config.gameTime) + "\"/>" + childrenOf(uid) + "</user>";
