@@ -119,6 +119,28 @@ TEST(Referee, StartingPositions)
     }
 }
 
+// Every position reachable from the start, counted to a depth: the known figures of Russian
+// checkers (backward captures part from the English game's at five moves).
+int64_t perft(const Board& board, int32_t side, int32_t depth)
+{
+    if (depth == 0)
+        return 1;
+    int64_t n = 0;
+    for (const auto& m : legalMoves(board, Variant::Russian, side)) {
+        Board next = board;
+        applyMove(next, m);
+        n += perft(next, side == kWhite ? kBlack : kWhite, depth - 1);
+    }
+    return n;
+}
+
+TEST(Referee, PerftFromTheStart)
+{
+    const int64_t known[] = {7, 49, 302, 1469, 7482, 37986};
+    for (int32_t depth = 1; depth <= 6; ++depth)
+        EXPECT_EQ(perft(startBoard(Variant::Russian), kWhite, depth), known[depth - 1]) << depth;
+}
+
 TEST(Referee, MovesPlayOut)
 {
     // The crowning capture: the piece lands as a king, both captured pieces gone.
