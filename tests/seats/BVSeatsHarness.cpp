@@ -36,7 +36,33 @@ BVSeat::BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t plac
     k.players = others;
     k.convention = convention;
     table = std::make_unique<BVPackPeerTable>(peer, k);
-    for (const char* suffix : kRelaySuffixes) {
+    // A server-ruled table's script answers its own suffixes: the seat hears its answer and then
+    // the commands the script has for it in one frame, each other seat its own commands.
+    for (const auto& suffix : shared->script ? shared->script->suffixes() : std::vector<std::string>{}) {
+        std::weak_ptr<BVSharedRelay> weak = shared;
+        peer.respond(table->path() + suffix, [weak, uid, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
+            auto s = weak.lock();
+            if (!s)
+                return BVPackPeer::error(c, 1);
+            std::lock_guard<std::mutex> lock(s->mutex);
+            ++s->scriptRequests;
+            auto reply = s->script->request(uid, suffix, c.text);
+            for (const auto& [user, heard] : reply.heard)
+                if (user != uid && !heard.empty())
+                    s->enqueueAnswer(user, heard);
+            auto answer = reply.error ? BVPackPeer::error(c, reply.error) : BVPackPeer::ok(c, reply.inner);
+            const auto own = reply.heard.find(uid);
+            const std::string after = own == reply.heard.end() ? std::string() : own->second;
+            if (c.http) {
+                if (!after.empty())
+                    s->enqueueAnswer(uid, after);
+                return answer;
+            }
+            s->enqueueAnswer(uid, answer + after);
+            return std::nullopt;
+        });
+    }
+    for (const char* suffix : shared->script ? std::vector<const char*>{} : std::vector<const char*>(std::begin(kRelaySuffixes), std::end(kRelaySuffixes))) {
         std::weak_ptr<BVSharedRelay> weak = shared;
         peer.respond(table->path() + suffix, [weak, uid](const BVPackPeer::Command& c) -> std::optional<std::string> {
             auto s = weak.lock();
@@ -80,18 +106,39 @@ bool BVSeat::state(const char* name)
 BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, uint32_t seed,
                                const std::string& convention)
 {
+    seatAll(count, handle, make, convention);
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->relay = std::make_unique<BVGameRelay>(seats.front()->table->path(), seed);
+    for (auto& s : seats) {
+        shared->relay->seat(s->uid, s->pid);
+        shared->peers[s->uid] = &s->peer;
+    }
+}
+
+BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make,
+                               const MakeScript& script, const std::string& convention)
+{
+    BVPackPeerTable::Config k;
+    k.handle = handle;
+    std::vector<int32_t> users;
+    for (int i = 0; i < count; ++i)
+        users.push_back(100 + i);
+    shared->script = script("/" + handle + "/" + std::to_string(k.room) + "/" + std::to_string(k.id), users);
+    seatAll(count, handle, make, convention);
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    for (auto& s : seats)
+        shared->peers[s->uid] = &s->peer;
+}
+
+void BVSeatsHarness::seatAll(int count, const std::string& handle, const BVSeat::Make& make,
+                             const std::string& convention)
+{
     for (int i = 0; i < count; ++i) {
         std::map<int32_t, int32_t> others;
         for (int j = 0; j < count; ++j)
             if (j != i)
                 others[100 + j] = j + 1;
         seats.push_back(std::make_unique<BVSeat>(100 + i, i + 1, handle, count, others, convention, shared, make));
-    }
-    std::lock_guard<std::mutex> lock(shared->mutex);
-    shared->relay = std::make_unique<BVGameRelay>(seats.front()->table->path(), seed);
-    for (auto& s : seats) {
-        shared->relay->seat(s->uid, s->pid);
-        shared->peers[s->uid] = &s->peer;
     }
 }
 
@@ -131,7 +178,10 @@ void BVSeatsHarness::stepExcept(const std::vector<size_t>& silent, int rounds)
 
 bool BVSeatsHarness::quiet(const std::vector<size_t>& silent)
 {
-    auto mark = [&] { return relay([](BVGameRelay& r) { return r.requestCount(); }); };
+    auto mark = [&] {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        return shared->relay ? shared->relay->requestCount() : shared->scriptRequests;
+    };
     for (int i = 0; i < 200; ++i) {
         const auto before = mark();
         shared->drain();
@@ -156,6 +206,11 @@ bool BVSeatsHarness::all(const char* state)
 
 bool BVSeatsHarness::allSeatedAndRunning()
 {
+    return allSeated() && beginGame();
+}
+
+bool BVSeatsHarness::allSeated()
+{
     for (auto& s : seats)
         if (!s->with([&] { return s->client.signInGuest(); }))
             return false;
@@ -165,9 +220,7 @@ bool BVSeatsHarness::allSeatedAndRunning()
     // No game view here: the harness reports it loaded, as the view would.
     for (auto& s : seats)
         s->with([&] { s->adapter->gameLoaded(); });
-    if (!pumpAll([&] { return all("state_adapter_game_ready"); }))
-        return false;
-    return beginGame();
+    return pumpAll([&] { return all("state_adapter_game_ready"); });
 }
 
 bool BVSeatsHarness::beginGame()

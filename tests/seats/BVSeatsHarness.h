@@ -1,8 +1,9 @@
 #pragma once
-// BVSeatsHarness: several complete clients at one client-ruled table, in one test process:
-// each seat has its own runtime, manual clock, session, adapter and controller and talks to a
-// scripted peer of its own; one relay (BVGameRelay) joins the peers and plays the table's
-// server. The test makes the controllers, seats everybody, begins the game and steps all
+// BVSeatsHarness: several complete clients at one table, in one test process: each seat has
+// its own runtime, manual clock, session, adapter and controller and talks to a scripted peer
+// of its own; one relay (BVGameRelay) joins the peers and plays a client-ruled table's server,
+// or, at a server-ruled table, the table's script (BVTableScript) does. The test makes the
+// controllers, seats everybody, begins the game (the script begins its own) and steps all
 // clients together. Main thread of the test; the peers' threads only reach the relay.
 
 #include "core/BVRuntime.h"
@@ -12,6 +13,7 @@
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVGameRelay.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/seats/BVTableScript.h"
 
 #include <condition_variable>
 #include <deque>
@@ -34,6 +36,9 @@ namespace BV::Test {
 struct BVSharedRelay {
     std::mutex mutex;
     std::unique_ptr<BVGameRelay> relay;
+    // A server-ruled table's script in place of the relay, and the requests it answered.
+    std::shared_ptr<BVTableScript> script;
+    size_t scriptRequests = 0;
     std::map<int32_t, BVPackPeer*> peers;
     // Packets relayed before the last context that carried the stored state: a returning seat
     // hears the ones after it.
@@ -128,6 +133,12 @@ public:
     // `count` seats (users 100, 101, ..., places 1, 2, ...) at a table of `handle`.
     BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, uint32_t seed = 11,
                    const std::string& convention = "<convention bet=\"100\" private=\"0\"/>");
+    // `count` seats (as above) at a server-ruled table whose script answers their requests;
+    // the script is made for the table's path and the seats' users.
+    using MakeScript = std::function<std::shared_ptr<BVTableScript>(const std::string& tablePath,
+                                                                    const std::vector<int32_t>& users)>;
+    BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, const MakeScript& script,
+                   const std::string& convention);
     ~BVSeatsHarness();
 
     // Steps every client until the condition holds.
@@ -137,7 +148,9 @@ public:
     // Steps the clients but those in `silent` until the table is quiet: every push has been
     // read and handled, every request answered, and that caused nothing new at the relay.
     bool quiet(const std::vector<size_t>& silent = {});
-    // Signs every seat in, seats it, offers, accepts and begins the game.
+    // Signs every seat in and seats it, until each is ready for a game (the script then begins it).
+    bool allSeated();
+    // allSeated(), then offers, accepts and begins the game.
     bool allSeatedAndRunning();
     // Offers, accepts and begins another game at the seated table.
     bool beginGame();
@@ -160,6 +173,7 @@ public:
     std::vector<std::unique_ptr<BVSeat>> seats;
 
 private:
+    void seatAll(int count, const std::string& handle, const BVSeat::Make& make, const std::string& convention);
     bool all(const char* state);
 };
 
