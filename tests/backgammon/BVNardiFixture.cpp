@@ -17,14 +17,26 @@ int32_t NardiTest::logCount(const std::string& text)
     return n;
 }
 
+void NardiGameView::rollDices(int32_t d)
+{
+    calls.push_back("roll " + std::to_string(d));
+    if (rollStarts) {
+        NardiTest::die(true, 1);
+        NardiTest::die(true, 2);
+    }
+}
+
 bool NardiTest::roundBegin(int32_t myColor, const std::string& board, std::vector<int32_t> order)
 {
     std::string users = "<users>";
     for (int32_t uid : order)
         users += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\""
             + std::to_string(uid == kMe ? myColor : 3 - myColor) + "\"/></user>";
-    return table->push("/round_begin", users + "</users><game state=\"round_run\"><board " + board + "/></game>")
+    const bool ok = table->push("/round_begin", users + "</users><game state=\"round_run\"><board " + board + "/></game>")
         && through();
+    // What the model's clears asked of the view before the round is of no test's concern.
+    view().take();
+    return ok;
 }
 
 bool NardiTest::offer(int32_t uid, const std::string& turnAttrs)

@@ -55,7 +55,9 @@ public:
         calls.push_back("confirm " + seat(p));
     }
     std::optional<bool> autoAnswer() const override { return toggle; }
-    void rollDices(int32_t d) override { calls.push_back("roll " + std::to_string(d)); }
+    // As the table's dice do: both start rolling at once when asked (when set).
+    bool rollStarts = false;
+    void rollDices(int32_t d) override;
     void hideDices() override { calls.push_back("hideDices"); }
     void updateDoublingCube() override { calls.push_back("cube"); }
     void hideDoubligCube() override { calls.push_back("hideCube"); }
@@ -122,9 +124,13 @@ struct NardiTest : BVCentralizedHarness<BVANardi, NardiWindow> {
     bool result(int32_t mover, const std::string& turnAttrs, std::vector<int32_t> order = {kOther, kMe});
 
     // Runs the client's frames (and so the board's step timer) for `ms` of the manual clock.
-    void run(int64_t ms) { client.step(ms); }
+    void run(int64_t ms)
+    {
+        for (int64_t t = 0; t < ms; t += 50)
+            client.step(50);
+    }
     // Sends a die's start or stop event on the client's bus.
-    void die(bool start, int32_t id);
+    static void die(bool start, int32_t id);
 
     // The board's queue as text: "3-5" per move (its source and destination cells).
     std::vector<std::string> queue() const;
