@@ -123,6 +123,8 @@ void BVMNardi::drain(bool needGame)
     // runs inside itself.
     if (m_draining)
         return;
+    // An action may end the table and with it the last owner of this model.
+    auto keep = self();
     m_draining = true;
     while (m_animate == 0 && (!needGame || isGameRun())) {
         BVNardiAction next;
