@@ -267,8 +267,9 @@ void BVMNardi::doTurnWithSet(const BVDataPtr& turn, const BVMGamePlacePtr& seat)
     if (!error.empty())
         logErr("doTurnWithSet: set \"" + text + "\": " + error + "; the rest left out");
     std::vector<int32_t> dels;
+    const auto delText = turn->attrStr("del").value_or("");
     if (isShort()) {
-        for (auto d : splitText(turn->attrStr("del").value_or(""), ',')) {
+        for (auto d : splitText(delText, ',')) {
             if (auto v = readInt(d))
                 dels.push_back(*v);
             else
