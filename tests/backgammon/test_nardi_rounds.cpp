@@ -81,3 +81,66 @@ TEST_F(NardiReturn, TheSnapshotRebuildsSeatsBoardAndStake)
 
 } // namespace
 } // namespace BV::Test::Nardi
+
+namespace BV::Test::Nardi {
+namespace {
+
+constexpr const char* kShortStartForSeats = R"(white="24:2" black="1:2")";
+
+struct NardiSeats : NardiTest {
+    NardiSeats() : NardiTest(nardiTable(false)) {}
+};
+
+TEST_F(NardiSeats, TheRunningClockMarksThePanelSideOfTheSeat)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(roundBegin(1, kShortStartForSeats));
+    auto mine = model()->placeByUserId(kMe);
+    auto other = model()->placeByUserId(kOther);
+    auto* myPlace = dynamic_cast<Place::BVMNardiPlaceMy*>(mine.get());
+    auto* otherPlace = dynamic_cast<Place::BVMNardiPlace*>(other.get());
+    ASSERT_TRUE(myPlace && otherPlace && mine->m_place && other->m_place);
+    auto& panel = *model()->m_panel;
+    struct Case {
+        const char* alignment;
+        bool running;
+        bool left, right;
+    };
+    // Another seat marks the left side only from "DL", the right only from "DR".
+    for (const auto& c : std::initializer_list<Case>{{"DR", true, false, true}, {"DL", true, true, false},
+             {"DR", false, true, false}, {"UL", true, true, false}}) {
+        mine->m_place->m_running = false;
+        other->m_place->m_running = c.running;
+        otherPlace->m_alignment = c.alignment;
+        otherPlace->onTimerUpdate();
+        EXPECT_EQ(panel.selectLeft(), c.left) << c.alignment << " " << c.running;
+        EXPECT_EQ(panel.selectRight(), c.right) << c.alignment << " " << c.running;
+    }
+    // My seat marks the left side whatever its alignment.
+    myPlace->m_alignment = "DR";
+    mine->m_place->m_running = true;
+    myPlace->onTimerUpdate();
+    EXPECT_TRUE(panel.selectLeft());
+    mine->m_place->m_running = false;
+    myPlace->onTimerUpdate();
+    EXPECT_FALSE(panel.selectLeft());
+    EXPECT_TRUE(panel.selectRight());
+}
+
+TEST_F(NardiSeats, OffersAndResultsCarryTheRoundScore)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(roundBegin(1, kShortStartForSeats));
+    ASSERT_TRUE(table->push("/turn_offer", "<user id=\"" + std::to_string(kMe) + "\">" + timer()
+                    + "<game scoreraund=\"2\"/><turn nostep=\"1\"/></user>")
+        && through());
+    EXPECT_EQ(model()->placeByUserId(kMe)->m_scoreRound, 2);
+    ASSERT_TRUE(table->push("/turn_make", "<user id=\"" + std::to_string(kOther) + "\">" + timer()
+                    + "<game scoreraund=\"1\"/><turn set=\"\"/></user><user id=\"" + std::to_string(kMe) + "\">"
+                    + timer() + "</user>")
+        && through());
+    EXPECT_EQ(model()->placeByUserId(kOther)->m_scoreRound, 1);
+}
+
+} // namespace
+} // namespace BV::Test::Nardi
