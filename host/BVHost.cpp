@@ -14,7 +14,6 @@
 #include "game/window/BVVGameWindow.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "ui/navigation/BVNavigatorBase.h"
-// The create-table page before the card toolkit opens BV::Game::Common.
 #include "games/preference/views/BVVPrefConvention.h"
 #include "games/preference/views/BVVPrefQuickConvention.h"
 #include "games/bura/BVABura.h"

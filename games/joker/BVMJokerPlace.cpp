@@ -1,6 +1,10 @@
 #include "games/joker/BVMJokerPlace.h"
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "core/BVData.h"
 #include "game/cards/BVCardOrders.h"
@@ -45,9 +49,9 @@ void BVMJokerPlaceBase::redraw()
         v->updateJoker();
 }
 
-std::shared_ptr<Common::Card::IBVVCardProperties> BVMJokerPlaceBase::handProperties() const
+std::shared_ptr<Cards::Card::IBVVCardProperties> BVMJokerPlaceBase::handProperties() const
 {
-    return m_hand ? std::dynamic_pointer_cast<Common::Card::IBVVCardProperties>(m_hand->view()) : nullptr;
+    return m_hand ? std::dynamic_pointer_cast<Cards::Card::IBVVCardProperties>(m_hand->view()) : nullptr;
 }
 
 // ---- Cards

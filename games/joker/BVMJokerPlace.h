@@ -5,7 +5,12 @@
 // BVMJokerPlaceBase over the framework's seat. A seat keeps its hand, its trick pile and its
 // scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main thread.
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/BVMCardTrash.h"
@@ -22,7 +27,7 @@ namespace BV::Game::Joker {
 class BVMJoker;
 class IBVVJokerPlace;
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 
@@ -76,7 +81,7 @@ protected:
     int32_t jokerState() const;
     void redraw();
     // The hand view's card properties, when the hand has a view that lights its cards.
-    std::shared_ptr<Common::Card::IBVVCardProperties> handProperties() const;
+    std::shared_ptr<Cards::Card::IBVVCardProperties> handProperties() const;
 };
 
 class BVMJokerPlace : public BVMJokerPlaceBase {

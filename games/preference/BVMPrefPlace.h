@@ -6,7 +6,12 @@
 // its hand and tricks, its bid and role in the deal, the score columns the server reports, and
 // whose turn it is; it computes no score. Main thread only.
 
-#include "games/preference/BVPrefFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/BVMCardTrash.h"
@@ -24,7 +29,7 @@ class BVMPref;
 class IBVVPref;
 class IBVVPrefPlace;
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 using IBVVPrefHand = Card::IBVVCardProperties;
