@@ -33,7 +33,7 @@
 #include "games/devatka/BVADevatka.h"
 #include "games/devatka/views/BVVDevatka.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
-#include "games/yahtzee/views/BVVYahtzeeRoad.h"
+#include "host/BVVYahtzeeRoad.h"
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/bura/BVVBuraView.h"
@@ -50,6 +50,7 @@
 #include "games/yahtzee/views/BVVYahtzeeQuickConvention.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
@@ -680,9 +681,9 @@ int BVHost::run()
         auto watch = std::make_shared<OpenWatch>(print);
         BVHostSeat seat(m_options.seat);
         // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
-        std::unique_ptr<Game::Yahtzee::BVVYahtzeeRoad> yahtzeeRoad;
+        std::unique_ptr<BVVYahtzeeRoad> yahtzeeRoad;
         if (m_options.seat == "yahtzee" && (walk || shots))
-            yahtzeeRoad = std::make_unique<Game::Yahtzee::BVVYahtzeeRoad>();
+            yahtzeeRoad = std::make_unique<BVVYahtzeeRoad>();
         std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
         bool watching = false;
         bool walked = false; // the road reached its goal

@@ -8,6 +8,7 @@
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "tests/bura/BVBuraFixture.h"
 

@@ -9,6 +9,7 @@
 #include "games/domino/BVMDomino.h"
 #include "tests/service/BVServiceDominoClassical.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "game/cards/views/BVVBone.h"
 

@@ -7,6 +7,7 @@
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVMDurak.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <gtest/gtest.h>
 

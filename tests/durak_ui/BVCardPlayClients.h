@@ -25,6 +25,7 @@
 #include "platform/scene/BVScene.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 

@@ -31,6 +31,7 @@
 #include "platform/scene/BVTween.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "games/bura/BVVBura.h"
 #include "games/bura/BVVBuraPlace.h"

@@ -20,6 +20,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "games/preference/views/BVVPref.h"
 #include "games/preference/views/BVVPrefModals.h"

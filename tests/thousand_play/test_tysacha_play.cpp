@@ -14,6 +14,7 @@
 #include "games/thousand/BVMTysacha.h"
 #include "model/tables/BVMTable.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "game/cards/hands/BVVCardHand.h"
 
