@@ -1,6 +1,6 @@
 #pragma once
-// BVLobbySessionLink: what the lobby screens need of the session: send a server request, the
-// balance and the signed-in user. One per client, in a slot of its runtime; the application
+// BVLobbySessionLink: the lobby's link to the session, what the lobby screens (and the game
+// window and the contacts) need of it: send a server request, the balance and the signed-in user. One per client, in a slot of its runtime; the application
 // installs the session's form (BVLobbySessionLinkImpl), tests may install their own. Holds the
 // session weakly: once it is gone requests fail and the balance reads 0. Main thread.
 
@@ -34,7 +34,7 @@ public:
     // The session's url-encoded description for a hosting page, or none.
     virtual std::optional<std::string> infoUrlParam() const { return std::nullopt; }
 
-    // The calling client's server, or none.
+    // The calling client's link, or none.
     static std::shared_ptr<BVLobbySessionLink> current();
     static void install(std::shared_ptr<BVLobbySessionLink> server);
 };
