@@ -22,7 +22,7 @@ namespace {
 std::shared_ptr<BVApplication> application() { return BVApplication::app(); }
 
 // A tracker callback that hands its result to `done`; the receiver lives in the handler.
-Common::BVCallbackPtr sent(Lobby::BVEntryHost::Sent done)
+Common::BVCallbackPtr sent(Views::BVEntryHost::Sent done)
 {
     auto receiver = std::make_shared<Common::BVObject>("BVApplicationEntrySent");
     return Common::BVCallback::bvCallback(
@@ -157,7 +157,7 @@ bool BVApplicationEntry::isLast() const
     return app && app->isLast();
 }
 
-Lobby::BVEntryHost::LastAccount BVApplicationEntry::last() const
+Views::BVEntryHost::LastAccount BVApplicationEntry::last() const
 {
     LastAccount a;
     auto app = application();

@@ -1,13 +1,13 @@
 #pragma once
-// BVApplicationEntry: the entry road's view of the application (Lobby::BVEntryHost) over the
+// BVApplicationEntry: the entry road's view of the application (Views::BVEntryHost) over the
 // client's BVApplication, found again on each call (it holds none of it), and the call that
 // installs it with the entry screens' templates when the navigator is made. Main thread.
 
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 
 namespace BV::Modules {
 
-class BVApplicationEntry : public Lobby::BVEntryHost {
+class BVApplicationEntry : public Views::BVEntryHost {
 public:
     // Installs the host for the calling client and puts the entry templates in the client's
     // template storage (made when it has none), before the navigator's start asks for the splash.

@@ -68,8 +68,8 @@ static Platform::BVNodePtr& cardSprites()
 
 void installGameServices(const std::shared_ptr<BVApplication>& app)
 {
-    cardSprites() = Game::Common::Card::BVVCardSpriteStorage::standard();
-    Game::Common::Card::BVVCardSet::install();
+    cardSprites() = Game::Cards::Card::BVVCardSpriteStorage::standard();
+    Game::Cards::Card::BVVCardSet::install();
     Game::IBVGameHost::install(std::make_shared<BVApplicationGameHost>(app));
     auto services = Game::BVAdapterServices::withRegistry();
     services->session = app ? app->session() : nullptr;

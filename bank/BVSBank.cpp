@@ -3,7 +3,7 @@
 #include "bank/BVBank.h"
 #include "bank/BVBankHost.h"
 #include "bank/BVBankShelf.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVLayout.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -33,7 +33,7 @@ void BVSBank::OnBVSceneOpen()
 {
     BVSEntryBase::OnBVSceneOpen();
     help("Cashier");
-    auto text = Lobby::textOf(context());
+    auto text = Views::textOf(context());
     if (text && *text == "buy") {
         m_bankType = 1;
         captionText("bank.titleBank1", "Bank");

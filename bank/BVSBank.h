@@ -6,7 +6,7 @@
 
 #include "bank/BVBankList.h"
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 #include <memory>
 #include <utility>
@@ -20,7 +20,7 @@ namespace BV::Modules::Bank {
 
 class BVBank;
 
-class BVSBank : public Lobby::BVSEntryBase {
+class BVSBank : public Views::BVSEntryBase {
 public:
     static constexpr const char* sceneName = "BVSBank";
     BVSBank() : BVSEntryBase("BVSBank") {}

@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 using BV::Common::BVRuntime;
 
 namespace {

@@ -25,7 +25,7 @@
 #include <random>
 #include <vector>
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 namespace Common = BV::Common;
 namespace Platform = BV::Platform;
 
@@ -46,7 +46,7 @@ public:
         if (!v)
             return;
         m_pieces.push_back(v);
-        BV::Game::Common::reparent(v->node(), node(), true);
+        BV::Game::Cards::reparent(v->node(), node(), true);
     }
     void displayCards(float delay) override
     {

@@ -144,10 +144,10 @@ struct Client {
         gamePlace = place("Game");
         modals = std::make_shared<Views::BVVModalManager>(place("ModalPlace"));
         modals->create();
-        cards = Game::Common::Card::BVVCardSpriteStorage::standard();
-        Game::Common::Card::BVVCardSet::install();
-        bones = Game::Common::Bone::BVVBoneSpriteStorage::standard();
-        Game::Common::Bone::BVVBoneSet::install();
+        cards = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
+        bones = Game::Cards::Bone::BVVBoneSpriteStorage::standard();
+        Game::Cards::Bone::BVVBoneSet::install();
     }
     ~Client()
     {

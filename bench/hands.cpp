@@ -26,8 +26,8 @@
 
 namespace Common = BV::Common;
 namespace Platform = BV::Platform;
-namespace Card = BV::Game::Common::Card;
-namespace Bone = BV::Game::Common::Bone;
+namespace Card = BV::Game::Cards::Card;
+namespace Bone = BV::Game::Cards::Bone;
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-using namespace BV::Game::Common;
+using namespace BV::Game::Cards;
 
 namespace {
 
@@ -35,7 +35,7 @@ void check(bool ok)
 
 void cards(std::string_view text)
 {
-    using namespace BV::Game::Common::Card;
+    using namespace BV::Game::Cards::Card;
     auto hand = BVMCardHand::hand();
     auto orders = std::make_shared<BVCardOrders>();
     orders->setValuesOrder(text);
@@ -81,7 +81,7 @@ void cards(std::string_view text)
 
 void bones(std::string_view text)
 {
-    using namespace BV::Game::Common::Bone;
+    using namespace BV::Game::Cards::Bone;
     auto collection = BVMBoneCollection::collection();
     if (collection->fromString(text))
         for (const auto& b : collection->bones())

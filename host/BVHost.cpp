@@ -17,7 +17,7 @@
 #include "game/framework/IBVVGame.h"
 #include "ui/view/BVVObject.h"
 #include "games/BVGameList.h"
-#include "games/yahtzee/views/BVVYahtzeeRoad.h"
+#include "host/BVVYahtzeeRoad.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
 #include "session/BVSession.h"
@@ -489,7 +489,7 @@ public:
         m_watch = std::make_shared<OpenWatch>(m_print);
         // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
         if (m_options.seat == "yahtzee" && (m_walk || m_shots))
-            m_yahtzeeRoad = std::make_unique<Game::Yahtzee::BVVYahtzeeRoad>();
+            m_yahtzeeRoad = std::make_unique<BVVYahtzeeRoad>();
         if (m_shots)
             m_boutShots = std::make_unique<BVHostTableShots>(
                 m_options.screenshots, static_cast<int64_t>(m_options.boutShotSeconds * 1000.0));
@@ -728,7 +728,7 @@ private:
     bool m_walk = true;
     std::shared_ptr<OpenWatch> m_watch;
     BVHostSeat m_seat;
-    std::unique_ptr<Game::Yahtzee::BVVYahtzeeRoad> m_yahtzeeRoad;
+    std::unique_ptr<BVVYahtzeeRoad> m_yahtzeeRoad;
     std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
     bool m_watching = false;
     bool m_walked = false;      // the road reached its goal

@@ -14,7 +14,7 @@
 
 #include <limits>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template class BVMPiece<Bone::BVBoneKind>;
 template class BVMPieceContainer<Bone::BVBoneKind>;
@@ -22,9 +22,9 @@ template class BVMPieceCollection<Bone::BVBoneKind, Bone::BVMBoneContainer>;
 template class BVMPieceSet<Bone::BVBoneKind, Bone::BVMBoneContainer>;
 template class BVMPieceDeck<Bone::BVBoneKind, Bone::BVMBoneCollection>;
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 using BV::Common::BVCommon;
 
@@ -272,4 +272,4 @@ std::shared_ptr<BVMBoneDeck> BVMBoneDeck::deck(std::optional<std::string_view> b
     return d;
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBone;
 class BVMBoneContainer;
@@ -68,4 +68,4 @@ struct BVBoneKind {
     }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -9,7 +9,7 @@ namespace BV::Platform {
 class BVNode;
 }
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBone;
 class BVMBoneSet;
@@ -65,4 +65,4 @@ public:
     virtual void setModel(const std::shared_ptr<BVMBoneSet>& set) = 0;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -11,7 +11,7 @@
 
 #include "core/BVCommon.h"
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template class BVMPiece<Card::BVCardKind>;
 template class BVMPieceContainer<Card::BVCardKind>;
@@ -19,9 +19,9 @@ template class BVMPieceCollection<Card::BVCardKind, Card::BVMCardContainer>;
 template class BVMPieceSet<Card::BVCardKind, Card::BVMCardContainer>;
 template class BVMPieceDeck<Card::BVCardKind, Card::BVMCardCollection>;
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using BV::Common::BVCommon;
 
@@ -289,4 +289,4 @@ void BVMCardDeck::setDeck54()
     setDeck(createDeckWithArray(ids, static_cast<int32_t>(ids.size())));
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCard;
 class BVMCardContainer;
@@ -52,4 +52,4 @@ struct BVCardKind {
     static void notifyArrival(IBVVCardCollection&, const std::shared_ptr<BVMCard>&, int32_t, float) {}
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -4,7 +4,7 @@
 
 #include "core/BVCommon.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool BVCardOrders::suitWeights(std::array<int32_t, 5>& weights) const
     return true;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVCardOrders {
 public:
@@ -37,4 +37,4 @@ private:
     bool m_hasSuits = false;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -9,7 +9,7 @@ namespace BV::Platform {
 class BVNode;
 }
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCard;
 class BVMCardSet;
@@ -74,4 +74,4 @@ public:
     virtual void setModel(const std::shared_ptr<BVMCardSet>& set) = 0;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBone;
 using BVMBonePtr = std::shared_ptr<BVMBone>;
@@ -44,4 +44,4 @@ private:
     int32_t m_value2 = 0;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -5,7 +5,7 @@
 #include "game/cards/BVMBoneContainer.h"
 #include "game/cards/BVMPieceCollection.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBoneCollection : public BVMPieceCollection<BVBoneKind, BVMBoneContainer> {
 public:
@@ -27,4 +27,4 @@ public:
     SetPtr bonesUseCount(int32_t count) const { return piecesUseCount(count); }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

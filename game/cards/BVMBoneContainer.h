@@ -5,7 +5,7 @@
 #include "game/cards/BVMBone.h"
 #include "game/cards/BVMPieceContainer.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBoneContainer : public BVMPieceContainer<BVBoneKind> {
 public:
@@ -26,4 +26,4 @@ public:
     void boneSet(const BVMBonePtr& bone, int32_t pos) { pieceSet(bone, pos); }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

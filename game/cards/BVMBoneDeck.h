@@ -5,7 +5,7 @@
 #include "game/cards/BVMBoneCollection.h"
 #include "game/cards/BVMPieceDeck.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBoneDeck : public BVMPieceDeck<BVBoneKind, BVMBoneCollection> {
 public:
@@ -16,4 +16,4 @@ public:
     static std::shared_ptr<BVMBoneDeck> deck(std::optional<std::string_view> bones);
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

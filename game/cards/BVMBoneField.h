@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMBoneCollection.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBoneField : public BVMBoneCollection {
 public:
@@ -30,4 +30,4 @@ public:
     bool m_change = false;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -5,7 +5,7 @@
 #include "game/cards/BVMBoneContainer.h"
 #include "game/cards/BVMPieceSet.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBoneSet : public BVMPieceSet<BVBoneKind, BVMBoneContainer> {
 public:
@@ -18,4 +18,4 @@ public:
     std::shared_ptr<BVMBoneSet> bonesFind(std::optional<std::string_view> bones) const { return piecesFind(bones); }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

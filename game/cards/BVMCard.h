@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 enum BVCardSuit : int32_t {
     BVCardSuitNone = 0,
@@ -81,4 +81,4 @@ private:
     int32_t m_value = 0;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -5,7 +5,7 @@
 #include "game/cards/BVMCardContainer.h"
 #include "game/cards/BVMPieceCollection.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardCollection : public BVMPieceCollection<BVCardKind, BVMCardContainer> {
 public:
@@ -32,4 +32,4 @@ public:
     void cardsPropertyMovable(bool movable);
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -4,7 +4,7 @@
 #include "game/cards/BVMCard.h"
 #include "game/cards/BVMPieceContainer.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardContainer : public BVMPieceContainer<BVCardKind> {
 public:
@@ -25,4 +25,4 @@ public:
     void cardSet(const BVMCardPtr& card, int32_t pos) { pieceSet(card, pos); }
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

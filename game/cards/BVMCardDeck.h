@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardDeck : public BVMPieceDeck<BVCardKind, BVMCardCollection> {
 public:
@@ -27,4 +27,4 @@ public:
     static List createDeckWithArray(const std::vector<int32_t>& ids, int32_t count);
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 std::shared_ptr<BVMCardField> BVMCardField::field()
 {
@@ -76,4 +76,4 @@ BVMCardPtr BVMCardField::cardFindByRow(int32_t group, int32_t place) const
     return cardAt(clamped);
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMCardCollection.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardField : public BVMCardCollection {
 public:
@@ -31,4 +31,4 @@ private:
     void topUp();
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -2,7 +2,7 @@
 
 #include "game/cards/BVMCardSet.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace {
 
@@ -94,4 +94,4 @@ void BVMCardHand::setTrump(int32_t trump)
             v->restore();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

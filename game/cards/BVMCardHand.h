@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardHand : public BVMCardCollection {
 public:
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<const BVCardOrders> m_orders;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

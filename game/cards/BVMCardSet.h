@@ -4,7 +4,7 @@
 #include "game/cards/BVMCardContainer.h"
 #include "game/cards/BVMPieceSet.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardCollection;
 
@@ -20,4 +20,4 @@ public:
     std::shared_ptr<BVMCardSet> cardsFind(std::optional<std::string_view> cards) const { return piecesFind(cards); }
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

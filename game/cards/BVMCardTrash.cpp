@@ -2,7 +2,7 @@
 
 #include "game/cards/BVMCardSet.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 std::shared_ptr<BVMCardTrash> BVMCardTrash::trash()
 {
@@ -35,4 +35,4 @@ std::shared_ptr<BVMCardTrick> BVMCardTrick::trick()
     return std::make_shared<BVMCardTrick>();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

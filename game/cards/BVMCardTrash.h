@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMCardCollection.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardTrash : public BVMCardCollection {
 public:
@@ -23,4 +23,4 @@ public:
     static std::shared_ptr<BVMCardTrick> trick();
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -1,6 +1,6 @@
 #include "game/cards/BVMCardTrump.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 std::shared_ptr<BVMCardTrump> BVMCardTrump::trump()
 {
@@ -21,4 +21,4 @@ void BVMCardTrump::onSetSuit()
             indicator->showSuit();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMCard.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCardTrump : public BVMCard {
 public:
@@ -16,4 +16,4 @@ public:
     void onSetSuit() override;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

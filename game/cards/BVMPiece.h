@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 class BVMPiece : public BV::Game::BVMActiveObject {
@@ -85,4 +85,4 @@ private:
     std::weak_ptr<Collection> m_location;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K, class Base>
 class BVMPieceCollection : public Base {
@@ -65,4 +65,4 @@ protected:
     std::weak_ptr<CollectionView> m_view;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

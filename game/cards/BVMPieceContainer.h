@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 class BVMPieceContainer : public BV::Game::BVMGameObject {
@@ -56,4 +56,4 @@ protected:
     List m_pieces;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

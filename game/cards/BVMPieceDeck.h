@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // (min, max) -> a uniform integer in [min, max].
 using BVRandom = std::function<int32_t(int32_t min, int32_t max)>;
@@ -67,4 +67,4 @@ private:
     BVRandom m_random;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -17,7 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // ---- BVMPiece
 
@@ -722,4 +722,4 @@ BV::Common::BVDataPtr BVMPieceDeck<K, Base>::shuffleTry(std::optional<std::strin
     return shuffleCheck(node) ? node : nullptr;
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 struct BVPieceSetViewMaker {
@@ -67,4 +67,4 @@ private:
     std::shared_ptr<SetView> m_view;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

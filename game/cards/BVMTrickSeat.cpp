@@ -9,7 +9,7 @@
 #include "game/cards/BVCardOrders.h"
 #include "game/cards/BVMTrickSeat.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 BVMTrickSeat::BVMTrickSeat(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user, const char* className)
     : BVMGamePlace(id, place, user, className)
@@ -132,4 +132,4 @@ bool BVMTrickSeat::holds(const BVMCardCollection* collection, const BVMCardPtr& 
     return collection && card && !card->isGap() && collection->cardPos(card) >= 0;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

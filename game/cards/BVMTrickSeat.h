@@ -21,7 +21,7 @@ namespace BV::Game {
 class BVGameCentralizedBase;
 }
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVCardOrders;
 
@@ -77,4 +77,4 @@ protected:
     static bool holds(const BVMCardCollection* collection, const BVMCardPtr& card);
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

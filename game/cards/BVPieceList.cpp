@@ -1,6 +1,6 @@
 #include "game/cards/BVPieceList.h"
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 std::vector<std::string_view> pieceListSplit(std::optional<std::string_view> list)
 {
@@ -19,4 +19,4 @@ std::vector<std::string_view> pieceListSplit(std::optional<std::string_view> lis
     }
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The highest slot a positioned insertion may reach. Hands and fields hold a few dozen
 // pieces; a position beyond this comes from bad data and would pad the list without end.
@@ -21,4 +21,4 @@ inline constexpr size_t kMaxPieceList = kMaxPieceSlot + 1;
 // (the games' readers have always read "" as one entry).
 std::vector<std::string_view> pieceListSplit(std::optional<std::string_view> list);
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

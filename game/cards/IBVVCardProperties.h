@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class IBVVCardProperties {
 public:
@@ -18,4 +18,4 @@ public:
     virtual void cardsPropertyShadowed(const Set& cards, bool shadowed, bool modify) = 0;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -1,6 +1,7 @@
 #include "game/framework/BVGameEntry.h"
 
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "game/framework/BVAGame.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 namespace BV::Game {
 

@@ -3,12 +3,12 @@
 #include "core/BVEvent.h"
 #include "game/window/BVGameWindowTemplates.h"
 #include "game/window/BVVGameWindow.h"
-#include "lobby/entry/BVSceneContext.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVContextTextCode.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "model/cache/BVGameHandles.h"
 #include "model/tables/BVMTable.h"
 #include "ui/navigation/BVNavigatorBase.h"
-#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 namespace BV::Game {
 
@@ -41,7 +41,7 @@ void BVSGame::OnBVSceneCreate()
     }
     m_table = std::dynamic_pointer_cast<Models::BVMTable>(context());
     if (!m_table)
-        if (auto path = Lobby::textOf(context())) {
+        if (auto path = Views::textOf(context())) {
             m_table = std::make_shared<Models::BVMTable>(*path);
             // Only a location of exactly four parts names a table.
             if (m_table->handle().empty())
@@ -61,7 +61,7 @@ void BVSGame::OnBVSceneCreate()
     }
     if (!Views::BVVGameStorage::isIncludedGame(handle)) {
         logMsg("the game '" + handle + "' is not in this build");
-        if (auto server = Lobby::BVLobbyServer::current()) {
+        if (auto server = Views::BVLobbySessionLink::current()) {
             auto data = Common::BVData::bvData("data");
             auto room = data->nodeAdd("room");
             room->attrAdd("currency", "all");

@@ -13,8 +13,8 @@
 #include "game/framework/IBVVGameConvention.h"
 #include "game/window/BVSGame.h"
 #include "game/framework/IBVVGameMenus.h"
-#include "lobby/entry/BVSceneContext.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVContextTextCode.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -156,7 +156,7 @@ void BVVGameWindow::SetActiveConvention(bool active)
     // A lobby bar in the create-table area shows the balance.
     if (auto cash = m_barsConvention.navBar->find("CashLabel"))
         if (auto label = cash->component<Platform::BVLabel>()) {
-            auto server = Lobby::BVLobbyServer::current();
+            auto server = Views::BVLobbySessionLink::current();
             label->setText(std::to_string(server ? server->balance() : 0));
         }
 }
@@ -350,7 +350,7 @@ void BVVGameWindow::OnSceneShowBegin()
     Models::BVMTablePtr t = std::dynamic_pointer_cast<Models::BVMTable>(context);
     const bool fromPath = !t;
     if (!t) {
-        auto path = Lobby::textOf(context);
+        auto path = Views::textOf(context);
         t = std::make_shared<Models::BVMTable>(path.value_or(""));
     }
     // Shown again over the same table, the window keeps the table its adapter plays at (a
@@ -453,7 +453,7 @@ BVDataPtr BVVGameWindow::tableNode(bool withId) const
 bool BVVGameWindow::send(const std::string& path, const BVDataPtr& table,
                          void (BVVGameWindow::*reply)(const Common::BVEventPtr&))
 {
-    auto server = Lobby::BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     if (!server)
         return false;
     auto data = Common::BVData::bvData("data");

@@ -12,7 +12,7 @@
 
 namespace BV::Game::Bura {
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 
 namespace {
 

@@ -17,7 +17,7 @@
 namespace BV::Game::Bura {
 
 using BV::Common::BVData;
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 
 namespace {
 

@@ -101,18 +101,18 @@ public:
     IBVBuraHost* m_host = nullptr;
     std::weak_ptr<IBVVBura> m_buraView;
     // The hands' rank order, "6,7,8,9,J,Q,K,10,A"; the seats' hands share it.
-    std::shared_ptr<const BV::Game::Common::Card::BVCardOrders> m_orders;
+    std::shared_ptr<const BV::Game::Cards::Card::BVCardOrders> m_orders;
     std::shared_ptr<BVMBuraDeck> m_deck;
     // Cleaned with the table, never filled.
-    std::shared_ptr<BV::Game::Common::Card::BVMCardTrash> m_trash;
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardTrash> m_trash;
     // The trick grid: a row per seat, cell row + seats × column.
-    std::shared_ptr<BV::Game::Common::Card::BVMCardField> m_field;
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardField> m_field;
     // The field behind the table view's selection display.
-    std::shared_ptr<BV::Game::Common::Card::BVMCardField> m_turner;
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardField> m_turner;
     // The trump indicator; id 0 between rounds.
-    std::shared_ptr<BV::Game::Common::Card::BVMCardTrump> m_trump;
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardTrump> m_trump;
     // The face-up trump card while it lies under the stock; null once it joined the stock.
-    BV::Game::Common::Card::BVMCardPtr m_trumpPiece;
+    BV::Game::Cards::Card::BVMCardPtr m_trumpPiece;
     int32_t m_bet = 0;
     bool m_autoend = true;
     int32_t m_backup = 0;

@@ -2,7 +2,6 @@
 // BVMBuraDeck: the 36-card stock of a Bura table. Its one rule refuses a shuffled order that
 // would deal a seat a combination straight away (three cards of one suit in the first hands).
 
-// The framework types first: the toolkit opens BV::Game::Common, which would shadow BV::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/cards/BVMCardDeck.h"
@@ -11,7 +10,7 @@ namespace BV::Game::Bura {
 
 class BVMBura;
 
-class BVMBuraDeck : public BV::Game::Common::Card::BVMCardDeck {
+class BVMBuraDeck : public BV::Game::Cards::Card::BVMCardDeck {
 public:
     BVMBuraDeck() : BVMCardDeck("BVMBuraDeck") { setDeck36(); }
     bool shuffleCheck(const BV::Common::BVDataPtr& node) override;

@@ -15,8 +15,8 @@ const BVBuraSeat& BVMBuraPlace::seat() const
 
 bool BVMBuraPlace::onCreate()
 {
-    m_hand = BV::Game::Common::Card::BVMCardHand::hand();
-    m_trick = BV::Game::Common::Card::BVMCardTrick::trick();
+    m_hand = BV::Game::Cards::Card::BVMCardHand::hand();
+    m_trick = BV::Game::Cards::Card::BVMCardTrick::trick();
     m_used.clear();
     if (m_bura)
         m_hand->setOrders(m_bura->m_orders);

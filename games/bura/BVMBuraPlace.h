@@ -6,7 +6,6 @@
 
 #include "games/bura/BVBuraTable.h"
 
-// The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/cards/BVMCardHand.h"
@@ -35,8 +34,8 @@ public:
 
     BVMBura* m_bura = nullptr;
     // Sorted as the table value sorts: trumps last, then the model's rank order.
-    std::shared_ptr<BV::Game::Common::Card::BVMCardHand> m_hand = BV::Game::Common::Card::BVMCardHand::hand();
-    std::shared_ptr<BV::Game::Common::Card::BVMCardTrick> m_trick = BV::Game::Common::Card::BVMCardTrick::trick();
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardHand> m_hand = BV::Game::Cards::Card::BVMCardHand::hand();
+    std::shared_ptr<BV::Game::Cards::Card::BVMCardTrick> m_trick = BV::Game::Cards::Card::BVMCardTrick::trick();
     // Ids the seat has played or shown this round, in order.
     std::vector<int32_t> m_used;
 

@@ -3,7 +3,6 @@
 
 #include "platform/scene/BVGraphics.h"
 
-// After the views: the rules' card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVHandParts.h"
@@ -18,7 +17,7 @@
 
 namespace BV::Game::Bura {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 // A combination entry: the seat index, its code and the negated ids of its cards.
@@ -295,7 +294,7 @@ void BVVBura::handBack()
     std::vector<std::shared_ptr<Card::BVVCard>> list;
     for (auto& w : hand->pieces())
         if (auto v = w.lock(); v && v->model() && !contains(m_cards, v->model()->id())) {
-            Common::reparent(v->node(), hand->node(), true);
+            Cards::reparent(v->node(), hand->node(), true);
             list.push_back(v);
         }
     hand->placeCards(list);
@@ -321,8 +320,8 @@ void BVVBura::swipe(Card::BVVCard* card)
     auto lay = [&](int32_t selected) {
         auto v = cardView(selected);
         if (v && v->node() && m_turner && m_turner->node()) {
-            Common::toFront(v->node());
-            Common::reparent(v->node(), m_turner->node(), true);
+            Cards::toFront(v->node());
+            Cards::reparent(v->node(), m_turner->node(), true);
             v->setDisclosed(false);
         }
         list.push_back(v);

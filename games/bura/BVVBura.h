@@ -5,8 +5,6 @@
 // model's available list, and turns taps, swipes and my seat's buttons into the model's turn,
 // combination and claim steps. What may be played comes only from that list. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
@@ -19,20 +17,20 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCard;
 class BVVCardDeck;
 class BVVCardField;
 class BVVCardFieldActive;
 class BVVCardHandActive;
 class BVVCardTrump;
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
 namespace BV::Game::Bura {
 
 class BVMBura;
 
-class BVVBura : public BVVGame, public IBVVBura, public Common::IBVVPieceGame {
+class BVVBura : public BVVGame, public IBVVBura, public Cards::IBVVPieceGame {
 public:
     BVVBura() : BVVGame("BVVBura") {}
 
@@ -68,22 +66,22 @@ public:
     bool checkAuto() const;
 
     void combo();
-    void swipeUp(Common::Card::BVVCard* card);
-    void swipeDown(Common::Card::BVVCard* card) { swipe(card); }
-    void swipe(Common::Card::BVVCard* card);
+    void swipeUp(Cards::Card::BVVCard* card);
+    void swipeDown(Cards::Card::BVVCard* card) { swipe(card); }
+    void swipe(Cards::Card::BVVCard* card);
 
     std::shared_ptr<BVMBura> bura() const;
-    Common::Card::BVVCardHandActive* myHand() const;
+    Cards::Card::BVVCardHandActive* myHand() const;
     // My seat is the one to move.
     bool myMove() const;
     // My place id (seat index + 1), 0 when I do not sit.
     int32_t myPlace() const;
 
     std::weak_ptr<BVMBura> m_bura;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardField> m_field;
-    std::shared_ptr<Common::Card::BVVCardFieldActive> m_turner;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardField> m_field;
+    std::shared_ptr<Cards::Card::BVVCardFieldActive> m_turner;
     std::vector<int32_t> m_cards;
     std::vector<std::vector<int32_t>> m_availCards;
     std::optional<std::string> m_maxCards;
@@ -96,7 +94,7 @@ private:
     void handBack();
     // The holder's cards lit and shown, the rest shadowed (after a recovery load).
     void emphasizeField();
-    std::shared_ptr<Common::Card::BVVCard> cardView(int32_t id) const;
+    std::shared_ptr<Cards::Card::BVVCard> cardView(int32_t id) const;
 };
 
 } // namespace BV::Game::Bura

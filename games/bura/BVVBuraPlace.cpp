@@ -1,5 +1,3 @@
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGamePlace.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGame.h"
@@ -11,7 +9,6 @@
 #include "platform/scene/BVGraphics.h"
 #include "ui/media/sound/ISounds.h"
 
-// After the views: the rules' card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVHandParts.h"
@@ -90,13 +87,13 @@ void BVVBuraPlace::onStart()
     if (!seat || !game || !node())
         return;
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
-        auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+        auto fan = Cards::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
         if (fan)
-            Common::fanBesideBadge(*fan, node(), m_align);
+            Cards::fanBesideBadge(*fan, node(), m_align);
         m_hand = fan;
     }
     if (!m_trick && seat->m_trick && !seat->m_trick->view())
-        m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node(), "Trash", false);
+        m_trick = Cards::Card::BVVCardTrick::trick(seat->m_trick, game, node(), "Trash", false);
 }
 
 void BVVBuraPlace::onDestroy()
@@ -129,7 +126,7 @@ void BVVBuraPlace::setScoreRound(int32_t)
     buraScoreRound(m_scoreRoundLabel.get(), seat ? seat->m_bura : nullptr, seat ? seat->m_scoreRound : 0);
 }
 
-void BVVBuraPlace::onReceive(const BVDataPtr&) { Common::toFront(node()); }
+void BVVBuraPlace::onReceive(const BVDataPtr&) { Cards::toFront(node()); }
 
 void BVVBuraPlace::onLoadRecoverData(const BVDataPtr&, bool immediate)
 {
@@ -210,14 +207,14 @@ void BVVBuraPlaceMy::setUp()
         return;
     m_setUp = true;
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
-        const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+        const Cards::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
         if (clickPlay())
-            m_hand = Common::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+            m_hand = Cards::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
         else
-            m_hand = Common::Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+            m_hand = Cards::Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
     }
     if (!m_trick && seat->m_trick && !seat->m_trick->view())
-        m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node(), "Trash", false);
+        m_trick = Cards::Card::BVVCardTrick::trick(seat->m_trick, game, node(), "Trash", false);
     buttonTitleEmpty(localizable("game.game_exit", "Exit"));
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
         setShown(b, false);

@@ -6,8 +6,6 @@
 // selection. Both show the round points, "?" while face-down play keeps them secret. They read
 // the rules model and the table view and never change the model. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
@@ -19,11 +17,11 @@ namespace BV::Platform {
 class BVNode;
 }
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHandActive;
 class BVVCardHandFan;
 class BVVCardTrick;
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
 namespace BV::Game::Bura {
 
@@ -49,8 +47,8 @@ public:
     void onLoadRecoverData(const BVDataPtr& data, bool immediate) override;
 
     std::weak_ptr<BVMBuraPlace> m_bura;
-    std::shared_ptr<Common::Card::BVVCardHandFan> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardHandFan> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
 };
 
 class BVVBuraPlaceMy : public BVVGamePlaceMy {
@@ -72,8 +70,8 @@ public:
     void updateBura2();
 
     std::weak_ptr<BVMBuraPlace> m_bura;
-    std::shared_ptr<Common::Card::BVVCardHandActive> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardHandActive> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
     std::shared_ptr<Platform::BVNode> m_nick;
 
 protected:

@@ -1,6 +1,11 @@
 #include "games/debertz/BVADebertz.h"
 
-#include "games/debertz/BVDebertzFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"

@@ -6,7 +6,12 @@
 // server's reports; the seats move the cards; onContext rebuilds a running round from the
 // reply BVMDebertzContext keeps. Main thread only.
 
-#include "games/debertz/BVDebertzFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVCardOrders.h"
 #include "game/cards/BVMCardDeck.h"

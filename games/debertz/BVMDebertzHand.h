@@ -13,7 +13,7 @@
 
 namespace BV::Game::Debertz::Place {
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 
 class BVMDebertzHand : public Card::BVMCardHand {
 public:

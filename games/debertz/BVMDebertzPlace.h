@@ -8,7 +8,12 @@
 // in the wrong phase, or with cards that are not where they are expected, change nothing and send
 // nothing. Main thread only.
 
-#include "games/debertz/BVDebertzFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
@@ -24,7 +29,7 @@ class IBVVDebertzPlace;
 
 namespace Place {
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 

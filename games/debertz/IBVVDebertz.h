@@ -4,7 +4,12 @@
 // open trump card. The views implement these beside the framework's view interfaces; a model
 // whose view does not implement them asks nothing.
 
-#include "games/debertz/BVDebertzFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMCard.h"
 
 #include <cstdint>
@@ -40,7 +45,7 @@ public:
     // An exchange began: `trump`, the new card of the open trump card's id, comes into the hand
     // and `my` is the hand's card given away. The view finishes it 500 ms later through the
     // seat model's replaceFinish.
-    virtual void replaceBegin(const Common::Card::BVMCardPtr& trump, const Common::Card::BVMCardPtr& my) = 0;
+    virtual void replaceBegin(const Cards::Card::BVMCardPtr& trump, const Cards::Card::BVMCardPtr& my) = 0;
 };
 
 } // namespace BV::Game::Debertz

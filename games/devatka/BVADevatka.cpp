@@ -1,6 +1,11 @@
 #include "games/devatka/BVADevatka.h"
 
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "core/BVData.h"
 #include "game/framework/BVGameControllerOfImpl.h"
@@ -31,7 +36,7 @@ bool dealReadable(std::string_view list)
 {
     if (list.empty())
         return true;
-    for (auto item : Common::pieceListSplit(list)) {
+    for (auto item : Cards::pieceListSplit(list)) {
         int32_t v = -1;
         auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
         if (ec != std::errc() || end != item.data() + item.size() || v < 0 || v > 52)

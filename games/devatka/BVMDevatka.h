@@ -5,7 +5,12 @@
 // cards left and rebuilds a running round from the context reply (BVMDevatkaContext keeps its
 // "data.game" element). Main thread only.
 
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVCardOrders.h"
 #include "game/cards/BVMCardDeck.h"

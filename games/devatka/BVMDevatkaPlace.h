@@ -4,7 +4,12 @@
 // whose hand keeps its ids and which keeps an offer that came before the hand had a view. A
 // seat's round score is the number of cards it holds. Main thread only.
 
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/IBVVCardProperties.h"
@@ -15,7 +20,7 @@ namespace BV::Game::Devatka {
 
 class BVMDevatka;
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 

@@ -1,6 +1,11 @@
 #include "games/domino/BVADomino.h"
 
-#include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"

@@ -6,13 +6,18 @@
 // bone is chosen, replays the other players' moves on the line of play and labels the round
 // result. Several doubles laid at once at "domino_osel" go out as one record. Main thread only.
 
-#include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
 #include <vector>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 class BVMBone;
 }
 
@@ -59,12 +64,12 @@ public:
     void turnMadeForMe(const BVDataPtr& data, Place::BVMDominoPlaceBase* seat);
 
     int32_t m_add = 0;
-    std::vector<std::shared_ptr<BV::Game::Common::Bone::BVMBone>> m_doubles;
+    std::vector<std::shared_ptr<BV::Game::Cards::Bone::BVMBone>> m_doubles;
     std::vector<int32_t> m_doublesPlaced;
 
 private:
     // Takes the listed wire texts from the stock into a seat's hand, one by one.
-    int32_t draw(const std::vector<std::shared_ptr<BV::Game::Common::Bone::BVMBone>>& bones, Place::BVMDominoPlaceBase* seat);
+    int32_t draw(const std::vector<std::shared_ptr<BV::Game::Cards::Bone::BVMBone>>& bones, Place::BVMDominoPlaceBase* seat);
     void send(const BVDataPtr& turn);
     // After the record went out: the lock buttons hidden, the light, the hand at rest.
     void turnDone();

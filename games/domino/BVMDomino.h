@@ -6,7 +6,12 @@
 // switches the own seat's lock and rebuilds hands and line from a reconnect context.
 // BVMDominoContext keeps that context. Main thread only.
 
-#include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMBoneDeck.h"
 #include "game/cards/BVMBoneField.h"
 #include "games/domino/BVMDominoPlace.h"

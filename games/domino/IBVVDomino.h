@@ -3,7 +3,12 @@
 // touchable and shaded bones, and the line's blue marks of the last move. Each view is
 // optional; the models keep the state the views draw.
 
-#include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMBone.h"
 
 #include <memory>
@@ -11,7 +16,7 @@
 
 namespace BV::Game::Domino {
 
-namespace Bone = BV::Game::Common::Bone;
+namespace Bone = BV::Game::Cards::Bone;
 using BVBones = std::vector<Bone::BVMBonePtr>;
 
 class IBVVDomino {

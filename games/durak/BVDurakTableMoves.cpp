@@ -12,8 +12,8 @@
 
 namespace BV::Game::Durak {
 
-using Common::Card::BVMCardDeck;
-using Common::Card::BVMCardHand;
+using Cards::Card::BVMCardDeck;
+using Cards::Card::BVMCardHand;
 
 // ---- Applying moves
 

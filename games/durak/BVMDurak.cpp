@@ -22,15 +22,15 @@
 
 namespace BV::Game::Durak {
 
-using Common::Card::BVMCard;
-using Common::Card::BVMCardCollection;
-using Common::Card::BVMCardDeck;
-using Common::Card::BVMCardField;
-using Common::Card::BVMCardHand;
-using Common::Card::BVMCardPtr;
-using Common::Card::BVMCardSet;
-using Common::Card::BVMCardTrash;
-using Common::Card::BVMCardTrump;
+using Cards::Card::BVMCard;
+using Cards::Card::BVMCardCollection;
+using Cards::Card::BVMCardDeck;
+using Cards::Card::BVMCardField;
+using Cards::Card::BVMCardHand;
+using Cards::Card::BVMCardPtr;
+using Cards::Card::BVMCardSet;
+using Cards::Card::BVMCardTrash;
+using Cards::Card::BVMCardTrump;
 using Convention::BVMDurakConvention;
 using Place::BVMDurakPlace;
 
@@ -418,7 +418,7 @@ std::shared_ptr<BVMCardHand> BVMDurak::handAt(int32_t position) const
 void BVMDurak::trumpUpdate()
 {
     const bool showCard = m_table.m_gameInfo && m_table.m_kozyrpiece != 0 && !m_table.m_empty;
-    if (auto indicator = std::dynamic_pointer_cast<Common::Card::IBVVCardTrump>(m_trump->view()))
+    if (auto indicator = std::dynamic_pointer_cast<Cards::Card::IBVVCardTrump>(m_trump->view()))
         indicator->update(showCard);
 }
 

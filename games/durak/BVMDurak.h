@@ -10,7 +10,6 @@
 // of the table, and a deal or a loaded state lays them out anew. The table stays the rules'
 // only state; a collection that ever disagrees with it is logged and laid out again.
 
-// The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "games/durak/BVDurakRecords.h"
@@ -21,12 +20,12 @@
 #include <optional>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVMCardField;
 class BVMCardHand;
 class BVMCardTrash;
 class BVMCardTrump;
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
 namespace BV::Game::Durak {
 
@@ -71,10 +70,10 @@ public:
     void currentSet(int32_t position) { m_table.m_current = position; }
 
     // ---- Cards (what the table view draws)
-    const std::shared_ptr<Common::Card::BVMCardDeck>& deck() const { return m_deck; }
-    const std::shared_ptr<Common::Card::BVMCardField>& field() const { return m_field; }
-    const std::shared_ptr<Common::Card::BVMCardTrash>& trash() const { return m_trash; }
-    const std::shared_ptr<Common::Card::BVMCardTrump>& trump() const { return m_trump; }
+    const std::shared_ptr<Cards::Card::BVMCardDeck>& deck() const { return m_deck; }
+    const std::shared_ptr<Cards::Card::BVMCardField>& field() const { return m_field; }
+    const std::shared_ptr<Cards::Card::BVMCardTrash>& trash() const { return m_trash; }
+    const std::shared_ptr<Cards::Card::BVMCardTrump>& trump() const { return m_trump; }
 
     // ---- Snapshot
     BVDataPtr saveRecoverData();
@@ -110,13 +109,13 @@ private:
     void cardsLayOut();
     bool cardsInStep() const;
     void trumpUpdate();
-    std::shared_ptr<Common::Card::BVMCardHand> handAt(int32_t position) const;
+    std::shared_ptr<Cards::Card::BVMCardHand> handAt(int32_t position) const;
 
     BVDurakTable m_table;
-    std::shared_ptr<Common::Card::BVMCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVMCardField> m_field;
-    std::shared_ptr<Common::Card::BVMCardTrash> m_trash;
-    std::shared_ptr<Common::Card::BVMCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVMCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVMCardField> m_field;
+    std::shared_ptr<Cards::Card::BVMCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVMCardTrump> m_trump;
 };
 
 } // namespace BV::Game::Durak

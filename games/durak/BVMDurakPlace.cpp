@@ -10,7 +10,7 @@ BVMDurakPlace::BVMDurakPlace(int32_t id, const BVMPlacePtr& place, const BVMUser
 bool BVMDurakPlace::onCreate()
 {
     if (!m_hand)
-        m_hand = Common::Card::BVMCardHand::hand();
+        m_hand = Cards::Card::BVMCardHand::hand();
     return true;
 }
 

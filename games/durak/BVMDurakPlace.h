@@ -3,7 +3,6 @@
 // writes the seat's rank, hand size, state and light after every step it applies, and moves
 // the cards into and out of the hand (a loaded state lays the hand out anew).
 
-// The framework first: its types name BV::Common before the toolkit opens BV::Game::Common.
 #include "game/framework/BVMGamePlace.h"
 #include "game/cards/BVMCardHand.h"
 
@@ -19,7 +18,7 @@ public:
     void onGameBegin(bool begin) override;
     void onGameEnd() override;
 
-    std::shared_ptr<Common::Card::BVMCardHand> m_hand = Common::Card::BVMCardHand::hand();
+    std::shared_ptr<Cards::Card::BVMCardHand> m_hand = Cards::Card::BVMCardHand::hand();
 };
 
 } // namespace BV::Game::Durak::Place

@@ -4,7 +4,6 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVGraphics.h"
 
-// After the views: the rules' card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVHandParts.h"
@@ -21,7 +20,7 @@
 
 namespace BV::Game::Durak {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 constexpr int64_t kTakeDelayMs = 1000;
@@ -224,8 +223,8 @@ bool BVVDurak::setAvailablePlaces(int32_t card)
         if (!marker || !marker->node())
             continue;
         marker->m_active = clickPlay();
-        Common::reparent(marker->node(), m_field->node(), false);
-        Common::BVVPieceTouch::setIndex(marker->node(), place);
+        Cards::reparent(marker->node(), m_field->node(), false);
+        Cards::BVVPieceTouch::setIndex(marker->node(), place);
         const auto at = static_cast<size_t>(std::max(place, 0));
         if (at < list.size()) {
             list[at] = marker;
@@ -273,7 +272,7 @@ void BVVDurak::restoreField()
         work.push_back(w.lock());
     if (work.size() % 2 == 1)
         work.emplace_back();
-    m_field->Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, Common::BVVLayoutList<Card::BVVCard>::of(work)));
+    m_field->Animate(BV::Common::BVEvent::bvEvent(std::string(), 0, nullptr, Cards::BVVLayoutList<Card::BVVCard>::of(work)));
 }
 
 bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
@@ -289,7 +288,7 @@ bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
     // The touch is cancelled while the card is still in my hand: the hand lets go only of its own
     // cards' touches (its markers and its held card), and would go on holding a card it gave away.
     if (hand)
-        hand->touchesCancelled(Common::BVVPieceTouch::find(card->node()).get(), {});
+        hand->touchesCancelled(Cards::BVVPieceTouch::find(card->node()).get(), {});
     if (m_field && hand && !m_field->m_availCards.empty() && m_field->m_availCards.front()) {
         auto marker = m_field->m_availCards.front();
         auto& list = m_field->pieces();
@@ -297,14 +296,14 @@ bool BVVDurak::onSwipe(Views::BVVObject* piece, int32_t direction)
         auto self = ownCard(card);
         if (at != list.end() && self) {
             *at = self;
-            Common::reparent(card->node(), m_field->node(), true);
-            const auto to = Common::localFor(card->node(), Common::worldCentre(marker->node()));
+            Cards::reparent(card->node(), m_field->node(), true);
+            const auto to = Cards::localFor(card->node(), Cards::worldCentre(marker->node()));
             card->moveTo(to.x, to.y, kPlayTime, 0.0f, 3);
-            const auto own = Common::sizeOf(card->node());
-            const auto want = Common::sizeOf(m_field->cardTemplate());
+            const auto own = Cards::sizeOf(card->node());
+            const auto want = Cards::sizeOf(m_field->cardTemplate());
             if (own.x > 0.0f && own.y > 0.0f && want.x > 0.0f)
                 card->scaleTo(want.x / own.x, want.y / own.y, kPlayTime, 0.0f, 3);
-            Common::toFront(card->node());
+            Cards::toFront(card->node());
             auto& cards = hand->pieces();
             cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const auto& w) { return w.lock().get() == card; }),
                         cards.end());
@@ -329,10 +328,10 @@ bool BVVDurak::onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject*)
         return true;
     logMsg("Turn Card");
     m->turn(card->model()->id(), place);
-    Common::toFront(card->node());
+    Cards::toFront(card->node());
     if (m_field && place >= 0 && place < static_cast<int32_t>(m_field->pieces().size())) {
         if (auto self = ownCard(card)) {
-            Common::reparent(card->node(), m_field->node(), true);
+            Cards::reparent(card->node(), m_field->node(), true);
             m_field->pieces()[static_cast<size_t>(place)] = self;
         }
     }

@@ -6,8 +6,6 @@
 // steps. While the defender takes, the table's cards swing. A refused turn is undone by the
 // model (my hand gets its card back); the view holds no rule. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
@@ -19,14 +17,14 @@
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCard;
 class BVVCardDeck;
 class BVVCardField;
 class BVVCardHandActive;
 class BVVCardTrash;
 class BVVCardTrump;
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
 namespace BV::Platform {
 class BVLabel;
@@ -36,7 +34,7 @@ namespace BV::Game::Durak {
 
 class BVMDurak;
 
-class BVVDurak : public BVVGame, public IBVVDurak, public Common::IBVVPieceGame {
+class BVVDurak : public BVVGame, public IBVVDurak, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* takeEvent = "takeStart";
     BVVDurak() : BVVGame("BVVDurak") {}
@@ -78,18 +76,18 @@ public:
     std::string stockCount() const;
 
     std::weak_ptr<BVMDurak> m_durak;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
-    std::shared_ptr<Common::Card::BVVCardField> m_field;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVVCardField> m_field;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
     std::shared_ptr<Platform::BVLabel> m_cardCount;
     bool m_isTakesStarted = false;
 
 private:
     void buildPlaces(bool recovery);
     void setCount();
-    Common::Card::BVVCardHandActive* myHand() const;
-    std::shared_ptr<Common::Card::BVVCard> ownCard(Common::Card::BVVCard* card) const;
+    Cards::Card::BVVCardHandActive* myHand() const;
+    std::shared_ptr<Cards::Card::BVVCard> ownCard(Cards::Card::BVVCard* card) const;
     void onTakeStart(const BV::Common::BVEventPtr& e);
     void swing(Views::BVVObject* card, float angle);
 };

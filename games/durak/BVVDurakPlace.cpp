@@ -1,12 +1,9 @@
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlaceParts.h"
 #include "game/views/BVVGameUser.h"
 #include "games/durak/BVVDurakPlace.h"
 
-// After the views: the rules' card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/hands/BVVHandParts.h"
@@ -52,7 +49,7 @@ constexpr float kPi = 3.14159265f;
 
 // The card's view in `hand` for that model id, or none.
 template <class Hand>
-Common::Card::BVVCard* cardIn(Hand* hand, int32_t id)
+Cards::Card::BVVCard* cardIn(Hand* hand, int32_t id)
 {
     if (!hand || id <= 0)
         return nullptr;
@@ -66,22 +63,22 @@ Common::Card::BVVCard* cardIn(Hand* hand, int32_t id)
 // `hide` turns it face down again at the end (another player's card).
 void showLowest(Views::BVVObject* card, float lift, bool hide)
 {
-    auto* c = dynamic_cast<Common::Card::BVVCard*>(card);
+    auto* c = dynamic_cast<Cards::Card::BVVCard*>(card);
     if (!c)
         return;
     c->onMoveEnd = [lift, hide](Platform::BVComponent* comp) {
-        auto* v = dynamic_cast<Common::Card::BVVCard*>(comp);
+        auto* v = dynamic_cast<Cards::Card::BVVCard*>(comp);
         if (!v)
             return;
         const float a = v->node() ? v->node()->transform().rotation() * kPi / 180.0f : 0.0f;
         if (hide)
             v->setDisclosed(false);
         v->onMoveEnd = [lift, hide, a](Platform::BVComponent* comp2) {
-            auto* w = dynamic_cast<Common::Card::BVVCard*>(comp2);
+            auto* w = dynamic_cast<Cards::Card::BVVCard*>(comp2);
             if (!w)
                 return;
             w->onMoveEnd = [hide](Platform::BVComponent* comp3) {
-                auto* x = dynamic_cast<Common::Card::BVVCard*>(comp3);
+                auto* x = dynamic_cast<Cards::Card::BVVCard*>(comp3);
                 if (!x)
                     return;
                 x->onMoveEnd = nullptr;
@@ -116,9 +113,9 @@ void BVVDurakPlace::onStart()
         if (m_placeBase && m_placeBase->m_user && m_placeBase->m_user->m_nick)
             m_placeBase->m_user->m_nick->setAlignment(Platform::BVLabel::Alignment::UpperCenter);
     if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
-        auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+        auto fan = Cards::Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
         if (fan)
-            Common::fanBesideBadge(*fan, node(), m_align);
+            Cards::fanBesideBadge(*fan, node(), m_align);
         m_hand = fan;
     }
 }
@@ -134,7 +131,7 @@ void BVVDurakPlace::onDestroy()
 
 void BVVDurakPlace::onReceive(const BVDataPtr&)
 {
-    Common::toFront(node());
+    Cards::toFront(node());
 }
 
 void BVVDurakPlace::onLoadRecoverData(const BVDataPtr&, bool immediate)
@@ -226,11 +223,11 @@ void BVVDurakPlaceMy::onStart()
     auto seat = m_durak.lock();
     auto game = m_game ? m_game->node() : nullptr;
     if (!m_hand && seat && seat->m_hand && !seat->m_hand->view() && game && node()) {
-        const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+        const Cards::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
         if (clickPlay())
-            m_hand = Common::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+            m_hand = Cards::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
         else
-            m_hand = Common::Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
+            m_hand = Cards::Card::BVVCardHandActive::handActive(seat->m_hand, game, node(), "Player 0 Field", options);
     }
     buttonTitleEmpty(localizable("game.game_exit", "Exit"));
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})

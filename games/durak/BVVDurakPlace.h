@@ -7,8 +7,6 @@
 // the model step when one is pressed. Both read the rules model and never change it. Main
 // thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGamePlace.h"
 #include "game/views/BVVGame.h"
@@ -17,10 +15,10 @@
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHandActive;
 class BVVCardHandFan;
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
 namespace BV::Game::Durak {
 
@@ -42,7 +40,7 @@ public:
     // The lowest-trump show on that card of this seat's hand (0 or less: nothing).
     void showstart(int32_t card);
 
-    std::shared_ptr<Common::Card::BVVCardHandFan> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardHandFan> m_hand;
     std::weak_ptr<BVMDurakPlace> m_durak;
 };
 
@@ -63,7 +61,7 @@ public:
 
     // The green button reads the end of the priority turn: the table view sends the phase end.
     bool m_phaseEnd = false;
-    std::shared_ptr<Common::Card::BVVCardHandActive> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardHandActive> m_hand;
     std::weak_ptr<BVMDurakPlace> m_durak;
 
 protected:

@@ -1,6 +1,11 @@
 #include "games/joker/BVMJoker.h"
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
@@ -77,7 +82,7 @@ void BVMJokerContext::doLoad(const BVMTablePtr&, const BVDataPtr& data)
 
 std::vector<std::string_view> BVMJoker::listItems(std::string_view text)
 {
-    return text.empty() ? std::vector<std::string_view>{} : Common::pieceListSplit(text);
+    return text.empty() ? std::vector<std::string_view>{} : Cards::pieceListSplit(text);
 }
 
 int32_t BVMJoker::cardLocalToStandard(int32_t card)
@@ -169,7 +174,7 @@ void BVMJoker::refreshTrump()
 {
     if (!m_trump)
         return;
-    if (auto indicator = std::dynamic_pointer_cast<Common::Card::IBVVCardTrump>(m_trump->view()))
+    if (auto indicator = std::dynamic_pointer_cast<Cards::Card::IBVVCardTrump>(m_trump->view()))
         indicator->update(m_trump->id() != 0);
 }
 

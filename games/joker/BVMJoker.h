@@ -6,7 +6,12 @@
 // plays the ace search on the table and rebuilds a running deal from the context reply
 // (BVMJokerContext keeps its "data.game.joker" element). Main thread only.
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"

@@ -6,7 +6,12 @@
 // pile and its scores (game score, tricks taken, bid: -1 not made yet); it computes no score. Main
 // thread.
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
@@ -19,7 +24,7 @@ namespace BV::Game::Joker {
 class BVMJoker;
 class IBVVJokerPlace;
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 

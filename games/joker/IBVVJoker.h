@@ -4,7 +4,12 @@
 // implement these beside the framework's view interfaces; a model whose view does not
 // implement them asks nothing. Hands light their cards through IBVVCardProperties.
 
-#include "games/joker/BVJokerFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/IBVVCardProperties.h"
 
 #include <cstdint>
@@ -32,6 +37,6 @@ public:
     virtual void updateJoker() = 0;
 };
 
-using IBVVJokerHand = Common::Card::IBVVCardProperties;
+using IBVVJokerHand = Cards::Card::IBVVCardProperties;
 
 } // namespace BV::Game::Joker

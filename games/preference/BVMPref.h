@@ -6,7 +6,12 @@
 // running deal from the context reply. BVMPrefContext keeps the reply's board element.
 // Main thread only.
 
-#include "games/preference/BVPrefFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"

@@ -6,7 +6,12 @@
 // keeps its hand and tricks, its bid and role in the deal, the score columns the server reports,
 // and whose turn it is; it computes no score. Main thread only.
 
-#include "games/preference/BVPrefFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMTrickSeat.h"
 #include "games/preference/BVPrefTypes.h"
 
@@ -21,7 +26,7 @@ class BVMPref;
 class IBVVPref;
 class IBVVPrefPlace;
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 using IBVVPrefHand = Card::IBVVCardProperties;

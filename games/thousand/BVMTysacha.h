@@ -5,7 +5,12 @@
 // the cards; the table view draws the collections. onContext rebuilds a running round from the
 // reply BVMTysachaContext keeps. Main thread only.
 
-#include "games/thousand/BVTysachaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/framework/BVMGameSeatsOf.h"
 #include "game/cards/BVMCardDeck.h"
 #include "game/cards/BVMCardField.h"

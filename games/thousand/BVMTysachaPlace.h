@@ -8,7 +8,12 @@
 // wrong stage or with cards that are not where they are expected change nothing and send nothing.
 // Main thread only.
 
-#include "games/thousand/BVTysachaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMTrickSeat.h"
 
 #include <memory>
@@ -21,12 +26,12 @@ namespace BV::Game::Tysacha {
 class BVMTysacha;
 class IBVVTysacha;
 // The hand view's card properties the seats set when they offer cards.
-using IBVVTysachaHand = Common::Card::IBVVCardProperties;
+using IBVVTysachaHand = Cards::Card::IBVVCardProperties;
 class IBVVTysachaPlace;
 
 namespace Place {
 
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using BVCardPtr = Card::BVMCardPtr;
 using BVCardSetPtr = std::shared_ptr<Card::BVMCardSet>;
 

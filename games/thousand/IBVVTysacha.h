@@ -4,7 +4,12 @@
 // cards. The views implement these beside the framework's view interfaces; a model whose view
 // does not implement them asks nothing.
 
-#include "games/thousand/BVTysachaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMCardSet.h"
 
 #include <cstdint>

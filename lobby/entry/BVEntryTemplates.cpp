@@ -1,7 +1,7 @@
 #include "lobby/entry/BVEntryTemplates.h"
 
 #include "lobby/entry/BVSAppLoad.h"
-#include "lobby/entry/BVSBugReport.h"
+#include "ui/screens/BVSBugReport.h"
 #include "lobby/entry/BVSEnter.h"
 #include "lobby/entry/BVSFailures.h"
 #include "lobby/entry/BVSHelp.h"
@@ -803,7 +803,7 @@ void textScreens()
         return b.done();
     });
     add("BVSBugReport", [] {
-        Build<BVSBugReport> b("BVSBugReport");
+        Build<Views::BVSBugReport> b("BVSBugReport");
         // Before sending: the form; after: the thanks and the way out. Each stacks its own parts.
         auto before = b.node("m_before");
         b.stack(before);
@@ -820,13 +820,13 @@ void textScreens()
         std::weak_ptr<BVNode> w = b.done();
         description->onValueChanged.add([w](const std::string& t) {
             if (auto n = w.lock())
-                if (auto s = n->component<BVSBugReport>())
+                if (auto s = n->component<Views::BVSBugReport>())
                     s->onEdit(t);
         });
         auto sendNode = b.button("m_send", nullptr, Kind::Primary, true, before);
         sendNode->component<Platform::BVButton>()->onClick.add([w] {
             if (auto n = w.lock())
-                if (auto s = n->component<BVSBugReport>())
+                if (auto s = n->component<Views::BVSBugReport>())
                     s->send();
         });
         b.overSibling("m_sendText", sendNode, kOnButton);
@@ -834,7 +834,7 @@ void textScreens()
         auto exitNode = b.button("m_exit", nullptr, Kind::Primary, true, after);
         exitNode->component<Platform::BVButton>()->onClick.add([w] {
             if (auto n = w.lock())
-                if (auto s = n->component<BVSBugReport>())
+                if (auto s = n->component<Views::BVSBugReport>())
                     s->close();
         });
         b.overSibling("m_exitText", exitNode, kOnButton);

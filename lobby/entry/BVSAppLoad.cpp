@@ -71,7 +71,7 @@ void BVSAppLoad::onTextsLoaded(const Common::BVEventPtr&)
 
 void BVSAppLoad::sceneUpdate()
 {
-    BVSEntryBase::sceneUpdate();
+    Views::BVSEntryBase::sceneUpdate();
     auto n = node();
     auto* s = n ? n->scene() : nullptr;
     if (s && isOpened())

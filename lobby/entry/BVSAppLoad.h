@@ -2,19 +2,19 @@
 // BVSAppLoad: the splash. It fades its picture and frame bars out and, once the application
 // is open, hands over to the navigator's default screen; it stays at the bottom of the stack.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 #include "platform/scene/BVGeometry.h"
 
 namespace BV::Lobby {
 
-class BVSAppLoad : public BVSEntryBase {
+class BVSAppLoad : public Views::BVSEntryBase {
 public:
     static constexpr const char* eventShowNextScene = "/event/appload/shownextscene";
     static constexpr const char* eventApplicationOpen = "/event/application/open";
     static constexpr const char* eventTextsLoaded = "/event/localizator/init";
 
-    BVSAppLoad() : BVSEntryBase("BVSAppLoad") {}
+    BVSAppLoad() : Views::BVSEntryBase("BVSAppLoad") {}
 
     Platform::BVColor TopBottomAlphaStart, TopBottomAlphaEnd, SplashAlphaStart, SplashAlphaEnd;
     float m_animTime = 0.0f;

@@ -3,15 +3,15 @@
 // to the last-account screen when an account is remembered; without one it asks the session
 // whether the server knows an account for this device.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSEnter : public BVSEntryBase {
+class BVSEnter : public Views::BVSEntryBase {
 public:
     static constexpr const char* eventLast = "/event/session/last";
 
-    BVSEnter() : BVSEntryBase("BVSEnter") {}
+    BVSEnter() : Views::BVSEntryBase("BVSEnter") {}
 
     bool m_isGameCenter = true;
 

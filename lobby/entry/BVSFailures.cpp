@@ -1,6 +1,6 @@
 #include "lobby/entry/BVSFailures.h"
 
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 
 #include <map>
 
@@ -14,9 +14,9 @@ void BVSError::OnBVSceneCreate()
 {
     captionText("enter.titleError", "Error");
     const std::string prefix = localizable("errors.error");
-    if (auto text = textOf(context()))
+    if (auto text = Views::textOf(context()))
         setLabel("errorText", *text, prefix + " error '" + *text + "'");
-    else if (auto code = codeOf(context()))
+    else if (auto code = Views::codeOf(context()))
         setLabel("errorText", codeKey(*code), prefix + " error '" + std::to_string(*code) + "'");
     else
         setLabel("errorText", "enter.titleError", "Error");
@@ -44,14 +44,14 @@ void BVSFatal::OnBVSceneCreate()
         {"errors.errorDrop", {"enter.titleDrop", "Drop"}},      {"errors.errorKill", {"enter.titleKill", "Kill"}},
         {"errors.errorTimeout", {"enter.titleTimeout", "Timeout"}},
     };
-    if (auto text = textOf(context())) {
+    if (auto text = Views::textOf(context())) {
         setLabel("errorText", *text, *text);
         setLabel("closeButtonLabel", "enter.buttonReenter", "Close");
         if (auto it = kinds.find(*text); it != kinds.end()) {
             captionText(it->second.first, "Fatal Error");
             setVisible(it->second.second, true);
         }
-    } else if (auto code = codeOf(context())) {
+    } else if (auto code = Views::codeOf(context())) {
         setLabel("errorText", codeKey(*code), std::to_string(*code));
     } else {
         setLabel("errorText", "enter.titleFatal", "Fatal Error");
@@ -67,7 +67,7 @@ void BVSFatalKind::OnBVSceneCreate()
     if (auto l = field("closeButtonLabel"))
         l->setActive(back);
     setVisible("closeButton", back);
-    if (auto text = textOf(context()))
+    if (auto text = Views::textOf(context()))
         setLabel("errorText", *text, *text);
     else if (context())
         setLabel("errorText", "enter.titleTimeout", "Fatal Error");
@@ -80,9 +80,9 @@ void BVSEmergency::OnBVSceneCreate()
     hideBackButton();
     captionText("enter.titleEmergency", "Under maintenance");
     setLabel("closeButtonLabel", "enter.buttonClose", "Close");
-    if (auto text = textOf(context()))
+    if (auto text = Views::textOf(context()))
         setLabel("errorText", *text, *text);
-    else if (auto code = codeOf(context()))
+    else if (auto code = Views::codeOf(context()))
         setLabel("errorText", codeKey(*code), std::to_string(*code));
     else
         setLabel("errorText", "errors.error10007", "Under maintenance");

@@ -3,23 +3,23 @@
 // or ended session, the single-kind fatal screens, maintenance, update required and "not
 // available". A failure code always shows as the key "errors.error" followed by the code.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSError : public BVSEntryBase {
+class BVSError : public Views::BVSEntryBase {
 public:
-    BVSError() : BVSEntryBase("BVSError") {}
+    BVSError() : Views::BVSEntryBase("BVSError") {}
     void OnBVSceneCreate() override;
 };
 
 // The screens with a close button that returns to signing in.
-class BVSCloseable : public BVSEntryBase {
+class BVSCloseable : public Views::BVSEntryBase {
 public:
     void onCloseTouch();
 
 protected:
-    using BVSEntryBase::BVSEntryBase;
+    using Views::BVSEntryBase::BVSEntryBase;
 };
 
 class BVSFatal : public BVSCloseable {
@@ -69,17 +69,17 @@ public:
     void OnBVSceneCreate() override;
 };
 
-class BVSUpdate : public BVSEntryBase {
+class BVSUpdate : public Views::BVSEntryBase {
 public:
-    BVSUpdate() : BVSEntryBase("BVSUpdate") {}
+    BVSUpdate() : Views::BVSEntryBase("BVSUpdate") {}
     void OnBVSceneCreate() override;
     void onButtonDown() { openUpdateUrl(); }
     bool openUpdateUrl();
 };
 
-class BVSNotAvailable : public BVSEntryBase {
+class BVSNotAvailable : public Views::BVSEntryBase {
 public:
-    BVSNotAvailable() : BVSEntryBase("BVSNotAvailable") {}
+    BVSNotAvailable() : Views::BVSEntryBase("BVSNotAvailable") {}
     void OnBVSceneCreate() override;
 };
 

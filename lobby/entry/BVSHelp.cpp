@@ -1,6 +1,6 @@
 #include "lobby/entry/BVSHelp.h"
 
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 
 namespace BV::Lobby {
 
@@ -11,7 +11,7 @@ std::string topicBelow(const Views::BVVSceneBase& screen)
     std::string t = below ? below->help() : std::string();
     return t.empty() ? "Help" : t;
 }
-std::string gameText(const std::string& handle) { return "help.text_" + BVSEntryBase::host()->helpSuffix(handle); }
+std::string gameText(const std::string& handle) { return "help.text_" + Views::BVSEntryBase::host()->helpSuffix(handle); }
 } // namespace
 
 void BVSHelp::OnBVSceneCreate()
@@ -53,7 +53,7 @@ void BVSHelpTopic::showHelp(int32_t i)
     if (i < 0 || i >= static_cast<int32_t>(m_helps.size()))
         return;
     help(m_helps[static_cast<size_t>(i)]);
-    pushScene("BVSHelp", BVContextText::make(""));
+    pushScene("BVSHelp", Views::BVContextText::make(""));
 }
 
 void BVSHelpTopic::showHelp2(int32_t i)

@@ -2,26 +2,26 @@
 // The text screens: help on the topic of the screen that opened it (or on the current game),
 // the help topics list, and the terms of use. Every text is a localized key.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 #include <array>
 #include <optional>
 
 namespace BV::Lobby {
 
-class BVSHelp : public BVSEntryBase {
+class BVSHelp : public Views::BVSEntryBase {
 public:
-    BVSHelp() : BVSEntryBase("BVSHelp") {}
+    BVSHelp() : Views::BVSEntryBase("BVSHelp") {}
     void OnBVSceneCreate() override;
     void onNavbarInfoButtonPress() override {}
     void onToolbarInfoButtonPress() override {}
 };
 
-class BVSHelpTopic : public BVSEntryBase {
+class BVSHelpTopic : public Views::BVSEntryBase {
 public:
     static constexpr std::array<const char*, 7> m_helps = {"Ratings", "Status", "Cashier", "Help",
                                                            "Rules",   "Privacy", "Game"};
-    BVSHelpTopic() : BVSEntryBase("BVSHelpTopic") {}
+    BVSHelpTopic() : Views::BVSEntryBase("BVSHelpTopic") {}
     void OnBVSceneCreate() override;
     void onNavbarInfoButtonPress() override {}
     void onToolbarInfoButtonPress() override {}
@@ -34,9 +34,9 @@ private:
     void showTopic(const std::string& topic);
 };
 
-class BVSRules : public BVSEntryBase {
+class BVSRules : public Views::BVSEntryBase {
 public:
-    BVSRules() : BVSEntryBase("BVSRules") {}
+    BVSRules() : Views::BVSEntryBase("BVSRules") {}
     void OnBVSceneCreate() override;
 };
 

@@ -32,7 +32,7 @@ void BVSLogon::OnBVSceneOpen()
 
 void BVSLogon::sceneUpdate()
 {
-    BVSEntryBase::sceneUpdate();
+    Views::BVSEntryBase::sceneUpdate();
     if (tabPressed())
         focusInput("password");
 }

@@ -2,13 +2,13 @@
 // BVSLogon: signing in with the service's own account (login and password). The screen only
 // starts the session's path and locks its back button; the navigator shows what follows.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSLogon : public BVSEntryBase {
+class BVSLogon : public Views::BVSEntryBase {
 public:
-    BVSLogon() : BVSEntryBase("BVSLogon") {}
+    BVSLogon() : Views::BVSEntryBase("BVSLogon") {}
 
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;

@@ -2,7 +2,7 @@
 // The logon screens behind a consent switch: the device-bound quick account and the two
 // game services. The logon button follows the switch.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 #include "platform/scene/BVControls.h"
 
@@ -19,7 +19,7 @@ public:
     void onPointerClick(const Platform::BVPointerEvent& e) override;
 };
 
-class BVSLogonConsent : public BVSEntryBase {
+class BVSLogonConsent : public Views::BVSEntryBase {
 public:
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;
@@ -32,7 +32,7 @@ public:
 
 protected:
     enum class Kind { Quick, GooglePlay, GameCenter };
-    BVSLogonConsent(const char* className, Kind kind) : BVSEntryBase(className), m_kind(kind) {}
+    BVSLogonConsent(const char* className, Kind kind) : Views::BVSEntryBase(className), m_kind(kind) {}
     Kind m_kind;
 };
 

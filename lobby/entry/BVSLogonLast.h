@@ -2,13 +2,13 @@
 // BVSLogonLast: signing in again with the account remembered on this device; its password
 // goes only to the session.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSLogonLast : public BVSEntryBase {
+class BVSLogonLast : public Views::BVSEntryBase {
 public:
-    BVSLogonLast() : BVSEntryBase("BVSLogonLast") {}
+    BVSLogonLast() : Views::BVSEntryBase("BVSLogonLast") {}
 
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;

@@ -1,6 +1,6 @@
 #include "lobby/entry/BVSLogonSocial.h"
 
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVControls.h"
 #include "session/BVSession.h"
 #include "ui/view/BVVButtons.h"
@@ -64,7 +64,7 @@ void BVSLogonSocial::OnBVSceneClose()
 
 void BVSLogonSocial::contextNetwork()
 {
-    auto word = textOf(context());
+    auto word = Views::textOf(context());
     if (!word)
         return;
     auto consent = [this] {

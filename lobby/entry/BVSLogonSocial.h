@@ -3,11 +3,11 @@
 // its token then goes only to the session's secret logon. Also built as single-network
 // templates ("BVSLogonSocialVK", "BVSLogonSocialFB", "BVSLogonSocialOK").
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSLogonSocial : public BVSEntryBase {
+class BVSLogonSocial : public Views::BVSEntryBase {
 public:
     static constexpr const char* eventAuthVK = "/event/social/auth/vk";
     static constexpr const char* eventAuthFB = "/event/social/auth/fb";
@@ -15,7 +15,7 @@ public:
     static constexpr const char* eventAuthRB = "/event/social/auth/rb";
     static constexpr const char* eventAuthCommon = "/event/social/auth/common";
 
-    BVSLogonSocial() : BVSEntryBase("BVSLogonSocial") {}
+    BVSLogonSocial() : Views::BVSEntryBase("BVSLogonSocial") {}
 
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;

@@ -1,6 +1,6 @@
 #include "lobby/entry/BVSNotices.h"
 
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/view/BVVSmall.h"
 
@@ -90,14 +90,14 @@ void BVSDownloading::showProgress(const std::optional<std::string>& progress)
 
 void BVSDownloading::sceneUpdate()
 {
-    BVSEntryBase::sceneUpdate();
+    Views::BVSEntryBase::sceneUpdate();
     if (isCreated())
         showProgress(host()->downloadProgress());
 }
 
 void BVSDownloadingWeb::sceneUpdate()
 {
-    BVSEntryBase::sceneUpdate();
+    Views::BVSEntryBase::sceneUpdate();
     if (!isCreated() || (m_progress && *m_progress == "100"))
         return;
     int64_t now = Common::BVRuntime::current().now();
@@ -107,7 +107,7 @@ void BVSDownloadingWeb::sceneUpdate()
     if (m_progress && m_progress->empty()) {
         m_progress.reset();
         goBack();
-        pushScene("BVSFatal", BVContextCode::make(13001));
+        pushScene("BVSFatal", Views::BVContextCode::make(13001));
         return;
     }
     showProgress(m_progress);

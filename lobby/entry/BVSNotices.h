@@ -2,14 +2,14 @@
 // The notice screens: low balance (before a game, and its status twin), the first-launch
 // greeting, the download progress screens and the orientation choice.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 #include <optional>
 
 namespace BV::Lobby {
 
 // BVSBalance, BVSBalanceStatus and BVSHello: one text and a top-up button to the bank.
-class BVSNotice : public BVSEntryBase {
+class BVSNotice : public Views::BVSEntryBase {
 public:
     void OnBVSceneCreate() override;
     void onTopUpButtonPress();
@@ -24,7 +24,7 @@ protected:
         const char* button;
         bool header;
     };
-    BVSNotice(const char* className) : BVSEntryBase(className) {}
+    BVSNotice(const char* className) : Views::BVSEntryBase(className) {}
     virtual Texts texts() const = 0;
 };
 
@@ -54,14 +54,14 @@ protected:
     Texts texts() const override;
 };
 
-class BVSDownloading : public BVSEntryBase {
+class BVSDownloading : public Views::BVSEntryBase {
 public:
-    BVSDownloading() : BVSEntryBase("BVSDownloading") {}
+    BVSDownloading() : Views::BVSEntryBase("BVSDownloading") {}
     void OnBVSceneCreate() override;
     void sceneUpdate() override;
 
 protected:
-    explicit BVSDownloading(const char* className) : BVSEntryBase(className) {}
+    explicit BVSDownloading(const char* className) : Views::BVSEntryBase(className) {}
     // Shows a progress text: none, "100" (unpacking) or a percent.
     void showProgress(const std::optional<std::string>& progress);
 };
@@ -75,9 +75,9 @@ public:
     std::optional<std::string> m_progress;
 };
 
-class BVSRotate : public BVSEntryBase {
+class BVSRotate : public Views::BVSEntryBase {
 public:
-    BVSRotate() : BVSEntryBase("BVSRotate") {}
+    BVSRotate() : Views::BVSEntryBase("BVSRotate") {}
     void OnBVSceneCreate() override;
     void onRotatePadPress() { rotate(1); }
     void onRotatePhoneLandPress() { rotate(2); }

@@ -38,7 +38,7 @@ void BVSRegister::OnBVSceneOpen()
 
 void BVSRegister::sceneUpdate()
 {
-    BVSEntryBase::sceneUpdate();
+    Views::BVSEntryBase::sceneUpdate();
     if (tabPressed())
         focusInput("Password");
 }

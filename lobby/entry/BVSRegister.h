@@ -2,13 +2,13 @@
 // BVSRegister: a new account of the service from an e-mail address and a password; the
 // consent switch unlocks only for a login of at least 6 characters and a password.
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSRegister : public BVSEntryBase {
+class BVSRegister : public Views::BVSEntryBase {
 public:
-    BVSRegister() : BVSEntryBase("BVSRegister") {}
+    BVSRegister() : Views::BVSEntryBase("BVSRegister") {}
 
     void OnBVSceneCreate() override;
     void OnBVSceneOpen() override;

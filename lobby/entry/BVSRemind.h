@@ -2,16 +2,16 @@
 // BVSRemind: asks the server to mail an account's password to its address, shows the result
 // and returns to the previous screen by itself 2.5 s later (unless left or covered first).
 
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
 namespace BV::Lobby {
 
-class BVSRemind : public BVSEntryBase {
+class BVSRemind : public Views::BVSEntryBase {
 public:
     static constexpr const char* eventRemind = "/event/session/remind";
     static constexpr int64_t closeDelay = 2500;
 
-    BVSRemind() : BVSEntryBase("BVSRemind") {}
+    BVSRemind() : Views::BVSEntryBase("BVSRemind") {}
 
     std::string eventCloseMe() const { return "/event/sremind/close" + std::to_string(uniqueId()); }
 

@@ -8,7 +8,7 @@
 #include "model/tables/BVMTable.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVVNavigator.h"
-#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 namespace BV::Lobby::BVLobbyWire {
 

@@ -5,7 +5,7 @@
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyCellAction.h"
 #include "lobby/rooms/BVLobbyCounts.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVVCategoryCell.h"
@@ -19,10 +19,10 @@
 #include "ui/modals/BVVModalExit.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/style/BVVStyle.h"
-#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <algorithm>
 
@@ -259,7 +259,7 @@ void BVSCategory::gameList()
 {
     auto category = current();
     auto paths = category ? BVLobbyCounts::gameList(*category) : std::nullopt;
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     if (!paths || !server)
         return;
     server->sendServer("/lobby/point_info", BVLobbyCounts::pointInfoRequest(*paths), m_answers,
@@ -375,7 +375,7 @@ void BVSCategory::onAssetSize(const BVEventPtr& e)
         doDownloadGame();
         return;
     }
-    const int64_t bytes = Common::BVCommon::stringToLong(textOf(e->m_data).value_or(""));
+    const int64_t bytes = Common::BVCommon::stringToLong(Views::textOf(e->m_data).value_or(""));
     auto manager = Views::BVVModalManager::manager();
     auto ask = manager ? manager->modalShow<Views::BVVModalYesNo>(nullptr, true) : nullptr;
     if (!ask)
@@ -448,7 +448,7 @@ void BVSCategory::showExternalModal1()
 
 void BVSCategory::startGame(const std::string& handle)
 {
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     if (!navigator())
         return;
     if (!server || server->balance() < kLowBalance) {
@@ -474,7 +474,7 @@ void BVSCategory::onCellPress(const std::string& key)
     else {
         // The quick-play settings view belongs to the game's description; until the edition
         // offers one the wish goes to the hand-over with the table.
-        auto server = BVLobbyServer::current();
+        auto server = Views::BVLobbySessionLink::current();
         if (!server || server->balance() < kLowBalance) {
             navigator()->gotoScene("BVSBalance");
             return;
@@ -503,7 +503,7 @@ void BVSCategory::onCellPress(const std::string& key)
     case ActionKind::openUrl:
         if (action.remember)
             m_externalPath = action.name;
-        if (auto server = BVLobbyServer::current())
+        if (auto server = Views::BVLobbySessionLink::current())
             server->openUrl(action.name);
         break;
     case ActionKind::navigation:

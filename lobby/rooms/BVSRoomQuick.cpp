@@ -3,7 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVPMFilter.h"
@@ -11,7 +11,7 @@
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVQuickCollection.h"
-#include "lobby/rooms/IBVRoomPanels.h"
+#include "ui/screens/IBVRoomPanels.h"
 #include "lobby/rooms/BVVTableInfo.h"
 #include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMRoom.h"
@@ -24,7 +24,7 @@
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVLayout.h"
-#include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "model/settings/BVMConvention.h"
 
 namespace BV::Lobby {
@@ -79,7 +79,7 @@ void BVSRoomQuick::wasInRoom(int64_t at)
 
 int64_t BVSRoomQuick::balance() const
 {
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 
@@ -156,7 +156,7 @@ void BVSRoomQuick::OnBVSceneOpen()
         m_room = std::make_shared<BVMRoom>(*path->data());
     else
         m_room = std::make_shared<BVMRoom>();
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     m_proom->setRoom(m_room, server ? server->userId() : 0);
 
     const int64_t now = Common::BVCommon::now();
@@ -246,7 +246,7 @@ void BVSRoomQuick::OnBVSceneHideBegin()
         sendRoomLeave();
     if (m_tableInfo)
         m_tableInfo->unsignUpdate();
-    if (auto competition = find<IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
+    if (auto competition = find<Views::IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
         competition->unsignUpdate();
     eventUnsignAll();
 }
@@ -354,13 +354,13 @@ void BVSRoomQuick::sendRoomEnter()
 {
     m_isInRoomYet = true;
     m_enterAnswered = false;
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_enter", roomPayload(true, false), m_answers, answer(&BVSRoomQuick::onRoomEnter));
 }
 
 void BVSRoomQuick::sendRoomInfo()
 {
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_info2", roomPayload(false, false), m_answers, answer(&BVSRoomQuick::onRoomInfo));
 }
 
@@ -369,14 +369,14 @@ void BVSRoomQuick::sendRoomLeave()
     if (!m_isInRoomYet || !m_room)
         return;
     m_isInRoomYet = false;
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_leave", roomPayload(false, true), nullptr, {});
 }
 
 void BVSRoomQuick::sendRoomLeaveAndWait()
 {
     m_isInRoomYet = false;
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     if (server && m_room)
         server->sendServer("/lobby/room_leave", roomPayload(false, true), m_answers, answer(&BVSRoomQuick::onRoomLeave));
 }
@@ -410,7 +410,7 @@ void BVSRoomQuick::onRoomEnter(const BVEventPtr& e)
     m_isInRoom = true;
     m_isInRoomYet = true;
     update(true);
-    if (auto competition = find<IBVRoomCompetition>("Competition"))
+    if (auto competition = find<Views::IBVRoomCompetition>("Competition"))
         competition->createCompetition(std::make_shared<Models::BVMCompetition>(m_room->m_handle, 20), true);
 }
 
@@ -768,7 +768,7 @@ void BVSRoomQuick::switchTab(const char* marker, const char* tab)
 
 void BVSRoomQuick::openTops(const char* name)
 {
-    auto tops = find<IBVRoomTops>(name);
+    auto tops = find<Views::IBVRoomTops>(name);
     if (!tops || tops->owner())
         return;
     tops->owner(this);
@@ -853,7 +853,7 @@ bool BVSRoomQuick::leaveUnsupportedGame()
     auto room = data->nodeAdd("room");
     room->attrAdd("currency", "all");
     room->attrAdd("type", "all");
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/lobby_return", data, nullptr, {});
     later([this] {
         if (navigator())

@@ -5,7 +5,7 @@
 // the table information road, where it stays in and re-reads the room on return. It never
 // joins a table itself: it prepares a table model and hands it to "BVSGame".
 // It owns its presentation model and its list view; the room model comes from the opener.
-// Requests go through the client's BVLobbyServer; answers and pushes come on the main thread,
+// Requests go through the client's BVLobbySessionLink; answers and pushes come on the main thread,
 // and the bus drops them once the screen is gone. Main thread only.
 
 #include "core/BVData.h"

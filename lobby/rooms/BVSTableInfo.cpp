@@ -1,11 +1,11 @@
 #include "lobby/rooms/BVSTableInfo.h"
 
 #include "core/BVEvent.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVTableInfo.h"
-#include "lobby/rooms/IBVRoomPanels.h"
+#include "ui/screens/IBVRoomPanels.h"
 #include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -118,7 +118,7 @@ void BVSTableInfo::OnBVSceneOpen()
 
 void BVSTableInfo::OnBVSceneClose()
 {
-    if (auto competition = find<IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
+    if (auto competition = find<Views::IBVRoomCompetition>("Competition"); competition && competition->hasCompetition())
         competition->unsignUpdate();
 }
 
@@ -179,7 +179,7 @@ void BVSTableInfo::refresh()
 
 void BVSTableInfo::sendRoomEnter()
 {
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_enter", BVLobbyWire::roomPayload(m_table->room(), m_table->handle(), true, false),
                            m_answers, answer(&BVSTableInfo::onRoomEnter));
 }
@@ -191,7 +191,7 @@ void BVSTableInfo::sendTableInfo()
     t->attrAdd("id", m_table->id());
     t->attrAdd("room", m_table->room());
     t->attrAdd("handle", m_table->handle());
-    if (auto server = BVLobbyServer::current())
+    if (auto server = Views::BVLobbySessionLink::current())
         server->sendServer("/lobby/table_info2", data, m_answers, answer(&BVSTableInfo::onTableInfo));
 }
 
@@ -233,7 +233,7 @@ void BVSTableInfo::onTableInfo(const BVEventPtr& e)
     m_isInTableInfo = true;
     m_convention = m_table->convention()->toDictionary(m_table->handle());
     reload();
-    if (auto competition = find<IBVRoomCompetition>("Competition"))
+    if (auto competition = find<Views::IBVRoomCompetition>("Competition"))
         competition->createCompetition(std::make_shared<Models::BVMCompetition>(m_table->handle(), 20), true);
     openTops("TopRate");
 }
@@ -401,7 +401,7 @@ void BVSTableInfo::switchTab(const char* marker, const char* tab)
 
 void BVSTableInfo::openTops(const char* name)
 {
-    auto tops = find<IBVRoomTops>(name);
+    auto tops = find<Views::IBVRoomTops>(name);
     if (!tops || tops->owner() || !m_table)
         return;
     tops->owner(this);

@@ -1,7 +1,7 @@
 #include "lobby/rooms/BVVQuickTableCell.h"
 
 #include "core/BVCommon.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVVQuickCollection.h"
@@ -35,7 +35,7 @@ std::string statusCode(const Models::BVMTable& t)
 
 int64_t BVVQuickTableCell::balance() const
 {
-    auto server = BVLobbyServer::current();
+    auto server = Views::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 

@@ -4,8 +4,8 @@
 #include "core/BVCallback.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
-#include "lobby/entry/BVEntryHost.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVEntryHost.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVScene.h"
 #include "model/cache/BVStorage.h"
 #include "model/users/BVMUser.h"
@@ -27,7 +27,7 @@ void skipNextGameServices(const std::function<void()>& own)
 {
     if (own)
         own();
-    else if (auto h = Lobby::BVEntryHost::current())
+    else if (auto h = Views::BVEntryHost::current())
         h->gameServicesSkipNext();
 }
 } // namespace
@@ -293,7 +293,7 @@ void BVVPhotoAlbum::onUpload(const Common::BVEventPtr& e)
         // The image host's own code is for the log; the user sees the upload's.
         logErr("photo upload failed: " + std::to_string(e ? e->m_error : 1));
         if (auto* nav = Views::BVNavigatorBase::navigator())
-            nav->gotoScene("BVSError", Lobby::BVContextCode::make(Common::BVError::errorUserPhotoUpload));
+            nav->gotoScene("BVSError", Views::BVContextCode::make(Common::BVError::errorUserPhotoUpload));
         return;
     }
     auto photo = BVMUserPhoto::bvPhoto(image->id(), *image->url());

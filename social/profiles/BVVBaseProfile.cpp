@@ -1,7 +1,7 @@
 #include "social/profiles/BVVBaseProfile.h"
 
 #include "core/BVEvent.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAwardStat.h"
 #include "model/users/BVMUserGameStat.h"
@@ -104,7 +104,7 @@ void BVVBaseProfile::showError(int64_t code)
     if (!nav)
         return;
     if (code)
-        nav->gotoScene("BVSError", Lobby::BVContextCode::make(code));
+        nav->gotoScene("BVSError", Views::BVContextCode::make(code));
     else
         nav->gotoScene("BVSError");
 }

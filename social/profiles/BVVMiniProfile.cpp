@@ -7,8 +7,8 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
-#include "lobby/entry/BVEntryHost.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVEntryHost.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserAwardStat.h"
 #include "platform/device/BVUrlOpener.h"
@@ -573,7 +573,7 @@ void BVVMiniProfile::pickBegin()
     eventSign(Views::BVMedia::eventCameraClose, &BVVMiniProfile::onImageNotPicked);
     if (const auto& skip = BVOwnProfileHost::current().skipGameServices)
         skip();
-    else if (auto entry = Lobby::BVEntryHost::current())
+    else if (auto entry = Views::BVEntryHost::current())
         entry->gameServicesSkipNext();
 }
 

@@ -9,7 +9,7 @@
 // unsignUpdate(); retiring drops them all. At most one info request per competition is in
 // flight, and answers for a competition bound before the current one are dropped. Main thread.
 
-#include "lobby/rooms/IBVRoomPanels.h"
+#include "ui/screens/IBVRoomPanels.h"
 #include "model/tables/BVTableTypes.h"
 #include "ui/view/BVVObject.h"
 
@@ -29,7 +29,7 @@ namespace BV::Social {
 
 class BVVCompetitionUserCell;
 
-class BVVCompetition : public Views::BVVObject, public Lobby::IBVRoomCompetition {
+class BVVCompetition : public Views::BVVObject, public Views::IBVRoomCompetition {
 public:
     BVVCompetition() : BVVObject("BVVCompetition") {}
     ~BVVCompetition() override;

@@ -5,7 +5,7 @@
 // of the request cache's top; opening the open top again asks nothing. The room screen and
 // the table page open their game's top in it through IBVRoomTops. Main thread.
 
-#include "lobby/rooms/IBVRoomPanels.h"
+#include "ui/screens/IBVRoomPanels.h"
 #include "model/users/BVModelTypes.h"
 #include "social/tops/IBVVTop.h"
 #include "ui/view/BVVObject.h"
@@ -23,7 +23,7 @@ class BVVTopsList;
 class BVVTopUserCell;
 class BVVTopUserCellHolder;
 
-class BVVTopUsers : public Views::BVVObject, public IBVVTop, public Lobby::IBVRoomTops {
+class BVVTopUsers : public Views::BVVObject, public IBVVTop, public Views::IBVRoomTops {
 public:
     static constexpr size_t kRows = 50;
     BVVTopUsers() : BVVObject("BVVTopUsers") {}

@@ -29,6 +29,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/view/BVVScrollCell.h"
 
 #include "tests/support/BVPackPeer.h"

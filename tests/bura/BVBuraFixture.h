@@ -100,7 +100,7 @@ inline std::string list(const std::vector<int32_t>& v)
 // whole deck (everyCard) this is every card in exactly one collection.
 inline ::testing::AssertionResult cardsInOneCollection(const BVMBura& m)
 {
-    namespace Card = BV::Game::Common::Card;
+    namespace Card = BV::Game::Cards::Card;
     std::vector<std::pair<std::string, const Card::BVMCardCollection*>> holders{{"stock", m.m_deck.get()},
                                                                                {"grid", m.m_field.get()}};
     for (int32_t i = 0; i < m.placeCount(); ++i)

@@ -8,7 +8,7 @@
 #include <random>
 
 using namespace BV::Test::Bura;
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 
 namespace {
 

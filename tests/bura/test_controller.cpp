@@ -1,6 +1,5 @@
 // The Bura controller's own decisions at a real two-seat table: the votes it accepts, the
 // clocks it hands to a reloaded seat, and the registry entry of its handles.
-// The framework and the harness first: the card toolkit opens BV::Game::Common.
 #include "game/framework/BVGames.h"
 #include "games/bura/BVABura.h"
 #include "tests/seats/BVSeatsHarness.h"
@@ -9,6 +8,7 @@
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "tests/bura/BVBuraFixture.h"
 

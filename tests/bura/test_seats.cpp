@@ -1,8 +1,6 @@
 // Bura between real seats: two to four complete clients, each with its own BVABura, joined by
 // the relay. Seeded bots play their own entries of the available list; after every record all
 // seats hold the same snapshot, the deck keeps its 36 cards, and the end votes pass everywhere.
-// The framework and the harness first: the card toolkit opens BV::Game::Common, which would
-// shadow BV::Common in their headers.
 #include "games/bura/BVABura.h"
 #include "tests/seats/BVSeatsHarness.h"
 
@@ -273,8 +271,8 @@ protected:
                 views.resize(h.seats.size());
             if (!views[i])
                 views[i] = std::make_unique<BVSeatCardViews>();
-            std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> lines{m->m_field, m->m_turner};
-            std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardTrash>> piles{m->m_trash};
+            std::vector<std::shared_ptr<BV::Game::Cards::Card::BVMCardCollection>> lines{m->m_field, m->m_turner};
+            std::vector<std::shared_ptr<BV::Game::Cards::Card::BVMCardTrash>> piles{m->m_trash};
             for (int32_t p = 0; p < m->placeCount(); ++p)
                 if (auto* seat = m->seatAt(p)) {
                     lines.push_back(seat->m_hand);

@@ -22,8 +22,8 @@
 
 namespace BV::Test {
 
-namespace Card = Game::Common::Card;
-namespace Bone = Game::Common::Bone;
+namespace Card = Game::Cards::Card;
+namespace Bone = Game::Cards::Bone;
 
 // Lists the steps it is told, as "setDelay 0.5", "remove 7", "place 7@2", "display 0.5".
 class BVRecordingCards : public Card::BVVCardCollection {
@@ -96,12 +96,12 @@ struct BVCardViewsFixture : BVUiFixture {
     }
     static std::string spriteOf(const std::shared_ptr<Card::BVVCard>& v, const char* part)
     {
-        auto img = Game::Common::partImage(v->node(), part);
+        auto img = Game::Cards::partImage(v->node(), part);
         return img ? img->spriteName() : std::string();
     }
     static bool shown(const std::shared_ptr<Card::BVVCard>& v, const char* part)
     {
-        return Game::Common::partShown(v->node(), part);
+        return Game::Cards::partShown(v->node(), part);
     }
 };
 

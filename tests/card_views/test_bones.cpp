@@ -23,13 +23,13 @@ std::shared_ptr<Bone::BVVBone> boneView(BVCardViewsFixture& f, const char* wire)
 
 std::string half(const std::shared_ptr<Bone::BVVBone>& v, const char* part)
 {
-    auto img = Game::Common::partImage(v->node(), part);
+    auto img = Game::Cards::partImage(v->node(), part);
     return img ? img->spriteName() : std::string();
 }
 
 bool boneShown(const std::shared_ptr<Bone::BVVBone>& v, const char* part)
 {
-    return Game::Common::partShown(v->node(), part);
+    return Game::Cards::partShown(v->node(), part);
 }
 
 TEST_F(Bones, HalvesAreNamedByTheirPips)
@@ -46,7 +46,7 @@ TEST_F(Bones, HalvesAreNamedByTheirPips)
         EXPECT_EQ(half(v, "BoneUp"), c.up) << c.wire;
         EXPECT_EQ(half(v, "BoneDown"), c.down) << c.wire;
         EXPECT_TRUE(boneShown(v, "BoneUp") && !boneShown(v, "Art")) << c.wire;
-        EXPECT_FALSE(Game::Common::partImage(v->node(), "BoneUp")->sprite()->missing) << c.wire;
+        EXPECT_FALSE(Game::Cards::partImage(v->node(), "BoneUp")->sprite()->missing) << c.wire;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(Bones, TheStockLookFollowsTheBonesLeft)
         EXPECT_EQ(view->state(), c.state) << c.n;
         int pictures = 0;
         for (const char* p : {"Widow", "Widow1", "Widow2", "Widow3", "Widow4", "Widow5"})
-            pictures += Game::Common::partShown(view->node(), p) ? 1 : 0;
+            pictures += Game::Cards::partShown(view->node(), p) ? 1 : 0;
         EXPECT_EQ(pictures, c.n == 0 ? 0 : 1) << c.n;
     }
 }
@@ -111,7 +111,7 @@ TEST_F(Bones, ADrawnBoneGetsAFaceDownViewAtTheStock)
     auto model = Bone::BVMBoneDeck::deck();
     auto view = Bone::BVVBoneDeck::deck(model, table, "Deck");
     model->fillFromArray({Bone::BVMBone::bone("12"), Bone::BVMBone::bone("34")});
-    auto& ctr = Game::Common::BVVPieceCounters<Bone::BVVBoneViewKind>::current().deck;
+    auto& ctr = Game::Cards::BVVPieceCounters<Bone::BVVBoneViewKind>::current().deck;
     auto bone = model->bones().back();
     std::shared_ptr<Bone::BVMBoneCollection> elsewhere = Bone::BVMBoneDeck::deck();
     bone->move(model, elsewhere, 0.2f);
@@ -159,7 +159,7 @@ TEST_F(Bones, AGreenHighlightWithModifySplitsTheHand)
     }
     // A delayed blue glow of the whole view comes at the next bus update.
     row->bonesPropertyHighlightedBlue(false, 0.0f);
-    auto& ctr = Game::Common::BVVPieceCounters<Bone::BVVBoneViewKind>::current().collection;
+    auto& ctr = Game::Cards::BVVPieceCounters<Bone::BVVBoneViewKind>::current().collection;
     EXPECT_TRUE(row->eventIsSchedule("vcollectionHighlightedBlue_" + std::to_string(ctr)));
     frames(1, 1);
     for (auto& v : bones)

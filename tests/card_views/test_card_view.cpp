@@ -34,7 +34,7 @@ TEST_F(CardView, FacesAreNamedBySuitAndRank)
         EXPECT_TRUE(shown(v, "Center") && shown(v, "Name1") && shown(v, "Suit2")) << c.id;
         EXPECT_FALSE(shown(v, "Art") || shown(v, "ArtColor") || shown(v, "Name1Inverted")) << c.id;
         // Every face sprite is one of the kit's pictures.
-        EXPECT_FALSE(Game::Common::partImage(v->node(), "Center")->sprite()->missing) << c.id;
+        EXPECT_FALSE(Game::Cards::partImage(v->node(), "Center")->sprite()->missing) << c.id;
     }
 }
 

@@ -175,7 +175,7 @@ TEST_F(Collections, DelayedChangesAreNumberedInTurnAndAppliedInOrder)
     auto h = hand(*this, {1, 2});
     h.view->cardsPropertyFreezed(true, 0.1f);
     h.view->cardsPropertyFreezed(false, 0.1f);
-    auto& ctr = Game::Common::BVVPieceCounters<Card::BVVCardViewKind>::current().collection;
+    auto& ctr = Game::Cards::BVVPieceCounters<Card::BVVCardViewKind>::current().collection;
     EXPECT_TRUE(h.view->eventIsSchedule("vcollectionFreezed_" + std::to_string(ctr - 1)));
     EXPECT_TRUE(h.view->eventIsSchedule("vcollectionFreezed_" + std::to_string(ctr)));
     h.view->cardsPropertyDisclosed(false, 0.1f);

@@ -69,7 +69,7 @@ TEST_F(StockPilesTrump, DelayedDrawsMakeTheirViewsAtOnceAndShrinkTheStackWhenDue
 {
     auto s = stock(*this, 3);
     auto hand = Card::BVMCardHand::hand();
-    auto& ctr = Game::Common::BVVPieceCounters<Card::BVVCardViewKind>::current().deck;
+    auto& ctr = Game::Cards::BVVPieceCounters<Card::BVVCardViewKind>::current().deck;
     const int32_t first = ctr + 1;
     const float delays[] = {0.1f, 0.2f, 0.3f};
     std::vector<std::shared_ptr<Card::BVMCard>> drawn;
@@ -120,7 +120,7 @@ TEST_F(StockPilesTrump, TheDeckCounterIsSharedByEveryStockOfTheClient)
 {
     auto one = stock(*this, 3), two = stock(*this, 3);
     auto hand = Card::BVMCardHand::hand();
-    auto& ctr = Game::Common::BVVPieceCounters<Card::BVVCardViewKind>::current().deck;
+    auto& ctr = Game::Cards::BVVPieceCounters<Card::BVVCardViewKind>::current().deck;
     const int32_t first = ctr + 1;
     one.model->cards().back()->move(one.model, hand, 0.1f);
     two.model->cards().back()->move(two.model, hand, 0.1f);
@@ -144,11 +144,11 @@ TEST_F(StockPilesTrump, ACardOnAPileFliesToItsSpotFadesAndIsDestroyed)
         v->move(nullptr, view, 0);
         EXPECT_EQ(node->parent(), view->node()) << dissolve;
         EXPECT_FALSE(v->highlighted());
-        const auto from = Game::Common::worldCentre(node);
+        const auto from = Game::Cards::worldCentre(node);
         frames(43, 16);
         // Aimed at the spot's own place on the pile, so it lands on the spot; dissolving, it stays.
-        const auto spot = dissolve ? from : Game::Common::worldCentre(view->cardTemplate());
-        const auto at = Game::Common::worldCentre(node);
+        const auto spot = dissolve ? from : Game::Cards::worldCentre(view->cardTemplate());
+        const auto at = Game::Cards::worldCentre(node);
         EXPECT_NEAR(at.x, spot.x, 1.0f) << dissolve;
         EXPECT_NEAR(at.y, spot.y, 1.0f) << dissolve;
         EXPECT_FALSE(node->isDestroyed()) << dissolve;
@@ -166,7 +166,7 @@ TEST_F(StockPilesTrump, DelayedPlacementsOnPilesAreNumberedAcrossPiles)
     ASSERT_TRUE(trick);
     EXPECT_EQ(trick->node()->parent(), seat);
     EXPECT_EQ(trick->cardTemplate(), table->find("Trash/card"));
-    auto& ctr = Game::Common::BVVPieceCounters<Card::BVVCardViewKind>::current().trash;
+    auto& ctr = Game::Cards::BVVPieceCounters<Card::BVVCardViewKind>::current().trash;
     const int32_t first = ctr + 1;
     trash->setDelay(0.2f);
     trick->setDelay(0.2f);
@@ -201,10 +201,10 @@ TEST_F(StockPilesTrump, TheTrumpShowsWhatItsFlagsSay)
         EXPECT_EQ(t->cardView.lock()->activeSelf(), c.cardShown) << c.card << c.suit;
         EXPECT_EQ(t->suitView.lock()->activeSelf(), c.suitShown) << c.card << c.suit;
         if (c.suit) {
-            EXPECT_TRUE(Game::Common::partShown(t->node(), "suit_diamond"));
+            EXPECT_TRUE(Game::Cards::partShown(t->node(), "suit_diamond"));
         }
         if (c.card) {
-            EXPECT_EQ(Game::Common::partImage(t->node(), "Center")->spriteName(), "deck_54_card_diamonds_k");
+            EXPECT_EQ(Game::Cards::partImage(t->node(), "Center")->spriteName(), "deck_54_card_diamonds_k");
         }
     }
 }
@@ -232,7 +232,7 @@ TEST_F(StockPilesTrump, TheCardShowsExactlyWhileTheStockLasts)
     EXPECT_TRUE(t->cardView.lock()->activeSelf());
     t->update(false);
     EXPECT_FALSE(t->cardView.lock()->activeSelf());
-    EXPECT_TRUE(Game::Common::partShown(t->suitView.lock(), "suit_club"));
+    EXPECT_TRUE(Game::Cards::partShown(t->suitView.lock(), "suit_club"));
 }
 
 } // namespace

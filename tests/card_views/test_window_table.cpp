@@ -46,7 +46,7 @@ TEST_F(WindowTable, ADealtTableIsDrawnWithTheKitsPictures)
     for (int i = 0; i < 2; ++i) {
         auto hand = Card::BVMCardHand::hand();
         auto view = collection<BVTestCardLine>(hand, "hand");
-        Game::Common::reparent(view->node(), table->find("Line" + std::to_string(i == 0 ? 1 : 6)), false);
+        Game::Cards::reparent(view->node(), table->find("Line" + std::to_string(i == 0 ? 1 : 6)), false);
         view->node()->transform().setAnchoredPosition({-140.0f, 0.0f});
         hands.push_back(hand);
     }

@@ -81,30 +81,30 @@ struct BVFakePieceView : Base {
     void destroy() override { ++destroys; }
 };
 
-struct BVFakeCardView : BVFakePieceView<Game::Common::Card::IBVVCard, Game::Common::Card::BVMCard,
-                                        Game::Common::Card::IBVVCardCollection> {
+struct BVFakeCardView : BVFakePieceView<Game::Cards::Card::IBVVCard, Game::Cards::Card::BVMCard,
+                                        Game::Cards::Card::IBVVCardCollection> {
     void flipHorizontal(float) override {}
 };
 
-struct BVFakeBoneView : BVFakePieceView<Game::Common::Bone::IBVVBone, Game::Common::Bone::BVMBone,
-                                        Game::Common::Bone::IBVVBoneCollection> {
+struct BVFakeBoneView : BVFakePieceView<Game::Cards::Bone::IBVVBone, Game::Cards::Bone::BVMBone,
+                                        Game::Cards::Bone::IBVVBoneCollection> {
     bool m_templated = false;
     bool templated() const override { return m_templated; }
     void setTemplated(bool t) override { m_templated = t; }
 };
 
-struct BVFakeTrumpView : Game::Common::Card::IBVVCardTrump {
+struct BVFakeTrumpView : Game::Cards::Card::IBVVCardTrump {
     bool m_showSuit = false;
     int suitShows = 0;
     bool disclosed() const override { return false; }
     void setDisclosed(bool) override {}
-    std::shared_ptr<Game::Common::Card::BVMCard> model() const override { return nullptr; }
-    void setModel(const std::shared_ptr<Game::Common::Card::BVMCard>&) override {}
+    std::shared_ptr<Game::Cards::Card::BVMCard> model() const override { return nullptr; }
+    void setModel(const std::shared_ptr<Game::Cards::Card::BVMCard>&) override {}
     BV::Platform::BVNode* owner() const override { return nullptr; }
-    void move(const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&,
-              const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&, int32_t) override {}
-    void move(const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&,
-              const std::shared_ptr<Game::Common::Card::IBVVCardCollection>&, int32_t, float) override {}
+    void move(const std::shared_ptr<Game::Cards::Card::IBVVCardCollection>&,
+              const std::shared_ptr<Game::Cards::Card::IBVVCardCollection>&, int32_t) override {}
+    void move(const std::shared_ptr<Game::Cards::Card::IBVVCardCollection>&,
+              const std::shared_ptr<Game::Cards::Card::IBVVCardCollection>&, int32_t, float) override {}
     void clear() override {}
     void destroy() override {}
     void flipHorizontal(float) override {}
@@ -122,20 +122,20 @@ struct BVFakeCollectionViewOf : Base {
     void restore() override { ++restores; }
 };
 
-using BVFakeCardCollectionView = BVFakeCollectionViewOf<Game::Common::Card::IBVVCardCollection>;
-using BVFakeBoneCollectionView = BVFakeCollectionViewOf<Game::Common::Bone::IBVVBoneCollection>;
+using BVFakeCardCollectionView = BVFakeCollectionViewOf<Game::Cards::Card::IBVVCardCollection>;
+using BVFakeBoneCollectionView = BVFakeCollectionViewOf<Game::Cards::Bone::IBVVBoneCollection>;
 
-struct BVFakeCardDeckView : BVFakeCollectionViewOf<Game::Common::Card::IBVVCardDeck> {
+struct BVFakeCardDeckView : BVFakeCollectionViewOf<Game::Cards::Card::IBVVCardDeck> {
     int returns = 0, draws = 0, shuffles = 0;
-    void onReturnCard(const std::shared_ptr<Game::Common::Card::BVMCard>&) override { ++returns; }
-    void onDrawCard(const std::shared_ptr<Game::Common::Card::BVMCard>&) override { ++draws; }
+    void onReturnCard(const std::shared_ptr<Game::Cards::Card::BVMCard>&) override { ++returns; }
+    void onDrawCard(const std::shared_ptr<Game::Cards::Card::BVMCard>&) override { ++draws; }
     void onShuffle() override { ++shuffles; }
 };
 
-struct BVFakeBoneDeckView : BVFakeCollectionViewOf<Game::Common::Bone::IBVVBoneDeck> {
+struct BVFakeBoneDeckView : BVFakeCollectionViewOf<Game::Cards::Bone::IBVVBoneDeck> {
     int returns = 0, draws = 0, shuffles = 0;
-    void onReturnBone(const std::shared_ptr<Game::Common::Bone::BVMBone>&) override { ++returns; }
-    void onDrawBone(const std::shared_ptr<Game::Common::Bone::BVMBone>&) override { ++draws; }
+    void onReturnBone(const std::shared_ptr<Game::Cards::Bone::BVMBone>&) override { ++returns; }
+    void onDrawBone(const std::shared_ptr<Game::Cards::Bone::BVMBone>&) override { ++draws; }
     void onShuffle() override { ++shuffles; }
 };
 
@@ -160,9 +160,9 @@ struct BVFakeSetViewOf : Base {
     void setModel(const std::shared_ptr<Set>& s) override { m_model = s; }
 };
 
-using BVFakeCardSetView = BVFakeSetViewOf<Game::Common::Card::IBVVCardSet, Game::Common::Card::BVMCardSet,
-                                          Game::Common::Card::IBVVCardCollection>;
-using BVFakeBoneSetView = BVFakeSetViewOf<Game::Common::Bone::IBVVBoneSet, Game::Common::Bone::BVMBoneSet,
-                                          Game::Common::Bone::IBVVBoneCollection>;
+using BVFakeCardSetView = BVFakeSetViewOf<Game::Cards::Card::IBVVCardSet, Game::Cards::Card::BVMCardSet,
+                                          Game::Cards::Card::IBVVCardCollection>;
+using BVFakeBoneSetView = BVFakeSetViewOf<Game::Cards::Bone::IBVVBoneSet, Game::Cards::Bone::BVMBoneSet,
+                                          Game::Cards::Bone::IBVVBoneCollection>;
 
 } // namespace BV::Test

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <random>
 
-using namespace BV::Game::Common::Bone;
+using namespace BV::Game::Cards::Bone;
 using BV::Common::BVData;
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 using BV::Test::BVFakeCardCollectionView;
 using BV::Test::BVFakeCardView;
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 using BV::Common::BVData;
 using BV::Common::BVDataPtr;
 

@@ -7,7 +7,7 @@
 #include "game/cards/BVMCardTrash.h"
 #include "game/cards/BVMCardTrump.h"
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 using BV::Test::BVFakeCardCollectionView;
 using BV::Test::BVFakeCardSetView;
 using BV::Test::BVFakeCardView;

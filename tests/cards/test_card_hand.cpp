@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <random>
 
-using namespace BV::Game::Common::Card;
+using namespace BV::Game::Cards::Card;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // unread; else the chat tab and room "1"), the bar's message button, and the chat screen and
 // the contacts screen binding their views.
 
-#include "lobby/entry/BVSBugReport.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVSBugReport.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "social/chat/BVContact.h"
 #include "social/chat/views/BVSChat.h"
@@ -100,7 +100,7 @@ TEST_F(ChatScreens, TheCommunicationScreensFirstTab)
         if (c.userContext)
             context = a.social.with([&] { return Models::BVMUser::bvUser(c.userContext); });
         else if (*c.word)
-            context = Lobby::BVContextText::make(c.word);
+            context = Views::BVContextText::make(c.word);
         auto s = screen<BVSCommunication>(BVSCommunication::sceneName, context);
         EXPECT_EQ(s->shownTab(), c.tab) << c.what;
         if (c.complaint) {

@@ -4,12 +4,12 @@
 #include "tests/framework/BVControllerFixture.h"
 
 // The framework preludes before any game header (the card toolkit hides BV::Common).
-#include "games/debertz/BVDebertzFramework.h"
-#include "games/devatka/BVDevatkaFramework.h"
-#include "games/domino/BVDominoFramework.h"
-#include "games/joker/BVJokerFramework.h"
-#include "games/preference/BVPrefFramework.h"
-#include "games/thousand/BVTysachaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 
 #include "games/debertz/BVADebertz.h"
 #include "games/debertz/BVMDebertz.h"

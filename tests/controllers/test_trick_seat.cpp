@@ -10,7 +10,7 @@ namespace BV::Test::Controllers {
 namespace {
 
 using namespace BV::Game;
-namespace Card = BV::Game::Common::Card;
+namespace Card = BV::Game::Cards::Card;
 using Card::BVMCard;
 using Card::BVMCardHand;
 using Card::BVMCardSet;

@@ -5,8 +5,6 @@
 // ones: every dialog the own seat opens is a line ("betpass 2 0 4 0": seat, the three suits).
 // Everything runs on the test's thread under the client's runtime.
 
-// The session fixture first: its types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVCardGameParts.h"
 #include "tests/support/BVCentralizedHarness.h"

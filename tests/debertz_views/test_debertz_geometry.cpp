@@ -2,8 +2,6 @@
 // from my seat and as a watcher, passes the geometry checks and keeps its card places on the felt,
 // clear of the seats; at every seat count the game offers, with my cards dealt, too, and my cards
 // are large enough to read and press.
-// The harness and the checks first: they name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVHandCards.h"
 #include "tests/support/BVOnDevice.h"
@@ -69,8 +67,8 @@ struct DebertzSeats : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterfa
     DebertzSeats() : BVOnDevice(std::get<0>(GetParam()), true)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
-        Game::Common::Card::BVVCardSet::install();
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
         seatTable<Place::BVMDebertzPlaceMy, Place::BVMDebertzPlace>(
             *this, *deb, {.seats = std::get<1>(GetParam()), .longNicks = true});
         table = mountTable<BVVDebertz>(*this, deb);
@@ -89,7 +87,7 @@ TEST_P(DebertzSeats, MyDealtTableFromBothSides)
     deb->m_deck->fill(20);
     deb->m_deck->cardsUse("5,7,9")->move(deb->m_deck, deb->seatMy()->m_hand);
     run(1500);
-    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(deb->seatMy()->m_hand->view());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(deb->seatMy()->m_hand->view());
     ASSERT_TRUE(hand) << "my cards are on screen";
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");

@@ -24,7 +24,7 @@ namespace {
 using namespace Game::Debertz;
 using Game::Debertz::Modal::BVVDebertzBet;
 using Game::Debertz::Modal::BVVDebertzReplace;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // A Debertz table of three: I (user 100) sit at seat 1 with the Debertz table view.
 struct DebertzViews : BVGameViewFixture {

@@ -32,7 +32,7 @@ namespace BV::Test {
 namespace {
 
 using namespace Game::Devatka;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 struct DevatkaGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
     std::shared_ptr<BVMDevatka> dev = std::make_shared<BVMDevatka>();

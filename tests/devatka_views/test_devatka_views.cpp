@@ -31,7 +31,7 @@ namespace BV::Test {
 namespace {
 
 using namespace Game::Devatka;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // A Devatka table of three: I (user 100) sit at seat 1 with the Devatka table view.
 struct DevatkaViews : BVGameViewFixture {
@@ -186,8 +186,8 @@ TEST_F(DevatkaViews, TheColumnsSpreadAcrossTheFieldArea)
     auto area = table->m_field->area();
     auto tmpl = table->m_field->cardTemplate();
     ASSERT_TRUE(area && tmpl);
-    const auto l = layoutField(36, 4, Game::Common::widthOf(tmpl), Game::Common::heightOf(tmpl),
-                               Game::Common::widthOf(area), Game::Common::heightOf(area), 1);
+    const auto l = layoutField(36, 4, Game::Cards::widthOf(tmpl), Game::Cards::heightOf(tmpl),
+                               Game::Cards::widthOf(area), Game::Cards::heightOf(area), 1);
     EXPECT_FLOAT_EQ(six->x(), static_cast<float>(l.spots[static_cast<size_t>(slotOf(31, 36))].x));
     EXPECT_FLOAT_EQ(ace->x(), static_cast<float>(l.spots[static_cast<size_t>(slotOf(39, 36))].x));
     EXPECT_FLOAT_EQ(six->y(), ace->y()) << "one row";

@@ -3,7 +3,12 @@
 // rebuild, the first double of "domino_osel". No network here: the model stands alone.
 #include "tests/support/BVTestRuntime.h"
 
-#include "games/domino/BVDominoFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/cards/BVMBoneField.h"
 #include "games/domino/BVDominoLine.h"
 #include "games/domino/BVMDomino.h"
@@ -19,7 +24,7 @@ namespace BV::Test::Domino {
 namespace {
 
 using namespace BV::Game::Domino;
-namespace Bone = BV::Game::Common::Bone;
+namespace Bone = BV::Game::Cards::Bone;
 
 TEST(DominoLine, BoneTextsAreTwoPipDigitsBothWays)
 {

@@ -1,7 +1,6 @@
 #pragma once
 // A complete client at a domino table of the local service: the game of a handle registered with
 // the real table view, and that view and its model once the game screen shows them.
-// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 
 #include "game/views/BVVGame.h"
@@ -10,6 +9,7 @@
 #include "games/domino/BVMDomino.h"
 #include "tests/service/BVServiceDominoClassical.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "game/cards/views/BVVBone.h"
 
@@ -62,14 +62,14 @@ struct ClassicalClient : DominoTableClient {
         return nullptr;
     }
     // The drawn view of a bone of my hand that the offer made touchable, or none.
-    std::shared_ptr<Game::Common::Bone::BVVBone> touchable()
+    std::shared_ptr<Game::Cards::Bone::BVVBone> touchable()
     {
         auto m = model();
         auto* my = m ? m->seatMy() : nullptr;
         if (!my)
             return nullptr;
         for (const auto& b : my->m_hand->bones()) {
-            auto v = std::dynamic_pointer_cast<Game::Common::Bone::BVVBone>(b->view());
+            auto v = std::dynamic_pointer_cast<Game::Cards::Bone::BVVBone>(b->view());
             if (b->m_possibleMoves != 0 && v && v->m_active && !v->shadowed() && v->node() &&
                 v->node()->activeInHierarchy())
                 return v;

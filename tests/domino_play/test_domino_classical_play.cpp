@@ -4,7 +4,6 @@
 // itself), the round result's continue button at every round's end, until the game result
 // shows. The real table view draws it all: my dealt bones, the stock, the line growing, and
 // no lock buttons. Every wait is bounded in real time, as the network works on its own thread.
-// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDominoClassical.h"
 
@@ -29,7 +28,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 using Game::Domino::BVMDomino;
 using Game::Domino::BVVDomino;
 

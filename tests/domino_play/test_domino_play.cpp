@@ -3,7 +3,6 @@
 // with 3-4 and the client is offered its doubles. The real table view must draw what the model
 // holds: my seven bones, the other player's six face down, and the opening bone on the line.
 // Every wait is bounded in real time, as the network works on its own thread.
-// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
 #include "tests/domino_play/BVDominoTableClient.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDomino.h"
@@ -28,7 +27,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 using Game::Domino::BVMDomino;
 using Game::Domino::BVVDomino;
 

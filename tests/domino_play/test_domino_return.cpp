@@ -4,7 +4,6 @@
 // back to its running game (the context hands it every hand and the line) with the line and
 // its hand as they were, gets its offer again and plays on. Every wait is bounded in real
 // time, as the network and the service's clock work on their own threads.
-// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
 #include "tests/domino_play/BVDominoTableClient.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDominoClassical.h"

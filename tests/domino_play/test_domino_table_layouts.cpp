@@ -5,7 +5,6 @@
 // seats and the table's places on the felt, my bones and the line on the felt and inside the
 // safe area, no seat (its badge or its fan of bones) over my hand, the line or the stock panel,
 // no seat over another, and my bones large enough to press.
-// The harness first: its types name BV::Common before the bone toolkit opens BV::Game::Common.
 #include "tests/domino_play/BVDominoTableClient.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDominoClassical.h"
@@ -45,7 +44,7 @@ using Platform::BVNodePtr;
 using Platform::BVRect;
 using TableSpots::overlap;
 using TableSpots::text;
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 using Game::Domino::BVMDomino;
 using Game::Domino::BVVDomino;
 

@@ -64,9 +64,9 @@ struct DominoViews : BVGameViewFixture {
     // Lays bones from a scratch hand straight onto the line.
     void line(const std::vector<std::pair<const char*, int32_t>>& bones)
     {
-        auto hand = Game::Common::Bone::BVMBoneHand::hand();
+        auto hand = Game::Cards::Bone::BVMBoneHand::hand();
         for (const auto& [text, end] : bones) {
-            auto b = Game::Common::Bone::BVMBone::bone(text);
+            auto b = Game::Cards::Bone::BVMBone::bone(text);
             b->move(nullptr, hand);
             dom->turnWithBone(b, Game::Domino::Line::slotOfEnd(end), false, false);
         }

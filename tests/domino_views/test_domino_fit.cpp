@@ -18,7 +18,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 
 struct Screen {
     const char* name;
@@ -149,10 +149,10 @@ TEST_P(DominoFit, SevenBonesAndALongLineStayOnTheOpenFelt)
         view->roundBegin(true);
         probe.step(2);
         for (const char* text : {"00", "13", "24", "25", "26", "14", "03"})
-            Game::Common::Bone::BVMBone::bone(text)->move(nullptr, my()->m_hand);
+            Game::Cards::Bone::BVMBone::bone(text)->move(nullptr, my()->m_hand);
         auto* other = dom->seatAt(1);
         for (int32_t i = 0; i < 7; ++i)
-            Game::Common::Bone::BVMBone::bone("0")->move(nullptr, other->m_hand);
+            Game::Cards::Bone::BVMBone::bone("0")->move(nullptr, other->m_hand);
         line(l.bones);
         run(2000);
         probe.step(2);

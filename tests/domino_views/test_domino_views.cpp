@@ -20,7 +20,7 @@ namespace BV::Test {
 namespace {
 
 using namespace Game::Domino;
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 
 TEST_F(DominoViews, EnteringBuildsTheStockAndTheLineOverTheModel)
 {
@@ -78,7 +78,7 @@ TEST_F(DominoViews, ADraggedBoneThatFitsTwoEndsGetsTwoTargetsUntilTheGestureEnds
     ASSERT_EQ(table->m_field->m_availBones.size(), 2u);
     std::vector<int32_t> slots;
     for (const auto& t : table->m_field->m_availBones) {
-        slots.push_back(Game::Common::BVVPieceTouch::indexOf(t->node()));
+        slots.push_back(Game::Cards::BVVPieceTouch::indexOf(t->node()));
         EXPECT_EQ(t->model()->id(), b->id());
         EXPECT_TRUE(t->templated());
     }

@@ -21,7 +21,7 @@
 namespace BV::Test {
 
 // The ids of a collection slot by slot, 0 for an empty slot.
-inline std::vector<int32_t> cardIds(const Game::Common::Card::BVMCardCollection& collection)
+inline std::vector<int32_t> cardIds(const Game::Cards::Card::BVMCardCollection& collection)
 {
     std::vector<int32_t> out;
     for (const auto& card : collection.cards())
@@ -29,7 +29,7 @@ inline std::vector<int32_t> cardIds(const Game::Common::Card::BVMCardCollection&
     return out;
 }
 
-inline std::shared_ptr<Game::Common::Card::BVMCardHand> durakHand(const Game::Durak::BVMDurak& model, int32_t position)
+inline std::shared_ptr<Game::Cards::Card::BVMCardHand> durakHand(const Game::Durak::BVMDurak& model, int32_t position)
 {
     auto seat = std::dynamic_pointer_cast<Game::Durak::Place::BVMDurakPlace>(model.placeAt(position));
     return seat ? seat->m_hand : nullptr;
@@ -38,7 +38,7 @@ inline std::shared_ptr<Game::Common::Card::BVMCardHand> durakHand(const Game::Du
 // What is out of step, or empty.
 inline std::string cardsOutOfStep(const Game::Durak::BVMDurak& model)
 {
-    using Collection = Game::Common::Card::BVMCardCollection;
+    using Collection = Game::Cards::Card::BVMCardCollection;
     const auto& t = model.table();
     const bool game = t.m_gameInfo && t.m_kozyrpiece != 0;
     std::string out;

@@ -1,6 +1,5 @@
 // The Durak controller between real seats: the deal and its fail-over chain, the clocks a
 // re-entered seat asks for, the checks of the finish and miss votes, and the registry.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/seats/BVSeatsHarness.h"
 
 #include "game/framework/BVGames.h"
@@ -8,6 +7,7 @@
 #include "games/durak/BVADurak.h"
 #include "games/durak/BVMDurak.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <gtest/gtest.h>
 

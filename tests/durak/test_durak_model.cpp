@@ -35,7 +35,7 @@ using BV::Test::cardsOutOfStep;
 using BV::Test::cd;
 using BV::Test::durakHand;
 using BV::Test::BVRecordingSounds;
-using Card = BV::Game::Common::Card::BVMCardPtr;
+using Card = BV::Game::Cards::Card::BVMCardPtr;
 constexpr auto S = BV::Test::S, C = BV::Test::C, D = BV::Test::D, H = BV::Test::H;
 
 namespace {

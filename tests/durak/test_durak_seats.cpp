@@ -2,7 +2,6 @@
 // seeded bot that plays one of its own legal moves when it has one. After every record all
 // seats hold the same state, no card is lost or doubled, and the game ends with the same
 // ranks, winnings and an accepted finish vote everywhere.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/seats/BVSeatsHarness.h"
 
 #include "game/framework/BVMGamePlace.h"
@@ -210,9 +209,9 @@ protected:
             return views[k]->check(m->deck(), {m->trash()}, lines(*m), trumpShows);
         });
     }
-    static std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> lines(const BVMDurak& m)
+    static std::vector<std::shared_ptr<BV::Game::Cards::Card::BVMCardCollection>> lines(const BVMDurak& m)
     {
-        std::vector<std::shared_ptr<BV::Game::Common::Card::BVMCardCollection>> out{m.field()};
+        std::vector<std::shared_ptr<BV::Game::Cards::Card::BVMCardCollection>> out{m.field()};
         for (int32_t p = 0; p < m.placeCount(); ++p)
             if (auto hand = durakHand(m, p))
                 out.push_back(hand);

@@ -4,7 +4,6 @@
 // table whose other seats the service's bots take; what its table view shows and what its rules
 // model holds, as lines of card ids; and a mover that plays one of my legal moves. Every wait is
 // bounded in real time, as the network works on its own thread.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceBots.h"
 #include "tests/support/BVGameRelay.h"
@@ -26,10 +25,10 @@
 #include "platform/scene/BVScene.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
-// After the views: the card toolkit opens BV::Game::Common.
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
 #include "games/bura/BVVBura.h"

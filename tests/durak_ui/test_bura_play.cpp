@@ -1,7 +1,6 @@
 // Whole Bura games at the service's table: the client plays one of its legal moves through its
 // rules model, or a person plays with taps and the seat's buttons on the table view, until the
 // game's result modal shows; and the selection is measured against the available list.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/durak_ui/BVCardPlayClients.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +56,7 @@ TEST(BuraPlay, TheClientPlaysAGameOfRoundsAgainstTheServiceBotsToItsResult)
     EXPECT_TRUE(w.buraTable->config().players.count(101));
 }
 
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 using Game::Bura::BVVBura;
 
 // My hand's card view of that id, or none.

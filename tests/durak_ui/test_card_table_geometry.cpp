@@ -1,5 +1,4 @@
 // The Durak and Bura tables at the service once dealt pass the geometry checks.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/durak_ui/BVCardPlayClients.h"
 
 #include "tests/support/BVGeometryCheck.h"

@@ -1,7 +1,6 @@
 // The way back to the service's Durak and Bura tables after a drop: in the middle of a game
 // (the table is rebuilt from the stored state and the client gets in step again), while the
 // game is offered, and between games.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/durak_ui/BVCardPlayClients.h"
 
 #include <gtest/gtest.h>

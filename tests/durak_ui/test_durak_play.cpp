@@ -3,7 +3,6 @@
 // client accepts the offer and plays one of its own legal moves whenever it has one, through
 // its rules model as its table view would (a take or a pass with the seat's buttons), until the
 // game's result modal shows; and a card flicked from my hand on the phone is the model's turn.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/durak_ui/BVCardPlayClients.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +128,7 @@ bool onField(const Game::Durak::BVMDurak& m, int32_t id)
 // the model's step moves the card.
 TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
 {
-    namespace Card = Game::Common::Card;
+    namespace Card = Game::Cards::Card;
     PlayClient w;
     ASSERT_TRUE(w.signIn());
     w.open(GameWindowClient::table(7));
@@ -208,7 +207,7 @@ TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
                 wrong.push_back("a card not offered is not dimmed");
             // A card not offered: pressed and flicked, it stays in my hand and nothing is marked.
             if (other) {
-                const auto p = Game::Common::worldCentre(other->node());
+                const auto p = Game::Cards::worldCentre(other->node());
                 auto from = other->model()->location();
                 probe.pointerDown(at(p));
                 if (!view->m_field->m_availCards.empty())
@@ -221,7 +220,7 @@ TEST(DurakPlay, ACardFlickedFromMyHandIsTheModelsTurnOntoTheField)
                 if (other->model()->location() != from)
                     wrong.push_back("a card not offered left my hand");
             }
-            const auto p = Game::Common::worldCentre(card->node());
+            const auto p = Game::Cards::worldCentre(card->node());
             probe.pointerDown(at(p));
             markers = view->m_field->m_availCards.size();
             Platform::BVPointerEvent e;

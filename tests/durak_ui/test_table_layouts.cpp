@@ -5,7 +5,6 @@
 // the stock and the field on the felt and inside the safe area, no seat (its badge, or its fan of
 // cards) over my hand, the stock or the field, and no seat over another. In a window (under
 // xvfb-run) a bout at each table is also drawn; the pictures go to BV_SHOTS_DIR when it is set.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/durak_ui/BVConventionFixture.h"
 #include "tests/service/BVServiceBots.h"
@@ -32,8 +31,8 @@
 #include "platform/scene/BVTween.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
-// After the views: the card toolkit opens BV::Game::Common.
 #include "games/bura/BVVBura.h"
 #include "games/bura/BVVBuraPlace.h"
 #include "games/durak/BVVDurak.h"
@@ -60,7 +59,7 @@ namespace {
 
 using Platform::BVNodePtr;
 using Platform::BVRect;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 const std::vector<const char*> kProfiles = {"phone-portrait", "phone-landscape", "tablet-portrait",
                                             "tablet-landscape"};

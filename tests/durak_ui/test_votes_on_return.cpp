@@ -1,6 +1,5 @@
 // Votes and rounds that happen while I sleep at the service's Durak and Bura tables: the way
 // back puts them to me again, and the game goes on to its result.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/durak_ui/BVCardPlayClients.h"
 
 #include <gtest/gtest.h>

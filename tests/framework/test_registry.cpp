@@ -3,6 +3,7 @@
 #include "game/framework/BVGames.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 using namespace BV;
 using namespace BV::Test;

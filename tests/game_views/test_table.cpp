@@ -2,7 +2,6 @@
 // and its relay): every seat's client makes its table view through its own window, and after
 // every record each view shows the same table from its own side: its own seat at the bottom,
 // the others around in seat order, the same people in the same seats, the same seat to move.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/seats/BVSeatsHarness.h"
 
 #include "tests/game_views/BVGameViewFixture.h"

@@ -8,6 +8,7 @@
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "ui/modals/BVVModalYesNo.h"
 #include "ui/templates/BVModule.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -31,9 +31,9 @@
 
 namespace BV::Test {
 
-namespace Card = Game::Common::Card;
-namespace Bone = Game::Common::Bone;
-using Game::Common::BVVLayoutOptions;
+namespace Card = Game::Cards::Card;
+namespace Bone = Game::Cards::Bone;
+using Game::Cards::BVVLayoutOptions;
 using Platform::BVNodePtr;
 using Platform::BVVector2;
 
@@ -47,7 +47,7 @@ inline int32_t pieceId(Views::BVVObject* piece)
     return 0;
 }
 
-class HandsTable : public Game::BVVGame, public Game::Common::IBVVPieceGame {
+class HandsTable : public Game::BVVGame, public Game::Cards::IBVVPieceGame {
 public:
     HandsTable() : BVVGame("HandsTable") {}
     std::vector<std::string> calls;
@@ -187,7 +187,7 @@ struct BVHandsFixture : BVUiFixture {
         probe.pointerUp(pointer, false);
     }
     // The scene point of a piece's centre.
-    static BVVector2 at(const Views::BVVObject& v) { return Game::Common::worldCentre(v.node()); }
+    static BVVector2 at(const Views::BVVObject& v) { return Game::Cards::worldCentre(v.node()); }
 
     void frames(int count, int64_t ms = 16) { probe.step(count, ms); }
     // Long enough for every 0.7 s animation to end.

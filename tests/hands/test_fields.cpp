@@ -28,7 +28,7 @@ struct FieldTest : BVHandsFixture {
             auto m = Card::BVMCard::card(i + 1);
             auto v = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), tableNode, m);
             m->setView(v);
-            Game::Common::reparent(v->node(), f->node(), false);
+            Game::Cards::reparent(v->node(), f->node(), false);
             v->moveTo(999, 999);
             out.push_back(v);
         }
@@ -153,7 +153,7 @@ TEST_F(FieldTest, TheRoundFieldPutsEachSeatsCardOnItsSpot)
             auto m = Card::BVMCard::card(static_cast<int32_t>(i) + 10);
             auto v = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), tableNode, m);
             m->setView(v);
-            Game::Common::reparent(v->node(), f->node(), false);
+            Game::Cards::reparent(v->node(), f->node(), false);
             v->setInverted(true);
             cards.push_back(v);
         }
@@ -201,7 +201,7 @@ TEST_F(FieldTest, ARoundFieldWithoutSomeSpotsUsesThoseThereAndSkipsASpotPastThem
         auto m = Card::BVMCard::card(i + 20);
         auto v = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), tableNode, m);
         m->setView(v);
-        Game::Common::reparent(v->node(), f->node(), false);
+        Game::Cards::reparent(v->node(), f->node(), false);
         v->moveTo(5, 5);
         cards.push_back(v);
     }

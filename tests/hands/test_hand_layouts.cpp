@@ -84,7 +84,7 @@ TEST_F(HandLayoutTest, NineteenCardsMakeASecondRowDrawnBelowTheFirst)
     // The first row ends above the later one.
     EXPECT_GT(cards[0]->node()->siblingIndex(), cards[18]->node()->siblingIndex());
     // Every card is shown upright at the template's size.
-    auto s = Game::Common::worldSize(cards[3]->node());
+    auto s = Game::Cards::worldSize(cards[3]->node());
     EXPECT_NEAR(s.x, 100.0f, 0.5f);
     EXPECT_NEAR(s.y, 140.0f, 0.5f);
 }
@@ -330,7 +330,7 @@ TEST_F(HandLayoutTest, AFanTakesItsCardSizeFromTheTablesTemplateNamedLikeTheSeat
     h->displayCards(0.0f);
     settle();
     for (auto& c : h->livePieces()) {
-        auto size = Game::Common::sizeOf(c->node());
+        auto size = Game::Cards::sizeOf(c->node());
         auto scale = c->node()->transform().localScale();
         EXPECT_NEAR(size.x * scale.x, 30.0f, 1e-3f);
         EXPECT_NEAR(size.y * scale.y, 42.0f, 1e-3f);

@@ -11,7 +11,7 @@
 namespace BV::Test {
 namespace {
 
-using Game::Common::BVVSvipeGestureRecognizer;
+using Game::Cards::BVVSvipeGestureRecognizer;
 
 // Counts the swipes it is told.
 class SwipeTarget : public Game::BVVActiveObject {

@@ -28,10 +28,10 @@ struct TouchTest : BVHandsFixture {
             if (table->single)
                 return;
             auto m = Card::BVVCard::card(Card::BVVCardSpriteStorage::current()->templateOf("card"), tableNode);
-            Game::Common::reparent(m->node(), field->node(), false);
-            m->scaleTo(100.0f / Game::Common::sizeOf(m->node()).x, 140.0f / Game::Common::sizeOf(m->node()).y);
+            Game::Cards::reparent(m->node(), field->node(), false);
+            m->scaleTo(100.0f / Game::Cards::sizeOf(m->node()).x, 140.0f / Game::Cards::sizeOf(m->node()).y);
             m->moveTo(0, 0);
-            Game::Common::BVVPieceTouch::setIndex(m->node(), 3);
+            Game::Cards::BVVPieceTouch::setIndex(m->node(), 3);
             markers.push_back(m);
             for (auto& h : hands)
                 h(m);
@@ -59,7 +59,7 @@ struct TouchTest : BVHandsFixture {
     static BVVector2 scaleOf(const Card::BVVCard& c) { return c.node()->transform().localScale(); }
     static BVVector2 templateScale(const Card::BVVCard& c)
     {
-        auto s = Game::Common::sizeOf(c.node());
+        auto s = Game::Cards::sizeOf(c.node());
         return {100.0f / s.x, 140.0f / s.y};
     }
 };
@@ -335,12 +335,12 @@ TEST_F(TouchTest, ALyingMarkBoneTakesTheBoneWithinHalfItsLength)
     std::shared_ptr<Bone::BVVBoneHandActive> hand;
     table->marks = [&](int32_t) {
         mark = Bone::BVVBone::bone(Bone::BVVBoneSpriteStorage::current()->templateOf("bone"), tableNode);
-        Game::Common::reparent(mark->node(), field->node(), false);
-        const auto own = Game::Common::sizeOf(mark->node());
+        Game::Cards::reparent(mark->node(), field->node(), false);
+        const auto own = Game::Cards::sizeOf(mark->node());
         mark->scaleTo(50.0f / own.x, 100.0f / own.y);
         mark->rotateTo(90.0f);
         mark->moveTo(0, 0);
-        Game::Common::BVVPieceTouch::setIndex(mark->node(), 2);
+        Game::Cards::BVVPieceTouch::setIndex(mark->node(), 2);
         hand->m_availBones.push_back(mark);
     };
     hand = Bone::BVVBoneHandActive::handActive(model, tableNode, seat, "BoneHand", {{"m_dragging", 1}});
@@ -408,9 +408,9 @@ TEST_F(TouchTest, TheClickFieldSelectsItsCardAndPlaysItOnAGhost)
 TEST_F(TouchTest, AFieldOnANodeUnderTheTableFindsTheTableView)
 {
     auto layer = tableNode->addChild("GameLayer");
-    EXPECT_EQ(Game::Common::gameOf(layer), table.get());
-    EXPECT_EQ(Game::Common::gameOf(layer->addChild("Field")), table.get());
-    EXPECT_EQ(Game::Common::gameOf(nullptr), nullptr);
+    EXPECT_EQ(Game::Cards::gameOf(layer), table.get());
+    EXPECT_EQ(Game::Cards::gameOf(layer->addChild("Field")), table.get());
+    EXPECT_EQ(Game::Cards::gameOf(nullptr), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/framework/BVGames.h"
 #include "games/BVGameList.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>

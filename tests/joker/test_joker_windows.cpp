@@ -1,8 +1,6 @@
 // The Joker bid, trump and joker windows: what the bid window shows and lets through for an
 // offer, and the records each window's answers send through the own seat.
 
-// The windows first: the game views name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "games/joker/views/BVVJokerModals.h"
 #include "tests/joker/BVJokerFixture.h"
 

@@ -26,8 +26,8 @@ struct BVJokerViewFixture : BVGameViewFixture {
     {
         // The kit's card pictures, and card views that move as groups.
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
-        Game::Common::Card::BVVCardSet::install();
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
         seatTable<Game::Joker::BVMJokerPlaceMy, Game::Joker::BVMJokerPlace>(*this, *joker,
                                                                             {.seats = seats, .longNicks = true});
         table = mountTable<Game::Joker::BVVJoker>(*this, joker);

@@ -73,7 +73,7 @@ TEST_P(JokerSeats, TheTableInTrickPlayAndMyCards)
     table->showJokerTip(15);
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
-    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(my()->m_hand->view());
     ASSERT_TRUE(hand) << "my cards are on screen";
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
 }

@@ -47,7 +47,7 @@ TEST_P(JokerShots, ADealtTableWithMyOfferedCardsLit)
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     // The others' cards show at a size beside their seats.
     for (int32_t i = 1; i < 3; ++i) {
-        auto* fan = dynamic_cast<Game::Common::Card::BVVCardHandFan*>(joker->seatAt(i)->m_hand->view().get());
+        auto* fan = dynamic_cast<Game::Cards::Card::BVVCardHandFan*>(joker->seatAt(i)->m_hand->view().get());
         ASSERT_TRUE(fan) << i;
         ASSERT_FALSE(fan->livePieces().empty()) << i;
         EXPECT_GT(fan->livePieces().front()->node()->worldRect().width, 0.0f) << i;
@@ -55,7 +55,7 @@ TEST_P(JokerShots, ADealtTableWithMyOfferedCardsLit)
     // My card lies on the field, below its middle, towards my seat.
     auto led = joker->fieldCardAt(0);
     ASSERT_TRUE(led);
-    auto ledView = std::dynamic_pointer_cast<Game::Common::Card::BVVCard>(led->view());
+    auto ledView = std::dynamic_pointer_cast<Game::Cards::Card::BVVCard>(led->view());
     ASSERT_TRUE(ledView);
     EXPECT_LT(ledView->node()->transform().anchoredPosition().y, 0.0f);
 }

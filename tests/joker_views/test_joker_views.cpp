@@ -79,15 +79,15 @@ TEST_F(JokerViews, ATipAskedBeforeTheTableIsBuiltShowsOnEntry)
 TEST_F(JokerViews, ATapOnAnOfferedCardPlaysItAndAJokerAsksHowItPlays)
 {
     seated();
-    auto* hand = dynamic_cast<Game::Common::Card::BVVCardHand*>(my()->m_hand->view().get());
+    auto* hand = dynamic_cast<Game::Cards::Card::BVVCardHand*>(my()->m_hand->view().get());
     ASSERT_TRUE(hand) << "the own seat has an interactive hand";
-    ASSERT_TRUE(std::dynamic_pointer_cast<Game::Common::Card::IBVVCardProperties>(my()->m_hand->view()));
+    ASSERT_TRUE(std::dynamic_pointer_cast<Game::Cards::Card::IBVVCardProperties>(my()->m_hand->view()));
     my()->offerCards(0.0f, my()->m_hand->cardsFind("5,44"));
     run(100);
 
     ASSERT_EQ(my()->m_hand->cardCount(), 5);
 
-    std::shared_ptr<Game::Common::Card::BVVCard> joker5;
+    std::shared_ptr<Game::Cards::Card::BVVCard> joker5;
     for (const auto& c : hand->livePieces())
         if (c && c->model() && c->model()->id() == 5)
             joker5 = c;

@@ -3,6 +3,7 @@
 
 #include "game/framework/BVGames.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 namespace BV::Test::Pref {
 namespace {

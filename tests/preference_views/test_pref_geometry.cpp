@@ -10,7 +10,6 @@
 #include "game/views/BVVGameModalParts.h"
 #include "platform/files/BVResourceDir.h"
 
-// After the views: the card toolkit opens BV::Game::Common.
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
@@ -56,8 +55,8 @@ struct PrefDealt : PrefTableFixture, ::testing::WithParamInterface<const char*> 
                            std::filesystem::path(BV_SOURCE_DIR) / "resources")
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
-        Game::Common::Card::BVVCardSet::install();
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
     }
 };
 
@@ -70,7 +69,7 @@ TEST_P(PrefDealt, TheTableAndMyTenCards)
     pref->m_deck->fill(32);
     pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
     run(1500);
-    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(my()->m_hand->view());
     ASSERT_TRUE(hand) << "my cards are on screen";
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");

@@ -4,8 +4,6 @@
 // the widow's two cards tapped to the discard, the contract window, then a tap on an offered
 // card for each of its tricks, to the round result and the score sheet behind its button.
 // Every wait is bounded in real time, as the network works on its own thread.
-// The client, the window and the game views first: their types name BV::Common before the
-// card toolkit (under the Preference views) opens BV::Game::Common.
 #include "tests/app/test_shell_client.h"
 #include "tests/service/BVServicePref.h"
 #include "tests/support/BVPackPeer.h"
@@ -22,6 +20,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "games/preference/views/BVVPref.h"
 #include "games/preference/views/BVVPrefModals.h"
@@ -132,20 +131,20 @@ struct PrefPlay {
         return b && b->interactable() && Platform::BVSceneProbe(client.scene()).press(b->node());
     }
     // A tap and a swipe on a card's own view, as the table's touch layer hands them on.
-    bool tap(const Game::Common::Card::BVMCardPtr& card)
+    bool tap(const Game::Cards::Card::BVMCardPtr& card)
     {
         auto v = card ? card->view() : nullptr;
-        if (!dynamic_cast<Game::Common::Card::BVVCard*>(v.get()))
+        if (!dynamic_cast<Game::Cards::Card::BVVCard*>(v.get()))
             return false;
-        client.with([&] { table()->onClick(dynamic_cast<Game::Common::Card::BVVCard*>(v.get())); });
+        client.with([&] { table()->onClick(dynamic_cast<Game::Cards::Card::BVVCard*>(v.get())); });
         return true;
     }
-    bool swipe(const Game::Common::Card::BVMCardPtr& card, int32_t direction)
+    bool swipe(const Game::Cards::Card::BVMCardPtr& card, int32_t direction)
     {
         auto v = card ? card->view() : nullptr;
-        if (!dynamic_cast<Game::Common::Card::BVVCard*>(v.get()))
+        if (!dynamic_cast<Game::Cards::Card::BVVCard*>(v.get()))
             return false;
-        client.with([&] { table()->onSwipe(dynamic_cast<Game::Common::Card::BVVCard*>(v.get()), direction); });
+        client.with([&] { table()->onSwipe(dynamic_cast<Game::Cards::Card::BVVCard*>(v.get()), direction); });
         return true;
     }
     void sitDown()

@@ -22,7 +22,7 @@ using namespace Game::Pref;
 using Modal::BVVPrefBid;
 using Modal::BVVPrefPulya;
 using Modal::BVVPrefVote;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // A Preference table of three: I (user 100) sit at seat 1 with the Preference table view.
 struct PrefViews : BVGameViewFixture {

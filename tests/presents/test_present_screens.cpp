@@ -9,7 +9,7 @@
 #include "core/BVData.h"
 #include "core/BVError.h"
 #include "lobby/entry/BVSFailures.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "model/users/BVMAward.h"
 #include "model/users/BVMGift.h"
@@ -426,7 +426,7 @@ TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreenWithTheUploadCode)
     Lobby::BVSError* e = nullptr;
     ASSERT_TRUE(c.until([&] { return (e = c.topAs<Lobby::BVSError>()) && c.settled(); })) << "no error screen";
     c.client.with([&] {
-        EXPECT_EQ(Lobby::codeOf(e->context()), std::optional<int64_t>(Common::BVError::errorUserPhotoUpload));
+        EXPECT_EQ(Views::codeOf(e->context()), std::optional<int64_t>(Common::BVError::errorUserPhotoUpload));
         std::string shown;
         e->node()->visit(true, [&](const Platform::BVNode& n) {
             if (auto l = n.component<Platform::BVLabel>(); l && n.name() == "errorText")

@@ -7,9 +7,9 @@
 
 #include "app/BVApplication.h"
 #include "common/http/BVImage.h"
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 #include "lobby/entry/BVSFailures.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "core/BVCommon.h"
 #include "platform/device/BVUrlOpener.h"
 #include "session/BVSession.h"
@@ -60,15 +60,15 @@ protected:
         std::string seen;
         const bool shown = c.until([&] {
             auto* s = c.top();
-            const std::string now = s && s->node() ? s->node()->name() + ":" + std::to_string(Lobby::codeOf(s->context()).value_or(-1)) : "none";
+            const std::string now = s && s->node() ? s->node()->name() + ":" + std::to_string(Views::codeOf(s->context()).value_or(-1)) : "none";
             if (seen.size() < now.size() || seen.compare(seen.size() - now.size(), now.size(), now) != 0)
                 seen += " " + now;
-            return dynamic_cast<Lobby::BVSError*>(s) && Lobby::codeOf(s->context()) == code;
+            return dynamic_cast<Lobby::BVSError*>(s) && Views::codeOf(s->context()) == code;
         });
         if (!shown) {
             auto* s = c.top();
             ADD_FAILURE() << "seen:" << seen << " top: " << (s && s->node() ? s->node()->name() : std::string("none")) << " code "
-                          << c.client.with([&] { return s ? Lobby::codeOf(s->context()).value_or(-1) : -2; });
+                          << c.client.with([&] { return s ? Views::codeOf(s->context()).value_or(-1) : -2; });
         }
         return shown;
     }
@@ -391,7 +391,7 @@ TEST_F(OwnProfile, AnOkDeletionRestartsTheApplicationFromItsRootViewSignedOut)
 {
     ASSERT_TRUE(opened());
     auto before = c.client.with([] { return Modules::BVApplication::app(); });
-    std::weak_ptr<Modules::BVSession> oldSession = c.client.with([] { return Lobby::BVEntryHost::current()->session(); });
+    std::weak_ptr<Modules::BVSession> oldSession = c.client.with([] { return Views::BVEntryHost::current()->session(); });
     ASSERT_TRUE(before && !oldSession.expired());
     c.client.with([&] { p->deleteAccount(); });
     auto q = c.client.with([] {
@@ -417,7 +417,7 @@ TEST_F(OwnProfile, AnOkDeletionRestartsTheApplicationFromItsRootViewSignedOut)
         for (const auto& n : names())
             EXPECT_EQ(n.find("BVSProfile"), std::string::npos) << n;
         EXPECT_TRUE(oldSession.expired() || !oldSession.lock()->isOpen());
-        auto s = Lobby::BVEntryHost::current()->session();
+        auto s = Views::BVEntryHost::current()->session();
         ASSERT_TRUE(s);
         EXPECT_NE(s, oldSession.lock());
         EXPECT_FALSE(s->isValid());
@@ -428,7 +428,7 @@ TEST_F(OwnProfile, AnOkDeletionRestartsTheApplicationFromItsRootViewSignedOut)
     }
     // From there the entry road signs in again as at the start.
     ASSERT_TRUE(c.signIn());
-    EXPECT_TRUE(c.client.with([] { return Lobby::BVEntryHost::current()->session()->isValid(); }));
+    EXPECT_TRUE(c.client.with([] { return Views::BVEntryHost::current()->session()->isValid(); }));
 }
 
 TEST_F(OwnProfile, TheModalFillsTheOwnProfileAndItsGiftCounterSwitchesTheTab)

@@ -6,7 +6,7 @@
 #include "tests/profiles/BVProfilesClient.h"
 
 #include "core/BVEvent.h"
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 #include "session/BVSession.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(ProfileSession, ARefusedSaveAnsweredDuringTheSignInPathLeavesThePathToEndWe
     c.service.holdPath(held);
     ASSERT_TRUE(c.until([&] { return !c.service.commands(held).empty(); }, true));
     ASSERT_TRUE(c.client.with([&] {
-        auto s = Lobby::BVEntryHost::current()->session();
+        auto s = Views::BVEntryHost::current()->session();
         return s && s->profileSave(std::string("player"), std::string("Pa55word!"), std::string("Saver"), 2,
                                    std::nullopt, 2, 7, 0, std::nullopt);
     }));
@@ -67,7 +67,7 @@ TEST(ProfileSession, ARefusedSaveAnsweredDuringTheSignInPathLeavesThePathToEndWe
         // Answers are taken in the order asked: the path ended (well) before the refusal.
         EXPECT_EQ(listener->creates, std::vector<int64_t>{0});
         EXPECT_TRUE(listener->openSeenBeforeSave);
-        auto s = Lobby::BVEntryHost::current()->session();
+        auto s = Views::BVEntryHost::current()->session();
         EXPECT_TRUE(s && s->isValid());
     });
     // The road goes on to the lobby: the session was not ended.

@@ -17,7 +17,7 @@
 #include "tests/support/BVPackPeerTops.h"
 
 #include "app/BVApplicationLobbyRoad.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -37,6 +37,7 @@
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/view/BVVScrollCell.h"
 
 #include <gtest/gtest.h>
@@ -466,7 +467,7 @@ struct GeometryClient {
             auto* before = top();
             client.with([&] {
                 // Another user's profile shows a user of the service; the others print the message.
-                BV::Common::BVObjectPtr context = BV::Lobby::BVContextText::make(kLongMessage);
+                BV::Common::BVObjectPtr context = BV::Views::BVContextText::make(kLongMessage);
                 if (name == "BVSUserInfo")
                     context = BV::Models::BVMUser::bvUser(2001);
                 nav()->gotoScene(name, context);

@@ -10,9 +10,9 @@
 
 namespace BV::Test {
 
-using namespace Game::Common::Card;
-using Game::Common::partOf;
-using Game::Common::reparent;
+using namespace Game::Cards::Card;
+using Game::Cards::partOf;
+using Game::Cards::reparent;
 using Platform::BVNodePtr;
 
 namespace {

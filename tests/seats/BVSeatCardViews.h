@@ -22,11 +22,11 @@
 namespace BV::Test {
 
 // A row of cards in list order, as a field or hand would lay them, without sorting or fanning.
-class BVTestCardLine : public Game::Common::Card::BVVCardCollection {
+class BVTestCardLine : public Game::Cards::Card::BVVCardCollection {
 public:
     BVTestCardLine() : BVVCardCollection("BVTestCardLine") {}
-    void placeCard(const std::shared_ptr<Game::Common::Card::IBVVCard>& card, int32_t position) override;
-    void removeCard(const std::shared_ptr<Game::Common::Card::IBVVCard>& card) override;
+    void placeCard(const std::shared_ptr<Game::Cards::Card::IBVVCard>& card, int32_t position) override;
+    void removeCard(const std::shared_ptr<Game::Cards::Card::IBVVCard>& card) override;
     void displayCards(float delay) override;
     // Views for the model's cards that have none (a layout from a stored state makes none).
     void restore() override;
@@ -36,15 +36,15 @@ public:
 
 class BVSeatCardViews {
 public:
-    using Collection = Game::Common::Card::BVMCardCollection;
+    using Collection = Game::Cards::Card::BVMCardCollection;
     BVSeatCardViews();
     ~BVSeatCardViews();
 
     // Views for the collections that have none yet (seats bring their hands later).
     // `piles`: the discard pile first, then any trick piles (which keep no views either).
-    void attach(const std::shared_ptr<Game::Common::Card::BVMCardDeck>& deck,
-                const std::vector<std::shared_ptr<Game::Common::Card::BVMCardTrash>>& piles,
-                const std::shared_ptr<Game::Common::Card::BVMCardTrump>& trump,
+    void attach(const std::shared_ptr<Game::Cards::Card::BVMCardDeck>& deck,
+                const std::vector<std::shared_ptr<Game::Cards::Card::BVMCardTrash>>& piles,
+                const std::shared_ptr<Game::Cards::Card::BVMCardTrump>& trump,
                 const std::vector<std::shared_ptr<Collection>>& lines, int trumpShows = -1);
     // What the table view does when the game lays a stored state out: fields and hands again
     // from their models.
@@ -56,15 +56,15 @@ public:
     // One frame of the seat's scene (tweens and fades advance on the seat's clock).
     void frame() { scene.frame(); }
     // What is drawn other than the models say, or empty. `stockLasts`: the trump card shows.
-    std::string check(const std::shared_ptr<Game::Common::Card::BVMCardDeck>& deck,
-                      const std::vector<std::shared_ptr<Game::Common::Card::BVMCardTrash>>& piles,
+    std::string check(const std::shared_ptr<Game::Cards::Card::BVMCardDeck>& deck,
+                      const std::vector<std::shared_ptr<Game::Cards::Card::BVMCardTrash>>& piles,
                       const std::vector<std::shared_ptr<Collection>>& lines, int stockLasts = -1) const;
 
     Platform::BVScene scene;
     Platform::BVNodePtr storage, table;
-    std::shared_ptr<Game::Common::Card::BVVCardDeck> deckView;
-    std::vector<std::shared_ptr<Game::Common::Card::BVVCardTrash>> pileViews;
-    std::shared_ptr<Game::Common::Card::BVVCardTrump> trumpView;
+    std::shared_ptr<Game::Cards::Card::BVVCardDeck> deckView;
+    std::vector<std::shared_ptr<Game::Cards::Card::BVVCardTrash>> pileViews;
+    std::shared_ptr<Game::Cards::Card::BVVCardTrump> trumpView;
     std::vector<std::shared_ptr<BVTestCardLine>> lineViews;
 };
 

@@ -1,6 +1,5 @@
 #include "tests/service/BVServiceBots.h"
 
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/seats/BVSeatsHarness.h"
 
 #include "game/adapters/BVAGameController.h"

@@ -4,8 +4,6 @@
 // own calls on top), the controller that counts the round accepts it asks the adapter for, and
 // card ids written as the server lists them (thirteen a suit, suits 1 to 4, values 2 to 14).
 
-// The harness first: the session fixture's types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "tests/support/BVCentralizedHarness.h"
 #include "game/framework/BVGameTypes.h"
 #include "game/framework/IBVVGamePlace.h"

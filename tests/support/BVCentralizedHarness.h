@@ -4,8 +4,6 @@
 // the game window the test gives. Everything runs on the test's thread under the client's
 // runtime. The game's fixture adds its recording views and its commands.
 
-// The session fixture first: its types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"

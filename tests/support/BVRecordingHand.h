@@ -2,7 +2,6 @@
 // A hand view that records the card properties a seat sets: "active 1 1 5,6" (value, modify,
 // the batch or "all").
 
-// The framework first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "game/framework/BVAGame.h"
 #include "game/framework/BVGameCentralizedBase.h"
 #include "game/framework/BVMGame.h"
@@ -17,8 +16,8 @@
 
 namespace BV::Test {
 
-class BVRecordingHand : public Game::Common::Card::IBVVCardCollection,
-                        public Game::Common::Card::IBVVCardProperties {
+class BVRecordingHand : public Game::Cards::Card::IBVVCardCollection,
+                        public Game::Cards::Card::IBVVCardProperties {
 public:
     std::vector<std::string> calls;
     static std::string batch(const Set& s) { return s ? s->toString() : "all"; }

@@ -4,8 +4,6 @@
 // a recording one: every dialog the own seat opens is a line ("bet 2 110 300 10": seat, lowest,
 // highest, step). Everything runs on the test's thread under the client's runtime.
 
-// The session fixture first: its types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVCardGameParts.h"
 #include "tests/support/BVCentralizedHarness.h"

@@ -2,7 +2,6 @@
 // in, opens the game screen at the table and sits down; the service deals and offers a bid, and
 // the real table view shows the cards: my hand with its seven cards, the others' fans and the
 // bid dialog. Every wait is bounded in real time, as the network works on its own thread.
-// The harness first: its types name BV::Common before the card toolkit opens BV::Game::Common.
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceThousand.h"
 
@@ -15,6 +14,7 @@
 #include "games/thousand/BVMTysacha.h"
 #include "model/tables/BVMTable.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include "game/cards/hands/BVVCardHand.h"
 
@@ -50,11 +50,11 @@ struct ThousandClient : GameWindowClient {
     }
 };
 
-size_t shown(const std::shared_ptr<Game::Common::Card::BVMCardHand>& hand)
+size_t shown(const std::shared_ptr<Game::Cards::Card::BVMCardHand>& hand)
 {
-    auto* v = hand ? dynamic_cast<Game::Common::Card::BVVCardHand*>(hand->view().get()) : nullptr;
+    auto* v = hand ? dynamic_cast<Game::Cards::Card::BVVCardHand*>(hand->view().get()) : nullptr;
     size_t n = 0;
-    for (const auto& c : v ? v->livePieces() : std::vector<std::shared_ptr<Game::Common::Card::BVVCard>>{})
+    for (const auto& c : v ? v->livePieces() : std::vector<std::shared_ptr<Game::Cards::Card::BVVCard>>{})
         if (c && c->node() && c->node()->activeInHierarchy() && c->node()->worldRect().width > 0.0f)
             ++n;
     return n;

@@ -25,8 +25,8 @@ struct BVTysachaTableFixture : BVGameViewFixture {
     BVTysachaTableFixture()
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        storage = Game::Common::Card::BVVCardSpriteStorage::standard();
-        Game::Common::Card::BVVCardSet::install();
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
         seatTable<Game::Tysacha::Place::BVMTysachaPlaceMy, Game::Tysacha::Place::BVMTysachaPlace>(*this, *tys);
         table = mountTable<Game::Tysacha::BVVTysacha>(*this, tys);
     }
@@ -51,7 +51,7 @@ struct BVTysachaTableFixture : BVGameViewFixture {
             tys->seatAt(i)->getCards(0.0f, tys->m_deck->cardsUse(i == 0 ? "9,10,11,12,13,22,23" : "0,0,0,0,0,0,0"));
         run(1500);
     }
-    static std::shared_ptr<Game::Common::Card::BVVCard> viewOf(Game::Common::Card::BVVCardHand* hand, int32_t id)
+    static std::shared_ptr<Game::Cards::Card::BVVCard> viewOf(Game::Cards::Card::BVVCardHand* hand, int32_t id)
     {
         if (!hand)
             return nullptr;

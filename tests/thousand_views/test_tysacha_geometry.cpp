@@ -124,7 +124,7 @@ struct TysachaDealt : BVOnDevice<BVTysachaTableFixture>, ::testing::WithParamInt
 TEST_P(TysachaDealt, TheTableAndMyCards)
 {
     dealt();
-    auto hand = std::dynamic_pointer_cast<Game::Common::Card::BVVCardCollection>(my()->m_hand->view());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(my()->m_hand->view());
     ASSERT_TRUE(hand) << "my cards are on screen";
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");

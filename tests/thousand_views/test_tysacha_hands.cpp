@@ -8,7 +8,7 @@ namespace BV::Test {
 namespace {
 
 using namespace Game::Tysacha;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 using TysachaHands = BVTysachaTableFixture;
 

@@ -46,7 +46,7 @@ TEST_P(TysachaShots, ADealtTableWithMyOfferedCardsLit)
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     // My hand lies below every other seat's cards, inside the screen.
     auto hand = my()->m_hand->view();
-    auto* mine = dynamic_cast<Game::Common::Card::BVVCardHand*>(hand.get());
+    auto* mine = dynamic_cast<Game::Cards::Card::BVVCardHand*>(hand.get());
     ASSERT_TRUE(mine && !mine->livePieces().empty());
     const auto root = scene.root()->worldRect();
     for (const auto& c : mine->livePieces()) {

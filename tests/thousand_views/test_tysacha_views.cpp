@@ -19,7 +19,7 @@ using namespace Game::Tysacha;
 using Game::Tysacha::Modal::BVVTysachaBet;
 using Game::Tysacha::Modal::BVVTysachaPass;
 using Game::Tysacha::Modal::BVVTysachaRedeal;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // A Thousand table of three: I (user 100) sit at seat 1 with the Thousand table view.
 struct TysachaViews : BVGameViewFixture {

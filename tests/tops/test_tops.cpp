@@ -275,8 +275,8 @@ TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
         EXPECT_EQ(n->name(), place);
         bool found = false;
         for (const auto& c : n->components())
-            found = found || std::dynamic_pointer_cast<Lobby::IBVRoomCompetition>(c) ||
-                    std::dynamic_pointer_cast<Lobby::IBVRoomTops>(c);
+            found = found || std::dynamic_pointer_cast<Views::IBVRoomCompetition>(c) ||
+                    std::dynamic_pointer_cast<Views::IBVRoomTops>(c);
         EXPECT_TRUE(found) << name;
         // The hosts switch their own parts by name: none of those names is used inside.
         for (const char* part : {"competitionTab", "topTab", "top2Tab", "tableInfoTab", "topSelection",
@@ -289,7 +289,7 @@ TEST_F(TopsTest, ThePlacesViewsAnswerTheRoomInterfaces)
     // The room's rating list opens its game's top once it has an owner.
     serveTopRows(a.peer, 5);
     auto tops = build<BVVTopUsers>("BVRoomPlaceTopRate");
-    Lobby::IBVRoomTops* room = tops.get();
+    Views::IBVRoomTops* room = tops.get();
     EXPECT_EQ(room->owner(), nullptr);
     a.with([&] {
         room->owner(tops.get());

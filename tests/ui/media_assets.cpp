@@ -6,6 +6,7 @@
 #include "ui/templates/BVModule.h"
 #include "ui/templates/BVVCurrent.h"
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 #include "platform/net/BVNetService.h"

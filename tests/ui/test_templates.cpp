@@ -7,6 +7,7 @@
 #include "ui/templates/BVVSpriteStorage.h"
 
 #include "core/BVData.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,6 @@
 // and drags of pieces (cards, bones), pushed into SDL's queue for the window's next pump; a player
 // that makes one move a frame once the table is still; a run of the host's own window against the
 // local game service, whose bots take the other seats.
-//
-// Include after the game views (their types name BV::Common before the card toolkit opens
-// BV::Game::Common).
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameResult.h"

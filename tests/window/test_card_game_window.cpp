@@ -5,8 +5,6 @@
 // game's result shows. Each move is one of those the table view offers; nothing here reads the
 // rules beyond what the views show.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
@@ -18,7 +16,6 @@
 
 #include "tests/window/BVWindowMouse.h"
 
-// After the views: the card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVPieceParts.h"
@@ -39,7 +36,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // The card lies in its hand's row (not on its way there from the stock).
 bool inHand(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& card)

@@ -6,8 +6,6 @@
 // Escape and the leave question back to the screen below the table, and the service frees the
 // seat. Each move is one the view offers; nothing here reads the rules.
 
-// The game views first: their types name BV::Common before the bone toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
@@ -30,7 +28,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Bone = Game::Common::Bone;
+namespace Bone = Game::Cards::Bone;
 
 std::shared_ptr<Bone::BVVBoneHandActiveClick> myHand(const Game::Domino::BVVDomino& view)
 {
@@ -74,7 +72,7 @@ std::string handFault(const Platform::BVScene& scene, const Mouse& mouse, const 
             if (!onScreen(scene, v->node()))
                 return "my bone " + id + " lies off the window";
             if (!bonePoint(scene, v->node())) {
-                const auto c = Game::Common::worldCentre(v->node());
+                const auto c = Game::Cards::worldCentre(v->node());
                 auto h = Platform::BVPointerRouter::handlerNode(Platform::BVPointerRouter::hit(scene, c));
                 auto hit = Platform::BVPointerRouter::hit(scene, c);
                 return "my bone " + id + " is under another element: no press reaches it (" +

@@ -10,8 +10,6 @@
 // the screen or under a panel fail the test. BV_WINDOW_SHOTS=DIR keeps the table in play and at
 // its result as pictures.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameModal.h"
 #include "game/views/BVVGamePlace.h"
@@ -23,7 +21,6 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVControls.h"
 
-// After the views: the card toolkit opens BV::Game::Common.
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCard.h"
 
@@ -41,7 +38,7 @@ namespace BV::Test {
 namespace {
 
 using Platform::BVNodePtr;
-namespace Card = Game::Common::Card;
+namespace Card = Game::Cards::Card;
 
 // The modals the player answers itself (the offer's votes) or that end the game: left alone here.
 bool answeredElsewhere(const std::string& name)

@@ -9,6 +9,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVData.h"
+#include "ui/templates/BVVGameStorage.h"
 
 namespace BV::Views {
 

@@ -6,6 +6,7 @@
 // The availability tables (asset name to bundle) live in the default pack. Main thread only.
 
 #include "ui/templates/BVVPrefabStorage.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 #include "platform/scene/BVComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Template and game storages: screen and modal templates by lower-cased name with the three
-// special screens, and game descriptions by lower-cased game handle. Look-ups go to the
-// client's current storages (BVVCurrent). BVGame makes a game's controller by class name
+// The template storage (screen and modal templates by lower-cased name with the three special
+// screens) and the game descriptions the game registry (BVVGameStorage) holds. Look-ups go to
+// the client's current storage (BVVCurrent). BVGame makes a game's controller by class name
 // through the client's controller table (BVGameFactory). Main thread only.
 
 #include "platform/scene/BVComponent.h"
@@ -73,19 +73,6 @@ public:
 
     Common::BVObjectPtr getNewGameAdapter() const;
     Common::BVObjectPtr getNewAiAdapter() const;
-};
-
-class BVVGameStorage : public Platform::BVComponent {
-public:
-    BVVGameStorage() : BVComponent("BVVGameStorage") {}
-    std::vector<std::shared_ptr<BVGameDescription>> games;
-    std::optional<std::map<std::string, std::shared_ptr<BVGameDescription>>> m_games;
-
-    void create();
-    static bool isIncludedGame(const std::string& name);
-    static std::shared_ptr<BVGameDescription> getGameDescription(const std::string& name);
-    static void setInstance(const std::shared_ptr<BVVGameStorage>& s);
-    static std::shared_ptr<BVVGameStorage> getInstance();
 };
 
 } // namespace BV::Views

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 using Platform::BVNodePtr;
 
@@ -547,4 +547,4 @@ bool BVVBoneField::snake(const List& list, int32_t S, int32_t L, bool apply)
     return fits;
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

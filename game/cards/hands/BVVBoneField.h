@@ -15,7 +15,7 @@
 #include <array>
 #include <bitset>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneField : public BVVBoneCollection {
 public:
@@ -90,4 +90,4 @@ private:
     std::shared_ptr<BVVTouchReceiver> m_receiver;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <>
 struct BVVHandTraits<Bone::BVVBoneViewKind> {
@@ -41,9 +41,9 @@ struct BVVHandTraits<Bone::BVVBoneViewKind> {
     }
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 namespace {
 
@@ -236,9 +236,9 @@ void BVVBoneHandActiveClick::touchesEnded(BVVActiveObject* object, Platform::BVV
     Active::touchesEnded(object, point);
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The bone hands' bodies, made here once.
 template class BVVPieceHand<Bone::BVVBoneViewKind>;
@@ -248,4 +248,4 @@ template class BVVPieceHandClick<Bone::BVVBoneViewKind, Bone::BVVBoneHandActive>
 template BVVPieceHand<Bone::BVVBoneViewKind>::List fanLayout<Bone::BVVBoneViewKind>(
     BVVPieceHand<Bone::BVVBoneViewKind>&, const BVVPieceHand<Bone::BVVBoneViewKind>::List&, double);
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

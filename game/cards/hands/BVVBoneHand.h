@@ -10,7 +10,7 @@
 
 #include "game/cards/BVMBoneField.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneHand : public BVVPieceHand<BVVBoneViewKind> {
 public:
@@ -117,4 +117,4 @@ private:
     Platform::BVVector2 m_pressAt{};
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

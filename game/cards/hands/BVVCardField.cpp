@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVNodePtr;
 using Platform::BVVector2;
@@ -657,4 +657,4 @@ void BVVCardFieldActiveClick::deselect()
     m_selectedCard.reset();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

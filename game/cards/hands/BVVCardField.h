@@ -11,7 +11,7 @@
 
 #include "game/cards/BVMCardField.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardField : public BVVCardCollection {
 public:
@@ -141,4 +141,4 @@ public:
     ViewPtr m_selectedCard;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

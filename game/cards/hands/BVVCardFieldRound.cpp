@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVNodePtr;
 
@@ -89,4 +89,4 @@ BVVCardField::List BVVCardFieldRound::placeCards(const List& list)
     return list;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

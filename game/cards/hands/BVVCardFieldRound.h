@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardFieldRound : public BVVCardField {
 public:
@@ -25,4 +25,4 @@ public:
     std::array<int32_t, 6> m_directionsPlacers{};
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

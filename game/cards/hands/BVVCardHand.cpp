@@ -5,7 +5,7 @@
 
 #include "game/cards/views/BVVCardSpriteStorage.h"
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <>
 struct BVVHandTraits<Card::BVVCardViewKind> {
@@ -47,9 +47,9 @@ struct BVVHandTraits<Card::BVVCardViewKind> {
     }
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace {
 
@@ -143,9 +143,9 @@ std::shared_ptr<BVVCardHandActiveClick> BVVCardHandActiveClick::handActive(
     return h;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The card hands' bodies, made here once.
 template class BVVPieceHand<Card::BVVCardViewKind>;
@@ -155,4 +155,4 @@ template class BVVPieceHandClick<Card::BVVCardViewKind, Card::BVVCardHandActive>
 template BVVPieceHand<Card::BVVCardViewKind>::List fanLayout<Card::BVVCardViewKind>(
     BVVPieceHand<Card::BVVCardViewKind>&, const BVVPieceHand<Card::BVVCardViewKind>::List&, double);
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -10,7 +10,7 @@
 
 #include "game/cards/BVMCardHand.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardHand : public BVVPieceHand<BVVCardViewKind> {
 public:
@@ -53,4 +53,4 @@ public:
     List placeCards(const List& list) override { return fanLayout<BVVCardViewKind>(*this, list, 1.8); }
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

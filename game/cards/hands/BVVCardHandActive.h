@@ -8,7 +8,7 @@
 
 #include "game/cards/hands/BVVCardHand.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardHandActive : public BVVPieceHandActive<BVVCardViewKind, BVVCardHandLine> {
 public:
@@ -43,4 +43,4 @@ public:
     ViewPtr& m_selectedCard = m_selected;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

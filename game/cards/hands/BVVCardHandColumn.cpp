@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVNodePtr;
 using Platform::BVVector2;
@@ -494,4 +494,4 @@ void BVVCardHandColumnActive::click()
         m_currentCard.reset();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

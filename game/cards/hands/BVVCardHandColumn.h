@@ -7,7 +7,7 @@
 
 #include "game/cards/hands/BVVCardHand.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardHandColumn : public BVVCardHand {
 public:
@@ -106,4 +106,4 @@ public:
     BVVCardHandColumnActiveClick() : BVVCardHandColumnActive("BVVCardHandColumnActiveClick") {}
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <functional>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 using Platform::BVNodePtr;
 using Platform::BVTemplate;
@@ -172,4 +172,4 @@ std::string pointText(BVVector2 p)
     return buf;
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

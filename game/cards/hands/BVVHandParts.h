@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The template of a hand or field role: the storage's own when it has one, else the kit-built
 // one (kept in the storage from then on). `bones`: the domino set of roles.
@@ -308,4 +308,4 @@ constexpr const char* fieldActiveClick = "FieldActiveClickPattern";
 constexpr const char* fieldRound = "FieldRoundPattern";
 } // namespace HandRole
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // Layout options by field name ("m_straight", ...); a yes/no option is on above 0; unknown
 // names are ignored; empty for the defaults.
@@ -196,4 +196,4 @@ protected:
     void onScreen(const BV::Common::BVEventPtr& e);
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 struct BVVHandTraits;
@@ -389,7 +389,7 @@ typename BVVPieceHandActive<K, Base>::ViewPtr BVVPieceHandActive<K, Base>::piece
 template <class K, class Base>
 Platform::BVVector2 BVVPieceHandActive<K, Base>::inGame(Platform::BVVector2 point) const
 {
-    return ::BV::Game::Common::inGame(this->game(), point);
+    return ::BV::Game::Cards::inGame(this->game(), point);
 }
 
 template <class K, class Base>
@@ -858,4 +858,4 @@ void BVVPieceHand<K>::mountActive(H& h, const std::shared_ptr<typename K::ModelC
     }
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

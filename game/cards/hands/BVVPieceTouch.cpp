@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 using Platform::BVNodePtr;
 
@@ -116,4 +116,4 @@ IBVVPieceGame& pieceGameOf(BVVGame* game)
     return p ? *p : plain;
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

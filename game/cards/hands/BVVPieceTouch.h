@@ -11,8 +11,6 @@
 //
 // IBVVPieceGame is what a card or domino table view answers them. Main thread only.
 
-// The table view first: its headers name BV::Common as Common, which the toolkit's
-// BV::Game::Common would hide once declared.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/framework/BVMGame.h"
@@ -25,7 +23,7 @@ namespace BV::Game {
 class BVVGame;
 }
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // A table view that holds interactive hands or fields derives from this beside BVVGame. The
 // answers here are a table's that marks no place and takes no piece.
@@ -118,4 +116,4 @@ BVVGame* gameOf(const Platform::BVNodePtr& game);
 // What the table view answers the hands: its IBVVPieceGame, or the plain answers.
 IBVVPieceGame& pieceGameOf(BVVGame* game);
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

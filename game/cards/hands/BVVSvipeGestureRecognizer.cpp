@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 using Platform::BVVector2;
 
@@ -75,4 +75,4 @@ int32_t BVVSvipeGestureRecognizer::isSwipe(BVVector2 point)
     return code;
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

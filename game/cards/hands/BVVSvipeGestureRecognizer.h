@@ -19,7 +19,7 @@ namespace BV::Game {
 class BVVActiveObject;
 }
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 class BVVSvipeGestureRecognizer : public BV::Common::BVObject {
 public:
@@ -47,4 +47,4 @@ public:
 
 using BVVSvipeGestureRecognizerPtr = std::shared_ptr<BVVSvipeGestureRecognizer>;
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -7,7 +7,7 @@
 #include "game/cards/BVMBone.h"
 #include "game/cards/BVMBoneSet.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 // ---- Kind
 
@@ -187,4 +187,4 @@ void BVVBone::markSlot(const char* marker)
         show(part, false);
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

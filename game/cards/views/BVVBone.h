@@ -7,7 +7,7 @@
 #include "game/cards/views/BVVBoneViewKind.h"
 #include "game/cards/views/BVVPiece.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBone : public BVVPiece<BVVBoneViewKind> {
 public:
@@ -51,4 +51,4 @@ private:
     bool m_highlightedGreen = false;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

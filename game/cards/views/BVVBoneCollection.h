@@ -9,7 +9,7 @@
 #include "game/cards/BVMBoneCollection.h"
 #include "game/cards/BVMBoneSet.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneCollection : public BVVPieceCollection<BVVBoneViewKind> {
 public:
@@ -85,4 +85,4 @@ protected:
     }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -2,7 +2,7 @@
 
 #include "game/cards/views/BVVBoneSpriteStorage.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 namespace {
 
@@ -67,4 +67,4 @@ void BVVBoneDeck::stateChange(const std::string& state)
         showPart(n, picture, Views::BVVObject::lower(picture) == state);
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneDeck : public BVVPieceDeck<BVVBoneViewKind> {
 public:
@@ -36,4 +36,4 @@ private:
     std::string m_state;
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -2,7 +2,7 @@
 
 #include "game/cards/BVMBone.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 std::shared_ptr<BVVBoneSet> BVVBoneSet::set()
 {
@@ -25,4 +25,4 @@ void BVVBoneSet::install()
     });
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

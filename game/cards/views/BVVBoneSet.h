@@ -4,7 +4,7 @@
 #include "game/cards/views/BVVBoneDeck.h"
 #include "game/cards/views/BVVPieceSet.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneSet : public BVVPieceSet<BVVBoneViewKind> {
 public:
@@ -16,4 +16,4 @@ public:
     static void install();
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -6,7 +6,7 @@
 #include "core/BVRuntime.h"
 #include "ui/style/BVVKit.h"
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
@@ -136,4 +136,4 @@ BVNodePtr BVVBoneSpriteStorage::standard()
     return node;
 }
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

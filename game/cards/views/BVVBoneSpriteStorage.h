@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVVBoneSpriteStorage : public BVVPieceSpriteStorage {
 public:
@@ -25,4 +25,4 @@ public:
     Platform::BVSpritePtr boneBG() const { return m_fallback; }
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 
 class BVMBone;
 class BVMBoneSet;
@@ -48,4 +48,4 @@ struct BVVBoneViewKind {
     static Platform::BVTemplatePtr defaultPattern();
 };
 
-} // namespace BV::Game::Common::Bone
+} // namespace BV::Game::Cards::Bone

@@ -9,7 +9,7 @@
 
 #include <cctype>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace {
 
@@ -261,4 +261,4 @@ const std::string& BVVCard::prefix()
     return prefixSlot().prefix;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

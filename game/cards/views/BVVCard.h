@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCard : public BVVPiece<BVVCardViewKind> {
 public:
@@ -59,4 +59,4 @@ private:
     bool m_highlightedW = false;
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

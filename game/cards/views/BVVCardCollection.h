@@ -11,7 +11,7 @@
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/IBVVCardProperties.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 // The seat models light and shade a hand's cards through IBVVCardProperties.
 class BVVCardCollection : public BVVPieceCollection<BVVCardViewKind>, public IBVVCardProperties {
@@ -77,4 +77,4 @@ protected:
     }
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

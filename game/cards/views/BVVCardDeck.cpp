@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMCard.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVVector2;
 
@@ -73,4 +73,4 @@ void BVVCardDeck::setImage()
                 vn->setActive(i < n);
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

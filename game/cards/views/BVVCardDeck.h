@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardDeck : public BVVPieceDeck<BVVCardViewKind> {
 public:
@@ -40,4 +40,4 @@ private:
 
 using BVVCardRef = BVVPieceRef<BVVCard>;
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

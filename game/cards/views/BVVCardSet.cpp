@@ -4,7 +4,7 @@
 
 #include "game/cards/BVMCard.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 std::shared_ptr<BVVCardSet> BVVCardSet::set()
 {
@@ -38,4 +38,4 @@ Platform::BVTemplatePtr BVVCardViewKind::defaultPattern()
     return storage ? storage->templateOf(BVVCardSpriteStorage::kCard) : nullptr;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -4,7 +4,7 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVPieceSet.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardSet : public BVVPieceSet<BVVCardViewKind> {
 public:
@@ -16,4 +16,4 @@ public:
     static void install();
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

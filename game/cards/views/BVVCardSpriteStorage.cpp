@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace {
 
@@ -60,4 +60,4 @@ Platform::BVNodePtr BVVCardSpriteStorage::standard()
     return node;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

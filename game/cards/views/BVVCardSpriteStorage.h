@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardSpriteStorage : public BVVPieceSpriteStorage {
 public:
@@ -32,4 +32,4 @@ public:
     Platform::BVSpritePtr cardBG() const { return m_fallback; }
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -7,7 +7,7 @@
 
 #include "ui/style/BVVKit.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
@@ -141,4 +141,4 @@ std::map<std::string, Platform::BVTemplatePtr> cardTemplates()
     return t;
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

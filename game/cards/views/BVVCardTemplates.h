@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 std::map<std::string, Platform::BVTemplatePtr> cardTemplates();
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

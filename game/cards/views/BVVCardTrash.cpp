@@ -3,7 +3,7 @@
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVVector2;
 
@@ -112,4 +112,4 @@ void BVVCardTrash::destroy()
     m_pieceTemplate.reset();
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

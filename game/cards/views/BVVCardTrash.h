@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardTrash : public BVVCardCollection {
 public:
@@ -51,4 +51,4 @@ public:
                                                const std::string& templateName, bool dissolve);
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

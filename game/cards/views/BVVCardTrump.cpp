@@ -2,7 +2,7 @@
 
 #include "game/cards/views/BVVCardSpriteStorage.h"
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 using Platform::BVVector2;
 
@@ -171,4 +171,4 @@ void BVVCardTrump::setSuit(BVCardSuit suit)
         m_model->setId(static_cast<int32_t>(suit) * 13);
 }
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVVCardTrump : public BVVCard, public IBVVCardTrump {
 public:
@@ -67,4 +67,4 @@ private:
     void chooseIcon();
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

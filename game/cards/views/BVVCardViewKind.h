@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 
 class BVMCard;
 class BVMCardSet;
@@ -48,4 +48,4 @@ struct BVVCardViewKind {
                          const std::shared_ptr<IBVVCardCollection>& to, int32_t position, float delay);
 };
 
-} // namespace BV::Game::Common::Card
+} // namespace BV::Game::Cards::Card

@@ -14,7 +14,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 class BVVPiece : public Views::BVVObject, public K::IView {
@@ -174,4 +174,4 @@ private:
     std::weak_ptr<Platform::BVNode> m_owner;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

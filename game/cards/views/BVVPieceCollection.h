@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The numbers of a kind's delayed steps, one counter a name prefix family, per client.
 template <class K>
@@ -213,4 +213,4 @@ private:
     std::weak_ptr<Platform::BVNode> m_owner;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

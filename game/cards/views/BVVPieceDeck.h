@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // A view carried by a delayed step: held weakly, so a step never keeps a destroyed view.
 template <class View>
@@ -217,4 +217,4 @@ private:
     std::vector<std::shared_ptr<View>> m_spare;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 using Platform::BVNodePtr;
 using Platform::BVVector2;
@@ -104,4 +104,4 @@ int64_t delayMs(float seconds)
     return static_cast<int64_t>(ms);
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

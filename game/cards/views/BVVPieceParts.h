@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 // The first node named `name` (any letter case) under `root`, inactive ones included.
 Platform::BVNodePtr partOf(const Platform::BVNodePtr& root, const std::string& name);
@@ -31,4 +31,4 @@ Platform::BVVector2 worldSize(const Platform::BVNodePtr& node);
 // come due at the next update: converting an infinite float to an integer is undefined.
 int64_t delayMs(float seconds);
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 template <class K>
 class BVVPieceSet : public BV::Common::BVObject, public K::ISetView {
@@ -84,4 +84,4 @@ private:
     }
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

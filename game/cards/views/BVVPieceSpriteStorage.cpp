@@ -6,7 +6,7 @@
 
 #include "core/BVCommon.h"
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 namespace {
 
@@ -62,4 +62,4 @@ Platform::BVTemplatePtr BVVPieceSpriteStorage::templateOf(const std::string& rol
     return it == m_templates.end() ? nullptr : it->second;
 }
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

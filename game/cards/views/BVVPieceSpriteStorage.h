@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace BV::Game::Common {
+namespace BV::Game::Cards {
 
 class BVVPieceSpriteStorage : public Views::BVModule {
 public:
@@ -38,4 +38,4 @@ private:
     std::unordered_map<std::string, Platform::BVSpritePtr> m_found;
 };
 
-} // namespace BV::Game::Common
+} // namespace BV::Game::Cards

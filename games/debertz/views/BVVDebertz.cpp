@@ -21,7 +21,7 @@
 
 namespace BV::Game::Debertz {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 using Place::BVMDebertzPlaceMy;

@@ -5,8 +5,6 @@
 // dialogs open for min(total time, 60) seconds and close unanswered when the round or the game
 // ends. BVVDebertzBella is the badge a seat view shows for a declared combination. Main thread.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
@@ -19,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardField;
 class BVVCardTrash;
@@ -56,7 +54,7 @@ private:
     void suits(int32_t shown);
 };
 
-class BVVDebertz : public BVVCardTable, public IBVVDebertz, public Common::IBVVPieceGame {
+class BVVDebertz : public BVVCardTable, public IBVVDebertz, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVDebertz";
     BVVDebertz() : BVVCardTable("BVVDebertz") {}
@@ -71,7 +69,7 @@ public:
     void showReplace(Place::BVMDebertzPlaceMy* place) override;
 
     // ---- Touches: any swipe or a click on a card of my hand plays it
-    bool onCardTouch(const Common::Card::BVMCardPtr& card);
+    bool onCardTouch(const Cards::Card::BVMCardPtr& card);
     bool onSwipe(BVVActiveObject* object, int32_t direction) override;
     bool onClick(BVVActiveObject* object) override;
     // The hand's reports (its swipes and clicks on my cards come here).
@@ -93,10 +91,10 @@ public:
     Platform::BVTemplatePtr betTemplate, betPassTemplate, replaceTemplate;
 
     std::weak_ptr<BVMDebertz> m_debertz;
-    std::shared_ptr<Common::Card::BVVCardField> m_field, m_fres;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trumpCard, m_trumpSuit;
-    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVVCardField> m_field, m_fres;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trumpCard, m_trumpSuit;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
 
 private:
     void buildTable();

@@ -18,7 +18,7 @@
 
 namespace BV::Game::Debertz::Place {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
@@ -328,7 +328,7 @@ void BVVDebertzSeat<Base>::replaceBegin(const Card::BVMCardPtr& trump, const Car
         if (auto v = Card::BVVCard::card(pattern, owner, trump)) {
             trump->setView(v);
             v->setDisclosed(true);
-            const auto at = Common::centreIn(open->node(), owner);
+            const auto at = Cards::centreIn(open->node(), owner);
             v->moveTo(at.x, at.y);
             v->node()->transform().setRotation(open->node()->transform().rotation());
             v->node()->transform().setLocalScale(open->node()->transform().localScale());
@@ -367,7 +367,7 @@ void BVVDebertzSeat<Base>::replaceEnd(const BV::Common::BVEventPtr&)
         m_hand->restore();
         m_hand->m_immediate = false;
     }
-    const auto from = Common::centreIn(v->node(), parent);
+    const auto from = Cards::centreIn(v->node(), parent);
     parent->addChild(v->node());
     v->moveTo(from.x, from.y);
     std::weak_ptr<Card::BVMCardTrump> trumpCard = game->m_trumpCard;

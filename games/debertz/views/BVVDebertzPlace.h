@@ -6,8 +6,6 @@
 // only in the hand view. Each seat view's delayed events carry its own name, so one seat's
 // firing never reaches another's. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/debertz/views/BVVDebertz.h"
@@ -18,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardCollection;
 class BVVCardTrick;
 class BVVCardTrump;
@@ -57,7 +55,7 @@ public:
     void hideTerz() override;
     void declareCombo(int32_t combo, int32_t card) override;
     void declareBella(float delay) override;
-    void replaceBegin(const Common::Card::BVMCardPtr& trump, const Common::Card::BVMCardPtr& my) override;
+    void replaceBegin(const Cards::Card::BVMCardPtr& trump, const Cards::Card::BVMCardPtr& my) override;
 
     void hideCombo(const std::shared_ptr<BVVDebertzBella>& badge);
     void showCombo(const std::string& text, const std::shared_ptr<BVVDebertzBella>& badge);
@@ -71,14 +69,14 @@ public:
     std::shared_ptr<BVVDebertzBella> m_bella, m_terz1, m_terz2, m_terz3;
     // For 1 to 4 shown badges, each badge's spot.
     std::array<std::vector<BVVBadgeSpot>, 4> m_bellaPlaces;
-    std::shared_ptr<Common::Card::BVVCardCollection> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardCollection> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
     std::weak_ptr<BVMDebertzPlaceBase> m_debertz;
 
 protected:
     virtual void buildHand(const BVMDebertzPlaceBase* seat) = 0;
-    std::shared_ptr<Common::Card::BVVCardTrump> openTrumpView() const;
+    std::shared_ptr<Cards::Card::BVVCardTrump> openTrumpView() const;
     void hideBadges();
     void dropCards();
 };

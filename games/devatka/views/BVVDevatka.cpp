@@ -15,7 +15,7 @@
 
 namespace BV::Game::Devatka {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
@@ -188,7 +188,7 @@ bool BVVDevatka::play(Views::BVVObject* piece)
 
 Views::BVVObject* BVVDevatka::pieceOf(BVVActiveObject* object)
 {
-    auto* touch = dynamic_cast<Common::BVVPieceTouch*>(object);
+    auto* touch = dynamic_cast<Cards::BVVPieceTouch*>(object);
     return touch ? touch->piece() : nullptr;
 }
 

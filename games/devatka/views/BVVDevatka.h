@@ -4,16 +4,19 @@
 // or an up or down swipe on a card of the own hand played through the table model. Devatka
 // shows no round-result window. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/cards/hands/BVVPieceTouch.h"
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardField;
 }
@@ -22,7 +25,7 @@ namespace BV::Game::Devatka {
 
 class BVMDevatka;
 
-class BVVDevatka : public BVVGame, public Common::IBVVPieceGame {
+class BVVDevatka : public BVVGame, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVDevatka";
     BVVDevatka() : BVVGame("BVVDevatka") {}
@@ -50,8 +53,8 @@ public:
     // The deck-size label shown, 0 for none.
     int32_t shownDeckLabel() const { return m_deckLabel; }
 
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardField> m_field;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardField> m_field;
     std::shared_ptr<BVMDevatka> m_devatka;
 
 private:

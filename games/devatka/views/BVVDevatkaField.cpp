@@ -7,7 +7,7 @@
 
 namespace BV::Game::Devatka {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 bool live(const std::shared_ptr<Card::BVVCard>& v)
@@ -21,7 +21,7 @@ std::shared_ptr<BVVDevatkaField> BVVDevatkaField::fieldD(const std::shared_ptr<C
                                                          const std::string& templateName)
 {
     auto storage = Card::BVVCardSpriteStorage::current();
-    auto pattern = Common::handPattern(storage.get(), Common::HandRole::field, false);
+    auto pattern = Cards::handPattern(storage.get(), Cards::HandRole::field, false);
     auto n = pattern ? pattern->build() : nullptr;
     if (!n)
         return nullptr;
@@ -29,12 +29,12 @@ std::shared_ptr<BVVDevatkaField> BVVDevatkaField::fieldD(const std::shared_ptr<C
         n->removeComponent(base);
     auto v = n->addComponent<BVVDevatkaField>();
     v->setOwner(parent);
-    auto rect = Common::partOf(parent, templateName);
+    auto rect = Cards::partOf(parent, templateName);
     if (!rect)
         v->logErr("no rectangle \"" + templateName + "\" on the table");
     if (auto under = rect ? rect : parent)
         under->addChild(n);
-    v->m_pieceTemplate = rect ? Common::partOf(rect, "card") : nullptr;
+    v->m_pieceTemplate = rect ? Cards::partOf(rect, "card") : nullptr;
     v->m_view = rect;
     v->m_piecePattern = storage ? storage->templateOf(Card::BVVCardSpriteStorage::kCard) : nullptr;
     v->m_rows = field ? field->m_rows : 0;
@@ -45,7 +45,7 @@ std::shared_ptr<BVVDevatkaField> BVVDevatkaField::fieldD(const std::shared_ptr<C
         field->setView(std::static_pointer_cast<Card::IBVVCardCollection>(
             std::static_pointer_cast<Card::BVVCardCollection>(v)));
     v->m_availCards.clear();
-    v->m_receiver = Common::BVVTouchReceiver::attach(v->node(), nullptr, v->game(), false, true);
+    v->m_receiver = Cards::BVVTouchReceiver::attach(v->node(), nullptr, v->game(), false, true);
     if (field && !field->pieces().empty())
         v->restore();
     return v;
@@ -56,9 +56,9 @@ BVVDevatkaField::List BVVDevatkaField::placeCards(const List& list)
     auto tmpl = cardTemplate();
     auto field = area();
     const auto layout =
-        layoutField(static_cast<int32_t>(list.size()), m_rows, tmpl ? Common::widthOf(tmpl) : 0,
-                    tmpl ? Common::heightOf(tmpl) : 0, field ? Common::widthOf(field) : 0,
-                    field ? Common::heightOf(field) : 0, m_resizeType);
+        layoutField(static_cast<int32_t>(list.size()), m_rows, tmpl ? Cards::widthOf(tmpl) : 0,
+                    tmpl ? Cards::heightOf(tmpl) : 0, field ? Cards::widthOf(field) : 0,
+                    field ? Cards::heightOf(field) : 0, m_resizeType);
     if (!layout.laid) {
         logErr("no cards");
         return list;
@@ -88,7 +88,7 @@ void BVVDevatkaField::arrange(const List& list)
                                                                       : BVDevatkaSlot::Placeholder);
     for (const auto& s : arrangeField(slots)) {
         const auto& v = list[static_cast<size_t>(s.slot)];
-        Common::toFront(v->node());
+        Cards::toFront(v->node());
         v->setShadowed(s.shaded);
     }
 }
@@ -101,7 +101,7 @@ void BVVDevatkaField::highlightOnly(const BVCardPtr& card)
     cardsPropertyHighlighted(batch, true, true);
     for (auto& w : pieces())
         if (auto v = w.lock(); live(v) && card && v->model() == card)
-            Common::toFront(v->node());
+            Cards::toFront(v->node());
 }
 
 } // namespace BV::Game::Devatka

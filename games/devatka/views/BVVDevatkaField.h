@@ -4,9 +4,12 @@
 // column, and every card shaded but the open ends of its row and the middle card. The layout
 // and the shading are the pure rules of BVDevatkaRules. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/devatka/BVMDevatka.h"
@@ -18,12 +21,12 @@
 
 namespace BV::Game::Devatka {
 
-class BVVDevatkaField : public Common::Card::BVVCardField, public IBVVDevatkaField {
+class BVVDevatkaField : public Cards::Card::BVVCardField, public IBVVDevatkaField {
 public:
     BVVDevatkaField() : BVVCardField("BVVDevatkaField") {}
 
     // The field of `field` in the game view's rectangle named `templateName`.
-    static std::shared_ptr<BVVDevatkaField> fieldD(const std::shared_ptr<Common::Card::BVMCardField>& field,
+    static std::shared_ptr<BVVDevatkaField> fieldD(const std::shared_ptr<Cards::Card::BVMCardField>& field,
                                                    const Platform::BVNodePtr& parent, const std::string& templateName);
 
     List placeCards(const List& list) override;

@@ -8,7 +8,7 @@
 
 namespace BV::Game::Devatka {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 // Desktop windows play by clicks; touch screens by taps and swipes.

@@ -4,15 +4,18 @@
 // or a swipe, with an offer kept from before the hand had a view applied when it appears.
 // Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
-#include "games/devatka/BVDevatkaFramework.h"
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHand;
 }
 
@@ -32,7 +35,7 @@ public:
     void onLeaveAsWatcher() override { onDestroy(); }
     void onGameEnd() override;
 
-    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardHand> m_hand;
     std::weak_ptr<BVMDevatkaPlace> m_devatka;
 
 private:
@@ -49,7 +52,7 @@ public:
     void onLeaveAsWatcher() override { onDestroy(); }
     void onGameEnd() override;
 
-    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardHand> m_hand;
     std::weak_ptr<BVMDevatkaPlaceMy> m_devatka;
 
 private:

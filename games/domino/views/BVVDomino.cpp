@@ -24,7 +24,7 @@
 
 namespace BV::Game::Domino {
 
-namespace Bone = Common::Bone;
+namespace Bone = Cards::Bone;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
@@ -114,7 +114,7 @@ public:
                 auto n = fan ? fan->node() : nullptr;
                 if (!n || !n->activeInHierarchy())
                     continue;
-                const auto c = Common::worldCentre(n);
+                const auto c = Cards::worldCentre(n);
                 const float reach = kFanReach * n->lossyScale().y;
                 around.push_back(local({c.x - reach, c.y - reach, 2.0f * reach, 2.0f * reach}));
             }
@@ -436,7 +436,7 @@ void BVVDomino::ensureHands()
             continue;
         const auto seatNode = it->second->node();
         if (auto* my = dynamic_cast<Place::BVMDominoPlaceMy*>(seat)) {
-            const Common::BVVLayoutOptions options{{"m_straight", 1}, {"m_swiping", 1}, {"m_dragging", 1}};
+            const Cards::BVVLayoutOptions options{{"m_straight", 1}, {"m_swiping", 1}, {"m_dragging", 1}};
             // Made with the table view itself as its game: the hand joins the view's touch
             // receivers and asks it where a bone may go (under the layer it would have no view).
             std::shared_ptr<Bone::BVVBoneHandActive> hand;
@@ -471,7 +471,7 @@ void BVVDomino::ensureHands()
             if (seatNode && !seatNode->find("card"))
                 seatNode->addChild("card")->transform().setSizeDelta({kFanBoneWidth, kFanBoneHeight});
             if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
-                Common::fanBesideBadge(*fan, seatNode, it->second->m_align);
+                Cards::fanBesideBadge(*fan, seatNode, it->second->m_align);
                 m_hands.push_back(fan);
             }
         }
@@ -576,7 +576,7 @@ bool BVVDomino::setAvailablePlaces(int32_t pieceId)
         if (!target)
             continue;
         target->model()->setId(bone->id());
-        Common::BVVPieceTouch::setIndex(target->node(), s);
+        Cards::BVVPieceTouch::setIndex(target->node(), s);
         list[at] = target;
         target->setTemplated(true);
         made.push_back(target);

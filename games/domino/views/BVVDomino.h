@@ -5,8 +5,6 @@
 // hand turned into the model's moves, the drop targets of a bone that fits two open ends, and
 // the own seat's coloured buttons as the lock of "domino_osel". Main thread only.
 
-// The game views first: their types name BV::Common before the bone toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/domino/IBVVDomino.h"
@@ -15,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace BV::Game::Common::Bone {
+namespace BV::Game::Cards::Bone {
 class BVVBone;
 class BVVBoneDeck;
 class BVVBoneField;
@@ -29,7 +27,7 @@ namespace Place {
 class BVVDominoLocks;
 }
 
-class BVVDomino : public BVVGame, public IBVVDomino, public Common::IBVVPieceGame {
+class BVVDomino : public BVVGame, public IBVVDomino, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVDomino";
     static constexpr const char* kHidePanel = "hide_heap_panel";
@@ -75,13 +73,13 @@ public:
     void layOutBones();
     std::shared_ptr<BVMDomino> domino() const { return m_domino.lock(); }
 
-    std::shared_ptr<Common::Bone::BVVBoneDeck> m_stock;
-    std::shared_ptr<Common::Bone::BVVBoneField> m_field;
+    std::shared_ptr<Cards::Bone::BVVBoneDeck> m_stock;
+    std::shared_ptr<Cards::Bone::BVVBoneField> m_field;
     std::weak_ptr<BVMDomino> m_domino;
     Platform::BVNodePtr panel;
     std::shared_ptr<Place::BVVDominoLocks> m_locks;
     // The seats' hand views: my interactive hand, the others' fans.
-    std::vector<std::shared_ptr<Common::Bone::BVVBoneHand>> m_hands;
+    std::vector<std::shared_ptr<Cards::Bone::BVVBoneHand>> m_hands;
     std::vector<std::shared_ptr<Place::IBVVDominoHand>> m_handBridges;
     // The standard bone look, made when the client has none.
     Platform::BVNodePtr m_boneSprites;

@@ -6,8 +6,6 @@
 // cards handed to the own seat, which decides what is sent. Windows still open at a deal's or
 // the game's end close without an answer. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
@@ -20,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardFieldRound;
 class BVVCardTrash;
@@ -31,7 +29,7 @@ namespace BV::Game::Joker {
 
 class BVMJoker;
 
-class BVVJoker : public BVVCardTable, public IBVVJoker, public Common::IBVVPieceGame {
+class BVVJoker : public BVVCardTable, public IBVVJoker, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVJoker";
     static constexpr const char* hideTipEvent = "event/joker/hide_tip";
@@ -76,10 +74,10 @@ public:
     std::weak_ptr<BVMJoker> m_joker;
     std::shared_ptr<Platform::BVLabel> m_tip;
     int32_t m_tipRestore = 0;
-    std::shared_ptr<Common::Card::BVVCardFieldRound> m_field;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
-    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVVCardFieldRound> m_field;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
 
 private:
     void buildTable();

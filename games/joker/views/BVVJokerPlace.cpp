@@ -1,7 +1,5 @@
 #include "games/joker/views/BVVJokerPlace.h"
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGame.h"
 #include "platform/device/BVPlatform.h"
@@ -14,7 +12,7 @@
 
 namespace BV::Game::Joker::Place {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 void setLabel(const std::shared_ptr<Platform::BVLabel>& label, const std::string& text)
@@ -50,10 +48,10 @@ void BVVJokerSeatParts::attachCards(BVVGamePlace& view, BVMJokerPlaceBase* seat,
         if (!own) {
             auto fan = Card::BVVCardHandFan::handFan(seat->m_hand, game, node);
             if (fan)
-                Common::fanBesideBadge(*fan, node, view.m_align);
+                Cards::fanBesideBadge(*fan, node, view.m_align);
             m_hand = fan;
         } else {
-            const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+            const Cards::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
             if (clickPlay())
                 m_hand = Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node, "Player 0 Field", options);
             else

@@ -4,15 +4,13 @@
 // with the seat's trick pile and three labels: game score, tricks taken and the bid (empty
 // while none is made). updateJoker brings them in line with the seat model. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/joker/IBVVJoker.h"
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHand;
 class BVVCardTrick;
 }
@@ -25,8 +23,8 @@ namespace BV::Game::Joker::Place {
 
 // The card views and labels a Joker seat view adds to the shared one.
 struct BVVJokerSeatParts {
-    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardHand> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
     void updateLabels(BVVGamePlace& view, const BVMJokerPlaceBase* seat);
     void attachCards(BVVGamePlace& view, BVMJokerPlaceBase* seat, bool own);
     void dropCards();

@@ -24,7 +24,7 @@
 
 namespace BV::Game::Pref {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 using Modal::BVVPrefBid;

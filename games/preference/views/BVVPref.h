@@ -7,8 +7,6 @@
 // hand), which checks and sends the move. Windows still open at a deal's or the game's end close
 // without an answer. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
@@ -23,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardField;
 class BVVCardFieldRound;
@@ -38,7 +36,7 @@ namespace Modal {
 class BVVPrefPulya;
 }
 
-class BVVPref : public BVVCardTable, public IBVVPref, public Common::IBVVPieceGame {
+class BVVPref : public BVVCardTable, public IBVVPref, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVPref";
     BVVPref() : BVVCardTable("BVVPref") {}
@@ -84,8 +82,8 @@ public:
     using BVVGame::onClick;
     using BVVGame::onSwipe;
     // The same for a card model (no view needed).
-    void onCardClick(const std::shared_ptr<Common::Card::BVMCard>& card);
-    void onCardSwipe(const std::shared_ptr<Common::Card::BVMCard>& card, int32_t direction);
+    void onCardClick(const std::shared_ptr<Cards::Card::BVMCard>& card);
+    void onCardSwipe(const std::shared_ptr<Cards::Card::BVMCard>& card, int32_t direction);
 
     // ---- Hooks
     void onSetModel(const BVMGamePtr& model) override;
@@ -115,19 +113,19 @@ public:
     std::shared_ptr<Platform::BVLabel> m_autoYes, m_autoNo, m_autoA;
 
     std::weak_ptr<BVMPref> m_pref;
-    std::shared_ptr<Common::Card::BVVCardFieldRound> m_roundField;
-    std::shared_ptr<Common::Card::BVVCardField> m_lineField;
-    std::shared_ptr<Common::Card::BVVCardField> m_prikup;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVVCardFieldRound> m_roundField;
+    std::shared_ptr<Cards::Card::BVVCardField> m_lineField;
+    std::shared_ptr<Cards::Card::BVVCardField> m_prikup;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
 
 private:
     void buildTable();
     void buildRoundField();
     void dropTable();
     void showAuto(bool on);
-    void discardStep(const std::shared_ptr<Common::Card::BVMCard>& card);
-    void playFromPassSeat(const std::shared_ptr<Common::Card::BVMCard>& card);
+    void discardStep(const std::shared_ptr<Cards::Card::BVMCard>& card);
+    void playFromPassSeat(const std::shared_ptr<Cards::Card::BVMCard>& card);
     // A window of `tmpl` with the own seat as its data, shown for the seat's time (at most 60 s).
     std::shared_ptr<BVVGameModal> openWindow(const Platform::BVTemplatePtr& tmpl, IBVMPrefPlace* place);
     static void showWindow(const std::shared_ptr<BVVGameModal>& window, IBVMPrefPlace* place);

@@ -1,7 +1,5 @@
 #include "games/preference/views/BVVPrefModals.h"
 
-// The table view first: the game views name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "games/preference/views/BVVPref.h"
 
 #include "games/preference/BVMPref.h"

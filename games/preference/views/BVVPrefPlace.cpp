@@ -1,7 +1,5 @@
 #include "games/preference/views/BVVPrefPlace.h"
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGame.h"
 #include "platform/device/BVPlatform.h"
@@ -16,7 +14,7 @@
 
 namespace BV::Game::Pref::Place {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 
 namespace {
 // Desktop windows play by clicks; touch screens by taps and swipes.
@@ -88,14 +86,14 @@ void BVVPrefSeatParts::attachCards(BVVGamePlace& view, BVMPrefPlaceBase* seat, b
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
         const bool click = clickPlay();
         if (own) {
-            const Common::BVVLayoutOptions options{
+            const Cards::BVVLayoutOptions options{
                 {"m_straight", 1}, {"m_groupSuits", 1}, {"m_swiping", 1}, {"m_avatarTopmost", 1}};
             if (click)
                 m_hand = Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node, "Player 0 Field", options);
             else
                 m_hand = Card::BVVCardHandActive::handActive(seat->m_hand, game, node, "Player 0 Field", options);
         } else {
-            Common::BVVLayoutOptions options{{"m_straight", 1}, {"m_avatarTopmost", 1}};
+            Cards::BVVLayoutOptions options{{"m_straight", 1}, {"m_avatarTopmost", 1}};
             std::string field = "Player 0 Field";
             if (view.m_align == "UL" || view.m_align == "UR") {
                 options["m_swiping"] = 1;

@@ -4,15 +4,13 @@
 // pass, whist, half whist, misere catching, the contract (a suit contract as rank and suit),
 // and the first-hand mark. updatePref brings them in line with the seat model. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/preference/IBVVPref.h"
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHand;
 class BVVCardTrick;
 }
@@ -25,8 +23,8 @@ namespace BV::Game::Pref::Place {
 
 // The card views and labels a Preference seat view adds to the shared one.
 struct BVVPrefSeatParts {
-    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardHand> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
     // The contract of a suit bid: rank and suit mark (the seat's own widget).
     std::shared_ptr<Platform::BVLabel> m_roundZakaz;
     std::shared_ptr<Platform::BVNode> m_firstHandPanel;

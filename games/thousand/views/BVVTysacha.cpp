@@ -17,7 +17,7 @@
 
 namespace BV::Game::Tysacha {
 
-namespace Card = Common::Card;
+namespace Card = Cards::Card;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 using Place::BVMTysachaPlaceMy;

@@ -7,8 +7,6 @@
 // the game ends). The seat model checks every action against the stage; the view only chooses
 // it. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVCardTable.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameMenu.h"
@@ -21,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardFieldRound;
 class BVVCardTrash;
@@ -32,7 +30,7 @@ namespace BV::Game::Tysacha {
 
 class BVMTysacha;
 
-class BVVTysacha : public BVVCardTable, public IBVVTysacha, public Common::IBVVPieceGame {
+class BVVTysacha : public BVVCardTable, public IBVVTysacha, public Cards::IBVVPieceGame {
 public:
     static constexpr const char* templateName = "BVVTysacha";
     BVVTysacha() : BVVCardTable("BVVTysacha") {}
@@ -48,8 +46,8 @@ public:
     void showRedeal(Place::BVMTysachaPlaceMy* place) override;
 
     // ---- Card actions on a card model (the touch hooks come here with the card's model)
-    bool onCardClick(const Common::Card::BVMCardPtr& card);
-    bool onCardSwipe(const Common::Card::BVMCardPtr& card, int32_t direction);
+    bool onCardClick(const Cards::Card::BVMCardPtr& card);
+    bool onCardSwipe(const Cards::Card::BVMCardPtr& card, int32_t direction);
     bool onSwipe(BVVActiveObject* object, int32_t direction) override;
     bool onClick(BVVActiveObject* object) override;
     // ---- IBVVPieceGame: the touches of the hand's and the field's cards
@@ -76,10 +74,10 @@ public:
     Platform::BVTemplatePtr betMakeTemplate, betChangeTemplate, passTemplate, redealTemplate;
 
     std::weak_ptr<BVMTysacha> m_tysacha;
-    std::shared_ptr<Common::Card::BVVCardFieldRound> m_field;
-    std::shared_ptr<Common::Card::BVVCardDeck> m_deck;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
-    std::shared_ptr<Common::Card::BVVCardTrash> m_trash;
+    std::shared_ptr<Cards::Card::BVVCardFieldRound> m_field;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
     Platform::BVNodePtr m_zolotoyPanel;
 
 private:

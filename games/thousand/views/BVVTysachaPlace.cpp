@@ -81,24 +81,24 @@ void BVVTysachaLabels::attachCards(BVVGamePlace& view, const BVMTysachaPlaceBase
         return;
     if (!m_hand && seat->m_hand && !seat->m_hand->view()) {
         if (!own) {
-            auto fan = Common::Card::BVVCardHandFan::handFan(seat->m_hand, game, node);
+            auto fan = Cards::Card::BVVCardHandFan::handFan(seat->m_hand, game, node);
             if (fan)
-                Common::fanBesideBadge(*fan, node, view.m_align);
+                Cards::fanBesideBadge(*fan, node, view.m_align);
             m_hand = fan;
         } else {
-            const Common::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
+            const Cards::BVVLayoutOptions options{{"m_swiping", 1}, {"m_dragging", 1}};
             if (clickPlay())
-                m_hand = Common::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node, "Player 0 Field",
+                m_hand = Cards::Card::BVVCardHandActiveClick::handActive(seat->m_hand, game, node, "Player 0 Field",
                                                                           options);
             else
-                m_hand = Common::Card::BVVCardHandActive::handActive(seat->m_hand, game, node, "Player 0 Field",
+                m_hand = Cards::Card::BVVCardHandActive::handActive(seat->m_hand, game, node, "Player 0 Field",
                                                                      options);
         }
     }
     if (!m_trick && seat->m_trick && !seat->m_trick->view())
-        m_trick = Common::Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
+        m_trick = Cards::Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
     if (!m_trump && seat->m_trump && !seat->m_trump->view())
-        m_trump = Common::Card::BVVCardTrump::trump(seat->m_trump, node, "trump1", "trump1", false, true, false);
+        m_trump = Cards::Card::BVVCardTrump::trump(seat->m_trump, node, "trump1", "trump1", false, true, false);
 }
 
 void BVVTysachaLabels::dropCards()

@@ -6,15 +6,13 @@
 // his seat, my own as the interactive hand whose offered cards take touches. updateTysacha brings them in line with the seat and table models;
 // every label may be absent from the template. Main thread only.
 
-// The game views first: their types name BV::Common before the card toolkit opens
-// BV::Game::Common.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/thousand/IBVVTysacha.h"
 
 #include <memory>
 
-namespace BV::Game::Common::Card {
+namespace BV::Game::Cards::Card {
 class BVVCardHand;
 class BVVCardTrick;
 class BVVCardTrump;
@@ -29,9 +27,9 @@ class BVMTysachaPlaceBase;
 struct BVVTysachaLabels {
     std::shared_ptr<Platform::BVLabel> m_roundVzatka, m_gamePalka, m_gameBochka, m_roundBochka;
     Platform::BVNodePtr m_gamePalkaPanel, m_gameBochkaPanel, m_roundBochkaPanel;
-    std::shared_ptr<Common::Card::BVVCardHand> m_hand;
-    std::shared_ptr<Common::Card::BVVCardTrick> m_trick;
-    std::shared_ptr<Common::Card::BVVCardTrump> m_trump;
+    std::shared_ptr<Cards::Card::BVVCardHand> m_hand;
+    std::shared_ptr<Cards::Card::BVVCardTrick> m_trick;
+    std::shared_ptr<Cards::Card::BVVCardTrump> m_trump;
     void updateLabels(BVVGamePlace& view, const BVMTysachaPlaceBase* seat);
     // The card views over the seat's collections, once the view is created and has its seat;
     // `own`: my seat, whose hand takes touches.

@@ -2,7 +2,7 @@
 
 #include "lobby/entry/BVEntryTemplates.h"
 #include "model/users/BVMUser.h"
-#include "lobby/entry/BVSBugReport.h"
+#include "ui/screens/BVSBugReport.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/scene/BVScrollView.h"
@@ -583,7 +583,7 @@ BVNodePtr reportViewNode()
 {
     auto n = BVNode::make(BVChatTemplates::reportView);
     Kit::fill(n);
-    auto view = n->addComponent<Lobby::BVVBugReport>();
+    auto view = n->addComponent<Views::BVVBugReport>();
     auto column = part(n, "Form");
     Kit::fill(column, Style::padding, Style::padding, Style::padding, Style::padding);
     Kit::column(column, Style::gap, 0.0f, false);
@@ -608,7 +608,7 @@ BVNodePtr reportViewNode()
     std::weak_ptr<BVNode> w = n;
     df->onValueChanged.add([w](const std::string& t) {
         if (auto at = w.lock())
-            if (auto r = at->component<Lobby::BVVBugReport>())
+            if (auto r = at->component<Views::BVVBugReport>())
                 r->onEdit(t);
     });
     auto descText = desc->addComponent<FieldText>();
@@ -634,7 +634,7 @@ BVNodePtr reportViewNode()
     auto st = part(send, "m_sendText");
     Kit::fill(st, Style::gap, 0.0f, Style::gap, 0.0f);
     Kit::label(st, Style::textBody, Style::text);
-    onPress<Lobby::BVVBugReport>(sb, n, [](Lobby::BVVBugReport& r) { r.send(); });
+    onPress<Views::BVVBugReport>(sb, n, [](Views::BVVBugReport& r) { r.send(); });
     auto after = part(column, "m_after");
     Kit::prefer(after, -1.0f, Style::textBody * 3.0f);
     auto footer = part(after, "m_footer");

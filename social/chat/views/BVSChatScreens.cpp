@@ -4,8 +4,8 @@
 #include "social/chat/views/BVSCommunication.h"
 #include "social/chat/views/BVSContacts.h"
 
-#include "lobby/entry/BVSBugReport.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVSBugReport.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVTemplate.h"
@@ -105,11 +105,11 @@ void BVSCommunication::OnBVSceneCreate()
     if (findTemplate && findViewPlace)
         if (auto n = findTemplate->build())
             findViewPlace->addChild(n);
-    m_reportView = make<Lobby::BVVBugReport>(reportViewTemplate, reportViewPlace, node());
+    m_reportView = make<Views::BVVBugReport>(reportViewTemplate, reportViewPlace, node());
 
     auto contact = BVContact::contact();
     auto user = std::dynamic_pointer_cast<Models::BVMUser>(context());
-    auto word = Lobby::textOf(context());
+    auto word = Views::textOf(context());
     if (contact && contact->m_userComplaint) {
         reportTabPress();
         if (m_reportView)

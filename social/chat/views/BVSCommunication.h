@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace BV::Lobby {
+namespace BV::Views {
 class BVVBugReport;
 }
 
@@ -50,7 +50,7 @@ public:
 
     std::shared_ptr<BVVChat> m_chatView;
     std::shared_ptr<BVVContacts> m_contactView;
-    std::shared_ptr<Lobby::BVVBugReport> m_reportView;
+    std::shared_ptr<Views::BVVBugReport> m_reportView;
 
 private:
     void showTab(int32_t tab);

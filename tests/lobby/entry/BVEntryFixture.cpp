@@ -2,7 +2,7 @@
 
 #include "lobby/entry/BVEntryRoutes.h"
 #include "lobby/entry/BVEntryTemplates.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVTemplate.h"
 #include "session/BVSession.h"
@@ -53,7 +53,7 @@ struct EntryTestRouter : Views::BVVObject {
     void go(const std::optional<Lobby::BVEntryRoute>& r)
     {
         if (r)
-            nav->gotoScene(r->scene, r->code ? Lobby::BVContextCode::make(*r->code) : nullptr);
+            nav->gotoScene(r->scene, r->code ? Views::BVContextCode::make(*r->code) : nullptr);
     }
     void onCreate(const Common::BVEventPtr& e)
     {
@@ -90,7 +90,7 @@ bool EntryTestHost::isLast() const
     return l && l->uid > 0 && !l->login.empty() && !l->password.empty() && !l->nick.empty();
 }
 
-Lobby::BVEntryHost::LastAccount EntryTestHost::last() const
+Views::BVEntryHost::LastAccount EntryTestHost::last() const
 {
     LastAccount a;
     if (auto& l = m_sessionHost->m_last) {
@@ -133,7 +133,7 @@ EntryClient::EntryClient()
     client = std::make_unique<BVSessionClient>(&peer);
     host->m_session = client->m_session;
     host->m_sessionHost = client->m_host;
-    Lobby::BVEntryHost::setCurrent(host);
+    Views::BVEntryHost::setCurrent(host);
     Common::BVRuntime::current().setLocalize(
         [this](const std::string& key, const std::optional<std::string>& fallback) -> std::string {
             if (auto it = texts.find(key); it != texts.end())
@@ -180,7 +180,7 @@ EntryClient::~EntryClient()
     nav->onStop();
     probe->step();
     scene.reset();
-    Lobby::BVEntryHost::setCurrent(nullptr);
+    Views::BVEntryHost::setCurrent(nullptr);
 }
 
 bool EntryClient::pump(const std::function<bool()>& pred, int maxSteps)

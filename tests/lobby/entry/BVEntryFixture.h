@@ -7,7 +7,7 @@
 
 #include "tests/session/test_session_fixture.h"
 
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 #include "platform/scene/BVScene.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -46,7 +46,7 @@ struct EntryTestLayout : Views::BVVLayout {
     std::optional<std::string> wait;
 };
 
-class EntryTestHost : public Lobby::BVEntryHost {
+class EntryTestHost : public Views::BVEntryHost {
 public:
     std::shared_ptr<Modules::BVSession> session() const override { return m_session.lock(); }
     bool isOpen() const override { return m_open; }

@@ -5,7 +5,7 @@
 
 #include "lobby/entry/BVEntryRun.h"
 #include "lobby/entry/BVSLogonSocial.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "ui/templates/BVVDevice.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(Entry, ATabletInPortraitAsksForTheOrientationInsteadOfMovingOn)
     open("BVSEnter");
     EXPECT_EQ(top(), "BVSEnter");
     ASSERT_EQ(recorder->count(Views::BVNavigatorBase::eventNavigation), 1u);
-    EXPECT_EQ(Lobby::textOf(recorder->last(Views::BVNavigatorBase::eventNavigation)->data), std::optional<std::string>("rotate"));
+    EXPECT_EQ(Views::textOf(recorder->last(Views::BVNavigatorBase::eventNavigation)->data), std::optional<std::string>("rotate"));
     EXPECT_FALSE(Lobby::BVEntryRun::current().started);
     recorder->destroy();
 }
@@ -83,7 +83,7 @@ TEST_F(Entry, TheSocialScreenNeedsConsentAndHandsTheTokenOnlyToTheSession)
 TEST_F(Entry, ASocialScreenPushedWithANetworkWordConsentsAtOnce)
 {
     open("BVSEnter");
-    open("BVSLogonSocial", Lobby::BVContextText::make("ok"));
+    open("BVSLogonSocial", Views::BVContextText::make("ok"));
     EXPECT_TRUE(read("logonButtonOK").interactable);
     EXPECT_TRUE(host->m_social);
     EXPECT_EQ(host->m_authVK, 0);

@@ -3,11 +3,11 @@
 
 #include "tests/lobby/entry/BVEntryFixture.h"
 
-#include "lobby/entry/BVSBugReport.h"
+#include "ui/screens/BVSBugReport.h"
 #include "lobby/entry/BVSFailures.h"
 #include "lobby/entry/BVSHelp.h"
 #include "lobby/entry/BVSNotices.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "ui/view/BVVSmall.h"
@@ -18,8 +18,8 @@ namespace BV::Test {
 namespace {
 
 using Screens = EntryFixture;
-using Lobby::BVContextCode;
-using Lobby::BVContextText;
+using Views::BVContextCode;
+using Views::BVContextText;
 
 TEST_F(Screens, FailureScreensShowTheirContext)
 {
@@ -197,7 +197,7 @@ TEST_F(BugReport, AProblemReportUploadsTheLogThenTheReportAndForgetsTheDescripti
     EXPECT_EQ(host->m_uploads[0].find("P4ss-Secret"), std::string::npos);
     EXPECT_EQ(host->m_uploads[1], "problem:reader@example.org:GUID-LOG-1:The cards froze");
     EXPECT_TRUE(read("m_after").activeSelf);
-    EXPECT_TRUE(Lobby::BVBugReportForm::keptScreen().empty());
+    EXPECT_TRUE(Views::BVBugReportForm::keptScreen().empty());
     ASSERT_TRUE(press("m_exit"));
     EXPECT_TRUE(read("m_before").activeSelf);
     EXPECT_EQ(read("m_description").text, "");
@@ -221,7 +221,7 @@ TEST_F(BugReport, AComplaintNamesTheUserAndAFailedOneBecomesAProblemReport)
 {
     texts = {{"bugreport.complaint1", "About "}, {"bugreport.complaint2", "!"}};
     fill("Rude in chat");
-    auto* screen = dynamic_cast<Lobby::BVSBugReport*>(topScene());
+    auto* screen = dynamic_cast<Views::BVSBugReport*>(topScene());
     ASSERT_NE(screen, nullptr);
     auto user = Models::BVMUser::bvUser();
     user->setId(321);
@@ -240,7 +240,7 @@ TEST_F(BugReport, TheViewHoldsItsSendButtonUntilSixCharacters)
 {
     auto n = Platform::BVNode::make("Report");
     auto send = n->addChild("m_send")->addComponent<Platform::BVButton>();
-    auto view = n->addComponent<Lobby::BVVBugReport>();
+    auto view = n->addComponent<Views::BVVBugReport>();
     scene->root()->addChild(n);
     probe->step();
     const std::pair<const char*, bool> cases[] = {{"12345", false}, {"123456", true}};

@@ -6,7 +6,7 @@
 // frame() runs one session pass and one scene frame; until() frames until a sign holds.
 
 #include "core/BVCommon.h"
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -16,7 +16,7 @@
 #include "lobby/rooms/BVVQuickTableCell.h"
 #include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVTableInfo.h"
-#include "lobby/rooms/IBVRoomPanels.h"
+#include "ui/screens/IBVRoomPanels.h"
 #include "model/tables/BVMCompetition.h"
 #include "ui/view/BVVScrollCell.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
@@ -55,7 +55,7 @@ struct PlainScreen : Views::BVVSceneBase {
 };
 
 // The room's competition panel and tops lists, noting what the screen asks of them.
-struct TestCompetition : Views::BVVObject, Lobby::IBVRoomCompetition {
+struct TestCompetition : Views::BVVObject, Views::IBVRoomCompetition {
     TestCompetition() : BVVObject("TestCompetition") {}
     void createCompetition(const std::shared_ptr<Models::BVMCompetition>& c, bool captions) override
     {
@@ -68,7 +68,7 @@ struct TestCompetition : Views::BVVObject, Lobby::IBVRoomCompetition {
     bool m_captions = false;
     int32_t m_unsigned = 0;
 };
-struct TestTops : Views::BVVObject, Lobby::IBVRoomTops {
+struct TestTops : Views::BVVObject, Views::IBVRoomTops {
     TestTops() : BVVObject("TestTops") {}
     Views::BVVObject* owner() const override { return m_owner; }
     void owner(Views::BVVObject* v) override { m_owner = v; }
@@ -85,8 +85,8 @@ struct TestNavigator : Views::BVNavigatorBase {
 };
 
 // The session's server with a balance the test sets.
-struct BalanceServer : Lobby::BVLobbySessionServer {
-    using BVLobbySessionServer::BVLobbySessionServer;
+struct BalanceServer : Views::BVLobbySessionLinkImpl {
+    using BVLobbySessionLinkImpl::BVLobbySessionLinkImpl;
     int64_t balance() const override { return m_balance; }
     int64_t m_balance = 100000;
 };
@@ -109,7 +109,7 @@ protected:
     {
         lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6", 10000)});
         lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "", 20000, true)});
-        Lobby::BVLobbyServer::install(server);
+        Views::BVLobbySessionLink::install(server);
         auto& lib = Platform::BVTemplateLibrary::current();
         auto layout = lib.add("Layout", [] {
             auto n = Platform::BVNode::make("Layout");

@@ -67,7 +67,7 @@ protected:
 
     LobbyLayoutTest()
     {
-        Lobby::BVLobbyServer::install(server);
+        Views::BVLobbySessionLink::install(server);
         source->settings.targetName = "durak";
         source->launchCount = 5;
         source->navigator = Common::BVData::bvDataFromString(kTree);

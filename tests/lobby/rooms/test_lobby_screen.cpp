@@ -42,7 +42,7 @@ protected:
 
     LobbyScreenTest()
     {
-        Lobby::BVLobbyServer::install(browser);
+        Views::BVLobbySessionLink::install(browser);
         source->settings.targetName = "durak";
         source->launchCount = 5;
         navigatorDocument("");

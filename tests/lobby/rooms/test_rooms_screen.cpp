@@ -6,6 +6,7 @@
 #include "model/settings/BVMConvention.h"
 #include "ui/templates/BVVSpriteStorage.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
+#include "ui/templates/BVVGameStorage.h"
 
 #include <regex>
 

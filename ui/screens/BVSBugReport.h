@@ -3,10 +3,10 @@
 // of the communication screen); both run BVBugReportForm. Only the view holds back its send
 // button until the description has more than 5 characters.
 
-#include "lobby/entry/BVBugReportForm.h"
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVBugReportForm.h"
+#include "ui/screens/BVSEntryBase.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class BVSBugReport : public BVSEntryBase {
 public:
@@ -37,4 +37,4 @@ private:
     BVBugReportForm m_form{*this, BVBugReportForm::keptView(), true};
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -1,6 +1,6 @@
-#include "lobby/entry/BVSEntryBase.h"
+#include "ui/screens/BVSEntryBase.h"
 
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVScene.h"
@@ -10,7 +10,7 @@
 #include "ui/navigation/BVVLayout.h"
 #include "ui/view/BVVButtons.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 namespace {
 Platform::BVNodePtr findNode(const Platform::BVNodePtr& from, const std::string& name)
@@ -197,4 +197,4 @@ void BVSEntryBase::modalWaitHideAll()
         m->modalWaitHide(true);
 }
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -3,7 +3,7 @@
 // node name (a field a template leaves out is skipped), localized labels, the bar buttons of
 // their layout, pushes by name and the application through BVEntryHost.
 
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 #include "ui/navigation/BVVSceneBase.h"
 
 #include "platform/scene/BVNode.h"
@@ -21,7 +21,7 @@ namespace BV::Views {
 class BVVSwitch;
 }
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class BVSEntryBase : public Views::BVVSceneBase {
 public:
@@ -69,4 +69,4 @@ public:
     void onToolbarInfoButtonPress() override { pushScene("BVSHelp"); }
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -1,7 +1,7 @@
-#include "lobby/entry/BVBugReportForm.h"
+#include "ui/screens/BVBugReportForm.h"
 
-#include "lobby/entry/BVEntryHost.h"
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVEntryHost.h"
+#include "ui/screens/BVContextTextCode.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -11,7 +11,7 @@
 #include "core/BVRuntime.h"
 #include "core/BVText.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 namespace {
 struct BVBugReportKept {
@@ -189,4 +189,4 @@ void BVBugReportForm::onSentReport(bool complaint, int64_t error, const std::str
     m_owner.logMsg(kind + " sent ok, guid is " + guid);
 }
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class BVContextText : public Common::BVMObject {
 public:
@@ -29,4 +29,4 @@ public:
 std::optional<std::string> textOf(const Common::BVObjectPtr& context);
 std::optional<int64_t> codeOf(const Common::BVObjectPtr& context);
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -21,7 +21,7 @@ namespace BV::Views {
 class BVVObject;
 }
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class BVBugReportForm {
 public:
@@ -63,4 +63,4 @@ private:
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -1,8 +1,8 @@
-#include "lobby/entry/BVEntryHost.h"
+#include "ui/screens/BVEntryHost.h"
 
 #include "core/BVRuntime.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 namespace {
 // The runtime's slots are keyed by type: the host sits in a holder of its own.
@@ -24,4 +24,4 @@ void BVEntryHost::setCurrent(std::shared_ptr<BVEntryHost> host)
     Common::BVRuntime::current().slotSet<BVEntryHostSlot>(std::move(s));
 }
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -1,67 +1,67 @@
-#include "lobby/rooms/BVLobbyServer.h"
+#include "ui/screens/BVLobbySessionLink.h"
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
 #include "platform/net/BVUrl.h"
 #include "session/BVSession.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 namespace {
 
 struct ServerSlot {
-    std::shared_ptr<BVLobbyServer> server;
+    std::shared_ptr<BVLobbySessionLink> server;
 };
 
 } // namespace
 
-std::shared_ptr<BVLobbyServer> BVLobbyServer::current()
+std::shared_ptr<BVLobbySessionLink> BVLobbySessionLink::current()
 {
     auto s = Common::BVRuntime::current().slot<ServerSlot>();
     return s ? s->server : nullptr;
 }
 
-void BVLobbyServer::install(std::shared_ptr<BVLobbyServer> server)
+void BVLobbySessionLink::install(std::shared_ptr<BVLobbySessionLink> server)
 {
     auto slot = std::make_shared<ServerSlot>();
     slot->server = std::move(server);
     Common::BVRuntime::current().slotSet<ServerSlot>(slot);
 }
 
-void BVLobbyServer::openUrl(const std::string& url)
+void BVLobbySessionLink::openUrl(const std::string& url)
 {
-    Common::BVCommon::log("BVLobbyServer", "no browser for " + Platform::BVUrl::forLog(url));
+    Common::BVCommon::log("BVLobbySessionLink", "no browser for " + Platform::BVUrl::forLog(url));
 }
 
-bool BVLobbySessionServer::sendServer(const std::string& path, const Common::BVDataPtr& data,
+bool BVLobbySessionLinkImpl::sendServer(const std::string& path, const Common::BVDataPtr& data,
                                       const Common::BVObjectPtr& receiver, const Common::BVAction& method)
 {
     auto s = m_session.lock();
     return s && s->sendServer(path, data, receiver, method);
 }
 
-int64_t BVLobbySessionServer::balance() const
+int64_t BVLobbySessionLinkImpl::balance() const
 {
     auto s = m_session.lock();
     return s ? s->balance() : 0;
 }
 
-int32_t BVLobbySessionServer::userId() const
+int32_t BVLobbySessionLinkImpl::userId() const
 {
     auto s = m_session.lock();
     return s ? s->id() : 0;
 }
 
-bool BVLobbySessionServer::shutdown()
+bool BVLobbySessionLinkImpl::shutdown()
 {
     auto s = m_session.lock();
     return s && s->shutdown();
 }
 
-std::optional<std::string> BVLobbySessionServer::infoUrlParam() const
+std::optional<std::string> BVLobbySessionLinkImpl::infoUrlParam() const
 {
     auto s = m_session.lock();
     return s ? s->infoUrlParam() : std::nullopt;
 }
 
-} // namespace BV::Lobby
+} // namespace BV::Views

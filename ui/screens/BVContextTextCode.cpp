@@ -1,8 +1,8 @@
-#include "lobby/entry/BVSceneContext.h"
+#include "ui/screens/BVContextTextCode.h"
 
 #include "ui/modals/BVVModal.h"
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 namespace {
 // The navigator's own value: a text in its key, or a code in its id.
@@ -33,4 +33,4 @@ std::optional<int64_t> codeOf(const Common::BVObjectPtr& context)
     return std::nullopt;
 }
 
-} // namespace BV::Lobby
+} // namespace BV::Views

@@ -1,4 +1,4 @@
-#include "games/yahtzee/views/BVVYahtzeeRoad.h"
+#include "host/BVVYahtzeeRoad.h"
 
 #include "games/yahtzee/BVMYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
@@ -11,7 +11,9 @@
 
 #include <array>
 
-namespace BV::Game::Yahtzee {
+namespace BV::Host {
+
+using namespace Game::Yahtzee;
 
 namespace {
 // Frames for the dice to land and the labels to follow (0.3 s at 60 frames a second, and some).
@@ -111,4 +113,4 @@ std::string BVVYahtzeeRoad::step(const Platform::BVNodePtr& root, const Print& p
     return {};
 }
 
-} // namespace BV::Game::Yahtzee
+} // namespace BV::Host

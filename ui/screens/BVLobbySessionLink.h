@@ -1,7 +1,7 @@
 #pragma once
-// BVLobbyServer: what the lobby screens need of the session: send a server request, the
-// balance and the signed-in user. One per client, in a slot of its runtime; the application
-// installs the session's form (BVLobbySessionServer), tests may install their own. Holds the
+// BVLobbySessionLink: the lobby's link to the session, what the lobby screens (and the game
+// window and the contacts) need of it: send a server request, the balance and the signed-in user. One per client, in a slot of its runtime; the application
+// installs the session's form (BVLobbySessionLinkImpl), tests may install their own. Holds the
 // session weakly: once it is gone requests fail and the balance reads 0. Main thread.
 
 #include "core/BVData.h"
@@ -16,11 +16,11 @@ namespace BV::Modules {
 class BVSession;
 }
 
-namespace BV::Lobby {
+namespace BV::Views {
 
-class BVLobbyServer {
+class BVLobbySessionLink {
 public:
-    virtual ~BVLobbyServer() = default;
+    virtual ~BVLobbySessionLink() = default;
     // `data` is a "data" element whose children travel; a null receiver wants no answer.
     virtual bool sendServer(const std::string& path, const Common::BVDataPtr& data,
                             const Common::BVObjectPtr& receiver, const Common::BVAction& method) = 0;
@@ -34,14 +34,14 @@ public:
     // The session's url-encoded description for a hosting page, or none.
     virtual std::optional<std::string> infoUrlParam() const { return std::nullopt; }
 
-    // The calling client's server, or none.
-    static std::shared_ptr<BVLobbyServer> current();
-    static void install(std::shared_ptr<BVLobbyServer> server);
+    // The calling client's link, or none.
+    static std::shared_ptr<BVLobbySessionLink> current();
+    static void install(std::shared_ptr<BVLobbySessionLink> server);
 };
 
-class BVLobbySessionServer : public BVLobbyServer {
+class BVLobbySessionLinkImpl : public BVLobbySessionLink {
 public:
-    explicit BVLobbySessionServer(std::weak_ptr<Modules::BVSession> session) : m_session(std::move(session)) {}
+    explicit BVLobbySessionLinkImpl(std::weak_ptr<Modules::BVSession> session) : m_session(std::move(session)) {}
     bool sendServer(const std::string& path, const Common::BVDataPtr& data, const Common::BVObjectPtr& receiver,
                     const Common::BVAction& method) override;
     int64_t balance() const override;
@@ -53,4 +53,4 @@ private:
     std::weak_ptr<Modules::BVSession> m_session;
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views

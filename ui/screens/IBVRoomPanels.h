@@ -12,7 +12,7 @@ namespace BV::Views {
 class BVVObject;
 }
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class IBVRoomCompetition {
 public:
@@ -32,4 +32,4 @@ public:
     virtual void topOpen(const std::string& handle, bool first) = 0;
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views

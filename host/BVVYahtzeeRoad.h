@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace BV::Game::Yahtzee {
+namespace BV::Host {
 
 class BVVYahtzeeRoad {
 public:
@@ -27,4 +27,4 @@ private:
     bool m_chooseShown = false;
 };
 
-} // namespace BV::Game::Yahtzee
+} // namespace BV::Host

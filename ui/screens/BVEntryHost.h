@@ -16,7 +16,7 @@ namespace BV::Modules {
 class BVSession;
 }
 
-namespace BV::Lobby {
+namespace BV::Views {
 
 class BVEntryHost {
 public:
@@ -95,4 +95,4 @@ public:
     virtual std::optional<std::string> downloadProgress() const { return std::nullopt; }
 };
 
-} // namespace BV::Lobby
+} // namespace BV::Views
