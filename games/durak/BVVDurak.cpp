@@ -39,7 +39,7 @@ void showNode(const Platform::BVNodePtr& n, bool on)
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 } // namespace
 
