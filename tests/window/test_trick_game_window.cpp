@@ -70,29 +70,6 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 class TrickGameWindow : public testing::TestWithParam<Case> {};
 
-// A point of the piece where the press reaches the table (nothing drawn over it) and the
-// table's own hit test finds this piece (not a neighbour overlapping it).
-std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view, const BVNodePtr& piece)
-{
-    using Platform::BVPointerRouter;
-    if (!piece)
-        return std::nullopt;
-    const float s = view.uiScale();
-    const auto r = Platform::boundsOf(piece->worldCorners());
-    for (int j = 4; j > 0; --j)
-        for (int i = 1; i < 10; ++i) {
-            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
-                                  r.y + r.height * static_cast<float>(j) / 5.0f};
-            auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
-            if (!h || h->name() != "GameLayer")
-                continue;
-            auto hit = view.hitTest({p.x / s, p.y / s});
-            if (hit && hit->node() == piece)
-                return p;
-        }
-    return std::nullopt;
-}
-
 // What the person sees of the table: the shown questions, the seat's buttons, the cards of the
 // hands that take touches (their ids, offered or not, where they lie).
 struct Sight {
