@@ -7,8 +7,8 @@
 // button, the bar's back button and the leave question, and the service frees the seat. Every
 // press goes through SDL's queue at a point where the table's own hit test finds the piece; there
 // is no drag and no call into the controller. A card that does not play on its clicks, a click that
-// does not select, and a card of my hand off the screen fail the test. BV_WINDOW_SHOTS=DIR keeps
-// the table in play and at its result as pictures.
+// does not select, a card of my hand off the screen and seats over one another fail the test.
+// BV_WINDOW_SHOTS=DIR keeps the table in play and at its result as pictures.
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
@@ -149,6 +149,10 @@ TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
                 r.player.failure = "a card of my hand is off the screen:" + handState(*hand);
                 return false;
             }
+        if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+            r.player.failure = "seats over one another: " + fault;
+            return false;
+        }
         const auto& avail = m->getAvail();
         auto places = [&](const std::shared_ptr<Card::BVVCard>& v) -> size_t {
             auto it = avail.find(idOf(v));
@@ -272,6 +276,10 @@ TEST_P(BuraClickWindow, APersonPlaysToTheResultByClicksAndLeaves)
                 r.player.failure = "a card of my hand is off the screen:" + handState(*hand);
                 return false;
             }
+        if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+            r.player.failure = "seats over one another: " + fault;
+            return false;
+        }
         if (shown(seat->m_buttonRed) && r.player.mouse.click(seat->m_buttonRed->node())) {
             ++n.buttons;
             log += "red ";

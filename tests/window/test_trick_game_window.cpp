@@ -7,8 +7,8 @@
 // button and the leave question, back in the room. Every move is pressed through SDL's queue at a
 // point where the table's own hit test finds the piece; nothing here calls the controller. A card
 // that does not play on its clicks, a question whose buttons do nothing and a card of my hand off
-// the screen or under a panel fail the test. BV_WINDOW_SHOTS=DIR keeps the table in play and at
-// its result as pictures.
+// the screen or under a panel fail the test, and so do two seats drawn over one another.
+// BV_WINDOW_SHOTS=DIR keeps the table in play and at its result as pictures.
 
 // The game views first: their types name BV::Common before the card toolkit opens
 // BV::Game::Common.
@@ -19,6 +19,7 @@
 #include "game/views/BVVGameVote.h"
 
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVControls.h"
@@ -201,10 +202,15 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 return false;
             }
         }
-        // My hand lies on the screen.
+        // My hand lies on the screen; once it is dealt, no seat lies over another.
         for (auto& v : s.cards)
             if (!onScreen(scene, v->node())) {
                 r.player.failure = "a card of my hand is off the screen: " + s.state;
+                return false;
+            }
+        if (!s.cards.empty())
+            if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+                r.player.failure = "seats over one another: " + fault;
                 return false;
             }
         // Nothing lit in my hand for a while: the lit cards of another seat's open hand that I
