@@ -76,6 +76,8 @@ class TrickGameWindow : public testing::TestWithParam<Case> {};
 struct Sight {
     std::vector<std::shared_ptr<Game::BVVGameModal>> questions;
     std::vector<std::shared_ptr<Card::BVVCard>> cards, offered, others;
+    // Cards of other seats' hands that take a click (face down ones too).
+    int othersTouchable = 0;
     std::string state;
 };
 
@@ -112,6 +114,8 @@ Sight look(Platform::BVScene& scene, Game::BVVGame& view)
                     ++real;
                 if (v->m_active && v->model()->id() != 0 && arrived)
                     lit.push_back(v);
+                if (!mine && v->m_active && arrived)
+                    ++s.othersTouchable;
             }
         if (mine)
             s.offered.insert(s.offered.end(), lit.begin(), lit.end());
@@ -213,6 +217,13 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = "seats over one another: " + fault;
                 return false;
             }
+        // One hand at a time takes clicks: while mine is offered no other seat's card does (it
+        // would be selected, and lift, on a click).
+        if (!s.offered.empty() && s.othersTouchable > 0) {
+            r.player.failure = std::to_string(s.othersTouchable) +
+                               " cards of other seats take clicks while mine are offered: " + s.state;
+            return false;
+        }
         // Nothing lit in my hand for a while: the lit cards of another seat's open hand that I
         // play for (Preference's passer).
         if (s.offered.empty() && frames >= 90)
