@@ -2,6 +2,8 @@
 
 #include "games/bura/BVBuraRecords.h"
 
+#include "game/conventions/BVInfoTexts.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 
@@ -9,21 +11,6 @@ namespace BV::Game::Bura {
 
 using BV::Common::BVCommon;
 using BV::Common::BVData;
-
-namespace {
-
-std::string twoDigits(int32_t v)
-{
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-std::string minutesSeconds(int32_t seconds)
-{
-    seconds = std::max(seconds, 0);
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
-
-} // namespace
 
 BVMBuraConvention::BVMBuraConvention(std::string name) : BVMGameConvention(std::move(name), "BVMBuraConvention")
 {
@@ -112,7 +99,7 @@ std::vector<std::string> BVMBuraConvention::displayableFields2()
 {
     std::vector<std::string> out{
         "bura.bura_infotable_bet " + BVCommon::moneyFormatted(m_bet / 100),
-        "bura.bura_infotable_time " + minutesSeconds(m_timeGame) + " / " + minutesSeconds(m_timeTurn),
+        "bura.bura_infotable_time " + InfoTexts::mmss(m_timeGame) + " / " + InfoTexts::mmss(m_timeTurn),
         "bura.bura_infotable_maxscore " + std::to_string(m_maxScore) + " bura.bura_infotable_points",
         m_facedown == 2 ? "bura.bura_infotable_facedown_on" : "bura.bura_infotable_facedown_off",
     };

@@ -1,5 +1,7 @@
 #include "games/durak/BVMDurakConvention.h"
 
+#include "game/conventions/BVInfoTexts.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 
@@ -41,11 +43,6 @@ bool readNumber(const BVDataPtr& data, const char* name, int32_t& out)
     return ec == std::errc() && ptr == e;
 }
 
-std::string twoDigits(int32_t v)
-{
-    v = v < 0 ? 0 : v;
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
 
 } // namespace
 
@@ -203,7 +200,7 @@ std::vector<std::pair<std::string, std::string>> BVMDurakConvention::displayable
 
 std::vector<std::string> BVMDurakConvention::displayableFields2()
 {
-    auto mmss = [](int32_t seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); };
+    using InfoTexts::mmss;
     std::vector<std::string> out = {
         localizable("durak.durak_infotable_bet", "qq") + BVCommon::moneyFormatted(m_bet / 100),
         localizable("durak.durak_infotable_time", "qq") + mmss(m_timeGame) + " / " + mmss(m_timeTurn),
