@@ -1,5 +1,7 @@
 #include "games/durak/BVMDurakConvention.h"
 
+#include "games/durak/BVDurakTable.h"
+
 #include "game/conventions/BVInfoTexts.h"
 
 #include "core/BVCommon.h"
@@ -116,7 +118,7 @@ void BVMDurakConvention::useDefault()
 
 std::string BVMDurakConvention::deckLabel() const
 {
-    return m_deck == 2 ? "24" : m_deck == 3 ? "52" : "36";
+    return std::to_string(BVDurakTable::deckSizeOf(m_deck));
 }
 
 std::string BVMDurakConvention::custom() const
