@@ -21,7 +21,8 @@ const BVOptions& BVMDevatkaConvention::options()
         .filters = {"places", "times", "deck"},
         .presets = {{.attr = "places", .otherwise = "3", .filterOnly = true},
                     {.attr = "times", .otherwise = "60+20", .filterOnly = true},
-                    {.attr = "deck", .byKey = {{{"deck36", "d36"}, "0"}, {{"deck40", "d40"}, "2"}, {{"deck52", "d52"}, "1"}}}},
+                    {.attr = "deck",
+                     .byKey = {{{"deck36", "d36"}, "0"}, {{"deck40", "d40"}, "2"}, {{"deck52", "d52"}, "1"}}}},
         .info = {{.attr = "deck", .title = {"devatka.info.deck_size"}}},
         .lines = {{.attr = "deck", .text = {"devatka.infotable.deck_"}}},
     };

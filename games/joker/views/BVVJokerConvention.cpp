@@ -25,7 +25,8 @@ Platform::BVNodePtr conventionNode()
 {
     using S = BVVJokerConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, Page::choicesOf(typeRow()), &S::onGametypeChange);
+        s.m_gameTypeSelectable =
+            Page::radioRow(f, "GameType", s.m_gameTypeTitle, Page::choicesOf(typeRow()), &S::onGametypeChange);
     });
 }
 

@@ -11,9 +11,13 @@ const BVQuickScreen& BVVJokerQuickConvention::screen()
         .options = &Convention::BVMJokerConvention::options,
         .seats = {{"2", "2"}, {"3", "3"}, {"4", "4"}},
         .groups = {
-            {.node = "Places", .of = Of::Places, .number = {3, false, false, {{"duel", "2"}, {"mini", "4"}, {"classic", "4"}}}},
+            {.node = "Places",
+             .of = Of::Places,
+             .number = {3, false, false, {{"duel", "2"}, {"mini", "4"}, {"classic", "4"}}}},
             {.node = "Time", .of = Of::Times, .prefer = 1},
-            {.node = "Type", .attr = "type_game", .number = {0, true, false, {{"duel", "7"}, {"mini", "7"}, {"classic", "6"}}}},
+            {.node = "Type",
+             .attr = "type_game",
+             .number = {0, true, false, {{"duel", "7"}, {"mini", "7"}, {"classic", "6"}}}},
         },
         .resolveOrder = {"Places", "Type", "Time"},
     };
