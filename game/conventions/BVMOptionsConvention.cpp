@@ -39,7 +39,8 @@ void BVMOptionsConvention::readRows(const BVDataPtr& data)
         if (r.type == BVOptionType::Local) {
             r.set(*this, r.byDefault.value_or(0));
         } else if (r.travels()) {
-            // Only a whole number reads; anything else reads as 0 (a switch: off).
+            // Read leniently, as these attributes always were: a text that is no number reads as 0
+            // (a switch: off).
             r.set(*this, data ? data->attrInt(r.attr) : 0);
         }
     }
