@@ -38,14 +38,6 @@ void BVVOptionsQuickConvention::build(BVVOptionsQuickConvention& s, const CK::Fr
     }
 }
 
-std::shared_ptr<Views::BVVSelectableMultiGroup> BVVOptionsQuickConvention::group(const std::string& node) const
-{
-    for (size_t i = 0; i < m_screen.groups.size() && i < m_groups.size(); ++i)
-        if (m_screen.groups[i].node == node)
-            return m_groups[i];
-    return nullptr;
-}
-
 void BVVOptionsQuickConvention::onAwake()
 {
     const auto& options = m_screen.options();

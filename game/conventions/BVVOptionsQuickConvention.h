@@ -62,8 +62,6 @@ public:
     static Platform::BVTemplatePtr registerQuick();
 
     void onGroupChange(size_t index);
-    // The group and its title built for `node`, or none.
-    std::shared_ptr<Views::BVVSelectableMultiGroup> group(const std::string& node) const;
 
     const BVQuickScreen& m_screen;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_titles;
