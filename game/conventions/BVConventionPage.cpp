@@ -59,7 +59,8 @@ void rowTextsIn(const Views::BVVObject& texts, const BVOptionRow& row, const std
     setText(title, texts.localizable(row.title.key, row.title.fallback.value_or("")));
     if (group)
         for (size_t i = 0; i < row.choices.size(); ++i)
-            group->setText(texts.localizable(row.choices[i].key, row.choices[i].text), static_cast<int32_t>(i));
+            if (!row.choices[i].key.empty())
+                group->setText(texts.localizable(row.choices[i].key, row.choices[i].text), static_cast<int32_t>(i));
 }
 
 } // namespace

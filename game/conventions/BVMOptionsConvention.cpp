@@ -29,12 +29,31 @@ bool BVMOptionsConvention::loadConvention(const BVDataPtr& data)
 {
     if (!BVMGameConvention::loadConvention(data))
         return false;
-    readRows(data);
-    return true;
+    return readRows(data);
 }
 
-void BVMOptionsConvention::readRows(const BVDataPtr& data)
+bool BVMOptionsConvention::readRows(const BVDataPtr& data)
 {
+    if (m_options.strictRead && data) {
+        // Everything is read first, so a refused value leaves the rows as they were.
+        std::vector<std::pair<const BVOptionRow*, int32_t>> values;
+        for (const auto& r : m_options.rows) {
+            if (!r.travels() || !data->isAttr(r.attr))
+                continue;
+            auto v = m_options.strictRead(data->attrStr(r.attr).value_or(""));
+            if (!v) {
+                logErr("loadConvention: \"" + r.attr + "\" is not a number");
+                return false;
+            }
+            values.emplace_back(&r, *v);
+        }
+        for (const auto& r : m_options.rows)
+            if (r.type == BVOptionType::Local)
+                r.set(*this, r.byDefault.value_or(0));
+        for (const auto& [r, v] : values)
+            r->set(*this, v);
+        return true;
+    }
     for (const auto& r : m_options.rows) {
         if (r.type == BVOptionType::Local) {
             r.set(*this, r.byDefault.value_or(0));
@@ -44,6 +63,7 @@ void BVMOptionsConvention::readRows(const BVDataPtr& data)
             r.set(*this, data ? data->attrInt(r.attr) : 0);
         }
     }
+    return true;
 }
 
 void BVMOptionsConvention::useDefault()

@@ -34,8 +34,9 @@ public:
     const BVOptionRow* row(const std::string& attr) const { return m_options.row(attr); }
 
 protected:
-    // The rows' values from `data` (none reads as an empty element).
-    void readRows(const BVDataPtr& data);
+    // The rows' values from `data` (none reads as an empty element); false (logged, nothing
+    // changed) when the rows read strictly and one refuses its text.
+    bool readRows(const BVDataPtr& data);
 
 private:
     std::string text(const BVOptionText& t) const;

@@ -11,6 +11,13 @@ BVOptionRow BVOptionRow::constant(std::string attr, std::string value)
     return r;
 }
 
+BVOptionRow BVOptionRow::computed(std::string attr, std::function<std::string(const BVMGameConvention&)> value)
+{
+    BVOptionRow r = constant(std::move(attr), {});
+    r.compute = std::move(value);
+    return r;
+}
+
 BVOptionRow&& BVOptionRow::defaults(int32_t value) &&
 {
     byDefault = value;
@@ -52,6 +59,8 @@ bool BVOptionRow::isOn(const BVMGameConvention& c) const
 
 std::string BVOptionRow::wire(const BVMGameConvention& c) const
 {
+    if (compute)
+        return compute(c);
     if (type == BVOptionType::Fixed || !get)
         return fixed;
     return std::to_string(get(c));

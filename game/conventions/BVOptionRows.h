@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct BVOptionRow {
     std::function<int32_t(const BVMGameConvention&)> get;
     std::function<void(BVMGameConvention&, int32_t)> set;
     std::string fixed;                         // Fixed: the value sent
+    std::function<std::string(const BVMGameConvention&)> compute; // Fixed: the value sent, made from others
     std::optional<int32_t> byDefault;          // the value useDefault() gives; none: kept
     bool condition = false;                    // also sent as a quick-play search condition
     std::function<bool(int32_t)> on;           // when it reads as on (default: the value 1)
@@ -79,6 +81,7 @@ struct BVOptionRow {
         return r;
     }
     static BVOptionRow constant(std::string attr, std::string value);
+    static BVOptionRow computed(std::string attr, std::function<std::string(const BVMGameConvention&)> value);
 
     BVOptionRow&& defaults(int32_t value) &&;
     BVOptionRow&& searched() &&;
@@ -135,6 +138,9 @@ struct BVOptions {
     std::vector<BVOptionLine> lines;
     // Pairs whose titles read the same (keys missing from the language table) show once.
     bool uniqueTitles = false;
+    // Set: the rows read strictly with it; an absent attribute keeps its value and a text it
+    // refuses refuses the element. None: a text that is no number reads as 0.
+    std::optional<int32_t> (*strictRead)(std::string_view text) = nullptr;
 
     const BVOptionRow* row(const std::string& attr) const;
 };

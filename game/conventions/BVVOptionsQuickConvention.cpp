@@ -100,7 +100,7 @@ void BVVOptionsQuickConvention::onStart()
 
 int32_t BVVOptionsQuickConvention::preferOf(const BVQuickGroup& g) const
 {
-    return g.preferFor ? g.preferFor(m_key) : g.prefer;
+    return g.preferFor && m_model ? g.preferFor(*m_model, m_key) : g.prefer;
 }
 
 void BVVOptionsQuickConvention::onGroupChange(size_t index)

@@ -37,9 +37,9 @@ struct BVQuickGroup {
     BVQuickNumber number;
     int32_t onValue = 1;
     // Flag and Preferred: the value several switched-on values give; Times: 1 prefers the
-    // quick time. `preferFor` decides it by the quick-play key when set.
+    // quick time. `preferFor` decides it by the model and the quick-play key when set.
     int32_t prefer = 0;
-    std::function<int32_t(const std::string& key)> preferFor;
+    std::function<int32_t(const BVMGameConvention& model, const std::string& key)> preferFor;
 };
 
 struct BVQuickScreen {

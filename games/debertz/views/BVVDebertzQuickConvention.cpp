@@ -17,7 +17,7 @@ const BVQuickScreen& BVVDebertzQuickConvention::screen()
             {.node = "Kharkov",
              .attr = "kharkov",
              .rule = Rule::Flag,
-             .preferFor = [](const std::string& key) { return key != "moscow" ? 1 : 0; }},
+             .preferFor = [](const BVMGameConvention&, const std::string& key) { return key != "moscow" ? 1 : 0; }},
         },
         .resolveOrder = {"Places", "Kharkov", "Maxscore"},
     };

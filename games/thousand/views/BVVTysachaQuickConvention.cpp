@@ -17,7 +17,7 @@ const BVQuickScreen& BVVTysachaQuickConvention::screen()
             {.node = "Shtraf",
              .attr = "raspisat_forfeit",
              .rule = Rule::Flag,
-             .preferFor = [](const std::string& key) { return key == "shtraf" ? 1 : 0; }},
+             .preferFor = [](const BVMGameConvention&, const std::string& key) { return key == "shtraf" ? 1 : 0; }},
         },
         .resolveOrder = {"Raspisat", "Tuzovy", "Shtraf"},
     };
