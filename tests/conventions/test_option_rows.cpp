@@ -1,7 +1,8 @@
 // The table options declared as rows, over several games: what the rows write and in which
 // order, that every row reads back what it wrote, which rows are search conditions, what a
-// quick-play key presets, and the rows a game does not send.
+// quick-play key presets, strict rows, and the rows a game does not send.
 #include "game/conventions/BVMOptionsConvention.h"
+#include "games/bura/BVMBuraConvention.h"
 #include "games/debertz/BVMDebertzConvention.h"
 #include "games/devatka/BVMDevatkaConvention.h"
 #include "games/domino/BVMDominoConvention.h"
@@ -30,6 +31,7 @@ using Make = std::function<std::shared_ptr<BVMOptionsConvention>()>;
 struct Game {
     const char* name;
     Make make;
+    const char* forced = ""; // a row the handle sets whatever is read
 };
 
 template <class M>
@@ -47,6 +49,7 @@ const std::vector<Game>& games()
         {"thousand", maker<BV::Game::Tysacha::Convention::BVMTysachaConvention>("thousand")},
         {"domino_classical", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_classical")},
         {"domino_osel", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_osel")},
+        {"bura", maker<BV::Game::Bura::BVMBuraConvention>("bura"), "gametype"},
     };
     return list;
 }
@@ -78,6 +81,7 @@ TEST_F(OptionRows, TheWireCarriesTheSentRowsInTheirOrderAfterTheFrameworks)
                      "sotnya_public_talon raspisat raspisat_forfeit triple_five_nullify golden_kon"},
         {"domino_classical", "insurance team_size teams max_score dobor"},
         {"domino_osel", "insurance team_size teams"},
+        {"bura", "insurance team_size teams gametype rules maxscore facedown winbura custom"},
     };
     for (size_t g = 0; g < games().size(); ++g) {
         auto c = games()[g].make();
@@ -86,7 +90,7 @@ TEST_F(OptionRows, TheWireCarriesTheSentRowsInTheirOrderAfterTheFrameworks)
         EXPECT_EQ(attrNames(data, kFramework), want[g].second) << want[g].first;
         for (const auto& r : c->options().rows)
             if (r.type == BVOptionType::Fixed)
-                EXPECT_EQ(data->attrStr(r.attr), r.fixed) << want[g].first << " " << r.attr;
+                EXPECT_EQ(data->attrStr(r.attr), r.wire(*c)) << want[g].first << " " << r.attr;
     }
 }
 
@@ -94,9 +98,10 @@ TEST_F(OptionRows, EveryRowReadsBackWhatItWrote)
 {
     for (const auto& game : games()) {
         auto c = game.make();
+        c->useDefault();
         int32_t n = 0;
         for (const auto& r : c->options().rows) {
-            if (!r.travels())
+            if (!r.travels() || r.attr == game.forced)
                 continue;
             // Values no default or preset has: a switch flipped, a number of its own.
             r.set(*c, r.type == BVOptionType::Flag ? 1 - r.get(*c) : 40 + n++);
@@ -105,7 +110,7 @@ TEST_F(OptionRows, EveryRowReadsBackWhatItWrote)
         auto back = game.make();
         ASSERT_TRUE(back->loadConvention(data)) << game.name;
         for (const auto& r : c->options().rows)
-            if (r.travels())
+            if (r.travels() && r.attr != game.forced)
                 EXPECT_EQ(r.get(*back), r.get(*c)) << game.name << " " << r.attr;
         EXPECT_EQ(back->saveConvention(false)->toString(), data->toString()) << game.name;
     }
@@ -120,6 +125,7 @@ TEST_F(OptionRows, TheSearchedRowsFollowTheBetAndTheTimesInTheConditions)
         {"thousand", "bets times ace_marriage raspisat raspisat_forfeit"},
         {"domino_classical", "bets times max_score dobor"},
         {"domino_osel", "bets times"},
+        {"bura", "bets times maxscore facedown"},
     };
     BV::Game::BVMGameConvention::setCurrentFilter(nullptr);
     for (size_t g = 0; g < games().size(); ++g) {
@@ -155,6 +161,8 @@ TEST_F(OptionRows, AQuickPlayKeySetsTheFiltersAndTheFieldsItNames)
         {3, "x", "ace_marriage=1 raspisat=1 raspisat_forfeit=0", "raspisat_forfeit", 0},
         {4, "p4", "places=4 max_score=100 dobor=1", "max_score", 100},
         {5, "p3", "places=3", "max_score", 1},
+        {6, "pts12", "places=2 maxscore=12 facedown=2", "maxscore", 12},
+        {6, "p3", "places=3 maxscore=2 facedown=2", "facedown", 2},
     };
     for (const auto& k : cases) {
         auto c = games()[k.game].make();
@@ -187,6 +195,22 @@ TEST_F(OptionRows, ARefusedElementLeavesTheRowsAsTheyWereButDevatkaReadsItsDeck)
         else
             EXPECT_EQ(c->saveConvention(false)->toString(), before) << game.name;
     }
+}
+
+TEST_F(OptionRows, StrictRowsRefuseATextThatIsNoNumberAndKeepWhatIsAbsent)
+{
+    auto c = games()[6].make();
+    c->useDefault();
+    for (const char* bad : {"six", "6x", "", "1.5", "+6"}) {
+        auto data = BVData::bvDataFromString(R"(<convention places="2" bet="10000" maxscore="12"/>)");
+        data->attrAdd("facedown", bad);
+        EXPECT_FALSE(c->loadConvention(data)) << bad;
+        EXPECT_EQ(c->row("maxscore")->get(*c), 2) << bad << ": nothing of the rows changes";
+    }
+    ASSERT_TRUE(c->loadConvention(BVData::bvDataFromString(R"(<convention places="2" bet="10000" maxscore="6"/>)")));
+    EXPECT_EQ(c->row("maxscore")->get(*c), 6);
+    EXPECT_EQ(c->row("facedown")->get(*c), 2) << "an absent attribute keeps its value";
+    EXPECT_EQ(c->saveConvention(false)->attrStr("custom"), "6,2,2");
 }
 
 TEST_F(OptionRows, ARowAGameDoesNotSendKeepsItsValueWhateverIsRead)
