@@ -161,6 +161,9 @@ void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
         break;
     case BVPokerStateBegin:
         model->onPokerGameBegin();
+        // The immediate clear empties the last hand and leaves the state None; the table is
+        // in the state the server just sent, and the views are told of it below.
+        model->m_state = BVPokerStateBegin;
         for (auto* s : seats)
             s->onPokerGameBegin();
         break;
