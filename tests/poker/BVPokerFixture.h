@@ -24,6 +24,7 @@
 #include "games/poker/IBVVPokerPlace.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerTable.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,8 @@ inline constexpr int32_t kLeft = 78;
 inline constexpr int32_t kRight = 79;
 
 struct PokerTable : ::testing::Test {
-    explicit PokerTable(int32_t typeBet = 3)
+    // With `service`, the local service's poker table deals the hands instead of the test.
+    explicit PokerTable(int32_t typeBet = 3, bool service = false)
     {
         config.handle = "pokers_texas";
         config.gameId = Game::Poker::BVAPoker::kGameId;
@@ -168,6 +170,11 @@ struct PokerTable : ::testing::Test {
         services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
         Game::BVAdapterServices::install(services);
         Game::IBVGameHost::install(host);
+        if (service) {
+            kinds = std::make_unique<BVPackPeerKinds>(peer);
+            config.room = BVPackPeerKinds::kRoom;
+            config.id = BVPackPeerKinds::kTable;
+        }
         tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
         adapter = std::dynamic_pointer_cast<Game::BVAdapterCasino>(Game::BVAdapterCreator::adapter(config.handle));
         signedIn = client.signInGuest();
@@ -189,7 +196,7 @@ struct PokerTable : ::testing::Test {
         if (!pump([&] { return model() && model()->seatMy() && adapter->isGameRun(); }) || !client.settle())
             return false;
         // The first player starts a casino table; the others sit down after.
-        if (!table->playerAdd(kLeft, 2) || !table->playerAdd(kRight, 3) || !through())
+        if (!kinds && (!table->playerAdd(kLeft, 2) || !table->playerAdd(kRight, 3) || !through()))
             return false;
         for (const auto& s : model()->m_places) {
             auto v = std::make_shared<RecordingPokerSeat>();
@@ -236,7 +243,8 @@ struct PokerTable : ::testing::Test {
     std::vector<std::string> turns() const
     {
         std::vector<std::string> out;
-        for (const auto& c : peer.commands(table->path() + "/turn_make")) {
+        const std::string path = "/" + config.handle + "/" + std::to_string(config.room) + "/" + std::to_string(config.id);
+        for (const auto& c : peer.commands(path + "/turn_make")) {
             auto at = c.text.find("<turn");
             auto end = at == std::string::npos ? at : c.text.find("/>", at);
             out.push_back(at == std::string::npos || end == std::string::npos ? c.text
@@ -265,6 +273,7 @@ struct PokerTable : ::testing::Test {
     Models::BVMTablePtr tableModel;
     std::shared_ptr<Game::BVAdapterCasino> adapter;
     std::map<int32_t, std::shared_ptr<RecordingPokerSeat>> views;
+    std::unique_ptr<BVPackPeerKinds> kinds;
     bool signedIn = false;
 };
 
