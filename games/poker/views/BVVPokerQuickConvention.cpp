@@ -4,6 +4,7 @@
 
 #include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVQuickRules.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ Platform::BVNodePtr quickNode()
     return Page::quickPage<S>([](S& s, const CK::Frame& f) {
         s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kSeats, &S::onPlacesChange);
         s.m_typeSelectable = Page::multiRow(f, "Type", s.m_typeTitle, kTypes, &S::onTypeChange);
+        // The betting types are two words in most languages: they wrap in their cells, in the
+        // caption size so that two lines fit.
+        for (const auto& option : s.m_typeSelectable->m_toggles)
+            if (option->m_text) {
+                option->m_text->setFontSize(Views::Style::textSmall);
+                option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
+            }
     });
 }
 
