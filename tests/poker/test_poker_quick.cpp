@@ -4,6 +4,8 @@
 #include "tests/conventions/BVConventionPages.h"
 
 #include "games/poker/BVMPokerConvention.h"
+#include "game/conventions/BVVConventionChoice.h"
+#include "games/poker/views/BVVPokerConvention.h"
 #include "games/poker/views/BVVPokerQuickConvention.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,38 @@ TEST_F(PokerQuick, StartSwitchesOnTheEntrysPresets)
         EXPECT_EQ(s->m_betTitle->text(), "Max Buy-in");
         close();
     }
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+using Game::Poker::BVVPokerConvention;
+const CreateOpener pokerCreate = createOf<BVVPokerConvention>();
+
+TEST_F(PokerQuick, TheCreateScreenShowsTheBlindsAndNeedsTheBuyIn)
+{
+    host->money = 200000;
+    auto s = std::dynamic_pointer_cast<BVVPokerConvention>(pokerCreate(*this, "pokers_texas"));
+    ASSERT_TRUE(s && s->m_model && s->m_betDropdown);
+    auto& m = as<BVMPokerConvention>(*s->m_model);
+    ASSERT_FALSE(s->m_betDropdown->options().empty());
+    EXPECT_EQ(s->m_betDropdown->options().front(), "2/4"); // 10000 at 50 chips
+    EXPECT_EQ(s->m_betDropdown->options()[3], "100/200");
+    EXPECT_EQ(s->m_typeBetSelectable->selectedValue(), "3");
+    s->onBetChangePoker(1); // 25000: within the balance
+    EXPECT_EQ(m.m_bet, 25000);
+    EXPECT_EQ(m.m_chipPrice, 500);
+    EXPECT_TRUE(s->m_createButton->interactable());
+    s->onBetChangePoker(3); // 500000: above it
+    EXPECT_EQ(m.m_bet, 500000);
+    EXPECT_FALSE(s->m_createButton->interactable());
+    s->m_typeBetSelectable->setSelected("1");
+    s->onTypeBetChange(true);
+    EXPECT_EQ(m.m_typeBet, 1);
+    close();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The poker quick-play screen laid out on each device profile the editions use, with long
+// The poker quick-play and create-table screens laid out on each device profile the editions use, with long
 // Cyrillic texts: what a person meets passes the geometry checks.
 #include "tests/conventions/BVConventionPages.h"
 
@@ -6,6 +6,7 @@
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVTableShots.h"
 
+#include "games/poker/views/BVVPokerConvention.h"
 #include "games/poker/views/BVVPokerQuickConvention.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,12 @@ const BVConventionOnDevice::Texts& longTexts()
         {"poker.poker_type", "Тип торговли за столом"},
         {"poker.poker_type_limit", "Лимит"},
         {"poker.poker_type_pot", "Лимит банка"},
-        {"poker.poker_type_nolimit", "Без лимита"}};
+        {"poker.poker_type_nolimit", "Без лимита"},
+        {"poker.poker_blind", "Блайнды"},
+        {"poker.poker_conv_time", "Время на ход"},
+        {"game.game_convention_create", "Создать стол"},
+        {"game.game_convention_private", "Закрытый стол с паролем для друзей"},
+        {"game.game_convention_password", "Пароль стола"}};
     return texts;
 }
 
@@ -32,7 +38,7 @@ struct PokerQuickOnDevice : BVConventionOnDevice {
     PokerQuickOnDevice() : BVConventionOnDevice(longTexts()) {}
 };
 
-TEST_P(PokerQuickOnDevice, TheQuickScreenFits)
+TEST_P(PokerQuickOnDevice, TheQuickAndCreateScreensFit)
 {
     for (const char* key : {"unl", "lim"}) {
         quickOf<Game::Poker::BVVPokerQuickConvention>()(*this, "pokers_texas", key);
@@ -40,6 +46,10 @@ TEST_P(PokerQuickOnDevice, TheQuickScreenFits)
         EXPECT_EQ(check(screen), "") << key;
         close();
     }
+    createOf<Game::Poker::BVVPokerConvention>()(*this, "pokers_texas");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(check(screen), "") << "create";
+    close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PokerQuickOnDevice,
