@@ -180,6 +180,21 @@ TEST_F(PokerTable, BadStateAndStatWordsAreLoggedAndChangeOnlyTheSeats)
     EXPECT_NE(client.log().find("unknown stat"), std::string::npos);
 }
 
+TEST_F(PokerTable, SeatNodesNamingNoSeatAreSkipped)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(push("/change_state", "<users><user id=\"78\"/><user id=\"79\" places=\"3\"><place id=\"0\"><game "
+                                      "stat=\"game\" bet=\"5\"/></place></user><user id=\"80\"><place id=\"99\"/></user>" +
+                                          user(2, "stat=\"game\" bet=\"300\"") +
+                                          "</users><game><pokers state=\"shop\" round=\"2\"/></game>"));
+    EXPECT_EQ(seat(2)->bet(), 300);
+    EXPECT_EQ(seat(3)->bet(), 0);
+    // A change without its poker node is logged; the seats still follow.
+    ASSERT_TRUE(push("/change_state", "<users>" + user(2, "stat=\"game\" bet=\"400\"") + "</users><game/>"));
+    EXPECT_EQ(model()->m_state, BVPokerStateNone);
+    EXPECT_NE(client.log().find("change_state without game.pokers"), std::string::npos);
+}
+
 TEST_F(PokerTable, AFinishCountsEachSeatsResult)
 {
     ASSERT_TRUE(sit());
@@ -222,6 +237,17 @@ TEST_F(PokerTable, AShopRoundOneContextLaysThreeFaceDownFlopCards)
     EXPECT_EQ(my()->bet(), 100);
     EXPECT_NE(std::find(view().calls.begin(), view().calls.end(), "placeChipsOnFieldWithDelay 300"), view().calls.end());
     EXPECT_EQ(view().calls.back(), "getCardsFromDeckToPlaces");
+}
+
+TEST_F(PokerTable, ANoGameOrBeginContextFillsTheWholeDeck)
+{
+    ASSERT_TRUE(sit());
+    for (const char* state : {"nogame", "begin"}) {
+        model()->m_deck->clean();
+        model()->onContext(context(std::string("state=\"") + state + "\" count_cards=\"10\" table_cards=\"1,2,3\"", ""));
+        EXPECT_EQ(model()->m_deck->pieceCount(), 52) << state;
+        EXPECT_EQ(model()->m_field->pieceCount(), 0) << state;
+    }
 }
 
 TEST_F(PokerTable, ContextTableCardsAndDeckCountAreChecked)
