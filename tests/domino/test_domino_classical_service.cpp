@@ -124,6 +124,7 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
     int32_t moves = 0;
     int32_t accepted = 0;
     int32_t locksShown = 0;
+    int32_t doublesHeld = 0; // doubles laid on a cross and held back for the rest of the move
     // At osel the doubles of one move on a cross go down one by one; the record goes out with the last.
     auto placing = [&] { return !game->m_doublesPlaced.empty(); };
     for (int32_t step = 0; step < 400 && !view->result; ++step) {
@@ -149,6 +150,7 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
             continue;
         }
         if (placing()) {
+            ++doublesHeld;
             model()->myTurnWithBone(offered(), 0);
             ASSERT_TRUE(pump([&] { return !offered() || placing(); }));
             continue;
@@ -195,10 +197,12 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
         EXPECT_GT(s.drawn, 0);
     else
         EXPECT_EQ(s.drawn, 0);
-    // Osel's deals of this seed lay doubles on a line and so make crosses, and offer the lock.
+    // Osel's deals of these seeds lay doubles on a line and so make crosses, offer the lock, and
+    // let me lay several doubles in one move.
     if (osel) {
         EXPECT_GT(s.crosses, 0);
         EXPECT_GT(locksShown, 0);
+        EXPECT_GT(doublesHeld, 0);
     }
 }
 
@@ -287,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, DominoServiceRecords,
     ::testing::Values(
         Case{kClassical, 7, BVServiceDominoClassical::kConvention, 50, true, 2},
-        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)", 100, true, 2}),
+        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)", 100, true, 2},
+        // At osel the first bone of a round neither locks nor makes a cross.
+        Case{kOsel, 7, BVServiceDominoClassical::kOselConvention, 100, true, 2}),
     [](const auto& info) { return info.param.rules.handle.substr(7); });
 
 } // namespace
