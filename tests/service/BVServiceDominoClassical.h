@@ -1,30 +1,29 @@
 #pragma once
 // BVServiceDominoClassical: the local game service's drawing domino table (room 1, table 1),
 // "domino_classical" by default, "domino_kozel" with kozelRules() and "domino_osel" with
-// oselRules() (kozel's target and drawing; a double opening the line, or the first one laid on
-// it, is the cross of four ends; a double may lock its end, and a move may lay several doubles
-// at once: on a cross, or all locked). The table's "places"
-// (2 to 4) say how many sit: the service's own players take the first seats, the client the
-// last one. Once the client is ready a game begins and the service deals seven bones each from
-// a seeded shuffle of the 28; the rest stay in the stock. The holder of the smallest double
-// opens the first round with it (without a double, the holder of the heaviest bone with that
-// one); the winner of a round opens the next with any bone (after a drawn round the smallest
-// double leads again). Whoever cannot match an open end draws from the stock until a bone fits
-// or the stock is empty when the table draws, else passes. A round ends when a hand is empty or
-// nobody can move; its winner (the lightest hand of a blocked line) gains the pips the others
-// still hold. The game ends once a score reaches the target. A classical table reads its
-// target and drawing from its convention at every game start, so a creator's choice holds; a
-// kozel table always plays to 100 with drawing on. Between rounds the service offers the next
-// one and deals it once the client accepts. The service's players lay their heaviest bone that
-// fits, on the first end it fits. A record the client sends is checked as the server reads it
-// (the offered bone on an offered end, the drawn count); an unsound one is refused and the
-// offer stands. An offer the client lets run past the table's turn time (the convention's
-// "turntime", in seconds) is timed out: the service makes the move for it as for its own
-// players and plays on. A client that comes back to a running game is handed it: the context
-// says "replace" with the round's state, every seat's hand (the client's bones, the others' as
-// 0s) and score, and the line; the offer it had is put to it again (the bones it drew for it
-// are in its hand already). Responders run on the peer's io thread under the table's lock, the
-// turn clock on a thread of its own; state() may be read from any thread.
+// oselRules() (kozel's target and drawing; a double opening the line, or the first one laid on it,
+// is the cross of four ends; a double may lock its end, and a move may lay several doubles at
+// once: on a cross, or all locked). The table's "places" (2 to 4) say how many sit: the service's
+// own players take the first seats, the client the last one. Once the client is ready a game
+// begins and the service deals seven bones each from a seeded shuffle of the 28; the rest stay in
+// the stock. The holder of the smallest double opens the first round with it (without a double,
+// the holder of the heaviest bone with that one); the winner of a round opens the next with any
+// bone (after a drawn round the smallest double leads again). Whoever cannot match an open end
+// draws from the stock until a bone fits or the stock is empty when the table draws, else passes.
+// A round ends when a hand is empty or nobody can move; its winner (the lightest hand of a blocked
+// line) gains the pips the others still hold. The game ends once a score reaches the target. A
+// classical table reads its target and drawing from its convention at every game start, so a
+// creator's choice holds; a kozel table always plays to 100 with drawing on. Between rounds the
+// service offers the next one and deals it once the client accepts. The service's players lay
+// their heaviest bone that fits, on the first end it fits. A record the client sends is checked as
+// the server reads it (the offered bone on an offered end, the drawn count); an unsound one is
+// refused and the offer stands. An offer the client lets run past the table's turn time (the
+// convention's "turntime", in seconds) is timed out: the service makes the move for it as for its
+// own players and plays on. A client that comes back to a running game is handed it: the context
+// says "replace" with the round's state, every seat's hand (the client's bones, the others' as 0s)
+// and score, and the line; the offer it had is put to it again (the bones it drew for it are in
+// its hand already). Responders run on the peer's io thread under the table's lock, the turn clock
+// on a thread of its own; state() may be read from any thread.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
