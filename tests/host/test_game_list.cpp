@@ -29,7 +29,8 @@ TEST_F(GameList, TheHostListsEveryHandleOnceInTheListsOrder)
     const std::vector<std::string> expected{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams",
                                             "durak2_teams_p",   "bura",              "bkozel2",         "preference",
                                             "thousand",         "joker",             "yahtzee",         "domino_classical",
-                                            "domino_osel",      "domino_kozel",      "debertz",         "devatka"};
+                                            "domino_osel",      "domino_kozel",      "debertz",         "devatka",
+                                            "shahmati"};
     EXPECT_EQ(Host::BVHost::games(), expected);
     EXPECT_EQ(Game::gameHandles(Game::gameList()), expected);
     const auto& handles = Host::BVHost::games();
@@ -49,8 +50,11 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->gameName, handle);
         EXPECT_EQ(d->serverVersion, "1.0");
         EXPECT_EQ(d->clientVersion, "1.0");
-        EXPECT_TRUE(d->GameView);
-        EXPECT_TRUE(d->GameQuickConventionView);
+        // Chess's table view and quick-play screen are not in this build yet (its model,
+        // controller and create screen are); every other game has both.
+        const bool viewsToCome = handle == "shahmati";
+        EXPECT_EQ(!d->GameView, viewsToCome);
+        EXPECT_EQ(!d->GameQuickConventionView, viewsToCome);
         // The dice table has no create-table screen; every other game has one.
         EXPECT_EQ(!d->GameConventionView, handle == "yahtzee");
         auto controller = Game::BVGames::createGame(handle);
