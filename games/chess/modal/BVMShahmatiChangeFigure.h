@@ -34,6 +34,8 @@ public:
     // The time ran out: the queen.
     bool onTimer();
     bool answered() const { return m_answered; }
+    // The own seat whose move this completes, or none once it is gone.
+    std::shared_ptr<BVMShahmatiPlaceMy> seat() const { return m_seat.lock(); }
 
     int32_t m_pathId = 0;
     int32_t m_from = 0;
