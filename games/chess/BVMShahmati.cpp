@@ -90,6 +90,9 @@ void BVMShahmati::onContext(const BVMGameContextPtr& context)
     if (!m_board)
         return;
     m_board->setColor(myColor());
+    // The context is the whole table: a second one (a reconnect) replaces the board instead
+    // of stacking its pieces on the first one's.
+    m_board->clean();
     auto* mine = dynamic_cast<Context::BVMShahmatiContext*>(context.get());
     placePosition(mine ? mine->m_dataShahmati : nullptr);
 }

@@ -436,6 +436,16 @@ TEST_F(ShahmatiReturn, TheContextRebuildsColoursAndBoardAndPlayGoesOn)
     EXPECT_EQ(seatOf(kOther)->m_color, 1);
     EXPECT_EQ(board().color(), 2);
     EXPECT_EQ(pieces(), "4:26 12:21 60:16");
+    EXPECT_EQ(logCount("placePosition"), 1) << "the entry off the board";
+
+    // A later context (a reconnect) replaces the board.
+    auto again = std::make_shared<Context::BVMShahmatiContext>();
+    again->load(nullptr, Common::BVData::bvDataFromString(
+                             R"(<answer><data><users><user places="2"><game color="2"/></user></users>)"
+                             R"(<game><board set="4,26;60,16;12,21;30,15"/></game></data></answer>)"));
+    model()->onContext(again);
+    EXPECT_EQ(pieces(), "4:26 12:21 30:15 60:16");
+
     ASSERT_TRUE(offer(kMe, R"(<turn id="2,0,12" end="20,0;28,0"/>)"));
     play(12, 28);
     ASSERT_TRUE(sent(1));
