@@ -1,10 +1,12 @@
 #include "game/conventions/BVConventionPage.h"
 
+#include "game/conventions/BVOptionRows.h"
 #include "game/conventions/BVVConventionChoice.h"
 
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
 #include "ui/view/BVVButtons.h"
+#include "ui/view/BVVObject.h"
 #include "ui/view/BVVSelectable.h"
 
 namespace BV::Game::ConventionPage {
@@ -48,6 +50,17 @@ void lockIn(const std::shared_ptr<G>& g, std::initializer_list<const char*> valu
     for (const char* v : values)
         if (auto s = g->getSelectable(std::string(v)))
             s->setInteractable(pressable);
+}
+
+template <class G>
+void rowTextsIn(const Views::BVVObject& texts, const BVOptionRow& row, const std::shared_ptr<Platform::BVLabel>& title,
+                const std::shared_ptr<G>& group)
+{
+    setText(title, texts.localizable(row.title.key, row.title.fallback.value_or("")));
+    if (group)
+        for (size_t i = 0; i < row.choices.size(); ++i)
+            if (!row.choices[i].key.empty())
+                group->setText(texts.localizable(row.choices[i].key, row.choices[i].text), static_cast<int32_t>(i));
 }
 
 } // namespace
@@ -141,6 +154,26 @@ const std::vector<CK::Option>& quickTimes()
 {
     static const std::vector<CK::Option> options{{"60+20", plain("1m <i>+20s</i>")}, {"180+50", plain("3m <i>+50s</i>")}};
     return options;
+}
+
+std::vector<CK::Option> choicesOf(const BVOptionRow& row)
+{
+    std::vector<CK::Option> out;
+    for (const auto& c : row.choices)
+        out.push_back({c.value, c.text});
+    return out;
+}
+
+void rowTexts(const Views::BVVObject& texts, const BVOptionRow& row, const std::shared_ptr<Platform::BVLabel>& title,
+              const std::shared_ptr<Views::BVVSelectableGroup>& group)
+{
+    rowTextsIn(texts, row, title, group);
+}
+
+void rowTexts(const Views::BVVObject& texts, const BVOptionRow& row, const std::shared_ptr<Platform::BVLabel>& title,
+              const std::shared_ptr<Views::BVVSelectableMultiGroup>& group)
+{
+    rowTextsIn(texts, row, title, group);
 }
 
 void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text)

@@ -18,6 +18,14 @@
 #include <string>
 #include <vector>
 
+namespace BV::Views {
+class BVVObject;
+}
+
+namespace BV::Game {
+struct BVOptionRow;
+}
+
 namespace BV::Game::ConventionPage {
 
 namespace CK = ConventionKit;
@@ -112,6 +120,14 @@ std::string plain(const std::string& text);
 // The two time options of a quick page ("<game seconds>+<turn seconds>"): 1 minute with
 // 20 s a move, 3 minutes with 50 s.
 const std::vector<CK::Option>& quickTimes();
+
+// ---- A row's group: the options it offers, and its title's and options' texts from the language
+// table (an option without a text shows the template's).
+std::vector<CK::Option> choicesOf(const BVOptionRow& row);
+void rowTexts(const Views::BVVObject& texts, const BVOptionRow& row, const std::shared_ptr<Platform::BVLabel>& title,
+              const std::shared_ptr<Views::BVVSelectableGroup>& group);
+void rowTexts(const Views::BVVObject& texts, const BVOptionRow& row, const std::shared_ptr<Platform::BVLabel>& title,
+              const std::shared_ptr<Views::BVVSelectableMultiGroup>& group);
 
 // ---- Texts that may be missing from the template.
 void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text);

@@ -763,6 +763,34 @@ float uprightScale(const std::vector<Spot>& spots, float width)
     return kUprightSeatScale;
 }
 
+// Upright on a narrow screen the top row's seats stand where their fractions of the width put them
+// only while they keep apart (three seats: a tenth in from either side, which on a phone's width
+// lays the two over one another): else the row spreads from corner to corner, its seats smaller
+// where even that is too narrow. The row's scale, 0 when it stands as it is.
+bool topRowSeat(const std::string& key)
+{
+    return key == "UL" || key == "UC" || key == "UR";
+}
+
+float spreadTopRow(const std::vector<Spot>& spots, float width)
+{
+    std::vector<float> xs;
+    for (size_t i = 1; i < spots.size(); ++i)
+        if (topRowSeat(spots[i].key))
+            xs.push_back(spots[i].anchor.x);
+    std::sort(xs.begin(), xs.end());
+    bool over = false;
+    for (size_t k = 1; k < xs.size(); ++k) {
+        const float leftEnd = xs[k - 1] * width + (1.0f - xs[k - 1]) * kSeatWidth;
+        const float rightStart = xs[k] * width - xs[k] * kSeatWidth;
+        over = over || leftEnd + Style::gap > rightStart;
+    }
+    if (!over)
+        return 0.0f;
+    const float n = static_cast<float>(xs.size());
+    return std::clamp((width - (n - 1.0f) * Style::gap) / (n * kSeatWidth), kUprightSeatScale, 1.0f);
+}
+
 // Sideways, the other seats as large as keeps their small texts readable where the top row has
 // room for them beside my seat and the right-hand seats (as standWide lays them), smaller where
 // it has not: seats never lie over one another.
@@ -824,8 +852,12 @@ public:
         // so does the upright one of a game that places its cards for it.
         const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
         const bool row = (wide || many) && spots.size() > 2;
-        if (m_applied && wide == m_wide && layout == m_layout.lock() && (!row || area.width == m_width))
+        // The top row of a tall shape may spread out on a narrower screen: a new width lays it again.
+        const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding) > 0.0f;
+        if (m_applied && wide == m_wide && layout == m_layout.lock() &&
+            ((!row && !spreads && !m_spread) || area.width == m_width))
             return;
+        m_spread = spreads;
         m_applied = true;
         m_wide = wide;
         m_layout = layout;
@@ -853,10 +885,22 @@ public:
             shape.right = taken.right + edge;
             shape.bottom = taken.bottom > 0.0f ? taken.bottom + edge : 0.0f;
         } else if (layout) {
+            const float spread = wide ? 0.0f : spreadTopRow(spots, area.width - 2.0f * Style::padding);
+            std::vector<float> rowXs;
+            for (size_t i = 1; i < spots.size(); ++i)
+                if (topRowSeat(spots[i].key))
+                    rowXs.push_back(spots[i].anchor.x);
+            std::sort(rowXs.begin(), rowXs.end());
             for (size_t i = 0; i < spots.size(); ++i)
                 if (auto marker = layout->find("Place" + std::to_string(i))) {
-                    const auto a = wide ? kWideSpots[i].anchor : spots[i].anchor;
-                    stand(marker, a, {0.0f, 0.0f}, 1.0f);
+                    auto a = wide ? kWideSpots[i].anchor : spots[i].anchor;
+                    float scale = 1.0f;
+                    if (spread > 0.0f && i > 0 && topRowSeat(spots[i].key) && rowXs.size() > 1) {
+                        const auto k = std::find(rowXs.begin(), rowXs.end(), a.x) - rowXs.begin();
+                        a.x = static_cast<float>(k) / static_cast<float>(rowXs.size() - 1);
+                        scale = spread;
+                    }
+                    stand(marker, a, {0.0f, 0.0f}, scale);
                 }
         }
         if (placeSpots)
@@ -890,6 +934,7 @@ private:
 
     bool m_applied = false;
     bool m_wide = false;
+    bool m_spread = false;
     float m_width = 0.0f;
     std::weak_ptr<BVNode> m_layout;
 };

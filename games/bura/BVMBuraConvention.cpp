@@ -2,36 +2,54 @@
 
 #include "games/bura/BVBuraRecords.h"
 
+#include "game/conventions/BVInfoTexts.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 
 namespace BV::Game::Bura {
 
 using BV::Common::BVCommon;
-using BV::Common::BVData;
 
-namespace {
-
-std::string twoDigits(int32_t v)
+const BVOptions& BVMBuraConvention::options()
 {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    using M = BVMBuraConvention;
+    using R = BVOptionRow;
+    static const BVOptions o{
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::number("gametype", &M::m_gameType), R::number("rules", &M::m_rules).defaults(0),
+                 R::number("maxscore", &M::m_maxScore)
+                     .defaults(2)
+                     .searched()
+                     .offers({"bura.bura_convention_maxscore", "Penalty limit"},
+                             {{"2", "2", ""}, {"6", "6", ""}, {"12", "12", ""}}),
+                 R::number("facedown", &M::m_facedown)
+                     .searched()
+                     .offers({"bura.bura_convention_facedown", "Face down"},
+                             {{"1", "Off", "bura.bura_convention_facedown_off"},
+                              {"2", "On", "bura.bura_convention_facedown_on"}}),
+                 R::number("winbura", &M::m_winbura),
+                 R::computed("custom",
+                             [](const BVMGameConvention& c) {
+                                 const auto& m = static_cast<const M&>(c);
+                                 return std::to_string(m.m_maxScore) + "," + std::to_string(m.m_facedown) + "," +
+                                        std::to_string(m.m_winbura);
+                             })},
+        .filters = {"places", "maxscore", "facedown"},
+        .presets = {{.attr = "places", .byKey = {{{"p3"}, "3"}}, .otherwise = "2"},
+                    {.attr = "maxscore", .byKey = {{{"pts6"}, "6"}, {{"pts12"}, "12"}}, .otherwise = "2"}},
+        .strictRead = &buraReadInt,
+    };
+    return o;
 }
 
-std::string minutesSeconds(int32_t seconds)
-{
-    seconds = std::max(seconds, 0);
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
-
-} // namespace
-
-BVMBuraConvention::BVMBuraConvention(std::string name) : BVMGameConvention(std::move(name), "BVMBuraConvention")
+BVMBuraConvention::BVMBuraConvention(std::string name)
+    : BVMOptionsConvention(std::move(name), "BVMBuraConvention", options())
 {
     m_placesList = {2, 3, 4};
     m_timesList = {"1m <i>+20s</i>"};
     m_timeTurnList = {20};
     m_timeGameList = {60};
-    m_filters = {{"places", {}}, {"maxscore", {}}, {"facedown", {}}};
 }
 
 std::optional<int32_t> BVMBuraConvention::gameTypeOf(const std::string& handle)
@@ -50,54 +68,19 @@ bool BVMBuraConvention::loadConvention(const BVDataPtr& data)
         logErr("loadConvention: \"" + m_name + "\" is not a Bura handle");
         return false;
     }
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMOptionsConvention::loadConvention(data))
         return false;
-    int32_t* fields[] = {&m_gameType, &m_rules, &m_maxScore, &m_facedown, &m_winbura};
-    const char* names[] = {"gametype", "rules", "maxscore", "facedown", "winbura"};
-    int32_t values[5];
-    for (size_t i = 0; i < 5; ++i) {
-        values[i] = *fields[i];
-        if (!data->isAttr(names[i]))
-            continue;
-        const auto v = buraReadInt(data->attrStr(names[i]).value_or(""));
-        if (!v) {
-            logErr(std::string("loadConvention: \"") + names[i] + "\" is not a number");
-            return false;
-        }
-        values[i] = *v;
-    }
-    for (size_t i = 0; i < 5; ++i)
-        *fields[i] = values[i];
     m_gameType = *type;
     return true;
 }
 
 void BVMBuraConvention::useDefault()
 {
-    BVMGameConvention::useDefault();
+    BVMOptionsConvention::useDefault();
     if (const auto type = gameTypeOf(m_name))
         m_gameType = *type;
     m_facedown = m_gameType;
     m_winbura = m_gameType;
-    m_rules = 0;
-    m_maxScore = 2;
-}
-
-BVDataPtr BVMBuraConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("gametype", m_gameType);
-    data->attrAdd("rules", m_rules);
-    data->attrAdd("maxscore", m_maxScore);
-    data->attrAdd("facedown", m_facedown);
-    data->attrAdd("winbura", m_winbura);
-    data->attrAdd("custom", std::to_string(m_maxScore) + "," + std::to_string(m_facedown) + "," + std::to_string(m_winbura));
-    return data;
 }
 
 std::vector<std::pair<std::string, std::string>> BVMBuraConvention::displayableFields()
@@ -112,7 +95,7 @@ std::vector<std::string> BVMBuraConvention::displayableFields2()
 {
     std::vector<std::string> out{
         "bura.bura_infotable_bet " + BVCommon::moneyFormatted(m_bet / 100),
-        "bura.bura_infotable_time " + minutesSeconds(m_timeGame) + " / " + minutesSeconds(m_timeTurn),
+        "bura.bura_infotable_time " + InfoTexts::mmss(m_timeGame) + " / " + InfoTexts::mmss(m_timeTurn),
         "bura.bura_infotable_maxscore " + std::to_string(m_maxScore) + " bura.bura_infotable_points",
         m_facedown == 2 ? "bura.bura_infotable_facedown_on" : "bura.bura_infotable_facedown_off",
     };
@@ -121,28 +104,14 @@ std::vector<std::string> BVMBuraConvention::displayableFields2()
     return out;
 }
 
+// Face-down play follows the variant, so it is no row preset.
 void BVMBuraConvention::useDefault(const std::string& key)
 {
     if (const auto type = gameTypeOf(m_name))
         m_gameType = *type;
-    m_placeCount = key == "p3" ? 3 : 2;
-    setFilter("places", {std::to_string(m_placeCount)});
+    BVMOptionsConvention::useDefault(key);
     m_facedown = m_gameType;
     setFilter("facedown", {std::to_string(m_facedown)});
-    m_maxScore = key == "pts6" ? 6 : key == "pts12" ? 12 : 2;
-    setFilter("maxscore", {std::to_string(m_maxScore)});
-}
-
-BVDataPtr BVMBuraConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
-    data->attrAdd("maxscore", m_maxScore);
-    data->attrAdd("facedown", m_facedown);
-    return data;
 }
 
 } // namespace BV::Game::Bura

@@ -1,5 +1,6 @@
 #include "games/bura/BVVBuraConventionTemplates.h"
 
+#include "games/bura/BVMBuraConvention.h"
 #include "games/bura/BVVBuraConvention.h"
 #include "games/bura/BVVBuraQuickConvention.h"
 
@@ -14,26 +15,21 @@ namespace CK = ConventionKit;
 using Platform::BVNodePtr;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}};
-const std::vector<CK::Option> kQuickSeats{{"2", "2"}, {"3", "3"}};
-const std::vector<CK::Option> kLimits{{"2", "2"}, {"6", "6"}, {"12", "12"}};
-const std::vector<CK::Option> kOffOn{{"1", "Off"}, {"2", "On"}};
+
+// A row's options on the create page.
+std::vector<CK::Option> choices(const char* attr)
+{
+    return Page::choicesOf(*BVMBuraConvention::options().row(attr));
+}
 
 BVNodePtr conventionNode()
 {
     using S = BVVBuraConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Fixed}, [](S& s, const CK::Frame& f) {
-        s.m_maxscoreSelectable = Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, kLimits, &S::onMaxscoreChange);
-        s.m_facedownSelectable = Page::radioRow(f, "Facedown", s.m_facedownTitle, kOffOn, &S::onFacedownChange);
-    });
-}
-
-BVNodePtr quickNode()
-{
-    using S = BVVBuraQuickConvention;
-    return Page::quickPage<S>([](S& s, const CK::Frame& f) {
-        s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kQuickSeats, &S::onPlacesChange);
-        s.m_maxscoreSelectable = Page::multiRow(f, "Maxscore", s.m_maxscoreTitle, kLimits, &S::onMaxscoreChange);
-        s.m_facedownSelectable = Page::multiRow(f, "Facedown", s.m_facedownTitle, kOffOn, &S::onFacedownChange);
+        s.m_maxscoreSelectable =
+            Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, choices("maxscore"), &S::onMaxscoreChange);
+        s.m_facedownSelectable =
+            Page::radioRow(f, "Facedown", s.m_facedownTitle, choices("facedown"), &S::onFacedownChange);
     });
 }
 
@@ -52,7 +48,7 @@ Platform::BVTemplatePtr BVVBuraConventionTemplates::convention()
 
 Platform::BVTemplatePtr BVVBuraConventionTemplates::quickConvention()
 {
-    return Page::registerOnce(BVVBuraQuickConvention::templateName, quickNode);
+    return BVVOptionsQuickConvention::registerQuick<BVVBuraQuickConvention>();
 }
 
 } // namespace BV::Game::Bura

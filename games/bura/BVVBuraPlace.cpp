@@ -42,7 +42,7 @@ void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 
 void playCardPut()

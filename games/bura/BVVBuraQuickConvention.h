@@ -1,41 +1,27 @@
 #pragma once
 // BVVBuraQuickConvention: the quick-play screen of Bura: players, penalty limit and face-down
 // play, each a group of which several options may be on; the switched-on values are the
-// model's quick-play filters and resolve to one table's settings. Main thread only.
+// model's quick-play filters and resolve to one table's settings. Both face-down options
+// switched on give the variant's own. Main thread only.
 
-#include "game/conventions/BVQuickRules.h"
-#include "game/conventions/BVVGameQuickConvention.h"
-
-namespace BV::Views {
-class BVVSelectableMultiGroup;
-}
+#include "game/conventions/BVVOptionsQuickConvention.h"
 
 namespace BV::Game::Bura {
 
-class BVVBuraQuickConvention : public BVVGameQuickConvention {
+class BVVBuraQuickConvention : public BVVOptionsQuickConvention {
 public:
     static constexpr const char* templateName = "BVVBuraQuickConvention";
 
-    BVVBuraQuickConvention() : BVVGameQuickConvention("BVVBuraQuickConvention") {}
+    BVVBuraQuickConvention() : BVVOptionsQuickConvention("BVVBuraQuickConvention", screen()) {}
 
-    void onPlacesChange(bool on);
-    void onFacedownChange(bool on);
-    void onMaxscoreChange(bool on);
+    static const BVQuickScreen& screen();
 
-    std::shared_ptr<Platform::BVLabel> m_placesTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_placesSelectable;
-    std::shared_ptr<Platform::BVLabel> m_maxscoreTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_maxscoreSelectable;
-    std::shared_ptr<Platform::BVLabel> m_facedownTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_facedownSelectable;
-    bool m_preferMulti = false;
-    int32_t m_preferFace = 1;
-    bool m_preferLong = false;
+    // The groups by their names.
+    std::shared_ptr<Views::BVVSelectableMultiGroup> m_placesSelectable, m_maxscoreSelectable, m_facedownSelectable;
 
 protected:
     void onAwake() override;
-    void onCreate() override;
-    void onStart() override;
+    // None for a handle that is not Bura's.
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 };
 

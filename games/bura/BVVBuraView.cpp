@@ -28,7 +28,8 @@ constexpr float kTrashScale = 0.6f;
 // seat, squeezed to fit) above it with the turner over it (my selection lies where it would be
 // played), the stock and the trump suit at its left, the won tricks at its right. Wide at two
 // seats: my hand beside my seat, the field and the turner over my hand between the seats, the
-// stock, the trump suit and the won tricks above my seat. Wide at more: the stock's corner at the
+// stock, the trump suit and the won tricks above my seat (on a short window held upright, too
+// narrow beside my seat, my hand above my seat and the rest above it). Wide at more: the stock's corner at the
 // bottom right, the field under the top row of seats; upright at more, the same above my seat.
 // The seats' badges cover none of the cards.
 void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
@@ -73,6 +74,25 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
             if (auto f = layer->find(name))
                 Shape::band(f, shape.left, std::max(shape.right, cornerAt + kCard.y > fieldAt ? cornerRight : 0.0f),
                             fieldAt, -(shape.top + g));
+        return;
+    }
+    if (wide && shape.felt.x - handX - rim < 3.0f * kCard.x) {
+        // Wide but narrow (a short window held upright): beside my seat there is no room for a
+        // hand (its cards would pile into one card's width at the edge, under my seat), so it
+        // lies across the felt above my seat, the field and the turner above it between the stock
+        // and the won tricks, under the other seat.
+        const float above = rim + my.y + g;
+        if (auto hand = layer->find("Player 0 Field"))
+            Shape::band(hand, g, g, above, kCard.y);
+        const float high = above + kCard.y + 2.0f * g;
+        for (const char* name : {"Field", "Turner"})
+            if (auto f = layer->find(name))
+                Shape::band(f, stockX + kCard.x + g, trash.x + 2.0f * g, high, -(rim + other.y + g));
+        at("Deck", {0.0f, 0.0f}, kCard, {stockX, high});
+        at("Trump", {0.0f, 0.0f}, kCard, {stockX, high + kCard.y + g});
+        if (auto suit = layer->find("Trump/Suit"))
+            Kit::place(suit, {0.5f, 0.5f}, {48.0f, 48.0f});
+        at("Trash", {1.0f, 0.0f}, trash, {-g, high});
         return;
     }
     for (const char* name : {"Field", "Turner"})

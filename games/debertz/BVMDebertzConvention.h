@@ -1,29 +1,24 @@
 #pragma once
 // BVMDebertzConvention: the options of a Debertz table on top of the framework's: the rule
 // switches (kharkov, greedy, multi-hang, responsibility, replace, mars, other mine), the score
-// played up to and two fixed values the server expects, with their wire form in the
-// "convention" element, the quick-play presets and search conditions, and the lines of the
-// table information grid. Two or three seats. The server decides what the rules mean.
+// played up to and two fixed values the server expects, declared as rows: their wire form in
+// the "convention" element, the quick-play presets and search conditions, and the table
+// information. Two or three seats. The server decides what the rules mean.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace BV::Game::Debertz::Convention {
 
-class BVMDebertzConvention : public BVMGameConvention {
+class BVMDebertzConvention : public BVMOptionsConvention {
 public:
     explicit BVMDebertzConvention(std::string name);
 
-    bool loadConvention(const BVDataPtr& data) override;
-    void useDefault() override;
-    BVDataPtr saveConvention(bool filter) override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
-    void useDefault(const std::string& key) override;
-    BVDataPtr saveConditions() override;
+    // The rows. useDefault() leaves the variant, the greed and the score as a quick-play preset
+    // left them; "moscow"/"mos", "kharkov"/"kha" and "winnerall"/"win" pick the variant and the
+    // greed, and any key sets two seats and 301.
+    static const BVOptions& options();
 
     bool m_kharkov = false;
     int32_t m_score = 301;

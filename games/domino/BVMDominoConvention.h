@@ -1,27 +1,23 @@
 #pragma once
 // BVMDominoConvention: the options of a domino table on top of the framework's: the score that
-// ends a game and drawing from the stock. Only "domino_classical" lets the creator choose them;
-// "domino_osel" and "domino_kozel" always play to 100 with drawing on. Two to four seats.
+// ends a game and drawing from the stock, declared as rows. Only "domino_classical" lets the
+// creator choose them; "domino_osel" and "domino_kozel" always play to 100 with drawing on and
+// send neither. Two to four seats.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace BV::Game::Domino::Convention {
 
-class BVMDominoConvention : public BVMGameConvention {
+class BVMDominoConvention : public BVMOptionsConvention {
 public:
     explicit BVMDominoConvention(std::string name);
 
-    bool loadConvention(const BVDataPtr& data) override;
-    BVDataPtr saveConvention(bool filter) override;
-    void useDefault() override;
-    void useDefault(const std::string& key) override;
-    BVDataPtr saveConditions() override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
+    // The rows of the classical game, and of the games that play to 100 with drawing on.
+    // Quick-play presets: "p3" three seats, "p4" four, any other key two.
+    static const BVOptions& classicalOptions();
+    static const BVOptions& fixedOptions();
 
     bool isClassical() const { return m_name == "domino_classical"; }
 

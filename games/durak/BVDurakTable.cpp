@@ -73,7 +73,12 @@ void BVDurakTable::setTable(int32_t placeCount, int32_t deckOption)
 
 int32_t BVDurakTable::deckSize() const
 {
-    return m_deckOption == 2 ? 24 : m_deckOption == 3 ? 52 : 36;
+    return deckSizeOf(m_deckOption);
+}
+
+int32_t BVDurakTable::deckSizeOf(int32_t deckOption)
+{
+    return deckOption == 2 ? 24 : deckOption == 3 ? 52 : 36;
 }
 
 void BVDurakTable::gameTypeSet(int32_t type)

@@ -67,6 +67,8 @@ public:
     void quickSet(bool f) { m_quick = f; }
     void rulesSet(int32_t rules) { m_rules = rules; }
     int32_t deckSize() const;
+    // The cards of a deck option: 2 is 24, 3 is 52, any other 36.
+    static int32_t deckSizeOf(int32_t deckOption);
     // The deck's card ids in template order.
     const std::vector<int32_t>& deckTemplate() const { return m_template; }
 

@@ -1,5 +1,9 @@
 #include "games/durak/BVMDurakConvention.h"
 
+#include "games/durak/BVDurakTable.h"
+
+#include "game/conventions/BVInfoTexts.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 
@@ -41,11 +45,6 @@ bool readNumber(const BVDataPtr& data, const char* name, int32_t& out)
     return ec == std::errc() && ptr == e;
 }
 
-std::string twoDigits(int32_t v)
-{
-    v = v < 0 ? 0 : v;
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
 
 } // namespace
 
@@ -119,7 +118,7 @@ void BVMDurakConvention::useDefault()
 
 std::string BVMDurakConvention::deckLabel() const
 {
-    return m_deck == 2 ? "24" : m_deck == 3 ? "52" : "36";
+    return std::to_string(BVDurakTable::deckSizeOf(m_deck));
 }
 
 std::string BVMDurakConvention::custom() const
@@ -203,7 +202,7 @@ std::vector<std::pair<std::string, std::string>> BVMDurakConvention::displayable
 
 std::vector<std::string> BVMDurakConvention::displayableFields2()
 {
-    auto mmss = [](int32_t seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); };
+    using InfoTexts::mmss;
     std::vector<std::string> out = {
         localizable("durak.durak_infotable_bet", "qq") + BVCommon::moneyFormatted(m_bet / 100),
         localizable("durak.durak_infotable_time", "qq") + mmss(m_timeGame) + " / " + mmss(m_timeTurn),

@@ -38,7 +38,7 @@ void showNode(const Platform::BVNodePtr& n, bool on)
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 } // namespace
 
@@ -240,6 +240,12 @@ bool BVVDurak::setAvailablePlaces(int32_t card)
         if (auto v = w.lock(); v && v->model() && v->model()->id() == card)
             m_field->m_rotationTemplate = v->node();
     m_field->displayCards(0.0f);
+    // The layout brings the field's cards to the front, over a mark in a beating slot: a click
+    // must reach the mark where it is drawn, not the attack card it covers.
+    if (clickPlay())
+        for (auto& marker : hand->m_availCards)
+            if (marker && marker->node())
+                Cards::toFront(marker->node());
     return it->second.size() == 1;
 }
 

@@ -31,7 +31,7 @@ void setShown(const std::shared_ptr<Platform::BVComponent>& c, bool on)
 bool clickPlay()
 {
     auto platform = Platform::BVPlatform::current();
-    return platform && !platform->profile().mobile;
+    return platform && platform->pointerInput();
 }
 
 bool landscape()

@@ -7,6 +7,8 @@
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGamePlace.h"
 
+#include "game/conventions/BVInfoTexts.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "model/tables/BVMTable.h"
@@ -21,16 +23,8 @@ using BV::Common::BVData;
 namespace {
 constexpr int32_t kChipCount = 500;
 
-std::string twoDigits(int32_t v)
-{
-    v = v < 0 ? 0 : v;
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-std::string mmss(int32_t seconds)
-{
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
+using InfoTexts::mmss;
+using InfoTexts::twoDigits;
 
 // Hundredths as units with exactly two decimals, written invariant ("0.20").
 std::string twoDecimals(int64_t hundredths)

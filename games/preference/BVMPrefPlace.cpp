@@ -298,6 +298,14 @@ void BVMPrefPlaceBase::getCardsFromDeckWithDelay(float delay)
     } else if (!m_cards.empty()) {
         Card::BVMCardSet::set(m_cards)->move(nullptr, m_hand);
     }
+    othersCardsOff();
+}
+
+void BVMPrefPlaceBase::othersCardsOff()
+{
+    if (!isOwn())
+        if (auto v = handView())
+            v->cardsPropertyActive(nullptr, false, false, 0.0f);
 }
 
 void BVMPrefPlaceBase::getPrikupCardsWithDelay(float delay)
@@ -308,6 +316,7 @@ void BVMPrefPlaceBase::getPrikupCardsWithDelay(float delay)
     auto line = m_gamePref->m_lineField;
     if (auto cards = line->cardsUse(); cards && cards->cardCountNoGap() > 0)
         cards->move(line, m_hand, delay);
+    othersCardsOff();
     if (auto s = prefSounds())
         s->playCardPrikup(delay, 1.0f);
 }

@@ -187,6 +187,9 @@ protected:
     BVMPrefPlaceBase* neighbour(int32_t step) const;
     // A seat's hand view, when it has one that lights its cards.
     static std::shared_ptr<IBVVPrefHand> handViewOf(const BVMPrefPlaceBase* seat);
+    // Another seat's cards take no touch as they come in (its hand view switched off only those
+    // it held when it was made): an offer lights the ones the user may play from it.
+    void othersCardsOff();
     // A "turn" record with the deal state first, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
     void redraw();

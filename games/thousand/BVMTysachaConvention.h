@@ -1,32 +1,27 @@
 #pragma once
 // BVMTysachaConvention: the options of a Thousand table on top of the framework's: nine house
 // rules (ace marriage, writing a round off and its penalty, redeal, the open talon, the golden
-// round, bidding on the barrel, the minus and the triple five) with their wire form in the
-// "convention" element, the quick-play presets and search conditions, and the lines of the
-// table information grid. Three seats, 2000 chips. The server decides what the rules mean.
+// round, bidding on the barrel, the minus and the triple five), declared as rows: their wire
+// form in the "convention" element, the quick-play presets and search conditions, and the table
+// information. Three seats, 2000 chips. The server decides what the rules mean.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace BV::Game::Tysacha::Convention {
 
-class BVMTysachaConvention : public BVMGameConvention {
+class BVMTysachaConvention : public BVMOptionsConvention {
 public:
     static constexpr int32_t kMinusOn = -500;
 
     explicit BVMTysachaConvention(std::string name);
 
-    bool loadConvention(const BVDataPtr& data) override;
-    void useDefault() override;
-    BVDataPtr saveConvention(bool filter) override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
-    void useDefault(const std::string& key) override;
+    // The rows. useDefault() leaves the write-off penalty alone, so that a quick-play preset
+    // chosen first survives; "shtraf"/"shtr" switch it on, any other key off.
+    static const BVOptions& options();
     void overrideBet(const std::string& key) override;
-    BVDataPtr saveConditions() override;
 
     bool m_tysovy = true;
     bool m_raspisat = true;

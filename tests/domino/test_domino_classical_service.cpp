@@ -1,8 +1,9 @@
-// The local service's classical and kozel tables against one real client over loopback: the
+// The local service's classical, kozel and osel tables against one real client over loopback: the
 // client sits down, the service deals, and the client plays every offer with a tap on a bone it
 // may lay (or passes by itself when it may lay none) and accepts every next round, until the
 // game has its result. At each offer the client's table must be the service's: the line, the
-// stock and the other players' hands; each round's result rows carry the table's keys.
+// stock and the other players' hands; each round's result rows carry the table's keys. At osel
+// the line is the service's bone for bone, through the cross and its four ends.
 
 #include "tests/domino/BVDominoFixture.h"
 
@@ -37,6 +38,25 @@ int32_t realBones(const std::shared_ptr<Bone::BVMBoneCollection>& c)
     for (const auto& b : c->bones())
         n += b->id() > 10 ? 1 : 0;
     return n;
+}
+
+// The line as the client's model writes it (lineText) from the service's: the centre, then rows
+// of four slots (ends 1, 3, 2, 4), a placeholder (1) where an arm is shorter.
+std::string lineOf(const BVServiceDominoClassical::State& s)
+{
+    if (s.centre.empty())
+        return {};
+    auto id = [](const std::string& b) { return std::to_string(std::stoi(b) + 11); };
+    std::string out = id(s.centre);
+    size_t rows = 0;
+    for (const auto& arm : s.arms)
+        rows = std::max(rows, arm.size());
+    for (size_t r = 0; r < rows; ++r)
+        for (int32_t end : {1, 3, 2, 4}) {
+            const auto& arm = s.arms[static_cast<size_t>(end - 1)];
+            out += "," + (r < arm.size() ? id(arm[r]) : std::string("1"));
+        }
+    return out;
 }
 
 // A table, its settings, the shuffle's seed, and what the client must load from them.
@@ -100,8 +120,13 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
     // At a classical table the round keys carry a "1".
     const std::string keys = c.rules.handle == "domino_classical" ? "1" : "";
 
+    const bool osel = c.rules.osel;
     int32_t moves = 0;
     int32_t accepted = 0;
+    int32_t locksShown = 0;
+    int32_t doublesHeld = 0; // doubles laid on a cross and held back for the rest of the move
+    // At osel the doubles of one move on a cross go down one by one; the record goes out with the last.
+    auto placing = [&] { return !game->m_doublesPlaced.empty(); };
     for (int32_t step = 0; step < 400 && !view->result; ++step) {
         ASSERT_TRUE(pump([&] { return offered() || view->roundOffers > accepted || view->result; }))
             << "the game stopped at step " << step;
@@ -124,16 +149,27 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
             game->gameRoundAccept();
             continue;
         }
+        if (placing()) {
+            ++doublesHeld;
+            model()->myTurnWithBone(offered(), 0);
+            ASSERT_TRUE(pump([&] { return !offered() || placing(); }));
+            continue;
+        }
         // An offer: the client's table is the service's.
+        EXPECT_EQ(model()->lineText(), lineOf(s)) << "step " << step;
+        EXPECT_EQ(model()->m_cross, s.cross) << "step " << step;
         EXPECT_EQ(realBones(model()->m_field), s.laid);
         EXPECT_EQ(model()->m_stock->boneCount(), static_cast<int32_t>(s.stock.size()));
         for (int32_t i = 0; i < me; ++i)
             EXPECT_EQ(other(i)->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands[static_cast<size_t>(i)].size()));
         EXPECT_EQ(my()->m_hand->boneCountNoGap(), static_cast<int32_t>(s.hands.back().size()));
-        EXPECT_FALSE(my()->m_lockShow) << "this table shows no lock buttons";
+        if (!osel) {
+            EXPECT_FALSE(my()->m_lockShow) << "this table shows no lock buttons";
+        }
+        locksShown += my()->m_lockShow ? 1 : 0;
         model()->myTurnWithBone(offered(), 0);
         ++moves;
-        ASSERT_TRUE(pump([&] { return !offered(); }));
+        ASSERT_TRUE(pump([&] { return !offered() || placing(); }));
     }
     ASSERT_TRUE(view->result) << "no game result";
     const auto s = service.state();
@@ -161,6 +197,13 @@ TEST_P(DominoService, TheGamePlaysToItsResult)
         EXPECT_GT(s.drawn, 0);
     else
         EXPECT_EQ(s.drawn, 0);
+    // Osel's deals of these seeds lay doubles on a line and so make crosses, offer the lock, and
+    // let me lay several doubles in one move.
+    if (osel) {
+        EXPECT_GT(s.crosses, 0);
+        EXPECT_GT(locksShown, 0);
+        EXPECT_GT(doublesHeld, 0);
+    }
 }
 
 // What no move of the table is, refused with the offer left standing: the client's own tap
@@ -217,6 +260,7 @@ TEST_P(DominoServiceRecords, UnsoundRecordsAreRefusedAndTheOfferStands)
 
 const BVServiceDominoClassical::Rules kClassical{};
 const BVServiceDominoClassical::Rules kKozel = BVServiceDominoClassical::kozelRules();
+const BVServiceDominoClassical::Rules kOsel = BVServiceDominoClassical::oselRules();
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DominoService,
@@ -234,7 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
              R"(<convention bet="100" private="0" places="3" turntime="30" roundtime="300" max_score="50" dobor="0"/>)",
              100, true, 3},
         Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="150"/>)",
-             100, true, 2}),
+             100, true, 2},
+        // Osel plays as kozel does, with the cross and its locks.
+        Case{kOsel, 7, BVServiceDominoClassical::kOselConvention, 100, true, 2},
+        Case{kOsel, 5, R"(<convention bet="100" private="0" places="3" turntime="30" roundtime="300"/>)", 100, true, 3}),
     [](const auto& info) {
         return info.param.rules.handle.substr(7) + "_" + std::to_string(info.param.seats) + "seats_" +
                std::to_string(info.param.maxScore);
@@ -244,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, DominoServiceRecords,
     ::testing::Values(
         Case{kClassical, 7, BVServiceDominoClassical::kConvention, 50, true, 2},
-        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)", 100, true, 2}),
+        Case{kKozel, 7, R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)", 100, true, 2},
+        // At osel the first bone of a round neither locks nor makes a cross.
+        Case{kOsel, 7, BVServiceDominoClassical::kOselConvention, 100, true, 2}),
     [](const auto& info) { return info.param.rules.handle.substr(7); });
 
 } // namespace

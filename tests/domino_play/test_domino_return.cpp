@@ -1,4 +1,4 @@
-// The service's turn clock and the way back at its classical table, on a complete client over
+// The service's turn clock and the way back at its domino tables, on a complete client over
 // loopback: a move the client lets run past the turn time is made by the service and reaches
 // the client's line and hand as the service holds them; a client that drops mid-game comes
 // back to its running game (the context hands it every hand and the line) with the line and
@@ -142,9 +142,11 @@ TEST_P(DominoServiceReturn, AClientDroppedMidGameComesBackToItsRunningGameAsItWa
     EXPECT_EQ(w.classical.state().refused, 0) << "the service refused my move after the way back";
 }
 
-// Classical at two seats with a stock to draw from; kozel at four, everything dealt.
+// Classical at two seats with a stock to draw from; kozel at four, everything dealt; osel at two,
+// its line a cross of four ends.
 INSTANTIATE_TEST_SUITE_P(Tables, DominoServiceReturn,
-                         ::testing::Values(BVServiceDominoClassical::Rules{}, BVServiceDominoClassical::kozelRules()),
+                         ::testing::Values(BVServiceDominoClassical::Rules{}, BVServiceDominoClassical::kozelRules(),
+                                           BVServiceDominoClassical::oselRules()),
                          [](const auto& info) { return info.param.handle; });
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// BVServiceDomino: the local game service's "domino_osel" table (room 1, table 1): one player
-// sits at seat 1, the client takes seat 2. Once the client is ready the service deals seven
+// BVServiceDomino: a scripted "domino_osel" table (room 1, table 1) for the client's tests of
+// one known deal (the local service plays osel at BVServiceDominoOsel): one player sits at
+// seat 1, the client takes seat 2. Once the client is ready the service deals seven
 // bones each, the other player opens the line with 3-4 and the client is offered its two
 // doubles 3-3 and 4-4, so the lock of osel is offered. The client's record is read as the
 // server reads it (the ends, the locks and both forms of "cross"); a sound one is echoed and

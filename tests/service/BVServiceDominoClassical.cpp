@@ -106,6 +106,16 @@ BVServiceDominoClassical::Rules BVServiceDominoClassical::kozelRules()
     return r;
 }
 
+BVServiceDominoClassical::Rules BVServiceDominoClassical::oselRules()
+{
+    Rules r = kozelRules();
+    r.handle = "domino_osel";
+    r.gameId = 22;
+    r.convention = kOselConvention;
+    r.osel = true;
+    return r;
+}
+
 BVServiceDominoClassical::BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins)
     : BVServiceDominoClassical(service, joins, Rules{})
 {
@@ -252,9 +262,11 @@ int32_t BVServiceDominoClassical::fits(const std::string& bone) const
     if (m_state.laid == 0)
         return 1 << 1;
     int32_t ends = 0;
-    for (int32_t end : {1, 2})
-        if (pip(bone[0]) == m_open[static_cast<size_t>(end)] || pip(bone[1]) == m_open[static_cast<size_t>(end)])
+    for (int32_t end = 1; end <= endCount(); ++end) {
+        const int32_t open = m_open[static_cast<size_t>(end)];
+        if (!m_locked[static_cast<size_t>(end)] && (pip(bone[0]) == open || pip(bone[1]) == open))
             ends |= 1 << end;
+    }
     return ends;
 }
 
@@ -264,16 +276,52 @@ bool BVServiceDominoClassical::canPlay(int32_t seat) const
     return std::any_of(hand.begin(), hand.end(), [&](const std::string& b) { return fits(b) != 0; });
 }
 
-void BVServiceDominoClassical::lay(int32_t seat, const std::string& bone, int32_t end)
+bool BVServiceDominoClassical::makesCross(const std::string& bone) const
+{
+    return m_rules.osel && isDouble(bone) && m_state.laid > 0 && !m_state.cross;
+}
+
+std::string BVServiceDominoClassical::laidText(const std::string& bone, int32_t end) const
+{
+    return " end" + std::to_string(end) + "=\"" + bone + "\"" +
+           (makesCross(bone) ? " cross=\"" + bone + "\"" : std::string());
+}
+
+void BVServiceDominoClassical::lay(int32_t seat, const std::string& bone, int32_t end, bool lock, bool cross)
 {
     auto& hand = m_state.hands[static_cast<size_t>(seat)];
     hand.erase(std::find(hand.begin(), hand.end(), bone));
+    const int32_t p = pip(bone[0]);
     if (m_state.laid++ == 0) {
-        m_open[1] = pip(bone[0]);
-        m_open[2] = pip(bone[1]);
         m_state.centre = bone;
+        m_state.cross = m_rules.osel && isDouble(bone);
+        m_open = {-1, p, pip(bone[1]), m_state.cross ? p : -1, m_state.cross ? p : -1};
         return;
     }
+    if (cross && makesCross(bone)) {
+        // The double becomes the centre; the former line turns into the arm of the other end,
+        // from the double outward, each bone with the pips toward the new centre first. That
+        // end keeps its open pips; the three others open on the double.
+        auto turned = [](const std::string& b) { return std::string{b[1], b[0]}; };
+        const auto a = m_state.arms[0], c = m_state.arms[1];
+        std::vector<std::string> arm;
+        const bool first = end == 1;
+        for (auto it = (first ? a : c).rbegin(); it != (first ? a : c).rend(); ++it)
+            arm.push_back(turned(*it));
+        arm.push_back(first ? m_state.centre : turned(m_state.centre));
+        for (const auto& b : first ? c : a)
+            arm.push_back(b);
+        m_state.arms = {};
+        m_state.arms[first ? 1 : 0] = arm;
+        m_state.centre = bone;
+        m_state.cross = true;
+        ++m_state.crosses;
+        const int32_t kept = m_open[first ? 2 : 1];
+        m_open = {-1, p, p, p, p};
+        m_open[first ? 2 : 1] = kept;
+        return;
+    }
+    m_locked[static_cast<size_t>(end)] = lock;
     auto& open = m_open[static_cast<size_t>(end)];
     const bool straight = pip(bone[0]) == open;
     m_state.arms[static_cast<size_t>(end - 1)].push_back(straight ? bone : std::string{bone[1], bone[0]});
@@ -317,7 +365,9 @@ std::string BVServiceDominoClassical::startRound()
     m_state.laid = 0;
     m_state.centre.clear();
     m_state.arms = {};
-    m_open = {-1, -1, -1};
+    m_state.cross = false;
+    m_open = {-1, -1, -1, -1, -1};
+    m_locked = {};
     m_offered = false;
     m_deadline = 0;
     m_added = 0;
@@ -403,7 +453,7 @@ std::string BVServiceDominoClassical::offerText(const std::vector<std::string>& 
     } else {
         if (!added.empty())
             turn += " add=\"" + list(added) + "\"";
-        for (int32_t end : {1, 2}) {
+        for (int32_t end = 1; end <= endCount(); ++end) {
             std::vector<std::string> set;
             for (const auto& b : hand)
                 if ((fits(b) & (1 << end)) && (m_opening.empty() || b == m_opening))
@@ -437,9 +487,12 @@ std::string BVServiceDominoClassical::moveOther(int32_t seat)
     m_opening.clear();
     if (bone.empty())
         return out + command("/turn_make", users(seat, "<turn/>"));
-    const int32_t end = (fits(bone) & (1 << 1)) ? 1 : 2;
-    lay(seat, bone, end);
-    return out + command("/turn_make", users(seat, "<turn end" + std::to_string(end) + "=\"" + bone + "\"/>"));
+    int32_t end = 1;
+    while (!(fits(bone) & (1 << end)))
+        ++end;
+    const auto record = laidText(bone, end);
+    lay(seat, bone, end, false, makesCross(bone));
+    return out + command("/turn_make", users(seat, "<turn" + record + "/>"));
 }
 
 std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& refused)
@@ -452,23 +505,59 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
     auto& hand = m_state.hands[static_cast<size_t>(client())];
     // A client that came back drew nothing for the offer it was put again.
     const int32_t added = m_offeredAgain ? 0 : m_added;
-    int32_t end = 0;
-    std::string bone;
+    struct Laid {
+        int32_t end = 0;
+        std::string bone;
+        bool lock = false;
+    };
+    std::vector<Laid> laid;
+    const std::string* cross = nullptr;
     bool sound = true;
     bool counted = false;
-    for (const auto& [name, value] : attrsOf(text)) {
-        if ((name == "end1" || name == "end2") && end == 0) {
-            end = name[3] - '0';
-            bone = held(hand, value);
-            sound = sound && !bone.empty() && (fits(bone) & (1 << end)) && (m_opening.empty() || bone == m_opening);
+    const auto attrs = attrsOf(text);
+    auto laidAt = [&](int32_t end) {
+        return std::find_if(laid.begin(), laid.end(), [end](const Laid& l) { return l.end == end; });
+    };
+    for (const auto& [name, value] : attrs) {
+        const bool numbered = name.size() == 4 || name.size() == 5;
+        const int32_t k = numbered ? name.back() - '0' : 0;
+        if (name.size() == 4 && name.rfind("end", 0) == 0 && k >= 1 && k <= endCount()) {
+            const auto bone = held(hand, value);
+            sound = sound && !bone.empty() && laidAt(k) == laid.end() &&
+                    std::none_of(laid.begin(), laid.end(), [&](const Laid& l) { return l.bone == bone; });
+            laid.push_back({k, bone});
+        } else if (name.size() == 5 && name.rfind("lock", 0) == 0 && m_rules.osel && laidAt(k) != laid.end() &&
+                   !laidAt(k)->lock && value == "1") {
+            laidAt(k)->lock = true;
+        } else if (name == "cross" && m_rules.osel && !cross) {
+            cross = &value;
         } else if (name == "countadd") {
             counted = true;
             sound = sound && value == std::to_string(added) && added > 0;
         } else {
-            sound = false; // a second end, a lock, a cross: no move of this game
+            sound = false; // a second end, a third or fourth without a cross, a lock off osel...
         }
     }
-    sound = sound && counted == (added > 0) && (end != 0 || !canPlay(client()));
+    // Each bone fits its end as the line lies now: several go out only as doubles, whose ends
+    // keep their pips (on a cross, or all locked); a lock closes a double's end of a laid line.
+    const bool several = laid.size() > 1;
+    const bool allLocked = std::all_of(laid.begin(), laid.end(), [](const Laid& l) { return l.lock; });
+    for (const auto& l : laid)
+        sound = sound && !l.bone.empty() && (fits(l.bone) & (1 << l.end)) &&
+                (m_opening.empty() || l.bone == m_opening) && (!l.lock || (isDouble(l.bone) && m_state.laid > 0)) &&
+                (!several || (isDouble(l.bone) && (m_state.cross || allLocked)));
+    // The first double on a line without a cross is the cross, and says so, by its two digits
+    // or its plain number ("0" for the double blank).
+    const bool crossDue = !several && !laid.empty() && !laid[0].lock && !laid[0].bone.empty() &&
+                          makesCross(laid[0].bone);
+    if (cross) {
+        const bool digits = (cross->size() == 1 || cross->size() == 2) &&
+                            std::all_of(cross->begin(), cross->end(), [](char c) { return c >= '0' && c <= '6'; });
+        sound = sound && crossDue && digits && std::stoi(*cross) == std::stoi(laid[0].bone);
+    } else {
+        sound = sound && !crossDue;
+    }
+    sound = sound && counted == (added > 0) && (!laid.empty() || !canPlay(client()));
     if (!sound) {
         ++m_state.refused;
         return {};
@@ -479,10 +568,10 @@ std::string BVServiceDominoClassical::answerTurn(const std::string& text, bool& 
     m_opening.clear();
     const auto at = text.find("<turn");
     std::string out = command("/turn_make", users(client(), text.substr(at, text.find('>', at) + 1 - at)));
-    if (end == 0)
+    if (laid.empty())
         ++m_state.passes;
-    else
-        lay(client(), bone, end);
+    for (const auto& l : laid)
+        lay(client(), l.bone, l.end, l.lock, cross != nullptr);
     if (roundOver())
         return out + endRound();
     return out + next(0);
@@ -506,11 +595,13 @@ std::string BVServiceDominoClassical::timeOut()
     m_offered = false;
     m_deadline = 0;
     m_opening.clear();
-    const int32_t end = bone.empty() ? 0 : (fits(bone) & (1 << 1)) ? 1 : 2;
-    const std::string laid = bone.empty() ? std::string() : " end" + std::to_string(end) + "=\"" + bone + "\"";
+    int32_t end = bone.empty() ? 0 : 1;
+    while (end > 0 && !(fits(bone) & (1 << end)))
+        ++end;
+    const std::string laid = bone.empty() ? std::string() : laidText(bone, end);
     std::string out = command("/turn_make", users(client(), "<turn" + laid + count + "/>"));
     if (!bone.empty())
-        lay(client(), bone, end);
+        lay(client(), bone, end, false, makesCross(bone));
     if (roundOver())
         return out + endRound();
     return out + next(0);
@@ -536,12 +627,14 @@ void BVServiceDominoClassical::publish()
         }
         if (!m_state.centre.empty()) {
             k.gameChildren = "<players>";
-            for (const auto& arm : m_state.arms) {
+            for (int32_t end = 1; end <= endCount(); ++end) {
+                const auto& arm = m_state.arms[static_cast<size_t>(end - 1)];
                 // The first item of the list is the arm's length; each bone follows as its two pips.
                 std::string die = std::to_string(arm.size());
                 for (const auto& b : arm)
                     die += std::string(",") + b[0] + "," + b[1];
-                k.gameChildren += "<player cross=\"" + m_state.centre + "\" die=\"" + die + "\"/>";
+                k.gameChildren += "<player cross=\"" + m_state.centre + "\" die=\"" + die + "\"" +
+                                  (m_locked[static_cast<size_t>(end)] ? " lock=\"1\"" : "") + "/>";
             }
             k.gameChildren += "</players>";
         }

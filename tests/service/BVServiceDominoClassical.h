@@ -1,27 +1,29 @@
 #pragma once
 // BVServiceDominoClassical: the local game service's drawing domino table (room 1, table 1),
-// "domino_classical" by default and "domino_kozel" with kozelRules(). The table's "places"
-// (2 to 4) say how many sit: the service's own players take the first seats, the client the
-// last one. Once the client is ready a game begins and the service deals seven bones each from
-// a seeded shuffle of the 28; the rest stay in the stock. The holder of the smallest double
-// opens the first round with it (without a double, the holder of the heaviest bone with that
-// one); the winner of a round opens the next with any bone (after a drawn round the smallest
-// double leads again). Whoever cannot match an open end draws from the stock until a bone fits
-// or the stock is empty when the table draws, else passes. A round ends when a hand is empty or
-// nobody can move; its winner (the lightest hand of a blocked line) gains the pips the others
-// still hold. The game ends once a score reaches the target. A classical table reads its
-// target and drawing from its convention at every game start, so a creator's choice holds; a
-// kozel table always plays to 100 with drawing on. Between rounds the service offers the next
-// one and deals it once the client accepts. The service's players lay their heaviest bone that
-// fits, on the first end it fits. A record the client sends is checked as the server reads it
-// (the offered bone on an offered end, the drawn count); an unsound one is refused and the
-// offer stands. An offer the client lets run past the table's turn time (the convention's
-// "turntime", in seconds) is timed out: the service makes the move for it as for its own
-// players and plays on. A client that comes back to a running game is handed it: the context
-// says "replace" with the round's state, every seat's hand (the client's bones, the others' as
-// 0s) and score, and the line; the offer it had is put to it again (the bones it drew for it
-// are in its hand already). Responders run on the peer's io thread under the table's lock, the
-// turn clock on a thread of its own; state() may be read from any thread.
+// "domino_classical" by default, "domino_kozel" with kozelRules() and "domino_osel" with
+// oselRules() (kozel's target and drawing; a double opening the line, or the first one laid on it,
+// is the cross of four ends; a double may lock its end, and a move may lay several doubles at
+// once: on a cross, or all locked). The table's "places" (2 to 4) say how many sit: the service's
+// own players take the first seats, the client the last one. Once the client is ready a game
+// begins and the service deals seven bones each from a seeded shuffle of the 28; the rest stay in
+// the stock. The holder of the smallest double opens the first round with it (without a double,
+// the holder of the heaviest bone with that one); the winner of a round opens the next with any
+// bone (after a drawn round the smallest double leads again). Whoever cannot match an open end
+// draws from the stock until a bone fits or the stock is empty when the table draws, else passes.
+// A round ends when a hand is empty or nobody can move; its winner (the lightest hand of a blocked
+// line) gains the pips the others still hold. The game ends once a score reaches the target. A
+// classical table reads its target and drawing from its convention at every game start, so a
+// creator's choice holds; a kozel table always plays to 100 with drawing on. Between rounds the
+// service offers the next one and deals it once the client accepts. The service's players lay
+// their heaviest bone that fits, on the first end it fits. A record the client sends is checked as
+// the server reads it (the offered bone on an offered end, the drawn count); an unsound one is
+// refused and the offer stands. An offer the client lets run past the table's turn time (the
+// convention's "turntime", in seconds) is timed out: the service makes the move for it as for its
+// own players and plays on. A client that comes back to a running game is handed it: the context
+// says "replace" with the round's state, every seat's hand (the client's bones, the others' as 0s)
+// and score, and the line; the offer it had is put to it again (the bones it drew for it are in
+// its hand already). Responders run on the peer's io thread under the table's lock, the turn clock
+// on a thread of its own; state() may be read from any thread.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -48,6 +50,8 @@ public:
         R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300" max_score="50" dobor="1"/>)";
     static constexpr const char* kKozelConvention =
         R"(<convention bet="100" private="0" places="4" turntime="30" roundtime="300"/>)";
+    static constexpr const char* kOselConvention =
+        R"(<convention bet="100" private="0" places="2" turntime="30" roundtime="300"/>)";
 
     // What tells the tables apart.
     struct Rules {
@@ -57,8 +61,12 @@ public:
         // The target and drawing come from the convention's "max_score" and "dobor"; otherwise
         // the game plays to 100 with drawing on, whatever the element says.
         bool chosenSettings = true;
+        // Osel: a double that opens the line, or the first double laid on it, is the cross with
+        // four open ends; a double may lock its end, and several doubles may go out in one move.
+        bool osel = false;
     };
     static Rules kozelRules();
+    static Rules oselRules();
 
     BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins);
     BVServiceDominoClassical(BVPackPeer& service, BVPackPeerTableJoin& joins, Rules rules);
@@ -87,7 +95,10 @@ public:
         // The line as laid: the first bone, then each end's bones outward, each with the pips
         // that face the centre first.
         std::string centre;
-        std::array<std::vector<std::string>, 2> arms;
+        // Ends 1 to 4 (3 and 4 only once a cross lies).
+        std::array<std::vector<std::string>, 4> arms;
+        bool cross = false;     // the centre is a cross (osel)
+        int32_t crosses = 0;    // crosses made by a double laid on a line, since the start
         bool gameEnded = false; // the last game has its result
     };
     State state() const;
@@ -120,7 +131,13 @@ private:
     // The ends (1, 2) a bone fits, as bits 1 << end; any bone fits an empty line.
     int32_t fits(const std::string& bone) const;
     bool canPlay(int32_t seat) const;
-    void lay(int32_t seat, const std::string& bone, int32_t end);
+    // `cross`: the double becomes the cross (makesCross); `lock`: it closes its end.
+    void lay(int32_t seat, const std::string& bone, int32_t end, bool lock, bool cross);
+    // An osel double laid on a line without a cross makes the cross.
+    bool makesCross(const std::string& bone) const;
+    // A service's move (or a timed-out one): the record's end (and cross) for `bone` at `end`.
+    std::string laidText(const std::string& bone, int32_t end) const;
+    int32_t endCount() const { return m_state.cross ? 4 : 2; }
 
     Rules m_rules;
     BVPackPeer& m_service;
@@ -129,8 +146,9 @@ private:
     int32_t m_self = 0;
     uint32_t m_seed = 7;
     State m_state;
-    // The open pips of ends 1 and 2, -1 while the line is empty.
-    std::array<int32_t, 3> m_open{-1, -1, -1};
+    // The open pips of ends 1 to 4, -1 while an end is not open; a locked end takes nothing.
+    std::array<int32_t, 5> m_open{-1, -1, -1, -1, -1};
+    std::array<bool, 5> m_locked{};
     // The bone the round must open with, empty when any will do.
     std::string m_opening;
     int32_t m_lastWinner = -1;

@@ -22,7 +22,7 @@
 #include "tests/service/BVServiceDebertz.h"
 #include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
-#include "tests/service/BVServiceDomino.h"
+#include "tests/service/BVServiceDominoOsel.h"
 #include "tests/service/BVServiceDominoClassical.h"
 #include "tests/service/BVServiceDominoKozel.h"
 #include "tests/service/BVServiceDevatka.h"
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
         };
         std::unique_ptr<BV::Test::BVServicePref> preference;
         std::unique_ptr<BV::Test::BVServiceThousand> thousand;
-        std::unique_ptr<BV::Test::BVServiceDomino> domino;
+        std::unique_ptr<BV::Test::BVServiceDominoOsel> domino;
         std::unique_ptr<BV::Test::BVServiceDominoClassical> dominoClassical;
         std::unique_ptr<BV::Test::BVServiceDominoKozel> dominoKozel;
         std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
             else if (handle == "thousand")
                 thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
             else if (handle == "domino_osel")
-                domino = std::make_unique<BV::Test::BVServiceDomino>(service, joins);
+                domino = std::make_unique<BV::Test::BVServiceDominoOsel>(service, joins);
             else if (handle == "domino_classical")
                 dominoClassical = std::make_unique<BV::Test::BVServiceDominoClassical>(service, joins);
             else if (handle == "domino_kozel")

@@ -1,5 +1,9 @@
 #include "tests/support/BVPackPeerKinds.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace BV::Test {
@@ -41,13 +45,182 @@ void serveTurns(BVPackPeer& service, const BVPackPeerTable& table)
     });
 }
 
+// The poker table deals heads-up hands against a bot on place 2: blinds 100/200, every
+// betting round the bot checks or calls what I put in, my fold gives the bot the pot, the
+// river ends in a showdown the seat with the higher hand number wins, then the next hand.
+class PokerHands {
+public:
+    static constexpr int32_t kBot = 9001;
+
+    explicit PokerHands(std::string path) : m_path(std::move(path)) {}
+
+    std::string onReady()
+    {
+        std::lock_guard lock(m_mutex);
+        return cmd("/table_update", "<player_add><user id=\"" + std::to_string(kBot) + "\" places=\"2\"/></player_add>") +
+               deal();
+    }
+
+    std::string onMove(const std::string& text)
+    {
+        std::lock_guard lock(m_mutex);
+        const std::string action = attr(text, "action");
+        const int64_t coins = std::max<int64_t>(0, std::atoll(attr(text, "coins").c_str()));
+        if (action == "fold") {
+            m_myState = "fold";
+            std::string out = echo(1, "fold", 0);
+            return out + finish(false) + deal();
+        }
+        // What I put in, then the bot matches it.
+        int64_t put = 0;
+        if (action == "call")
+            put = std::max<int64_t>(0, m_botBet - m_myBet);
+        else if (action == "bet" || action == "raise")
+            put = std::min<int64_t>(coins, m_me);
+        else if (action == "all_in")
+            put = m_me;
+        m_me -= put;
+        m_myBet += put;
+        std::string out = echo(1, action, put);
+        const int64_t match = std::min<int64_t>(std::max<int64_t>(0, m_myBet - m_botBet), m_bot);
+        m_bot -= match;
+        m_botBet += match;
+        out += echo(2, match > 0 ? "call" : "check", match);
+        m_bank += m_myBet + m_botBet;
+        m_myBet = m_botBet = 0;
+        if (m_round >= 4 || m_me == 0 || m_bot == 0)
+            return out + finish(true) + deal();
+        ++m_round;
+        return out + state("shop") + offer("check,bet,fold,all_in", "min_bet=\"200\" max_bet=\"" + std::to_string(m_me) + "\"");
+    }
+
+private:
+    static std::string attr(const std::string& text, const std::string& name)
+    {
+        const std::string key = name + "=\"";
+        auto at = text.find(key);
+        if (at == std::string::npos)
+            return {};
+        at += key.size();
+        return text.substr(at, text.find('"', at) - at);
+    }
+    std::string cmd(const std::string& suffix, const std::string& inner) const
+    {
+        return "<cmd_stc path=\"" + m_path + suffix + "\">" + inner + "</cmd_stc>";
+    }
+    // Hole cards and board of the current hand: the deck walked by hand number.
+    int32_t card(int32_t i) const { return (m_hand * 7 + i * 5) % 52 + 1; }
+    std::string board() const
+    {
+        const int32_t shown = m_round >= 4 ? 5 : (m_round == 3 ? 4 : (m_round == 2 ? 3 : 0));
+        std::string out;
+        for (int32_t i = 0; i < shown; ++i)
+            out += (i ? "," : "") + std::to_string(card(4 + i));
+        return out;
+    }
+    std::string place(int32_t pid, const std::string& extra = {}) const
+    {
+        const bool me = pid == 1;
+        const std::string stat = me ? m_myState : "game";
+        const int64_t balance = me ? m_me : m_bot, bet = me ? m_myBet : m_botBet;
+        const std::string deal = me ? std::to_string(card(0)) + "," + std::to_string(card(1)) : "0,0";
+        return "<user id=\"" + std::to_string(me ? BVPackPeer::kUser : kBot) + "\" places=\"" + std::to_string(pid) +
+               "\" rating_game=\"1500\"><place id=\"" + std::to_string(pid) + "\"><game stat=\"" + stat +
+               "\" balance=\"" + std::to_string(balance) + "\" bet=\"" + std::to_string(bet) + "\" allbet=\"" +
+               std::to_string(me ? m_myAll : m_botAll) + "\"" + (pid == 2 ? " current=\"1\"" : "") + "/><cards deal=\"" +
+               deal + "\"/>" + extra + "</place></user>";
+    }
+    std::string state(const std::string& word) const
+    {
+        return cmd("/change_state", "<users>" + place(1) + place(2) + "</users><game><pokers state=\"" + word +
+                                        "\" round=\"" + std::to_string(m_round) + "\" bank=\"" + std::to_string(m_bank) +
+                                        "\" pot=\"" + std::to_string(m_bank + m_myBet + m_botBet) + "\" table_cards=\"" +
+                                        board() + "\"/></game>");
+    }
+    std::string offer(const std::string& actions, const std::string& amounts) const
+    {
+        return cmd("/turn_offer", "<users>" + place(1, "<turn actions=\"" + actions + "\" " + amounts + "/>") + "</users>");
+    }
+    std::string echo(int32_t pid, const std::string& action, int64_t coins)
+    {
+        (pid == 1 ? m_myAll : m_botAll) += coins;
+        return cmd("/turn_make", place(pid, "<turn action=\"" + action + "\" coins=\"" + std::to_string(coins) + "\"/>"));
+    }
+    std::string finish(bool showdown)
+    {
+        const bool iWin = showdown && m_myState != "fold" && m_hand % 2 == 0;
+        const int64_t pot = m_bank;
+        (iWin ? m_me : m_bot) += pot;
+        std::string users = "<users>" + place(1) + place(2) + "</users>";
+        auto win = [&](int32_t pid) { return (pid == 1) == iWin ? pot : 0; };
+        users = "<users>";
+        for (int32_t pid : {1, 2}) {
+            std::string p = place(pid);
+            const std::string from = "allbet=";
+            p.insert(p.find(from), "win=\"" + std::to_string(win(pid)) + "\" ");
+            if (showdown)
+                p.insert(p.find("/></place>"), " combs=\"9\" priority=\"" + std::to_string(win(pid) ? 1 : 2) + "\"");
+            users += p;
+        }
+        users += "</users>";
+        return cmd("/change_state", users + "<game><pokers state=\"finish\" bank=\"" + std::to_string(pot) +
+                                        "\" pot=\"" + std::to_string(pot) + "\" table_cards=\"" + board() + "\"/></game>");
+    }
+    std::string deal()
+    {
+        ++m_hand;
+        // A stack that ran out is bought in again.
+        if (m_me < 300)
+            m_me = 5000;
+        if (m_bot < 300)
+            m_bot = 5000;
+        m_round = 0;
+        m_bank = m_myAll = m_botAll = 0;
+        m_myBet = m_botBet = 0;
+        m_myState = "nogame";
+        std::string out = state("nogame");
+        m_myState = "game";
+        out += state("begin");
+        m_round = 1;
+        m_me -= 100;
+        m_myBet = m_myAll = 100;
+        m_bot -= 200;
+        m_botBet = m_botAll = 200;
+        out += state("shop");
+        return out + offer("fold,call,raise,all_in", "call=\"100\" raise=\"400\" max_raise=\"" + std::to_string(m_me) + "\"");
+    }
+
+    std::mutex m_mutex;
+    std::string m_path;
+    int32_t m_hand = 0;
+    int32_t m_round = 0;
+    int64_t m_me = 5000, m_bot = 5000;
+    int64_t m_myBet = 0, m_botBet = 0, m_myAll = 0, m_botAll = 0, m_bank = 0;
+    std::string m_myState = "nogame";
+};
+
+void servePoker(BVPackPeer& service, const BVPackPeerTable& table)
+{
+    const std::string path = table.path();
+    auto hands = std::make_shared<PokerHands>(path);
+    service.respond(path + "/game_ready", [hands](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        return BVPackPeer::ok(c) + hands->onReady();
+    });
+    service.respond(path + "/turn_make", [hands](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        return BVPackPeer::ok(c) + hands->onMove(c.text);
+    });
+}
+
 } // namespace
 
 BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<BVPackPeerNode>())
 {
     for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 9}, {"slots_alaska", 1}}) {
         m_tables.push_back(std::make_unique<BVPackPeerTable>(service, kindTable(handle, places)));
-        serveTurns(service, *m_tables.back());
+        if (std::string(handle) == "pokers_texas")
+            servePoker(service, *m_tables.back());
+        else
+            serveTurns(service, *m_tables.back());
     }
     m_tables.push_back(std::make_unique<BVPackPeerTable>(service, kindTable("yahtzee", 2)));
     const std::string dice = m_tables.back()->path();

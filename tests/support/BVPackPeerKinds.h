@@ -1,7 +1,7 @@
 #pragma once
 // BVPackPeerKinds: the local service's tables of the other adapter kinds, so that their
-// games can sit down: a casino table (nine places; every seated player is offered a turn,
-// every move is played back and offered again), a slot machine (one place; a spin is offered,
+// games can sit down: a poker table (nine places; heads-up hands against a bot, each hand's
+// state changes, offers and moves as the casino server sends them), a slot machine (one place; a spin is offered,
 // played back and offered again) and the dice game's table with its game node (a TLS
 // WebSocket of its own whose host the locator names).
 #include "tests/support/BVPackPeer.h"

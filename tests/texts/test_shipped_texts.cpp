@@ -6,6 +6,13 @@
 
 #include "app/BVConfigEditionNames.h"
 #include "core/BVData.h"
+#include "game/conventions/BVOptionRows.h"
+#include "games/debertz/BVMDebertzConvention.h"
+#include "games/devatka/BVMDevatkaConvention.h"
+#include "games/domino/BVMDominoConvention.h"
+#include "games/joker/BVMJokerConvention.h"
+#include "games/thousand/BVMTysachaConvention.h"
+#include "games/yahtzee/BVMYahtzeeConvention.h"
 #include "lobby/entry/BVSHelp.h"
 
 #include <gtest/gtest.h>
@@ -124,10 +131,53 @@ std::vector<std::string> shownKeys(const std::string& s)
     return out;
 }
 
+// The texts of the games whose table options are rows: the rows hold them as data, so the scan
+// of the calls does not see them. Keys built from a stem and the value are listed in builtKeys.
+void addOptionRowKeys(std::map<std::string, std::string>& out)
+{
+    using namespace BV::Game;
+    const std::pair<const BVOptions&, const char*> games[] = {
+        {Devatka::Convention::BVMDevatkaConvention::options(), "games/devatka/BVMDevatkaConvention.cpp"},
+        {Joker::Convention::BVMJokerConvention::options(), "games/joker/BVMJokerConvention.cpp"},
+        {Debertz::Convention::BVMDebertzConvention::options(), "games/debertz/BVMDebertzConvention.cpp"},
+        {Tysacha::Convention::BVMTysachaConvention::options(), "games/thousand/BVMTysachaConvention.cpp"},
+        {Domino::Convention::BVMDominoConvention::classicalOptions(), "games/domino/BVMDominoConvention.cpp"},
+        {Domino::Convention::BVMDominoConvention::fixedOptions(), "games/domino/BVMDominoConvention.cpp"},
+        {Yahtzee::Convention::BVMYahtzeeConvention::options(), "games/yahtzee/BVMYahtzeeConvention.cpp"},
+    };
+    for (const auto& [options, where] : games) {
+        auto need = [&, where = where](const BVOptionText& t) {
+            if (!t.key.empty() && (!t.fallback || kPlaceholders.count(*t.fallback)))
+                out.emplace(t.key, where);
+        };
+        if (!options.infoStem.empty()) {
+            need({options.infoStem + "bet", "qq"});
+            need({options.infoStem + "time", "qq"});
+        }
+        for (const auto& i : options.info) {
+            need(i.title);
+            if (i.value == BVOptionInfo::Value::OnOff) {
+                need(i.on);
+                need(i.off);
+            }
+        }
+        for (const auto& l : options.lines) {
+            need(l.text);
+            need(l.after);
+        }
+        for (const auto& r : options.rows) {
+            need(r.title);
+            for (const auto& c : r.choices)
+                need({c.key, c.text});
+        }
+    }
+}
+
 // Keys the product code shows with no words of its own, each with the first file that shows it.
 std::map<std::string, std::string> keysWithoutFallback()
 {
     std::map<std::string, std::string> out;
+    addOptionRowKeys(out);
     for (const auto& top : fs::directory_iterator(kRoot)) {
         const std::string name = top.path().filename().string();
         if (!top.is_directory() || name.starts_with(".") || name.starts_with("build") || name == "tests" ||

@@ -1,13 +1,14 @@
 #pragma once
 // The way out of a table in the window, with the mouse and the back key only: Escape (the
 // device's back key) at the table, the leave question's "Yes" clicked when it asks, until the
-// game screen has gone; and the checks of a person's hand in the window: every piece on screen
-// and reachable by a click (no seat panel or window edge over it).
+// game screen has gone; and the checks of a person's table in the window: every piece on screen
+// and reachable by a click (no seat panel or window edge over it), no seat over another.
 //
 // Include after BVWindowMouse.h.
 
 #include "game/views/BVVGameVote.h"
 #include "host/BVHost.h"
+#include "tests/support/BVTableSpots.h"
 #include "host/BVScreenShots.h"
 #include "platform/window/BVWindow.h"
 
@@ -27,6 +28,32 @@ inline void shootWindow(Platform::BVWindow& window, const std::string& name)
     if (!dir || !*dir)
         return;
     window.draw(std::filesystem::path(dir) / (name + ".png"));
+}
+
+// Seats' badges of the table drawn over one another (a line for each pair), empty when none are.
+inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
+{
+    if (!top || !top->activeInHierarchy())
+        return {};
+    if (top->name() != "SafeArea" || !top->find("Table/GameLayer")) {
+        std::string out;
+        for (const auto& c : top->children())
+            out += seatsOverEachOther(c);
+        return out;
+    }
+    std::vector<std::pair<std::string, Platform::BVRect>> badges;
+    for (const auto& layout : top->children())
+        if (layout->activeInHierarchy() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (auto badge = firstNamed(seat, "Badge"); badge && badge->activeInHierarchy())
+                    badges.push_back({seat->name(), badge->worldRect()});
+    std::string out;
+    for (size_t i = 0; i < badges.size(); ++i)
+        for (size_t j = i + 1; j < badges.size(); ++j)
+            if (TableSpots::overlap(badges[i].second, badges[j].second))
+                out += badges[i].first + "'s badge " + TableSpots::text(badges[i].second) + " over " + badges[j].first +
+                       "'s " + TableSpots::text(badges[j].second) + "\n";
+    return out;
 }
 
 inline void pressEscape(Platform::BVWindow& window)

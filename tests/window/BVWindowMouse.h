@@ -65,6 +65,13 @@ inline bool onScreen(const Platform::BVScene& scene, const Platform::BVNodePtr& 
     return x >= s.x && y >= s.y && x <= s.x + s.width && y <= s.y + s.height;
 }
 
+class Mouse;
+
+// A point of the piece where the press reaches the table (nothing drawn over it) and the
+// table's own hit test finds this piece (not a neighbour overlapping it).
+std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view,
+                                              const Platform::BVNodePtr& piece);
+
 class Mouse {
 public:
     Platform::BVScene* scene = nullptr;
@@ -178,6 +185,28 @@ private:
         SDL_PushEvent(&e);
     }
 };
+
+inline std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view,
+                                                     const Platform::BVNodePtr& piece)
+{
+    using Platform::BVPointerRouter;
+    if (!piece)
+        return std::nullopt;
+    const float s = view.uiScale();
+    const auto r = Platform::boundsOf(piece->worldCorners());
+    for (int j = 4; j > 0; --j)
+        for (int i = 1; i < 10; ++i) {
+            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
+                                  r.y + r.height * static_cast<float>(j) / 5.0f};
+            auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
+            if (!h || h->name() != "GameLayer")
+                continue;
+            auto hit = view.hitTest({p.x / s, p.y / s});
+            if (hit && hit->node() == piece)
+                return p;
+        }
+    return std::nullopt;
+}
 
 // One move a frame at most: the game's offer (the begin and round votes) answered by its Ok, then
 // the game's own `move` until the result shows; `afterResult` (the leave, say) runs on each frame

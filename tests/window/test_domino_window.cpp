@@ -86,6 +86,8 @@ struct DominoCase {
     const char* seat;
     const char* device;
     bool toRoundResult = false;
+    // The round results to see before it ends there: past the first, the table must deal again.
+    int rounds = 1;
 };
 
 class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
@@ -101,7 +103,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.device = c.device;
     Stillness still;
     Leaver leaver;
-    int plays = 0, selects = 0, targets = 0;
+    int plays = 0, selects = 0, targets = 0, roundResults = 0;
+    bool resultShown = false;
     std::string handChecked;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Domino::BVVDomino*>(&g);
@@ -114,14 +117,19 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             r.player.failure = "my hand is not the click hand of a pointer platform";
             return false;
         }
-        // Kozel plays round after round to a hundred and one: its test ends at the first round's
+        // Kozel and osel play round after round to a hundred: their test ends at the first round's
         // result, and leaves the running game from there through the leave question.
-        if (c.toRoundResult)
-            if (auto rr = r.player.mouse.scene->root()->componentInChildren<Game::BVVGameRoundResult>(false);
-                rr && shown(rr)) {
-                r.player.finished = true;
+        if (c.toRoundResult) {
+            auto rr = r.player.mouse.scene->root()->componentInChildren<Game::BVVGameRoundResult>(false);
+            const bool now = rr && shown(rr);
+            roundResults += now && !resultShown ? 1 : 0;
+            resultShown = now;
+            // An earlier round's result accepts the next round by its own timer.
+            if (now) {
+                r.player.finished = roundResults >= c.rounds;
                 return false;
             }
+        }
         std::string state = m->lineText() + "|" + std::to_string(seat->m_hand->boneCount());
         if (m->m_stock)
             state += "|" + std::to_string(m->m_stock->boneCount());
@@ -186,7 +194,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     };
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
-    EXPECT_TRUE(r.player.finished) << "no result: " << selects << " selections, " << plays << " plays";
+    EXPECT_TRUE(r.player.finished) << "no result: " << selects << " selections, " << plays << " plays, "
+                                   << roundResults << " round results";
     EXPECT_GT(selects, 0);
     EXPECT_GT(plays + targets, 0);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
@@ -200,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                          ::testing::Values(DominoCase{"domino_classical", "phone-portrait"},
                                            DominoCase{"domino_classical", "tablet-landscape"},
                                            DominoCase{"domino_kozel", "phone-portrait", true},
-                                           DominoCase{"domino_kozel", "tablet-landscape", true}),
+                                           DominoCase{"domino_kozel", "tablet-landscape", true},
+                                           DominoCase{"domino_osel", "phone-portrait", true, 2},
+                                           DominoCase{"domino_osel", "tablet-landscape", true, 2}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {
                              std::string n = std::string(i.param.seat) + "_" + i.param.device;
                              for (auto& ch : n)

@@ -7,8 +7,8 @@
 // button and the leave question, back in the room. Every move is pressed through SDL's queue at a
 // point where the table's own hit test finds the piece; nothing here calls the controller. A card
 // that does not play on its clicks, a question whose buttons do nothing and a card of my hand off
-// the screen or under a panel fail the test. BV_WINDOW_SHOTS=DIR keeps the table in play and at
-// its result as pictures.
+// the screen or under a panel fail the test, and so do two seats drawn over one another.
+// BV_WINDOW_SHOTS=DIR keeps the table in play and at its result as pictures.
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameModal.h"
@@ -17,6 +17,7 @@
 #include "game/views/BVVGameVote.h"
 
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVControls.h"
@@ -67,34 +68,13 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 class TrickGameWindow : public testing::TestWithParam<Case> {};
 
-// A point of the piece where the press reaches the table (nothing drawn over it) and the
-// table's own hit test finds this piece (not a neighbour overlapping it).
-std::optional<Platform::BVVector2> piecePoint(const Mouse& mouse, const Game::BVVGame& view, const BVNodePtr& piece)
-{
-    using Platform::BVPointerRouter;
-    if (!piece)
-        return std::nullopt;
-    const float s = view.uiScale();
-    const auto r = Platform::boundsOf(piece->worldCorners());
-    for (int j = 4; j > 0; --j)
-        for (int i = 1; i < 10; ++i) {
-            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
-                                  r.y + r.height * static_cast<float>(j) / 5.0f};
-            auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
-            if (!h || h->name() != "GameLayer")
-                continue;
-            auto hit = view.hitTest({p.x / s, p.y / s});
-            if (hit && hit->node() == piece)
-                return p;
-        }
-    return std::nullopt;
-}
-
 // What the person sees of the table: the shown questions, the seat's buttons, the cards of the
 // hands that take touches (their ids, offered or not, where they lie).
 struct Sight {
     std::vector<std::shared_ptr<Game::BVVGameModal>> questions;
     std::vector<std::shared_ptr<Card::BVVCard>> cards, offered, others;
+    // Cards of other seats' hands that take a click (face down ones too).
+    int othersTouchable = 0;
     std::string state;
 };
 
@@ -131,6 +111,8 @@ Sight look(Platform::BVScene& scene, Game::BVVGame& view)
                     ++real;
                 if (v->m_active && v->model()->id() != 0 && arrived)
                     lit.push_back(v);
+                if (!mine && v->m_active && arrived)
+                    ++s.othersTouchable;
             }
         if (mine)
             s.offered.insert(s.offered.end(), lit.begin(), lit.end());
@@ -221,12 +203,24 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 return false;
             }
         }
-        // My hand lies on the screen.
+        // My hand lies on the screen; once it is dealt, no seat lies over another.
         for (auto& v : s.cards)
             if (!onScreen(scene, v->node())) {
                 r.player.failure = "a card of my hand is off the screen: " + s.state;
                 return false;
             }
+        if (!s.cards.empty())
+            if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+                r.player.failure = "seats over one another: " + fault;
+                return false;
+            }
+        // One hand at a time takes clicks: while mine is offered no other seat's card does (it
+        // would be selected, and lift, on a click).
+        if (!s.offered.empty() && s.othersTouchable > 0) {
+            r.player.failure = std::to_string(s.othersTouchable) +
+                               " cards of other seats take clicks while mine are offered: " + s.state;
+            return false;
+        }
         // Nothing lit in my hand for a while: the lit cards of another seat's open hand that I
         // play for (Preference's passer).
         if (s.offered.empty() && frames >= 90)

@@ -2,7 +2,8 @@
 // The domino hand views, the card hands' family on bones: BVVBoneHand (the base), BVVBoneHandLine
 // (rows centred on the hand), BVVBoneHandFan (another player's bones around the avatar),
 // BVVBoneHandActive and BVVBoneHandActiveClick (the local player's hand; the click variant
-// marks the selected bone with its blue glow instead of enlarging it). Main thread only.
+// marks the selected bone with its blue glow instead of enlarging it, and drags as the card
+// click hand does). Main thread only.
 
 #include "game/cards/hands/BVVPieceHand.h"
 
@@ -99,22 +100,6 @@ public:
                                                               const BVVLayoutOptions& options = {});
 
     ViewPtr& m_selectedBone = m_selected;
-
-    // A pointer drags too: a press that moves a quarter of a bone's height from where it began
-    // becomes the swipe-and-drag hand's gesture (up or down plays a bone with one place, a drop
-    // on a marked end plays it there); a press that stays is the click.
-    void touchesMoved(Platform::BVVector2 point) override;
-    void touchesEnded(Platform::BVVector2 point) override;
-    void touchesBegan(BVVActiveObject* object, Platform::BVVector2 point) override;
-    void touchesMoved(BVVActiveObject* object, Platform::BVVector2 point) override;
-    void touchesEnded(BVVActiveObject* object, Platform::BVVector2 point) override;
-
-private:
-    using Click = BVVPieceHandClick<BVVBoneViewKind, BVVBoneHandActive>;
-    using Active = BVVPieceHandActive<BVVBoneViewKind, BVVBoneHandLine>;
-    float quarter() const;
-    bool m_drag = false;
-    Platform::BVVector2 m_pressAt{};
 };
 
 } // namespace BV::Game::Cards::Bone

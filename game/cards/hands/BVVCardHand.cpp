@@ -31,7 +31,8 @@ struct BVVHandTraits<Card::BVVCardViewKind> {
         hand.m_current.reset();
         hand.m_interfaceState = 0;
     }
-    // The click variant's selection: the card grows, and shrinks back when deselected.
+    // The click variant's selection: the card grows, and shrinks back when deselected; a card
+    // the game has laid elsewhere meanwhile (Bura's turner) keeps the size it was given there.
     template <class H>
     static void select(H& hand, Card::BVVCard& v, bool on)
     {
@@ -39,6 +40,8 @@ struct BVVHandTraits<Card::BVVCardViewKind> {
             v.scaleTo(1.46f, 1.47f, 0.35f, 0.0f, 3);
             return;
         }
+        if (!v.node() || v.node()->parent() != hand.node())
+            return;
         auto tmpl = hand.m_pieceTemplate.lock();
         const auto own = sizeOf(v.node());
         const auto want = tmpl ? sizeOf(tmpl) : own;

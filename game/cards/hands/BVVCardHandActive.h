@@ -3,8 +3,8 @@
 // sliding along the row hands the touch on, a flick plays a card that has one destination, and
 // with m_dragging a lifted card follows the finger onto a marked place. BVVCardHandActiveClick
 // (pointer platforms): a first touch selects, a second plays a card with one destination, a
-// touch on a marked place plays the selected card there. Every rule is the table view's
-// (IBVVPieceGame). Main thread only.
+// touch on a marked place plays the selected card there; a press that moves is the touch hand's
+// flick or drag. Every rule is the table view's (IBVVPieceGame). Main thread only.
 
 #include "game/cards/hands/BVVCardHand.h"
 

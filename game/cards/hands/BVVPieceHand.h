@@ -171,6 +171,10 @@ protected:
 };
 
 // The click variant: select, then play by a second touch or a touch on a marked place.
+//
+// A pointer drags too: a press that moves a quarter of a piece's length from where it began
+// becomes the swipe-and-drag hand's gesture (up or down plays a piece with one place, a drop on
+// a marked place plays it there); a press that stays is the click.
 template <class K, class Base>
 class BVVPieceHandClick : public Base {
 public:
@@ -184,7 +188,7 @@ public:
     void touchesEnded(Platform::BVVector2 point) override;
     void touchesCancelled(Platform::BVVector2 point) override;
     void touchesBegan(BVVActiveObject* object, Platform::BVVector2 point) override;
-    void touchesMoved(BVVActiveObject* object, Platform::BVVector2 point) override {}
+    void touchesMoved(BVVActiveObject* object, Platform::BVVector2 point) override;
     void touchesEnded(BVVActiveObject* object, Platform::BVVector2 point) override;
 
     void select(const ViewPtr& piece);
@@ -194,6 +198,12 @@ public:
 
 protected:
     void onScreen(const BV::Common::BVEventPtr& e);
+
+private:
+    // A quarter of the piece's longer side: the move that makes a press a drag.
+    float quarter() const;
+    bool m_drag = false;
+    Platform::BVVector2 m_pressAt{};
 };
 
 } // namespace BV::Game::Cards

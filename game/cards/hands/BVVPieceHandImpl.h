@@ -652,6 +652,14 @@ void BVVPieceHandActive<K, Base>::click()
 // ---- Click variant
 
 template <class K, class Base>
+float BVVPieceHandClick<K, Base>::quarter() const
+{
+    auto spot = this->m_pieceTemplate.lock();
+    const auto size = spot ? spot->transform().sizeDelta() : Platform::BVVector2{};
+    return std::max(size.x, size.y) / 4.0f;
+}
+
+template <class K, class Base>
 void BVVPieceHandClick<K, Base>::touchesBegan(Platform::BVVector2 point)
 {
     auto* g = this->game();
@@ -673,15 +681,26 @@ void BVVPieceHandClick<K, Base>::touchesBegan(Platform::BVVector2 point)
 }
 
 template <class K, class Base>
-void BVVPieceHandClick<K, Base>::touchesBegan(BVVActiveObject* object, Platform::BVVector2)
+void BVVPieceHandClick<K, Base>::touchesBegan(BVVActiveObject* object, Platform::BVVector2 point)
 {
-    if (auto v = this->ownPiece(object))
+    if (auto v = this->ownPiece(object)) {
         this->m_current = v;
+        m_drag = false;
+        m_pressAt = point;
+    }
 }
 
 template <class K, class Base>
 void BVVPieceHandClick<K, Base>::touchesMoved(Platform::BVVector2 point)
 {
+    // The pressed piece takes the moves wherever the pointer goes: a quick flick leaves the
+    // piece before it has moved far enough to count as a drag, and a dragged piece may lie over
+    // a marked place.
+    if (this->m_current) {
+        if (auto t = BVVPieceTouch::find(this->m_current->node()))
+            t->touchesMoved(point);
+        return;
+    }
     auto v = this->pieceUnder(point);
     auto t = v ? BVVPieceTouch::find(v->node()) : nullptr;
     if (t && this->ownPiece(t.get()))
@@ -691,14 +710,20 @@ void BVVPieceHandClick<K, Base>::touchesMoved(Platform::BVVector2 point)
 template <class K, class Base>
 void BVVPieceHandClick<K, Base>::touchesEnded(Platform::BVVector2 point)
 {
-    auto v = this->pieceUnder(point);
-    auto t = v ? BVVPieceTouch::find(v->node()) : nullptr;
-    if (t && this->ownPiece(t.get())) {
-        t->touchesEnded(point);
+    if (m_drag && this->m_current) {
+        if (auto t = BVVPieceTouch::find(this->m_current->node()))
+            t->touchesEnded(point);
         return;
     }
-    if (m_selected)
+    auto v = this->pieceUnder(point);
+    auto t = v ? BVVPieceTouch::find(v->node()) : nullptr;
+    if (t && this->ownPiece(t.get()))
+        t->touchesEnded(point);
+    else if (m_selected)
         deselect();
+    // A press let go off the piece it began on is no click; the hand must take the next press,
+    // which it refuses while a piece is current.
+    this->m_current.reset();
 }
 
 template <class K, class Base>
@@ -708,8 +733,49 @@ void BVVPieceHandClick<K, Base>::touchesCancelled(Platform::BVVector2 point)
 }
 
 template <class K, class Base>
-void BVVPieceHandClick<K, Base>::touchesEnded(BVVActiveObject* object, Platform::BVVector2)
+void BVVPieceHandClick<K, Base>::touchesMoved(BVVActiveObject* object, Platform::BVVector2 point)
 {
+    auto v = this->ownPiece(object);
+    if (!v || v != this->m_current)
+        return;
+    if (!m_drag) {
+        const auto a = this->inGame(m_pressAt), b = this->inGame(point);
+        if (std::hypot(b.x - a.x, b.y - a.y) < quarter())
+            return;
+        // The drag takes over from a selection: its marks go, the drag shows its own.
+        if (m_selected)
+            deselect();
+        m_drag = true;
+        Base::touchesBegan(object, m_pressAt);
+    }
+    Base::touchesMoved(object, point);
+}
+
+template <class K, class Base>
+void BVVPieceHandClick<K, Base>::touchesEnded(BVVActiveObject* object, Platform::BVVector2 point)
+{
+    if (m_drag) {
+        m_drag = false;
+        auto v = this->ownPiece(object);
+        if (!v || v != this->m_current)
+            return;
+        // Up or down far enough plays a piece that has one place, as the touch hand's swipe does.
+        const float dy = this->inGame(point).y - this->m_targetOld.y;
+        if (this->m_willSwipe && !this->m_correct && std::fabs(dy) > quarter()) {
+            this->swipe(dy > 0.0f ? 2 : 1);
+            // Played, or laid out again by the game (a layout forgets the current piece): the
+            // touch is over, and the piece is where the game put it.
+            if (!this->ownPiece(object) || !this->m_current) {
+                this->m_avail.clear();
+                this->m_currentIsSelected = false;
+                this->m_current.reset();
+                this->m_interfaceState = 0;
+                return;
+            }
+        }
+        Base::touchesEnded(object, point);
+        return;
+    }
     auto v = this->ownPiece(object);
     if (!v || v != this->m_current)
         return;

@@ -1,40 +1,23 @@
 #pragma once
 // BVVDebertzQuickConvention: the quick-play screen of Debertz: players, the Kharkov rules and
 // the game's length, each a group of which several options may be on; the switched-on values
-// are the model's quick-play filters and resolve to one table's settings. Main thread only.
+// are the model's quick-play filters and resolve to one table's settings. Both variants
+// switched on give the Kharkov rules except for the "moscow" entry. Main thread only.
 
-#include "game/conventions/BVVGameQuickConvention.h"
-
-#include "platform/scene/BVTemplate.h"
+#include "game/conventions/BVVOptionsQuickConvention.h"
 
 namespace BV::Game::Debertz {
 
-class BVVDebertzQuickConvention : public BVVGameQuickConvention {
+class BVVDebertzQuickConvention : public BVVOptionsQuickConvention {
 public:
     static constexpr const char* templateName = "BVVDebertzQuickConvention";
 
-    BVVDebertzQuickConvention() : BVVGameQuickConvention("BVVDebertzQuickConvention") {}
+    BVVDebertzQuickConvention() : BVVOptionsQuickConvention("BVVDebertzQuickConvention", screen()) {}
 
-    static Platform::BVTemplatePtr registerTemplate();
-
-    void onPlacesChange(bool on);
-    void onKharkovChange(bool on);
-    void onMaxscoreChange(bool on);
-
-    std::shared_ptr<Platform::BVLabel> m_placesTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_placesSelectable;
-    std::shared_ptr<Platform::BVLabel> m_maxscoreTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_maxscoreSelectable;
-    std::shared_ptr<Platform::BVLabel> m_kharkovTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_kharkovSelectable;
-    bool m_preferMulti = false;
-    bool m_preferKharkov = true;
-    bool m_preferLong = false;
+    static Platform::BVTemplatePtr registerTemplate() { return registerQuick<BVVDebertzQuickConvention>(); }
+    static const BVQuickScreen& screen();
 
 protected:
-    void onAwake() override;
-    void onCreate() override;
-    void onStart() override;
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 };
 

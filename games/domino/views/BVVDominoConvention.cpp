@@ -15,14 +15,20 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}};
-const std::vector<CK::Option> kScores{{"50", "50"}, {"100", "100"}, {"150", "150"}};
+// The drawing switch's values are its own (1 off, 2 on): the model takes the option's index.
 const std::vector<CK::Option> kDrawing{{"1", "Off"}, {"2", "On"}};
+
+const BVOptionRow& scoreRow()
+{
+    return *Convention::BVMDominoConvention::classicalOptions().row("max_score");
+}
 
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVDominoConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::None}, [](S& s, const CK::Frame& f) {
-        s.m_maxscoreSelectable = Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, kScores, &S::onMaxscoreChange);
+        s.m_maxscoreSelectable =
+            Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, Page::choicesOf(scoreRow()), &S::onMaxscoreChange);
         s.m_doborSelectable = Page::radioRow(f, "Dobor", s.m_doborTitle, kDrawing, &S::onDoborChange);
     });
 }
@@ -46,15 +52,9 @@ BVMGameConventionPtr BVVDominoConvention::makeModel(const std::string& handle)
 
 void BVVDominoConvention::onAwake()
 {
-    if (m_maxscoreTitle)
-        m_maxscoreTitle->setText(localizable("domino.convention.maxscore", "Up to"));
+    Page::rowTexts(*this, scoreRow(), m_maxscoreTitle, m_maxscoreSelectable);
     if (m_doborTitle)
         m_doborTitle->setText(localizable("domino.convention.dobor", "Drawing"));
-    if (m_maxscoreSelectable) {
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_50", "50"), 0);
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_100", "100"), 1);
-        m_maxscoreSelectable->setText(localizable("domino.convention.maxscore_150", "150"), 2);
-    }
     if (m_doborSelectable) {
         m_doborSelectable->setText(localizable("domino.convention.dobor_on", "On"), 1);
         m_doborSelectable->setText(localizable("domino.convention.dobor_off", "Off"), 0);
@@ -81,7 +81,7 @@ void BVVDominoConvention::onStart()
 void BVVDominoConvention::onMaxscoreChange(bool)
 {
     if (auto model = std::dynamic_pointer_cast<Convention::BVMDominoConvention>(m_model); model && m_maxscoreSelectable)
-        model->m_maxScore = Common::BVCommon::stringToInt(m_maxscoreSelectable->selectedValue());
+        scoreRow().set(*model, Common::BVCommon::stringToInt(m_maxscoreSelectable->selectedValue()));
 }
 
 void BVVDominoConvention::onDoborChange(bool)

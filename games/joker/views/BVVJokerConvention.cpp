@@ -15,13 +15,18 @@ namespace CK = ConventionKit;
 using Convention::BVMJokerConvention;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}};
-const std::vector<CK::Option> kTypes{{"6", "Full"}, {"7", "Mini"}};
+
+const BVOptionRow& typeRow()
+{
+    return *BVMJokerConvention::options().row("type_game");
+}
 
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVJokerConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, kTypes, &S::onGametypeChange);
+        s.m_gameTypeSelectable =
+            Page::radioRow(f, "GameType", s.m_gameTypeTitle, Page::choicesOf(typeRow()), &S::onGametypeChange);
     });
 }
 
@@ -39,24 +44,20 @@ BVMGameConventionPtr BVVJokerConvention::makeModel(const std::string& handle)
 
 void BVVJokerConvention::onAwake()
 {
-    Page::setText(m_gameTypeTitle, localizable("joker.convention.gametype", "Game"));
-    if (m_gameTypeSelectable) {
-        m_gameTypeSelectable->setText(localizable("joker.convention.gametype_full", "Full"), 0);
-        m_gameTypeSelectable->setText(localizable("joker.convention.gametype_mini", "Mini"), 1);
-    }
+    Page::rowTexts(*this, typeRow(), m_gameTypeTitle, m_gameTypeSelectable);
 }
 
 void BVVJokerConvention::onStart()
 {
     BVVGameConvention::onStart();
     if (auto model = std::dynamic_pointer_cast<BVMJokerConvention>(m_model); model && m_gameTypeSelectable)
-        m_gameTypeSelectable->setSelected(std::to_string(model->m_gameType));
+        m_gameTypeSelectable->setSelected(typeRow().wire(*model));
 }
 
 void BVVJokerConvention::onGametypeChange(bool)
 {
     if (auto model = std::dynamic_pointer_cast<BVMJokerConvention>(m_model); model && m_gameTypeSelectable)
-        model->m_gameType = Common::BVCommon::stringToInt(m_gameTypeSelectable->selectedValue());
+        typeRow().set(*model, Common::BVCommon::stringToInt(m_gameTypeSelectable->selectedValue()));
 }
 
 } // namespace BV::Game::Joker

@@ -3,38 +3,20 @@
 // type, each a group of which several options may be on; the switched-on values are the
 // model's quick-play filters and resolve to one table's settings. Main thread only.
 
-#include "game/conventions/BVVGameQuickConvention.h"
-
-#include "platform/scene/BVTemplate.h"
+#include "game/conventions/BVVOptionsQuickConvention.h"
 
 namespace BV::Game::Joker {
 
-class BVVJokerQuickConvention : public BVVGameQuickConvention {
+class BVVJokerQuickConvention : public BVVOptionsQuickConvention {
 public:
     static constexpr const char* templateName = "BVVJokerQuickConvention";
 
-    BVVJokerQuickConvention() : BVVGameQuickConvention("BVVJokerQuickConvention") {}
+    BVVJokerQuickConvention() : BVVOptionsQuickConvention("BVVJokerQuickConvention", screen()) {}
 
-    static Platform::BVTemplatePtr registerTemplate();
-
-    void onPlacesChange(bool on);
-    void onTypeChange(bool on);
-    void onTimeChange(bool on);
-
-    std::shared_ptr<Platform::BVLabel> m_placesTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_placesSelectable;
-    std::shared_ptr<Platform::BVLabel> m_timeTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_timeSelectable;
-    std::shared_ptr<Platform::BVLabel> m_typeTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_typeSelectable;
-    bool m_preferMulti = false;
-    bool m_preferMini = false;
-    bool m_preferQuick = true;
+    static Platform::BVTemplatePtr registerTemplate() { return registerQuick<BVVJokerQuickConvention>(); }
+    static const BVQuickScreen& screen();
 
 protected:
-    void onAwake() override;
-    void onCreate() override;
-    void onStart() override;
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 };
 

@@ -1,0 +1,175 @@
+#include "game/conventions/BVMOptionsConvention.h"
+
+#include "game/conventions/BVInfoTexts.h"
+
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+
+#include <algorithm>
+
+namespace BV::Game {
+
+using Common::BVData;
+
+namespace {
+int32_t toInt(const std::string& s)
+{
+    return Common::BVCommon::stringToInt(s);
+}
+} // namespace
+
+BVMOptionsConvention::BVMOptionsConvention(std::string name, const char* className, const BVOptions& options)
+    : BVMGameConvention(std::move(name), className), m_options(options)
+{
+    for (const auto& key : m_options.filters)
+        setFilter(key, {});
+}
+
+bool BVMOptionsConvention::loadConvention(const BVDataPtr& data)
+{
+    if (!BVMGameConvention::loadConvention(data))
+        return false;
+    return readRows(data);
+}
+
+bool BVMOptionsConvention::readRows(const BVDataPtr& data)
+{
+    if (m_options.strictRead && data) {
+        // Everything is read first, so a refused value leaves the rows as they were.
+        std::vector<std::pair<const BVOptionRow*, int32_t>> values;
+        for (const auto& r : m_options.rows) {
+            if (!r.travels() || !data->isAttr(r.attr))
+                continue;
+            auto v = m_options.strictRead(data->attrStr(r.attr).value_or(""));
+            if (!v) {
+                logErr("loadConvention: \"" + r.attr + "\" is not a number");
+                return false;
+            }
+            values.emplace_back(&r, *v);
+        }
+        for (const auto& r : m_options.rows)
+            if (r.type == BVOptionType::Local)
+                r.set(*this, r.byDefault.value_or(0));
+        for (const auto& [r, v] : values)
+            r->set(*this, v);
+        return true;
+    }
+    for (const auto& r : m_options.rows) {
+        if (r.type == BVOptionType::Local) {
+            r.set(*this, r.byDefault.value_or(0));
+        } else if (r.travels()) {
+            // Read leniently, as these attributes always were: a text that is no number reads as 0
+            // (a switch: off).
+            r.set(*this, data ? data->attrInt(r.attr) : 0);
+        }
+    }
+    return true;
+}
+
+void BVMOptionsConvention::useDefault()
+{
+    BVMGameConvention::useDefault();
+    for (const auto& r : m_options.rows)
+        if (r.byDefault && r.set)
+            r.set(*this, *r.byDefault);
+}
+
+void BVMOptionsConvention::useDefault(const std::string& key)
+{
+    for (const auto& p : m_options.presets) {
+        const std::string* value = nullptr;
+        for (const auto& [keys, v] : p.byKey)
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+                value = &v;
+                break;
+            }
+        if (!value && p.otherwise)
+            value = &*p.otherwise;
+        if (!value)
+            continue;
+        if (!p.filterOnly) {
+            if (p.attr == "places")
+                m_placeCount = toInt(*value);
+            else if (auto* r = row(p.attr); r && r->set)
+                r->set(*this, toInt(*value));
+        }
+        setFilter(p.attr, {*value});
+    }
+}
+
+BVDataPtr BVMOptionsConvention::saveConvention(bool filter)
+{
+    auto data = BVMGameConvention::saveConvention(filter);
+    if (!data)
+        return nullptr;
+    for (const auto& r : m_options.rows)
+        if (r.type != BVOptionType::Local)
+            data->attrAdd(r.attr, r.wire(*this));
+    return data;
+}
+
+BVDataPtr BVMOptionsConvention::saveConditions()
+{
+    if (auto current = currentFilter())
+        return current;
+    auto data = BVData::bvData("conditions");
+    data->attrAdd("bets", m_bet);
+    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
+    for (const auto& r : m_options.rows)
+        if (r.condition && r.travels())
+            data->attrAdd(r.attr, r.wire(*this));
+    return data;
+}
+
+std::string BVMOptionsConvention::text(const BVOptionText& t) const
+{
+    return t.fallback ? localizable(t.key, *t.fallback) : localizable(t.key);
+}
+
+std::vector<std::pair<std::string, std::string>> BVMOptionsConvention::displayableFields()
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& i : m_options.info) {
+        const auto* r = row(i.attr);
+        if (!r)
+            continue;
+        std::string title = text(i.title);
+        if (m_options.uniqueTitles &&
+            std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.first == title; }))
+            continue;
+        std::string value;
+        switch (i.value) {
+        case BVOptionInfo::Value::Shown: value = r->shown(*this); break;
+        case BVOptionInfo::Value::OnOff: value = text(r->isOn(*this) ? i.on : i.off); break;
+        case BVOptionInfo::Value::Keyed: value = text({i.on.key + r->shown(*this), i.on.fallback}); break;
+        }
+        out.emplace_back(std::move(title), std::move(value));
+    }
+    return out;
+}
+
+std::vector<std::string> BVMOptionsConvention::displayableFields2()
+{
+    if (m_options.infoStem.empty())
+        return {};
+    std::vector<std::string> out{InfoTexts::betLine(*this, m_options.infoStem + "bet", m_bet),
+                                 InfoTexts::timeLine(*this, m_options.infoStem + "time", m_timeGame, m_timeTurn)};
+    for (const auto& l : m_options.lines) {
+        const auto* r = row(l.attr);
+        if (!r)
+            continue;
+        switch (l.kind) {
+        case BVOptionLine::Kind::Value:
+            out.push_back(text(l.text) + r->shown(*this) + (l.after.key.empty() ? "" : text(l.after)));
+            break;
+        case BVOptionLine::Kind::OnOff: out.push_back(text(r->isOn(*this) ? l.text : l.after)); break;
+        case BVOptionLine::Kind::WhenOn:
+            if (r->isOn(*this))
+                out.push_back(text(l.text));
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace BV::Game

@@ -1,0 +1,85 @@
+#include "game/conventions/BVOptionRows.h"
+
+namespace BV::Game {
+
+BVOptionRow BVOptionRow::constant(std::string attr, std::string value)
+{
+    BVOptionRow r;
+    r.attr = std::move(attr);
+    r.type = BVOptionType::Fixed;
+    r.fixed = std::move(value);
+    return r;
+}
+
+BVOptionRow BVOptionRow::computed(std::string attr, std::function<std::string(const BVMGameConvention&)> value)
+{
+    BVOptionRow r = constant(std::move(attr), {});
+    r.compute = std::move(value);
+    return r;
+}
+
+BVOptionRow&& BVOptionRow::defaults(int32_t value) &&
+{
+    byDefault = value;
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::searched() &&
+{
+    condition = true;
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::onWhen(std::function<bool(int32_t)> test) &&
+{
+    on = std::move(test);
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::showing(std::function<std::string(int32_t)> text) &&
+{
+    shows = std::move(text);
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::offers(BVOptionText groupTitle, std::vector<BVOptionChoice> options) &&
+{
+    title = std::move(groupTitle);
+    choices = std::move(options);
+    return std::move(*this);
+}
+
+bool BVOptionRow::isOn(const BVMGameConvention& c) const
+{
+    if (!get)
+        return false;
+    const int32_t v = get(c);
+    return on ? on(v) : v == 1;
+}
+
+std::string BVOptionRow::wire(const BVMGameConvention& c) const
+{
+    if (compute)
+        return compute(c);
+    if (type == BVOptionType::Fixed || !get)
+        return fixed;
+    return std::to_string(get(c));
+}
+
+std::string BVOptionRow::shown(const BVMGameConvention& c) const
+{
+    if (!get)
+        return fixed;
+    const int32_t v = get(c);
+    return shows ? shows(v) : std::to_string(v);
+}
+
+const BVOptionRow* BVOptions::row(const std::string& attr) const
+{
+    for (const auto& r : rows)
+        if (r.attr == attr)
+            return &r;
+    return nullptr;
+}
+
+} // namespace BV::Game

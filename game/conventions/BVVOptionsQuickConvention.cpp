@@ -1,0 +1,138 @@
+#include "game/conventions/BVVOptionsQuickConvention.h"
+
+#include "game/conventions/BVMOptionsConvention.h"
+#include "ui/view/BVVSelectable.h"
+
+namespace BV::Game {
+
+namespace CK = ConventionKit;
+namespace Page = ConventionPage;
+
+Platform::BVTemplatePtr BVVOptionsQuickConvention::registerPage(const char* name, Platform::BVNodePtr (*build)())
+{
+    return Page::registerOnce(name, build);
+}
+
+std::vector<CK::Option> BVVOptionsQuickConvention::choicesOf(const BVQuickGroup& g) const
+{
+    switch (g.of) {
+    case BVQuickGroup::Of::Places: return m_screen.seats;
+    case BVQuickGroup::Of::Times: return Page::quickTimes();
+    case BVQuickGroup::Of::Row: break;
+    }
+    const auto* r = m_screen.options().row(g.attr);
+    return r ? Page::choicesOf(*r) : std::vector<CK::Option>{};
+}
+
+void BVVOptionsQuickConvention::build(BVVOptionsQuickConvention& s, const CK::Frame& f)
+{
+    std::weak_ptr<Platform::BVNode> root = f.root;
+    for (size_t i = 0; i < s.m_screen.groups.size(); ++i) {
+        const auto& g = s.m_screen.groups[i];
+        s.m_titles.push_back(CK::title(f.content, g.node + "Title"));
+        s.m_groups.push_back(CK::multi(f.content, g.node, s.choicesOf(g), [root, i](bool) {
+            if (auto n = root.lock())
+                if (auto screen = CK::screenOf<BVVOptionsQuickConvention>(n))
+                    screen->onGroupChange(i);
+        }));
+    }
+}
+
+void BVVOptionsQuickConvention::onAwake()
+{
+    const auto& options = m_screen.options();
+    for (size_t i = 0; i < m_screen.groups.size() && i < m_groups.size(); ++i) {
+        const auto& g = m_screen.groups[i];
+        auto title = i < m_titles.size() ? m_titles[i] : nullptr;
+        if (g.of == BVQuickGroup::Of::Places) {
+            Page::setText(title, localizable("game.game_convention_players", "Players"));
+        } else if (g.of == BVQuickGroup::Of::Times) {
+            Page::setText(title, localizable("nardi.nardi_convention_time", "Time"));
+        } else if (const auto* r = options.row(g.attr)) {
+            Page::rowTexts(*this, *r, title, m_groups[i]);
+        }
+    }
+}
+
+bool BVVOptionsQuickConvention::fixedRow(const BVQuickGroup& g) const
+{
+    auto* model = dynamic_cast<BVMOptionsConvention*>(m_model.get());
+    const auto* r = model && g.of == BVQuickGroup::Of::Row ? model->row(g.attr) : nullptr;
+    return r && r->type == BVOptionType::Local;
+}
+
+void BVVOptionsQuickConvention::onStart()
+{
+    BVVGameQuickConvention::onStart();
+    if (!m_model)
+        return;
+    auto* model = dynamic_cast<BVMOptionsConvention*>(m_model.get());
+    for (size_t i = 0; i < m_screen.groups.size() && i < m_groups.size(); ++i) {
+        const auto& g = m_screen.groups[i];
+        const auto& multi = m_groups[i];
+        if (!fixedRow(g)) {
+            preset(multi, g.of == BVQuickGroup::Of::Places ? "places"
+                          : g.of == BVQuickGroup::Of::Times ? "times"
+                                                            : g.attr.c_str());
+            continue;
+        }
+        // Nothing to choose: the group shows the value the game always plays with.
+        if (!multi)
+            continue;
+        const auto* r = model->row(g.attr);
+        m_presetting = true;
+        multi->setSelected(std::vector<std::string>{std::to_string(r->byDefault.value_or(0))});
+        m_presetting = false;
+        for (auto& option : multi->m_toggles)
+            if (option)
+                option->setInteractable(false);
+    }
+    if (m_screen.resolveOrder.empty()) {
+        for (size_t i = 0; i < m_screen.groups.size(); ++i)
+            onGroupChange(i);
+        return;
+    }
+    for (const auto& node : m_screen.resolveOrder)
+        for (size_t i = 0; i < m_screen.groups.size(); ++i)
+            if (m_screen.groups[i].node == node)
+                onGroupChange(i);
+}
+
+int32_t BVVOptionsQuickConvention::preferOf(const BVQuickGroup& g) const
+{
+    return g.preferFor && m_model ? g.preferFor(*m_model, m_key) : g.prefer;
+}
+
+void BVVOptionsQuickConvention::onGroupChange(size_t index)
+{
+    if (!m_model || m_presetting || index >= m_groups.size() || index >= m_screen.groups.size() || !m_groups[index])
+        return;
+    const auto& g = m_screen.groups[index];
+    const auto& multi = m_groups[index];
+    switch (g.of) {
+    case BVQuickGroup::Of::Places:
+        if (auto n = BVQuickRules::number(store(multi, "places"), g.number, m_key))
+            m_model->m_placeCount = *n;
+        return;
+    case BVQuickGroup::Of::Times: applyTimes(store(multi, "times"), preferOf(g) != 0); return;
+    case BVQuickGroup::Of::Row: break;
+    }
+    auto* model = dynamic_cast<BVMOptionsConvention*>(m_model.get());
+    const auto* r = model ? model->row(g.attr) : nullptr;
+    if (!r || !r->travels() || !r->set)
+        return;
+    const auto values = store(multi, g.attr.c_str());
+    std::optional<int32_t> value;
+    switch (g.rule) {
+    case BVQuickGroup::Rule::Number: value = BVQuickRules::number(values, g.number, m_key); break;
+    case BVQuickGroup::Rule::Flag:
+        if (auto on = BVQuickRules::flag(values, g.onValue, preferOf(g) != 0))
+            value = *on ? 1 : 0;
+        break;
+    case BVQuickGroup::Rule::Preferred: value = BVQuickRules::preferred(values, preferOf(g)); break;
+    }
+    if (value)
+        r->set(*model, *value);
+}
+
+} // namespace BV::Game

@@ -1,0 +1,96 @@
+#pragma once
+// BVVOptionsQuickConvention: the quick-play screen of a game whose options are rows. The screen
+// is a list of groups (the seats, the times, or a row with the choices it offers), each a group
+// of which several options may be on; at start each shows the model's filter, and every change
+// stores the switched-on values as the filter and resolves them into the one value a table to
+// be created gets (BVQuickRules). A row that does not travel for the table's game shows its
+// fixed value, locked, and stores nothing. Main thread only.
+
+#include "game/conventions/BVConventionKit.h"
+#include "game/conventions/BVConventionPage.h"
+#include "game/conventions/BVQuickRules.h"
+#include "game/conventions/BVVGameQuickConvention.h"
+
+#include "platform/scene/BVTemplate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Game {
+
+struct BVOptions;
+
+// One group of the screen.
+struct BVQuickGroup {
+    enum class Of { Places, Times, Row };
+    enum class Rule {
+        Number,    // BVQuickRules::number with `number`
+        Flag,      // BVQuickRules::flag: on for `onValue`, several values give `prefer`
+        Preferred, // BVQuickRules::preferred: several values give `prefer`
+    };
+    std::string node; // the group's node; its title is "<node>Title"
+    Of of = Of::Row;
+    std::string attr; // Row: the row's attribute, which is also its filter
+    Rule rule = Rule::Number;
+    BVQuickNumber number;
+    int32_t onValue = 1;
+    // Flag and Preferred: the value several switched-on values give; Times: 1 prefers the
+    // quick time. `preferFor` decides it by the model and the quick-play key when set.
+    int32_t prefer = 0;
+    std::function<int32_t(const BVMGameConvention& model, const std::string& key)> preferFor;
+};
+
+struct BVQuickScreen {
+    const BVOptions& (*options)(); // the rows the groups offer
+    std::vector<ConventionKit::Option> seats;
+    std::vector<BVQuickGroup> groups; // in screen order
+    // The groups' nodes in the order start resolves them; empty: screen order.
+    std::vector<std::string> resolveOrder;
+};
+
+class BVVOptionsQuickConvention : public BVVGameQuickConvention {
+public:
+    BVVOptionsQuickConvention(const char* className, const BVQuickScreen& screen)
+        : BVVGameQuickConvention(className), m_screen(screen)
+    {
+    }
+
+    // The template of screen S (S::templateName, S::screen()), added to the client's library once.
+    template <class S>
+    static Platform::BVTemplatePtr registerQuick();
+
+    void onGroupChange(size_t index);
+
+    const BVQuickScreen& m_screen;
+    std::vector<std::shared_ptr<Platform::BVLabel>> m_titles;
+    std::vector<std::shared_ptr<Views::BVVSelectableMultiGroup>> m_groups;
+
+protected:
+    void onAwake() override;
+    void onStart() override;
+
+private:
+    static Platform::BVTemplatePtr registerPage(const char* name, Platform::BVNodePtr (*build)());
+    static void build(BVVOptionsQuickConvention& s, const ConventionKit::Frame& f);
+    template <class S>
+    static Platform::BVNodePtr page();
+    std::vector<ConventionKit::Option> choicesOf(const BVQuickGroup& g) const;
+    bool fixedRow(const BVQuickGroup& g) const;
+    int32_t preferOf(const BVQuickGroup& g) const;
+};
+
+template <class S>
+Platform::BVNodePtr BVVOptionsQuickConvention::page()
+{
+    return ConventionPage::quickPage<S>([](S& s, const ConventionKit::Frame& f) { build(s, f); });
+}
+
+template <class S>
+Platform::BVTemplatePtr BVVOptionsQuickConvention::registerQuick()
+{
+    return registerPage(S::templateName, &page<S>);
+}
+
+} // namespace BV::Game

@@ -1,0 +1,437 @@
+#include "games/poker/BVAPoker.h"
+
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "game/framework/BVGames.h"
+#include "game/framework/BVMGameUser.h"
+#include "game/framework/IBVVGameConvention.h"
+#include "game/framework/IBVVGameWindow.h"
+#include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerConvention.h"
+#include "games/poker/BVVAnimHandler.h"
+#include "games/poker/IBVVPoker.h"
+#include "games/poker/IBVVPokerPlace.h"
+#include "model/tables/BVMPlace.h"
+#include "model/users/BVMUser.h"
+#include "model/users/BVMUserStat.h"
+
+#include <charconv>
+#include <vector>
+
+namespace BV::Game::Poker {
+
+using Place::BVMPokerPlaceBase;
+using Place::BVMPokerPlaceMy;
+
+namespace {
+
+std::vector<std::string_view> splitList(std::string_view list)
+{
+    std::vector<std::string_view> out;
+    if (list.empty())
+        return out;
+    size_t from = 0;
+    while (true) {
+        size_t at = list.find(',', from);
+        out.push_back(list.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos)
+            break;
+        from = at + 1;
+    }
+    return out;
+}
+
+// An amount list; an entry that is not a number reads as 0, as a single amount would.
+std::vector<int64_t> amounts(const std::optional<std::string>& list)
+{
+    std::vector<int64_t> out;
+    if (!list)
+        return out;
+    for (auto item : splitList(*list)) {
+        int64_t v = 0;
+        auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+        out.push_back(ec == std::errc() && p == item.data() + item.size() ? v : 0);
+    }
+    return out;
+}
+
+} // namespace
+
+void BVAPoker::registerController()
+{
+    BVGames::registerController(kClassName, [] { return std::make_shared<BVAPoker>(); });
+}
+
+std::shared_ptr<BVMPoker> BVAPoker::poker() const
+{
+    return std::dynamic_pointer_cast<BVMPoker>(m_model);
+}
+
+IBVVPoker* BVAPoker::pokerView() const
+{
+    return dynamic_cast<IBVVPoker*>(m_view.get());
+}
+
+std::shared_ptr<BVVAnimHandler> BVAPoker::animHandler() const
+{
+    auto* v = pokerView();
+    return v ? v->animHandler() : nullptr;
+}
+
+int32_t BVAPoker::binaryAction(std::string_view action)
+{
+    return pokerActionOf(action);
+}
+
+bool BVAPoker::onCreate()
+{
+    buildModelAndView(std::make_shared<BVMPoker>());
+    return BVGameCentralizedCasino::onCreate();
+}
+
+void BVAPoker::onLeaveAsCreator(const BVErrorPtr& error)
+{
+    BVGameCentralizedCasino::onLeaveAsCreator(error);
+}
+
+BVMGameConventionPtr BVAPoker::onConventionReceive(const BVDataPtr& data)
+{
+    auto convention = std::make_shared<Convention::BVMPokerConvention>(gameHandle());
+    convention->loadConvention(data);
+    return convention;
+}
+
+BVMGameContextPtr BVAPoker::onContextReceive(const BVDataPtr& data)
+{
+    return std::make_shared<BVMPokerContext>(nullptr, data);
+}
+
+void BVAPoker::onPlayerLeave(const BVErrorPtr&, const BVMUserPtr&, const BVMPlacePtr& place)
+{
+    auto model = poker();
+    if (!model || !place)
+        return;
+    if (auto* seat = model->seatById(place->id()))
+        seat->placePoker();
+}
+
+void BVAPoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data)
+{
+    onChangeStateModel(error, data);
+    onChangeStateView(error, data);
+}
+
+void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
+{
+    auto model = poker();
+    if (!model || !data)
+        return;
+    logMsg("onChangeStateModel data=" + data->toString(), "maroon");
+    auto pokers = data->node("game.pokers");
+    model->m_state = BVPokerStateNone;
+    if (pokers) {
+        const auto word = pokers->attrStr("state").value_or("");
+        auto state = pokerStateOf(word);
+        if (!state)
+            logErr("change_state: unknown hand state \"" + word + "\"");
+        model->m_state = state.value_or(BVPokerStateNone);
+        if (pokers->isAttr("timerbegin"))
+            model->m_timerBegin = pokers->attrInt("timerbegin");
+        if (pokers->isAttr("timerfinish"))
+            model->m_timerFinish = pokers->attrInt("timerfinish");
+        if (model->isPokerGameRun()) {
+            model->m_round = pokers->attrInt("round");
+            model->m_bank = pokers->attrLong("bank");
+            model->m_pot = pokers->attrLong("pot");
+        } else if (model->m_state == BVPokerStateFinish) {
+            model->m_bank = pokers->attrLong("bank");
+            model->m_pot = pokers->attrLong("pot");
+        }
+        model->m_tableCards = pokers->attrStr("table_cards").value_or("");
+    } else {
+        logErr("change_state without game.pokers");
+        model->m_tableCards.clear();
+    }
+    auto seats = model->pokerPlaces();
+    switch (model->m_state) {
+    case BVPokerStateNoGame:
+        model->onPokerGameNoGame();
+        for (auto* s : seats)
+            s->onPokerGameNoGame();
+        break;
+    case BVPokerStateBegin:
+        model->onPokerGameBegin();
+        // The immediate clear empties the last hand and leaves the state None; the table is
+        // in the state the server just sent, and the views are told of it below.
+        model->m_state = BVPokerStateBegin;
+        for (auto* s : seats)
+            s->onPokerGameBegin();
+        break;
+    case BVPokerStateShop:
+        model->onPokerGameShop();
+        for (auto* s : seats)
+            s->onPokerGameShop();
+        break;
+    case BVPokerStateFinish:
+        for (auto* s : seats)
+            s->onPokerGameFinish();
+        break;
+    default:
+        break;
+    }
+    std::vector<std::pair<BVMPokerPlaceBase*, BVDataPtr>> updated;
+    if (auto users = data->node("users"))
+        for (int32_t i = 0; i < users->nodeCount(); ++i) {
+            auto user = users->node(i);
+            auto place = user && user->isName("user") ? user->node("place") : nullptr;
+            if (!place)
+                continue;
+            auto* seat = dynamic_cast<BVMPokerPlaceBase*>(model->placeAt(place->attrInt("id") - 1).get());
+            if (!seat)
+                continue;
+            seat->updatePlaceModelByXmlData(place);
+            updated.emplace_back(seat, user);
+        }
+    if (model->m_state != BVPokerStateFinish)
+        return;
+    for (const auto& [seat, user] : updated) {
+        if (!seat->m_user || !seat->m_user->m_user)
+            continue;
+        const int32_t result = seat->m_win < seat->m_betAll ? -1 : (seat->m_win > seat->m_betAll ? 1 : 0);
+        if (auto stat = seat->m_user->m_user->stat(gameId()))
+            stat->update(result, user->attrDouble("rating_game"), 0);
+    }
+}
+
+void BVAPoker::onChangeStateView(const BVErrorPtr&, const BVDataPtr&)
+{
+    auto model = poker();
+    if (!model)
+        return;
+    for (auto* s : model->pokerPlaces()) {
+        auto* v = s->placePoker();
+        if (!v)
+            continue;
+        switch (model->m_state) {
+        case BVPokerStateNoGame:
+            v->onPokerGameNoGame();
+            break;
+        case BVPokerStateBegin:
+            v->onPokerGameBegin();
+            break;
+        case BVPokerStateShop:
+            v->onPokerGameShop();
+            break;
+        case BVPokerStateFinish:
+            v->onPokerGameFinish();
+            break;
+        default:
+            break;
+        }
+    }
+    if (model->m_state == BVPokerStateShop)
+        onChangeStateShopView();
+    else if (model->m_state == BVPokerStateFinish)
+        onChangeStateFinishView();
+}
+
+void BVAPoker::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces& places)
+{
+    auto model = poker();
+    auto users = data ? data->node("users") : nullptr;
+    if (!model || !users)
+        return;
+    std::vector<std::pair<BVMPokerPlaceBase*, BVDataPtr>> offered;
+    for (int32_t i = 0; i < users->nodeCount() && i < static_cast<int32_t>(places.size()); ++i) {
+        auto user = users->node(i);
+        auto place = user ? user->node("place") : nullptr;
+        if (!place || !places[i])
+            continue;
+        auto* seat = dynamic_cast<BVMPokerPlaceBase*>(model->placeById(places[i]->id()).get());
+        if (!seat)
+            continue;
+        seat->updatePlaceModelByXmlData(place);
+        offered.emplace_back(seat, place);
+    }
+    for (const auto& [seat, place] : offered) {
+        if (seat->isMy())
+            turnOfferPlaceMy(place, seat);
+        else
+            turnOfferPlaceOther(place, seat);
+    }
+    if (auto* v = pokerView())
+        v->potSet(false);
+}
+
+void BVAPoker::turnOfferPlaceMy(const BVDataPtr& data, BVMPokerPlaceBase* seat)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(seat);
+    auto model = poker();
+    if (!my || !model || !data)
+        return;
+    if (auto* v = my->placePokerMy())
+        v->disableAllButtons();
+    int32_t actions = 0;
+    auto turn = data->node("turn");
+    const auto list = turn ? turn->attrStr("actions").value_or("") : std::string();
+    for (auto word : splitList(list)) {
+        const int32_t bit = binaryAction(word);
+        if (bit == 0)
+            logErr("turn_offer: unknown action \"" + std::string(word) + "\"; skipped");
+        actions |= bit;
+    }
+    auto bets = amounts(turn ? turn->attrStr("bet") : std::nullopt);
+    auto raises = amounts(turn ? turn->attrStr("raise") : std::nullopt);
+    const int64_t minBet = turn ? turn->attrLong("min_bet") : 0;
+    const int64_t maxBet = turn ? turn->attrLong("max_bet") : 0;
+    const int64_t maxRaise = turn ? turn->attrLong("max_raise") : 0;
+    const int64_t call = turn ? turn->attrLong("call") : 0;
+    const bool limit = model->isLimitPoker();
+    const bool hasCall = actions & BVPokerActionCall, hasRaise = actions & BVPokerActionRaise;
+    const bool hasCheck = actions & BVPokerActionCheck, hasBet = actions & BVPokerActionBet;
+    if (hasCall && !hasRaise)
+        my->offerActionsWithCall(actions, call);
+    else if (hasCall && limit)
+        my->offerActionsWithCallWithRaisesWithMaxRaise(actions, call, raises, maxRaise);
+    else if (hasCall)
+        my->offerActionsWithCallWithMaxRaise(actions, call, maxRaise);
+    else if (!hasCheck || !hasBet)
+        my->offerActions(actions);
+    else if (limit)
+        my->offerActionsWithBetsWithMinBetWithMaxBet(actions, bets, minBet, maxBet);
+    else
+        my->offerActionsWithMinBetWithMaxBet(actions, minBet, maxBet);
+    if (model->m_state == BVPokerStateShop && my->m_placeState == BVPokerPlaceStateGame)
+        if (auto* v = my->placePokerMy()) {
+            v->turnOfferShow(true);
+            v->togglesHide();
+        }
+}
+
+void BVAPoker::turnOfferPlaceOther(const BVDataPtr&, BVMPokerPlaceBase* seat)
+{
+    auto model = poker();
+    if (!model || !seat)
+        return;
+    if (model->m_state == BVPokerStateShop && seat->m_placeState == BVPokerPlaceStateGame)
+        if (auto* v = seat->placePoker())
+            v->turnOfferShow(true);
+}
+
+void BVAPoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
+{
+    if (isError(error))
+        return;
+    if (!data) {
+        logErr("onTurnMake data = null", "red");
+        return;
+    }
+    auto model = poker();
+    if (!model)
+        return;
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!node)
+            continue;
+        if (auto* seat = dynamic_cast<BVMPokerPlaceBase*>(model->placeAt(node->attrInt("id") - 1).get()))
+            seat->updatePlaceModelByXmlData(node);
+    }
+    if (!place)
+        return;
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!node || !node->node("turn"))
+            continue;
+        auto* seat = dynamic_cast<BVMPokerPlaceBase*>(model->placeAt(node->attrInt("id") - 1).get());
+        if (!seat || seat->id() != place->id())
+            continue;
+        if (seat->isMyPlace())
+            turnMakeUserPlaceMy(node, seat);
+        else
+            turnMakeUserPlaceOther(node, seat);
+    }
+}
+
+int32_t BVAPoker::showMove(const BVDataPtr& data, BVMPokerPlaceBase* seat, bool mine)
+{
+    const auto action = data->attrStr("turn.action").value_or("");
+    if (mine)
+        logMsg("turnMakeUserPlaceMy action=" + action);
+    const int64_t coins = data->attrLong("turn.coins");
+    const int32_t bit = binaryAction(action);
+    if (bit == 0 && !action.empty())
+        logErr("turn_make: unknown action \"" + action + "\"; not shown");
+    auto* v = seat->placePoker();
+    switch (bit) {
+    case BVPokerActionOutWait:
+        if (seat->m_placeState == BVPokerPlaceStateOutGame)
+            seat->m_placeState = BVPokerPlaceStateNoGame;
+        if (v)
+            v->outWait();
+        return bit;
+    default:
+        break;
+    }
+    if (!v)
+        return bit;
+    switch (bit) {
+    case BVPokerActionFold:
+        v->fold();
+        break;
+    case BVPokerActionCheck:
+        v->check();
+        break;
+    case BVPokerActionBet:
+        v->bet(coins);
+        break;
+    case BVPokerActionCall:
+        v->call(coins);
+        break;
+    case BVPokerActionRaise:
+        v->raise(coins);
+        break;
+    case BVPokerActionAllIn:
+        v->allin(coins);
+        break;
+    case BVPokerActionSetCoins:
+        if (mine)
+            v->setCoins();
+        break;
+    case BVPokerActionResetCoins:
+        if (mine)
+            v->resetCoins();
+        break;
+    case BVPokerActionInWait:
+        v->inWait();
+        break;
+    default:
+        break;
+    }
+    return bit;
+}
+
+void BVAPoker::turnMakeUserPlaceMy(const BVDataPtr& data, BVMPokerPlaceBase* seat)
+{
+    if (data && seat)
+        showMove(data, seat, true);
+}
+
+void BVAPoker::turnMakeUserPlaceOther(const BVDataPtr& data, BVMPokerPlaceBase* seat)
+{
+    if (!data || !seat)
+        return;
+    const int32_t bit = showMove(data, seat, false);
+    if (bit == BVPokerActionFold || bit == BVPokerActionInWait)
+        calculateProb();
+    constexpr int32_t kShown = BVPokerActionFold | BVPokerActionCheck | BVPokerActionBet | BVPokerActionCall |
+                               BVPokerActionRaise | BVPokerActionAllIn;
+    auto model = poker();
+    auto* my = model ? model->seatMy() : nullptr;
+    if ((bit & kShown) && my)
+        if (auto* v = my->placePokerMy())
+            v->togglesShowWithDelay(0.5f);
+}
+
+} // namespace BV::Game::Poker

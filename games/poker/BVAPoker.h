@@ -1,0 +1,80 @@
+#pragma once
+// BVAPoker: the controller of the Texas hold'em tables ("pokers_texas", game id 67) on the
+// casino base. The server runs the hands; the casino adapter hands this controller the state
+// changes, the turn offers and the moves made. A state change updates the table and seat
+// models and then lets the views show it; an offer to my seat becomes the action bit mask my
+// seat model turns into buttons or an automatic answer; a move is shown by the mover's seat
+// view. The client evaluates no hand. Main thread only.
+
+#include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/IBVVGame.h"
+#include "game/framework/IBVVGamePlace.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace BV::Game::Poker {
+
+class BVMPoker;
+class IBVVPoker;
+class BVVAnimHandler;
+namespace Place {
+class BVMPokerPlaceBase;
+}
+
+class BVAPoker : public BVGameCentralizedCasino {
+public:
+    static constexpr const char* kClassName = "BVAPoker";
+    static constexpr const char* kHandle = "pokers_texas";
+    static constexpr int32_t kGameId = 67;
+    static constexpr const char* eventAnimFinish = "/event/poker/anim/finish";
+    static constexpr const char* eventProbabilityChange = "/event/poker/prob/change";
+    static constexpr const char* eventProbabilityClear = "/event/poker/prob/clear";
+
+    BVAPoker() : BVGameCentralizedCasino(kClassName) {}
+    // Puts the controller in the calling client's factory table under its class name.
+    static void registerController();
+
+    std::shared_ptr<BVMPoker> poker() const;
+    IBVVPoker* pokerView() const;
+    std::shared_ptr<BVVAnimHandler> animHandler() const;
+
+    // The action bit of a wire word; 0 for any other word.
+    static int32_t binaryAction(std::string_view action);
+
+    // ---- Framework hooks
+    bool onCreate() override;
+    void onLeaveAsCreator(const BVErrorPtr& error) override;
+    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
+    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
+    void onPlayerLeave(const BVErrorPtr& error, const BVMUserPtr& user, const BVMPlacePtr& place) override;
+    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data) override;
+    void onTurnOffers(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlaces& places) override;
+    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
+
+    // ---- State change, offers, moves
+    void onChangeStateModel(const BVErrorPtr& error, const BVDataPtr& data);
+    void onChangeStateView(const BVErrorPtr& error, const BVDataPtr& data);
+    void turnOfferPlaceMy(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
+    void turnOfferPlaceOther(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
+    void turnMakeUserPlaceMy(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
+    void turnMakeUserPlaceOther(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
+
+    // ---- The presentation and the win-probability request (their own parts fill these)
+    virtual void onChangeStateShopView() {}
+    virtual void onChangeStateFinishView() {}
+    virtual void calculateProb() { ++m_probRequests; }
+
+    int32_t m_probRequests = 0;
+
+private:
+    // The move's action word and amount shown by a seat view; the word's bit.
+    int32_t showMove(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat, bool mine);
+};
+
+} // namespace BV::Game::Poker
