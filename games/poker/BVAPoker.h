@@ -7,6 +7,7 @@
 // view. The client evaluates no hand. Main thread only.
 
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVGameCentralizedCasino.h"
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGameContext.h"
 #include "game/framework/BVMGamePlace.h"
