@@ -17,6 +17,7 @@
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "tests/support/BVQuietGameView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,63 +27,6 @@
 #include <string_view>
 
 namespace BV::Test {
-
-// A table view that takes every call and draws nothing.
-class BVQuietGameView : public Game::IBVVGame {
-public:
-    void setAdapterHelper(Game::BVAGame*) override {}
-    void setModel(const Game::BVMGamePtr&) override {}
-    void showGame() override {}
-    void hideGame() override {}
-    void exit() override {}
-    void destroy() override {}
-    void destroyObject() override {}
-    void enterAsCreator() override {}
-    void leaveAsCreator() override {}
-    void enterAsWaiter() override {}
-    void leaveAsWaiter() override {}
-    void enterAsPlayer() override {}
-    void leaveAsPlayer() override {}
-    void enterAsWatcher() override {}
-    void leaveAsWatcher() override {}
-    void context(const Game::BVMGameContextPtr&) override {}
-    void waiterEnter(const Models::BVMUserPtr&) override {}
-    void waiterLeave(const Models::BVMUserPtr&) override {}
-    void watcherEnter(const Models::BVMUserPtr&) override {}
-    void watcherLeave(const Models::BVMUserPtr&) override {}
-    void playerEnter(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void playerLeave(const Game::BVMGameUserPtr&, const Game::BVMGamePlacePtr&) override {}
-    void placeOrder(const Game::BVPlaceOrder*) override {}
-    void optionChange() override {}
-    void gameMessage(const std::string&, const std::string&, double) override {}
-    void gameBeginOffer() override {}
-    void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void gameBegin(bool) override {}
-    void gameEnd(const Game::BVMGameResultPtr&) override {}
-    void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
-    void roundBeginOffer() override {}
-    void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void roundBegin(bool) override {}
-    void roundEnd(const Game::BVMGameRoundResultPtr&) override {}
-    void surrenderOffer() override {}
-    void surrenderVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void surrender(bool) override {}
-    void drawOffer(bool) override {}
-    void drawVote(const Game::BVMGamePlacePtr&, bool) override {}
-    void draw(bool) override {}
-    void turnOffers(const Game::BVMGamePlaces&) override {}
-    void turnOffer(const Game::BVMGamePlacePtr&) override {}
-    void turnMake(bool) override {}
-    void turnMake(bool, const Game::BVMGamePlacePtr&) override {}
-    void receive(const Common::BVDataPtr&) override {}
-    void turnTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void gameTimeIsUpForPlace(const Game::BVMGamePlacePtr&) override {}
-    void votingStarted(const std::string&) override {}
-    void votingAccept(const std::string&, const Game::BVMGamePlacePtr&) override {}
-    void votingSuccessful(const std::string&) override {}
-    void votingFailed(const std::string&) override {}
-    void loadRecoverData(const Common::BVDataPtr&, bool) override {}
-};
 
 class BVScriptWindow : public Game::IBVVGameWindow {
 public:
