@@ -92,6 +92,7 @@ private:
     std::shared_ptr<Common::Card::BVVCard> ownCard(Common::Card::BVVCard* card) const;
     void onTakeStart(const BV::Common::BVEventPtr& e);
     void swing(Views::BVVObject* card, float angle);
+    void remarkSelected();
 };
 
 } // namespace BV::Game::Durak
