@@ -193,6 +193,7 @@ void BVVDurak::updateDurak(int32_t showstart)
     setCount();
     if (auto* my = dynamic_cast<BVVDurakPlaceMy*>(placeMy()))
         my->updateDurak();
+    remarkSelected();
     for (const auto& [id, seat] : m_places) {
         if (auto my = std::dynamic_pointer_cast<BVVDurakPlaceMy>(seat))
             my->showstart(showstart);
@@ -202,6 +203,35 @@ void BVVDurak::updateDurak(int32_t showstart)
 }
 
 // ---- My hand's touches
+
+// A move at the table while a card of mine is selected by a pointer lays the field out again:
+// the marks of the card's places go with the old layout and its places may have changed, so a
+// person would see a selected card with no mark to click. Its marks are laid anew.
+void BVVDurak::remarkSelected()
+{
+    auto* hand = dynamic_cast<Card::BVVCardHandActiveClick*>(myHand());
+    auto m = durak();
+    if (!hand || !m || !hand->m_selectedCard)
+        return;
+    auto card = hand->m_selectedCard;
+    const int32_t id = card->model() ? card->model()->id() : 0;
+    const auto& avail = m->getAvail();
+    auto it = avail.find(id);
+    const size_t places = it == avail.end() ? 0 : it->second.size();
+    const bool live = std::all_of(hand->m_availCards.begin(), hand->m_availCards.end(),
+                                  [](const auto& mark) { return mark && mark->node(); });
+    // No marks at all: the selection is being let go (or never had a place).
+    if (hand->m_availCards.empty() || (live && hand->m_availCards.size() == places))
+        return;
+    logMsg("the marks of selected card " + std::to_string(id) + " laid anew for " + std::to_string(places) + " places");
+    if (places == 0) {
+        hand->deselect();
+        return;
+    }
+    hand->m_availCards.clear();
+    restoreField();
+    hand->m_willSwipe = setAvailablePlaces(id);
+}
 
 bool BVVDurak::setAvailablePlaces(int32_t card)
 {

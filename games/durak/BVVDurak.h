@@ -90,6 +90,7 @@ private:
     std::shared_ptr<Cards::Card::BVVCard> ownCard(Cards::Card::BVVCard* card) const;
     void onTakeStart(const BV::Common::BVEventPtr& e);
     void swing(Views::BVVObject* card, float angle);
+    void remarkSelected();
 };
 
 } // namespace BV::Game::Durak

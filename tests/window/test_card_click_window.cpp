@@ -74,6 +74,33 @@ std::string handState(Card::BVVCardHandActiveClick& hand, std::vector<std::share
     return s;
 }
 
+// Where the marks of the selected card's places lie and what the table finds at their middles.
+std::string marksState(const Mouse& mouse, const Game::BVVGame& view, Card::BVVCardHandActiveClick& hand)
+{
+    std::string s = " marks:";
+    const float k = view.uiScale();
+    for (auto& mark : hand.m_availCards) {
+        if (!mark || !mark->node()) {
+            s += " none";
+            continue;
+        }
+        const auto& n = mark->node();
+        const auto r = Platform::boundsOf(n->worldCorners());
+        s += " [" + std::to_string(Game::Common::BVVPieceTouch::indexOf(n)) + (n->activeInHierarchy() ? "+" : "-") +
+             (mark->m_active ? "a" : "i") + std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) +
+             " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height)) + " si" +
+             std::to_string(n->siblingIndex());
+        const Platform::BVVector2 c{r.x + r.width / 2, r.y + r.height / 2};
+        auto h = Platform::BVPointerRouter::handlerNode(Platform::BVPointerRouter::hit(*mouse.scene, c));
+        s += " h=" + (h ? h->name() : std::string("-"));
+        if (auto hit = view.hitTest({c.x / k, c.y / k}); hit && hit->node())
+            s += " t=" + hit->node()->name() + "/" + (hit->node()->parent() ? hit->node()->parent()->name() : "-") +
+                 " si" + std::to_string(hit->node()->siblingIndex()) + (hit->node() == n ? " self" : "");
+        s += "]";
+    }
+    return s;
+}
+
 // What a run of a game's table says at its end.
 struct Tally {
     int selects = 0, plays = 0, marks = 0, buttons = 0;
@@ -181,7 +208,7 @@ TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
                         return true;
                     }
             r.player.failure = "the selected card " + std::to_string(id) + " has " + std::to_string(places(sel)) +
-                               " places and no mark takes a click";
+                               " places and no mark takes a click" + marksState(r.player.mouse, *view, *hand) + " | " + log;
             return false;
         }
         // An offered card: clicked to select it.
