@@ -86,7 +86,7 @@ std::string marksState(const Mouse& mouse, const Game::BVVGame& view, Card::BVVC
         }
         const auto& n = mark->node();
         const auto r = Platform::boundsOf(n->worldCorners());
-        s += " [" + std::to_string(Game::Common::BVVPieceTouch::indexOf(n)) + (n->activeInHierarchy() ? "+" : "-") +
+        s += " [" + std::to_string(Game::Cards::BVVPieceTouch::indexOf(n)) + (n->activeInHierarchy() ? "+" : "-") +
              (mark->m_active ? "a" : "i") + std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) +
              " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height)) + " si" +
              std::to_string(n->siblingIndex());
