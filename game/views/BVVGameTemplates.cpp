@@ -19,6 +19,8 @@
 #include "core/BVRuntime.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -95,6 +97,57 @@ struct ModalFrame {
     BVNodePtr root, safe, panel;
 };
 
+// A panel wider than a narrow screen (the results' six columns held upright): its fixed widths
+// shrink by one factor, so columns and buttons keep their proportions inside the safe area and
+// the labels shrink their text to fit rather than run off the screen.
+class PanelFit : public Platform::BVComponent {
+public:
+    PanelFit() : BVComponent("PanelFit") {}
+    float width = 0.0f; // the panel as built
+    // What does not shrink across it: the padding on both sides and the gaps of a row.
+    float fixed = 2.0f * Style::padding + 2.5f * Style::gap;
+
+    void sceneUpdate() override
+    {
+        auto panel = node();
+        auto holder = panel ? panel->parent() : nullptr;
+        if (!holder || width <= 0.0f)
+            return;
+        const float room = holder->localRect().width - 2.0f * Style::gap;
+        if (room <= 0.0f)
+            return;
+        const float factor = std::min(1.0f, room / width);
+        if (factor == m_factor)
+            return;
+        if (m_built.empty())
+            remember(panel, true);
+        m_factor = factor;
+        // The panel by the whole factor, what lies in it by what is left once the fixed part is off.
+        const float inner = width > fixed ? std::max(0.0f, room - fixed) / (width - fixed) : factor;
+        bool top = true;
+        for (auto& [w, built] : m_built) {
+            if (auto n = w.lock()) {
+                auto size = n->transform().sizeDelta();
+                n->transform().setSizeDelta({built * (top ? factor : std::min(1.0f, inner)), size.y});
+            }
+            top = false;
+        }
+    }
+
+private:
+    // Fixed widths only: a node stretched across its parent follows it already.
+    void remember(const BVNodePtr& n, bool top)
+    {
+        const auto& t = n->transform();
+        if (top || (t.anchorMin().x == t.anchorMax().x && t.sizeDelta().x > 0.0f))
+            m_built.emplace_back(n, t.sizeDelta().x);
+        for (const auto& c : n->children())
+            remember(c, false);
+    }
+    std::vector<std::pair<std::weak_ptr<BVNode>, float>> m_built;
+    float m_factor = 1.0f;
+};
+
 ModalFrame modalFrame(const char* name, float width = kPanelWidth)
 {
     ModalFrame f;
@@ -110,6 +163,7 @@ ModalFrame modalFrame(const char* name, float width = kPanelWidth)
     Kit::place(f.panel, {0.5f, 0.5f}, {width, 0.0f});
     Kit::image(f.panel, Style::Sprite::panel, Style::surface);
     Kit::column(f.panel, Style::gap, Style::padding);
+    f.panel->addComponent<PanelFit>()->width = width;
     return f;
 }
 
