@@ -296,7 +296,8 @@ BVNodePtr avatarHead(const BVNodePtr& page, std::shared_ptr<BVVAvatar>* avatarOu
     auto head = part(page, "Head");
     Kit::prefer(head, -1.0f, 96.0f);
     auto avatarPlace = part(head, "AvatarPlace");
-    Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f}, {44.0f, 0.0f});
+    // At the head's left edge: the texts beside it start past its 88 units.
+    Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f});
     auto avatar = avatarPlace->addComponent<BVVAvatar>();
     avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
     auto picture = part(avatarPlace, "Picture");
@@ -529,7 +530,8 @@ void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfi
                {"historyTabButton", &tabs.historyLabel, &tabs.historySelection, &BVProfileTabs::historyTabPress}};
     for (const auto& t : all) {
         auto b = part(bar, t.name);
-        Kit::prefer(b, 72.0f, kTabBar);
+        // Six of them fit the narrowest screen held upright.
+        Kit::prefer(b, 64.0f, kTabBar);
         auto button = Kit::button(b, Kit::ButtonKind::Flat);
         *t.caption = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
         Kit::fill((*t.caption)->node(), 2.0f, 4.0f, 2.0f, 0.0f);

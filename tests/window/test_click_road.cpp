@@ -27,6 +27,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -214,6 +216,7 @@ public:
     }
 
     bool clickNamed(const std::string& name) { return click(findNamed(screenNode(), name)); }
+    Platform::BVWindow* window() const { return m_window; }
 
     // The road needs this element and the layout gives it no point that takes a click.
     bool needs(const std::string& name) { return needs(findNamed(screenNode(), name), name); }
@@ -302,15 +305,10 @@ std::string joined(const std::vector<std::string>& v)
     return out.str();
 }
 
-TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAndEscape)
+// The entry screen's logon button (the one a click reaches) and the logon screen's consent and
+// button: the first steps of every road.
+std::vector<Driver::Step> signInSteps()
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
-
-    Driver d;
     auto logonStep = [](Driver& r) {
         // The logon button unlocks once the user consents.
         auto button = findNamed(r.screenNode(), "logonButton");
@@ -324,8 +322,7 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
             r.consented = r.needs(slider, "AgreeToggle/Slider");
         return false;
     };
-    d.steps = {
-        // Either logon button of the entry screen will do: the one a click reaches.
+    return {
         {"BVSEnter",
          [](Driver& r) {
              for (const char* b : {"GooglePlayButton", "QuickButton"})
@@ -336,6 +333,42 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
              return r.needs("GooglePlayButton");
          }},
         {"logon", logonStep},
+    };
+}
+
+// The durak edition in a window against the local service, driven by the road's steps until
+// they end (or fail); the driver keeps what it saw.
+void runRoad(Driver& d)
+{
+    BVTempDir data, keys;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    Host::BVHostOptions o;
+    o.edition = "durak";
+    o.dataFolder = data.path();
+    o.keyFolder = keys.path();
+    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+    o.window = true;
+    o.seconds = 300; // a guard only: the road ends the run
+    Host::BVHost* running = nullptr;
+    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+        d.frame(scene, window, *running);
+    };
+    Host::BVHost host(o);
+    running = &host;
+    host.run();
+    service.stop();
+    for (const auto& n : d.notes)
+        std::cout << "note: " << n << '\n';
+}
+
+TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAndEscape)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    Driver d;
+    d.steps = signInSteps();
+    d.steps.insert(d.steps.end(), {
         {"BVSLobby", [](Driver& r) { return r.clickCellToFirstRoom(); }},
         {"BVSCategory", [](Driver& r) { return r.clickCellToFirstRoom(); }},
         {"BVSCategory", [](Driver& r) { return r.clickCellToFirstRoom(); }},
@@ -373,26 +406,8 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
              auto manager = Views::BVVModalManager::manager();
              return manager && manager->isModal<Views::BVVModalExit>();
          }},
-    };
-
-    Host::BVHostOptions o;
-    o.edition = "durak";
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.window = true;
-    o.seconds = 300; // a guard only: the road ends the run
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        d.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
-
-    for (const auto& n : d.notes)
-        std::cout << "note: " << n << '\n';
+    });
+    runRoad(d);
     ASSERT_TRUE(d.failure.empty()) << d.failure << "; screens: " << joined(d.seen);
     // The screens are laid out: an element with no clickable point is a fault of its layout.
     ASSERT_TRUE(d.skipped.empty()) << d.skipped << "; screens so far: " << joined(d.seen);
@@ -400,6 +415,49 @@ TEST(ClickRoad, SignInReachARoomOpenATablesPageAndComeBackToTheLobbyWithMouseAnd
     std::vector<std::string> want{"BVSAppLoad", "BVSEnter", d.logon, "BVSLobby", "BVSCategory", "BVSCategory",
                                   "BVSRoom", "BVSTableInfo", "BVSRoom", "BVSCategory", "BVSCategory", "BVSLobby"};
     EXPECT_EQ(d.seen, want);
+}
+
+// A visible label that reads `text` somewhere under `from`.
+bool showsText(const BVNodePtr& from, const std::string& text)
+{
+    if (!from || !from->activeInHierarchy())
+        return false;
+    if (auto l = from->component<Platform::BVLabel>(); l && l->text() == text)
+        return true;
+    for (const auto& c : from->children())
+        if (showsText(c, text))
+            return true;
+    return false;
+}
+
+TEST(ClickRoad, TheLobbysSettingsCellOpensTheOwnProfileWithItsSoundSwitch)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    Driver d;
+    d.steps = signInSteps();
+    d.steps.insert(d.steps.end(), {
+        {"BVSLobby",
+         [](Driver& r) {
+             auto* lobby = r.topAs<Lobby::BVSCategory>();
+             auto model = lobby ? std::dynamic_pointer_cast<Models::BVMCategory>(lobby->context()) : nullptr;
+             auto settings = model ? model->m_subcategories.find("settings") : nullptr;
+             return settings && r.needs(settings->m_path);
+         }},
+        {"BVSProfile", [](Driver&) { return true; },
+         [](Driver& r) {
+             if (!showsText(r.screenNode(), "Sound"))
+                 return false;
+             const char* dir = std::getenv("BV_WINDOW_SHOTS"); // to be looked at
+             if (dir && *dir && r.window())
+                 r.window()->draw(std::filesystem::path(dir) / "settings-profile.png");
+             return true;
+         }},
+    });
+    runRoad(d);
+    ASSERT_TRUE(d.failure.empty()) << d.failure << "; screens: " << joined(d.seen);
+    ASSERT_TRUE(d.skipped.empty()) << d.skipped << "; screens so far: " << joined(d.seen);
+    EXPECT_TRUE(d.finished) << "screens: " << joined(d.seen);
 }
 
 } // namespace
