@@ -52,6 +52,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -154,12 +156,34 @@ static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank
     });
 }
 
+// An edition's name as the run command gives it: letters, digits and underscores only, so that
+// it can stand in an attribute as it is.
+static bool plainWord(const std::string& w)
+{
+    return !w.empty() && w.size() <= 32 && std::all_of(w.begin(), w.end(), [](unsigned char c) {
+        return std::islower(c) || std::isdigit(c) || c == '_';
+    });
+}
+
+// The logon and registration answers, with `location` as the place the user was.
+static void answerLogonsAt(BV::Test::BVPackPeer& service, const std::string& location)
+{
+    for (const char* path : {"/session/user/logon", "/session/user/register"})
+        service.respond(path, [location](const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
+            const bool guest = c.text.find("action=\"logon_guest\"") != std::string::npos;
+            const std::string kind = BV::Test::BVPackPeer::answerKind(c.kind);
+            return "<" + kind + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\">" +
+                   BV::Test::BVPackPeer::logonOk(location, guest) + "</" + kind + ">";
+        });
+}
+
 int main(int argc, char** argv)
 {
     uint16_t port = 0;
     std::filesystem::path data;
     int ping = 0;
     bool withBots = true; // the service's own players at the Durak and Bura tables
+    std::string edition;  // the client's edition: its logon answer names that game as where the user was
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -170,8 +194,10 @@ int main(int argc, char** argv)
             ping = std::atoi(argv[++i]);
         } else if (a == "--no-bots") {
             withBots = false;
+        } else if (a == "--edition" && i + 1 < argc && plainWord(argv[i + 1])) {
+            edition = argv[++i];
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots]\n";
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME]\n";
             return 2;
         }
     }
@@ -210,6 +236,8 @@ int main(int argc, char** argv)
         // A table's handshake is refused to a client that has not joined it first.
         BV::Test::BVPackPeerTableJoin joins(service);
         joins.admit("/durak/5/9"); // the table the logon answer names: the server seats the user there
+        if (!edition.empty() && edition != "durak")
+            answerLogonsAt(service, "<location handle=\"" + edition + "\"/>");
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
             BV::Test::BVPackPeerTable::Config k;
             k.handle = handle;
