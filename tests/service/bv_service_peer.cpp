@@ -41,6 +41,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/support/BVPackPeerYahtzee.h"
+#include "tests/service/BVServiceGameEnd.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerService.h"
@@ -49,11 +50,12 @@
 #include "tests/support/BVPackPeerAssets.h"
 #include "tests/support/BVPackPeerNews.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -302,8 +304,27 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
-        BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), BV::Test::BVPackPeerYahtzee::Config{"/yahtzee/1/1", 2, 1,
-                                                          BV::Test::BVPackPeer::kUser, {1002}, 3});
+        // The main server's game end follows the node's round end a moment later, so that the
+        // round's last scores are on the table before its result.
+        struct Later {
+            std::mutex lock;
+            std::vector<std::thread> threads;
+            ~Later()
+            {
+                for (auto& t : threads)
+                    t.join();
+            }
+        } later;
+        BV::Test::BVPackPeerYahtzee::Config dice{"/yahtzee/1/1", 2, 1, BV::Test::BVPackPeer::kUser, {1002}, 3};
+        dice.onEnd = [&service, &later](int32_t winner) {
+            std::lock_guard<std::mutex> guard(later.lock);
+            later.threads.emplace_back([&service, winner] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                service.push("/yahtzee/1/1/game_end",
+                             BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002}, winner));
+            });
+        };
+        BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), dice);
         // After the kinds' node is in the locator's answer, which this changes further.
         BV::Test::serveWhatIsHandedOut(service, true);
         BV::Test::serveServiceNews(service.authPeer());

@@ -222,7 +222,11 @@ BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<
         else
             serveTurns(service, *m_tables.back());
     }
-    m_tables.push_back(std::make_unique<BVPackPeerTable>(service, kindTable("yahtzee", 2)));
+    // The game node plays the second seat as user 1002: the table seats that user there too, so
+    // that its badge and the result name a player.
+    auto yahtzee = kindTable("yahtzee", 2);
+    yahtzee.players[1002] = 2;
+    m_tables.push_back(std::make_unique<BVPackPeerTable>(service, yahtzee));
     const std::string dice = m_tables.back()->path();
     // The main server begins a round as soon as the player is ready; the node then runs it.
     service.respond(dice + "/game_ready", [dice](const BVPackPeer::Command& c) -> std::optional<std::string> {

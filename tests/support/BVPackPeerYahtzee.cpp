@@ -231,6 +231,13 @@ std::string BVPackPeerYahtzee::next()
     if (!done)
         return offerAndPlay();
     m_ended = true;
+    if (m_config.onEnd) {
+        const Seat* best = &m_seats.front();
+        for (const Seat& s : m_seats)
+            if (s.total > best->total)
+                best = &s;
+        m_config.onEnd(best->user);
+    }
     return command("/round_end", places(0, ""));
 }
 

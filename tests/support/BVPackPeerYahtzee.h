@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,10 @@ public:
         std::vector<int32_t> others; // the other seats' user ids, in seat order
         int32_t rounds = 2;          // categories each seat writes before the round ends
         uint32_t seed = 7;
+        // Called once, on the node's io thread, when the round (the game) has ended: the user of
+        // the seat with the highest total (the first such seat on a tie). The main server tells the
+        // table the game's result from it.
+        std::function<void(int32_t winner)> onEnd;
     };
     static constexpr int32_t kDice = 5;
     static constexpr int32_t kThrows = 3;

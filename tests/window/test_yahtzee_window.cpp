@@ -1,9 +1,9 @@
 // A person plays Yahtzee to its result in the window with the mouse only, phone held upright and
 // tablet held sideways: the host's own run takes the seat at the Yahtzee table of the local
 // service (its game node's other seat plays by itself); the person clicks the game's offer, the
-// throw button and then a category the score table offers, until the game is over (the local
-// service's game node sends no result: the end of its last round is the end); then leaves by
-// Escape and the leave question, and the service frees the seat.
+// throw button and then a category the score table offers, until the game's result shows (the
+// main server's game end after the node's last round); then leaves by Escape and the leave
+// question, and the service frees the seat.
 
 #include "game/views/BVVGame.h"
 #include "tests/window/BVWindowMouse.h"
@@ -55,11 +55,10 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                     throws = 0;
                     return true;
                 }
-        // The local service's game node ends its game with the round, and sends no result: once
-        // every round's category is written and nothing more is offered, that is the end.
+        // Every round's category written: the result window is next, and nothing more is offered.
         if (categories >= kRounds && !pressable(box->m_buttonThrow)) {
-            if (++idle > 300)
-                r.player.finished = true;
+            if (++idle > 1200)
+                r.player.failure = "no result window after the last round";
             return false;
         }
         if (pressable(box->m_buttonThrow) && throws < 1) {
