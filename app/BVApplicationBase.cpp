@@ -155,6 +155,9 @@ void BVApplicationBase::wireNavigator()
     host.version = version();
     host.startScene = [target = host.targetName] { return Config::BVConfig::startScene(target); };
     host.isTunnelGame = [](const std::string& h) { return Config::BVConfig::isTunnelGame(h); };
+    host.isImplementedGame = [](const std::string& h) {
+        return Config::BVConfig::isImplementedGame(h, std::nullopt, false);
+    };
     host.isCasinoOrSlotGame = [](const std::string& h) {
         return Config::BVConfig::isCasinoGame(h) || Config::BVConfig::isSlotGame(h);
     };

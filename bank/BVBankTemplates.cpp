@@ -6,7 +6,7 @@
 #include "ui/templates/BVVStandardTemplates.h"
 #include "bank/BVSBank.h"
 #include "bank/BVVModalBank.h"
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -343,9 +343,7 @@ BVNodePtr bankScreen()
     auto& lib = Platform::BVTemplateLibrary::current();
     // With the tool bar: the balance shows above the offers and follows what they credit.
     auto layout = lib.get(Views::BVVStandardTemplates::layoutNavbarToolbar);
-    if (!layout)
-        layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-    n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : Views::BVScreenLayout::forScreens();
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
     auto viewport = part(n, "Viewport");
     Kit::fill(viewport, Style::padding, Style::padding, Style::padding, Style::padding);
@@ -434,7 +432,7 @@ BVNodePtr pointsgetModal()
 
 void BVBankTemplates::fill(Views::BVVPrefabStorage& storage)
 {
-    Lobby::BVEntryTemplates::registerAll(); // the layouts
+    Views::BVScreenLayout::registerPlain();
     auto& lib = Platform::BVTemplateLibrary::current();
     cellTemplates(lib);
     add(lib, BVSBank::sceneName, [] { return bankScreen(); });

@@ -2,7 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "game/framework/BVAGame.h"
-#include "lobby/rooms/BVLobbyWire.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/templates/BVVGameStorage.h"
 
@@ -41,12 +41,12 @@ BVAGamePtr BVGames::createGame(const std::string& name)
 // The room screen announces the same texts: both come from the lobby's one reading.
 std::string BVGames::serverVersionForGameWithName(const std::string& name)
 {
-    return Lobby::BVLobbyWire::serverVersion(name);
+    return Views::BVVGameStorage::serverVersionOf(name);
 }
 
 std::string BVGames::clientVersionForGameWithName(const std::string& name)
 {
-    return Lobby::BVLobbyWire::clientVersion(name);
+    return Views::BVVGameStorage::clientVersionOf(name);
 }
 
 std::string BVGames::versionForGameWithName(const std::string& name)

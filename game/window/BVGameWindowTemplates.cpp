@@ -6,7 +6,7 @@
 #include "game/window/BVVGameWindow.h"
 #include "game/window/BVVGrid.h"
 #include "game/window/BVVGridCell.h"
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -162,8 +162,9 @@ BVNodePtr screenNode()
     Kit::fill(screen);
     screen->addComponent<BVSGame>();
     // The window brings its own bars: the screen's layout has none.
+    Views::BVScreenLayout::registerPlain();
     screen->addComponent<Views::BVVSceneLayout>()->m_layout =
-        Platform::BVTemplateLibrary::current().get(Lobby::BVEntryTemplates::layoutPlain);
+        Platform::BVTemplateLibrary::current().get(Views::BVScreenLayout::plain);
     return screen;
 }
 
@@ -249,7 +250,7 @@ void addOnce(Platform::BVTemplateLibrary& lib, const char* name, Platform::BVTem
 
 void registerAll()
 {
-    Lobby::BVEntryTemplates::registerAll(); // the layouts
+    Views::BVScreenLayout::registerPlain();
     auto& lib = Platform::BVTemplateLibrary::current();
     Views::BVVStandardTemplates::registerAll(); // the status bar
     addOnce(lib, BVGameWindowTemplates::navbarName, navbar);

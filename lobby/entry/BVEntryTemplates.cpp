@@ -316,8 +316,7 @@ public:
         Kit::fill(m_root);
         m_screen = m_root->addComponent<S>();
         auto& lib = Platform::BVTemplateLibrary::current();
-        auto layout = lib.get(BVEntryTemplates::layoutWithBars);
-        m_root->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(BVEntryTemplates::layoutPlain);
+        m_root->addComponent<Views::BVVSceneLayout>()->m_layout = Views::BVScreenLayout::forScreens();
         if (!stacked)
             return;
         Kit::backdrop(m_root, Style::background); // also what a drag on the empty screen lands on
@@ -862,15 +861,7 @@ void BVEntryTemplates::registerAll()
     if (rt.slot<BVEntryTemplatesDone>())
         return;
     rt.slotSet(std::make_shared<BVEntryTemplatesDone>());
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (!lib.get(layoutPlain))
-        lib.add(layoutPlain, [] {
-            auto n = BVNode::make("BVEntryLayout");
-            Kit::fill(n);
-            n->addComponent<Views::BVVLayout>();
-            Kit::fill(n->addChild("mainContentPlace"));
-            return n;
-        });
+    Views::BVScreenLayout::registerPlain();
     entryScreens();
     messageScreens();
     textScreens();

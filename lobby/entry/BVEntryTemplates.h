@@ -7,6 +7,8 @@
 // and at most the style's content width (the help topics in two), which scrolls when taller
 // than the screen; the parts stay the screen node's own children.
 
+#include "ui/screens/BVScreenLayout.h"
+
 namespace BV::Views {
 class BVVPrefabStorage;
 }
@@ -15,8 +17,8 @@ namespace BV::Lobby {
 
 class BVEntryTemplates {
 public:
-    static constexpr const char* layoutWithBars = "BVVLayoutNavbar";
-    static constexpr const char* layoutPlain = "BVEntryLayout";
+    static constexpr const char* layoutWithBars = Views::BVScreenLayout::withBars;
+    static constexpr const char* layoutPlain = Views::BVScreenLayout::plain;
     // Adds every template once per client; a second call does nothing.
     static void registerAll();
     // Registers them and puts them in a template storage (the splash as its loading screen),

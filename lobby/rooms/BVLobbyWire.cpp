@@ -15,21 +15,9 @@ namespace BV::Lobby::BVLobbyWire {
 using Common::BVData;
 using Common::BVDataPtr;
 
-namespace {
-constexpr const char* kNoVersion = "1.0";
-} // namespace
+std::string serverVersion(const std::string& handle) { return Views::BVVGameStorage::serverVersionOf(handle); }
 
-std::string serverVersion(const std::string& handle)
-{
-    auto game = Views::BVVGameStorage::getGameDescription(handle);
-    return game && !game->serverVersion.empty() ? game->serverVersion : kNoVersion;
-}
-
-std::string clientVersion(const std::string& handle)
-{
-    auto game = Views::BVVGameStorage::getGameDescription(handle);
-    return game && !game->clientVersion.empty() ? game->clientVersion : kNoVersion;
-}
+std::string clientVersion(const std::string& handle) { return Views::BVVGameStorage::clientVersionOf(handle); }
 
 BVDataPtr roomPayload(int32_t id, const std::string& handle, bool enter, bool leave)
 {

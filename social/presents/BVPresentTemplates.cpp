@@ -1,6 +1,6 @@
 #include "social/presents/BVPresentTemplates.h"
 
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "model/users/BVMUserAward.h"
 #include "model/users/BVMUserGift.h"
 #include "platform/scene/BVCanvas.h"
@@ -327,9 +327,7 @@ BVNodePtr screenNode(const char* name)
 {
     auto n = BVNode::make(name);
     Kit::fill(n);
-    auto& lib = Platform::BVTemplateLibrary::current();
-    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-    n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout = Views::BVScreenLayout::forScreens();
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
     return n;
 }
@@ -938,7 +936,7 @@ void BVPresentTemplates::contactsLineItem(BVVContactsMessage& line, const BVNode
 
 void BVPresentTemplates::fill(Views::BVVPrefabStorage& storage)
 {
-    Lobby::BVEntryTemplates::registerAll(); // the layouts
+    Views::BVScreenLayout::registerPlain();
     BVSocialTemplates::registerAll();       // the badge
     giftPanel();                            // the contacts view's gift panel
     achievesRow();                          // the achievements tab's rows

@@ -1,6 +1,6 @@
 #include "social/profiles/BVProfileTemplates.h"
 
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVScrollView.h"
 #include "platform/scene/BVTemplate.h"
@@ -564,9 +564,7 @@ BVNodePtr hostScreen(const char* name, const char* profilePlace, const char* con
     auto n = BVNode::make(name);
     Kit::fill(n);
     auto& lib = Platform::BVTemplateLibrary::current();
-    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-    n->addComponent<Views::BVVSceneLayout>()->m_layout =
-        layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout = Views::BVScreenLayout::forScreens();
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
     auto s = n->addComponent<Screen>();
     auto& t = s->m_tabs;

@@ -1,6 +1,5 @@
 #include "social/tops/BVTopsHost.h"
 
-#include "lobby/rooms/BVSLobby.h"
 #include "model/cache/BVGameHandles.h"
 #include "ui/navigation/BVVNavigator.h"
 #include "ui/templates/BVVDevice.h"
@@ -20,9 +19,9 @@ std::string BVTopsHost::targetName()
 
 bool BVTopsHost::isImplementedGame(const std::string& handle)
 {
-    auto source = Lobby::BVLobbySource::current();
-    if (source && source->isImplementedGame)
-        return source->isImplementedGame(handle);
+    auto* nav = dynamic_cast<Views::BVVNavigator*>(Views::BVNavigatorBase::navigator());
+    if (nav && nav->host.isImplementedGame)
+        return nav->host.isImplementedGame(handle);
     // Without an edition's game table every game with an id counts.
     return Models::BVGameHandles::gameId(handle) > 0;
 }

@@ -1,6 +1,6 @@
 #include "social/tops/BVTopsTemplates.h"
 
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -487,9 +487,7 @@ public:
 
 BVTemplatePtr layoutTemplate()
 {
-    auto& l = Platform::BVTemplateLibrary::current();
-    auto layout = l.get(Lobby::BVEntryTemplates::layoutWithBars);
-    return layout ? layout : l.get(Lobby::BVEntryTemplates::layoutPlain);
+    return Views::BVScreenLayout::forScreens();
 }
 
 BVNodePtr topScreen()

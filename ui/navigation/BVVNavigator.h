@@ -35,6 +35,7 @@ public:
         std::function<std::string()> startScene;      // the edition's first screen after the splash
         std::function<bool(const std::string&)> isIncludedGame;
         std::function<bool(const std::string&)> isTunnelGame;
+        std::function<bool(const std::string&)> isImplementedGame; // one of the service's games an edition plays
         std::function<bool(const std::string&)> isCasinoOrSlotGame;
         std::function<bool()> isDlc;                  // the asset storage reads from the web
         // An available asset of that kind ("scene", "game") and name; its download.

@@ -28,6 +28,22 @@ std::shared_ptr<BVGameDescription> BVVGameStorage::getGameDescription(const std:
     return it == s->m_games->end() ? nullptr : it->second;
 }
 
+namespace {
+constexpr const char* kNoVersion = "1.0";
+} // namespace
+
+std::string BVVGameStorage::serverVersionOf(const std::string& name)
+{
+    auto game = getGameDescription(name);
+    return game && !game->serverVersion.empty() ? game->serverVersion : kNoVersion;
+}
+
+std::string BVVGameStorage::clientVersionOf(const std::string& name)
+{
+    auto game = getGameDescription(name);
+    return game && !game->clientVersion.empty() ? game->clientVersion : kNoVersion;
+}
+
 void BVVGameStorage::setInstance(const std::shared_ptr<BVVGameStorage>& s) { BVVCurrent::get().games = s; }
 std::shared_ptr<BVVGameStorage> BVVGameStorage::getInstance() { return BVVCurrent::get().games; }
 

@@ -23,6 +23,10 @@ public:
     void create();
     static bool isIncludedGame(const std::string& name);
     static std::shared_ptr<BVGameDescription> getGameDescription(const std::string& name);
+    // The game's server and client version texts, "1.0" for a game without them: what the
+    // room screen announces and the game window sends alike.
+    static std::string serverVersionOf(const std::string& name);
+    static std::string clientVersionOf(const std::string& name);
     static void setInstance(const std::shared_ptr<BVVGameStorage>& s);
     static std::shared_ptr<BVVGameStorage> getInstance();
 };

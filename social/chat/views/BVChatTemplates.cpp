@@ -1,6 +1,6 @@
 #include "social/chat/views/BVChatTemplates.h"
 
-#include "lobby/entry/BVEntryTemplates.h"
+#include "ui/screens/BVScreenLayout.h"
 #include "model/users/BVMUser.h"
 #include "ui/screens/BVSBugReport.h"
 #include "platform/scene/BVCanvas.h"
@@ -653,8 +653,7 @@ BVNodePtr screen(const char* name, const char* view, std::function<void(Screen&,
     Kit::fill(n);
     auto s = n->addComponent<Screen>();
     auto& lib = Platform::BVTemplateLibrary::current();
-    auto layout = lib.get(Lobby::BVEntryTemplates::layoutWithBars);
-    n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : lib.get(Lobby::BVEntryTemplates::layoutPlain);
+    n->addComponent<Views::BVVSceneLayout>()->m_layout = Views::BVScreenLayout::forScreens();
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
     auto place = part(n, "Place");
     Kit::fill(place);
@@ -736,7 +735,7 @@ void addOnce(Platform::BVTemplateLibrary& lib, const char* name, std::function<B
 
 void BVChatTemplates::registerAll()
 {
-    Lobby::BVEntryTemplates::registerAll(); // the layouts
+    Views::BVScreenLayout::registerPlain();
     auto& lib = Platform::BVTemplateLibrary::current();
     addOnce(lib, chatUserHolder, [] { return holder<BVVChatUserCellHolder>(chatUserHolder); });
     addOnce(lib, chatUserCell, [] { return userCell<BVVChatUserCell>(chatUserCell, false); });
