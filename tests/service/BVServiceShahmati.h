@@ -1,0 +1,132 @@
+#pragma once
+// BVServiceShahmati: the local game service's chess table (room 1, table 1) for "shahmati",
+// refereed by the rules (BVServiceShahmatiRules). The service's player sits at seat 1, the
+// client at seat 2 (its id is the smaller, so the table lists it first). The convention's
+// `color` is the creator's (the service's player's) colour; with `swapsides` "1" the colours
+// change at every new game. Once the client is ready the game begins from the starting
+// position, white moves first, and the player to move is offered every legal move: the client
+// one `turn` per piece (`id` "n,0,cell", `end` its destinations, castling as `left`/`right`,
+// `change` on a pawn that promotes), the service's player an empty offer for its clock. The
+// service's player makes a seeded random legal move. A record is checked against the offer
+// (`id` of the piece, `begin`, `end`, and `change` of the own colour on a promotion, a queen
+// when it has none); an unsound one is refused and the offer stands. Every move is reported to
+// the table with its capture, `castle` and `change`. Mate wins, stalemate draws, and so do fifty
+// moves a side without a capture or a pawn's move, a threefold repetition and a position where
+// neither side can mate. Each side has the game time as its bank and the turn time free on
+// every move: a client that runs over loses on time (expire()). A client that comes back to a
+// running game is handed the board and its offer again. Responders run on the peer's io thread
+// under the table's lock; state() and expire() may be called from any thread.
+
+#include "tests/seats/BVTableScript.h"
+#include "tests/service/BVServiceShahmatiRules.h"
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVServiceShahmati : public BVTableScript {
+public:
+    // The service's player; below the client's id (see above).
+    static constexpr int32_t kOther = 62;
+    static_assert(kOther < BVPackPeer::kUser);
+    // No game outlasts this many moves of both sides: it is drawn.
+    static constexpr int32_t kGameLimit = 600;
+
+    BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins);
+    // The script of a table with clients at both seats (no player of the service's own), for
+    // the several-seats harness: `players` are the users of seats 1 and 2, `tablePath` the
+    // table's path. Seat 1 created the table; state() tells seat 2's colour and result. The game
+    // begins once both are ready.
+    BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> players);
+    BVServiceShahmati(const BVServiceShahmati&) = delete;
+    BVServiceShahmati& operator=(const BVServiceShahmati&) = delete;
+    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
+
+    // Before the client comes: the seed of the service's player and the table's settings.
+    void configure(uint32_t seed, const std::string& convention);
+    static std::string defaultConvention();
+    // Before the client comes: the games begin from this position instead of the starting one.
+    void startFrom(const Chess::Position& position);
+    // The clock the banks are kept by, in milliseconds (a steady clock unless set).
+    void setClock(std::function<int64_t()> nowMs);
+    // When the client's time for its move has run out: the game ends, lost on time, and the
+    // client is told. True when it did.
+    bool expire();
+
+    struct State {
+        Chess::Position position{};
+        int32_t clientColor = 0; // seat 2's colour: 1 white, 2 black
+        int32_t games = 0;       // games begun
+        int32_t plies = 0;       // moves of the current game, both sides
+        int32_t refused = 0;     // records refused since the start
+        bool offered = false;    // the client has an offer open
+        std::vector<Chess::Move> offer; // what the client may play now
+        std::vector<Chess::Board> boards; // the board after each move of the current game
+        bool gameEnded = false;
+        std::string result; // the client's: "win", "lose" or "draw"
+        // How it ended: "mate", "stalemate", "fifty", "repetition", "dead", "limit" or "time".
+        std::string ending;
+    };
+    State state() const;
+
+private:
+    std::string answerReady();
+    std::string answerTurn(int32_t user, const std::string& text, bool& refused);
+    std::string play(const Chess::Move& move);
+    std::string afterMove();
+    std::string offerText() const;
+    std::string endGame(int32_t winner, const std::string& ending);
+    std::string boardNode() const;
+    std::string users(int32_t mover, const std::string& turn) const;
+    std::string command(const std::string& suffix, const std::string& payload) const;
+    std::string timer(int32_t uid) const;
+    int32_t clientUid() const { return m_uids[m_client]; }
+    int32_t creatorUid() const { return m_uids[1 - m_client]; }
+    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
+    int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
+    // Takes the mover's time for the move off its bank; false when it ran over.
+    bool chargeTime(int32_t side);
+    void publish();
+
+    BVPackPeer* m_peer = nullptr;
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::string m_base;
+    std::string m_convention;
+    // The users at seats 1 and 2; the index of the one whose colour and result the state
+    // tells; the other created the table and, unless all are clients, is the service's player.
+    std::vector<int32_t> m_uids;
+    size_t m_client = 1;
+    bool m_bot = false;
+    std::vector<int32_t> m_ready; // the clients ready for the next game
+    std::optional<Chess::Position> m_start;
+    std::vector<Chess::Position> m_history; // the positions of the game so far, for repetitions
+    int32_t m_turnSeconds = 30;
+    int32_t m_gameSeconds = 300;
+    std::map<int32_t, int64_t> m_bankMs; // by side
+    int64_t m_offeredAt = 0;
+    std::function<int64_t()> m_now;
+    uint32_t m_seed = 7;
+    std::mt19937 m_random;
+    State m_state;
+    mutable std::mutex m_mutex;
+    struct Rejoin {
+        std::string state = "game_wait";
+        std::string after;
+    };
+    std::mutex m_rejoinMutex;
+    Rejoin m_rejoin;
+};
+
+} // namespace BV::Test
