@@ -122,5 +122,82 @@ const GameCase kGames[] = {
 INSTANTIATE_TEST_SUITE_P(Service, ChessGames, ::testing::ValuesIn(kGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---- Set positions: castling, passing, promotion and the ends of a game
+
+struct Step {
+    int32_t from, to;
+    int32_t answer = 0; // the prompt's: a piece type 2 to 5, -1 to let its time run out, 0 none
+};
+
+struct PlayCase {
+    const char* name;
+    const char* fen; // the client plays white
+    std::vector<Step> steps;
+    // After move `ply` (0: the client's first), these cells hold these codes (0 empty, -2 a black
+    // knight, bishop, rook or queen).
+    size_t ply;
+    std::map<int32_t, int32_t> cells;
+    const char* result; // empty: the game runs on
+    const char* ending;
+};
+
+struct ChessPositions : ChessTable, ::testing::WithParamInterface<PlayCase> {
+    ChessPositions() { setUp(41, "", GetParam().fen); }
+};
+
+TEST_P(ChessPositions, TheClientShowsWhatTheServicePlayed)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(start());
+    for (const auto& step : c.steps) {
+        ASSERT_TRUE(game->result.empty()) << step.from << "-" << step.to;
+        const auto offered = game->offered();
+        ASSERT_NE(std::find(offered.begin(), offered.end(), std::pair{step.from, step.to}), offered.end())
+            << step.from << "-" << step.to << " is offered";
+        const size_t before = prompts().size();
+        play(step.from, step.to);
+        ASSERT_EQ(prompts().size(), before + (step.answer ? 1 : 0)) << step.from << "-" << step.to;
+        if (step.answer)
+            ASSERT_TRUE(step.answer > 0 ? prompts().back()->choose(step.answer) : prompts().back()->onTimer());
+        ASSERT_TRUE(nextOffer()) << step.from << "-" << step.to;
+    }
+    const auto s = service.state();
+    expectSameBoards(c.name);
+    ASSERT_GT(s.boards.size(), c.ply);
+    for (const auto& [cell, code] : c.cells) {
+        const int32_t shown = s.boards[c.ply][static_cast<size_t>(cell)];
+        if (code == -2)
+            EXPECT_TRUE(shown >= 22 && shown <= 25) << "cell " << cell << ": " << shown;
+        else
+            EXPECT_EQ(shown, code) << "cell " << cell;
+    }
+    EXPECT_EQ(game->result, c.result);
+    EXPECT_EQ(s.result, c.result);
+    EXPECT_EQ(s.ending, c.ending);
+    EXPECT_EQ(s.refused, 0);
+}
+
+const PlayCase kPositions[] = {
+    {"CastlesShort", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", {{60, 62}}, 0,
+     {{60, 0}, {61, 14}, {62, 16}, {63, 0}}, "", ""},
+    {"CastlesLong", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", {{60, 58}}, 0,
+     {{56, 0}, {58, 16}, {59, 14}, {60, 0}}, "", ""},
+    {"TakesInPassing", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", {{28, 19}}, 0, {{19, 11}, {27, 0}, {28, 0}}, "", ""},
+    {"PromotesToAKnight", "4k3/P6p/8/8/8/8/8/4K3 w - - 0 1", {{8, 0, kKnight}}, 0, {{0, 12}, {8, 0}}, "", ""},
+    {"PromotesToARook", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", {{8, 0, kRook}}, 0, {{0, 14}}, "", ""},
+    {"APromptLeftAloneGivesAQueen", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", {{8, 0, -1}}, 0, {{0, 15}}, "", ""},
+    // Black's only moves are the pawn's promotions.
+    {"TheOtherSidePromotes", "7k/5K2/8/8/8/3B4/P1p5/8 w - - 0 1", {{48, 40}}, 1, {{50, 0}, {58, -2}}, "", ""},
+    {"MateWins", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", {{56, 0}}, 0, {{0, 14}}, "win", "mate"},
+    {"StalemateDraws", "7k/8/8/6Q1/8/8/8/6K1 w - - 0 1", {{30, 22}}, 0, {{22, 15}}, "draw", "stalemate"},
+    {"BareKingsDraw", "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1", {{60, 51}}, 0, {{51, 16}}, "draw", "dead"},
+    // Black's king has one move each time: the start comes back a third time.
+    {"ThreefoldRepetitionDraws", "7k/7p/7P/8/8/8/8/K4R2 w - - 0 1", {{56, 48}, {48, 56}, {56, 48}, {48, 56}}, 7,
+     {{7, 26}, {56, 16}}, "draw", "repetition"},
+};
+INSTANTIATE_TEST_SUITE_P(Service, ChessPositions, ::testing::ValuesIn(kPositions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace BV::Test
