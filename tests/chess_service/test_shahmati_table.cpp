@@ -7,6 +7,7 @@
 #include "tests/support/BVServiceTableFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <random>
 #include <set>
@@ -77,6 +78,8 @@ struct GameCase {
     const char* convention; // empty: the table's own (the client plays white)
 };
 
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+
 struct ChessGames : ChessTable, ::testing::WithParamInterface<GameCase> {
     ChessGames() { setUp(GetParam().seed, GetParam().convention); }
 };
@@ -142,6 +145,8 @@ struct PlayCase {
     const char* ending;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
 struct ChessPositions : ChessTable, ::testing::WithParamInterface<PlayCase> {
     ChessPositions() { setUp(41, "", GetParam().fen); }
 };
@@ -198,6 +203,160 @@ const PlayCase kPositions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Service, ChessPositions, ::testing::ValuesIn(kPositions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Records the service refuses, a client that comes back, the clocks
+
+struct ChessRecords : ChessTable {
+    // The client plays white from a position where its pawn on 8 may promote and its knight on
+    // 62 may move.
+    ChessRecords() { setUp(51, "", "4k3/P6p/8/8/8/8/8/4K1N1 w - - 0 1"); }
+    void send(const std::map<std::string, std::string>& attrs)
+    {
+        auto turn = Common::BVData::bvData("turn");
+        for (const auto& [k, v] : attrs)
+            turn->attrAddStr(k, v);
+        game->gameTurnMake(turn);
+    }
+    // The move id the offer gave the piece on the cell.
+    std::string idOf(int32_t cell)
+    {
+        auto* b = game->board();
+        for (const auto& [key, id] : b->m_pathIds)
+            if (key.rfind(std::to_string(cell) + ",", 0) == 0)
+                return std::to_string(id);
+        return "?";
+    }
+};
+
+TEST_F(ChessRecords, UnsoundRecordsAreRefusedAndTheOfferStands)
+{
+    ASSERT_TRUE(start());
+    const auto before = service.state();
+    const std::string pawn = idOf(8), knight = idOf(62);
+    ASSERT_NE(pawn, knight);
+    const std::map<std::string, std::string> unsound[] = {
+        {},
+        {{"id", knight}, {"begin", "62"}},                                  // no destination
+        {{"id", knight}, {"begin", "62"}, {"end", "99"}},                   // off the board
+        {{"id", knight}, {"begin", "62"}, {"end", "46x"}},                  // not a number
+        {{"id", knight}, {"begin", "62"}, {"end", "54"}},                   // a knight moving as no knight does
+        {{"id", pawn}, {"begin", "62"}, {"end", "45"}},                     // another piece's id
+        {{"id", knight}, {"begin", "62"}, {"end", "45"}, {"change", "15"}}, // a choice on a plain move
+        {{"id", pawn}, {"begin", "8"}, {"end", "0"}, {"change", "25"}},    // the other colour's queen
+        {{"id", pawn}, {"begin", "8"}, {"end", "0"}, {"change", "16"}},    // a king
+        {{"id", pawn}, {"begin", "8"}, {"end", "0"}, {"change", "11"}},    // a pawn
+        {{"id", pawn}, {"begin", "8"}, {"end", "0"}, {"change", "queen"}},
+        {{"id", pawn}, {"begin", "4"}, {"end", "12"}},                      // the other side's king
+    };
+    int32_t sent = 0;
+    for (const auto& attrs : unsound) {
+        send(attrs);
+        ++sent;
+        ASSERT_TRUE(pump([&] { return service.state().refused == sent; })) << sent;
+    }
+    const auto after = service.state();
+    EXPECT_TRUE(after.offered);
+    EXPECT_EQ(after.position, before.position);
+    EXPECT_EQ(after.plies, 0);
+    // A promotion without a choice is a queen.
+    send({{"id", pawn}, {"begin", "8"}, {"end", "0"}});
+    ASSERT_TRUE(pump([&] { return service.state().plies >= 2 || service.state().gameEnded; }));
+    EXPECT_EQ(service.state().boards.front()[0], 15);
+    EXPECT_EQ(service.state().refused, sent);
+}
+
+// A client that drops mid-game and comes back is handed the board and its offer again, and
+// plays on to the result.
+TEST_F(ChessTable, AClientThatComesBackPlaysOn)
+{
+    setUp(61, "");
+    ASSERT_TRUE(start());
+    std::mt19937 random(62);
+    auto playOne = [&] {
+        const auto offered = game->offered();
+        const auto [from, to] = offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(random)];
+        const size_t before = prompts().size();
+        play(from, to);
+        if (prompts().size() > before)
+            prompts().back()->onTimer();
+        return nextOffer();
+    };
+    for (int i = 0; i < 6 && game->result.empty(); ++i)
+        ASSERT_TRUE(playOne());
+    ASSERT_TRUE(game->result.empty()) << "the game still runs";
+    const auto before = service.state();
+    const int32_t place = game->m_myPlace;
+    EXPECT_EQ(place, 2);
+    adapter->sleepGame();
+    ASSERT_TRUE(adapter->wakeGame());
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return !game->offered().empty() && game->board()->steps().empty(); }));
+    EXPECT_EQ(game->m_myPlace, place) << "the client keeps its seat";
+    EXPECT_EQ(game->myColor(), before.clientColor);
+    EXPECT_EQ(positionText(game->shown()), positionText(before.position.board));
+    const auto offered = game->offered();
+    EXPECT_EQ(Moves(offered.begin(), offered.end()), movesOf(before.offer));
+    EXPECT_EQ(service.state().plies, before.plies);
+    // From here the reports go on from the board the context gave.
+    const size_t seen = game->boards.size();
+    while (game->result.empty())
+        ASSERT_TRUE(playOne());
+    const auto s = service.state();
+    ASSERT_EQ(game->boards.size(), seen + static_cast<size_t>(s.plies - before.plies));
+    for (size_t i = seen; i < game->boards.size(); ++i)
+        ASSERT_EQ(positionText(game->boards[i]), positionText(s.boards[i - seen + before.plies])) << i;
+    EXPECT_EQ(game->result, s.result);
+    EXPECT_EQ(s.refused, 0);
+}
+
+// The banks: the turn's time is free, what runs over comes off the game time; a client that
+// runs out loses, told at once or on the late move.
+struct ChessClock : ChessTable {
+    std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(1000000);
+    ChessClock()
+    {
+        setUp(71, R"(<convention bet="100" places="2" turntime="5" roundtime="20" color="2" swapsides="0"/>)");
+        service.setClock([t = now] { return t->load(); });
+    }
+    void playAny()
+    {
+        const auto offered = game->offered();
+        play(offered.front().first, offered.front().second);
+        if (!prompts().empty() && !prompts().back()->answered())
+            prompts().back()->onTimer();
+    }
+};
+
+TEST_F(ChessClock, TheBankRunsOutOnTime)
+{
+    ASSERT_TRUE(start());
+    // 5 s free and 15 s off the bank: 5 s of game time left.
+    *now += 20000;
+    EXPECT_FALSE(service.expire());
+    playAny();
+    ASSERT_TRUE(nextOffer());
+    ASSERT_TRUE(game->result.empty());
+    *now += 10000;
+    EXPECT_FALSE(service.expire()) << "10 s of 5 + 5";
+    *now += 1;
+    EXPECT_TRUE(service.expire());
+    ASSERT_TRUE(pump([&] { return !game->result.empty(); }));
+    EXPECT_EQ(game->result, "lose");
+    EXPECT_EQ(service.state().ending, "time");
+    EXPECT_FALSE(service.expire()) << "once";
+}
+
+TEST_F(ChessClock, AMoveOverTimeLoses)
+{
+    ASSERT_TRUE(start());
+    *now += 25001;
+    playAny();
+    ASSERT_TRUE(pump([&] { return !game->result.empty(); }));
+    EXPECT_EQ(game->result, "lose");
+    const auto s = service.state();
+    EXPECT_EQ(s.ending, "time");
+    EXPECT_EQ(s.plies, 0) << "the late move is not played";
+}
 
 } // namespace
 } // namespace BV::Test
