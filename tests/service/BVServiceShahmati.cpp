@@ -120,10 +120,12 @@ BVServiceShahmati::BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& j
     });
 }
 
-BVServiceShahmati::BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> players)
-    : m_base(tablePath), m_convention(defaultConvention()), m_uids(std::move(players)), m_now(steadyMs),
+BVServiceShahmati::BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users)
+    : m_base(tablePath), m_convention(defaultConvention()), m_uids(std::move(users)), m_now(steadyMs),
       m_random(m_seed)
 {
+    if (m_uids.size() > 2)
+        m_watchers.assign(m_uids.begin() + 2, m_uids.end());
     m_uids.resize(2, 0);
 }
 
@@ -149,6 +151,8 @@ BVTableScript::Reply BVServiceShahmati::request(int32_t user, const std::string&
         r.error = 400;
     }
     for (int32_t uid : m_uids)
+        r.heard[uid] = heard;
+    for (int32_t uid : m_watchers)
         r.heard[uid] = heard;
     return r;
 }

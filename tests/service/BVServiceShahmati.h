@@ -45,10 +45,10 @@ public:
 
     BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins);
     // The script of a table with clients at both seats (no player of the service's own), for
-    // the several-seats harness: `players` are the users of seats 1 and 2, `tablePath` the
-    // table's path. Seat 1 created the table; state() tells seat 2's colour and result. The game
-    // begins once both are ready.
-    BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> players);
+    // the several-seats harness: `users` are the users of seats 1 and 2, then any watchers, who
+    // hear everything the table says; `tablePath` is the table's path. Seat 1 created the table;
+    // state() tells seat 2's colour and result. The game begins once both players are ready.
+    BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users);
     BVServiceShahmati(const BVServiceShahmati&) = delete;
     BVServiceShahmati& operator=(const BVServiceShahmati&) = delete;
     std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
@@ -107,6 +107,7 @@ private:
     // The users at seats 1 and 2; the index of the one whose colour and result the state
     // tells; the other created the table and, unless all are clients, is the service's player.
     std::vector<int32_t> m_uids;
+    std::vector<int32_t> m_watchers;
     size_t m_client = 1;
     bool m_bot = false;
     std::vector<int32_t> m_ready; // the clients ready for the next game
