@@ -12,24 +12,6 @@ namespace BV::Test {
 using namespace Chess;
 
 namespace {
-// The `turn` element of a record, wherever the command holds it.
-Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd)
-{
-    if (!cmd)
-        return nullptr;
-    if (cmd->isName("turn"))
-        return cmd;
-    for (int32_t i = 0; i < cmd->nodeCount(); ++i)
-        if (auto t = turnOf(cmd->node(i)))
-            return t;
-    return nullptr;
-}
-
-bool wordTrue(const std::optional<std::string>& v)
-{
-    return v && (*v == "1" || *v == "true" || *v == "yes");
-}
-
 // A whole decimal number and nothing else; none for a missing or malformed field.
 std::optional<int32_t> numberOf(const std::optional<std::string>& text)
 {
@@ -80,94 +62,13 @@ std::string BVServiceShahmati::defaultConvention()
 }
 
 BVServiceShahmati::BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins)
-    : m_peer(&service), m_convention(defaultConvention()), m_now(steadyMs), m_random(m_seed)
+    : BVServiceBoardTable(service, joins, "shahmati", 9, kOther, defaultConvention()), m_now(steadyMs)
 {
-    BVPackPeerTable::Config k;
-    k.handle = "shahmati";
-    k.room = 1;
-    k.id = 1;
-    k.gameId = 9;
-    k.places = 2;
-    k.players = {{kOther, 1}};
-    k.convention = m_convention;
-    m_uids = {kOther, k.self};
-    m_client = 1;
-    m_bot = true;
-    k.rejoin = [this] {
-        BVPackPeerTable::Config::Rejoin r;
-        std::lock_guard<std::mutex> lock(m_rejoinMutex);
-        r.state = m_rejoin.state;
-        r.after = m_rejoin.after;
-        return r;
-    };
-    m_table = std::make_unique<BVPackPeerTable>(service, k);
-    m_table->admitOnly(joins.admission());
-    joins.addTable(m_table->path());
-    m_base = m_table->path();
-    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto out = answerReady();
-        publish();
-        return BVPackPeer::ok(c) + out;
-    });
-    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        bool refused = false;
-        auto out = answerTurn(clientUid(), c.text, refused);
-        publish();
-        // A move over time is answered with the game's end, not refused: the game is over.
-        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
-    });
 }
 
 BVServiceShahmati::BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users)
-    : m_base(tablePath), m_convention(defaultConvention()), m_uids(std::move(users)), m_now(steadyMs),
-      m_random(m_seed)
+    : BVServiceBoardTable(tablePath, std::move(users), defaultConvention()), m_now(steadyMs)
 {
-    if (m_uids.size() > 2)
-        m_watchers.assign(m_uids.begin() + 2, m_uids.end());
-    m_uids.resize(2, 0);
-}
-
-BVTableScript::Reply BVServiceShahmati::request(int32_t user, const std::string& suffix, const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Reply r;
-    std::string heard;
-    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
-        r.error = 400; // not seated at this table
-    } else if (suffix == "/game_ready") {
-        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
-            m_ready.push_back(user);
-        if (m_ready.size() == m_uids.size()) {
-            m_ready.clear();
-            heard = answerReady();
-        }
-    } else if (suffix == "/turn_make") {
-        bool refused = false;
-        heard = answerTurn(user, text, refused);
-        r.error = refused ? 400 : 0;
-    } else {
-        r.error = 400;
-    }
-    for (int32_t uid : m_uids)
-        r.heard[uid] = heard;
-    for (int32_t uid : m_watchers)
-        r.heard[uid] = heard;
-    return r;
-}
-
-void BVServiceShahmati::configure(uint32_t seed, const std::string& convention)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_seed = seed;
-    m_random.seed(seed);
-    m_convention = convention;
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    k.convention = convention;
-    m_table->setConfig(k);
 }
 
 void BVServiceShahmati::startFrom(const Position& position)
@@ -188,11 +89,6 @@ BVServiceShahmati::State BVServiceShahmati::state() const
     return m_state;
 }
 
-std::string BVServiceShahmati::command(const std::string& suffix, const std::string& payload) const
-{
-    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
-}
-
 // The user's clock: the turn's free time and what is left of its side's bank.
 std::string BVServiceShahmati::timer(int32_t uid) const
 {
@@ -202,16 +98,6 @@ std::string BVServiceShahmati::timer(int32_t uid) const
            "\"/>";
 }
 
-// Both seats in seat order, the mover's node with its turn.
-std::string BVServiceShahmati::users(int32_t mover, const std::string& turn) const
-{
-    std::string out;
-    for (int32_t uid : m_uids)
-        out += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + (uid == mover ? turn : std::string()) +
-               "</user>";
-    return out;
-}
-
 std::string BVServiceShahmati::boardNode() const
 {
     return "<board set=\"" + positionText(m_state.position.board) + "\"/>";
@@ -219,22 +105,9 @@ std::string BVServiceShahmati::boardNode() const
 
 std::string BVServiceShahmati::answerReady()
 {
-    // The table's settings as they stand (a creator's choice, when one applied it).
-    if (m_table)
-        m_convention = m_table->config().convention.value_or(m_convention);
-    auto convention = Common::BVData::bvDataFromString(m_convention);
-    if (!convention)
-        convention = Common::BVData::bvData("convention");
-    // The creator's colour is read as the client reads it: 1 is white, anything else black.
-    const int32_t creator = convention->attrInt("color") == kWhite ? kWhite : kBlack;
-    const bool swap = wordTrue(convention->attrStr("swapsides"));
-    m_turnSeconds = std::max(1, convention->attrInt("turntime"));
-    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
-    int32_t client = otherSide(creator);
-    if (swap && m_state.games % 2 == 1)
-        client = otherSide(client);
+    const auto settings = readSettings();
+    m_state.clientColor = clientColorFor(settings, m_state.games);
     ++m_state.games;
-    m_state.clientColor = client;
     m_state.position = m_start ? *m_start : startPosition();
     m_state.plies = 0;
     m_state.boards.clear();
@@ -245,12 +118,7 @@ std::string BVServiceShahmati::answerReady()
     m_state.ending.clear();
     m_history = {m_state.position};
     m_bankMs = {{kWhite, int64_t(m_gameSeconds) * 1000}, {kBlack, int64_t(m_gameSeconds) * 1000}};
-    std::string deal = "<users>";
-    for (int32_t uid : m_uids)
-        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game color=\"" +
-                std::to_string(colorOf(uid)) + "\"/></user>";
-    deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
-    return command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", deal) + afterMove();
+    return command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText()) + afterMove();
 }
 
 // The move on the board and its report to the table; the other side is to move next.
@@ -289,14 +157,14 @@ std::string BVServiceShahmati::afterMove()
             return out + endGame(0, "dead");
         if (m_state.plies >= kGameLimit)
             return out + endGame(0, "limit");
-        if (!m_bot || uidOf(side) != creatorUid()) {
+        if (!botMoves(side)) {
             m_state.offer = moves;
             m_state.offered = true;
             m_offeredAt = m_now();
             return out + offerText();
         }
         std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
-        out += command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
+        out += botOffer();
         out += play(moves[pick(m_random)]);
     }
 }
@@ -406,40 +274,7 @@ std::string BVServiceShahmati::endGame(int32_t winner, const std::string& ending
     m_state.gameEnded = true;
     m_state.ending = ending;
     m_state.result = winner == 0 ? "draw" : winner == m_state.clientColor ? "win" : "lose";
-    std::string round = "<users>", results = "<users>";
-    for (int32_t uid : m_uids) {
-        const int32_t side = colorOf(uid);
-        const std::string word = winner == 0 ? "draw" : side == winner ? "win" : "lose";
-        round += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game score=\"" +
-                 (word == "win" ? "1" : "0") + "\"/></user>";
-        results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + word + "\" cash=\"" +
-                   (word == "win" ? "90" : word == "draw" ? "0" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
-                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"/></user>";
-    }
-    return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
-}
-
-// What a client that comes back is told: the seats' colours, the board, the offer it had.
-void BVServiceShahmati::publish()
-{
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    const bool running = m_state.games > 0 && !m_state.gameEnded;
-    Rejoin r;
-    k.userChildren.clear();
-    k.gameChildren.clear();
-    if (running) {
-        r.state = "round_run";
-        for (int32_t uid : m_uids)
-            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
-        k.gameChildren = boardNode();
-        if (m_state.offered)
-            r.after = offerText();
-    }
-    m_table->setConfig(k);
-    std::lock_guard<std::mutex> lock(m_rejoinMutex);
-    m_rejoin = r;
+    return endText(winner);
 }
 
 } // namespace BV::Test

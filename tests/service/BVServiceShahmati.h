@@ -17,25 +17,19 @@
 // running game is handed the board and its offer again. Responders run on the peer's io thread
 // under the table's lock; state() and expire() may be called from any thread.
 
-#include "tests/seats/BVTableScript.h"
+#include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceShahmatiRules.h"
-#include "tests/support/BVPackPeer.h"
-#include "tests/support/BVPackPeerTable.h"
-#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace BV::Test {
 
-class BVServiceShahmati : public BVTableScript {
+class BVServiceShahmati : public BVServiceBoardTable {
 public:
     // The service's player; below the client's id (see above).
     static constexpr int32_t kOther = 62;
@@ -49,13 +43,6 @@ public:
     // hear everything the table says; `tablePath` is the table's path. Seat 1 created the table;
     // state() tells seat 2's colour and result. The game begins once both players are ready.
     BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users);
-    BVServiceShahmati(const BVServiceShahmati&) = delete;
-    BVServiceShahmati& operator=(const BVServiceShahmati&) = delete;
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
-    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
-
-    // Before the client comes: the seed of the service's player and the table's settings.
-    void configure(uint32_t seed, const std::string& convention);
     static std::string defaultConvention();
     // Before the client comes: the games begin from this position instead of the starting one.
     void startFrom(const Chess::Position& position);
@@ -82,52 +69,26 @@ public:
     State state() const;
 
 private:
-    std::string answerReady();
-    std::string answerTurn(int32_t user, const std::string& text, bool& refused);
+    std::string answerReady() override;
+    std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
+    std::string boardNode() const override;
+    std::string offerText() const override;
+    int32_t clientColor() const override { return m_state.clientColor; }
+    bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
+    bool clientOffered() const override { return m_state.offered; }
+    std::string timer(int32_t uid) const override;
     std::string play(const Chess::Move& move);
     std::string afterMove();
-    std::string offerText() const;
     std::string endGame(int32_t winner, const std::string& ending);
-    std::string boardNode() const;
-    std::string users(int32_t mover, const std::string& turn) const;
-    std::string command(const std::string& suffix, const std::string& payload) const;
-    std::string timer(int32_t uid) const;
-    int32_t clientUid() const { return m_uids[m_client]; }
-    int32_t creatorUid() const { return m_uids[1 - m_client]; }
-    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
-    int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
     // Takes the mover's time for the move off its bank; false when it ran over.
     bool chargeTime(int32_t side);
-    void publish();
 
-    BVPackPeer* m_peer = nullptr;
-    std::unique_ptr<BVPackPeerTable> m_table;
-    std::string m_base;
-    std::string m_convention;
-    // The users at seats 1 and 2; the index of the one whose colour and result the state
-    // tells; the other created the table and, unless all are clients, is the service's player.
-    std::vector<int32_t> m_uids;
-    std::vector<int32_t> m_watchers;
-    size_t m_client = 1;
-    bool m_bot = false;
-    std::vector<int32_t> m_ready; // the clients ready for the next game
     std::optional<Chess::Position> m_start;
     std::vector<Chess::Position> m_history; // the positions of the game so far, for repetitions
-    int32_t m_turnSeconds = 30;
-    int32_t m_gameSeconds = 300;
     std::map<int32_t, int64_t> m_bankMs; // by side
     int64_t m_offeredAt = 0;
     std::function<int64_t()> m_now;
-    uint32_t m_seed = 7;
-    std::mt19937 m_random;
     State m_state;
-    mutable std::mutex m_mutex;
-    struct Rejoin {
-        std::string state = "game_wait";
-        std::string after;
-    };
-    std::mutex m_rejoinMutex;
-    Rejoin m_rejoin;
 };
 
 } // namespace BV::Test
