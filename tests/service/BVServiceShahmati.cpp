@@ -118,7 +118,9 @@ std::string BVServiceShahmati::answerReady()
     m_state.ending.clear();
     m_history = {m_state.position};
     m_bankMs = {{kWhite, int64_t(m_gameSeconds) * 1000}, {kBlack, int64_t(m_gameSeconds) * 1000}};
-    return command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText()) + afterMove();
+    // The deal shows the board before the service's player makes its first move.
+    std::string out = command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText());
+    return out + afterMove();
 }
 
 // The move on the board and its report to the table; the other side is to move next.
