@@ -2,8 +2,7 @@
 // The real chess client at the local service's table, with the recording game view: after
 // every move report it runs the board's step queue to its end (as its timer would) and keeps
 // the board it then shows, so a test compares it with the service's position after that move.
-// It picks among the offered destinations of its path library and answers the promotion
-// prompt as a person would.
+// It lists the moves its path library offers, for the test to pick one as a person would.
 
 #include "tests/chess/BVShahmatiFixture.h"
 #include "tests/service/BVServiceShahmatiRules.h"

@@ -194,6 +194,9 @@ const PlayCase kPositions[] = {
     {"APromptLeftAloneGivesAQueen", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", {{8, 0, -1}}, 0, {{0, 15}}, "", ""},
     // Black's only moves are the pawn's promotions.
     {"TheOtherSidePromotes", "7k/5K2/8/8/8/3B4/P1p5/8 w - - 0 1", {{48, 40}}, 1, {{50, 0}, {58, -2}}, "", ""},
+    // Black's only move takes the double-stepped pawn in passing.
+    {"TheOtherSideTakesInPassing", "7k/5K2/5N2/8/3p4/3P4/4P3/8 w - - 0 1", {{52, 36}}, 1,
+     {{35, 0}, {36, 0}, {44, 21}}, "", ""},
     {"MateWins", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", {{56, 0}}, 0, {{0, 14}}, "win", "mate"},
     {"StalemateDraws", "7k/8/8/6Q1/8/8/8/6K1 w - - 0 1", {{30, 22}}, 0, {{22, 15}}, "draw", "stalemate"},
     {"BareKingsDraw", "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1", {{60, 51}}, 0, {{51, 16}}, "draw", "dead"},

@@ -1,7 +1,8 @@
 #pragma once
 // BVServiceShahmati: the local game service's chess table (room 1, table 1) for "shahmati",
-// refereed by the rules (BVServiceShahmatiRules). The service's player sits at seat 1, the
-// client at seat 2 (its id is the smaller, so the table lists it first). The convention's
+// refereed by the rules (BVServiceShahmatiRules), on the board tables' base. The service's
+// player sits at seat 1, the client at seat 2 (the service's player has the smaller id, so the
+// table lists it first). The convention's
 // `color` is the creator's (the service's player's) colour; with `swapsides` "1" the colours
 // change at every new game. Once the client is ready the game begins from the starting
 // position, white moves first, and the player to move is offered every legal move: the client
