@@ -116,7 +116,8 @@ BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSea
 }
 
 BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make,
-                               const MakeScript& script, const std::string& convention)
+                               const MakeScript& script, const std::string& convention, int watchers)
+    : m_watchers(std::clamp(watchers, 0, count))
 {
     BVPackPeerTable::Config k;
     k.handle = handle;
@@ -124,21 +125,28 @@ BVSeatsHarness::BVSeatsHarness(int count, const std::string& handle, const BVSea
     for (int i = 0; i < count; ++i)
         users.push_back(100 + i);
     shared->script = script("/" + handle + "/" + std::to_string(k.room) + "/" + std::to_string(k.id), users);
-    seatAll(count, handle, make, convention);
+    seatAll(count, handle, make, convention, m_watchers);
     std::lock_guard<std::mutex> lock(shared->mutex);
     for (auto& s : seats)
         shared->peers[s->uid] = &s->peer;
 }
 
 void BVSeatsHarness::seatAll(int count, const std::string& handle, const BVSeat::Make& make,
-                             const std::string& convention)
+                             const std::string& convention, int watchers)
 {
+    const int players = count - watchers;
     for (int i = 0; i < count; ++i) {
         std::map<int32_t, int32_t> others;
-        for (int j = 0; j < count; ++j)
+        for (int j = 0; j < players; ++j)
             if (j != i)
                 others[100 + j] = j + 1;
-        seats.push_back(std::make_unique<BVSeat>(100 + i, i + 1, handle, count, others, convention, shared, make));
+        seats.push_back(std::make_unique<BVSeat>(100 + i, i < players ? i + 1 : 0, handle, players, others, convention,
+                                                 shared, make));
+        if (i >= players) { // the table asks this user to watch
+            auto k = seats.back()->table->config();
+            k.intention = 2;
+            seats.back()->table->setConfig(k);
+        }
     }
 }
 
@@ -220,7 +228,15 @@ bool BVSeatsHarness::allSeated()
     // No game view here: the harness reports it loaded, as the view would.
     for (auto& s : seats)
         s->with([&] { s->adapter->gameLoaded(); });
-    return pumpAll([&] { return all("state_adapter_game_ready"); });
+    return pumpAll([&] {
+        for (size_t k = 0; k < seats.size(); ++k) {
+            auto& s = seats[k];
+            const bool watcher = k + static_cast<size_t>(m_watchers) >= seats.size();
+            if (watcher ? !s->with([&] { return s->adapter->isWatcher(); }) : !s->state("state_adapter_game_ready"))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool BVSeatsHarness::beginGame()

@@ -137,8 +137,10 @@ public:
     // the script is made for the table's path and the seats' users.
     using MakeScript = std::function<std::shared_ptr<BVTableScript>(const std::string& tablePath,
                                                                     const std::vector<int32_t>& users)>;
+    // The last `watchers` of the seats only watch: the table asks them to, they sit at no place,
+    // and the script is made for the players' users followed by the watchers'.
     BVSeatsHarness(int count, const std::string& handle, const BVSeat::Make& make, const MakeScript& script,
-                   const std::string& convention);
+                   const std::string& convention, int watchers = 0);
     ~BVSeatsHarness();
 
     // Steps every client until the condition holds.
@@ -148,7 +150,8 @@ public:
     // Steps the clients but those in `silent` until the table is quiet: every push has been
     // read and handled, every request answered, and that caused nothing new at the relay.
     bool quiet(const std::vector<size_t>& silent = {});
-    // Signs every seat in and seats it, until each is ready for a game (the script then begins it).
+    // Signs every seat in and seats it, until each is ready for a game (the script then begins
+    // it) or, for a watcher, watches.
     bool allSeated();
     // allSeated(), then offers, accepts and begins the game.
     bool allSeatedAndRunning();
@@ -173,7 +176,9 @@ public:
     std::vector<std::unique_ptr<BVSeat>> seats;
 
 private:
-    void seatAll(int count, const std::string& handle, const BVSeat::Make& make, const std::string& convention);
+    void seatAll(int count, const std::string& handle, const BVSeat::Make& make, const std::string& convention,
+                 int watchers = 0);
+    int m_watchers = 0;
     bool all(const char* state);
 };
 

@@ -28,6 +28,7 @@
 #include "tests/service/BVServiceDevatka.h"
 #include "tests/service/BVServiceJoker.h"
 #include "tests/service/BVServiceShashki.h"
+#include "tests/service/BVServiceShahmati.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -84,7 +85,8 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     }
     // The players the rooms' tables seat, so that their badges have profiles to show.
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
-                                   std::pair{BV::Test::BVServiceShashki::kOther, "Lev"}})
+                                   std::pair{BV::Test::BVServiceShashki::kOther, "Lev"},
+                                   std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     // The signed-in player too: the table's chat list and the tops' own row show its profile.
     users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
@@ -281,6 +283,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
+        std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -300,6 +303,8 @@ int main(int argc, char** argv)
                 joker = std::make_unique<BV::Test::BVServiceJoker>(service, joins);
             else if (handle == "shashki" || handle == "poddavki" || handle == "ugolki")
                 checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle));
+            else if (handle == "shahmati")
+                chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
@@ -391,6 +396,8 @@ int main(int argc, char** argv)
             for (int64_t n = 0; !done; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 reportLeaves();
+                if (chess) // a chess player whose time has run out loses
+                    chess->expire();
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second

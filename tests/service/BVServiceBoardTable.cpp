@@ -1,0 +1,214 @@
+#include "tests/service/BVServiceBoardTable.h"
+
+#include "core/BVData.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace BV::Test {
+
+namespace {
+bool wordTrue(const std::optional<std::string>& v)
+{
+    return v && (*v == "1" || *v == "true" || *v == "yes");
+}
+} // namespace
+
+BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                                         int32_t gameId, int32_t other, const std::string& convention)
+    : m_peer(&service), m_convention(convention), m_random(m_seed)
+{
+    BVPackPeerTable::Config k;
+    k.handle = handle;
+    k.room = 1;
+    k.id = 1;
+    k.gameId = gameId;
+    k.places = 2;
+    k.players = {{other, 1}};
+    k.convention = m_convention;
+    m_uids = {other, k.self};
+    m_client = 1;
+    m_bot = true;
+    k.rejoin = [this] {
+        BVPackPeerTable::Config::Rejoin r;
+        std::lock_guard<std::mutex> lock(m_rejoinMutex);
+        r.state = m_rejoin.state;
+        r.after = m_rejoin.after;
+        return r;
+    };
+    m_table = std::make_unique<BVPackPeerTable>(service, k);
+    m_table->admitOnly(joins.admission());
+    joins.addTable(m_table->path());
+    m_base = m_table->path();
+    // The responders reach the game's hooks only once a client asks, after construction.
+    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto out = answerReady();
+        publish();
+        return BVPackPeer::ok(c) + out;
+    });
+    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool refused = false;
+        auto out = answerTurn(clientUid(), c.text, refused);
+        publish();
+        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
+    });
+}
+
+BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users,
+                                         const std::string& convention)
+    : m_base(tablePath), m_convention(convention), m_random(m_seed), m_uids(std::move(users))
+{
+    if (m_uids.size() > 2)
+        m_watchers.assign(m_uids.begin() + 2, m_uids.end());
+    m_uids.resize(2, 0);
+}
+
+BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::string& suffix, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reply r;
+    std::string heard;
+    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
+        r.error = 400; // not seated at this table
+    } else if (suffix == "/game_ready") {
+        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
+            m_ready.push_back(user);
+        if (m_ready.size() == m_uids.size()) {
+            m_ready.clear();
+            heard = answerReady();
+        }
+    } else if (suffix == "/turn_make") {
+        bool refused = false;
+        heard = answerTurn(user, text, refused);
+        r.error = refused ? 400 : 0;
+    } else {
+        r.error = 400;
+    }
+    for (int32_t uid : m_uids)
+        r.heard[uid] = heard;
+    for (int32_t uid : m_watchers)
+        r.heard[uid] = heard;
+    return r;
+}
+
+void BVServiceBoardTable::configure(uint32_t seed, const std::string& convention)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_seed = seed;
+    m_random.seed(seed);
+    m_convention = convention;
+    if (!m_table)
+        return;
+    auto k = m_table->config();
+    k.convention = convention;
+    m_table->setConfig(k);
+}
+
+BVServiceBoardTable::Settings BVServiceBoardTable::readSettings()
+{
+    if (m_table)
+        m_convention = m_table->config().convention.value_or(m_convention);
+    auto convention = Common::BVData::bvDataFromString(m_convention);
+    if (!convention)
+        convention = Common::BVData::bvData("convention");
+    Settings s;
+    // The creator's colour is read as the client reads it: 1 is white, anything else black.
+    s.creatorColor = convention->attrInt("color") == 1 ? 1 : 2;
+    s.swap = wordTrue(convention->attrStr("swapsides"));
+    s.layout = convention->attrInt("config");
+    m_turnSeconds = std::max(1, convention->attrInt("turntime"));
+    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
+    return s;
+}
+
+int32_t BVServiceBoardTable::clientColorFor(const Settings& s, int32_t games)
+{
+    const int32_t client = 3 - s.creatorColor;
+    return s.swap && games % 2 == 1 ? 3 - client : client;
+}
+
+Common::BVDataPtr BVServiceBoardTable::turnOf(const Common::BVDataPtr& cmd)
+{
+    if (!cmd)
+        return nullptr;
+    if (cmd->isName("turn"))
+        return cmd;
+    for (int32_t i = 0; i < cmd->nodeCount(); ++i)
+        if (auto t = turnOf(cmd->node(i)))
+            return t;
+    return nullptr;
+}
+
+std::string BVServiceBoardTable::command(const std::string& suffix, const std::string& payload) const
+{
+    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
+}
+
+std::string BVServiceBoardTable::timer(int32_t) const
+{
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
+           "\"/>";
+}
+
+std::string BVServiceBoardTable::users(int32_t mover, const std::string& turn) const
+{
+    std::string out;
+    for (int32_t uid : m_uids)
+        out += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + (uid == mover ? turn : std::string()) +
+               "</user>";
+    return out;
+}
+
+std::string BVServiceBoardTable::dealText() const
+{
+    std::string deal = "<users>";
+    for (int32_t uid : m_uids)
+        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game color=\"" +
+                std::to_string(colorOf(uid)) + "\"/></user>";
+    return deal + "</users><game state=\"round_run\">" + boardNode() + "</game>";
+}
+
+std::string BVServiceBoardTable::botOffer() const
+{
+    return command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
+}
+
+std::string BVServiceBoardTable::endText(int32_t winner) const
+{
+    std::string round = "<users>", results = "<users>";
+    for (int32_t uid : m_uids) {
+        const int32_t side = colorOf(uid);
+        const std::string word = winner == 0 ? "draw" : side == winner ? "win" : "lose";
+        round += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game score=\"" +
+                 (word == "win" ? "1" : "0") + "\"/></user>";
+        results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + word + "\" cash=\"" +
+                   (word == "win" ? "90" : word == "draw" ? "0" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
+                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"/></user>";
+    }
+    return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
+}
+
+void BVServiceBoardTable::publish()
+{
+    if (!m_table)
+        return;
+    auto k = m_table->config();
+    Rejoin r;
+    k.userChildren.clear();
+    k.gameChildren.clear();
+    if (gameRunning()) {
+        r.state = "round_run";
+        for (int32_t uid : m_uids)
+            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+        k.gameChildren = boardNode();
+        if (clientOffered())
+            r.after = offerText();
+    }
+    m_table->setConfig(k);
+    std::lock_guard<std::mutex> lock(m_rejoinMutex);
+    m_rejoin = r;
+}
+
+} // namespace BV::Test

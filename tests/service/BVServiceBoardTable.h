@@ -1,0 +1,117 @@
+#pragma once
+// BVServiceBoardTable: what the local service's two-player board tables (checkers, chess) share:
+// the table at room 1, table 1 with the service's player at seat 1 and the client at seat 2,
+// or, for the several-seats harness, the script of a table whose seats are all clients (and
+// any watchers, who hear everything the table says); the handshake's answers on "/game_ready"
+// and "/turn_make"; the convention's colours and clocks; the round's deal, the reports' user
+// lists and the game's results; and what a client that comes back is handed. A game derives
+// and referees: it sets its board up on a new game, answers a record and writes its board and
+// its offer. The hooks run under m_mutex, on the peer's io thread (the service's table) or the
+// harness's (the script); a derived class's state() takes m_mutex too.
+
+#include "core/BVData.h"
+#include "tests/seats/BVTableScript.h"
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVServiceBoardTable : public BVTableScript {
+public:
+    BVServiceBoardTable(const BVServiceBoardTable&) = delete;
+    BVServiceBoardTable& operator=(const BVServiceBoardTable&) = delete;
+    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
+    // Before the client comes: the seed of the service's player and the table's settings.
+    void configure(uint32_t seed, const std::string& convention);
+
+protected:
+    // The service's table of `handle`: the service's player `other` (an id below the client's,
+    // so the table lists it first) created it with `convention`.
+    BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, int32_t gameId,
+                        int32_t other, const std::string& convention);
+    // The harness's script: `users` are seats 1 and 2, then the watchers.
+    BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users, const std::string& convention);
+
+    // ---- What the game answers
+    // A new game: its board set, and what the table is told from the round's deal on.
+    virtual std::string answerReady() = 0;
+    // The record of the user: "" and `refused` when it is unsound, else what the table is told.
+    virtual std::string answerTurn(int32_t user, const std::string& text, bool& refused) = 0;
+    // The board node of a round's deal and of a returning client's context.
+    virtual std::string boardNode() const = 0;
+    // The offer open to the client, as the table says it.
+    virtual std::string offerText() const = 0;
+    virtual int32_t clientColor() const = 0;
+    virtual bool gameRunning() const = 0;
+    virtual bool clientOffered() const = 0;
+    // The user's clock; by default the table's turn and game times.
+    virtual std::string timer(int32_t uid) const;
+
+    // ---- What the game writes with
+    struct Settings {
+        int32_t creatorColor = 2; // 1 white, anything else black
+        bool swap = false;
+        int32_t layout = 0; // the convention's `config`
+    };
+    // The table's settings as they stand (a creator's choice, when one applied it); the clocks
+    // are kept in m_turnSeconds and m_gameSeconds.
+    Settings readSettings();
+    // The client's colour in the game about to begin (the `games` begun before it).
+    static int32_t clientColorFor(const Settings& s, int32_t games);
+    // The `turn` element of a record, wherever the command holds it.
+    static Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd);
+    std::string command(const std::string& suffix, const std::string& payload) const;
+    // Both seats in seat order, the mover's node with its turn.
+    std::string users(int32_t mover, const std::string& turn) const;
+    // The round's deal: each seat's colour, and the board.
+    std::string dealText() const;
+    // The service's player's empty offer, for its clock.
+    std::string botOffer() const;
+    // The round's end and the game's results: the winning colour (0: a drawn game).
+    std::string endText(int32_t winner) const;
+    int32_t clientUid() const { return m_uids[m_client]; }
+    int32_t creatorUid() const { return m_uids[1 - m_client]; }
+    int32_t uidOf(int32_t side) const { return side == clientColor() ? clientUid() : creatorUid(); }
+    int32_t colorOf(int32_t uid) const { return uid == clientUid() ? clientColor() : 3 - clientColor(); }
+    // The service's player moves for this side.
+    bool botMoves(int32_t side) const { return m_bot && uidOf(side) == creatorUid(); }
+
+    BVPackPeer* m_peer = nullptr;
+    std::string m_base;
+    std::string m_convention;
+    int32_t m_turnSeconds = 30;
+    int32_t m_gameSeconds = 300;
+    uint32_t m_seed = 7;
+    std::mt19937 m_random;
+    mutable std::mutex m_mutex;
+
+    // What a client that comes back is told: the seats' colours, the board, the offer it had.
+    void publish();
+
+private:
+    std::unique_ptr<BVPackPeerTable> m_table;
+    // The users at seats 1 and 2; the index of the client's, whose colour and result a derived
+    // state tells; the other created the table and, unless all are clients, is the service's.
+    std::vector<int32_t> m_uids;
+    std::vector<int32_t> m_watchers;
+    size_t m_client = 1;
+    bool m_bot = false;
+    std::vector<int32_t> m_ready; // the clients ready for the next game
+    struct Rejoin {
+        std::string state = "game_wait";
+        std::string after;
+    };
+    std::mutex m_rejoinMutex;
+    Rejoin m_rejoin;
+};
+
+} // namespace BV::Test
