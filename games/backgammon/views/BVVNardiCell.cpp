@@ -171,6 +171,36 @@ void BVVNardiCell::rebuild()
         t.setAnchoredPosition({r.x, r.y});
         view->update();
     }
+    m_placedFor = {n->localRect().width, n->localRect().height};
+}
+
+void BVVNardiCell::sceneLayout()
+{
+    BVVBoardCell::sceneLayout();
+    auto n = node();
+    if (n && !m_shashkas.empty() && (n->localRect().width != m_placedFor.x || n->localRect().height != m_placedFor.y))
+        placeCheckers();
+}
+
+void BVVNardiCell::placeCheckers()
+{
+    auto n = node();
+    if (!n)
+        return;
+    const auto all = std::move(m_shashkas);
+    m_shashkas.clear();
+    const float w = n->localRect().width;
+    for (const auto& v : all) {
+        m_shashkas.push_back(v);
+        auto p = std::dynamic_pointer_cast<Board::BVVShashka>(v);
+        auto pn = p ? p->node() : nullptr;
+        if (!pn || p->isMoving())
+            continue;
+        pn->transform().setSizeDelta({0.0f, w});
+        const auto r = shashkaRect();
+        pn->transform().setAnchoredPosition({r.x, r.y});
+    }
+    m_placedFor = {n->localRect().width, n->localRect().height};
 }
 
 void BVVNardiCell::onFrame()

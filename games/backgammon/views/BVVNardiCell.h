@@ -26,6 +26,8 @@ public:
     void stateChange(const std::string& name) override;
     bool hitTest(BVVPoint3 point) override;
     bool hitTestAux(BVVPoint3) override { return false; }
+    // Checkers placed before the table's layout settled move to their slots of the new size.
+    void sceneLayout() override;
 
     // Whether every checker view shows a checker of this cell (none came from another).
     bool equalsTwoShashkasArray() const;
@@ -49,9 +51,12 @@ protected:
 private:
     void onScreen(const Common::BVEventPtr& e);
     void rebuild();
+    // Each checker view at its slot for the cell's present size.
+    void placeCheckers();
     void showCount();
     void showMark();
     bool turned() const;
+    Platform::BVVector2 m_placedFor{};
 };
 
 } // namespace BV::Game::Nardi
