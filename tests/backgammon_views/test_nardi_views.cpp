@@ -320,6 +320,20 @@ TEST_F(NardiViews, ATiePlaysRetryAndTheNextAttemptInTheSameWindow)
     EXPECT_EQ(w->m_states, (std::vector<int32_t>{BVVNardiFirstDice::BVNardiFirstDiceStateWin}));
 }
 
+TEST_F(NardiViews, AFirstRollForASeatNeverOfferedIsLeftOut)
+{
+    enter(1, "");
+    auto me = game->placeAt(0), other = game->placeAt(1);
+    table->firstDiceWindowOfferToTheMyPlace(me);
+    auto w = table->m_firstDice;
+    table->firstDiceWindowTurnToThePlaceWithRetry(3, other, false);
+    EXPECT_TRUE(w->m_dice2Values.empty());
+    EXPECT_EQ(w->m_states, (std::vector<int32_t>{BVVNardiFirstDice::BVNardiFirstDiceStateHighPriorityOffer}));
+    run(3000);
+    EXPECT_TRUE(w->isShowModal()) << "the duel still waits for its rolls";
+    EXPECT_EQ(game->animate(), 1);
+}
+
 TEST_F(NardiViews, EnteringWhileOnlyTheRightSeatRolledOpensTheWindowWithItsValue)
 {
     seat(1).m_firstDice = 4;

@@ -33,12 +33,12 @@ constexpr float kAutoWide = 150.0f;
 constexpr float kAutoHigh = Style::touchMin + 4.0f;
 // The board's proportions (its template's) and the least width it is laid out at.
 constexpr float kAspect = 540.0f / 380.0f;
-constexpr float kBoardMin = 300.0f;
+constexpr float kBoardMin = 200.0f;
 
-// The table is always laid out wide (my seat in the bottom-left corner, the other in the top-right
-// one): upright the board stands between the two seats' rows, the panel and the toggle in the free
-// corners; held sideways between their columns, the panel at the bottom and the toggle at the top
-// of the free sides.
+// The table is always laid out wide: my seat in the bottom-left corner, the other in the
+// top-right one. The board takes the largest of the free rectangles (between the seats' rows,
+// between their columns, right of my seat under the other, or over my seat left of the other),
+// in its own proportions; the panel and the toggle take the free corners.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     auto group = layer->find("BoardGroup");
@@ -46,25 +46,45 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     auto toggle = layer->find("AutoHolder");
     if (!group || !panel || !toggle)
         return;
-    const float g = Style::gap, rim = BVVGameTemplates::Shape::rim();
+    const float g = 2.0f * Style::gap, rim = BVVGameTemplates::Shape::rim();
     const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
     const auto felt = shape.felt;
-    if (felt.y >= felt.x) {
-        const float bottom = rim + mine.y + g, top = rim + other.y + g;
-        const float wide = std::max(kBoardMin, std::min(felt.x - 2.0f * rim, (felt.y - bottom - top) * kAspect));
-        const float high = wide / kAspect;
-        const float at = bottom + std::max(0.0f, (felt.y - bottom - top - high) / 2.0f);
-        Kit::place(group, {0.5f, 0.0f}, {wide, high}, {0.0f, at});
-        Kit::place(panel, {0.0f, 1.0f}, {kPanelWide, kPanelHigh}, {rim, -rim});
-        Kit::place(toggle, {1.0f, 0.0f}, {kAutoWide, kAutoHigh}, {-rim, rim});
-        return;
+    struct Room {
+        float x0, y0, x1, y1;
+    };
+    const Room rooms[] = {
+        {rim, rim + mine.y + g, felt.x - rim, felt.y - rim - other.y - g},       // between the rows
+        {rim + mine.x + g, rim, felt.x - rim - other.x - g, felt.y - rim},       // between the columns
+        {rim + mine.x + g, rim, felt.x - rim, felt.y - rim - other.y - g},       // lower right
+        {rim, rim + mine.y + g, felt.x - rim - other.x - g, felt.y - rim},       // upper left
+    };
+    int32_t best = 0;
+    float bestWide = -1.0f;
+    for (int32_t i = 0; i < 4; ++i) {
+        const auto& r = rooms[i];
+        const float wide = std::min(r.x1 - r.x0, (r.y1 - r.y0) * kAspect);
+        if (wide > bestWide) {
+            bestWide = wide;
+            best = i;
+        }
     }
-    const float left = rim + mine.x + g, right = rim + other.x + g;
-    const float wide = std::max(kBoardMin, std::min(felt.x - left - right, (felt.y - 2.0f * rim) * kAspect));
-    const float middle = left + (felt.x - left - right) / 2.0f;
-    Kit::place(group, {0.0f, 0.5f}, {wide, wide / kAspect}, {middle - wide / 2.0f, 0.0f});
-    Kit::place(panel, {1.0f, 0.0f}, {kPanelWide, kPanelHigh}, {-(right - kPanelWide) / 2.0f, rim});
-    Kit::place(toggle, {0.0f, 1.0f}, {kAutoWide, kAutoHigh}, {rim + std::max(0.0f, (mine.x - kAutoWide) / 2.0f), -rim});
+    const auto& r = rooms[best];
+    const float wide = std::max(kBoardMin, bestWide), high = wide / kAspect;
+    const float x = r.x0 + std::max(0.0f, (r.x1 - r.x0 - wide) / 2.0f);
+    const float y = r.y0 + std::max(0.0f, (r.y1 - r.y0 - high) / 2.0f);
+    Kit::place(group, {0.0f, 0.0f}, {wide, high}, {x, y});
+    const Platform::BVVector2 panelSize{kPanelWide, kPanelHigh}, toggleSize{kAutoWide, kAutoHigh};
+    if (best == 2) {
+        // The board holds the lower right: both over my seat.
+        Kit::place(panel, {0.0f, 1.0f}, panelSize, {rim, -rim});
+        Kit::place(toggle, {0.0f, 1.0f}, toggleSize, {rim, -rim - kPanelHigh - Style::gap});
+    } else if (best == 3) {
+        Kit::place(panel, {1.0f, 0.0f}, panelSize, {-rim, rim});
+        Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim + kPanelHigh + Style::gap});
+    } else {
+        Kit::place(panel, {0.0f, 1.0f}, panelSize, {rim, -rim});
+        Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim});
+    }
 }
 
 void buildToggle(BVVNardi& view, const Platform::BVNodePtr& layer)

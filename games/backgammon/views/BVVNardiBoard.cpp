@@ -26,7 +26,7 @@ constexpr float kWide = 540.0f, kHigh = 380.0f, kRim = 8.0f;
 // The desk's share: 15 columns (a tray, six points, the bar, six points, a tray); two rows of
 // points with a band for the point numbers above and below and a gap between them.
 constexpr float kColumns = 15.0f;
-constexpr float kBand = 18.0f / (kHigh - 2.0f * kRim);
+constexpr float kBand = 28.0f / (kHigh - 2.0f * kRim);
 constexpr float kGap = 10.0f / (kHigh - 2.0f * kRim);
 constexpr float kRow = (1.0f - 2.0f * kBand - kGap) / 2.0f;
 constexpr float kCube = 28.0f;

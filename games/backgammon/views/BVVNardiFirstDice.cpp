@@ -166,8 +166,11 @@ void BVVNardiFirstDice::lowPriorityOffer(const BVMGamePlacePtr& seat)
 
 void BVVNardiFirstDice::highPriorityTurnWithValue(int32_t value, bool retry, const BVMGamePlacePtr& seat)
 {
-    if (!m_place1)
-        m_place1 = seat;
+    // A result for a side whose roll was never asked for has no die to play on.
+    if (!m_place1 || m_place1 != seat) {
+        logErr("highPriorityTurnWithValue: a first roll of " + std::to_string(value) + " for a seat never offered; left out");
+        return;
+    }
     delFromLastState(BVNardiFirstDiceStateHighPriorityOffer);
     addToLastState(BVNardiFirstDiceStateHighPriorityTurn);
     if (retry)
@@ -178,8 +181,10 @@ void BVVNardiFirstDice::highPriorityTurnWithValue(int32_t value, bool retry, con
 
 void BVVNardiFirstDice::lowPriorityTurnWithValue(int32_t value, bool retry, const BVMGamePlacePtr& seat)
 {
-    if (!m_place2)
-        m_place2 = seat;
+    if (!m_place2 || m_place2 != seat) {
+        logErr("lowPriorityTurnWithValue: a first roll of " + std::to_string(value) + " for a seat never offered; left out");
+        return;
+    }
     delFromLastState(BVNardiFirstDiceStateLowPriorityOffer);
     addToLastState(BVNardiFirstDiceStateLowPriorityTurn);
     if (retry)
@@ -329,7 +334,6 @@ void BVVNardiFirstDice::onTimer2(const Common::BVEventPtr&)
         }
     }
     if (announce) {
-        // A side whose seat never had an offer is named by its die alone.
         const std::string who = running ? nickOf(running) : std::string();
         setText(m_message, localizable("nardi.nardi_first_dice_message_roll", "Rolling: ") + who + "!");
         if (m_place1)

@@ -66,7 +66,7 @@ Platform::BVNodePtr buildChecker()
         Kit::image(n, s.sprite)->setRaycastTarget(false);
     }
     auto text = root->addChild("Text");
-    Kit::fill(text, 4.0f, 4.0f, 4.0f, 4.0f);
+    Kit::fill(text, 1.0f, 1.0f, 1.0f, 1.0f);
     view->m_text = Kit::label(text, Style::textSmall, Style::textOnField);
     view->m_text->setRaycastTarget(false);
     return root;
