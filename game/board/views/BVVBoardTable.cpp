@@ -66,8 +66,9 @@ void addSpots(const Platform::BVNodePtr& view, const Platform::BVNodePtr& layer)
     BVVGameTemplates::wideWhenShort(view, std::numeric_limits<float>::max(), placeSpots);
 }
 
-bool isLeft(const std::string& align) { return align == "DL" || align == "MY"; }
-// The two-seat table puts the other seat at the top ("UC"): it is the right side here.
+// A watcher's two-seat table puts the lower seat at the bottom's middle ("DC") and the other at
+// the top ("UC"): the left and the right side here.
+bool isLeft(const std::string& align) { return align == "DL" || align == "MY" || align == "DC"; }
 bool isRight(const std::string& align) { return align == "DR" || align == "UL" || align == "UR" || align == "UC"; }
 
 std::shared_ptr<BVVGamePlace> placeLeft(const BVVGame& view)

@@ -52,7 +52,7 @@ void setColors(const BVVGame& view, Board* board, Panel* panel)
     for (const auto& [pid, seat] : view.m_places)
         if (auto m = seat ? seat->model() : nullptr)
             if (auto* s = dynamic_cast<S*>(m.get()))
-                s->m_alignment = seat->m_align == "UC" ? "UL" : seat->m_align;
+                s->m_alignment = seat->m_align == "UC" ? "UL" : seat->m_align == "DC" ? "DL" : seat->m_align;
     auto colorOf = [](const std::shared_ptr<BVVGamePlace>& seat) {
         auto m = seat ? seat->model() : nullptr;
         auto* s = dynamic_cast<S*>(m.get());

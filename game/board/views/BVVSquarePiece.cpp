@@ -12,7 +12,7 @@ namespace BV::Game::Board {
 
 namespace Kit = Views::Kit;
 
-void dressSquarePiece(const Platform::BVNodePtr& root, const char* over, std::initializer_list<BVSquareSkin> skins)
+void dressSquarePiece(const Platform::BVNodePtr& root, const char* over, const std::vector<BVSquareSkin>& skins)
 {
     root->transform().setSizeDelta({40.0f, 40.0f});
     BVVGameTemplates::passTouches(root);

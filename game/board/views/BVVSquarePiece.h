@@ -45,10 +45,10 @@ protected:
 
 // Gives a piece template's root its size and its ring ("Over", drawn with `over`), passes
 // presses on its pictures to the table's routing and adds one picture for each skin.
-void dressSquarePiece(const Platform::BVNodePtr& root, const char* over, std::initializer_list<BVSquareSkin> skins);
+void dressSquarePiece(const Platform::BVNodePtr& root, const char* over, const std::vector<BVSquareSkin>& skins);
 
 template <class T>
-Platform::BVNodePtr buildSquarePieceNode(const char* name, const char* over, std::initializer_list<BVSquareSkin> skins)
+Platform::BVNodePtr buildSquarePieceNode(const char* name, const char* over, const std::vector<BVSquareSkin>& skins)
 {
     auto root = Platform::BVNode::make(name);
     root->addComponent<T>();
