@@ -5,6 +5,7 @@
 #include "games/chess/BVAShahmati.h"
 #include "games/chess/views/BVVShahmati.h"
 #include "games/chess/views/BVVShahmatiConventionTemplates.h"
+#include "games/chess/views/BVVShahmatiQuickConvention.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Shahmati {
@@ -18,6 +19,7 @@ BVGameEntry gameEntry()
         d.m_gameAdapterName = BVAShahmati::kClassName;
         d.GameView = BVVShahmati::registerTemplate();
         d.GameConventionView = Convention::shahmatiConventionTemplate();
+        d.GameQuickConventionView = BVVShahmatiQuickConvention::registerTemplate();
     };
     return e;
 }
