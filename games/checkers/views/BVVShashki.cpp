@@ -4,72 +4,27 @@
 #include "games/checkers/views/BVVShashkiBoard.h"
 #include "games/checkers/views/BVVShashkiPanel.h"
 
+#include "game/board/views/BVVBoardTable.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameTemplates.h"
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
-#include "ui/style/BVVStyle.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace BV::Game::Shashki {
 
 namespace Kit = Views::Kit;
-namespace Style = Views::Style;
 
 namespace {
-constexpr float kPanelHigh = 40.0f;
-constexpr float kPanelWide = 96.0f;
-constexpr float kBoardMin = 240.0f;
-
-// The table is always laid out wide (my seat in the bottom-left corner, the other in the top-right
-// one, the layer over the whole felt), and the board as large as the room between them allows.
-// Upright the board stands between the two seats' rows, the panel beside the other seat; held
-// sideways between their columns, the panel in the free bottom-right corner.
-void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
-{
-    auto group = layer->find("BoardGroup");
-    auto panel = layer->find("NPanel");
-    if (!group || !panel)
-        return;
-    const float g = Style::gap, rim = BVVGameTemplates::Shape::rim();
-    const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
-    const auto felt = shape.felt;
-    if (felt.y >= felt.x) {
-        const float bottom = rim + mine.y + g, top = rim + other.y + g;
-        const float side = std::max(kBoardMin, std::min(felt.x - 2.0f * rim, felt.y - bottom - top));
-        const float at = bottom + std::max(0.0f, (felt.y - bottom - top - side) / 2.0f);
-        Kit::place(group, {0.5f, 0.0f}, {side, side}, {0.0f, at});
-        Kit::place(panel, {0.0f, 1.0f}, {kPanelWide, kPanelHigh}, {rim, -rim});
-        return;
-    }
-    const float left = rim + mine.x + g, right = rim + other.x + g;
-    const float side = std::max(kBoardMin, std::min(felt.x - left - right, felt.y - 2.0f * rim));
-    const float middle = left + (felt.x - left - right) / 2.0f;
-    Kit::place(group, {0.0f, 0.5f}, {side, side}, {middle - side / 2.0f, 0.0f});
-    Kit::place(panel, {1.0f, 0.0f}, {kPanelWide, kPanelHigh}, {-(right - kPanelWide) / 2.0f, rim});
-}
-
 Platform::BVNodePtr buildView()
 {
     Platform::BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVShashki>(BVVShashki::templateName, &n);
     view->m_boardTemplate = BVVShashkiBoard::registerTemplate();
     view->m_panelTemplate = BVVShashkiPanel::registerTemplate();
-    if (auto layer = view->m_gameLayer) {
-        auto group = layer->addChild("BoardGroup");
-        Kit::fill(group->addChild("Board"));
-        layer->addChild("NPanel");
-        // No screen is tall enough for the seats above and below a board: always the wide shape.
-        BVVGameTemplates::wideWhenShort(n, std::numeric_limits<float>::max(), placeSpots);
-    }
+    Board::BVVBoardTable::addSpots(n, view->m_gameLayer);
     return n;
 }
-
-bool isLeft(const std::string& align) { return align == "DL" || align == "MY"; }
-// The two-seat table puts the other seat at the top ("UC"): it is the right side here.
-bool isRight(const std::string& align) { return align == "DR" || align == "UL" || align == "UR" || align == "UC"; }
 } // namespace
 
 Platform::BVTemplatePtr BVVShashki::registerTemplate()
@@ -104,25 +59,15 @@ void BVVShashki::build()
         logErr("the table view has no model to show");
         return;
     }
-    auto layer = m_gameLayer ? m_gameLayer : node();
-    auto group = layer->find("BoardGroup");
-    auto base = Board::BVVBoard::board(m_boardTemplate, this, group ? group->find("Board") : nullptr);
-    m_board = std::dynamic_pointer_cast<BVVShashkiBoard>(base);
+    m_board = Board::BVVBoardTable::board<BVVShashkiBoard>(*this, m_boardTemplate);
     if (!m_board) {
         logErr("no checkers board view in the board template");
-        if (base)
-            base->destroy();
         return;
-    }
-    // The board fills its group, which the table lays out for the device's shape.
-    if (group) {
-        m_board->node()->setParent(group);
-        Kit::fill(m_board->node());
     }
     m_board->setModel(m_shashki->m_board);
     setColor();
-    if (auto place = layer->find("NPanel")) {
-        m_panel = BVVShashkiPanel::panel(m_panelTemplate, this, place);
+    if (auto place = Board::BVVBoardTable::panelSpot(*this)) {
+        m_panel = Board::BVVSidePanel::panel<BVVShashkiPanel>(m_panelTemplate, this, place);
         if (m_panel) {
             m_panel->node()->setParent(place);
             Kit::fill(m_panel->node());
@@ -185,42 +130,19 @@ void BVVShashki::showCorners()
 
 std::shared_ptr<BVVGamePlace> BVVShashki::placeLeft() const
 {
-    for (const auto& [pid, seat] : m_places)
-        if (seat && isLeft(seat->m_align))
-            return seat;
-    return nullptr;
+    return Board::BVVBoardTable::placeLeft(*this);
 }
 
 std::shared_ptr<BVVGamePlace> BVVShashki::placeRight() const
 {
-    for (const auto& [pid, seat] : m_places)
-        if (seat && isRight(seat->m_align))
-            return seat;
-    return nullptr;
+    return Board::BVVBoardTable::placeRight(*this);
 }
 
 void BVVShashki::setColor()
 {
     auto model = m_table.lock();
-    if (!model)
-        return;
-    // The seat models mark the panel's sides by where their views sit.
-    for (const auto& [pid, seat] : m_places)
-        if (auto m = seat ? seat->model() : nullptr)
-            if (auto* s = dynamic_cast<BVShashkiSeat*>(m.get()))
-                s->m_alignment = isRight(seat->m_align) && seat->m_align == "UC" ? "UL" : seat->m_align;
-    auto colorOf = [](const std::shared_ptr<BVVGamePlace>& seat) {
-        auto m = seat ? seat->model() : nullptr;
-        auto* s = dynamic_cast<BVShashkiSeat*>(m.get());
-        return s ? s->m_color : 0;
-    };
-    const int32_t left = colorOf(placeLeft()), right = colorOf(placeRight());
-    if (left && model->m_board)
-        model->m_board->setColor(left);
-    if (model->m_panel) {
-        model->m_panel->setColorLeft(left);
-        model->m_panel->setColorRight(right);
-    }
+    if (model)
+        Board::BVVBoardTable::setColors<BVShashkiSeat>(*this, model->m_board.get(), model->m_panel.get());
 }
 
 } // namespace BV::Game::Shashki

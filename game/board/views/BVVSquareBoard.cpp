@@ -1,0 +1,111 @@
+#include "game/board/views/BVVSquareBoard.h"
+
+#include "game/board/BVMBoard.h"
+#include "game/board/BVMBoardCell.h"
+#include "game/board/views/BVVBoardCell.h"
+#include "game/views/BVVGame.h"
+#include "game/views/BVVSelf.h"
+#include "ui/style/BVVKit.h"
+
+namespace BV::Game::Board {
+
+namespace Kit = Views::Kit;
+
+std::string BVVSquareBoard::cellName(int32_t number)
+{
+    return std::to_string(number / side) + "-" + std::to_string(number % side);
+}
+
+void dressSquareBoard(const Platform::BVNodePtr& root, float size, const char* board, const char* light,
+                      const char* dark)
+{
+    constexpr int32_t side = BVVSquareBoard::side;
+    root->transform().setSizeDelta({size, size});
+    Kit::image(root, board)->setRaycastTarget(false);
+    auto desk = root->addChild("Desk");
+    Kit::fill(desk, 8.0f, 8.0f, 8.0f, 8.0f);
+    for (int32_t n = 0; n < side * side; ++n) {
+        const int32_t row = n / side, column = n % side;
+        auto c = desk->addChild(BVVSquareBoard::cellName(n));
+        const float x0 = static_cast<float>(column) / side, y1 = 1.0f - static_cast<float>(row) / side;
+        c->transform().setAnchors({x0, y1 - 1.0f / side}, {x0 + 1.0f / side, y1});
+        c->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::image(c, (row + column) % 2 ? dark : light)->setRaycastTarget(false);
+    }
+}
+
+void BVVSquareBoard::onStart()
+{
+    BVVBoard::onStart();
+    onRotateEnd = [](Views::BVVObject* o) {
+        if (auto* b = dynamic_cast<BVVSquareBoard*>(o))
+            b->doOnRotateEnd();
+    };
+    if (buildCells())
+        doOnRotateEnd();
+}
+
+bool BVVSquareBoard::buildCells()
+{
+    auto m = model();
+    if (m_built || !m || !m_cells || !node())
+        return false;
+    m_built = true;
+    for (const auto& cell : m->m_cells) {
+        auto view = BVVBoardCell::cell(m_cellTemplate, std::static_pointer_cast<BVVBoard>(selfOf(this)), game());
+        if (!view || !isOwnCell(view)) {
+            logErr("buildCells: the cell template holds no cell view of this game; cells stop at " +
+                   std::to_string(cell->id()));
+            if (view)
+                view->destroy();
+            return false;
+        }
+        if (auto holder = node()->find("Desk/" + cellName(cell->id())))
+            view->node()->setParent(holder);
+        auto& t = view->node()->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        t.setSizeDelta({0.0f, 0.0f});
+        t.setAnchoredPosition({0.0f, 0.0f});
+        view->setModel(cell);
+        view->update();
+        m_cells->push_back(view);
+    }
+    return true;
+}
+
+void BVVSquareBoard::doOnRotateEnd()
+{
+    auto n = node();
+    if (!n || !m_cells)
+        return;
+    const float turn = n->transform().rotation();
+    for (const auto& c : *m_cells)
+        if (c && c->node())
+            c->node()->transform().setRotation(turn);
+}
+
+void BVVSquareBoard::onFrame()
+{
+    auto m = model();
+    auto n = node();
+    if (!m || !n)
+        return;
+    const bool black = m->isBlack();
+    if (m_rotate == black)
+        return;
+    m_rotate = black;
+    const float to = black ? 180.0f : 0.0f;
+    if (turnSlowly()) {
+        rotateTo(to, turnDuration, turnDelay, 3);
+    } else {
+        rotateTo(to);
+        doOnRotateEnd();
+    }
+}
+
+void BVVSquareBoard::onDestroy()
+{
+    eventUnsignAll();
+}
+
+} // namespace BV::Game::Board
