@@ -46,13 +46,19 @@ struct NardiViews : BVGameViewFixture {
     std::shared_ptr<BVMNardi> game = std::make_shared<BVMNardi>();
     std::shared_ptr<BVVNardi> table;
 
-    NardiViews()
+    // `watching`: no seat is mine (both of the other seats' class), as a watcher's client has it.
+    explicit NardiViews(bool watching = false)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         auto options = std::make_shared<Convention::BVMNardiConvention>("nardik");
         options->m_dave = true;
         game->m_convention = options;
-        seatTable<Place::BVMNardiPlaceMy, Place::BVMNardiPlace>(*this, *game, {.seats = 2, .turnTime = 20, .gameTime = 60});
+        if (watching) {
+            modelHost->user = gameHost->user = 999;
+            seatTable<Place::BVMNardiPlace, Place::BVMNardiPlace>(*this, *game, {.seats = 2, .turnTime = 20, .gameTime = 60});
+        } else {
+            seatTable<Place::BVMNardiPlaceMy, Place::BVMNardiPlace>(*this, *game, {.seats = 2, .turnTime = 20, .gameTime = 60});
+        }
         table = mountTable<BVVNardi>(*this, game, false);
         adapter->gameRun = adapter->roundRun = true;
     }
@@ -341,6 +347,47 @@ TEST_F(NardiViews, EnteringWhileOnlyTheRightSeatRolledOpensTheWindowWithItsValue
     ASSERT_TRUE(table->m_firstDice);
     EXPECT_EQ(table->m_firstDice->m_dice2Values, (std::vector<int32_t>{4}));
     EXPECT_EQ(table->m_firstDice->m_states.back(), BVVNardiFirstDice::BVNardiFirstDiceStateLowPriorityTurn);
+}
+
+TEST_F(NardiViews, AWatcherEnteringSeesTheLeftSeatsDiceAtOnce)
+{
+    enter(1, "", Game::BVAGame::watcherType);
+    table->onLeaveAsWatcher();
+    auto left = table->placeLeft();
+    ASSERT_TRUE(left) << "a watcher's lower seat is the left side";
+    auto* seated = dynamic_cast<Place::BVNardiSeat*>(left->model().get());
+    ASSERT_TRUE(seated);
+    seated->m_dice1 = 6;
+    seated->m_dice2 = 2;
+    seated->m_firstDice = 5;
+    table->onEnterAsWatcher();
+    ASSERT_TRUE(table->m_dice1);
+    EXPECT_EQ(table->m_dice1->m_value, 6);
+    EXPECT_EQ(table->m_dice2->m_value, 2);
+    EXPECT_FALSE(table->m_firstDice) << "known dice open no duel";
+    EXPECT_FALSE(table->m_autoHolder->activeSelf());
+}
+
+struct NardiWatching : NardiViews {
+    NardiWatching() : NardiViews(true) {}
+};
+
+TEST_F(NardiWatching, AWatchersDuelPutsTheLeftSeatOnDieOne)
+{
+    enter(1, "", Game::BVAGame::watcherType);
+    auto left = table->placeLeft(), right = table->placeRight();
+    ASSERT_TRUE(left && right);
+    table->firstDiceWindowOfferToThePlace(right->model());
+    table->firstDiceWindowOfferToThePlace(left->model());
+    auto w = table->m_firstDice;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_place1, left->model());
+    EXPECT_EQ(w->m_place2, right->model());
+    table->firstDiceWindowTurnToThePlaceWithRetry(2, right->model(), false);
+    table->firstDiceWindowTurnToThePlaceWithRetry(6, left->model(), false);
+    EXPECT_EQ(w->m_dice1Values, (std::vector<int32_t>{6}));
+    EXPECT_EQ(w->m_dice2Values, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(sent().empty()) << "a watcher rolls nothing";
 }
 
 // ---- The questions

@@ -9,6 +9,8 @@
 
 #include "game/board/views/BVVBoardDice.h"
 #include "game/board/views/BVVBoardParts.h"
+#include "game/board/views/BVVBoardTable.h"
+#include "game/board/views/BVVSidePanel.h"
 #include "game/board/views/BVVBoardTemplates.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGamePlace.h"
@@ -152,10 +154,6 @@ Platform::BVNodePtr buildView()
     return n;
 }
 
-bool isLeft(const std::string& align) { return align == "DL" || align == "MY"; }
-// The two-seat table puts the other seat at the top ("UC"): it is the right side here.
-bool isRight(const std::string& align) { return align == "DR" || align == "UL" || align == "UR" || align == "UC"; }
-
 Place::BVNardiSeat* nardiSeat(const BVMGamePlacePtr& seat) { return dynamic_cast<Place::BVNardiSeat*>(seat.get()); }
 } // namespace
 
@@ -229,26 +227,17 @@ void BVVNardi::onEnter()
         logErr("the table view has no model to show");
         return;
     }
-    auto group = layoutChild("BoardGroup");
-    auto base = Board::BVVBoard::board(m_boardTemplate, this, group ? group->find("Board") : nullptr);
-    m_board = std::dynamic_pointer_cast<BVVNardiBoard>(base);
+    m_board = Board::BVVBoardTable::board<BVVNardiBoard>(*this, m_boardTemplate);
     if (!m_board) {
         logErr("no backgammon board view in the board template");
-        if (base)
-            base->destroy();
         return;
-    }
-    // The board fills its group, which the table lays out for the device's shape.
-    if (group) {
-        m_board->node()->setParent(group);
-        Kit::fill(m_board->node());
     }
     m_board->setModel(m_nardi->m_board);
     makeDice();
     showKnownDice();
     setColor();
-    if (auto place = layoutChild("NPanel")) {
-        m_panel = BVVNardiPanel::panel(m_panelTemplate, this, place);
+    if (auto place = Board::BVVBoardTable::panelSpot(*this)) {
+        m_panel = Board::BVVSidePanel::panel<BVVNardiPanel>(m_panelTemplate, this, place);
         if (m_panel) {
             m_panel->node()->setParent(place);
             Kit::fill(m_panel->node());
@@ -397,21 +386,9 @@ void BVVNardi::onRoundEnd(const BVMGameRoundResultPtr&)
 
 // ---- Seats and colours
 
-std::shared_ptr<BVVGamePlace> BVVNardi::placeLeft() const
-{
-    for (const auto& [pid, seat] : m_places)
-        if (seat && isLeft(seat->m_align))
-            return seat;
-    return nullptr;
-}
+std::shared_ptr<BVVGamePlace> BVVNardi::placeLeft() const { return Board::BVVBoardTable::placeLeft(*this); }
 
-std::shared_ptr<BVVGamePlace> BVVNardi::placeRight() const
-{
-    for (const auto& [pid, seat] : m_places)
-        if (seat && isRight(seat->m_align))
-            return seat;
-    return nullptr;
-}
+std::shared_ptr<BVVGamePlace> BVVNardi::placeRight() const { return Board::BVVBoardTable::placeRight(*this); }
 
 bool BVVNardi::isLeftSeat(const BVMGamePlacePtr& seat) const
 {
@@ -424,23 +401,7 @@ void BVVNardi::setColor()
     auto model = m_table.lock();
     if (!model)
         return;
-    // The seat models mark the panel's sides by where their views sit.
-    for (const auto& [pid, seat] : m_places)
-        if (auto* s = nardiSeat(seat ? seat->model() : nullptr))
-            s->m_alignment = seat->m_align == "UC" ? "UL" : seat->m_align;
-    auto colorOf = [](const std::shared_ptr<BVVGamePlace>& seat) {
-        auto* s = nardiSeat(seat ? seat->model() : nullptr);
-        return s ? s->m_color : 0;
-    };
-    const int32_t left = colorOf(placeLeft()), right = colorOf(placeRight());
-    if (left && model->m_board)
-        model->m_board->setColor(left);
-    if (model->m_panel) {
-        if (left)
-            model->m_panel->setColorLeft(model->m_board ? model->m_board->color() : left);
-        if (right)
-            model->m_panel->setColorRight(right);
-    }
+    Board::BVVBoardTable::setColors<Place::BVNardiSeat>(*this, model->m_board.get(), model->m_panel.get());
     if (m_board)
         m_board->update();
 }
