@@ -47,30 +47,11 @@ void BVVSquareBoard::onStart()
 
 bool BVVSquareBoard::buildCells()
 {
-    auto m = model();
-    if (m_built || !m || !m_cells || !node())
+    if (m_built || !model() || !m_cells || !node())
         return false;
     m_built = true;
-    for (const auto& cell : m->m_cells) {
-        auto view = BVVBoardCell::cell(m_cellTemplate, std::static_pointer_cast<BVVBoard>(selfOf(this)), game());
-        if (!view || !isOwnCell(view)) {
-            logErr("buildCells: the cell template holds no cell view of this game; cells stop at " +
-                   std::to_string(cell->id()));
-            if (view)
-                view->destroy();
-            return false;
-        }
-        if (auto holder = node()->find("Desk/" + cellName(cell->id())))
-            view->node()->setParent(holder);
-        auto& t = view->node()->transform();
-        t.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        t.setSizeDelta({0.0f, 0.0f});
-        t.setAnchoredPosition({0.0f, 0.0f});
-        view->setModel(cell);
-        view->update();
-        m_cells->push_back(view);
-    }
-    return true;
+    return buildCellViews(m_cellTemplate, [](int32_t number) { return "Desk/" + cellName(number); },
+                          [this](const std::shared_ptr<BVVBoardCell>& cell) { return isOwnCell(cell); });
 }
 
 void BVVSquareBoard::doOnRotateEnd()
@@ -86,21 +67,8 @@ void BVVSquareBoard::doOnRotateEnd()
 
 void BVVSquareBoard::onFrame()
 {
-    auto m = model();
-    auto n = node();
-    if (!m || !n)
-        return;
-    const bool black = m->isBlack();
-    if (m_rotate == black)
-        return;
-    m_rotate = black;
-    const float to = black ? 180.0f : 0.0f;
-    if (turnSlowly()) {
-        rotateTo(to, turnDuration, turnDelay, 3);
-    } else {
-        rotateTo(to);
-        doOnRotateEnd();
-    }
+    if (auto m = model())
+        turnFor(m->isBlack(), turnSlowly());
 }
 
 void BVVSquareBoard::onDestroy()

@@ -18,8 +18,6 @@ namespace BV::Game::Board {
 class BVVSquareBoard : public BVVBoard {
 public:
     static constexpr int32_t side = 8;
-    static constexpr float turnDuration = 1.0f;
-    static constexpr float turnDelay = 3.0f;
 
     explicit BVVSquareBoard(const char* className) : BVVBoard(className) {}
 

@@ -179,32 +179,13 @@ void BVVNardiBoard::onStart()
 
 void BVVNardiBoard::buildCells()
 {
-    auto m = model();
-    if (m_built || !m || !m_cells || !node())
+    if (m_built || !model() || !m_cells || !node())
         return;
     m_built = true;
-    auto self = std::static_pointer_cast<Board::BVVBoard>(selfOf(this));
-    for (const auto& cell : m->m_cells) {
-        auto base = Board::BVVBoardCell::cell(m_cellTemplate, self, game());
-        auto view = std::dynamic_pointer_cast<BVVNardiCell>(base);
-        if (!view) {
-            logErr("buildCells: the cell template holds no backgammon cell view; cells stop at " +
-                   std::to_string(cell->id()));
-            if (base)
-                base->destroy();
-            return;
-        }
-        if (auto holder = node()->find("Desk/Cell " + std::to_string(cell->id())))
-            view->node()->setParent(holder);
-        auto& t = view->node()->transform();
-        t.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        t.setSizeDelta({0.0f, 0.0f});
-        t.setAnchoredPosition({0.0f, 0.0f});
-        view->setModel(cell);
-        m_cells->push_back(view);
-    }
-    for (auto& c : *m_cells)
-        c->update();
+    buildCellViews(m_cellTemplate, [](int32_t number) { return "Desk/Cell " + std::to_string(number); },
+                   [](const std::shared_ptr<Board::BVVBoardCell>& cell) {
+                       return static_cast<bool>(std::dynamic_pointer_cast<BVVNardiCell>(cell));
+                   });
 }
 
 std::shared_ptr<BVVNardiCell> BVVNardiBoard::nardiCell(int32_t number) const
@@ -294,22 +275,12 @@ void BVVNardiBoard::doOnRotateEnd()
 void BVVNardiBoard::onFrame()
 {
     auto m = model();
-    auto n = node();
-    if (!m || !n)
-        return;
-    const bool black = m->isBlack();
-    if (m_rotate == black)
-        return;
-    m_rotate = black;
-    showRazmetka();
     auto game = nardi();
-    const float to = black ? 180.0f : 0.0f;
-    if (game && game->m_partiya > 0) {
-        rotateTo(to, turnDuration, turnDelay, Board::BVVShashka::moveMethod);
-    } else {
-        rotateTo(to);
-        doOnRotateEnd();
-    }
+    // The markings of the new side show before the turn; the later rounds' turn is animated.
+    if (m && m_rotate != m->isBlack())
+        showRazmetka();
+    if (m)
+        turnFor(m->isBlack(), game && game->m_partiya > 0);
 }
 
 void BVVNardiBoard::onDestroy() { eventUnsignAll(); }

@@ -22,8 +22,6 @@ class BVVNardiBoard : public Board::BVVBoard {
 public:
     static constexpr const char* templateName = "BVVNardiBoard";
     static constexpr const char* screenEvent = "/event/application/screen";
-    static constexpr float turnDuration = 1.0f;
-    static constexpr float turnDelay = 3.0f;
 
     BVVNardiBoard() : BVVBoard("BVVNardiBoard") {}
     static Platform::BVTemplatePtr registerTemplate();
