@@ -111,8 +111,9 @@ Platform::BVNodePtr buildBoard()
     board->razmetka_13_24 = markings(desk, "Razmetka13_24", false);
     board->razmetka_1_12 = markings(desk, "Razmetka1_12", true);
     board->razmetka = common;
-    auto cube = root->addChild("Dave");
-    Kit::place(cube, {(14.5f / kColumns) * (kWide - 2.0f * kRim) / kWide + kRim / kWide, 0.5f}, {kCube, kCube});
+    // The cube waits in the trays' column, between the two trays.
+    auto cube = desk->addChild("Dave");
+    Kit::place(cube, {14.5f / kColumns, 0.5f}, {kCube, kCube});
     Kit::image(cube, "nardi_cube")->setRaycastTarget(false);
     auto text = cube->addChild("Text");
     Kit::fill(text, 2.0f, 2.0f, 2.0f, 2.0f);
@@ -150,8 +151,8 @@ void BVVNardiBoard::onAwake()
     razmetka_13_24 = n->find("Desk/Razmetka13_24");
     razmetka_1_12 = n->find("Desk/Razmetka1_12");
     razmetka = n->find("Desk/Razmetka");
-    m_dave = n->find("Dave");
-    auto text = n->find("Dave/Text");
+    m_dave = n->find("Desk/Dave");
+    auto text = n->find("Desk/Dave/Text");
     backDaveText = text ? text->component<Platform::BVLabel>() : nullptr;
 }
 
@@ -265,6 +266,13 @@ void BVVNardiBoard::doOnRotateBegin()
 
 void BVVNardiBoard::doOnRotateEnd()
 {
+    // The cube's figure and the stacks' counts read upright on the board as it now stands.
+    if (m_dave && node())
+        m_dave->transform().setRotation(node()->transform().rotation());
+    if (m_cells)
+        for (const auto& c : *m_cells)
+            if (c)
+                c->update();
     if (!blackBearOffCell())
         return;
     if (auto desk = node() ? node()->find("Desk") : nullptr)

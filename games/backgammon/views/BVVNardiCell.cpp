@@ -236,8 +236,8 @@ void BVVNardiCell::showCount()
     if (n > 1) {
         top->showCount(static_cast<int32_t>(n));
         // The number reads upright on a turned board.
-        if (auto tn = top->node(); tn && turned())
-            tn->transform().setRotation(180.0f);
+        if (auto tn = top->node())
+            tn->transform().setRotation(turned() ? 180.0f : 0.0f);
         if (n > 2)
             if (auto below = std::dynamic_pointer_cast<BVVNardiShashka>(m_shashkas[n - 2]))
                 below->showCount(0);
