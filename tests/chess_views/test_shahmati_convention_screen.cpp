@@ -101,14 +101,16 @@ struct ShahmatiQuick : BVConventionFixture {
     // Presses the group's options until exactly `values` are on, as a finger does.
     void choose(const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, const std::vector<std::string>& values)
     {
-        for (int32_t i = 0; i < g->getSelectableCount(); ++i) {
-            auto option = g->getSelectable(i);
-            const bool want = std::find(values.begin(), values.end(), option->m_value) != values.end();
-            if (option->m_toggle->isOn() != want) {
-                ASSERT_TRUE(probe.press(option->m_toggle->node())) << option->m_value;
-                probe.step();
+        // The wanted ones on first: a group keeps its last option on.
+        for (bool on : {true, false})
+            for (int32_t i = 0; i < g->getSelectableCount(); ++i) {
+                auto option = g->getSelectable(i);
+                const bool want = std::find(values.begin(), values.end(), option->m_value) != values.end();
+                if (want == on && option->m_toggle->isOn() != want) {
+                    ASSERT_TRUE(probe.press(option->m_toggle->node())) << option->m_value;
+                    probe.step();
+                }
             }
-        }
         auto on = g->selectedValues();
         std::sort(on.begin(), on.end());
         ASSERT_EQ(on, values);
