@@ -6,6 +6,7 @@
 
 #include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVPressOptions.h"
 #include "tests/support/BVTableShots.h"
 
 #include "game/conventions/BVVConventionChoice.h"
@@ -98,20 +99,9 @@ struct ShahmatiQuick : BVConventionFixture {
         s = quickScreen<BVVShahmatiQuickConvention>(BVVShahmatiQuickConvention::registerTemplate(), "shahmati", key);
         model = s ? dynamic_cast<BVMShahmatiConvention*>(s->m_model.get()) : nullptr;
     }
-    // Presses the group's options until exactly `values` are on, as a finger does.
     void choose(const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, const std::vector<std::string>& values)
     {
-        for (int32_t i = 0; i < g->getSelectableCount(); ++i) {
-            auto option = g->getSelectable(i);
-            const bool want = std::find(values.begin(), values.end(), option->m_value) != values.end();
-            if (option->m_toggle->isOn() != want) {
-                ASSERT_TRUE(probe.press(option->m_toggle->node())) << option->m_value;
-                probe.step();
-            }
-        }
-        auto on = g->selectedValues();
-        std::sort(on.begin(), on.end());
-        ASSERT_EQ(on, values);
+        pressOptions(probe, g, values);
     }
 };
 

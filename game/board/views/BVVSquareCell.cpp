@@ -16,22 +16,6 @@ namespace BV::Game::Board {
 
 namespace Kit = Views::Kit;
 
-namespace {
-// The inverse of an affine map; none for a degenerate one (a cell scaled to nothing).
-bool invert(const Platform::BVAffine& m, Platform::BVAffine& out)
-{
-    const float det = m.a * m.d - m.b * m.c;
-    if (det == 0.0f)
-        return false;
-    out.a = m.d / det;
-    out.b = -m.b / det;
-    out.c = -m.c / det;
-    out.d = m.a / det;
-    out.tx = -(out.a * m.tx + out.c * m.ty);
-    out.ty = -(out.b * m.tx + out.d * m.ty);
-    return true;
-}
-} // namespace
 
 void dressSquareCell(const Platform::BVNodePtr& root, BVVSquareCell& cell, const Platform::BVTemplatePtr& pieceTemplate,
                      std::initializer_list<BVSquareSkin> skins)
@@ -180,11 +164,11 @@ bool BVVSquareCell::hitTest(BVVPoint3 point)
     auto m = model();
     if (!m_active || !n || !m)
         return false;
-    Platform::BVAffine inv;
-    if (!invert(n->worldMatrix(), inv))
-        return false;
     const float scale = uiScale();
-    const auto p = inv.apply({point.x * scale, point.y * scale});
+    const auto local = localPoint({point.x * scale, point.y * scale});
+    if (!local)
+        return false;
+    const auto p = *local;
     const auto r = n->localRect();
     const float cx = r.x + r.width / 2.0f, cy = r.y + r.height / 2.0f;
     float left = r.width / 2.0f, right = r.width / 2.0f;
