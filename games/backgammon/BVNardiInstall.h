@@ -1,6 +1,6 @@
 #pragma once
-// Backgammon's registration with the client, in one place: the handles it plays, its controller
-// and its table view.
+// Backgammon's registration with the client, in one place: the handles it plays, its controller,
+// its table view and its create and quick-play screens.
 
 #include "game/framework/BVGameEntry.h"
 

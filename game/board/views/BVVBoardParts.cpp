@@ -34,21 +34,6 @@ void toFront(const Platform::BVNodePtr& node)
         node->setSiblingIndex(p->childCount() - 1);
 }
 
-bool centredLocalPoint(const Platform::BVNodePtr& node, BVVector2 scene, BVVector2& out)
-{
-    if (!node)
-        return false;
-    const auto m = node->worldMatrix();
-    const float det = m.a * m.d - m.b * m.c;
-    if (det == 0.0f)
-        return false;
-    const BVVector2 d {scene.x - m.tx, scene.y - m.ty};
-    const BVVector2 p {(m.d * d.x - m.c * d.y) / det, (-m.b * d.x + m.a * d.y) / det};
-    const auto r = node->localRect();
-    out = {p.x - (r.x + r.width / 2.0f), p.y - (r.y + r.height / 2.0f)};
-    return true;
-}
-
 bool isBelow(const Platform::BVNodePtr& node, const Platform::BVNodePtr& top)
 {
     if (!node || !top)

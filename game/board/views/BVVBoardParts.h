@@ -12,9 +12,6 @@ Platform::BVVector2 worldCentreOf(const Platform::BVNodePtr& node);
 void placeCentreAt(const Platform::BVNodePtr& node, Platform::BVVector2 world);
 // Last among its siblings, drawn on top.
 void toFront(const Platform::BVNodePtr& node);
-// A scene point in the node's local units, measured from the centre of its rectangle; false for
-// a node scaled to nothing.
-bool centredLocalPoint(const Platform::BVNodePtr& node, Platform::BVVector2 scene, Platform::BVVector2& out);
 // Whether node lies strictly below top.
 bool isBelow(const Platform::BVNodePtr& node, const Platform::BVNodePtr& top);
 

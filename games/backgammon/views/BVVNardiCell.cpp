@@ -318,9 +318,10 @@ bool BVVNardiCell::hitTest(BVVPoint3 point)
     if (r.width <= 0.0f || r.height <= 0.0f)
         return false;
     const float scale = uiScale();
-    Platform::BVVector2 p;
-    if (!Board::centredLocalPoint(n, {point.x * scale, point.y * scale}, p))
+    const auto local = localPoint({point.x * scale, point.y * scale});
+    if (!local)
         return false;
+    const Platform::BVVector2 p {local->x - (r.x + r.width / 2.0f), local->y - (r.y + r.height / 2.0f)};
     const auto t = touchRect();
     return std::fabs(p.x + t.ox) <= t.hw && std::fabs(p.y) <= t.hh;
 }

@@ -5,7 +5,6 @@
 
 #include "game/board/BVMBoardCell.h"
 #include "game/board/BVMShashka.h"
-#include "game/board/views/BVVBoardParts.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGameTemplates.h"
 #include "platform/scene/BVNode.h"
@@ -196,9 +195,11 @@ bool BVVNardiShashka::hits(BVVPoint3 point, const TouchRect& r) const
     if (!n || r.hw <= 0.0f || r.hh <= 0.0f)
         return false;
     const float scale = uiScale();
-    Platform::BVVector2 p;
-    if (!Board::centredLocalPoint(n, {point.x * scale, point.y * scale}, p))
+    const auto local = localPoint({point.x * scale, point.y * scale});
+    if (!local)
         return false;
+    const auto rect = n->localRect();
+    const Platform::BVVector2 p {local->x - (rect.x + rect.width / 2.0f), local->y - (rect.y + rect.height / 2.0f)};
     return std::fabs(p.x + r.ox) <= r.hw && std::fabs(p.y) <= r.hh;
 }
 
