@@ -439,6 +439,19 @@ TEST_F(NardiViews, ASeatOutOfTimeAnswersAtOnceAndTheToggleRollsWithoutAWindow)
     EXPECT_EQ(table->autoAnswer(), std::optional<bool>(true));
 }
 
+TEST_F(NardiViews, APressOnTheToggleSwitchesItAndShowsItsWord)
+{
+    enter(1, "");
+    ASSERT_TRUE(table->m_auto);
+    EXPECT_EQ(table->autoAnswer(), std::optional<bool>(false));
+    EXPECT_TRUE(table->m_autoNo->node()->activeSelf());
+    ASSERT_TRUE(probe.press(table->m_auto->node()));
+    probe.step(2);
+    EXPECT_TRUE(table->m_auto->isOn());
+    EXPECT_TRUE(table->m_autoYes->node()->activeSelf());
+    EXPECT_FALSE(table->m_autoNo->node()->activeSelf());
+}
+
 TEST_F(NardiViews, AWatcherSeesTheNewestDoublingMessageOnly)
 {
     enter(1, "", Game::BVAGame::watcherType);
