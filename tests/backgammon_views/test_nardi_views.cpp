@@ -292,6 +292,9 @@ TEST_F(NardiViews, TheDuelRollsMyDieThenTheOthersAndNamesTheWinner)
     table->firstDiceWindowOfferToThePlace(other);
     table->firstDiceWindowTurnToTheMyPlaceWithRetry(5, me, false);
     table->firstDiceWindowTurnToThePlaceWithRetry(3, other, false);
+    // The game's first offer waits for the duel.
+    bool offered = false;
+    game->addOfferToTheQueue([&offered] { offered = true; });
     // The table's dice send the same events with the same ids: the window does not hear them.
     table->rollDices(12);
     EXPECT_EQ(w->m_states.front() & BVVNardiFirstDice::BVNardiFirstDiceStateDice1Started, 0)
@@ -303,6 +306,7 @@ TEST_F(NardiViews, TheDuelRollsMyDieThenTheOthersAndNamesTheWinner)
     run(3500);
     EXPECT_FALSE(w->isShowModal()) << "closed three seconds after the win";
     EXPECT_EQ(game->animate(), 0);
+    EXPECT_TRUE(offered) << "the waiting offer ran once the window let go";
 }
 
 TEST_F(NardiViews, ATiePlaysRetryAndTheNextAttemptInTheSameWindow)
@@ -338,6 +342,15 @@ TEST_F(NardiViews, AFirstRollForASeatNeverOfferedIsLeftOut)
     run(3000);
     EXPECT_TRUE(w->isShowModal()) << "the duel still waits for its rolls";
     EXPECT_EQ(game->animate(), 1);
+}
+
+TEST_F(NardiViews, EnteringWhenBothSeatsRolledOpensNoDuel)
+{
+    seat(0).m_firstDice = 5;
+    seat(1).m_firstDice = 3;
+    enter(1, R"(white="13:1" black="1:1")");
+    EXPECT_FALSE(table->m_firstDice);
+    EXPECT_TRUE(table->m_board && table->m_panel && table->m_autoHolder->activeSelf());
 }
 
 TEST_F(NardiViews, EnteringWhileOnlyTheRightSeatRolledOpensTheWindowWithItsValue)
@@ -437,6 +450,11 @@ TEST_F(NardiViews, ASeatOutOfTimeAnswersAtOnceAndTheToggleRollsWithoutAWindow)
     EXPECT_FALSE(vote(BVVNardiVote::ClassName));
     EXPECT_EQ(sent().back(), R"(<turn brick="1"/>)");
     EXPECT_EQ(table->autoAnswer(), std::optional<bool>(true));
+    // A move with no step left commits without the confirm window.
+    game->seatMy()->offerNoStep();
+    run(200);
+    EXPECT_FALSE(vote(BVVNardiVote::ClassName));
+    EXPECT_EQ(sent().back(), R"(<turn commit="1"/>)");
 }
 
 TEST_F(NardiViews, APressOnTheToggleSwitchesItAndShowsItsWord)
