@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Game {
@@ -34,6 +35,16 @@ public:
     // ("<game seconds>+<turn seconds>"), else 1; several give 0 when `preferQuick`, else 1.
     static std::optional<int32_t> timeEntry(const std::vector<std::string>& values, int32_t firstGame,
                                             int32_t firstTurn, bool preferQuick);
+    // A paired time choice ("<game seconds>+<turn seconds>" each): one value gives its game and
+    // turn seconds; two or three give the smallest game and the smallest turn part with
+    // `preferQuick`, else the largest of each (the parts may come from different values). A
+    // value that does not read as a pair keeps the times.
+    static std::optional<std::pair<int32_t, int32_t>> pairedTime(const std::vector<std::string>& values,
+                                                                 bool preferQuick);
+    // The colour of a two-sided board game's filter ("1" or "2"): one value gives the other
+    // colour; several the larger of the first two with `preferColor`, else the smaller. A value
+    // other than 1 or 2 keeps the colour.
+    static std::optional<int32_t> color(const std::vector<std::string>& values, bool preferColor);
 };
 
 } // namespace BV::Game

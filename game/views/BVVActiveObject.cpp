@@ -39,16 +39,22 @@ float BVVActiveObject::uiScale() const
     return 1.0f;
 }
 
-bool BVVActiveObject::hitLocal(BVVector2 scenePoint) const
+std::optional<BVVector2> BVVActiveObject::localPoint(BVVector2 scenePoint) const
 {
     auto n = node();
-    if (!n)
-        return false;
     Platform::BVAffine inv;
-    if (!invert(n->worldMatrix(), inv))
+    if (!n || !invert(n->worldMatrix(), inv))
+        return std::nullopt;
+    return inv.apply(scenePoint);
+}
+
+bool BVVActiveObject::hitLocal(BVVector2 scenePoint) const
+{
+    const auto local = localPoint(scenePoint);
+    if (!local)
         return false;
-    BVVector2 p = inv.apply(scenePoint);
-    auto r = n->localRect();
+    const BVVector2 p = *local;
+    auto r = node()->localRect();
     // The edges count as inside.
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }

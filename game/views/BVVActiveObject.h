@@ -7,6 +7,7 @@
 #include "game/views/BVVGameObject.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace BV::Game {
 
@@ -50,6 +51,8 @@ public:
 
 protected:
     bool hitLocal(Platform::BVVector2 scenePoint) const;
+    // A scene point in the node's local space (that of its localRect); none for a node scaled to nothing.
+    std::optional<Platform::BVVector2> localPoint(Platform::BVVector2 scenePoint) const;
 };
 
 } // namespace BV::Game

@@ -8,7 +8,7 @@ void BVMNardiPanel::setView(const std::shared_ptr<IBVVNardiPanel>& view)
     if (old == view)
         return;
     m_view = view;
-    if (old && old->model().get() == this) {
+    if (old && old->model() == this) {
         old->setModel(nullptr);
         old->update();
     }

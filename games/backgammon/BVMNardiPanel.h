@@ -14,7 +14,7 @@ class BVMNardiPanel;
 class IBVVNardiPanel {
 public:
     virtual ~IBVVNardiPanel() = default;
-    virtual std::shared_ptr<BVMNardiPanel> model() const = 0;
+    virtual BVMNardiPanel* model() const = 0;
     virtual void setModel(const std::shared_ptr<BVMNardiPanel>& model) = 0;
     virtual void update() = 0;
 };

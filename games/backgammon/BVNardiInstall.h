@@ -1,6 +1,8 @@
 #pragma once
-// Backgammon's registration with the client, in one place: the handles it plays and its
-// controller. The table view is registered by the views' own entry.
+// Backgammon's registration with the client, in one place: the handles it plays, its controller,
+// its table view and its create and quick-play screens.
+
+#include "game/framework/BVGameEntry.h"
 
 #include <string>
 #include <vector>
@@ -11,5 +13,7 @@ namespace BV::Game::Nardi {
 const std::vector<std::string>& nardiHandles();
 // The controller in the running client's registry.
 void registerNardi();
+// The game's entry in the host's list.
+BVGameEntry gameEntry();
 
 } // namespace BV::Game::Nardi

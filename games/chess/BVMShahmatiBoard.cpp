@@ -6,6 +6,12 @@
 
 namespace BV::Game::Shahmati {
 
+const std::vector<std::string>& BVMShahmatiBoard::figureNames()
+{
+    static const std::vector<std::string> names{"pawn", "knight", "bishop", "rook", "queen", "king"};
+    return names;
+}
+
 BVMShahmatiShahmata::BVMShahmatiShahmata(int32_t type, int32_t color)
     : BVMShashka(type, color, "BVMShahmatiShahmata")
 {

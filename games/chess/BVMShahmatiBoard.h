@@ -70,7 +70,9 @@ public:
 
     int32_t m_width = 8;
     int32_t m_height = 8;
-    std::vector<std::string> m_figuresNames{"pawn", "knight", "bishop", "rook", "queen", "king"};
+    // The figures' names in type order (1 pawn … 6 king).
+    static const std::vector<std::string>& figureNames();
+    std::vector<std::string> m_figuresNames = figureNames();
 };
 
 } // namespace BV::Game::Shahmati

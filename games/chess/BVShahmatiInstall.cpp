@@ -3,7 +3,9 @@
 // The framework's screens before the game's own.
 #include "game/conventions/BVVGameConvention.h"
 #include "games/chess/BVAShahmati.h"
+#include "games/chess/views/BVVShahmati.h"
 #include "games/chess/views/BVVShahmatiConventionTemplates.h"
+#include "games/chess/views/BVVShahmatiQuickConvention.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Shahmati {
@@ -13,11 +15,11 @@ BVGameEntry gameEntry()
     BVGameEntry e;
     e.handles = {"shahmati"};
     e.registerControllers = [] { BVAShahmati::registerController(); };
-    // The table view and the quick-play screen are not in this build yet: the window says so
-    // when it loads the game.
     e.describe = [](const std::string&, Views::BVGame& d) {
         d.m_gameAdapterName = BVAShahmati::kClassName;
+        d.GameView = BVVShahmati::registerTemplate();
         d.GameConventionView = Convention::shahmatiConventionTemplate();
+        d.GameQuickConventionView = BVVShahmatiQuickConvention::registerTemplate();
     };
     return e;
 }

@@ -1,5 +1,5 @@
 // The die: a roll is announced at once, lasts about 0.6 s and ends on its face with a second
-// event; a face set directly sends nothing.
+// event; a face set directly sends nothing; a die taken away mid-roll still ends its roll.
 #include "tests/board/BVBoardViewsFixture.h"
 
 #include "game/board/views/BVVBoardDice.h"
@@ -107,6 +107,30 @@ TEST_F(BoardDice, AFaceSetDirectlyShowsAtOnceAndSendsNothing)
     EXPECT_EQ(die->m_owner, nullptr);
     probe.step();
     EXPECT_TRUE(n->isDestroyed());
+}
+
+TEST_F(BoardDice, ADieDestroyedWhileItRollsSendsItsStopOnce)
+{
+    struct Case {
+        bool rolling;
+        std::vector<std::string> heard;
+    };
+    for (const auto& c : {Case{true, {"start 2", "stop 2"}}, Case{false, {}}}) {
+        listener->heard.clear();
+        if (!die) {
+            auto holder = view->m_gameLayer->find("DiePlace");
+            die = BVVBoardDice::dice(Game::Board::BVVBoardTemplates::diceTemplate(), holder, view.get(), {}, 2);
+            probe.step();
+        }
+        if (c.rolling)
+            die->animationRollTo(3);
+        probe.step(3, 16);
+        die->destroy();
+        die.reset();
+        // Whoever counted the start hears its stop, and no later one.
+        probe.step(60, 16);
+        EXPECT_EQ(listener->heard, c.heard) << c.rolling;
+    }
 }
 
 } // namespace

@@ -120,6 +120,27 @@ TEST_F(ShashkiScreen, QuickPlayTakesItsPresetsAndTheUsersChoice)
     EXPECT_EQ(u->m_model->m_timeGame, 60);
 }
 
+TEST_F(ShashkiScreen, QuickPlayColoursAndClocksFollowTheSidesRules)
+{
+    using Game::Shashki::BVVShashkiQuickConvention;
+    auto s = quickScreen<BVVShashkiQuickConvention>(BVVShashkiQuickConvention::registerTemplate(), "shashki", "m3");
+    ASSERT_TRUE(s && s->m_model);
+    auto& m = as<BVMShashkiConvention>(*s->m_model);
+    struct Case {
+        std::vector<std::string> times, colours;
+        int32_t game, turn, color;
+    };
+    for (const auto& c : std::vector<Case>{{{"180+3", "1800+5"}, {"1"}, 180, 3, 2}, {{"600+5"}, {"1", "2"}, 600, 5, 1}}) {
+        s->m_timeSelectable->setSelected(c.times);
+        s->onTimeChange(true);
+        s->m_colorSelectable->setSelected(c.colours);
+        s->onColorChange(true);
+        EXPECT_EQ(m.m_timeGame, c.game);
+        EXPECT_EQ(m.m_timeTurn, c.turn);
+        EXPECT_EQ(m.m_color, c.color) << "one value: the other colour; both: the smaller";
+    }
+}
+
 const BVConventionOnDevice::Texts& longTexts()
 {
     static const BVConventionOnDevice::Texts texts{

@@ -4,6 +4,7 @@
 #include "tests/game_views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
 
+#include "tests/support/BVBoardTargets.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
@@ -55,15 +56,7 @@ TEST_P(ShashkiGeometry, TheSetOutBoardFromBothSides)
         ASSERT_TRUE(table->m_board) << joinType;
         EXPECT_EQ(check(gamePlace), "") << joinType;
         EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
-        // Every cell a target a finger presses.
-        std::string small;
-        const float least = BVGeometryCheck::minTargetPx / scale;
-        for (const auto& c : *table->m_board->m_cells) {
-            const auto r = c->node()->worldRect();
-            if (r.width < least - 0.5f || r.height < least - 0.5f)
-                small += c->node()->parent()->name() + " " + std::to_string(r.width * scale) + " px\n";
-        }
-        EXPECT_EQ(small, "") << joinType;
+        EXPECT_EQ(cellsTooSmall(*table->m_board, scale), "") << joinType << ": every cell a target a finger presses";
     }
 }
 

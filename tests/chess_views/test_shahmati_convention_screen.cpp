@@ -1,18 +1,23 @@
 // The chess create-table screen: the clock texts (minutes without a leading zero at the start,
 // two digits once chosen), the two choices kept on one preset, the colour and exchange groups
-// writing the options, a stored file (written without filters) read as none, and the geometry
-// on each device profile. In a window (under xvfb-run) it is also drawn, to be looked at.
+// writing the options, a stored file (written without filters) read as none; the quick-play
+// screen's presets and what the options pressed on it resolve; and the geometry of both on
+// each device profile. In a window (under xvfb-run) they are also drawn, to be looked at.
 
 #include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
+#include "tests/support/BVPressOptions.h"
 #include "tests/support/BVTableShots.h"
 
 #include "game/conventions/BVVConventionChoice.h"
 #include "games/chess/BVMShahmatiConvention.h"
 #include "games/chess/views/BVVShahmatiConvention.h"
+#include "games/chess/views/BVVShahmatiQuickConvention.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace BV::Test {
 namespace {
@@ -82,6 +87,87 @@ TEST_F(ShahmatiScreen, AStoredFileWithoutTimeFilterStartsFromTheDefaults)
     EXPECT_EQ(s->m_vyborCvetaSelectable->selectedValue(), "1");
 }
 
+
+using Game::Shahmati::BVVShahmatiQuickConvention;
+
+struct ShahmatiQuick : BVConventionFixture {
+    std::shared_ptr<BVVShahmatiQuickConvention> s;
+    BVMShahmatiConvention* model = nullptr;
+
+    void open(const std::string& key)
+    {
+        s = quickScreen<BVVShahmatiQuickConvention>(BVVShahmatiQuickConvention::registerTemplate(), "shahmati", key);
+        model = s ? dynamic_cast<BVMShahmatiConvention*>(s->m_model.get()) : nullptr;
+    }
+    void choose(const std::shared_ptr<Views::BVVSelectableMultiGroup>& g, const std::vector<std::string>& values)
+    {
+        pressOptions(probe, g, values);
+    }
+};
+
+TEST_F(ShahmatiQuick, TheEntrysPresetsAreOnAndResolved)
+{
+    open("mm10");
+    ASSERT_TRUE(s && model);
+    EXPECT_EQ(s->m_timeSelectable->selectedValues(), std::vector<std::string>{"600+5"});
+    EXPECT_EQ(s->m_colorSelectable->selectedValues(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(s->m_swapSelectable->selectedValues(), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(model->m_timeGame, 600);
+    EXPECT_EQ(model->m_timeTurn, 5);
+    EXPECT_EQ(model->m_color, 1) << "both colours: the smaller";
+    EXPECT_TRUE(model->m_colorChange) << "both exchange choices: the preference";
+    EXPECT_FALSE(s->m_preferColor);
+    EXPECT_TRUE(s->m_preferSwap);
+    EXPECT_TRUE(s->m_preferQuick);
+}
+
+TEST_F(ShahmatiQuick, PressedOptionsResolveTheTablesClockColourAndExchange)
+{
+    open("m3");
+    ASSERT_TRUE(s && model);
+    struct Case {
+        std::vector<std::string> times, colours, swaps;
+        int32_t game, turn, color;
+        bool change;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"180+3", "1800+5"}, {"1"}, {"1"}, 180, 3, 2, true}, // the values in text order
+             {{"600+5"}, {"1", "2"}, {"0"}, 600, 5, 1, false},
+             {{"180+3", "1800+5", "600+5"}, {"2"}, {"0", "1"}, 180, 3, 1, true},
+             {{"1800+5"}, {"1"}, {"1"}, 1800, 5, 2, true},
+         }) {
+        choose(s->m_timeSelectable, c.times);
+        choose(s->m_colorSelectable, c.colours);
+        choose(s->m_swapSelectable, c.swaps);
+        EXPECT_EQ(model->m_timeGame, c.game) << c.times.size();
+        EXPECT_EQ(model->m_timeTurn, c.turn) << c.times.size();
+        EXPECT_EQ(model->m_color, c.color) << c.colours.size();
+        EXPECT_EQ(model->m_colorChange, c.change) << c.swaps.size();
+        auto times = *model->filter("times");
+        std::sort(times.begin(), times.end());
+        EXPECT_EQ(times, c.times);
+    }
+    // Without the quick preference two clocks give the largest parts.
+    s->m_preferQuick = false;
+    choose(s->m_timeSelectable, {"180+3", "600+5"});
+    EXPECT_EQ(model->m_timeGame, 600);
+    EXPECT_EQ(model->m_timeTurn, 5);
+}
+
+TEST_F(ShahmatiQuick, JoiningStoresTheChosenFilters)
+{
+    open("m30");
+    ASSERT_TRUE(s && model);
+    choose(s->m_colorSelectable, {"2"});
+    s->onCreateTouch();
+    probe.step();
+    BVMShahmatiConvention stored("shahmati");
+    stored.loadQuick("m30");
+    ASSERT_TRUE(stored.filter("color"));
+    EXPECT_EQ(*stored.filter("color"), std::vector<std::string>{"2"});
+    EXPECT_EQ(*stored.filter("times"), std::vector<std::string>{"1800+5"});
+}
+
 const BVConventionOnDevice::Texts& longTexts()
 {
     static const BVConventionOnDevice::Texts texts{
@@ -110,6 +196,13 @@ struct ShahmatiScreenOnDevice : BVConventionOnDevice {
 TEST_P(ShahmatiScreenOnDevice, TheCreatePageFits)
 {
     createScreen<BVVShahmatiConvention>(BVVShahmatiConvention::convention(), "shahmati");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(check(screen), "");
+}
+
+TEST_P(ShahmatiScreenOnDevice, TheQuickPageFits)
+{
+    quickScreen<BVVShahmatiQuickConvention>(BVVShahmatiQuickConvention::registerTemplate(), "shahmati", "m10");
     ASSERT_TRUE(screen);
     EXPECT_EQ(check(screen), "");
 }
@@ -146,6 +239,11 @@ TEST_P(ShahmatiScreenShots, CreatePageDrawn)
     auto file = dir / (std::string("shahmati-create-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    close();
+    quickScreen<BVVShahmatiQuickConvention>(BVVShahmatiQuickConvention::registerTemplate(), "shahmati", "m10");
+    probe.step(3);
+    file = dir / (std::string("shahmati-quick-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ShahmatiScreenShots, ::testing::Values("phone-portrait", "tablet-landscape"),

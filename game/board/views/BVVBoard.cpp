@@ -278,6 +278,52 @@ std::vector<std::shared_ptr<BVVBoardCell>> BVVBoard::pathEnd() const
     return out;
 }
 
+bool BVVBoard::buildCellViews(const Platform::BVTemplatePtr& tmpl, const std::function<std::string(int32_t)>& holderOf,
+                              const std::function<bool(const std::shared_ptr<BVVBoardCell>&)>& isOwn)
+{
+    auto m = model();
+    auto n = node();
+    if (!m || !m_cells || !n)
+        return false;
+    auto self = std::static_pointer_cast<BVVBoard>(selfOf(this));
+    for (const auto& cell : m->m_cells) {
+        auto view = BVVBoardCell::cell(tmpl, self, game());
+        if (!view || !isOwn(view)) {
+            logErr("buildCells: the cell template holds no cell view of this game; cells stop at " +
+                   std::to_string(cell->id()));
+            if (view)
+                view->destroy();
+            return false;
+        }
+        if (auto holder = n->find(holderOf(cell->id())))
+            view->node()->setParent(holder);
+        auto& t = view->node()->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        t.setSizeDelta({0.0f, 0.0f});
+        t.setAnchoredPosition({0.0f, 0.0f});
+        view->setModel(cell);
+        view->update();
+        m_cells->push_back(view);
+    }
+    return true;
+}
+
+bool BVVBoard::turnFor(bool black, bool slowly)
+{
+    if (m_rotate == black || !node())
+        return false;
+    m_rotate = black;
+    const float to = black ? 180.0f : 0.0f;
+    if (slowly) {
+        rotateTo(to, turnDuration, turnDelay, BVVShashka::moveMethod);
+    } else {
+        rotateTo(to);
+        if (onRotateEnd)
+            onRotateEnd(this);
+    }
+    return true;
+}
+
 std::shared_ptr<BVVBoardCell> BVVBoard::cellView(int32_t number) const
 {
     if (!m_cells || number < 0 || number >= static_cast<int32_t>(m_cells->size()))

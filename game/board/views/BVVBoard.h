@@ -18,8 +18,10 @@
 
 #include "platform/scene/BVTemplate.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace BV::Game {
@@ -98,6 +100,19 @@ public:
     void clearPathMarks();
     std::shared_ptr<BVVBoardCell> pathBegin() const { return m_pathBegin.lock(); }
     std::vector<std::shared_ptr<BVVBoardCell>> pathEnd() const;
+
+    // ---- What a game's board view builds on
+    static constexpr float turnDuration = 1.0f;
+    static constexpr float turnDelay = 3.0f;
+    // One cell view per cell of the model, in order, made from `tmpl` and stretched over the
+    // holder named holderOf(number) below the board's node; the first copy `isOwn` refuses ends
+    // the making (logged), leaving the later cells without views. Whether every cell got one.
+    bool buildCellViews(const Platform::BVTemplatePtr& tmpl, const std::function<std::string(int32_t)>& holderOf,
+                        const std::function<bool(const std::shared_ptr<BVVBoardCell>&)>& isOwn);
+    // Turns the board to stand for the black side (180 degrees) or the white one (upright): over
+    // turnDuration after turnDelay when `slowly`, else at once and then onRotateEnd as the end of
+    // a turn would. False when it stands so already.
+    bool turnFor(bool black, bool slowly);
 
     // The cell view of a cell number, from m_cells; none off the list.
     std::shared_ptr<BVVBoardCell> cellView(int32_t number) const;

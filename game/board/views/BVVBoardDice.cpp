@@ -133,8 +133,14 @@ void BVVBoardDice::Hide()
 void BVVBoardDice::destroy()
 {
     onDestroy();
-    if (m_anim)
+    // A roll that will never finish still closes: whoever counted its start waits for the stop.
+    const bool rolling = isRoll();
+    if (m_anim) {
         m_anim->onFinish = nullptr;
+        m_anim->Stop();
+    }
+    if (rolling)
+        send(eventRollStop);
     if (m_owner)
         m_owner->removeChild(this);
     else if (auto n = node(); n && !n->isDestroyed())

@@ -39,6 +39,7 @@ public:
     bool isRoll() const;
     // Nothing of the die shows.
     void Hide();
+    // Removes the die; a die destroyed while it rolls sends its stop first.
     void destroy();
     void animationDidFinish(Views::BVVSpriteAnim* anim);
 

@@ -1,36 +1,36 @@
 #pragma once
-// BVVShashkiQuickConvention: the quick-play screen of the checkers games: the colours the user
-// accepts, swapping colours or not, Russian checkers' clocks and the corners game's starting
-// layouts, each a group of which several options may be on; the switched-on values are the
-// model's quick-play filters. Main thread only.
+// BVVShashkiQuickConvention: the quick-play screen of the checkers games: the two-sided board
+// games' colours, colour exchange and clocks (Russian checkers only), and the corners game's
+// starting layouts; several options of a group may be on. Main thread only.
 
-#include "game/conventions/BVVGameQuickConvention.h"
+#include "game/conventions/BVVSidesQuickConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
 namespace BV::Game::Shashki {
 
-class BVVShashkiQuickConvention : public BVVGameQuickConvention {
+class BVVShashkiQuickConvention : public BVVSidesQuickConvention {
 public:
     static constexpr const char* templateName = "BVVShashkiQuickConvention";
 
-    BVVShashkiQuickConvention() : BVVGameQuickConvention("BVVShashkiQuickConvention") {}
+    BVVShashkiQuickConvention() : BVVSidesQuickConvention("BVVShashkiQuickConvention") {}
 
     static Platform::BVTemplatePtr registerTemplate();
 
-    void onColorChange(bool on);
-    void onSwapChange(bool on);
-    void onTimeChange(bool on);
     void onLayoutChange(bool on);
 
-    std::shared_ptr<Platform::BVLabel> m_colorTitle, m_swapTitle, m_timeTitle, m_layoutTitle;
-    std::shared_ptr<Views::BVVSelectableMultiGroup> m_colorSelectable, m_swapSelectable, m_timeSelectable,
-        m_layoutSelectable;
+    std::shared_ptr<Platform::BVLabel> m_layoutTitle;
+    std::shared_ptr<Views::BVVSelectableMultiGroup> m_layoutSelectable;
+    bool m_preferLayout = false;
 
 protected:
     void onAwake() override;
+    void onCreate() override;
     void onStart() override;
     BVMGameConventionPtr makeModel(const std::string& handle) override;
+    void setColor(int32_t color) override;
+    void setColorChange(bool on) override;
+    bool hasTimes() const override;
 };
 
 } // namespace BV::Game::Shashki
