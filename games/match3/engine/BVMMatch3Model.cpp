@@ -235,6 +235,10 @@ void BVMMatch3Model::swapContinue(bool isShow)
         }
         if (!isNextCascade())
             break;
+        if (level >= kCascadeLevelLimit) {
+            BVCommon::log("match3", "cascade level " + std::to_string(level) + " reached: the move ends here");
+            break;
+        }
         k = level;
     }
     m_isSwapFar = false;
@@ -401,11 +405,11 @@ void BVMMatch3Model::calcPlusSuperResult()
             const bool changed = cascadeStage(true, start, emptiness);
             publish(m_profile->events.cascade,
                     BVMMatch3CascadeResult(m_cascadeLevel, m_removedComb, start, emptiness, m_board));
-            if (!changed)
+            if (!changed || m_cascadeLevel >= kCascadeLevelLimit)
                 break;
         }
         calcDoubleResult();
-        if (m_board == before) {
+        if (m_board == before || m_cascadeLevel >= kCascadeLevelLimit) {
             BVCommon::log("match3", "super game: a run of cells that stay is left on the board");
             break;
         }

@@ -41,6 +41,8 @@ public:
     static constexpr int32_t QUARTET_BALLS_SIZE = 4;
     static constexpr int32_t QUINTET_BALLS_SIZE = 5;
     static constexpr int32_t kCachedLength = 150;
+    // Deeper than any real move goes; a ring that keeps refilling runs ends the move here.
+    static constexpr int32_t kCascadeLevelLimit = 500;
 
     // Board rows, each a row of cell value codes: grid[y][x].
     using Grid = std::vector<std::vector<int32_t>>;
@@ -70,6 +72,8 @@ public:
 
     // ---- Moves
     bool swapBallsWithDifficulty(int32_t fx, int32_t fy, int32_t sx, int32_t sy);
+    // The decimal texts of the four numbers one after another, as one integer: (3,4)-(3,5) is 3435.
+    static int32_t swapValue(int32_t fx, int32_t fy, int32_t sx, int32_t sy);
     bool swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, bool isShow, bool isCheckSwap);
     void swapContinue(bool isShow);
     bool isSwapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, int32_t size);

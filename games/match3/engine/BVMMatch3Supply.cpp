@@ -53,6 +53,13 @@ void BVMMatch3Model::playFrom(int32_t position, bool isShow)
     swapBalls(m_swap.fx, m_swap.fy, m_swap.sx, m_swap.sy, isShow, false);
 }
 
+int32_t BVMMatch3Model::swapValue(int32_t fx, int32_t fy, int32_t sx, int32_t sy)
+{
+    const int64_t v = BVCommon::stringToLong(std::to_string(fx) + std::to_string(fy) + std::to_string(sx) +
+                                             std::to_string(sy));
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 bool BVMMatch3Model::swapBallsWithDifficulty(int32_t fx, int32_t fy, int32_t sx, int32_t sy)
 {
     m_boardStart = m_board;
@@ -62,11 +69,8 @@ bool BVMMatch3Model::swapBallsWithDifficulty(int32_t fx, int32_t fy, int32_t sx,
     const BVMMatch3Board afterSwap = m_board;
     m_swap = {fx, fy, sx, sy};
 
-    const int64_t swapValue = BVCommon::stringToLong(std::to_string(fx) + std::to_string(fy) + std::to_string(sx) +
-                                                     std::to_string(sy));
     const int32_t move = m_steps - m_step + 1;
-    std::array<int32_t, 3> positions =
-        m_calcIndex.calcIndex(static_cast<int32_t>(std::clamp<int64_t>(swapValue, INT32_MIN, INT32_MAX)), move);
+    std::array<int32_t, 3> positions = m_calcIndex.calcIndex(swapValue(fx, fy, sx, sy), move);
     std::sort(positions.begin(), positions.end());
 
     m_lastVariants.clear();
