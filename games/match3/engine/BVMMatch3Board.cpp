@@ -21,9 +21,9 @@ BVMMatch3Board::BVMMatch3Board(int32_t width, int32_t height, const std::vector<
     }
 }
 
-const BVMMatch3Cell& BVMMatch3Board::get(int32_t x, int32_t y) const
+const BVMMatch3Cell& BVMMatch3Board::notCell()
 {
-    return contains(x, y) ? m_cells[static_cast<size_t>(x + y * m_width)] : kNotCell;
+    return kNotCell;
 }
 
 const BVMMatch3Cell& BVMMatch3Board::get(int32_t coord) const
@@ -33,10 +33,6 @@ const BVMMatch3Cell& BVMMatch3Board::get(int32_t coord) const
     return m_cells[static_cast<size_t>(coord - 1)];
 }
 
-BVMMatch3Cell* BVMMatch3Board::cell(int32_t x, int32_t y)
-{
-    return contains(x, y) ? &m_cells[static_cast<size_t>(x + y * m_width)] : nullptr;
-}
 
 bool BVMMatch3Board::occupied(int32_t x, int32_t y) const
 {

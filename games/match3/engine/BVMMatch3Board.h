@@ -18,11 +18,17 @@ public:
     BVMMatch3Board(int32_t width, int32_t height, const std::vector<BVMMatch3Cell>& cells = {});
 
     // The stored cell; a position outside the board reads as a NOT_CELL cell of no board.
-    const BVMMatch3Cell& get(int32_t x, int32_t y) const;
+    const BVMMatch3Cell& get(int32_t x, int32_t y) const
+    {
+        return contains(x, y) ? m_cells[static_cast<size_t>(x + y * m_width)] : notCell();
+    }
     // 1-based position in row order.
     const BVMMatch3Cell& get(int32_t coord) const;
     // The stored cell for changing it, or null outside the board.
-    BVMMatch3Cell* cell(int32_t x, int32_t y);
+    BVMMatch3Cell* cell(int32_t x, int32_t y)
+    {
+        return contains(x, y) ? &m_cells[static_cast<size_t>(x + y * m_width)] : nullptr;
+    }
     bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     bool occupied(int32_t x, int32_t y) const;
@@ -46,6 +52,8 @@ public:
     bool operator==(const BVMMatch3Board&) const = default;
 
 private:
+    static const BVMMatch3Cell& notCell();
+
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::vector<BVMMatch3Cell> m_cells;

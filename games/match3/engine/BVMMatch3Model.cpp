@@ -195,19 +195,19 @@ bool BVMMatch3Model::swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, b
     return true;
 }
 
-bool BVMMatch3Model::cascadeStage(bool isShow, BVMMatch3Board& start, BVMMatch3Board& emptiness)
+bool BVMMatch3Model::cascadeStage(bool isShow)
 {
     m_removedComb.clear();
-    start = m_board;
+    m_stageStart = m_board;
     for (int32_t x = 0; x < m_width; ++x)
         for (int32_t y = 0; y < m_height; ++y)
             formCombinationsForCell(x, y, false);
     sortCombinations();
     removeCombinations();
     scoreCascadeCalc(isShow);
-    emptiness = m_board;
+    m_stageEmptiness = m_board;
     shiftEmptiness();
-    return !(m_board == start);
+    return !(m_board == m_stageStart);
 }
 
 void BVMMatch3Model::swapContinue(bool isShow)
@@ -215,17 +215,17 @@ void BVMMatch3Model::swapContinue(bool isShow)
     for (int32_t k = 0;;) {
         const int32_t level = k + 1;
         m_cascadeLevel = level;
-        BVMMatch3Board start, emptiness;
         bool changed = true;
         if (k >= 1)
-            changed = cascadeStage(isShow, start, emptiness);
+            changed = cascadeStage(isShow);
         randomFillEmptiness();
         if (isShow) {
             if (level == 1)
                 publish(m_profile->events.cascadeFirst,
                         BVMMatch3CascadeResult(1, m_removedComb, m_boardStartSwap, m_boardEmptinessFirst, m_board));
             else
-                publish(m_profile->events.cascade, BVMMatch3CascadeResult(level, m_removedComb, start, emptiness, m_board));
+                publish(m_profile->events.cascade,
+                        BVMMatch3CascadeResult(level, m_removedComb, m_stageStart, m_stageEmptiness, m_board));
         }
         m_isCellDel = false;
         if (!changed) {
@@ -401,10 +401,9 @@ void BVMMatch3Model::calcPlusSuperResult()
         const BVMMatch3Board before = m_board;
         while (isNextCascade()) {
             ++m_cascadeLevel;
-            BVMMatch3Board start, emptiness;
-            const bool changed = cascadeStage(true, start, emptiness);
+            const bool changed = cascadeStage(true);
             publish(m_profile->events.cascade,
-                    BVMMatch3CascadeResult(m_cascadeLevel, m_removedComb, start, emptiness, m_board));
+                    BVMMatch3CascadeResult(m_cascadeLevel, m_removedComb, m_stageStart, m_stageEmptiness, m_board));
             if (!changed || m_cascadeLevel >= kCascadeLevelLimit)
                 break;
         }

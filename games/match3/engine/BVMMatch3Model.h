@@ -199,7 +199,7 @@ private:
                  std::optional<int32_t> value = std::nullopt);
     // One stage of the whole board: detection, order, removal, score and fall. False when it
     // changed nothing, so that a stage repeating itself for ever (a run of chests) ends the loop.
-    bool cascadeStage(bool isShow, BVMMatch3Board& start, BVMMatch3Board& emptiness);
+    bool cascadeStage(bool isShow);
     void playFrom(int32_t position, bool isShow);
     int32_t positionInRing(int32_t position) const;
     void layGenerated();
@@ -223,6 +223,9 @@ private:
     BVMMatch3Board m_boardEmptinessFirst;
     BVMMatch3Board m_boardEndStep;
     bool m_hasEndStep = false;
+    // The current later stage's boards before its removal and after it.
+    BVMMatch3Board m_stageStart;
+    BVMMatch3Board m_stageEmptiness;
     Swap m_swap;
     int32_t m_cascadeLevel = 0;
     std::vector<BVMMatch3Combination> m_removedComb;
