@@ -72,7 +72,9 @@ const std::vector<Position>& positions()
     return out;
 }
 
-void PlayerMove(benchmark::State& state)
+// Plays `play` on a fresh copy of each position in turn.
+template <class Play>
+void overPositions(benchmark::State& state, Play play)
 {
     BV::Common::BVRuntime runtime;
     BV::Common::BVRuntime::Scope scope(runtime);
@@ -81,23 +83,19 @@ void PlayerMove(benchmark::State& state)
     for (auto _ : state) {
         const Position& p = all[i++ % all.size()];
         BVMMatch3Model m = p.model;
-        benchmark::DoNotOptimize(m.swapBallsWithDifficulty(p.swap.fx, p.swap.fy, p.swap.sx, p.swap.sy));
+        benchmark::DoNotOptimize(play(m, p.swap));
     }
     state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void PlayerMove(benchmark::State& state)
+{
+    overPositions(state, [](BVMMatch3Model& m, const Swap& s) { return m.swapBallsWithDifficulty(s.fx, s.fy, s.sx, s.sy); });
+}
+
 void SilentSwap(benchmark::State& state)
 {
-    BV::Common::BVRuntime runtime;
-    BV::Common::BVRuntime::Scope scope(runtime);
-    const auto& all = positions();
-    size_t i = 0;
-    for (auto _ : state) {
-        const Position& p = all[i++ % all.size()];
-        BVMMatch3Model m = p.model;
-        benchmark::DoNotOptimize(m.swapBalls(p.swap.fx, p.swap.fy, p.swap.sx, p.swap.sy, false, true));
-    }
-    state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    overPositions(state, [](BVMMatch3Model& m, const Swap& s) { return m.swapBalls(s.fx, s.fy, s.sx, s.sy, false, true); });
 }
 
 void BoardGeneration(benchmark::State& state)
