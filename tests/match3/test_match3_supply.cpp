@@ -8,6 +8,7 @@
 #include "games/match3/engine/BVMMatch3Settings.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace BV::Test::Match3 {
@@ -232,6 +233,46 @@ TEST_F(Match3Test, TheListsUnscrambleWithTheDeploymentsKey)
     EXPECT_TRUE(colors.decryptFromDigits(std::nullopt).empty());
     EXPECT_TRUE(colors.decryptFromString(std::nullopt).empty());
     EXPECT_EQ(colors.decryptFromDigits("1x").size(), 2u) << "a non-digit still takes its place";
+}
+
+// Shipped resources held in memory.
+class Resources : public Common::BVResourceFolder {
+public:
+    explicit Resources(std::map<std::string, std::string> texts) : m_texts(std::move(texts)) {}
+    std::optional<std::string> loadText(const std::string& path) override
+    {
+        auto it = m_texts.find(path);
+        return it == m_texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+
+private:
+    std::map<std::string, std::string> m_texts;
+};
+
+TEST(Match3Settings, TheDeploymentsResourceGivesTheKey)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> resources;
+        std::string want;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"none shipped", {}, BVMMatch3Settings::kCryptConstantDefault, nullptr},
+             {"a key", {{"xml/match3", "<match3 key=\"55554444\"/>"}}, "55554444", nullptr},
+             {"a key that is no key", {{"xml/match3", "<match3 key=\"5555\"/>"}}, BVMMatch3Settings::kCryptConstantDefault,
+              "the colour key must be eight digits"},
+             {"another document", {{"xml/match3", "<other/>"}}, BVMMatch3Settings::kCryptConstantDefault,
+              "resource 'xml/match3' gives no key"},
+         }) {
+        Common::BVRuntime runtime;
+        Common::BVRuntime::Scope in(runtime);
+        runtime.setResources(std::make_shared<Resources>(c.resources));
+        EXPECT_EQ(BVMMatch3Settings::current().cryptConstant, c.want) << c.name;
+        EXPECT_EQ(BVMCachedColors().getCryptKey(0).substr(0, 8), c.want) << c.name;
+        if (c.line)
+            EXPECT_NE(Common::BVCommon::logHistory().find(c.line), std::string::npos) << c.name;
+    }
 }
 
 TEST(Match3Settings, TheKeyIsTheClientsOwnAndMustBeEightDigits)

@@ -1,6 +1,7 @@
 #include "games/match3/engine/BVMMatch3Settings.h"
 
 #include "core/BVCommon.h"
+#include "core/BVData.h"
 #include "core/BVRuntime.h"
 
 #include <algorithm>
@@ -8,13 +9,25 @@
 namespace BV::Game::Match3 {
 
 using Common::BVCommon;
+using Common::BVData;
 using Common::BVRuntime;
 
 BVMMatch3Settings BVMMatch3Settings::current()
 {
-    if (auto held = BVRuntime::current().slot<BVMMatch3Settings>())
+    BVRuntime& runtime = BVRuntime::current();
+    if (auto held = runtime.slot<BVMMatch3Settings>())
         return *held;
-    return {};
+    BVMMatch3Settings settings;
+    const auto& folder = runtime.resources();
+    if (auto text = folder ? folder->loadText(resource) : std::nullopt) {
+        auto root = BVData::bvDataFromString(*text);
+        if (root && root->isName("match3") && root->isAttr("key"))
+            settings.cryptConstant = root->attrStr("key").value_or("");
+        else
+            BVCommon::log("match3", std::string("settings: resource '") + resource + "' gives no key");
+    }
+    install(settings);
+    return *runtime.slot<BVMMatch3Settings>();
 }
 
 void BVMMatch3Settings::install(BVMMatch3Settings settings)
@@ -24,6 +37,7 @@ void BVMMatch3Settings::install(BVMMatch3Settings settings)
         BVCommon::log("match3", "settings: the colour key must be eight digits; the shipped key stays");
         settings.cryptConstant = kCryptConstantDefault;
     }
+    // The previous settings end here, outside the runtime's lock.
     auto previous = BVRuntime::current().slotSet(std::make_shared<BVMMatch3Settings>(std::move(settings)));
 }
 
