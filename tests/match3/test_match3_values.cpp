@@ -140,6 +140,22 @@ TEST_F(Match3Test, ServerScoresReplaceTheTableAndAShortListKeepsTheRest)
         EXPECT_EQ(model.scoring().scores, c.want) << c.name;
     }
     EXPECT_TRUE(logged("scores: 4 of 10 entries"));
+
+    BVMMatch3Model huge;
+    huge.setScores("0,0,99999999999,0,0,0,0,0,0,2147483647");
+    Comb combo(19, Comb::TRIPLET, true, false);
+    combo.comboSet(true);
+    EXPECT_EQ(combo.score(huge.scoring()), INT32_MAX) << "a huge server score clamps";
+    Comb lightning(19, Comb::LIGHTNING, false, false);
+    for (int32_t i = 0; i < 49; ++i)
+        lightning.coordAdd(i);
+    EXPECT_EQ(lightning.score(huge.scoring()), INT32_MAX);
+
+    BVMMatch3Model& m = lay(gridOf("5,6,5;1,1,8;6,5,1"), {2, 3, 4});
+    m.initParam(1.0f, 5, INT32_MAX - 5, gridOf("5,6,5;1,1,8;6,5,1"), std::vector<int32_t>{2, 3, 4}, std::nullopt);
+    m.setScores("0,0,2147483647");
+    ASSERT_TRUE(m.swapBalls(2, 1, 2, 2, true, true));
+    EXPECT_EQ(m.score(), INT32_MAX) << "the game's score stops at the top";
 }
 
 } // namespace

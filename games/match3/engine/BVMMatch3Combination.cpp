@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace BV::Game::Match3 {
 
@@ -80,10 +81,11 @@ int32_t BVMMatch3Combination::MULTI(const BVMMatch3Scoring& scoring, int32_t cou
 
 int32_t BVMMatch3Combination::score(const BVMMatch3Scoring& scoring) const
 {
-    int32_t s = scoring.scoreOf(m_type) * (m_isCombo ? 2 : 1) * multi(scoring);
+    // The table comes from the server: a huge entry clamps rather than overflows.
+    int64_t s = static_cast<int64_t>(scoring.scoreOf(m_type)) * (m_isCombo ? 2 : 1) * multi(scoring);
     if (m_type == LIGHTNING)
         s *= std::max(count() - 1, 0);
-    return s;
+    return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
 }
 
 std::string BVMMatch3Combination::toString() const

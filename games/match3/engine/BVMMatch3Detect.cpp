@@ -3,6 +3,7 @@
 #include "games/match3/engine/BVMMatch3Model.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace BV::Game::Match3 {
 
@@ -248,15 +249,20 @@ void BVMMatch3Model::removeCombinationsForDouble()
         }
 }
 
+void BVMMatch3Model::addPoints(int32_t& counter, int64_t points)
+{
+    counter = static_cast<int32_t>(std::clamp<int64_t>(counter + points, INT32_MIN, INT32_MAX));
+}
+
 int32_t BVMMatch3Model::scoreCascadeCalc(bool isShow)
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const Comb& c : m_removedComb)
         sum += c.score(m_scoring);
-    m_scoreStep += sum;
+    addPoints(m_scoreStep, sum);
     if (isShow)
-        m_score += sum;
-    return sum;
+        addPoints(m_score, sum);
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 bool BVMMatch3Model::removedCombContainsType1(int32_t coord) const

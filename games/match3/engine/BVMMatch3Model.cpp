@@ -324,10 +324,10 @@ int32_t BVMMatch3Model::calcDoubleResult()
 {
     m_removedComb.clear();
     const BVMMatch3Board start = m_board;
-    int32_t sum = 0;
+    int64_t sum = 0;
     const auto scoreLast = [&] {
         const int32_t s = m_removedComb.back().score(m_scoring);
-        m_score += s;
+        addPoints(m_score, s);
         sum += s;
     };
     for (int32_t y = 0; y < m_height; ++y)
@@ -392,7 +392,7 @@ int32_t BVMMatch3Model::calcDoubleResult()
     if (!m_removedComb.empty())
         publish(m_profile->events.doubleResult,
                 BVMMatch3CascadeResult(m_cascadeLevel, m_removedComb, start, emptiness, m_board));
-    return sum;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 void BVMMatch3Model::calcPlusSuperResult()
@@ -414,8 +414,8 @@ void BVMMatch3Model::calcPlusSuperResult()
         }
     }
     if (m_board.allEmpty()) {
-        m_score += CLEAR_FIELD_WIN;
-        m_scoreStep += CLEAR_FIELD_WIN;
+        addPoints(m_score, CLEAR_FIELD_WIN);
+        addPoints(m_scoreStep, CLEAR_FIELD_WIN);
         publish(m_profile->events.totalClear, std::nullopt, CLEAR_FIELD_WIN);
     }
 }

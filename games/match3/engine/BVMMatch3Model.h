@@ -190,6 +190,8 @@ public:
 
 private:
     int32_t nextId() { return ++m_countRemovedComb; }
+    // Adds points without overflowing the counter.
+    static void addPoints(int32_t& counter, int64_t points);
     // Appends a combination and answers its place in the list.
     size_t combAppend(BVMMatch3Combination::TYPE type, bool isSwap, bool isDouble = false);
     // Adds a cell to the combination at `at` and fires the cell's bomb or line.
