@@ -70,6 +70,29 @@ TEST_F(Match3Test, AMoveRemovesFallsAndRefillsTheTopCellsLeftColumnFirst)
     EXPECT_EQ(m.currentIndex(), 3);
 }
 
+TEST_F(Match3Test, EveryCellFallsToCloseTheGapsBelowIt)
+{
+    struct Case {
+        const char* column, *want; // one cell a row, top to bottom
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"1;0;2;0;0;3;0", "0;0;0;0;1;2;3"},
+             {"0;0;0", "0;0;0"},
+             {"1;2;3", "1;2;3"},
+             {"705;0;106;0", "0;0;705;106"},
+             {"0;4;0;0;2", "0;0;0;4;2"},
+         }) {
+        BVMMatch3Model& m = lay(gridOf(c.column));
+        m.shiftEmptiness();
+        EXPECT_EQ(m.board().toString(), c.want) << c.column;
+    }
+    BVMMatch3Model& wide = lay(gridOf("1,0,3;0,2,0;4,0,0"));
+    wide.shiftEmptiness();
+    EXPECT_EQ(wide.board().toString(), "0,0,0;1,0,0;4,2,3");
+    EXPECT_EQ(wide.randomFillEmptiness(), 5);
+    EXPECT_EQ(wide.board().toString(), "2,3,1;1,4,2;4,2,3") << "top to bottom, left column first";
+}
+
 TEST_F(Match3Test, ChainReactionsAreLaterLevelsWithTheirOwnBoards)
 {
     // The refill's first cell completes a column run of colour 2.
