@@ -196,8 +196,11 @@ TEST_F(Match3Previews, TheServersPickChoosesAmongTheRankedOutcomes)
 
 TEST_F(Match3Previews, AVariantsListTooShortForTheMovePlaysTheWeakest)
 {
-    BVMMatch3Model& m = lay(gridOf("5,6,5;1,1,8;6,5,1"), std::vector<int32_t>(150, 3), 5, std::vector<int32_t>{2});
-    m.initParam(1.0f, 4, 0, gridOf("5,6,5;1,1,8;6,5,1"), std::nullopt, std::nullopt); // the second move
+    std::vector<int32_t> ring;
+    for (int32_t i = 0; i < 150; ++i)
+        ring.push_back(2 + i % 3);
+    BVMMatch3Model& m = lay(gridOf("5,6,5;1,1,8;6,5,1"), ring, 5, std::vector<int32_t>{2});
+    m.initParam(1.0f, 4, 0, gridOf("5,6,5;1,1,8;6,5,1"), ring, std::nullopt); // the second move
     ASSERT_TRUE(m.swapBallsWithDifficulty(2, 1, 2, 2));
     EXPECT_EQ(m.variants()->size(), 1u) << "a round without a list keeps the last one";
     const auto p2 = BVMCalcIndex().calcIndex(BVMMatch3Model::swapValue(2, 1, 2, 2), 2);
@@ -233,6 +236,12 @@ TEST_F(Match3Test, TheListsUnscrambleWithTheDeploymentsKey)
     EXPECT_TRUE(colors.decryptFromDigits(std::nullopt).empty());
     EXPECT_TRUE(colors.decryptFromString(std::nullopt).empty());
     EXPECT_EQ(colors.decryptFromDigits("1x").size(), 2u) << "a non-digit still takes its place";
+    std::string stray = digits;
+    stray.replace(3, 1, "\xD0\x96"); // one Cyrillic letter in place of a digit
+    const std::vector<int32_t> got = colors.decryptFromDigits(stray);
+    ASSERT_EQ(got.size(), ring.size());
+    EXPECT_EQ(std::vector<int32_t>(got.begin() + 4, got.end()), std::vector<int32_t>(ring.begin() + 4, ring.end()))
+        << "the digits after it keep their key";
 }
 
 // Shipped resources held in memory.

@@ -1,6 +1,7 @@
 #include "games/match3/engine/BVMCachedColors.h"
 
 #include "core/BVCommon.h"
+#include "core/BVText.h"
 #include "games/match3/engine/BVMMatch3Settings.h"
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 namespace BV::Game::Match3 {
 
 using Common::BVCommon;
+using Common::BVText;
 
 namespace {
 int32_t digitOf(char c)
@@ -45,10 +47,16 @@ std::vector<int32_t> BVMCachedColors::decryptFromDigits(const std::optional<std:
 {
     if (!text)
         return {};
+    // One value a character as the server counts them (UTF-16 units), so that a stray
+    // non-digit does not shift the key under the digits after it.
     std::vector<int32_t> digits;
     digits.reserve(text->size());
-    for (char c : *text)
-        digits.push_back(digitOf(c));
+    for (size_t pos = 0; pos < text->size();) {
+        const char32_t cp = BVText::decodeNext(*text, pos);
+        digits.push_back(cp >= U'0' && cp <= U'9' ? static_cast<int32_t>(cp - U'0') : 0);
+        if (cp >= 0x10000)
+            digits.push_back(0);
+    }
     return decryptFromArray(digits);
 }
 
