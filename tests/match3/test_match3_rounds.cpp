@@ -87,6 +87,40 @@ TEST(Match3Rounds, SeededRoundsKeepTheirSignature)
     EXPECT_STREQ(text, "ce1650b1953d94ca");
 }
 
+TEST(Match3Rounds, TheMovesMultiplierFollowsItsCombinationCount)
+{
+    struct Case {
+        uint32_t seed;
+        int32_t move, combinations, multi;
+    };
+    // Rounds of the strongest outcomes, each move the first legal swap.
+    for (const Case& c : std::initializer_list<Case>{{2, 2, 9, 3}, {13, 1, 26, 5}, {8, 0, 18, 4}}) {
+        Common::BVRuntime runtime;
+        Common::BVRuntime::Scope scope(runtime);
+        std::mt19937 rng(c.seed);
+        std::vector<int32_t> ring;
+        for (int32_t i = 0; i < 150; ++i) {
+            const uint32_t r = rng() % 40;
+            static constexpr int32_t specials[] = {101, 202, 303, 406, 705, 904};
+            ring.push_back(r < 34 ? static_cast<int32_t>(1 + r % 4) : specials[r - 34]);
+        }
+        BVMMatch3Model m;
+        Recorder rec;
+        m.sinkSet(rec.sink());
+        m.initBaseParam(7, 7, 4, 5);
+        m.initParam(1.0f, 5, 0, std::nullopt, ring, std::vector<int32_t>(5, 2));
+        m.initBoard();
+        for (int32_t k = 0; k <= c.move; ++k) {
+            const auto s = m.possibleMove();
+            ASSERT_TRUE(s) << c.seed;
+            ASSERT_TRUE(m.swapBallsWithDifficulty(s->fx, s->fy, s->sx, s->sy));
+        }
+        EXPECT_EQ(m.countRemovedComb(), c.combinations) << c.seed;
+        EXPECT_EQ(m.multi(), c.multi) << c.seed;
+        EXPECT_EQ(rec.last("/event/m3/eModelTurnEnd")->value, c.multi) << c.seed;
+    }
+}
+
 TEST(Match3Rounds, ARoundIsAFunctionOfItsSeed)
 {
     Common::BVRuntime runtime;
