@@ -243,12 +243,12 @@ void BVMMatch3Model::swapContinue(bool isShow)
     }
     m_isSwapFar = false;
     m_multi = MULTI(m_countRemovedComb);
-    if (isShow)
+    if (isShow && m_profile->moveUse == BVMMatch3Profile::MoveUse::ShownMove)
         --m_step;
     m_boardEndStep = m_board;
     m_hasEndStep = true;
     m_scoreEndStep = m_score;
-    if (m_step == 0 && m_superGame) {
+    if (m_step == 0 && m_superGame && m_profile->roundEnd == BVMMatch3Profile::RoundEnd::SuperGameAtLastMove) {
         calcDoubleResult();
         calcPlusSuperResult();
     }
