@@ -89,7 +89,7 @@ bool BVVSquarePiece::hitTestAux(BVVPoint3 point)
 void BVVSquarePiece::onTouch()
 {
     if (stateCurrent() == "empty") {
-        logMsg("a tap on a piece that shows nothing");
+        onEmptyTouch();
         return;
     }
     BVVShashka::onTouch();

@@ -35,12 +35,14 @@ public:
     void onStepEnd() override;
     bool hitTest(BVVPoint3 point) override;
     bool hitTestAux(BVVPoint3 point) override;
+    // A piece that shows nothing takes no choice (onEmptyTouch); any other goes to the board.
     void onTouch() override;
 
     std::shared_ptr<Platform::BVGraphic> m_over;
 
 protected:
     void onAwake() override;
+    virtual void onEmptyTouch() {}
 };
 
 // Gives a piece template's root its size and its ring ("Over", drawn with `over`), passes

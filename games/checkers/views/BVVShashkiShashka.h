@@ -21,6 +21,9 @@ public:
     static std::string stateFor(const Board::BVMShashka* piece);
     std::string stateOf(const Board::BVMShashka* piece) const override { return stateFor(piece); }
     const States& states() const override;
+
+protected:
+    void onEmptyTouch() override { logMsg("<color=red><b>TOUCH EMPTY!!!!!! doOnRotateEnd</b></color>"); }
 };
 
 } // namespace BV::Game::Shashki

@@ -4,6 +4,7 @@
 #include "games/chess/views/BVVShahmatiCell.h"
 
 #include "game/board/BVMShashka.h"
+#include "game/board/views/BVVBoard.h"
 
 namespace BV::Game::Shahmati {
 
@@ -100,6 +101,15 @@ void BVVShahmatiShahmata::onStepEnd()
 {
     if (auto cell = std::dynamic_pointer_cast<BVVShahmatiCell>(cellView()))
         cell->setPathEnd();
+}
+
+void BVVShahmatiShahmata::onTouch()
+{
+    // A chosen piece with no choice on the board: the board drops the path all the same.
+    auto b = board();
+    if (b && !b->selectedShashka() && stateCurrent().ends_with("_select"))
+        logErr("<color=red><b>ERROR Unselect non exist shahmata</b></color>");
+    BVVSquarePiece::onTouch();
 }
 
 void BVVShahmatiShahmata::onAwake()

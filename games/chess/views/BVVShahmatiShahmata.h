@@ -27,6 +27,7 @@ public:
     // The origin's and the destination's cells become the last move's marks.
     void onStepBegin() override;
     void onStepEnd() override;
+    void onTouch() override;
 
 protected:
     void onAwake() override;
