@@ -66,6 +66,10 @@ void BVVPokerRoll::positionSet(int32_t value, bool isRedraw)
     const int64_t k = m_step == 0 ? 0 : (static_cast<int64_t>(m_pos) - m_begin) / m_step;
     const int64_t snapped = static_cast<int64_t>(m_begin) + static_cast<int64_t>(m_step) * k;
     m_pos = static_cast<int32_t>(std::min<int64_t>(m_end, snapped));
+    // An increase that could not move the position off the last grid point stays off, also
+    // when the slider reports the snapped value back.
+    if (static_cast<int64_t>(m_pos) + m_step > m_end)
+        able(m_inc, false);
     if (isRedraw && m_slider)
         m_slider->setValue(static_cast<float>(m_pos));
     eventSend(eventRollChange, std::make_shared<BVVPokerRollPosition>(m_pos), 0);
