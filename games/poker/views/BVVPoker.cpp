@@ -40,8 +40,11 @@ using Place::IBVMPokerPlace;
 namespace {
 
 constexpr BVVector2 kCard{72.0f, 100.0f};
+// My own two cards, large enough to read their ranks.
+constexpr BVVector2 kMyCard{88.0f, 122.0f};
 constexpr BVVector2 kField{5.0f * kCard.x - 4.0f * 16.0f + 2.0f * Style::gap, kCard.y};
-constexpr BVVector2 kPot{3.0f * 36.0f + 2.0f * Style::gap, 72.0f};
+// Five columns of up to six chips 9 apart, with their labels.
+constexpr BVVector2 kPot{5.0f * 36.0f, 36.0f + 5.0f * 9.0f + 22.0f};
 constexpr BVVector2 kPotLabel{160.0f, 24.0f};
 constexpr float kBarButton = 96.0f;
 
@@ -49,20 +52,21 @@ using Spot = CardTableParts::BlockSpot;
 constexpr float kBlockWidth = kField.x;
 constexpr float kBlockHeight = kCard.y + Style::gap + kPot.y + kPotLabel.y;
 const Spot kSpots[] = {
-    {"Field", {0.5f, 0.5f}, kField, {0.0f, 0.0f}},
-    {"Pot", {0.5f, 0.72f}, kPot, {(kBlockWidth - kPot.x) / 2.0f, kCard.y + Style::gap}},
-    {"PotLabel", {0.5f, 0.64f}, kPotLabel, {(kBlockWidth - kPotLabel.x) / 2.0f, kCard.y + Style::gap + kPot.y}},
-    {"Deck", {0.12f, 0.72f}, kCard, {0.0f, kCard.y + Style::gap}},
-    {"Trash", {0.88f, 0.72f}, kCard, {kBlockWidth - kCard.x, kCard.y + Style::gap}},
+    {"Field", {0.5f, 0.45f}, kField, {0.0f, 0.0f}},
+    // The pot's label under its chips, which stack upwards.
+    {"PotLabel", {0.5f, 0.585f}, kPotLabel, {(kBlockWidth - kPotLabel.x) / 2.0f, kCard.y + Style::gap}},
+    {"Pot", {0.5f, 0.665f}, kPot, {(kBlockWidth - kPot.x) / 2.0f, kCard.y + Style::gap + kPotLabel.y}},
+    {"Deck", {0.12f, 0.62f}, kCard, {0.0f, kCard.y + Style::gap}},
+    {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kCard.y + Style::gap}},
 };
 
 void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     if (!shape.wide)
-        CardTableParts::placeUpright(layer, kSpots, shape, {kCard.x * 2.0f, kCard.y}, 0.15f);
+        CardTableParts::placeUpright(layer, kSpots, shape, {kMyCard.x * 2.0f, kMyCard.y}, 0.15f);
     else
         CardTableParts::placeSideways(layer, kSpots, shape,
-                                      {.block = {kBlockWidth, kBlockHeight}, .hand = 0.0f, .underCorner = true});
+                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
 }
 
 struct CurrentSlot {
@@ -110,7 +114,10 @@ BVNodePtr buildView()
         return n;
     for (const auto& s : kSpots)
         CardTableParts::spot(layer, s.name, s.anchor, s.size);
+    // My two cards, over my seat.
+    CardTableParts::spot(layer, "Player 0 Field", {0.5f, 0.15f}, {2.0f * kMyCard.x, kMyCard.y});
     BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash"}, kCard.x, kCard.y);
+    BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kMyCard.x, kMyCard.y);
     const float tallNeeds = 420.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
     BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
 
@@ -129,8 +136,12 @@ BVNodePtr buildView()
     storage->PokerChipStackPlaceTemplate = lib.get(BVVPokerChipStorage::stackPlaceTemplateName);
     storage->m_field = n->find("Chips");
     storage->m_fieldChips = layer->find("Pot");
-    if (auto potLabel = layer->find("PotLabel"))
-        storage->m_pot = Kit::label(potLabel, Style::textBody, Style::gold);
+    if (auto potLabel = layer->find("PotLabel")) {
+        Kit::backdrop(potLabel, Style::bar)->setRaycastTarget(false);
+        auto words = Kit::part(potLabel, "Words");
+        Kit::fill(words);
+        storage->m_pot = Kit::label(words, Style::textBody, Style::gold);
+    }
     view->m_storage = storage;
 
     // The own seat's bar: five action buttons and the two others, the toggles, the slider.
@@ -157,9 +168,10 @@ BVNodePtr buildView()
         Kit::fill(text);
         view->m_toggleText[static_cast<size_t>(i)] = Kit::label(text, Style::textSmall);
     }
+    // The own seat's two standing choices sit in its bar.
     for (const char* name : {"MaxLimit", "AutoRebuy"}) {
-        auto t = Kit::part(n, name);
-        Kit::place(t, {1.0f, 1.0f}, {Style::touchMin, Style::touchMin}, {-Style::padding, -Style::padding});
+        auto t = Kit::part(bar, name);
+        Kit::prefer(t, Style::touchMin, Style::touchMin);
         Kit::image(t, "toggle_track");
         auto toggle = t->addComponent<Platform::BVToggle>();
         (std::string(name) == "MaxLimit" ? view->m_toggleMaxLimit : view->m_toggleAutoRebuy) = toggle;
@@ -291,6 +303,15 @@ void BVVPoker::sceneTween(int64_t now, int64_t delta)
     BVVGame::sceneTween(now, delta);
     if (m_animHandler)
         m_animHandler->update(static_cast<double>(delta) / 1000.0);
+    // The table lays its places anew when the screen's shape changes: the pot follows its spot.
+    if (m_stackBank && m_storage)
+        if (auto spot = m_storage->m_fieldChips.lock()) {
+            const auto at = Cards::worldCentre(spot);
+            if (at.x != m_potAt.x || at.y != m_potAt.y) {
+                m_potAt = at;
+                m_stackBank->standOn(spot);
+            }
+        }
 }
 
 void BVVPoker::dropTable()
@@ -338,6 +359,7 @@ void BVVPoker::enterTable()
     if (poker->m_field)
         m_field = BVVPokerCardField::fieldPoker(poker->m_field, m_gameLayer, "Field", 1);
     m_stackBank = BVVPokerChipStack::stack(0, poker, true, nullptr, nullptr);
+    m_potAt = {-1.0f, -1.0f};
     auto n = node();
     for (const char* name : {"Button", "Chips", "Tips"})
         if (auto l = layer(name))
@@ -357,9 +379,15 @@ void BVVPoker::enterTable()
             const auto s = seat->placeState();
             if (!v || !(s == BVPokerPlaceStateGame || s == BVPokerPlaceStateAllIn || s == BVPokerPlaceStateWin))
                 continue;
-            if (auto hand = seat->hand())
+            if (auto hand = seat->hand()) {
+                // A second entry finds the cards of the first: they are laid once.
+                hand->clean();
                 for (auto& c : Card::BVMCard::cards(seat->cards()))
                     hand->pieceAdd(c);
+                // The seat's hand view was made before these cards: it lays them out anew.
+                if (auto hv = hand->view())
+                    hv->restore();
+            }
         }
     } else {
         if (m_stackBank)
@@ -402,9 +430,8 @@ void BVVPoker::onEnterAsPlayer()
             }
         }
     }
-    for (auto& t : {m_toggleAutoRebuy, m_toggleMaxLimit})
-        if (t && t->node())
-            t->node()->setActive(true);
+    // The two standing choices stay hidden until the own seat's controls place them beside its
+    // action buttons; their state is read all the same.
     themeSet();
     eventSign(BVMPokerColor::eventAfterThemeChange, &BVVPoker::onTheme);
 }

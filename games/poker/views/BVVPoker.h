@@ -131,6 +131,7 @@ private:
     Platform::BVNodePtr m_buttonFlying;
     // The amount the delayed pot shows when its event fires (the last one asked for).
     int64_t m_pendingChips = 0;
+    Platform::BVVector2 m_potAt{-1.0f, -1.0f};
 };
 
 } // namespace BV::Game::Poker

@@ -20,7 +20,7 @@ using Platform::BVVector2;
 namespace {
 
 constexpr BVVector2 kChip{36.0f, 36.0f};
-constexpr BVVector2 kChipLabel{44.0f, 18.0f};
+constexpr BVVector2 kChipLabel{36.0f, 18.0f};
 
 // The storage that woke last in this client.
 struct StorageSlot {
@@ -45,7 +45,11 @@ BVNodePtr buildChip()
     // The column's value stands over its top chip.
     auto text = Kit::part(n, "Text");
     Kit::place(text, {0.5f, 1.0f}, kChipLabel, {0.0f, kChipLabel.y / 2.0f + 2.0f});
-    chip->m_text = Kit::label(text, Style::textMin, Style::text);
+    // On a dark plate: the label may lie over a table card.
+    Kit::backdrop(text, Style::bar)->setRaycastTarget(false);
+    auto words = Kit::part(text, "Words");
+    Kit::fill(words);
+    chip->m_text = Kit::label(words, Style::textMin, Style::text);
     return n;
 }
 
@@ -147,10 +151,11 @@ std::shared_ptr<BVVPokerChipStack> BVVPokerChipStack::stack(int64_t sum, const s
     if (under)
         Cards::reparent(n, under, true);
     s->create();
+    // The spot may lie in another layer than the stack: the stack goes where it shows.
     auto spot = position ? position : storage->m_fieldChips.lock();
-    if (spot)
-        n->transform().setAnchoredPosition(spot->transform().anchoredPosition());
     n->transform().setLocalScale({1.0f, 1.0f});
+    if (spot)
+        s->standOn(spot);
     return s;
 }
 
@@ -177,6 +182,21 @@ std::shared_ptr<BVVPokerChipStack> BVVPokerChipStack::stackPlace(const Views::BV
         n->transform().setAnchoredPosition(Cards::localFor(n, Cards::worldCentre(at)));
     n->transform().setLocalScale({1.0f, 1.0f});
     return s;
+}
+
+void BVVPokerChipStack::standOn(const BVNodePtr& spot)
+{
+    auto n = node();
+    if (!n || !spot)
+        return;
+    // As large as the spot is drawn (a table drawn smaller draws its pot smaller), standing on
+    // the spot's lower edge and growing up inside it.
+    const float own = spot->lossyScale().y, under = n->parent() ? n->parent()->lossyScale().y : 1.0f;
+    const float scale = own > 0.0f && under > 0.0f && own < under ? own / under : 1.0f;
+    n->transform().setLocalScale({scale, scale});
+    auto at = Cards::worldCentre(spot);
+    at.y -= (Cards::worldSize(spot).y - Cards::worldSize(n).y) / 2.0f;
+    n->transform().setAnchoredPosition(Cards::localFor(n, at));
 }
 
 void BVVPokerChipStack::onCreate()
@@ -294,10 +314,10 @@ void BVVPokerChipStack::redraw()
             m_chipObjects.push_back(chip);
         }
     }
-    if (!m_chipObjects.empty()) {
+    // The column's amount goes on its top chip; the seat beside it says it in words, so the
+    // label stays off where it would lie over the seat's own texts.
+    if (!m_chipObjects.empty())
         m_chipObjects.back()->setText(countView(0));
-        showNode(m_chipObjects.back()->m_text, true);
-    }
 }
 
 void BVVPokerChipStack::fly(const BVNodePtr& parent, BVVector2 localPosition, float delay, float duration,

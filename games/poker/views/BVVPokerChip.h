@@ -63,8 +63,9 @@ public:
     static constexpr float FLIGHT_BANK = 0.3f;
     static constexpr float FLIGHT_PLAYER = 0.5f;
     // The most chips one column draws: a pot of millions of units would otherwise make as many
-    // chip views in one frame. The label still shows the whole amount.
-    static constexpr int64_t kColumnMax = 24;
+    // chip views in one frame, and a tall column would reach over the seats. The labels still
+    // show the whole amount.
+    static constexpr int64_t kColumnMax = 6;
 
     BVVPokerChipStack() : BVVObject("BVVPokerChipStack") {}
 
@@ -76,6 +77,8 @@ public:
     static std::shared_ptr<BVVPokerChipStack> stackPlace(const Views::BVVObject& place,
                                                          const std::shared_ptr<BVMPoker>& poker, int64_t sum);
 
+    // Puts the stack on `spot` as it is drawn now (another layer's node may be the spot).
+    void standOn(const Platform::BVNodePtr& spot);
     void onCreate() override;
     void chipSum(int64_t sum);
     void fly(const Platform::BVNodePtr& parent, Platform::BVVector2 localPosition, float delay, float duration,

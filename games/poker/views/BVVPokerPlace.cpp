@@ -10,6 +10,7 @@
 #include "core/BVCommon.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVPieceParts.h"
 #include "game/framework/IBVGameHost.h"
@@ -18,6 +19,8 @@
 #include "ui/media/sound/ISounds.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
+
+#include <algorithm>
 
 namespace BV::Game::Poker::Place {
 
@@ -51,7 +54,7 @@ BVNodePtr buildSeat(const std::string& key)
         return n;
     const BVVector2 dir = inward(key);
     const BVVector2 anchor{0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.y};
-    const float out = Style::gap + 18.0f;
+    const float out = Style::gap + 18.0f + (dir.y != 0.0f ? 30.0f : 0.0f);
     auto chips = Kit::part(n, "Chips");
     Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
     auto dealer = Kit::part(n, "Dealer");
@@ -59,12 +62,22 @@ BVNodePtr buildSeat(const std::string& key)
                                                     dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
     Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
     dealer->setActive(false);
-    auto balance = Kit::part(n, "Balance");
-    Kit::place(balance, {0.5f, 0.0f}, {BVVGameTemplates::seatSize().x, 20.0f}, {0.0f, -12.0f});
-    seat->m_balance = Kit::label(balance, Style::textSmall, Style::gold);
-    auto act = Kit::part(n, "Action");
-    Kit::place(act, {0.5f, 1.0f}, {BVVGameTemplates::seatSize().x, 20.0f}, {0.0f, 12.0f});
-    seat->m_action = Kit::label(act, Style::textSmall, Style::text);
+    // One line on the seat's side towards the table: the balance and the last move.
+    auto info = Kit::part(n, "Info");
+    // Mine no wider than the others': the corner seats beside mine reach above it.
+    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
+    const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
+                                           : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
+    if (key == "MY")
+        // Beside my seat's upper right corner: above it may stand another seat.
+        Kit::place(info, {1.0f, 1.0f}, infoSize, {infoSize.x / 2.0f + Style::gap, -infoSize.y / 2.0f});
+    else
+        Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
+    Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
+    auto words = Kit::part(info, "Words");
+    Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+    seat->m_balance = Kit::label(words, Style::textSmall, Style::gold);
+    seat->m_action = seat->m_balance;
     auto wait = Kit::part(n, "Wait");
     Kit::fill(wait);
     Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
@@ -145,6 +158,14 @@ template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::onDestroy()
 {
     cleanChips();
+    // The seat's card collections outlive this view: they let go of it, so that the next view
+    // of the seat lays them out and nothing reaches this one's nodes.
+    if (auto* seat = pokerSeat())
+        for (auto hand : {seat->m_hand, seat->handOpen()})
+            if (hand && hand->view() &&
+                (hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handView) ||
+                 hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handOpenView)))
+                hand->setView(nullptr);
     m_handView.reset();
     m_handOpenView.reset();
     Base::onDestroy();
@@ -175,8 +196,13 @@ void BVVPokerSeat<Base, Face>::buildHands()
     auto game = this->m_game ? this->m_game->node() : nullptr;
     if (!seat || !game)
         return;
-    if (seat->m_hand && !seat->m_hand->view())
-        m_handView = Card::BVVCardHandFan::handFan(seat->m_hand, game, this->node());
+    // My cards lie in their own place over my seat, large enough to read.
+    if (seat->m_hand && !seat->m_hand->view()) {
+        if (seat->isMy())
+            m_handView = Card::BVVCardHandActive::handActive(seat->m_hand, game, this->node(), "Player 0 Field");
+        else
+            m_handView = Card::BVVCardHandFan::handFan(seat->m_hand, game, this->node());
+    }
     auto open = seat->handOpen();
     if (open && open != seat->m_hand && !open->view())
         m_handOpenView = Card::BVVCardHandFan::handFan(open, game, this->node());
@@ -195,18 +221,32 @@ void BVVPokerSeat<Base, Face>::updateState()
 }
 
 template <class Base, class Face>
-void BVVPokerSeat<Base, Face>::balanceSet()
+void BVVPokerSeat<Base, Face>::info()
 {
     auto* seat = pokerSeat();
-    if (m_balance)
-        m_balance->setText(seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "");
+    if (!m_balance)
+        return;
+    std::string line = seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "";
+    if (!m_lastAction.empty())
+        line += (line.empty() ? "" : "  ") + m_lastAction;
+    m_balance->setText(m_plus.empty() ? line : m_plus);
+    if (auto n = m_balance->node())
+        if (auto plate = n->parent())
+            plate->setActive(!m_balance->text().empty());
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::balanceSet()
+{
+    m_plus.clear();
+    info();
 }
 
 template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::action(const std::string& text)
 {
-    if (m_action)
-        m_action->setText(text);
+    m_lastAction = text;
+    info();
 }
 
 template <class Base, class Face>
@@ -215,7 +255,6 @@ void BVVPokerSeat<Base, Face>::showBet(const std::string& text)
     auto* seat = pokerSeat();
     if (!seat)
         return;
-    action(text);
     balanceSet();
     auto* table = dynamic_cast<BVVPoker*>(this->m_game);
     auto poker = table ? table->poker() : nullptr;
@@ -223,6 +262,7 @@ void BVVPokerSeat<Base, Face>::showBet(const std::string& text)
         m_stackBet = BVVPokerChipStack::stackPlace(*this, poker, seat->m_bet / 100);
     else
         m_stackBet->chipSum(seat->m_bet / 100);
+    action(m_stackBet ? text + " " + m_stackBet->countView(0) : text);
     if (auto s = sounds())
         s->playPokerBet(0.0f, 1.0f);
 }
@@ -332,8 +372,8 @@ void BVVPokerSeat<Base, Face>::drawWin()
         }
     if (m_win)
         m_win->setActive(true);
-    if (m_balance)
-        m_balance->setText("+" + Common::BVCommon::moneyFormatted3(seat->m_win - seat->m_betAll));
+    m_plus = "+" + Common::BVCommon::moneyFormatted3(seat->m_win - seat->m_betAll);
+    info();
     if (seat->m_win >= seat->m_betAll)
         if (auto s = sounds())
             s->playPokerWinOther(0.0f, 1.0f);

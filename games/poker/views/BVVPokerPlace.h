@@ -104,6 +104,9 @@ public:
     std::shared_ptr<BVVPokerChipStack> m_stackBet;
 
 protected:
+    // The seat's line: its balance and last move, or its win while that is drawn.
+    void info();
+    std::string m_lastAction, m_plus;
     void action(const std::string& text);
     void showBet(const std::string& text);
     void buildHands();
