@@ -27,6 +27,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <span>
 
 namespace BV::Game::Poker {
 
@@ -49,21 +50,50 @@ constexpr BVVector2 kPotLabel{160.0f, 24.0f};
 constexpr float kBarButton = 96.0f;
 
 using Spot = CardTableParts::BlockSpot;
-constexpr float kBlockWidth = kField.x;
-constexpr float kBlockHeight = kCard.y + Style::gap + kPot.y + kPotLabel.y;
+// The middle block: the table cards in a row, over them the deck, the pot's label under its
+// chips and the discard pile.
+constexpr float kBlockWidth = 2.0f * kCard.x + kPot.x + 2.0f * Style::gap;
+constexpr float kBlockHeight = kCard.y + Style::gap + kPotLabel.y + kPot.y;
+constexpr float kUpper = kCard.y + Style::gap;
 const Spot kSpots[] = {
-    {"Field", {0.5f, 0.45f}, kField, {0.0f, 0.0f}},
-    // The pot's label under its chips, which stack upwards.
-    {"PotLabel", {0.5f, 0.585f}, kPotLabel, {(kBlockWidth - kPotLabel.x) / 2.0f, kCard.y + Style::gap}},
-    {"Pot", {0.5f, 0.665f}, kPot, {(kBlockWidth - kPot.x) / 2.0f, kCard.y + Style::gap + kPotLabel.y}},
-    {"Deck", {0.12f, 0.62f}, kCard, {0.0f, kCard.y + Style::gap}},
-    {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kCard.y + Style::gap}},
+    {"Field", {0.5f, 0.45f}, kField, {(kBlockWidth - kField.x) / 2.0f, 0.0f}},
+    {"PotLabel", {0.5f, 0.585f}, kPotLabel, {(kBlockWidth - kPotLabel.x) / 2.0f, kUpper}},
+    {"Pot", {0.5f, 0.665f}, kPot, {(kBlockWidth - kPot.x) / 2.0f, kUpper + kPotLabel.y}},
+    {"Deck", {0.12f, 0.62f}, kCard, {0.0f, kUpper}},
+    {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kUpper}},
 };
+
+// Upright the block stands between my cards and the felt's top, drawn smaller where the felt is
+// narrower or shorter than it.
+void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    const BVVector2 hand{kMyCard.x * 2.0f, kMyCard.y};
+    CardTableParts::placeUpright(layer, std::span<const Spot>{}, shape, hand, 0.15f);
+    const float g = Style::gap;
+    float handTop = 0.0f;
+    if (auto mine = layer->find("Player 0 Field"))
+        handTop = mine->transform().anchoredPosition().y + hand.y;
+    const float high = shape.felt.y - handTop - 2.0f * g;
+    float k = 1.0f;
+    if (shape.felt.x > 0.0f)
+        k = std::min(k, (shape.felt.x - 2.0f * g) / kBlockWidth);
+    if (high > 0.0f)
+        k = std::min(k, high / kBlockHeight);
+    k = std::max(k, 0.3f);
+    const float centre = handTop + g + std::max(high, 0.0f) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            const BVVector2 mid{s.at.x + s.size.x / 2.0f - kBlockWidth / 2.0f,
+                                s.at.y + s.size.y / 2.0f - kBlockHeight / 2.0f};
+            Kit::place(n, {0.5f, 0.0f}, s.size, {k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
+            n->transform().setLocalScale({k, k});
+        }
+}
 
 void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     if (!shape.wide)
-        CardTableParts::placeUpright(layer, kSpots, shape, {kMyCard.x * 2.0f, kMyCard.y}, 0.15f);
+        placeUprightBlock(layer, shape);
     else
         CardTableParts::placeSideways(layer, kSpots, shape,
                                       {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
