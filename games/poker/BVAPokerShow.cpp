@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace BV::Game::Poker {
 
@@ -29,6 +30,24 @@ IBVVPoker* tableOf(const std::weak_ptr<IBVVGame>& view)
 {
     auto v = view.lock();
     return v ? dynamic_cast<IBVVPoker*>(v.get()) : nullptr;
+}
+
+// A queued step that runs a table-view operation, when the view still lives.
+std::function<void()> tableStep(const std::weak_ptr<IBVVGame>& view, void (IBVVPoker::*op)())
+{
+    return [view, op] {
+        if (auto* v = tableOf(view))
+            (v->*op)();
+    };
+}
+
+// A queued step that runs a controller operation on a card id, when the controller still lives.
+std::function<void(int32_t)> cardStep(const std::weak_ptr<BVAPoker>& self, void (BVAPoker::*op)(int32_t))
+{
+    return [self, op](int32_t cid) {
+        if (auto c = self.lock())
+            (c.get()->*op)(cid);
+    };
 }
 
 } // namespace
@@ -76,23 +95,17 @@ void BVAPoker::onChangeStateShopView(const BVErrorPtr&, const BVDataPtr& data)
     if (!model || !view || !queue)
         return;
     const std::weak_ptr<IBVVGame> weakView = m_view;
-    auto onTable = [weakView](void (IBVVPoker::*op)()) {
-        return [weakView, op] {
-            if (auto* v = tableOf(weakView))
-                (v->*op)();
-        };
-    };
     if (model->m_round == 1) {
         if (model->m_deck)
             model->m_deck->fill(BVMPoker::kDeckSize);
         view->placeChipsOnField();
         view->potSet(true);
         queue->clear();
-        queue->add(onTable(&IBVVPoker::buttonMove));
+        queue->add(tableStep(weakView, &IBVVPoker::buttonMove));
         queue->pause(500);
-        queue->add(onTable(&IBVVPoker::getCardsFromDeckToPlaces));
+        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToPlaces));
         queue->pause(500);
-        queue->add(onTable(&IBVVPoker::getCardsFromDeckToField));
+        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToField));
         queue->pause(500);
         const int32_t button = model->getIndexButtonPlace();
         if (button != -1) {
@@ -134,31 +147,25 @@ void BVAPoker::onChangeStateShopView(const BVErrorPtr&, const BVDataPtr& data)
         return;
     }
     std::weak_ptr<BVAPoker> self = std::dynamic_pointer_cast<BVAPoker>(shared_from_this());
-    auto byCard = [self](void (BVAPoker::*op)(int32_t)) {
-        return [self, op](int32_t cid) {
-            if (auto c = self.lock())
-                (c.get()->*op)(cid);
-        };
-    };
     auto properties = [weakView] {
         if (auto v = weakView.lock())
             if (auto* t = dynamic_cast<IBVVPoker*>(v.get()))
                 t->setCardsProperties();
     };
     if (model->m_round == 2) {
-        queue->add(onTable(&IBVVPoker::moveChipsToField));
+        queue->add(tableStep(weakView, &IBVVPoker::moveChipsToField));
         queue->pause(600);
         for (int32_t cid : cards) {
-            queue->add(byCard(&BVAPoker::cardShowOnField), cid);
+            queue->add(cardStep(self, &BVAPoker::cardShowOnField), cid);
             queue->pause(200);
         }
         queue->pause(200);
         queue->add(properties);
     } else {
         queue->pause(400);
-        queue->add(onTable(&IBVVPoker::moveChipsToField));
+        queue->add(tableStep(weakView, &IBVVPoker::moveChipsToField));
         for (int32_t cid : cards)
-            queue->add(byCard(&BVAPoker::cardMoveToField), cid);
+            queue->add(cardStep(self, &BVAPoker::cardMoveToField), cid);
         queue->add(properties);
     }
     shopEnd();
@@ -171,24 +178,12 @@ void BVAPoker::onChangeStateFinishView(const BVErrorPtr&, const BVDataPtr& data)
     if (!model || !queue || model->m_state != BVPokerStateFinish)
         return;
     const std::weak_ptr<IBVVGame> weakView = m_view;
-    auto onTable = [weakView](void (IBVVPoker::*op)()) {
-        return [weakView, op] {
-            if (auto* v = tableOf(weakView))
-                (v->*op)();
-        };
-    };
     std::weak_ptr<BVAPoker> self = std::dynamic_pointer_cast<BVAPoker>(shared_from_this());
-    auto byCard = [self](void (BVAPoker::*op)(int32_t)) {
-        return [self, op](int32_t cid) {
-            if (auto c = self.lock())
-                (c.get()->*op)(cid);
-        };
-    };
-    queue->add(onTable(&IBVVPoker::moveChipsToField));
+    queue->add(tableStep(weakView, &IBVVPoker::moveChipsToField));
     queue->pause(600);
-    queue->add(onTable(&IBVVPoker::openCardsOnPlaces));
+    queue->add(tableStep(weakView, &IBVVPoker::openCardsOnPlaces));
     queue->pause(400);
-    queue->add(onTable(&IBVVPoker::tipsHide));
+    queue->add(tableStep(weakView, &IBVVPoker::tipsHide));
     queue->pause(400);
     const auto cards = newTableCards(data);
     if (model->m_round <= 3 && !cards.empty()) {
@@ -198,20 +193,20 @@ void BVAPoker::onChangeStateFinishView(const BVErrorPtr&, const BVDataPtr& data)
                 faceUp += c && c->id() > 0 ? 1 : 0;
         if (faceUp == 4) {
             queue->pause(800);
-            queue->add(byCard(&BVAPoker::cardMoveToField), cards[0]);
+            queue->add(cardStep(self, &BVAPoker::cardMoveToField), cards[0]);
         } else if (faceUp == 3) {
             for (int32_t cid : cards) {
                 queue->pause(1600);
-                queue->add(byCard(&BVAPoker::cardMoveToField), cid);
+                queue->add(cardStep(self, &BVAPoker::cardMoveToField), cid);
             }
         } else if (faceUp == 0 && cards.size() == 5) {
             for (size_t i = 0; i < 3; ++i) {
                 queue->pause(400);
-                queue->add(byCard(&BVAPoker::cardShowOnField), cards[i]);
+                queue->add(cardStep(self, &BVAPoker::cardShowOnField), cards[i]);
             }
             for (size_t i = 3; i < 5; ++i) {
                 queue->pause(1500);
-                queue->add(byCard(&BVAPoker::cardMoveToField), cards[i]);
+                queue->add(cardStep(self, &BVAPoker::cardMoveToField), cards[i]);
             }
             queue->pause(1500);
         }
@@ -220,7 +215,7 @@ void BVAPoker::onChangeStateFinishView(const BVErrorPtr&, const BVDataPtr& data)
         if (auto* v = tableOf(weakView))
             v->drawPlacesBeforeWin();
     });
-    queue->add(onTable(&IBVVPoker::cardsPropertyShadowedOnFinish));
+    queue->add(tableStep(weakView, &IBVVPoker::cardsPropertyShadowedOnFinish));
     const auto winners = model->winnersByPriority();
     std::vector<std::weak_ptr<BVMPokerPlaceBase>> paid, all;
     for (auto* w : winners) {
