@@ -11,6 +11,8 @@
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/image/BVTexture.h"
+#include "ui/media/frame/BVVFrameViews.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -156,9 +158,13 @@ TEST(PokerColors, ShadesOfTheFallbackAndOfAGrey)
     EXPECT_TRUE(BVMPokerColor::isTransparentBlack(BVMPokerColor::sated({0.0f, 0.0f, 0.0f, 0.0f})));
 }
 
-TEST_F(Chips, AThemeChangeIsToldOnce)
+TEST_F(Chips, AThemeChangeReadsTheNewPictureAndIsToldOnce)
 {
-    BVMPokerColor::themeColor();
+    // No picture yet, then one without pixels: the fallback colour either way.
+    EXPECT_FLOAT_EQ(BVMPokerColor::themeColor().b, 0.9f);
+    auto& host = Views::BVVFrameHost::current();
+    auto sprite = std::make_shared<Platform::BVSprite>();
+    host.themeColorSprite = [&sprite] { return sprite; };
     int32_t told = 0;
     auto listener = std::make_shared<Common::BVObject>("Listener");
     listener->eventSign(BVMPokerColor::eventAfterThemeChange,
@@ -166,6 +172,17 @@ TEST_F(Chips, AThemeChangeIsToldOnce)
     listener->eventSend(BVMPokerColor::eventApplicationThemeChange);
     probe.step(2);
     EXPECT_EQ(told, 1);
+    EXPECT_FLOAT_EQ(BVMPokerColor::themeColor().b, 0.9f) << "a picture without pixels";
+    // A red picture: the next change reads its first pixel.
+    auto texture = std::make_shared<Platform::BVTexture>(2, 2, 0xFFFF0000u);
+    sprite->texture = texture;
+    listener->eventSend(BVMPokerColor::eventApplicationThemeChange);
+    probe.step(2);
+    EXPECT_EQ(told, 2);
+    const auto c = BVMPokerColor::themeColor();
+    EXPECT_FLOAT_EQ(c.r, 1.0f);
+    EXPECT_FLOAT_EQ(c.g, 0.0f);
+    host.themeColorSprite = nullptr;
 }
 
 // ---- Table cards

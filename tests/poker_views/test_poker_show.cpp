@@ -233,3 +233,35 @@ TEST_F(PokerShow, AWatcherSeesTheJoinButtonOnlyWhileASeatIsFree)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Poker;
+
+// Before the table is entered there is no field, deck, pot or model link: every operation the
+// models and the show call does nothing and nothing breaks.
+TEST_F(PokerViews, EveryTableOperationBeforeEnteringDoesNothing)
+{
+    IBVVPoker& t = *table;
+    t.buttonMove();
+    t.getCardsFromDeckToPlaces();
+    t.getCardsFromDeckToField();
+    t.openCardsOnPlaces();
+    t.cardsPropertyShadowedOnFinish();
+    t.tipsHide();
+    t.moveChipsToField();
+    t.placeChipsOnField();
+    t.placeChipsOnFieldWithDelay(500, 0.1f);
+    t.drawWinPlace(nullptr);
+    t.drawWinEnd({nullptr, seat(2)});
+    t.setCardsProperties();
+    t.drawPlacesBeforeWin();
+    t.potSet(true);
+    run(500);
+    EXPECT_FALSE(table->m_stackBank);
+    EXPECT_FALSE(table->toggleAutoRebuy());
+}
+
+} // namespace
+} // namespace BV::Test
