@@ -102,11 +102,11 @@ TEST_F(PokerShow, TheFinishCompletesTheTableCards)
     }
 }
 
-struct NineSeats : PokerShow {
-    NineSeats() : PokerShow(6) {}
+struct SixSeats : PokerShow {
+    SixSeats() : PokerShow(6) {}
 };
 
-TEST_F(NineSeats, EachPaidWinnersPauseFollowsHowManyWin)
+TEST_F(SixSeats, EachPaidWinnersPauseFollowsHowManyWin)
 {
     enter();
     struct Case {
@@ -135,8 +135,6 @@ TEST_F(NineSeats, EachPaidWinnersPauseFollowsHowManyWin)
             EXPECT_EQ(p[3 + i], k.pause);
         EXPECT_EQ(p.back(), 700);
     }
-    // Nine winners would give 9 x -500 + 4200 = -300: it ends at the next frame.
-    EXPECT_EQ(std::max(9, 4) * -500 + 4200, -300);
 }
 
 TEST_F(PokerShow, NoContinueBelowTheMinimumStack)
