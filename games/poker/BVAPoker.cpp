@@ -203,7 +203,7 @@ void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
     }
 }
 
-void BVAPoker::onChangeStateView(const BVErrorPtr&, const BVDataPtr&)
+void BVAPoker::onChangeStateView(const BVErrorPtr&, const BVDataPtr& data)
 {
     auto model = poker();
     if (!model)
@@ -230,9 +230,9 @@ void BVAPoker::onChangeStateView(const BVErrorPtr&, const BVDataPtr&)
         }
     }
     if (model->m_state == BVPokerStateShop)
-        onChangeStateShopView();
+        onChangeStateShopView(nullptr, data);
     else if (model->m_state == BVPokerStateFinish)
-        onChangeStateFinishView();
+        onChangeStateFinishView(nullptr, data);
 }
 
 void BVAPoker::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces& places)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace BV::Game::Poker {
 
@@ -66,14 +67,23 @@ public:
     void turnMakeUserPlaceMy(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
     void turnMakeUserPlaceOther(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat);
 
-    // ---- The presentation and the win-probability request (their own parts fill these)
-    virtual void onChangeStateShopView() {}
-    virtual void onChangeStateFinishView() {}
+    // ---- The show of a betting round and of the finish, queued on the table's animation queue
+    virtual void onChangeStateShopView(const BVErrorPtr& error, const BVDataPtr& data);
+    virtual void onChangeStateFinishView(const BVErrorPtr& error, const BVDataPtr& data);
+    // Queued steps: deals card `cid` from the deck onto the field; turns a face-down field card
+    // into `cid`.
+    void cardMoveToField(int32_t cid);
+    void cardShowOnField(int32_t cid);
+    // The table cards of the state change the field does not hold yet, in the order sent.
+    std::vector<int32_t> newTableCards(const BVDataPtr& data) const;
+    // The win-probability request (its own part fills this in).
     virtual void calculateProb() { ++m_probRequests; }
 
     int32_t m_probRequests = 0;
 
 private:
+    // The steps every betting round ends with, at once.
+    void shopEnd();
     // The move's action word and amount shown by a seat view; the word's bit.
     int32_t showMove(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat, bool mine);
 };

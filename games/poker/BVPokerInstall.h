@@ -1,10 +1,13 @@
 #pragma once
-// What the host calls once per client to include poker: the controller class in the client's
-// factory table. The game's description names it for the handle "pokers_texas".
+// Poker's install entry: the controller class in the client's factory table and the game's
+// description (its table view and options screens) for the handle "pokers_texas".
+
+#include "game/framework/BVGameEntry.h"
 
 namespace BV::Game::Poker {
 
 inline constexpr const char* kPokerHandle = "pokers_texas";
 void installPoker();
+BVGameEntry gameEntry();
 
 } // namespace BV::Game::Poker

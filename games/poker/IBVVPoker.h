@@ -34,6 +34,10 @@ public:
     virtual void placeChipsOnField() = 0;
     virtual void drawWinPlace(Place::IBVMPokerPlace* place) = 0;
     virtual void drawWinEnd(const std::vector<Place::IBVMPokerPlace*>& winners) = 0;
+    // Queued by the show: my best combination marked after table cards are dealt; every seat's
+    // drawing before the winners.
+    virtual void setCardsProperties() {}
+    virtual void drawPlacesBeforeWin() {}
 
     // ---- The table's controls the models read
     virtual bool toggleAutoRebuy() const = 0;

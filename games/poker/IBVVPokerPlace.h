@@ -43,6 +43,8 @@ public:
     virtual void turnOfferShow(bool isShow) = 0;
     virtual void cleanChips() = 0;
     virtual void clear() = 0;
+    // A winner's drawing taken back when the next winner's begins (queued by the show).
+    virtual void drawAfterWin() {}
 };
 
 class IBVVPokerPlaceMy : public IBVVPokerPlace {

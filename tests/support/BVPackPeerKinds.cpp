@@ -215,7 +215,7 @@ void servePoker(BVPackPeer& service, const BVPackPeerTable& table)
 
 BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<BVPackPeerNode>())
 {
-    for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 9}, {"slots_alaska", 1}}) {
+    for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 6}, {"slots_alaska", 1}}) {
         m_tables.push_back(std::make_unique<BVPackPeerTable>(service, kindTable(handle, places)));
         if (std::string(handle) == "pokers_texas")
             servePoker(service, *m_tables.back());

@@ -284,7 +284,7 @@ BVVCardField::List BVVCardField::placeCards(const List& list)
         g = 1;
     }
     if (g >= 2)
-        s = std::min(S + 8, (W - S) / (g - 1));
+        s = std::min(S + m_maxGap, (W - S) / (g - 1));
     int32_t t = 0;
     if (r >= 2) {
         t = std::min((H - L) / (r - 1), 120);

@@ -46,6 +46,8 @@ public:
 
     int32_t m_rows = 0;
     int32_t m_resizeType = 0;
+    // The largest step between neighbouring cards beyond a card's width (below 0 they overlap).
+    int32_t m_maxGap = 8;
     bool m_straight = false;
     std::vector<ViewPtr> m_availCards;
     std::weak_ptr<Platform::BVNode> m_rotationTemplate;

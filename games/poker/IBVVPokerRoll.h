@@ -1,0 +1,18 @@
+#pragma once
+// IBVVPokerRoll: the bet input of the poker table as the own seat view fills and reads it.
+// Amounts are hundredths.
+
+#include <cstdint>
+
+namespace BV::Game::Poker {
+
+class IBVVPokerRoll {
+public:
+    virtual ~IBVVPokerRoll() = default;
+    virtual void adjust(int32_t begin, int32_t end, int32_t step) = 0;
+    virtual int32_t position() const = 0;
+    virtual void position(int32_t value) = 0;
+    virtual void setActive(bool value) = 0;
+};
+
+} // namespace BV::Game::Poker

@@ -1,0 +1,829 @@
+#include "games/poker/views/BVVPoker.h"
+
+#include "games/poker/views/BVVPokerCardField.h"
+#include "games/poker/views/BVVPokerChip.h"
+#include "games/poker/views/BVVPokerPlace.h"
+#include "games/poker/views/BVVPokerRoll.h"
+
+#include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerColor.h"
+#include "games/poker/BVVAnimHandler.h"
+
+#include "core/BVCommon.h"
+#include "core/BVRuntime.h"
+#include "game/cards/BVMCardSet.h"
+#include "game/cards/hands/BVVHandParts.h"
+#include "game/cards/views/BVVCardDeck.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVPieceParts.h"
+#include "game/framework/BVAGame.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/views/BVVCardBlock.h"
+#include "game/views/BVVCardTableParts.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameTemplates.h"
+#include "ui/media/sound/ISounds.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+#include <span>
+
+namespace BV::Game::Poker {
+
+namespace Card = Cards::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Platform::BVVector2;
+using Place::IBVMPokerPlace;
+
+namespace {
+
+constexpr BVVector2 kCard{72.0f, 100.0f};
+// My own two cards, large enough to read their ranks.
+constexpr BVVector2 kMyCard{88.0f, 122.0f};
+constexpr BVVector2 kField{5.0f * kCard.x - 4.0f * 16.0f + 2.0f * Style::gap, kCard.y};
+// Five columns of up to six chips 9 apart, with their labels.
+constexpr BVVector2 kPot{5.0f * 36.0f, 36.0f + 5.0f * 9.0f + 22.0f};
+constexpr BVVector2 kPotLabel{160.0f, 24.0f};
+constexpr float kBarButton = 96.0f;
+
+using Spot = CardTableParts::BlockSpot;
+// The middle block: the table cards in a row, over them the deck, the pot's label under its
+// chips and the discard pile.
+constexpr float kBlockWidth = 2.0f * kCard.x + kPot.x + 2.0f * Style::gap;
+constexpr float kBlockHeight = kCard.y + Style::gap + kPotLabel.y + kPot.y;
+constexpr float kUpper = kCard.y + Style::gap;
+const Spot kSpots[] = {
+    {"Field", {0.5f, 0.45f}, kField, {(kBlockWidth - kField.x) / 2.0f, 0.0f}},
+    {"PotLabel", {0.5f, 0.585f}, kPotLabel, {(kBlockWidth - kPotLabel.x) / 2.0f, kUpper}},
+    {"Pot", {0.5f, 0.665f}, kPot, {(kBlockWidth - kPot.x) / 2.0f, kUpper + kPotLabel.y}},
+    {"Deck", {0.12f, 0.62f}, kCard, {0.0f, kUpper}},
+    {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kUpper}},
+};
+
+// Upright the block stands between my cards and the felt's top, drawn smaller where the felt is
+// narrower or shorter than it.
+void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    const BVVector2 hand{kMyCard.x * 2.0f, kMyCard.y};
+    CardTableParts::placeUpright(layer, std::span<const Spot>{}, shape, hand, 0.15f);
+    const float g = Style::gap;
+    float handTop = 0.0f;
+    if (auto mine = layer->find("Player 0 Field"))
+        handTop = mine->transform().anchoredPosition().y + hand.y;
+    const float high = shape.felt.y - handTop - 2.0f * g;
+    float k = 1.0f;
+    if (shape.felt.x > 0.0f)
+        k = std::min(k, (shape.felt.x - 2.0f * g) / kBlockWidth);
+    if (high > 0.0f)
+        k = std::min(k, high / kBlockHeight);
+    k = std::max(k, 0.3f);
+    const float centre = handTop + g + std::max(high, 0.0f) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            const BVVector2 mid{s.at.x + s.size.x / 2.0f - kBlockWidth / 2.0f,
+                                s.at.y + s.size.y / 2.0f - kBlockHeight / 2.0f};
+            Kit::place(n, {0.5f, 0.0f}, s.size, {k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
+void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    if (!shape.wide)
+        placeUprightBlock(layer, shape);
+    else
+        CardTableParts::placeSideways(layer, kSpots, shape,
+                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
+}
+
+struct CurrentSlot {
+    std::weak_ptr<Views::BVVObject*> token;
+    BVVPoker* view = nullptr;
+};
+
+std::shared_ptr<CurrentSlot> currentSlot()
+{
+    return Common::BVRuntime::current().slotOr<CurrentSlot>([] { return std::make_shared<CurrentSlot>(); });
+}
+
+std::shared_ptr<Platform::BVButton> barButton(const BVNodePtr& bar, const std::string& name, Kit::ButtonKind kind)
+{
+    auto n = Kit::part(bar, name);
+    Kit::prefer(n, kBarButton, Style::buttonHeight);
+    auto b = Kit::button(n, kind);
+    Kit::fill(Kit::part(n, "Text"), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+    Kit::label(n->find("Text"), Style::textSmall);
+    n->setActive(false);
+    return b;
+}
+
+std::shared_ptr<Platform::BVButton> rollButton(const BVNodePtr& roll, const std::string& name, const char* text)
+{
+    auto n = Kit::part(roll, name);
+    Kit::prefer(n, Style::touchMin, Style::touchMin);
+    auto b = Kit::button(n, Kit::ButtonKind::Secondary);
+    auto t = Kit::part(n, "Text");
+    Kit::fill(t);
+    Kit::label(t, Style::textSmall)->setText(text);
+    return b;
+}
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVPoker>(BVVPoker::templateName, &n);
+    BVVPokerChipStorage::registerTemplates();
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "DC", "DL", "DR", "L", "R", "UL", "UC", "UR"})
+        view->placeViewTemplates.push_back(Place::pokerSeatTemplate(key));
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    for (const auto& s : kSpots)
+        CardTableParts::spot(layer, s.name, s.anchor, s.size);
+    // My two cards, over my seat.
+    CardTableParts::spot(layer, "Player 0 Field", {0.5f, 0.15f}, {2.0f * kMyCard.x, kMyCard.y});
+    BVVGameTemplates::addCardSpots(layer, {"Field", "Deck", "Trash"}, kCard.x, kCard.y);
+    BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kMyCard.x, kMyCard.y);
+    const float tallNeeds = 420.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
+    BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
+
+    // The layers over the table: the dealer buttons, the chips over them, the tips over those.
+    for (const char* name : {"Button", "Chips", "Tips"}) {
+        auto l = Kit::part(n, name);
+        Kit::fill(l);
+    }
+    // The chip store: templates, the pot's label and the pot's place on the table.
+    auto store = Kit::part(n, "ChipStorage");
+    Kit::fill(store);
+    auto storage = store->addComponent<BVVPokerChipStorage>();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    storage->PokerChipTemplate = lib.get(BVVPokerChipStorage::chipTemplateName);
+    storage->PokerChipStackTemplate = lib.get(BVVPokerChipStorage::stackTemplateName);
+    storage->PokerChipStackPlaceTemplate = lib.get(BVVPokerChipStorage::stackPlaceTemplateName);
+    storage->m_field = n->find("Chips");
+    storage->m_fieldChips = layer->find("Pot");
+    if (auto potLabel = layer->find("PotLabel")) {
+        Kit::backdrop(potLabel, Style::bar)->setRaycastTarget(false);
+        auto words = Kit::part(potLabel, "Words");
+        Kit::fill(words);
+        storage->m_pot = Kit::label(words, Style::textBody, Style::gold);
+    }
+    view->m_storage = storage;
+
+    // The own seat's bar: five action buttons and the two others, the toggles, the slider.
+    auto bar = Kit::part(layer, "Buttons");
+    Kit::place(bar, {0.5f, 0.0f}, {5.0f * kBarButton + 6.0f * Style::gap, Style::buttonHeight},
+               {0.0f, Style::gap});
+    Kit::row(bar, Style::gap, 0.0f, true);
+    for (int32_t i = 0; i < 5; ++i)
+        view->m_buttons[static_cast<size_t>(i)] =
+            barButton(bar, "Button" + std::to_string(i + 1), i == 0 ? Kit::ButtonKind::Danger : Kit::ButtonKind::Primary);
+    view->m_button21 = barButton(bar, "Button21", Kit::ButtonKind::Secondary);
+    view->m_button22 = barButton(bar, "Button22", Kit::ButtonKind::Primary);
+    auto toggles = Kit::part(layer, "Toggles");
+    Kit::place(toggles, {0.5f, 0.0f}, {5.0f * kBarButton, Style::touchMin},
+               {0.0f, 2.0f * Style::gap + Style::buttonHeight});
+    Kit::row(toggles, Style::gap, 0.0f, true);
+    view->m_toggles = toggles;
+    for (int32_t i = 0; i < 5; ++i) {
+        auto t = Kit::part(toggles, "Toggle" + std::to_string(i + 1));
+        Kit::prefer(t, kBarButton, Style::touchMin);
+        Kit::image(t, "toggle_track");
+        view->m_toggle[static_cast<size_t>(i)] = t->addComponent<Platform::BVToggle>();
+        auto text = Kit::part(t, "Text");
+        Kit::fill(text);
+        view->m_toggleText[static_cast<size_t>(i)] = Kit::label(text, Style::textSmall);
+    }
+    // The own seat's two standing choices sit in its bar.
+    for (const char* name : {"MaxLimit", "AutoRebuy"}) {
+        auto t = Kit::part(bar, name);
+        Kit::prefer(t, Style::touchMin, Style::touchMin);
+        Kit::image(t, "toggle_track");
+        auto toggle = t->addComponent<Platform::BVToggle>();
+        (std::string(name) == "MaxLimit" ? view->m_toggleMaxLimit : view->m_toggleAutoRebuy) = toggle;
+        t->setActive(false);
+    }
+    // The slider over everything, above the bar.
+    auto rollNode = Kit::part(n, "Roll");
+    Kit::place(rollNode, {0.5f, 0.0f}, {5.0f * Style::touchMin + 4.0f * Style::gap, 2.0f * Style::touchMin + Style::gap},
+               {0.0f, 3.0f * Style::gap + Style::buttonHeight + BVVGameTemplates::mySeatSize().y});
+    auto roll = rollNode->addComponent<BVVPokerRoll>();
+    auto sliderNode = Kit::part(rollNode, "Slider");
+    Kit::topBand(sliderNode, Style::touchMin);
+    Kit::image(sliderNode, "toggle_track");
+    roll->m_slider = sliderNode->addComponent<Platform::BVSlider>();
+    auto keys = Kit::part(rollNode, "Keys");
+    Kit::bottomBand(keys, Style::touchMin);
+    Kit::row(keys, Style::gap, 0.0f, true);
+    roll->m_min = rollButton(keys, "Min", "min");
+    roll->m_dec = rollButton(keys, "Dec", "-");
+    roll->m_middle = rollButton(keys, "Middle", "1/2");
+    roll->m_inc = rollButton(keys, "Inc", "+");
+    roll->m_max = rollButton(keys, "Max", "max");
+    rollNode->setActive(false);
+    view->m_roll = roll;
+    return n;
+}
+
+bool knownCards(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
+
+} // namespace
+
+Platform::BVTemplatePtr BVVPoker::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+BVVPoker* BVVPoker::current()
+{
+    auto s = currentSlot();
+    return s->token.lock() ? s->view : nullptr;
+}
+
+BVNodePtr BVVPoker::layer(const char* name) const
+{
+    auto n = node();
+    if (!n)
+        return nullptr;
+    for (const auto& c : n->children())
+        if (Views::BVVObject::lower(c->name()) == Views::BVVObject::lower(name))
+            return c;
+    return nullptr;
+}
+
+std::vector<IBVVPokerPlace*> BVVPoker::seatViews() const
+{
+    std::vector<IBVVPokerPlace*> out;
+    for (const auto& [id, seat] : m_places)
+        if (auto* v = dynamic_cast<IBVVPokerPlace*>(seat.get()))
+            out.push_back(v);
+    return out;
+}
+
+// ---- Controls
+
+std::shared_ptr<Platform::BVButton> BVVPoker::button(int32_t index) const
+{
+    return index >= 1 && index <= 5 ? m_buttons[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+std::shared_ptr<Platform::BVLabel> BVVPoker::buttonText(int32_t index) const
+{
+    auto b = button(index);
+    auto n = b ? b->node() : nullptr;
+    return n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr;
+}
+
+std::shared_ptr<Platform::BVToggle> BVVPoker::toggle(int32_t index) const
+{
+    return index >= 1 && index <= 5 ? m_toggle[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+std::shared_ptr<Platform::BVLabel> BVVPoker::toggleText(int32_t index) const
+{
+    return index >= 1 && index <= 5 ? m_toggleText[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+void BVVPoker::togglesSpacingSet(float spacing)
+{
+    if (auto group = m_toggles ? m_toggles->component<Platform::BVLayoutGroup>() : nullptr)
+        group->spacing = spacing;
+}
+
+IBVVPokerRoll* BVVPoker::roll() const { return m_roll.get(); }
+
+bool BVVPoker::toggleAutoRebuy() const { return m_toggleAutoRebuy && m_toggleAutoRebuy->isOn(); }
+bool BVVPoker::toggleMaxLimit() const { return m_toggleMaxLimit && m_toggleMaxLimit->isOn(); }
+
+void BVVPoker::buttonsHide()
+{
+    for (auto& b : m_buttons)
+        if (b && b->node())
+            b->node()->setActive(false);
+    if (m_buttons[0] && m_buttons[0]->node())
+        if (auto bar = m_buttons[0]->node()->parent())
+            bar->setActive(true);
+    for (auto& b : {m_button21, m_button22})
+        if (b && b->node())
+            b->node()->setActive(false);
+    if (m_toggles)
+        m_toggles->setActive(false);
+}
+
+// ---- Life cycle
+
+void BVVPoker::onAwake()
+{
+    BVVGame::onAwake();
+    if (!m_animHandler)
+        m_animHandler = std::make_shared<BVVAnimHandler>();
+    buttonsHide();
+}
+
+void BVVPoker::sceneTween(int64_t now, int64_t delta)
+{
+    BVVGame::sceneTween(now, delta);
+    if (m_animHandler)
+        m_animHandler->update(static_cast<double>(delta) / 1000.0);
+    // The table lays its places anew when the screen's shape changes: the pot follows its spot.
+    if (m_stackBank && m_storage)
+        if (auto spot = m_storage->m_fieldChips.lock()) {
+            const auto at = Cards::worldCentre(spot);
+            if (at.x != m_potAt.x || at.y != m_potAt.y) {
+                m_potAt = at;
+                m_stackBank->standOn(spot);
+            }
+        }
+}
+
+void BVVPoker::dropTable()
+{
+    CardTableParts::drop(m_deck, m_trash);
+    if (m_field) {
+        m_field->retire(true);
+        m_field.reset();
+    }
+    if (m_stackBank) {
+        m_stackBank->clearChips();
+        m_stackBank->retire(true);
+        m_stackBank.reset();
+    }
+}
+
+void BVVPoker::enterTable()
+{
+    auto slot = currentSlot();
+    slot->token = token();
+    slot->view = this;
+    g_ctime = Common::BVCommon::now();
+    if (!m_animHandler)
+        m_animHandler = std::make_shared<BVVAnimHandler>();
+    m_animHandler->clear();
+    buttonsHide();
+    eventUnschedule(eventWaitTimer);
+    eventUnsign(eventWaitTimer, &BVVPoker::onTimer);
+    eventUnschedule(uniqueEvent(eventPlaceChips));
+    eventUnsign(uniqueEvent(eventPlaceChips), &BVVPoker::onPlaceChipsOnField);
+    eventSign(eventWaitTimer, &BVVPoker::onTimer);
+    eventSchedule(eventWaitTimer, -1, 1000, 1000);
+    for (auto& t : {m_toggleAutoRebuy, m_toggleMaxLimit})
+        if (t)
+            t->setIsOnWithoutNotify(false);
+    m_poker = std::dynamic_pointer_cast<BVMPoker>(model());
+    auto poker = m_poker.lock();
+    if (!poker || !m_gameLayer)
+        return;
+    dropTable();
+    if (poker->m_deck)
+        m_deck = Card::BVVCardDeck::deck(poker->m_deck, m_gameLayer, "Deck");
+    if (poker->m_trash)
+        m_trash = Card::BVVCardTrash::trash(poker->m_trash, m_gameLayer, "Trash", true);
+    if (poker->m_field)
+        m_field = BVVPokerCardField::fieldPoker(poker->m_field, m_gameLayer, "Field", 1);
+    m_stackBank = BVVPokerChipStack::stack(0, poker, true, nullptr, nullptr);
+    m_potAt = {-1.0f, -1.0f};
+    auto n = node();
+    for (const char* name : {"Button", "Chips", "Tips"})
+        if (auto l = layer(name))
+            l->setSiblingIndex(n->childCount() - 1);
+    if (m_stackBank)
+        if (auto chips = layer("Chips"))
+            Cards::reparent(m_stackBank->node(), chips, true);
+    m_pot = m_storage ? m_storage->m_pot : nullptr;
+    if (m_roll && m_roll->node())
+        m_roll->node()->setSiblingIndex(n->childCount() - 1);
+    if (poker->m_state == BVPokerStateShop || poker->m_state == BVPokerStateFinish) {
+        placeChipsOnField();
+        if (poker->m_field)
+            poker->m_field->cardsUse(poker->m_tableCards);
+        for (auto* seat : poker->pokerPlaces()) {
+            auto* v = seat->placePoker();
+            const auto s = seat->placeState();
+            if (!v || !(s == BVPokerPlaceStateGame || s == BVPokerPlaceStateAllIn || s == BVPokerPlaceStateWin))
+                continue;
+            if (auto hand = seat->hand()) {
+                // A second entry finds the cards of the first: they are laid once.
+                hand->clean();
+                for (auto& c : Card::BVMCard::cards(seat->cards()))
+                    hand->pieceAdd(c);
+                // The seat's hand view was made before these cards: it lays them out anew.
+                if (auto hv = hand->view())
+                    hv->restore();
+            }
+        }
+    } else {
+        if (m_stackBank)
+            m_stackBank->chipSum(poker->m_bank / 100);
+        if (m_pot)
+            m_pot->setText("");
+    }
+    if (poker->m_state == BVPokerStateFinish)
+        for (auto* seat : poker->pokerPlaces()) {
+            auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat->placePoker());
+            if (!show || !show->hasOpenHand())
+                continue;
+            auto open = seat->handOpen();
+            if (seat->placeState() != BVPokerPlaceStateFold && (!open || open->pieces().empty()) &&
+                !knownCards(seat->cards()))
+                continue;
+            seat->placePoker()->openCards();
+            show->drawWinEnd(0, 1);
+        }
+}
+
+void BVVPoker::onEnterAsPlayer()
+{
+    logWrn("!!!!!! " + uniqueName() + "BVVPoker::onEnterAsPlayer");
+    enterTable();
+    auto poker = m_poker.lock();
+    if (poker) {
+        logMsg("!!!!!! BVVPoker::onEnterAsPlayer before m_poker.m_field.cardsUse m_poker.m_tableCards=" +
+               poker->m_tableCards);
+        for (auto* seat : poker->pokerPlaces())
+            if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat->placePoker()))
+                if (auto b = show->buttonView())
+                    b->setActive(false);
+        for (const auto& [id, seat] : m_places) {
+            auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get());
+            auto* ps = show ? show->pokerSeat() : nullptr;
+            if (ps && ps->hasButton() && show->buttonView()) {
+                show->buttonView()->setActive(true);
+                break;
+            }
+        }
+    }
+    // The two standing choices stay hidden until the own seat's controls place them beside its
+    // action buttons; their state is read all the same.
+    themeSet();
+    eventSign(BVMPokerColor::eventAfterThemeChange, &BVVPoker::onTheme);
+}
+
+void BVVPoker::onEnterAsWatcher()
+{
+    enterTable();
+    for (auto& t : {m_toggleAutoRebuy, m_toggleMaxLimit})
+        if (t && t->node())
+            t->node()->setActive(false);
+    auto poker = m_poker.lock();
+    if (m_button22 && m_button22->node()) {
+        m_button22->node()->setActive(poker && poker->placeFreeCount() > 0);
+        if (auto t = m_button22->node()->componentInChildren<Platform::BVLabel>(true))
+            t->setText(localizable("game.game_join", "Sit down"));
+        m_button22->onClick.clear();
+        auto tok = std::weak_ptr<Views::BVVObject*>(token());
+        m_button22->onClick.add([tok] {
+            if (auto t = tok.lock())
+                static_cast<BVVPoker*>(*t)->onButtonWatcherToPlayer();
+        });
+    }
+}
+
+void BVVPoker::onButtonWatcherToPlayer()
+{
+    if (m_button22 && m_button22->node())
+        m_button22->node()->setActive(false);
+    gamePlayerEnterToPlace(-1);
+}
+
+void BVVPoker::onTimer(const Common::BVEventPtr&)
+{
+    const int64_t now = Common::BVCommon::now();
+    const auto elapsed = static_cast<int32_t>(std::clamp<int64_t>(now - g_ctime, INT32_MIN, INT32_MAX));
+    g_ctime = now;
+    for (const auto& [id, seat] : m_places) {
+        auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get());
+        auto* ps = show ? show->pokerSeat() : nullptr;
+        auto timer = show ? show->waitTimerView() : nullptr;
+        if (!ps || !timer)
+            continue;
+        const bool out = ps->placeState() == BVPokerPlaceStateOutGame;
+        timer->setActive(out);
+        if (out)
+            ps->reduceCurrentWaitTimer(elapsed);
+    }
+    auto poker = m_poker.lock();
+    if (joinType() == BVAGame::watcherType && m_button22 && m_button22->node())
+        m_button22->node()->setActive(poker && poker->placeFreeCount() > 0);
+}
+
+void BVVPoker::onDestroy()
+{
+    eventUnscheduleAll();
+    eventUnsign(BVMPokerColor::eventAfterThemeChange, &BVVPoker::onTheme);
+    eventUnsign(eventWaitTimer, &BVVPoker::onTimer);
+    for (const auto& [id, seat] : m_places)
+        if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get()))
+            if (auto b = show->buttonView())
+                b->setActive(false);
+    if (m_buttonFlying) {
+        m_buttonFlying->destroy();
+        m_buttonFlying.reset();
+    }
+    if (m_animHandler)
+        m_animHandler->clear();
+    dropTable();
+    m_poker.reset();
+    auto slot = currentSlot();
+    if (slot->view == this)
+        slot->token.reset();
+}
+
+void BVVPoker::onClear()
+{
+    if (m_deck)
+        m_deck->clean();
+    if (m_trash)
+        m_trash->clean();
+    if (m_field)
+        m_field->clean();
+}
+
+bool BVVPoker::onSwipe(BVVActiveObject*, int32_t direction)
+{
+    if (direction == BVVSwipeDown || direction == BVVSwipeUp) {
+        logMsg("Turn Card");
+        return true;
+    }
+    return false;
+}
+
+// ---- Pot
+
+void BVVPoker::potSet(bool showZero)
+{
+    auto poker = m_poker.lock();
+    if (!m_pot)
+        return;
+    const int64_t pot = poker ? poker->pot() : 0;
+    if (pot < 1)
+        m_pot->setText(showZero ? "0" : "");
+    else
+        m_pot->setText(Common::BVCommon::moneyFormatted3(pot));
+}
+
+void BVVPoker::placeChipsOnField()
+{
+    auto poker = m_poker.lock();
+    if (m_stackBank)
+        m_stackBank->chipSum(poker ? poker->m_bank / 100 : 0);
+    potSet(false);
+}
+
+void BVVPoker::placeChipsOnFieldWithDelay(int64_t chips, float delay)
+{
+    const std::string name = uniqueEvent(eventPlaceChips);
+    eventSign(name, &BVVPoker::onPlaceChipsOnField);
+    // A second call before the first fires takes its place: only the last amount shows.
+    eventUnschedule(name);
+    eventSchedule(name, 1, 0, Cards::delayMs(delay));
+    m_pendingChips = chips;
+}
+
+void BVVPoker::onPlaceChipsOnField(const Common::BVEventPtr&)
+{
+    eventUnsign(uniqueEvent(eventPlaceChips), &BVVPoker::onPlaceChipsOnField);
+    if (m_stackBank)
+        m_stackBank->chipSum(m_pendingChips / 100);
+    potSet(false);
+}
+
+void BVVPoker::moveChipsToField()
+{
+    for (auto* v : seatViews())
+        if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(v))
+            show->betFly(0.0f, false);
+    if (auto host = IBVGameHost::current())
+        if (auto sounds = host->sounds())
+            sounds->playPokerClearBets(0.0f, 1.0f);
+    if (auto poker = m_poker.lock())
+        placeChipsOnFieldWithDelay(poker->m_bank, 0.6f);
+}
+
+// ---- Dealer button
+
+void BVVPoker::buttonMove()
+{
+    Place::IBVVPokerSeatShow* source = nullptr;
+    Place::IBVVPokerSeatShow* target = nullptr;
+    for (const auto& [id, seat] : m_places) {
+        auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get());
+        if (!show)
+            continue;
+        auto b = show->buttonView();
+        if (b && b->activeSelf())
+            source = show;
+        if (show->pokerSeat() && show->pokerSeat()->hasButton())
+            target = show;
+    }
+    if (!target || !target->buttonView())
+        return;
+    if (!source) {
+        target->buttonView()->setActive(true);
+        return;
+    }
+    auto layerNode = layer("Button");
+    auto from = source->buttonView();
+    auto to = target->buttonView();
+    if (m_buttonFlying)
+        m_buttonFlying->destroy();
+    auto tmpl = from->sourceTemplate();
+    auto copy = Platform::BVNode::make("ButtonFlying");
+    copy->transform().setSizeDelta(Cards::sizeOf(from));
+    Kit::image(copy, "poker_dealer");
+    if (layerNode)
+        layerNode->addChild(copy);
+    copy->transform().setAnchoredPosition(Cards::localFor(copy, Cards::worldCentre(from)));
+    copy->transform().setLocalScale({1.0f, 1.0f});
+    from->setActive(false);
+    m_buttonFlying = copy;
+    auto mover = copy->addComponent<Views::BVVObject>();
+    const auto dest = Cards::localFor(copy, Cards::worldCentre(to));
+    auto tok = std::weak_ptr<Views::BVVObject*>(token());
+    std::weak_ptr<Platform::BVNode> weakCopy = copy;
+    mover->onMoveEnd = [tok, weakCopy](Platform::BVComponent*) {
+        if (auto t = tok.lock())
+            static_cast<BVVPoker*>(*t)->onButtonMoveEnd(weakCopy.lock());
+    };
+    mover->moveTo(dest.x, dest.y, 0.4f, 0.0f, static_cast<int32_t>(Platform::BVTweenMethod::EaseInOut));
+}
+
+void BVVPoker::onButtonMoveEnd(const BVNodePtr& button)
+{
+    if (button) {
+        button->destroy();
+        if (m_buttonFlying == button)
+            m_buttonFlying.reset();
+    }
+    for (const auto& [id, seat] : m_places)
+        if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get()))
+            if (auto b = show->buttonView())
+                b->setActive(false);
+    for (const auto& [id, seat] : m_places) {
+        auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get());
+        if (show && show->pokerSeat() && show->pokerSeat()->hasButton() && show->buttonView()) {
+            show->buttonView()->setActive(true);
+            break;
+        }
+    }
+}
+
+// ---- Cards
+
+void BVVPoker::getCardsFromDeckToPlaces()
+{
+    for (auto* v : seatViews())
+        v->getCardsFromDeck();
+}
+
+void BVVPoker::getCardsFromDeckToField()
+{
+    logMsg("!!!!yy getCardsFromDeckToField");
+    auto poker = m_poker.lock();
+    if (!poker || !poker->m_deck || !poker->m_field)
+        return;
+    logMsg("!!!!yy getCardsFromDeckToField m_poker.m_round=" + std::to_string(poker->m_round));
+    if (poker->m_round == 1) {
+        auto flop = poker->m_deck->cardsUseCount(3);
+        flop->move(poker->m_deck, poker->m_field);
+        if (auto host = IBVGameHost::current())
+            if (auto sounds = host->sounds())
+                for (float d : {0.0f, 0.15f, 0.3f})
+                    sounds->playPokerCard(d, 1.0f);
+    } else {
+        auto one = poker->m_deck->cardsUseCount(1);
+        one->move(poker->m_deck, poker->m_field);
+    }
+}
+
+void BVVPoker::openCardsOnPlaces()
+{
+    for (auto* v : seatViews())
+        v->openCards();
+}
+
+void BVVPoker::tipsHide()
+{
+    for (auto* v : seatViews())
+        if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(v))
+            show->tipHide();
+}
+
+void BVVPoker::setCardsProperties()
+{
+    auto poker = m_poker.lock();
+    if (!poker || poker->m_state != BVPokerStateShop)
+        return;
+    auto* my = poker->seatMy();
+    auto* show = my ? dynamic_cast<Place::IBVVPokerSeatShow*>(my->placePoker()) : nullptr;
+    if (!show)
+        return;
+    auto hand = show->handView();
+    const auto s = my->placeState();
+    if (s == BVPokerPlaceStateGame || s == BVPokerPlaceStateAllIn) {
+        if (m_field && poker->m_field)
+            m_field->cardsPropertyHighlighted(poker->m_field->cardsFind(my->bc()), true, true);
+        if (hand && my->hand())
+            hand->cardsPropertyHighlighted(my->hand()->cardsFind(my->bc()), true, true);
+    } else {
+        if (m_field)
+            m_field->cardsPropertyHighlighted(nullptr, false, false);
+        if (hand)
+            hand->cardsPropertyHighlighted(nullptr, false, false);
+    }
+    show->setCombination();
+}
+
+void BVVPoker::drawPlacesBeforeWin()
+{
+    for (auto* v : seatViews())
+        if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(v))
+            show->drawBeforeWin();
+}
+
+void BVVPoker::cardsPropertyShadowedOnFinish()
+{
+    auto poker = m_poker.lock();
+    if (poker && poker->m_tableCards != "0,0,0" && m_field)
+        m_field->cardsPropertyShadowed(true);
+    for (const auto& [id, seat] : m_places) {
+        auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(seat.get());
+        auto* ps = show ? show->pokerSeat() : nullptr;
+        auto open = show ? show->handOpenView() : nullptr;
+        if (!ps || !open || !knownCards(ps->cards()))
+            continue;
+        open->cardsPropertyHighlighted(nullptr, false, false);
+        open->cardsPropertyShadowed(true);
+    }
+}
+
+void BVVPoker::drawWinPlace(IBVMPokerPlace* place)
+{
+    if (!place)
+        return;
+    auto poker = m_poker.lock();
+    if (poker && poker->m_tableCards.size() > 2 && m_field && poker->m_field) {
+        cardsPropertyShadowedOnFinish();
+        auto best = poker->m_field->cardsFind(place->bc());
+        m_field->cardsPropertyShadowed(best, false, true);
+        m_field->cardsPropertyHighlighted(best, true, true);
+    }
+    if (auto* show = dynamic_cast<Place::IBVVPokerSeatShow*>(place->placePoker()))
+        show->drawWin();
+}
+
+void BVVPoker::drawWinEnd(const std::vector<IBVMPokerPlace*>& winners)
+{
+    if (m_field) {
+        m_field->cardsPropertyShadowed(false);
+        m_field->cardsPropertyHighlighted(nullptr, false, false);
+    }
+    if (m_stackBank) {
+        if (auto n = m_stackBank->node())
+            n->setActive(false);
+        m_stackBank->chipSum(0);
+    }
+    const int32_t count = static_cast<int32_t>(winners.size());
+    for (int32_t i = 0; i < count; ++i)
+        if (auto* show = winners[static_cast<size_t>(i)]
+                             ? dynamic_cast<Place::IBVVPokerSeatShow*>(winners[static_cast<size_t>(i)]->placePoker())
+                             : nullptr)
+            show->drawWinEnd(i, count);
+}
+
+// ---- Rebuy, theme
+
+void BVVPoker::showRebuy()
+{
+    // The rebuy modal comes with its own view; until then the request is counted and logged.
+    ++m_rebuys;
+    logWrn("showRebuy: the rebuy modal is not built yet");
+}
+
+void BVVPoker::themeSet()
+{
+    auto back = m_window ? Cards::partOf(m_window, "Back") : nullptr;
+    auto left = back ? Cards::partImage(back, "back_left") : nullptr;
+    auto right = back ? Cards::partImage(back, "back_right") : nullptr;
+    if (!left || !right)
+        return;
+    const auto c = BVMPokerColor::themeColor();
+    if (BVMPokerColor::isTransparentBlack(c))
+        return;
+    left->setColor(c);
+    right->setColor(c);
+}
+
+void BVVPoker::onTheme(const Common::BVEventPtr&)
+{
+    themeSet();
+}
+
+} // namespace BV::Game::Poker

@@ -1,0 +1,501 @@
+#include "games/poker/views/BVVPokerPlace.h"
+
+#include "games/poker/views/BVVAnimPlaceWin.h"
+#include "games/poker/views/BVVPoker.h"
+#include "games/poker/views/BVVPokerChip.h"
+
+#include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerPlace.h"
+
+#include "core/BVCommon.h"
+#include "game/cards/BVMCardSet.h"
+#include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVPieceParts.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGameTemplates.h"
+#include "ui/media/sound/ISounds.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+
+namespace BV::Game::Poker::Place {
+
+namespace Card = Cards::Card;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Platform::BVVector2;
+
+namespace {
+
+constexpr float kDealer = 28.0f;
+constexpr int32_t kLights = 24;
+
+// Where the seat's bet and dealer button lie: on its side towards the table's middle.
+BVVector2 inward(const std::string& key)
+{
+    if (key.empty() || key == "MY" || key[0] == 'D')
+        return {0.0f, 1.0f};
+    if (key[0] == 'U')
+        return {0.0f, -1.0f};
+    return key == "L" ? BVVector2{1.0f, 0.0f} : BVVector2{-1.0f, 0.0f};
+}
+
+template <class Seat>
+BVNodePtr buildSeat(const std::string& key)
+{
+    BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
+        return n;
+    const BVVector2 dir = inward(key);
+    const BVVector2 anchor{0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.y};
+    const float out = Style::gap + 18.0f + (dir.y != 0.0f ? 30.0f : 0.0f);
+    auto chips = Kit::part(n, "Chips");
+    Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
+    auto dealer = Kit::part(n, "Dealer");
+    Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
+                                                    dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
+    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
+    dealer->setActive(false);
+    // One line on the seat's side towards the table: the balance and the last move.
+    auto info = Kit::part(n, "Info");
+    // Mine no wider than the others': the corner seats beside mine reach above it.
+    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
+    const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
+                                           : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
+    if (key == "MY")
+        // Beside my seat's upper right corner: above it may stand another seat.
+        Kit::place(info, {1.0f, 1.0f}, infoSize, {infoSize.x / 2.0f + Style::gap, -infoSize.y / 2.0f});
+    else
+        Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
+    Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
+    auto words = Kit::part(info, "Words");
+    Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+    seat->m_balance = Kit::label(words, Style::textSmall, Style::gold);
+    seat->m_action = seat->m_balance;
+    auto wait = Kit::part(n, "Wait");
+    Kit::fill(wait);
+    Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
+    wait->setActive(false);
+    // The winner's ring of lights, shown while the seat's win is drawn.
+    auto win = Kit::part(n, "Win");
+    Kit::fill(win, -6.0f, -6.0f, -6.0f, -6.0f);
+    auto ring = win->addComponent<BVVAnimPlaceWin>();
+    for (int32_t i = 0; i < kLights; ++i) {
+        // Round the rectangle's edge, clockwise from its top-left corner.
+        const float t = static_cast<float>(i) / kLights;
+        BVVector2 a;
+        if (t < 0.25f)
+            a = {t * 4.0f, 1.0f};
+        else if (t < 0.5f)
+            a = {1.0f, 1.0f - (t - 0.25f) * 4.0f};
+        else if (t < 0.75f)
+            a = {1.0f - (t - 0.5f) * 4.0f, 0.0f};
+        else
+            a = {0.0f, (t - 0.75f) * 4.0f};
+        auto back = Kit::part(win, "LightBack" + std::to_string(i));
+        Kit::place(back, a, {10.0f, 10.0f});
+        ring->m_ballsBack.push_back(Kit::image(back, "poker_light"));
+        ring->m_ballsBack.back()->setRaycastTarget(false);
+        auto flash = Kit::part(back, "Light");
+        Kit::fill(flash, 2.0f, 2.0f, 2.0f, 2.0f);
+        ring->m_ballsFlash.push_back(Kit::image(flash, "poker_light"));
+        ring->m_ballsFlash.back()->setRaycastTarget(false);
+    }
+    win->setActive(false);
+    seat->m_dealer = dealer;
+    seat->m_wait = wait;
+    seat->m_win = win;
+    return n;
+}
+
+bool known(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
+
+std::string comboName(BVPokerCombinations c)
+{
+    static const char* const names[] = {"",          "Royal flush",     "Straight flush", "Four of a kind",
+                                        "Full house", "Flush",          "Straight",       "Three of a kind",
+                                        "Two pairs",  "One pair"};
+    if (c >= 1 && c <= 9)
+        return names[c];
+    return c >= BVPokerCombinationThreeHigh && c <= BVPokerCombinationAceHigh ? "High card" : "";
+}
+
+std::shared_ptr<Views::ISounds> sounds()
+{
+    auto host = IBVGameHost::current();
+    return host ? host->sounds() : nullptr;
+}
+
+} // namespace
+
+Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key)
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    const std::string name = "BVVPokerSeat_" + key;
+    if (auto t = lib.get(name))
+        return t;
+    if (key == "MY")
+        return lib.add(name, [key] { return buildSeat<BVVPokerPlaceMy>(key); });
+    return lib.add(name, [key] { return buildSeat<BVVPokerPlace>(key); });
+}
+
+// ---- Life cycle
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::onStart()
+{
+    Base::onStart();
+    updateState();
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::onDestroy()
+{
+    cleanChips();
+    // The seat's card collections outlive this view: they let go of it, so that the next view
+    // of the seat lays them out and nothing reaches this one's nodes.
+    if (auto* seat = pokerSeat())
+        for (auto hand : {seat->m_hand, seat->handOpen()})
+            if (hand && hand->view() &&
+                (hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handView) ||
+                 hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handOpenView)))
+                hand->setView(nullptr);
+    m_handView.reset();
+    m_handOpenView.reset();
+    Base::onDestroy();
+}
+
+template <class Base, class Face>
+IBVMPokerPlace* BVVPokerSeat<Base, Face>::pokerPlace() const
+{
+    return pokerSeat();
+}
+
+template <class Base, class Face>
+BVMPokerPlaceBase* BVVPokerSeat<Base, Face>::pokerSeat() const
+{
+    return dynamic_cast<BVMPokerPlaceBase*>(this->model().get());
+}
+
+template <class Base, class Face>
+std::shared_ptr<Card::BVVCardCollection> BVVPokerSeat<Base, Face>::handOpenView() const
+{
+    return m_handOpenView ? m_handOpenView : m_handView;
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::buildHands()
+{
+    auto* seat = pokerSeat();
+    auto game = this->m_game ? this->m_game->node() : nullptr;
+    if (!seat || !game)
+        return;
+    // My cards lie in their own place over my seat, large enough to read.
+    if (seat->m_hand && !seat->m_hand->view()) {
+        if (seat->isMy())
+            m_handView = Card::BVVCardHandActive::handActive(seat->m_hand, game, this->node(), "Player 0 Field");
+        else
+            m_handView = Card::BVVCardHandFan::handFan(seat->m_hand, game, this->node());
+    }
+    auto open = seat->handOpen();
+    if (open && open != seat->m_hand && !open->view())
+        m_handOpenView = Card::BVVCardHandFan::handFan(open, game, this->node());
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::updateState()
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    buildHands();
+    balanceSet();
+    if (auto poker = seat->poker(); poker && (poker->m_state == BVPokerStateNoGame || poker->m_state == BVPokerStateBegin))
+        action("");
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::info()
+{
+    auto* seat = pokerSeat();
+    if (!m_balance)
+        return;
+    std::string line = seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "";
+    if (!m_lastAction.empty())
+        line += (line.empty() ? "" : "  ") + m_lastAction;
+    m_balance->setText(m_plus.empty() ? line : m_plus);
+    if (auto n = m_balance->node())
+        if (auto plate = n->parent())
+            plate->setActive(!m_balance->text().empty());
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::balanceSet()
+{
+    m_plus.clear();
+    info();
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::action(const std::string& text)
+{
+    m_lastAction = text;
+    info();
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::showBet(const std::string& text)
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    balanceSet();
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto poker = table ? table->poker() : nullptr;
+    if (!m_stackBet)
+        m_stackBet = BVVPokerChipStack::stackPlace(*this, poker, seat->m_bet / 100);
+    else
+        m_stackBet->chipSum(seat->m_bet / 100);
+    action(m_stackBet ? text + " " + m_stackBet->countView(0) : text);
+    if (auto s = sounds())
+        s->playPokerBet(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::fold()
+{
+    action("Fold");
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (seat && seat->m_hand && poker && poker->m_trash)
+        seat->m_hand->cardsUse()->move(seat->m_hand, poker->m_trash);
+    if (auto s = sounds())
+        s->playPokerFold(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::getCardsFromDeck()
+{
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (!seat || !poker || !seat->isOccupy() || seat->m_cards.empty())
+        return;
+    const auto s = seat->m_placeState;
+    if (s == BVPokerPlaceStateNone || s == BVPokerPlaceStateNoGame || s == BVPokerPlaceStateOutGame)
+        return;
+    buildHands();
+    auto target = poker->m_state == BVPokerStateFinish ? seat->handOpen() : seat->m_hand;
+    if (!target)
+        return;
+    float delay = 0.0f;
+    for (auto& c : Card::BVMCard::cards(seat->m_cards)) {
+        c->move(poker->m_deck, target, delay);
+        if (auto snd = sounds())
+            snd->playPokerCard(delay, 1.0f);
+        delay += 0.2f;
+    }
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::openCards()
+{
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (!seat || !poker || !seat->isOccupy() || poker->m_state != BVPokerStateFinish || !known(seat->m_cards))
+        return;
+    const auto s = seat->m_placeState;
+    if (s != BVPokerPlaceStateGame && s != BVPokerPlaceStateAllIn && s != BVPokerPlaceStateWin)
+        return;
+    auto hand = seat->m_hand;
+    auto open = seat->handOpen();
+    if (!hand || !open)
+        return;
+    auto batch = hand->cardsUse(seat->m_cards);
+    if (open != hand && batch)
+        batch->move(hand, open);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::cleanChips()
+{
+    if (m_stackBet) {
+        m_stackBet->clearChips();
+        m_stackBet->retire(true);
+        m_stackBet.reset();
+    }
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::clear()
+{
+    action("");
+    if (m_win)
+        m_win->setActive(false);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::betFly(float delay, bool sound)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!m_stackBet || !table || !table->m_stackBank || !m_stackBet->node() || !table->m_stackBank->node())
+        return;
+    auto pot = table->m_stackBank->node();
+    auto parent = pot->parent();
+    m_stackBet->fly(parent, pot->transform().anchoredPosition(), delay, BVVPokerChipStack::FLIGHT_PLAYER, true, sound);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::setCombination()
+{
+    auto* seat = pokerSeat();
+    if (seat && seat->m_combination != BVPokerCombinationNone && known(seat->m_cards))
+        action(comboName(seat->m_combination));
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::drawWin()
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    if (known(seat->m_cards))
+        if (auto open = handOpenView(); open && seat->handOpen()) {
+            auto best = seat->handOpen()->cardsFind(seat->m_bc);
+            open->cardsPropertyShadowed(best, false, true);
+            open->cardsPropertyHighlighted(best, true, true);
+        }
+    if (m_win)
+        m_win->setActive(true);
+    m_plus = "+" + Common::BVCommon::moneyFormatted3(seat->m_win - seat->m_betAll);
+    info();
+    if (seat->m_win >= seat->m_betAll)
+        if (auto s = sounds())
+            s->playPokerWinOther(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::drawAfterWin()
+{
+    if (auto open = handOpenView()) {
+        open->cardsPropertyShadowed(false);
+        open->cardsPropertyHighlighted(false);
+    }
+    if (m_win)
+        m_win->setActive(false);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
+{
+    drawAfterWin();
+    balanceSet();
+}
+
+// ---- My seat
+
+void BVVPokerPlaceMy::update()
+{
+    BVVGamePlaceMy::update();
+    if (!m_offered)
+        return;
+    for (auto& [b, what] : {std::pair{m_buttonWhite, m_white}, std::pair{m_buttonRed, m_red},
+                            std::pair{m_buttonGreen, m_green}, std::pair{m_buttonYellow, m_yellow}})
+        if (b && b->node())
+            b->node()->setActive(what != Offer::None);
+}
+
+void BVVPokerPlaceMy::disableAllButtons()
+{
+    m_white = m_red = m_green = m_yellow = Offer::None;
+    m_offered = false;
+    for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonGreen, m_buttonYellow})
+        if (b && b->node())
+            b->node()->setActive(false);
+}
+
+void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what)
+{
+    if (b == m_buttonWhite)
+        m_white = what;
+    else if (b == m_buttonRed)
+        m_red = what;
+    else if (b == m_buttonGreen)
+        m_green = what;
+    else if (b == m_buttonYellow)
+        m_yellow = what;
+    m_offered = true;
+    if (b == m_buttonWhite)
+        buttonTitleWhite(text);
+    else if (b == m_buttonRed)
+        buttonTitleRed(text);
+    else if (b == m_buttonGreen)
+        buttonTitleGreen(text);
+    else if (b == m_buttonYellow)
+        buttonTitleYellow(text);
+    if (m_buttonEmpty && m_buttonEmpty->node())
+        m_buttonEmpty->node()->setActive(false);
+    if (b && b->node())
+        b->node()->setActive(true);
+}
+
+void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t)
+{
+    m_amount = minBet;
+    offer(m_buttonGreen, "Bet " + Common::BVCommon::moneyFormatted3(minBet), Offer::Bet);
+}
+
+void BVVPokerPlaceMy::enableBetButtonWithBet(int64_t bet)
+{
+    enableBetButtonWithMinBetWithMaxBet(bet, bet);
+}
+
+void BVVPokerPlaceMy::enableCallButtonWithCall(int64_t call)
+{
+    offer(m_buttonWhite, "Call " + Common::BVCommon::moneyFormatted3(call), Offer::Call);
+}
+
+void BVVPokerPlaceMy::enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t)
+{
+    m_amount = minRaise;
+    offer(m_buttonGreen, "Raise " + Common::BVCommon::moneyFormatted3(minRaise), Offer::Raise);
+}
+
+void BVVPokerPlaceMy::enableRaiseButtonWithRaise(int64_t raise)
+{
+    enableRaiseButtonWithMinRaiseWithMaxRaise(raise, raise);
+}
+
+void BVVPokerPlaceMy::enableOutWaitButton()
+{
+    offer(m_buttonWhite, "Play", Offer::OutWait);
+}
+
+void BVVPokerPlaceMy::press(Offer what)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    if (!my || what == Offer::None)
+        return;
+    const int64_t amount = m_amount;
+    disableAllButtons();
+    switch (what) {
+    case Offer::Fold: my->turnFold(); break;
+    case Offer::Check: my->turnCheck(); break;
+    case Offer::Call: my->turnCall(); break;
+    case Offer::Bet: my->turnBet(amount); break;
+    case Offer::Raise: my->turnRaise(amount); break;
+    case Offer::AllIn: my->turnAllIn(); break;
+    case Offer::OutWait: my->turnOutWait(); break;
+    default: break;
+    }
+}
+
+template class BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>;
+template class BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>;
+
+} // namespace BV::Game::Poker::Place

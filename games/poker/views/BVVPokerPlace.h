@@ -1,0 +1,160 @@
+#pragma once
+// The seat views of a poker table for now: each shows the seat's name (the shared seat badge),
+// its balance, its two cards, its bet as a chip column and the dealer button, and my seat
+// offers the server's actions on its own buttons. IBVVPokerSeatShow is what the table view asks
+// of a seat view beyond what the models call. Main thread only.
+
+#include "games/poker/IBVVPokerPlace.h"
+
+#include "game/views/BVVGamePlace.h"
+#include "platform/scene/BVGraphics.h"
+
+#include <memory>
+#include <string>
+
+namespace BV::Game::Cards::Card {
+class BVVCardCollection;
+}
+
+namespace BV::Game::Poker {
+
+class BVVPokerChipStack;
+
+namespace Place {
+
+class BVMPokerPlaceBase;
+
+// The seat template of `key` ("MY" for my seat).
+Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key);
+
+class IBVVPokerSeatShow {
+public:
+    virtual ~IBVVPokerSeatShow() = default;
+    virtual BVMPokerPlaceBase* pokerSeat() const = 0;
+    virtual Platform::BVNodePtr buttonView() const = 0;
+    virtual Platform::BVNodePtr waitTimerView() const = 0;
+    virtual std::shared_ptr<Cards::Card::BVVCardCollection> handView() const = 0;
+    virtual std::shared_ptr<Cards::Card::BVVCardCollection> handOpenView() const = 0;
+    virtual bool hasOpenHand() const = 0;
+    virtual void tipHide() = 0;
+    virtual void betFly(float delay, bool sound) = 0;
+    virtual void setCombination() = 0;
+    virtual void drawBeforeWin() = 0;
+    virtual void drawWin() = 0;
+    virtual void drawAfterWin() = 0;
+    virtual void drawWinEnd(int32_t index, int32_t winners) = 0;
+};
+
+template <class Base, class Face>
+class BVVPokerSeat : public Base, public Face, public IBVVPokerSeatShow {
+public:
+    using Base::Base;
+
+    // ---- Life cycle
+    void onStart() override;
+    void onDestroy() override;
+    void onPlayerEnter() override { updateState(); }
+    void onPlayerLeave() override { updateState(); }
+
+    // ---- IBVVPokerPlace
+    IBVMPokerPlace* pokerPlace() const override;
+    void updateState() override;
+    void balanceSet() override;
+    void onPokerGameNoGame() override { updateState(); }
+    void onPokerGameBegin() override { updateState(); }
+    void onPokerGameShop() override { updateState(); }
+    void onPokerGameFinish() override { updateState(); }
+    void smallBlind() override { showBet("SB"); }
+    void bigBlind() override { showBet("BB"); }
+    void fold() override;
+    void check() override { action("Check"); }
+    void bet(int64_t) override { showBet("Bet"); }
+    void call(int64_t) override { showBet("Call"); }
+    void raise(int64_t) override { showBet("Raise"); }
+    void allin(int64_t) override { showBet("All in"); }
+    void setCoins() override { balanceSet(); }
+    void resetCoins() override { balanceSet(); }
+    void inWait() override { action("Sitting out"); }
+    void outWait() override { action(""); }
+    void setCurrentTime(int32_t) override {}
+    void getCardsFromDeck() override;
+    void openCards() override;
+    void turnOfferShow(bool) override {}
+    void cleanChips() override;
+    void clear() override;
+
+    // ---- IBVVPokerSeatShow
+    BVMPokerPlaceBase* pokerSeat() const override;
+    Platform::BVNodePtr buttonView() const override { return m_dealer; }
+    Platform::BVNodePtr waitTimerView() const override { return m_wait; }
+    std::shared_ptr<Cards::Card::BVVCardCollection> handView() const override { return m_handView; }
+    std::shared_ptr<Cards::Card::BVVCardCollection> handOpenView() const override;
+    bool hasOpenHand() const override { return handOpenView() != nullptr; }
+    void tipHide() override {}
+    void betFly(float delay, bool sound) override;
+    void setCombination() override;
+    void drawBeforeWin() override { setCombination(); }
+    void drawWin() override;
+    void drawAfterWin() override;
+    void drawWinEnd(int32_t index, int32_t winners) override;
+
+    std::shared_ptr<Platform::BVLabel> m_balance, m_action;
+    Platform::BVNodePtr m_dealer, m_wait, m_win;
+    std::shared_ptr<Cards::Card::BVVCardCollection> m_handView, m_handOpenView;
+    std::shared_ptr<BVVPokerChipStack> m_stackBet;
+
+protected:
+    // The seat's line: its balance and last move, or its win while that is drawn.
+    void info();
+    std::string m_lastAction, m_plus;
+    void action(const std::string& text);
+    void showBet(const std::string& text);
+    void buildHands();
+};
+
+class BVVPokerPlace : public BVVPokerSeat<BVVGamePlace, IBVVPokerPlace> {
+public:
+    BVVPokerPlace() : BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>("BVVPokerPlace") {}
+};
+
+class BVVPokerPlaceMy : public BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy> {
+public:
+    // ---- IBVVPokerPlaceMy: the offer on my seat's buttons
+    bool isProb() const override { return false; }
+    void setAutoturner(BVMPokerAutoturner*) override {}
+    void disableAllButtons() override;
+    void enableAllInButton() override { offer(m_buttonYellow, "All in", Offer::AllIn); }
+    void enableAllInButton2() override { enableAllInButton(); }
+    void enableFoldButton() override { offer(m_buttonRed, "Fold", Offer::Fold); }
+    void enableFoldButton2() override { enableFoldButton(); }
+    void enableCheckButton() override { offer(m_buttonWhite, "Check", Offer::Check); }
+    void enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t) override;
+    void enableBetButtonWithBet(int64_t bet) override;
+    void enableCallButtonWithCall(int64_t call) override;
+    void enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t) override;
+    void enableRaiseButtonWithRaise(int64_t raise) override;
+    void enableSetCoinsButton() override {}
+    void enableResetCoinsButton() override {}
+    void enableInWaitButton() override {}
+    void enableOutWaitButton() override;
+    void togglesHide() override {}
+    void togglesShowWithDelay(float) override {}
+
+    void onButtonWhiteTouch() override { press(m_white); }
+    void onButtonRedTouch() override { press(m_red); }
+    void onButtonGreenTouch() override { press(m_green); }
+    void onButtonYellowTouch() override { press(m_yellow); }
+    void update() override;
+
+    enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait };
+    Offer m_white = Offer::None, m_red = Offer::None, m_green = Offer::None, m_yellow = Offer::None;
+    int64_t m_amount = 0;
+
+private:
+    void offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what);
+    void press(Offer what);
+    bool m_offered = false;
+};
+
+} // namespace Place
+} // namespace BV::Game::Poker

@@ -1,0 +1,169 @@
+#include "games/poker/views/BVVPokerRoll.h"
+
+#include "games/poker/BVMPokerColor.h"
+
+#include <cmath>
+
+namespace BV::Game::Poker {
+
+namespace {
+
+void able(const std::shared_ptr<Platform::BVButton>& b, bool on)
+{
+    if (!b)
+        return;
+    b->setEnabled(on);
+    b->setInteractable(on);
+}
+
+} // namespace
+
+std::shared_ptr<BVVPokerRoll> BVVPokerRoll::createRoll(const Platform::BVTemplatePtr& tmpl,
+                                                       const Platform::BVNodePtr& parent)
+{
+    auto n = tmpl ? tmpl->build() : nullptr;
+    if (!n)
+        return nullptr;
+    if (parent)
+        parent->addChild(n);
+    return n->component<BVVPokerRoll>();
+}
+
+void BVVPokerRoll::adjust(int32_t begin, int32_t end, int32_t step)
+{
+    logWrn("adjust begin=" + std::to_string(begin) + " end=" + std::to_string(end) + " step=" + std::to_string(step));
+    m_begin = begin;
+    m_end = end;
+    m_step = step;
+    m_pos = begin;
+    if (m_slider) {
+        m_slider->minValue = static_cast<float>(begin);
+        m_slider->maxValue = static_cast<float>(end);
+        m_slider->setValue(m_slider->minValue);
+    }
+    if (m_middle && m_middle->node())
+        m_middle->node()->setActive(static_cast<int64_t>(step) != static_cast<int64_t>(end) - begin);
+}
+
+void BVVPokerRoll::setActive(bool value)
+{
+    if (value)
+        logMsg("Roll active");
+    if (auto n = node())
+        n->setActive(value);
+}
+
+void BVVPokerRoll::positionSet(int32_t value, bool isRedraw)
+{
+    m_pos = value;
+    if (value >= m_end)
+        m_pos = m_end;
+    able(m_inc, value < m_end);
+    if (value <= m_begin)
+        m_pos = m_begin;
+    able(m_dec, value > m_begin);
+    // Onto the grid from the lower bound; 64-bit so that a wide range cannot overflow.
+    const int64_t k = m_step == 0 ? 0 : (static_cast<int64_t>(m_pos) - m_begin) / m_step;
+    const int64_t snapped = static_cast<int64_t>(m_begin) + static_cast<int64_t>(m_step) * k;
+    m_pos = static_cast<int32_t>(std::min<int64_t>(m_end, snapped));
+    // An increase that could not move the position off the last grid point stays off, also
+    // when the slider reports the snapped value back.
+    if (static_cast<int64_t>(m_pos) + m_step > m_end)
+        able(m_inc, false);
+    if (isRedraw && m_slider)
+        m_slider->setValue(static_cast<float>(m_pos));
+    eventSend(eventRollChange, std::make_shared<BVVPokerRollPosition>(m_pos), 0);
+}
+
+void BVVPokerRoll::onMiddle()
+{
+    const int32_t m = static_cast<int32_t>((static_cast<int64_t>(m_begin) + m_end) / 2);
+    const int32_t r = m_step == 0 ? m : m % m_step;
+    positionSet(m + r, true);
+}
+
+void BVVPokerRoll::onValue()
+{
+    if (!m_slider)
+        return;
+    // Halves go to the even neighbour, as the engine rounds.
+    const float v = std::nearbyint(m_slider->value());
+    positionSet(static_cast<int32_t>(std::clamp(v, -2147483648.0f, 2147483520.0f)), false);
+}
+
+void BVVPokerRoll::connect()
+{
+    if (m_connected)
+        return;
+    m_connected = true;
+    auto token = std::weak_ptr<BVVObject*>(this->token());
+    auto on = [token](void (BVVPokerRoll::*op)()) {
+        return [token, op] {
+            if (auto t = token.lock())
+                (static_cast<BVVPokerRoll*>(*t)->*op)();
+        };
+    };
+    if (m_dec)
+        m_dec->onClick.add(on(&BVVPokerRoll::onDec));
+    if (m_inc)
+        m_inc->onClick.add(on(&BVVPokerRoll::onInc));
+    if (m_min)
+        m_min->onClick.add(on(&BVVPokerRoll::onMin));
+    if (m_middle)
+        m_middle->onClick.add(on(&BVVPokerRoll::onMiddle));
+    if (m_max)
+        m_max->onClick.add(on(&BVVPokerRoll::onMax));
+    if (m_slider)
+        m_slider->onValueChanged.add([f = on(&BVVPokerRoll::onValue)](float) { f(); });
+}
+
+void BVVPokerRoll::onStart()
+{
+    BVVObject::onStart();
+    connect();
+}
+
+void BVVPokerRoll::destroy()
+{
+    for (auto& b : {m_dec, m_inc, m_min, m_middle, m_max})
+        if (b)
+            b->onClick.clear();
+    if (m_slider)
+        m_slider->onValueChanged.clear();
+    m_connected = false;
+}
+
+// ---- Tip
+
+void BVVPokerTip::onCreate()
+{
+    BVVGameObject::onCreate();
+}
+
+void BVVPokerTip::tipShow(const std::string& text, float duration)
+{
+    if (m_image) {
+        const auto c = BVMPokerColor::themeColorDim();
+        if (!BVMPokerColor::isTransparentBlack(c))
+            m_image->setColor(c);
+    }
+    if (m_text)
+        m_text->setText(text);
+    show();
+    auto token = std::weak_ptr<BVVObject*>(this->token());
+    onAlphaEnd = [token](Views::BVVObject* v) {
+        if (auto t = token.lock())
+            static_cast<BVVPokerTip*>(*t)->onTipShowEnd(v);
+    };
+    alphaTo(0.0f, kFade, duration);
+    bringToFront();
+}
+
+void BVVPokerTip::onTipShowEnd(Views::BVVObject*)
+{
+    onAlphaEnd = nullptr;
+    alphaTo(1.0f, 0.0f, 0.0f);
+    hide();
+}
+
+} // namespace BV::Game::Poker

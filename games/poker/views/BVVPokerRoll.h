@@ -1,0 +1,74 @@
+#pragma once
+// BVVPokerRoll: the raise slider: a slider with decrease, increase, minimum, middle and maximum
+// buttons that picks an amount of a bet or raise range on a grid of fixed steps from its lower
+// bound and announces each position on the bus ("/event/poker/roll/change", the position as
+// a boxed 32-bit integer). BVVPokerTip: a text by a seat that shows for a while, fades over
+// 1.2 s and hides. Main thread only.
+
+#include "games/poker/IBVVPokerRoll.h"
+
+#include "game/views/BVVGameObject.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/view/BVVObject.h"
+#include "core/BVObject.h"
+
+#include <memory>
+
+namespace BV::Game::Poker {
+
+// The position a roll change announces.
+class BVVPokerRollPosition : public Common::BVObject {
+public:
+    explicit BVVPokerRollPosition(int32_t v) : BVObject("BVVPokerRollPosition"), value(v) {}
+    int32_t value = 0;
+};
+
+class BVVPokerRoll : public Views::BVVObject, public IBVVPokerRoll {
+public:
+    static constexpr const char* eventRollChange = "/event/poker/roll/change";
+    BVVPokerRoll() : BVVObject("BVVPokerRoll") {}
+
+    static std::shared_ptr<BVVPokerRoll> createRoll(const Platform::BVTemplatePtr& tmpl,
+                                                    const Platform::BVNodePtr& parent);
+
+    // ---- IBVVPokerRoll
+    void adjust(int32_t begin, int32_t end, int32_t step) override;
+    int32_t position() const override { return m_pos; }
+    void position(int32_t value) override { positionSet(value, true); }
+    void setActive(bool value) override;
+
+    void positionSet(int32_t value, bool isRedraw);
+    void onMin() { positionSet(m_begin, true); }
+    void onMax() { positionSet(m_end, true); }
+    void onDec() { positionSet(m_pos - m_step, true); }
+    void onInc() { positionSet(m_pos + m_step, true); }
+    void onMiddle();
+    void onValue();
+    void onStart() override;
+    void destroy();
+
+    std::shared_ptr<Platform::BVButton> m_dec, m_inc, m_min, m_middle, m_max;
+    std::shared_ptr<Platform::BVSlider> m_slider;
+    int32_t m_begin = 0, m_end = 0, m_step = 0, m_pos = 0;
+
+private:
+    void connect();
+    bool m_connected = false;
+};
+
+class BVVPokerTip : public BVVGameObject {
+public:
+    static constexpr float kFade = 1.2f;
+    BVVPokerTip() : BVVGameObject("BVVPokerTip") {}
+
+    void onCreate() override;
+    void tipShow(const std::string& text, float duration);
+    void onTipShowEnd(Views::BVVObject* view);
+    void tipHide(Views::BVVObject* view = nullptr) { onTipShowEnd(view); }
+
+    std::shared_ptr<Platform::BVLabel> m_text;
+    std::shared_ptr<Platform::BVImageGraphic> m_image;
+};
+
+} // namespace BV::Game::Poker

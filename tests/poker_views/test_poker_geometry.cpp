@@ -1,0 +1,101 @@
+// The poker table laid out on each device profile the editions use: a dealt hand (the table
+// cards, the pot's chips and label, my cards, the bets and the dealer button) from my seat and as
+// a watcher passes the geometry checks and keeps its places on the felt, clear of the seats.
+#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
+#include "tests/support/BVHandCards.h"
+#include "tests/support/BVOnDevice.h"
+#include "tests/support/BVTableShots.h"
+#include "tests/support/BVTableSpots.h"
+
+#include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerConvention.h"
+#include "games/poker/views/BVVPoker.h"
+#include "games/poker/views/BVVPokerChip.h"
+#include "games/poker/views/BVVPokerPlace.h"
+
+#include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "platform/files/BVResourceDir.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Poker;
+using namespace Game::Poker::Place;
+
+struct PokerGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
+    std::shared_ptr<BVMPoker> poker = std::make_shared<BVMPoker>();
+    std::shared_ptr<BVVPoker> table;
+    Platform::BVNodePtr storage;
+
+    PokerGeometry() : BVOnDevice(std::get<0>(GetParam()), true)
+    {
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
+        poker->m_convention = std::make_shared<Convention::BVMPokerConvention>("pokers_texas");
+        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker,
+                                                       {.seats = std::get<1>(GetParam()), .longNicks = true});
+        table = mountTable<BVVPoker>(*this, poker);
+    }
+    ~PokerGeometry() override { leaveTable(*this, *poker); }
+
+    // A hand on the turn: four table cards, a pot of 1,870, every seat in with a bet, my cards.
+    void deal()
+    {
+        poker->m_state = BVPokerStateShop;
+        poker->m_round = 3;
+        poker->m_bank = 187000;
+        poker->m_tableCards = "1,14,27,40";
+        poker->tableCardsToField(poker->m_tableCards);
+        for (auto& p : poker->m_places) {
+            auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+            s->m_placeState = BVPokerPlaceStateGame;
+            s->m_gameBalance = 123456789;
+            s->m_bet = 5500;
+            s->m_button = s->id() == 2;
+            s->m_cards = s->isMy() ? "12,25" : "0,0";
+        }
+    }
+    void betsShown()
+    {
+        for (auto& p : poker->m_places)
+            if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker())
+                v->call(5500);
+        run(1500);
+    }
+};
+
+TEST_P(PokerGeometry, ADealtHandFromBothSides)
+{
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    betsShown();
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand) << "my cards are on screen";
+    ASSERT_TRUE(table->m_stackBank && table->m_stackBank->node()->activeSelf()) << "the pot's chips show";
+    EXPECT_EQ(check(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    enterAs(Game::BVAGame::watcherType, 0);
+    EXPECT_EQ(check(gamePlace), "") << "watching";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,
+                         ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
+                                                              "tablet-landscape"),
+                                            ::testing::Values(2, 3, 6)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
+
+} // namespace
+} // namespace BV::Test
