@@ -1,0 +1,517 @@
+#include "tests/service/BVServiceNardi.h"
+
+#include "core/BVData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace BV::Test {
+
+using namespace NardiRules;
+
+namespace {
+
+int32_t otherSide(int32_t side) { return side == kWhite ? kBlack : kWhite; }
+
+Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd)
+{
+    if (!cmd)
+        return nullptr;
+    if (cmd->isName("turn"))
+        return cmd;
+    for (int32_t i = 0; i < cmd->nodeCount(); ++i)
+        if (auto t = turnOf(cmd->node(i)))
+            return t;
+    return nullptr;
+}
+
+bool wordTrue(const std::optional<std::string>& v) { return v && (*v == "1" || *v == "true" || *v == "yes"); }
+
+// A whole number attribute; none when absent or not a number.
+std::optional<int32_t> number(const Common::BVDataPtr& turn, const char* name)
+{
+    auto v = turn->attrStr(name);
+    if (!v)
+        return std::nullopt;
+    int32_t n = 0;
+    auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+    if (v->empty() || ec != std::errc() || end != v->data() + v->size())
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::string BVServiceNardi::defaultConvention(const std::string& handle)
+{
+    // The creator (the service's player) takes black: the client plays white.
+    std::string out = R"(<convention bet="100" private="0" places="2" turntime="20" roundtime="600" insurance="0" )"
+                      R"(team_size="1" teams="" color="2" swapsides="0")";
+    out += isLongHandle(handle) ? R"( mars="0")" : R"( maxscore="1" upstake="1" type="1")";
+    return out + "/>";
+}
+
+BVServiceNardi::BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
+    : m_long(isLongHandle(handle)), m_convention(defaultConvention(handle)), m_random(m_seed)
+{
+    BVPackPeerTable::Config k;
+    k.handle = m_long ? "nardid" : "nardik";
+    k.room = 1;
+    k.id = 1;
+    k.gameId = m_long ? 7 : 6;
+    k.places = 2;
+    k.players = {{kOther, 1}};
+    k.convention = m_convention;
+    m_uids = {kOther, k.self};
+    m_client = 1;
+    m_bot = true;
+    k.rejoin = [this] {
+        BVPackPeerTable::Config::Rejoin r;
+        std::lock_guard<std::mutex> lock(m_rejoinMutex);
+        r.state = m_rejoin.state;
+        r.after = m_rejoin.after;
+        return r;
+    };
+    m_table = std::make_unique<BVPackPeerTable>(service, k);
+    m_table->admitOnly(joins.admission());
+    joins.addTable(m_table->path());
+    m_base = m_table->path();
+    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto out = answerReady();
+        publish();
+        return BVPackPeer::ok(c) + out;
+    });
+    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool refused = false;
+        auto out = answerTurn(clientUid(), c.text, refused);
+        publish();
+        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
+    });
+}
+
+BVServiceNardi::BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
+    : m_long(isLongHandle(handle)), m_base(tablePath), m_convention(defaultConvention(handle)),
+      m_uids(std::move(players)), m_random(m_seed)
+{
+    m_uids.resize(2, 0);
+}
+
+BVTableScript::Reply BVServiceNardi::request(int32_t user, const std::string& suffix, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reply r;
+    std::string heard;
+    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
+        r.error = 400; // not seated at this table
+    } else if (suffix == "/game_ready") {
+        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
+            m_ready.push_back(user);
+        if (m_ready.size() == m_uids.size()) {
+            m_ready.clear();
+            heard = answerReady();
+        }
+    } else if (suffix == "/turn_make") {
+        bool refused = false;
+        heard = answerTurn(user, text, refused);
+        r.error = refused ? 400 : 0;
+    } else {
+        r.error = 400;
+    }
+    for (int32_t uid : m_uids)
+        r.heard[uid] = heard;
+    return r;
+}
+
+void BVServiceNardi::configure(uint32_t seed, const std::string& convention)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_seed = seed;
+    m_random.seed(seed);
+    m_convention = convention;
+    if (!m_table)
+        return;
+    auto k = m_table->config();
+    k.convention = convention;
+    m_table->setConfig(k);
+}
+
+void BVServiceNardi::startFrom(const Board& board)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_start = board;
+}
+
+BVServiceNardi::State BVServiceNardi::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+// ---- Wire
+
+std::string BVServiceNardi::command(const std::string& suffix, const std::string& payload) const
+{
+    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
+}
+
+std::string BVServiceNardi::timer() const
+{
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
+           "\"/>";
+}
+
+std::string BVServiceNardi::users(int32_t mover, const std::string& turn) const
+{
+    std::string out;
+    for (int32_t uid : m_uids)
+        out += "<user id=\"" + std::to_string(uid) + "\">" + timer() + (uid == mover ? turn : std::string()) +
+               "</user>";
+    return out;
+}
+
+std::string BVServiceNardi::boardNode() const
+{
+    std::string out = "<board white=\"" + piles(m_state.board, kWhite) + "\" black=\"" +
+                      piles(m_state.board, kBlack) + "\"";
+    if (!m_long)
+        out += " stake=\"" + std::to_string(m_state.stake) + "\"";
+    return out + "/>";
+}
+
+std::string BVServiceNardi::offer(int32_t uid, const std::string& kind, const std::string& attrs)
+{
+    m_state.offers[uid] = kind;
+    auto text = command("/turn_offer", "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<turn " + attrs +
+                                           "/></user>");
+    m_offerText[uid] = text;
+    return text;
+}
+
+std::string BVServiceNardi::result(int32_t uid, const std::string& attrs)
+{
+    ++m_state.results;
+    return command("/turn_make", users(uid, "<turn " + attrs + "/>"));
+}
+
+// ---- The game
+
+std::string BVServiceNardi::answerReady()
+{
+    if (m_table)
+        m_convention = m_table->config().convention.value_or(m_convention);
+    auto convention = Common::BVData::bvDataFromString(m_convention);
+    if (!convention)
+        convention = Common::BVData::bvData("convention");
+    // Read as the client reads it: 1 is white, anything else black.
+    m_creatorColor = convention->attrInt("color") == kWhite ? kWhite : kBlack;
+    m_swap = wordTrue(convention->attrStr("swapsides"));
+    m_mars = m_long && wordTrue(convention->attrStr("mars"));
+    m_dave = !m_long && wordTrue(convention->attrStr("upstake"));
+    m_maxScore = m_long ? 1 : std::clamp(convention->attrInt("maxscore"), 1, 7);
+    m_turnSeconds = std::max(1, convention->attrInt("turntime"));
+    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
+    ++m_state.games;
+    m_state.rounds = 0;
+    m_state.gameEnded = false;
+    m_state.result.clear();
+    m_state.scores.clear();
+    for (int32_t uid : m_uids)
+        m_state.scores[uid] = 0;
+    return command("/game_offer", "") + command("/game_begin", "") + beginRound();
+}
+
+std::string BVServiceNardi::beginRound()
+{
+    int32_t client = otherSide(m_creatorColor);
+    if (m_swap && m_state.rounds % 2 == 1)
+        client = otherSide(client);
+    ++m_state.rounds;
+    m_state.clientColor = client;
+    m_state.board = m_start ? *m_start : startBoard(m_long);
+    m_state.toMove = 0;
+    m_state.moves = 0;
+    m_state.stake = 1;
+    m_state.plays.clear();
+    m_state.played.clear();
+    m_state.offers.clear();
+    m_offerText.clear();
+    m_cubeOwner = 0;
+    m_dice1 = m_dice2 = 0;
+    m_rolled.clear();
+    std::string deal = "<users>";
+    for (int32_t uid : m_uids)
+        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\"" +
+                std::to_string(colorOf(uid)) + "\" score=\"" + std::to_string(m_state.scores[uid]) + "\"/></user>";
+    deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
+    return command("/round_begin", deal) + duelOffers();
+}
+
+// Both seats throw one die; the service's player at once.
+std::string BVServiceNardi::duelOffers()
+{
+    m_duel.clear();
+    std::string out;
+    for (int32_t uid : m_uids)
+        if (!isBot(uid))
+            out += offer(uid, "firstbrick", "firstbrick=\"1\"");
+    for (int32_t uid : m_uids)
+        if (isBot(uid))
+            out += offer(uid, "firstbrick", "firstbrick=\"1\"") + duelRoll(uid);
+    return out;
+}
+
+std::string BVServiceNardi::duelRoll(int32_t uid)
+{
+    m_state.offers.erase(uid);
+    m_offerText.erase(uid);
+    const int32_t value = die();
+    m_duel[uid] = value;
+    if (m_duel.size() < m_uids.size())
+        return result(uid, "firstbrick=\"" + std::to_string(value) + "\"");
+    const int32_t other = m_duel[otherUid(uid)];
+    if (other == value) {
+        ++m_state.retries;
+        return result(uid, "firstbrick=\"" + std::to_string(value) + "\" retry=\"1\"") + duelOffers();
+    }
+    const int32_t winner = value > other ? uid : otherUid(uid);
+    m_duel.clear();
+    m_state.toMove = colorOf(winner);
+    return result(uid, "firstbrick=\"" + std::to_string(value) + "\"") + startTurn();
+}
+
+bool BVServiceNardi::mayDouble(int32_t side) const
+{
+    return m_dave && m_state.stake < kMaxStake && (m_cubeOwner == 0 || m_cubeOwner == side);
+}
+
+std::string BVServiceNardi::startTurn()
+{
+    const int32_t side = m_state.toMove;
+    const int32_t uid = uidOf(side);
+    m_dice1 = m_dice2 = 0;
+    if (!isBot(uid))
+        return offerRoll(uid, mayDouble(side));
+    // The service's player doubles now and then while it may.
+    if (mayDouble(side) && chance(4))
+        return offer(uid, "brick", "brick=\"1\" stake=\"" + std::to_string(m_state.stake) + "\"") + doubled(uid);
+    return offer(uid, "brick", "brick=\"1\"") + roll();
+}
+
+std::string BVServiceNardi::offerRoll(int32_t uid, bool mayDoubleNow)
+{
+    if (mayDoubleNow)
+        return offer(uid, "brick", "brick=\"1\" stake=\"" + std::to_string(m_state.stake) + "\"");
+    // A roll that may not double: nothing to choose.
+    return offer(uid, "roll", "brick=\"1\"");
+}
+
+std::string BVServiceNardi::roll()
+{
+    const int32_t side = m_state.toMove;
+    const int32_t uid = uidOf(side);
+    m_state.offers.erase(uid);
+    m_offerText.erase(uid);
+    m_dice1 = die();
+    m_dice2 = die();
+    const bool first = !m_rolled[side];
+    m_rolled[side] = true;
+    m_state.plays = legalPlays(m_state.board, m_long, side, m_dice1, m_dice2, first);
+    m_state.played.clear();
+    m_turnStart = m_state.board;
+    auto out = result(uid, "brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"");
+    if (!isBot(uid))
+        return out + offerSteps();
+    const auto& play = m_state.plays[std::uniform_int_distribution<size_t>(0, m_state.plays.size() - 1)(m_random)];
+    for (const auto& s : play)
+        applyStep(m_state.board, m_long, side, s);
+    m_state.played = play;
+    return out + commit();
+}
+
+// The next single steps of the roll's plays, or that none is left.
+std::string BVServiceNardi::offerSteps()
+{
+    const int32_t uid = uidOf(m_state.toMove);
+    std::vector<Play> tails;
+    for (const auto& p : continuing(m_state.plays, m_state.played))
+        if (p.size() > m_state.played.size())
+            tails.emplace_back(p.begin() + static_cast<std::ptrdiff_t>(m_state.played.size()), p.end());
+    if (tails.empty())
+        return offer(uid, "nostep", "nostep=\"1\"");
+    return offer(uid, "step", "step=\"" + stepList(tails, m_long) + "\"");
+}
+
+// The mover's whole move to the table, then the round's end or the other side's turn.
+std::string BVServiceNardi::commit()
+{
+    const int32_t side = m_state.toMove;
+    const int32_t uid = uidOf(side);
+    m_state.offers.erase(uid);
+    m_offerText.erase(uid);
+    ++m_state.moves;
+    for (const auto& s : m_state.played)
+        m_state.hits += s.hit ? 1 : 0;
+    std::string attrs = "set=\"" + setText(m_state.played) + "\"";
+    if (!m_long)
+        attrs += " del=\"" + delText(m_state.played) + "\"";
+    auto out = result(uid, attrs);
+    m_state.plays.clear();
+    m_state.played.clear();
+    if (finished(m_state.board, side))
+        return out + endRound(side, winPoints(m_state.board, m_long, side, m_mars, m_state.stake));
+    m_state.toMove = otherSide(side);
+    return out + startTurn();
+}
+
+// The seat doubles: the other is asked to take or drop.
+std::string BVServiceNardi::doubled(int32_t uid)
+{
+    m_state.offers.erase(uid);
+    m_offerText.erase(uid);
+    ++m_state.doubles;
+    auto out = result(uid, "upstake=\"1\"");
+    const int32_t other = otherUid(uid);
+    out += offer(other, "upstake", "upstake=\"" + std::to_string(m_state.stake * 2) + "\"");
+    if (isBot(other))
+        out += answerDouble(other, chance(2) ? 1 : 0);
+    return out;
+}
+
+std::string BVServiceNardi::answerDouble(int32_t uid, int32_t answer)
+{
+    m_state.offers.erase(uid);
+    m_offerText.erase(uid);
+    const int32_t doubler = otherUid(uid);
+    if (answer == 0) {
+        ++m_state.drops;
+        auto out = result(uid, "upstake=\"0\" upstakeanswer=\"0\" value=\"" + std::to_string(m_state.stake) + "\"");
+        return out + endRound(colorOf(doubler), m_state.stake);
+    }
+    // Taken (the third answer too): the stake doubles and the cube is the taker's.
+    m_state.stake *= 2;
+    m_cubeOwner = colorOf(uid);
+    auto out = result(uid, "upstake=\"" + std::to_string(answer) + "\" upstakeanswer=\"1\" value=\"" +
+                               std::to_string(m_state.stake) + "\"");
+    if (isBot(doubler))
+        return out + offer(doubler, "brick", "brick=\"1\"") + roll();
+    return out + offerRoll(doubler, false);
+}
+
+std::string BVServiceNardi::answerTurn(int32_t user, const std::string& text, bool& refused)
+{
+    refused = true;
+    auto turn = turnOf(Common::BVData::bvDataFromString(text));
+    const auto it = m_state.offers.find(user);
+    const std::string kind = it == m_state.offers.end() || m_state.gameEnded ? "" : it->second;
+    std::string out;
+    bool done = false;
+    if (!turn || kind.empty()) {
+    } else if (kind == "firstbrick" && number(turn, "firstbrick") == 1) {
+        out = duelRoll(user);
+        done = true;
+    } else if ((kind == "brick" || kind == "roll") && number(turn, "brick") == 1) {
+        out = roll();
+        done = true;
+    } else if (kind == "brick" && number(turn, "upstake") == 1 && mayDouble(colorOf(user))) {
+        out = doubled(user);
+        done = true;
+    } else if (kind == "upstake" && number(turn, "upstake") && *number(turn, "upstake") >= 0 &&
+               *number(turn, "upstake") <= 2) {
+        out = answerDouble(user, *number(turn, "upstake"));
+        done = true;
+    } else if ((kind == "step" || kind == "nostep") && number(turn, "rollback") == 1 && !m_state.played.empty()) {
+        ++m_state.rollbacks;
+        const std::string back = rollbackText(m_state.played, m_long);
+        m_state.board = m_turnStart;
+        m_state.played.clear();
+        out = result(user, "rollback=\"" + back + "\"") + offerSteps();
+        done = true;
+    } else if (kind == "nostep" && number(turn, "commit") == 1) {
+        out = commit();
+        done = true;
+    } else if (kind == "step" && number(turn, "begin") && number(turn, "end")) {
+        const Step wanted{*number(turn, "begin"), *number(turn, "end")};
+        const size_t at = m_state.played.size();
+        for (const auto& p : continuing(m_state.plays, m_state.played))
+            if (p.size() > at && p[at].same(wanted)) {
+                const Step s = p[at];
+                applyStep(m_state.board, m_long, m_state.toMove, s);
+                m_state.played.push_back(s);
+                out = result(user, "step=\"" + std::to_string(s.from) + "," + std::to_string(s.to) + "\"") +
+                      offerSteps();
+                done = true;
+                break;
+            }
+    }
+    if (!done) {
+        ++m_state.refused;
+        return {};
+    }
+    refused = false;
+    return out;
+}
+
+// The round's points to the winner; the game ends once a seat has the match's points.
+std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
+{
+    const int32_t winnerUid = uidOf(winner);
+    m_state.scores[winnerUid] += points;
+    m_state.offers.clear();
+    m_offerText.clear();
+    m_state.plays.clear();
+    m_state.played.clear();
+    std::string round = "<users>";
+    for (int32_t uid : m_uids)
+        round += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game score=\"" +
+                 std::to_string(m_state.scores[uid]) + "\" scoreraund=\"" +
+                 std::to_string(uid == winnerUid ? points : 0) + "\"/></user>";
+    auto out = command("/round_end", round + "</users>");
+    if (m_state.scores[winnerUid] < m_maxScore)
+        return out + beginRound();
+    m_state.gameEnded = true;
+    m_state.toMove = 0;
+    m_state.result = winnerUid == clientUid() ? "win" : "lose";
+    std::string results = "<users>";
+    for (int32_t uid : m_uids) {
+        const bool won = uid == winnerUid;
+        results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + (won ? "win" : "lose") +
+                   "\" cash=\"" + (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
+                   (won ? "1512" : "1488") + "\"/></user>";
+    }
+    return out + command("/game_end", results + "</users>");
+}
+
+// What a client that comes back is told: colours, scores, dice, the board, its open offer.
+void BVServiceNardi::publish()
+{
+    if (!m_table)
+        return;
+    auto k = m_table->config();
+    const bool running = m_state.games > 0 && !m_state.gameEnded;
+    Rejoin r;
+    k.userChildren.clear();
+    k.gameChildren.clear();
+    if (running) {
+        r.state = "round_run";
+        for (int32_t uid : m_uids) {
+            std::string game = "<game color=\"" + std::to_string(colorOf(uid)) + "\" score=\"" +
+                               std::to_string(m_state.scores[uid]) + "\"";
+            if (auto d = m_duel.find(uid); d != m_duel.end())
+                game += " firstbrick=\"" + std::to_string(d->second) + "\"";
+            if (m_state.toMove != 0 && uid == uidOf(m_state.toMove) && m_dice1 > 0)
+                game += " brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"";
+            k.userChildren[uid] = game + "/>";
+        }
+        k.gameChildren = boardNode();
+        if (auto it = m_offerText.find(clientUid()); it != m_offerText.end())
+            r.after = it->second;
+    }
+    m_table->setConfig(k);
+    std::lock_guard<std::mutex> lock(m_rejoinMutex);
+    m_rejoin = r;
+}
+
+} // namespace BV::Test
