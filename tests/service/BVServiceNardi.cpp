@@ -130,6 +130,7 @@ void BVServiceNardi::configure(uint32_t seed, const std::string& convention)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seed = seed;
     m_random.seed(seed);
+    m_duelDice.clear();
     m_convention = convention;
     if (!m_table)
         return;
@@ -267,7 +268,12 @@ std::string BVServiceNardi::duelRoll(int32_t uid)
 {
     m_state.offers.erase(uid);
     m_offerText.erase(uid);
-    const int32_t value = die();
+    // Each seat's die comes from its own sequence: two seats that answer at once in either
+    // order throw the same values.
+    auto& dice = m_duelDice[uid];
+    if (!dice)
+        dice = std::make_unique<std::mt19937>(m_seed + static_cast<uint32_t>(uid));
+    const int32_t value = std::uniform_int_distribution<int32_t>(1, 6)(*dice);
     m_duel[uid] = value;
     if (m_duel.size() < m_uids.size())
         return result(uid, "firstbrick=\"" + std::to_string(value) + "\"");
@@ -376,7 +382,7 @@ std::string BVServiceNardi::doubled(int32_t uid)
     const int32_t other = otherUid(uid);
     out += offer(other, "upstake", "upstake=\"" + std::to_string(m_state.stake * 2) + "\"");
     if (isBot(other))
-        out += answerDouble(other, chance(2) ? 1 : 0);
+        out += answerDouble(other, chance(4) ? 0 : 1); // takes three in four
     return out;
 }
 

@@ -129,6 +129,7 @@ private:
     // The first-roll duel's dice by user; the cube's owner (0: the middle); the dice of the
     // roll; whether each side has rolled in this round; the board at the turn's start.
     std::map<int32_t, int32_t> m_duel;
+    std::map<int32_t, std::unique_ptr<std::mt19937>> m_duelDice;
     int32_t m_cubeOwner = 0;
     int32_t m_dice1 = 0, m_dice2 = 0;
     std::map<int32_t, bool> m_rolled;
