@@ -5,6 +5,7 @@
 #include "tests/nardi_service/BVNardiPlayer.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceNardi.h"
+#include "tests/support/BVPeerPinger.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,10 @@ TEST_P(NardiSeats, BothSeatsHoldTheServiceBoard)
         },
         convention);
     ASSERT_TRUE(script);
+    // The server's pings: a whole game outlasts the sessions' two minutes without one.
+    std::vector<std::unique_ptr<BVPeerPinger>> pingers;
+    for (auto& seat : h.seats)
+        pingers.push_back(std::make_unique<BVPeerPinger>(seat->peer));
     ASSERT_TRUE(h.allSeated());
     auto model = [&](size_t k) { return h.seats[k]->as<SeatNardi>()->nardi(); };
     auto ready = [&](size_t k) {
@@ -106,6 +111,10 @@ TEST_P(NardiSeats, BothSeatsHoldTheServiceBoard)
     const auto s = script->state();
     EXPECT_TRUE(s.gameEnded);
     EXPECT_EQ(s.refused, 0);
+    auto settled = [&](size_t k) { return !model(k)->isGameRun() && model(k)->m_board->steps().empty(); };
+    ASSERT_TRUE(h.pumpAll([&] { return settled(0) && settled(1); }));
+    EXPECT_EQ(NardiBoardRead::cells(*model(0)->m_board), cellsOf(s.board));
+    EXPECT_EQ(NardiBoardRead::cells(*model(1)->m_board), cellsOf(s.board));
     if (s.drops == 0) {
         EXPECT_GT(steps, 10);
     }

@@ -85,12 +85,26 @@ struct NardiTable : BVServiceTableFixture<CaseTable, Game::Nardi::BVANardi, Nard
             EXPECT_EQ(m->m_stake, s.stake);
         NardiBoardRead::step(*m->m_board, random);
     }
+    std::string describe()
+    {
+        const auto s = service.state();
+        std::string out = ", move " + std::to_string(s.moves) + ", refused " + std::to_string(s.refused) + ", offers";
+        for (const auto& [uid, kind] : s.offers)
+            out += " " + std::to_string(uid) + ":" + kind;
+        auto m = model();
+        out += ", animate " + std::to_string(m->animate()) + " offers " + std::to_string(m->offersWaiting()) +
+               " results " + std::to_string(m->turnsWaiting()) + " paths " +
+               std::to_string(m->m_board->m_pathesLibrary.size()) + " moves " +
+               std::to_string(m->m_board->steps().size()) + (m->isGameRun() ? " running" : " idle") + " confirms " +
+               std::to_string(view().confirms);
+        return out;
+    }
     // Until the client may step again or the game is over.
     bool next() { return pump([&] { return ready() || over(); }); }
-    // The board settles once the last move has played.
+    // The client has the game's end and the last move has played on its board.
     bool settled()
     {
-        return pump([&] { return model() && model()->m_board->steps().empty(); });
+        return pump([&] { return model() && !model()->isGameRun() && model()->m_board->steps().empty(); });
     }
 };
 
@@ -101,7 +115,7 @@ TEST_P(NardiTable, TheClientPlaysToTheResult)
     while (!over()) {
         checkAndStep("playing");
         ++steps;
-        ASSERT_TRUE(next()) << "step " << steps << ", offers " << service.state().offers.size();
+        ASSERT_TRUE(next()) << "step " << steps << describe();
     }
     const auto s = service.state();
     EXPECT_TRUE(s.gameEnded);
@@ -112,11 +126,17 @@ TEST_P(NardiTable, TheClientPlaysToTheResult)
     EXPECT_GE(view().firstOffers, s.rounds);
     EXPECT_EQ(view().retries, s.retries);
     ASSERT_TRUE(settled());
+    // The last move played on the client's board before the table clears it.
+    EXPECT_EQ(NardiBoardRead::cells(*model()->m_board), cellsOf(s.board)) << describe();
     const auto& c = GetParam();
+    if (!isLong && s.drops == 0) {
+        EXPECT_GT(s.hits, 0);
+    }
     if (c.confirmWindow) {
         EXPECT_GT(view().confirms, 0);
     }
     if (c.rollbackOneIn > 0) {
+        EXPECT_GT(s.rollbacks, 0);
         EXPECT_EQ(view().rolledBack, s.rollbacks);
     }
     if (std::string(c.name).find("Match") != std::string::npos) {

@@ -1,5 +1,7 @@
 #include "tests/service/BVServiceNardi.h"
 
+#include "tests/service/BVServiceGameEnd.h"
+
 #include "core/BVData.h"
 
 #include <algorithm>
@@ -13,20 +15,6 @@ using namespace NardiRules;
 namespace {
 
 int32_t otherSide(int32_t side) { return side == kWhite ? kBlack : kWhite; }
-
-Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd)
-{
-    if (!cmd)
-        return nullptr;
-    if (cmd->isName("turn"))
-        return cmd;
-    for (int32_t i = 0; i < cmd->nodeCount(); ++i)
-        if (auto t = turnOf(cmd->node(i)))
-            return t;
-    return nullptr;
-}
-
-bool wordTrue(const std::optional<std::string>& v) { return v && (*v == "1" || *v == "true" || *v == "yes"); }
 
 // A whole number attribute; none when absent or not a number.
 std::optional<int32_t> number(const Common::BVDataPtr& turn, const char* name)
@@ -53,90 +41,22 @@ std::string BVServiceNardi::defaultConvention(const std::string& handle)
 }
 
 BVServiceNardi::BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
-    : m_long(isLongHandle(handle)), m_convention(defaultConvention(handle)), m_random(m_seed)
+    : BVServiceBoardTable(service, joins, isLongHandle(handle) ? "nardid" : "nardik", isLongHandle(handle) ? 7 : 6,
+                          kOther, defaultConvention(handle)),
+      m_long(isLongHandle(handle))
 {
-    BVPackPeerTable::Config k;
-    k.handle = m_long ? "nardid" : "nardik";
-    k.room = 1;
-    k.id = 1;
-    k.gameId = m_long ? 7 : 6;
-    k.places = 2;
-    k.players = {{kOther, 1}};
-    k.convention = m_convention;
-    m_uids = {kOther, k.self};
-    m_client = 1;
-    m_bot = true;
-    k.rejoin = [this] {
-        BVPackPeerTable::Config::Rejoin r;
-        std::lock_guard<std::mutex> lock(m_rejoinMutex);
-        r.state = m_rejoin.state;
-        r.after = m_rejoin.after;
-        return r;
-    };
-    m_table = std::make_unique<BVPackPeerTable>(service, k);
-    m_table->admitOnly(joins.admission());
-    joins.addTable(m_table->path());
-    m_base = m_table->path();
-    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto out = answerReady();
-        publish();
-        return BVPackPeer::ok(c) + out;
-    });
-    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        bool refused = false;
-        auto out = answerTurn(clientUid(), c.text, refused);
-        publish();
-        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
-    });
+    serve(service);
 }
 
 BVServiceNardi::BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
-    : m_long(isLongHandle(handle)), m_base(tablePath), m_convention(defaultConvention(handle)),
-      m_uids(std::move(players)), m_random(m_seed)
+    : BVServiceBoardTable(tablePath, std::move(players), defaultConvention(handle)), m_long(isLongHandle(handle))
 {
-    m_uids.resize(2, 0);
 }
 
-BVTableScript::Reply BVServiceNardi::request(int32_t user, const std::string& suffix, const std::string& text)
+void BVServiceNardi::reseed(uint32_t seed)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Reply r;
-    std::string heard;
-    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
-        r.error = 400; // not seated at this table
-    } else if (suffix == "/game_ready") {
-        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
-            m_ready.push_back(user);
-        if (m_ready.size() == m_uids.size()) {
-            m_ready.clear();
-            heard = answerReady();
-        }
-    } else if (suffix == "/turn_make") {
-        bool refused = false;
-        heard = answerTurn(user, text, refused);
-        r.error = refused ? 400 : 0;
-    } else {
-        r.error = 400;
-    }
-    for (int32_t uid : m_uids)
-        r.heard[uid] = heard;
-    return r;
-}
-
-void BVServiceNardi::configure(uint32_t seed, const std::string& convention)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_seed = seed;
     m_random.seed(seed);
     m_duelDice.clear();
-    m_convention = convention;
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    k.convention = convention;
-    m_table->setConfig(k);
 }
 
 void BVServiceNardi::startFrom(const Board& board)
@@ -152,26 +72,6 @@ BVServiceNardi::State BVServiceNardi::state() const
 }
 
 // ---- Wire
-
-std::string BVServiceNardi::command(const std::string& suffix, const std::string& payload) const
-{
-    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
-}
-
-std::string BVServiceNardi::timer() const
-{
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
-           "\"/>";
-}
-
-std::string BVServiceNardi::users(int32_t mover, const std::string& turn) const
-{
-    std::string out;
-    for (int32_t uid : m_uids)
-        out += "<user id=\"" + std::to_string(uid) + "\">" + timer() + (uid == mover ? turn : std::string()) +
-               "</user>";
-    return out;
-}
 
 std::string BVServiceNardi::boardNode() const
 {
@@ -201,19 +101,13 @@ std::string BVServiceNardi::result(int32_t uid, const std::string& attrs)
 
 std::string BVServiceNardi::answerReady()
 {
-    if (m_table)
-        m_convention = m_table->config().convention.value_or(m_convention);
-    auto convention = Common::BVData::bvDataFromString(m_convention);
-    if (!convention)
-        convention = Common::BVData::bvData("convention");
+    auto convention = settings();
     // Read as the client reads it: 1 is white, anything else black.
     m_creatorColor = convention->attrInt("color") == kWhite ? kWhite : kBlack;
     m_swap = wordTrue(convention->attrStr("swapsides"));
     m_mars = m_long && wordTrue(convention->attrStr("mars"));
     m_dave = !m_long && wordTrue(convention->attrStr("upstake"));
     m_maxScore = m_long ? 1 : std::clamp(convention->attrInt("maxscore"), 1, 7);
-    m_turnSeconds = std::max(1, convention->attrInt("turntime"));
-    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
     ++m_state.games;
     m_state.rounds = 0;
     m_state.gameEnded = false;
@@ -221,7 +115,8 @@ std::string BVServiceNardi::answerReady()
     m_state.scores.clear();
     for (int32_t uid : m_uids)
         m_state.scores[uid] = 0;
-    return command("/game_offer", "") + command("/game_begin", "") + beginRound();
+    std::string out = command("/game_offer", "") + command("/game_begin", "");
+    return out + beginRound();
 }
 
 std::string BVServiceNardi::beginRound()
@@ -247,7 +142,8 @@ std::string BVServiceNardi::beginRound()
         deal += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\"" +
                 std::to_string(colorOf(uid)) + "\" score=\"" + std::to_string(m_state.scores[uid]) + "\"/></user>";
     deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
-    return command("/round_begin", deal) + duelOffers();
+    std::string out = command("/round_begin", deal);
+    return out + duelOffers();
 }
 
 // Both seats throw one die; the service's player at once.
@@ -259,8 +155,10 @@ std::string BVServiceNardi::duelOffers()
         if (!isBot(uid))
             out += offer(uid, "firstbrick", "firstbrick=\"1\"");
     for (int32_t uid : m_uids)
-        if (isBot(uid))
-            out += offer(uid, "firstbrick", "firstbrick=\"1\"") + duelRoll(uid);
+        if (isBot(uid)) {
+            out += offer(uid, "firstbrick", "firstbrick=\"1\"");
+            out += duelRoll(uid);
+        }
     return out;
 }
 
@@ -280,12 +178,14 @@ std::string BVServiceNardi::duelRoll(int32_t uid)
     const int32_t other = m_duel[otherUid(uid)];
     if (other == value) {
         ++m_state.retries;
-        return result(uid, "firstbrick=\"" + std::to_string(value) + "\" retry=\"1\"") + duelOffers();
+        std::string out = result(uid, "firstbrick=\"" + std::to_string(value) + "\" retry=\"1\"");
+        return out + duelOffers();
     }
     const int32_t winner = value > other ? uid : otherUid(uid);
     m_duel.clear();
     m_state.toMove = colorOf(winner);
-    return result(uid, "firstbrick=\"" + std::to_string(value) + "\"") + startTurn();
+    std::string out = result(uid, "firstbrick=\"" + std::to_string(value) + "\"");
+    return out + startTurn();
 }
 
 bool BVServiceNardi::mayDouble(int32_t side) const
@@ -301,9 +201,12 @@ std::string BVServiceNardi::startTurn()
     if (!isBot(uid))
         return offerRoll(uid, mayDouble(side));
     // The service's player doubles now and then while it may.
-    if (mayDouble(side) && chance(4))
-        return offer(uid, "brick", "brick=\"1\" stake=\"" + std::to_string(m_state.stake) + "\"") + doubled(uid);
-    return offer(uid, "brick", "brick=\"1\"") + roll();
+    if (mayDouble(side) && chance(4)) {
+        std::string out = offer(uid, "brick", "brick=\"1\" stake=\"" + std::to_string(m_state.stake) + "\"");
+        return out + doubled(uid);
+    }
+    std::string out = offer(uid, "brick", "brick=\"1\"");
+    return out + roll();
 }
 
 std::string BVServiceNardi::offerRoll(int32_t uid, bool mayDoubleNow)
@@ -401,8 +304,10 @@ std::string BVServiceNardi::answerDouble(int32_t uid, int32_t answer)
     m_cubeOwner = colorOf(uid);
     auto out = result(uid, "upstake=\"" + std::to_string(answer) + "\" upstakeanswer=\"1\" value=\"" +
                                std::to_string(m_state.stake) + "\"");
-    if (isBot(doubler))
-        return out + offer(doubler, "brick", "brick=\"1\"") + roll();
+    if (isBot(doubler)) {
+        out += offer(doubler, "brick", "brick=\"1\"");
+        return out + roll();
+    }
     return out + offerRoll(doubler, false);
 }
 
@@ -428,12 +333,15 @@ std::string BVServiceNardi::answerTurn(int32_t user, const std::string& text, bo
                *number(turn, "upstake") <= 2) {
         out = answerDouble(user, *number(turn, "upstake"));
         done = true;
-    } else if ((kind == "step" || kind == "nostep") && number(turn, "rollback") == 1 && !m_state.played.empty()) {
+    } else if ((kind == "step" || kind == "nostep") && number(turn, "rollback") == 1) {
+        // A take-back of no steps (the confirm window's cancel when nothing could be played)
+        // takes nothing back and offers the same again.
         ++m_state.rollbacks;
         const std::string back = rollbackText(m_state.played, m_long);
         m_state.board = m_turnStart;
         m_state.played.clear();
-        out = result(user, "rollback=\"" + back + "\"") + offerSteps();
+        out = result(user, "rollback=\"" + back + "\"");
+        out += offerSteps();
         done = true;
     } else if (kind == "nostep" && number(turn, "commit") == 1) {
         out = commit();
@@ -446,8 +354,8 @@ std::string BVServiceNardi::answerTurn(int32_t user, const std::string& text, bo
                 const Step s = p[at];
                 applyStep(m_state.board, m_long, m_state.toMove, s);
                 m_state.played.push_back(s);
-                out = result(user, "step=\"" + std::to_string(s.from) + "," + std::to_string(s.to) + "\"") +
-                      offerSteps();
+                out = result(user, "step=\"" + std::to_string(s.from) + "," + std::to_string(s.to) + "\"");
+                out += offerSteps();
                 done = true;
                 break;
             }
@@ -480,44 +388,25 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     m_state.gameEnded = true;
     m_state.toMove = 0;
     m_state.result = winnerUid == clientUid() ? "win" : "lose";
-    std::string results = "<users>";
-    for (int32_t uid : m_uids) {
-        const bool won = uid == winnerUid;
-        results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + (won ? "win" : "lose") +
-                   "\" cash=\"" + (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
-                   (won ? "1512" : "1488") + "\"/></user>";
-    }
-    return out + command("/game_end", results + "</users>");
+    return out + command("/game_end", gameEndUsers(m_uids, winnerUid));
 }
 
 // What a client that comes back is told: colours, scores, dice, the board, its open offer.
 void BVServiceNardi::publish()
 {
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    const bool running = m_state.games > 0 && !m_state.gameEnded;
-    Rejoin r;
-    k.userChildren.clear();
-    k.gameChildren.clear();
-    if (running) {
-        r.state = "round_run";
-        for (int32_t uid : m_uids) {
-            std::string game = "<game color=\"" + std::to_string(colorOf(uid)) + "\" score=\"" +
-                               std::to_string(m_state.scores[uid]) + "\"";
-            if (auto d = m_duel.find(uid); d != m_duel.end())
-                game += " firstbrick=\"" + std::to_string(d->second) + "\"";
-            if (m_state.toMove != 0 && uid == uidOf(m_state.toMove) && m_dice1 > 0)
-                game += " brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"";
-            k.userChildren[uid] = game + "/>";
-        }
-        k.gameChildren = boardNode();
-        if (auto it = m_offerText.find(clientUid()); it != m_offerText.end())
-            r.after = it->second;
+    std::map<int32_t, std::string> seats;
+    for (int32_t uid : m_uids) {
+        std::string game = "<game color=\"" + std::to_string(colorOf(uid)) + "\" score=\"" +
+                           std::to_string(m_state.scores[uid]) + "\"";
+        if (auto d = m_duel.find(uid); d != m_duel.end())
+            game += " firstbrick=\"" + std::to_string(d->second) + "\"";
+        if (m_state.toMove != 0 && uid == uidOf(m_state.toMove) && m_dice1 > 0)
+            game += " brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"";
+        seats[uid] = game + "/>";
     }
-    m_table->setConfig(k);
-    std::lock_guard<std::mutex> lock(m_rejoinMutex);
-    m_rejoin = r;
+    auto open = m_offerText.find(clientUid());
+    rejoinWith(m_state.games > 0 && !m_state.gameEnded, std::move(seats), boardNode(),
+               open == m_offerText.end() ? std::string() : open->second);
 }
 
 } // namespace BV::Test

@@ -16,11 +16,8 @@
 // Responders run on the peer's io thread under the table's lock; state() may be read from any
 // thread.
 
-#include "tests/seats/BVTableScript.h"
+#include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceNardiRules.h"
-#include "tests/support/BVPackPeer.h"
-#include "tests/support/BVPackPeerTable.h"
-#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
 #include <map>
@@ -33,7 +30,7 @@
 
 namespace BV::Test {
 
-class BVServiceNardi : public BVTableScript {
+class BVServiceNardi : public BVServiceBoardTable {
 public:
     // The service's player; below the client's id, so that it is listed first.
     static constexpr int32_t kOther = 62;
@@ -44,13 +41,6 @@ public:
     // The script of a table with clients at both seats, for the several-seats harness (as
     // BVServiceShashki's); state() tells seat 2's colour and result.
     BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
-    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
-    BVServiceNardi(const BVServiceNardi&) = delete;
-    BVServiceNardi& operator=(const BVServiceNardi&) = delete;
-
-    // Before the client comes: the seed of the dice and the service's player, the settings.
-    void configure(uint32_t seed, const std::string& convention);
     static std::string defaultConvention(const std::string& handle);
     // Before the client comes: rounds begin from this position instead of the starting one.
     void startFrom(const NardiRules::Board& board);
@@ -80,8 +70,10 @@ public:
     State state() const;
 
 private:
-    std::string answerReady();
-    std::string answerTurn(int32_t user, const std::string& text, bool& refused);
+    std::string answerReady() override;
+    std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
+    void publish() override;
+    void reseed(uint32_t seed) override;
     std::string beginRound();
     std::string duelOffers();
     std::string duelRoll(int32_t uid);
@@ -96,31 +88,16 @@ private:
     std::string offer(int32_t uid, const std::string& kind, const std::string& attrs);
     std::string result(int32_t uid, const std::string& attrs);
     std::string boardNode() const;
-    std::string users(int32_t mover, const std::string& turn) const;
-    std::string command(const std::string& suffix, const std::string& payload) const;
-    std::string timer() const;
     bool mayDouble(int32_t side) const;
     bool isBot(int32_t uid) const { return m_bot && uid == creatorUid(); }
-    int32_t clientUid() const { return m_uids[m_client]; }
-    int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
     int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
     int32_t otherUid(int32_t uid) const { return uid == m_uids[0] ? m_uids[1] : m_uids[0]; }
     int32_t die() { return std::uniform_int_distribution<int32_t>(1, 6)(m_random); }
     bool chance(int32_t outOf) { return std::uniform_int_distribution<int32_t>(0, outOf - 1)(m_random) == 0; }
-    void publish();
 
     bool m_long = true;
-    std::unique_ptr<BVPackPeerTable> m_table;
-    std::string m_base;
-    std::string m_convention;
-    std::vector<int32_t> m_uids;
-    size_t m_client = 1;
-    bool m_bot = false;
-    std::vector<int32_t> m_ready;
     std::optional<NardiRules::Board> m_start;
-    int32_t m_turnSeconds = 30;
-    int32_t m_gameSeconds = 300;
     int32_t m_creatorColor = NardiRules::kBlack;
     bool m_swap = false;
     bool m_mars = false;
@@ -134,16 +111,8 @@ private:
     int32_t m_dice1 = 0, m_dice2 = 0;
     std::map<int32_t, bool> m_rolled;
     NardiRules::Board m_turnStart{};
-    uint32_t m_seed = 7;
-    std::mt19937 m_random;
+    std::mt19937 m_random{7};
     State m_state;
-    mutable std::mutex m_mutex;
-    struct Rejoin {
-        std::string state = "game_wait";
-        std::string after;
-    };
-    std::mutex m_rejoinMutex;
-    Rejoin m_rejoin;
     std::map<int32_t, std::string> m_offerText; // each user's open offer as sent
 };
 

@@ -28,23 +28,6 @@ std::string handleOf(Variant v)
     return v == Variant::Giveaway ? "poddavki" : v == Variant::Corners ? "ugolki" : "shashki";
 }
 
-// The `turn` element of a record, wherever the command holds it.
-Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd)
-{
-    if (!cmd)
-        return nullptr;
-    if (cmd->isName("turn"))
-        return cmd;
-    for (int32_t i = 0; i < cmd->nodeCount(); ++i)
-        if (auto t = turnOf(cmd->node(i)))
-            return t;
-    return nullptr;
-}
-
-bool wordTrue(const std::optional<std::string>& v)
-{
-    return v && (*v == "1" || *v == "true" || *v == "yes");
-}
 } // namespace
 
 std::string BVServiceShashki::defaultConvention(const std::string& handle)
@@ -60,89 +43,17 @@ std::string BVServiceShashki::defaultConvention(const std::string& handle)
 }
 
 BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
-    : m_variant(variantOf(handle)), m_convention(defaultConvention(handleOf(m_variant))), m_random(m_seed)
+    : BVServiceBoardTable(service, joins, handleOf(variantOf(handle)), gameIdOf(variantOf(handle)), kOther,
+                          defaultConvention(handleOf(variantOf(handle)))),
+      m_variant(variantOf(handle))
 {
-    BVPackPeerTable::Config k;
-    k.handle = handleOf(m_variant);
-    k.room = 1;
-    k.id = 1;
-    k.gameId = gameIdOf(m_variant);
-    k.places = 2;
-    k.players = {{kOther, 1}};
-    k.convention = m_convention;
-    m_uids = {kOther, k.self};
-    m_client = 1;
-    m_bot = true;
-    k.rejoin = [this] {
-        BVPackPeerTable::Config::Rejoin r;
-        std::lock_guard<std::mutex> lock(m_rejoinMutex);
-        r.state = m_rejoin.state;
-        r.after = m_rejoin.after;
-        return r;
-    };
-    m_table = std::make_unique<BVPackPeerTable>(service, k);
-    m_table->admitOnly(joins.admission());
-    joins.addTable(m_table->path());
-    m_base = m_table->path();
-    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto out = answerReady();
-        publish();
-        return BVPackPeer::ok(c) + out;
-    });
-    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        bool refused = false;
-        auto out = answerTurn(clientUid(), c.text, refused);
-        publish();
-        return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
-    });
+    serve(service);
 }
 
 BVServiceShashki::BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
-    : m_variant(variantOf(handle)), m_base(tablePath), m_convention(defaultConvention(handleOf(m_variant))),
-      m_uids(std::move(players)), m_random(m_seed)
+    : BVServiceBoardTable(tablePath, std::move(players), defaultConvention(handleOf(variantOf(handle)))),
+      m_variant(variantOf(handle))
 {
-    m_uids.resize(2, 0);
-}
-
-BVTableScript::Reply BVServiceShashki::request(int32_t user, const std::string& suffix, const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Reply r;
-    std::string heard;
-    if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
-        r.error = 400; // not seated at this table
-    } else if (suffix == "/game_ready") {
-        if (std::find(m_ready.begin(), m_ready.end(), user) == m_ready.end())
-            m_ready.push_back(user);
-        if (m_ready.size() == m_uids.size()) {
-            m_ready.clear();
-            heard = answerReady();
-        }
-    } else if (suffix == "/turn_make") {
-        bool refused = false;
-        heard = answerTurn(user, text, refused);
-        r.error = refused ? 400 : 0;
-    } else {
-        r.error = 400;
-    }
-    for (int32_t uid : m_uids)
-        r.heard[uid] = heard;
-    return r;
-}
-
-void BVServiceShashki::configure(uint32_t seed, const std::string& convention)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_seed = seed;
-    m_random.seed(seed);
-    m_convention = convention;
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    k.convention = convention;
-    m_table->setConfig(k);
 }
 
 void BVServiceShashki::startFrom(const Board& board)
@@ -155,27 +66,6 @@ BVServiceShashki::State BVServiceShashki::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_state;
-}
-
-std::string BVServiceShashki::command(const std::string& suffix, const std::string& payload) const
-{
-    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
-}
-
-std::string BVServiceShashki::timer() const
-{
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
-           "\"/>";
-}
-
-// Both seats in seat order, the mover's node with its turn.
-std::string BVServiceShashki::users(int32_t mover, const std::string& turn) const
-{
-    std::string out;
-    for (int32_t uid : m_uids)
-        out += "<user id=\"" + std::to_string(uid) + "\">" + timer() + (uid == mover ? turn : std::string()) +
-               "</user>";
-    return out;
 }
 
 // The position as the client reads it: one `chip` per colour on the board, its cells listed.
@@ -195,19 +85,12 @@ std::string BVServiceShashki::boardNode() const
 
 std::string BVServiceShashki::answerReady()
 {
-    // The table's settings as they stand (a creator's choice, when one applied it).
-    if (m_table)
-        m_convention = m_table->config().convention.value_or(m_convention);
-    auto convention = Common::BVData::bvDataFromString(m_convention);
-    if (!convention)
-        convention = Common::BVData::bvData("convention");
+    auto convention = settings();
     // The creator's colour is read as the client reads it: 1 is white, anything else black.
     const int32_t creator = convention->attrInt("color") == kWhite ? kWhite : kBlack;
     const bool swap = wordTrue(convention->attrStr("swapsides"));
     const int32_t layout = convention->attrInt("config");
     m_layout = layout >= 1 && layout <= 3 ? layout : 1;
-    m_turnSeconds = std::max(1, convention->attrInt("turntime"));
-    m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
     int32_t client = otherSide(creator);
     if (swap && m_state.games % 2 == 1)
         client = otherSide(client);
@@ -377,24 +260,11 @@ std::string BVServiceShashki::endGame(int32_t winner)
 // What a client that comes back is told: the seats' colours, the board, the offer it had.
 void BVServiceShashki::publish()
 {
-    if (!m_table)
-        return;
-    auto k = m_table->config();
-    const bool running = m_state.games > 0 && !m_state.gameEnded;
-    Rejoin r;
-    k.userChildren.clear();
-    k.gameChildren.clear();
-    if (running) {
-        r.state = "round_run";
-        for (int32_t uid : m_uids)
-            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
-        k.gameChildren = boardNode();
-        if (m_state.offered)
-            r.after = offerText();
-    }
-    m_table->setConfig(k);
-    std::lock_guard<std::mutex> lock(m_rejoinMutex);
-    m_rejoin = r;
+    std::map<int32_t, std::string> seats;
+    for (int32_t uid : m_uids)
+        seats[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+    rejoinWith(m_state.games > 0 && !m_state.gameEnded, std::move(seats), boardNode(),
+               m_state.offered ? offerText() : std::string());
 }
 
 } // namespace BV::Test

@@ -17,11 +17,8 @@
 // board and its offer again. Responders run on the peer's io thread under the table's lock;
 // state() may be read from any thread.
 
-#include "tests/seats/BVTableScript.h"
+#include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceShashkiRules.h"
-#include "tests/support/BVPackPeer.h"
-#include "tests/support/BVPackPeerTable.h"
-#include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +30,7 @@
 
 namespace BV::Test {
 
-class BVServiceShashki : public BVTableScript {
+class BVServiceShashki : public BVServiceBoardTable {
 public:
     // The service's player; below the client's id (see above).
     static constexpr int32_t kOther = 61;
@@ -48,12 +45,6 @@ public:
     // table's path. Seat 1 created the table; state() tells seat 2's colour and result. The game
     // begins once both are ready.
     BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
-    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
-    BVServiceShashki(const BVServiceShashki&) = delete;
-    BVServiceShashki& operator=(const BVServiceShashki&) = delete;
-    // Before the client comes: the seed of the service's player and the table's settings.
-    void configure(uint32_t seed, const std::string& convention);
     static std::string defaultConvention(const std::string& handle);
     // Before the client comes: the games begin from this position instead of the starting one.
     void startFrom(const Shashki::Board& board);
@@ -73,49 +64,26 @@ public:
     State state() const;
 
 private:
-    std::string answerReady();
-    std::string answerTurn(int32_t user, const std::string& text, bool& refused);
+    std::string answerReady() override;
+    std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
+    void publish() override;
+    void reseed(uint32_t seed) override { m_random.seed(seed); }
     std::string play(int32_t side, const Shashki::Move& move);
     std::string afterMove();
     std::string offerClient();
     std::string offerText() const;
     std::string endGame(int32_t winner);
     std::string boardNode() const;
-    std::string users(int32_t mover, const std::string& turn) const;
-    std::string command(const std::string& suffix, const std::string& payload) const;
-    std::string timer() const;
     // The client's seat plays `clientColor`, the creator's the other colour.
-    int32_t clientUid() const { return m_uids[m_client]; }
-    int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
     int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
-    void publish();
 
     Shashki::Variant m_variant;
-    std::unique_ptr<BVPackPeerTable> m_table;
-    std::string m_base;
-    std::string m_convention;
-    // The users at seats 1 and 2; the index of the one whose colour and result the state
-    // tells; the other created the table and, unless all are clients, is the service's player.
-    std::vector<int32_t> m_uids;
-    size_t m_client = 1;
-    bool m_bot = false;
-    std::vector<int32_t> m_ready; // the clients ready for the next game
     int32_t m_layout = 1;
     std::optional<Shashki::Board> m_start;
-    int32_t m_turnSeconds = 30;
-    int32_t m_gameSeconds = 300;
     int32_t m_quiet = 0; // moves since the last capture or man's move
-    uint32_t m_seed = 7;
-    std::mt19937 m_random;
+    std::mt19937 m_random{7};
     State m_state;
-    mutable std::mutex m_mutex;
-    struct Rejoin {
-        std::string state = "game_wait";
-        std::string after;
-    };
-    std::mutex m_rejoinMutex;
-    Rejoin m_rejoin;
 };
 
 } // namespace BV::Test
