@@ -150,6 +150,8 @@ struct NardiBoardRead {
     // The model waits for my step: paths offered, no move playing, none begun.
     static bool stepReady(const Game::Nardi::BVMNardi& model)
     {
+        if (!model.m_board)
+            return false;
         const auto& b = *model.m_board;
         return !b.m_pathesLibrary.empty() && b.steps().empty() && !b.isPathBuilding() && model.animate() == 0;
     }

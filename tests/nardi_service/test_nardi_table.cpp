@@ -238,3 +238,70 @@ INSTANTIATE_TEST_SUITE_P(Service, NardiTable, ::testing::ValuesIn(kCases),
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// The end of a round from a set position: the client (white) has one checker left on point 1,
+// black has borne off none, far from white's home. Its first step wins the round with mars
+// (long game) or a gammon (short game): two points, and the game.
+struct EndCase {
+    const char* name;
+    const char* handle;
+    const char* convention;
+    int32_t points;
+};
+
+class EndService : public BVServiceNardi {
+public:
+    EndService(BVPackPeer& peer, BVPackPeerTableJoin& joins)
+        : BVServiceNardi(peer, joins, ::testing::WithParamInterface<EndCase>::GetParam().handle)
+    {
+        Board b;
+        b.white[1] = 1;
+        b.whiteOff = kCheckers - 1;
+        b.black[12] = kCheckers;
+        startFrom(b);
+        configure(41, ::testing::WithParamInterface<EndCase>::GetParam().convention);
+    }
+};
+
+struct NardiEnds : BVServiceTableFixture<EndService, Game::Nardi::BVANardi, NardiPlayerWindow>,
+                   ::testing::WithParamInterface<EndCase> {
+    NardiEnds() : BVServiceTableFixture(GetParam().handle) {}
+};
+
+TEST_P(NardiEnds, TheLastCheckerOffWinsThePoints)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    auto m = [&] { return game->nardi(); };
+    ASSERT_TRUE(pump([&] { return m() && NardiBoardRead::stepReady(*m()); }));
+    EXPECT_EQ(NardiBoardRead::offer(*m()->m_board), std::set<std::string>{"1>0"});
+    std::mt19937 random(1);
+    NardiBoardRead::step(*m()->m_board, random);
+    ASSERT_TRUE(pump([&] { return !m()->isGameRun() && m()->m_board->steps().empty(); }));
+    const auto s = service.state();
+    EXPECT_TRUE(s.gameEnded);
+    EXPECT_EQ(s.result, "win");
+    EXPECT_EQ(s.scores.at(BVPackPeer::kUser), GetParam().points);
+    EXPECT_EQ(s.refused, 0);
+    EXPECT_EQ(NardiBoardRead::cells(*m()->m_board), cellsOf(s.board));
+    EXPECT_EQ(cellsOf(s.board).at(0).first, kCheckers);
+}
+
+const EndCase kEnds[] = {
+    {"LongMars", "nardid",
+     R"(<convention bet="100" places="2" turntime="20" roundtime="600" color="2" swapsides="0" mars="1"/>)", 2},
+    {"LongWithoutMars", "nardid",
+     R"(<convention bet="100" places="2" turntime="20" roundtime="600" color="2" swapsides="0" mars="0"/>)", 1},
+    {"ShortGammon", "nardik",
+     R"(<convention bet="100" places="2" turntime="20" roundtime="600" color="2" swapsides="0" maxscore="1" upstake="0" type="1"/>)",
+     2},
+};
+INSTANTIATE_TEST_SUITE_P(Service, NardiEnds, ::testing::ValuesIn(kEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace BV::Test
