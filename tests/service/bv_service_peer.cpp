@@ -29,6 +29,7 @@
 #include "tests/service/BVServiceJoker.h"
 #include "tests/service/BVServiceShashki.h"
 #include "tests/service/BVServiceShahmati.h"
+#include "tests/service/BVServiceNardi.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -86,7 +87,8 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     // The players the rooms' tables seat, so that their badges have profiles to show.
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
                                    std::pair{BV::Test::BVServiceShashki::kOther, "Lev"},
-                                   std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"}})
+                                   std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"},
+                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     // The signed-in player too: the table's chat list and the tops' own row show its profile.
     users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
@@ -284,6 +286,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
+        std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -305,6 +308,8 @@ int main(int argc, char** argv)
                 checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle));
             else if (handle == "shahmati")
                 chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
+            else if (handle == "nardid" || handle == "nardik")
+                backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle));
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
