@@ -8,6 +8,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/window/BVPointerRouter.h"
+#include "platform/scene3d/BV3DView.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -422,6 +423,32 @@ struct BVWindow::Impl {
         }
         it->second.used = frame;
         return it->second.texture;
+    }
+
+    // The camera's picture as flat triangles, far ones first, over the view's background.
+    void draw3D(const BVScene::DrawItem& item, const BV3DView& view)
+    {
+        if (view.background.a > 0.0f)
+            quad(frameOf(item), 0, 0, 1, 1, toSdl(view.background, view.background.a * item.color.a));
+        float x0 = item.corners[0].x, y0 = item.corners[0].y, x1 = x0, y1 = y0;
+        for (const auto& c : item.corners) {
+            x0 = std::min(x0, c.x);
+            y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x);
+            y1 = std::max(y1, c.y);
+        }
+        auto tris = view.triangles(BVRect{x0, y0, x1 - x0, y1 - y0});
+        if (tris.empty())
+            return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(tris.size() * 3);
+        for (const auto& t : tris) {
+            SDL_Color c = toSdl(t.color, t.color.a * item.color.a);
+            for (const auto& p : t.points)
+                v.push_back({toPixels(p), c, {0.0f, 0.0f}});
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
     }
 
     Frame frameOf(const BVScene::DrawItem& item) const
@@ -967,6 +994,11 @@ struct BVWindow::Impl {
             mix(h, item.clip.width);
             mix(h, item.clip.height);
         }
+        // A 3D view's picture moves with its world, not with its rectangle: drawn every frame.
+        if (dynamic_cast<const BV3DView*>(item.graphic.get())) {
+            static uint64_t s_frames = 0;
+            mix(h, ++s_frames);
+        }
         if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
             mix(h, static_cast<uint64_t>(std::hash<std::string>{}(label->text())));
             mix(h, label->textLayout().fontSize);
@@ -1163,6 +1195,8 @@ struct BVWindow::Impl {
                         drawPictures(item, *rich);
                 } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
                     drawImage(item, *image);
+                else if (auto* view3d = dynamic_cast<const BV3DView*>(item.graphic.get()))
+                    draw3D(item, *view3d);
                 else
                     quad(frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));
                 marks[i].opaque = itemOpaque;
