@@ -126,7 +126,7 @@ std::vector<BVProjectedTriangle> BV3DView::triangles(const BVRect& rect) const
                 lb += l.color.b * f;
             }
             tri.color = {clamp01(base.r * tex.r * lr), clamp01(base.g * tex.g * lg), clamp01(base.b * tex.b * lb),
-                         clamp01(base.a * tex.a)};
+                         material && material->transparent ? clamp01(base.a * tex.a) : 1.0f};
             out.push_back(tri);
         }
     }

@@ -33,6 +33,8 @@ public:
     Wrap wrapMode() const { return m_wrap; }
     void setWrapMode(Wrap w) { m_wrap = w; }
     BVVector2 textureScale{1.0f, 1.0f};
+    // An opaque material (the default) draws whatever alpha its colours carry as 1.
+    bool transparent = false;
 
     // The main texture's colour at (u, v) (0..1 across it, tiled by the scale and wrapped by
     // the mode), white without a texture.
