@@ -17,6 +17,8 @@ bool sameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b)
 }
 
 // A repeating call with a short period catches up within one long frame, but no further.
+// Times compare with a microsecond's slack: frame times add up in floats, and a 0.2 s wait must
+// end on the tenth 20 ms frame, not the eleventh.
 constexpr int32_t kMaxCatchUp = 10000;
 
 } // namespace
@@ -182,7 +184,7 @@ void BVEngineTime::runCalls()
     auto calls = m_calls;
     for (auto& c : calls) {
         for (int32_t n = 0; n < kMaxCatchUp; ++n) {
-            if (c->dead || c->frame >= m_frameCount || c->due > m_time + 1e-9)
+            if (c->dead || c->frame >= m_frameCount || c->due > m_time + 1e-6)
                 break;
             if (c->owner.expired()) {
                 c->dead = true;
@@ -211,7 +213,7 @@ void BVEngineTime::runRoutines()
             r->dead = true;
             continue;
         }
-        if (r->frame >= m_frameCount || r->resumeAt > m_time + 1e-9)
+        if (r->frame >= m_frameCount || r->resumeAt > m_time + 1e-6)
             continue;
         if (!r->routine.resume()) {
             if (r->routine.failed())
