@@ -6,6 +6,11 @@
 
 namespace BV::Platform {
 
+namespace {
+// Frame times add up in floats: a clip of 0.2 s ends on the tenth 20 ms frame, not the eleventh.
+constexpr float kSlack = 1e-5f;
+} // namespace
+
 void BVAnimator::addState(const std::string& name, BVAnimationClip clip)
 {
     if (m_states.empty())
@@ -102,14 +107,14 @@ void BVAnimator::advance(float seconds)
             onClipEnd(state);
         }
     } else if (clip.loop) {
-        while (m_time >= clip.length) {
+        while (m_time + kSlack >= clip.length) {
             m_time -= clip.length;
             m_ended = true;
             onClipEnd(state);
             if (m_current != state)
                 return;
         }
-    } else if (!m_ended && m_time >= clip.length) {
+    } else if (!m_ended && m_time + kSlack >= clip.length) {
         m_time = clip.length;
         m_ended = true;
         onClipEnd(state);
@@ -145,7 +150,7 @@ void BVAnimationPlayer::advance(float seconds)
     const auto& clip = m_clips[m_playing];
     const std::string name = m_playing;
     m_time += seconds;
-    if (m_time < clip.length)
+    if (m_time + kSlack < clip.length)
         return;
     if (clip.loop && clip.length > 0.0f) {
         m_time = std::fmod(m_time, clip.length);
