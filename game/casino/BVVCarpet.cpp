@@ -74,18 +74,18 @@ void BVVCarpet::paintCarpet()
     m_material->setMainTexture(art->texture);
     BVColor base = colorFromThemeColorSprite();
     // Colours are offset component by component, alpha too, as the cloth's shader takes them.
-    BVColor color, spec;
+    BVColor color, specular;
     if (BVCasinoHost::current().pc()) {
         float dark = m_game == BVCasinoGame::Roulette ? -0.35f : -0.15f;
         float shine = m_game == BVCasinoGame::Roulette ? 0.05f : 0.15f;
         color = plus(base, dark, -1.0f);
-        spec = plus(base, shine, 1.0f);
+        specular = plus(base, shine, 1.0f);
     } else {
         color = plus(base, -0.3f, -1.0f);
-        spec = plus(base, -0.1f, -1.0f);
+        specular = plus(base, -0.1f, -1.0f);
     }
     m_material->setColor("_Color", color);
-    m_material->setColor("_SpecColor", spec);
+    m_material->setColor("_SpecColor", specular);
     m_material->setWrapMode(Platform::BVMaterial::Wrap::Repeat);
     if (auto r = m_renderer ? m_renderer : (node() ? node()->component<Platform::BVMeshRenderer>() : nullptr))
         r->setSharedMaterial(m_material);

@@ -30,8 +30,12 @@ std::shared_ptr<BVEngineTime> BVEngineTime::current()
 
 void BVEngineTime::sceneGone(const BVScene* scene)
 {
-    if (auto t = Common::BVRuntime::current().slot<BVEngineTime>(); t && t->m_driver == scene)
-        t->m_driver = nullptr;
+    if (auto t = Common::BVRuntime::current().slot<BVEngineTime>()) {
+        if (t->m_driver == scene)
+            t->m_driver = nullptr;
+        if (t->m_lastCaller == scene)
+            t->m_lastCaller = nullptr;
+    }
 }
 
 int64_t BVEngineTime::addFixedStep(std::weak_ptr<void> owner, std::function<void()> fn)
@@ -104,15 +108,20 @@ int64_t BVEngineTime::startRoutine(std::weak_ptr<void> owner, BVRoutine routine)
     r->routine = std::move(routine);
     m_routines.push_back(r);
     // Listed before its first step, so that the routine may stop itself or its owner's others.
-    if (!r->routine.resume()) {
-        if (r->routine.failed())
-            Common::BVCommon::log("BVEngineTime", "a routine failed");
-        r->dead = true;
-    } else {
-        plan(*r);
-    }
+    resume(*r);
     std::erase_if(m_routines, [](const auto& x) { return x->dead && x->routine.done(); });
     return r->dead ? 0 : r->id;
+}
+
+void BVEngineTime::resume(Running& r)
+{
+    if (r.routine.resume()) {
+        plan(r);
+        return;
+    }
+    if (r.routine.failed())
+        Common::BVCommon::log("BVEngineTime", "a routine failed");
+    r.dead = true;
 }
 
 void BVEngineTime::plan(Running& r)
@@ -147,6 +156,11 @@ void BVEngineTime::begin(const BVScene* scene, int64_t realDeltaMs)
 {
     if (!m_driver)
         m_driver = scene;
+    // A scene that runs two frames while the driver runs none takes over: the driver is gone
+    // (ended under another runtime) or no longer runs.
+    if (m_driver != scene && m_lastCaller == scene)
+        m_driver = scene;
+    m_lastCaller = scene;
     if (m_driver != scene)
         return;
     BVTouchInput::current()->beginFrame();
@@ -215,13 +229,7 @@ void BVEngineTime::runRoutines()
         }
         if (r->frame >= m_frameCount || r->resumeAt > m_time + 1e-6)
             continue;
-        if (!r->routine.resume()) {
-            if (r->routine.failed())
-                Common::BVCommon::log("BVEngineTime", "a routine failed");
-            r->dead = true;
-        } else {
-            plan(*r);
-        }
+        resume(*r);
     }
     std::erase_if(m_routines, [](const auto& r) { return r->dead; });
 }

@@ -97,6 +97,8 @@ private:
     };
     void runCalls();
     void runRoutines();
+    // One step of the routine; then its next wait, or its end.
+    void resume(Running& r);
     void plan(Running& r);
 
     float m_timeScale = 1.0f;
@@ -112,6 +114,7 @@ private:
     int64_t m_fixedSteps = 0;
     int64_t m_nextId = 0;
     const BVScene* m_driver = nullptr;
+    const BVScene* m_lastCaller = nullptr;
     std::vector<Step> m_steps;
     std::vector<std::shared_ptr<Call>> m_calls;
     std::vector<std::shared_ptr<Running>> m_routines;

@@ -4,16 +4,13 @@
 #ifdef BV_CASINO_WINDOW
 
 #include "tests/casino_kit/BVKitFixture.h"
+#include "tests/support/BVWorld3D.h"
 
 #include "game/casino/BVGameButton.h"
 
 #include "platform/engine/BVTouchInput.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
-#include "platform/scene3d/BV3DArea.h"
-#include "platform/scene3d/BV3DView.h"
-#include "platform/scene3d/BVCamera3D.h"
-#include "platform/scene3d/BVTransform3D.h"
 #include "platform/window/BVPointerRouter.h"
 
 namespace BV::Test {
@@ -117,32 +114,18 @@ TEST_F(RouterFixture, AKitButtonTakesTheHoverFromTheMouse)
 
 TEST_F(RouterFixture, A3DAreaTakesThePointerThroughItsView)
 {
-    auto world = node("World");
-    auto camNode = world->addChild("Camera");
-    auto camT = camNode->addComponent<Platform::BVTransform3D>();
-    camT->localPosition = {0, 0, -10};
-    auto cam = camNode->addComponent<Platform::BVCamera3D>();
-    cam->pixelWidth = 800;
-    cam->pixelHeight = 600;
-    auto ballNode = world->addChild("Ball");
-    ballNode->addComponent<Platform::BVTransform3D>();
-    auto ball = ballNode->addComponent<Platform::BV3DArea>();
-    ball->shape = Platform::BV3DArea::Shape::Sphere;
+    BVWorld3D w(scene, 800, 600);
+    auto ball = w.ball;
     std::vector<std::string> got;
     ball->pointerEnter.add([&got] { got.push_back("enter"); });
     ball->pointerExit.add([&got] { got.push_back("exit"); });
     ball->pointerDown.add([&got] { got.push_back("down"); });
-    auto screen = scene.root()->addChild("View");
-    screen->transform().setAnchors({0, 0}, {1, 1});
-    screen->transform().setSizeDelta({0, 0});
-    auto view = screen->addComponent<Platform::BV3DView>();
-    view->camera = cam;
-    view->world = world;
     frames(1);
-    router.move({400, 300}); // the ball in the middle
-    router.down({400, 300});
-    router.up({400, 300});
-    router.move({40, 30});
+    const auto onBall = w.at(w.ballCentre());
+    router.move(onBall);
+    router.down(onBall);
+    router.up(onBall);
+    router.move({40, 590}); // the sky
     EXPECT_EQ(got, (std::vector<std::string>{"enter", "down", "exit"}));
 }
 

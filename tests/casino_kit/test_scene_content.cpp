@@ -81,7 +81,7 @@ TEST(CasinoKitCarpet, ClothColoursByDeviceAndGame)
         BVCasinoGame game;
         bool pc;
         bool themeColour; // false: no colour sprite (or an unreadable one)
-        BVColor cloth, spec;
+        BVColor cloth, specular;
     };
     const std::vector<Case> cases{
         {"roulette on a desktop: darker", BVCasinoGame::Roulette, true, true, off(-0.35f, -1), off(0.05f, 1)},
@@ -102,7 +102,7 @@ TEST(CasinoKitCarpet, ClothColoursByDeviceAndGame)
         CarpetRig r(k, c.game);
         k.frames(1);
         expectColour(r.material->color("_Color"), c.cloth);
-        expectColour(r.material->color("_SpecColor"), c.spec);
+        expectColour(r.material->color("_SpecColor"), c.specular);
         EXPECT_EQ(r.material->mainTexture(), art->texture);
         EXPECT_EQ(r.material->wrapMode(), Platform::BVMaterial::Wrap::Repeat);
         EXPECT_EQ(r.renderer->sharedMaterial(), r.material);

@@ -84,6 +84,20 @@ TEST(EngineTime, SettingsChangeAtRunTimeAndAGoneOwnerStepsNoMore)
     EXPECT_EQ(steps, 30);
 }
 
+TEST(EngineTime, OneSceneDrivesTheClockAndAnotherTakesOverWhenItStops)
+{
+    Client k;
+    Platform::BVScene other;
+    for (int i = 0; i < 2; ++i) {
+        k.probe.step(1, 20);
+        other.frame(); // both run: the first one's frames count
+    }
+    EXPECT_EQ(k.time().frameCount(), 2);
+    other.frame();
+    other.frame();
+    EXPECT_EQ(k.time().frameCount(), 4);
+}
+
 TEST(EngineTime, CallsByNameRunOnTheScaledClockUntilCancelled)
 {
     Client k;

@@ -11,6 +11,8 @@
 #include "platform/scene3d/BVMesh3D.h"
 #include "platform/scene3d/BVTransform3D.h"
 
+#include "tests/support/BVWorld3D.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,10 +26,7 @@ using namespace Platform;
 
 std::shared_ptr<BVTransform3D> place(const BVNodePtr& n, BVVector3 at, BVVector3 euler = {})
 {
-    auto t = n->addComponent<BVTransform3D>();
-    t->localPosition = at;
-    t->setLocalEulerAngles(euler);
-    return t;
+    return BVWorld3D::place(n, at, euler);
 }
 
 TEST(Scene3D, EulerAnglesReadBackInZeroTo360)
@@ -132,61 +131,11 @@ TEST(Scene3D, MaterialsHoldNamedColoursAndWrapTheirTexture)
     }
 }
 
-// A camera over a textured plane with a sphere on it, seen through a view on the screen.
-struct World {
+struct SceneHolder {
     BVScene scene;
-    BVNodePtr world = scene.root()->addChild("World");
-    std::shared_ptr<BVCamera3D> cam;
-    std::shared_ptr<BV3DView> view;
-    std::shared_ptr<BV3DArea> plane, ball;
-    World()
-    {
-        scene.setSize(400, 300);
-        auto c = world->addChild("Camera");
-        place(c, {0, 8, -8}, {45, 0, 0});
-        cam = c->addComponent<BVCamera3D>();
-        cam->pixelWidth = 400;
-        cam->pixelHeight = 300;
-        auto light = world->addChild("Sun");
-        place(light, {0, 10, 0}, {60, 30, 0});
-        light->addComponent<BVLight3D>();
-        auto p = world->addChild("Cloth");
-        place(p, {0, 0, 0});
-        auto mesh = p->addComponent<BVMeshRenderer>();
-        mesh->mesh = BVMesh3D::plane(10, 10, 16);
-        auto cloth = BVMaterial::make("Cloth");
-        auto tex = std::make_shared<BVTexture>(2, 2, 0xff30a040u);
-        tex->setPixel(1, 0, 0xffe0e0e0u);
-        tex->setPixel(0, 1, 0xffe0e0e0u);
-        cloth->setMainTexture(tex);
-        cloth->setWrapMode(BVMaterial::Wrap::Repeat);
-        cloth->textureScale = {4, 4};
-        mesh->setSharedMaterial(cloth);
-        plane = p->addComponent<BV3DArea>();
-        plane->size = {10, 0.01f, 10};
-        auto b = world->addChild("Ball");
-        place(b, {0, 1, 0});
-        auto ballMesh = b->addComponent<BVMeshRenderer>();
-        ballMesh->mesh = BVMesh3D::sphere(1, 12, 24);
-        auto red = BVMaterial::make("Ball");
-        red->setColor({0.9f, 0.1f, 0.1f, 1});
-        ballMesh->setSharedMaterial(red);
-        ball = b->addComponent<BV3DArea>();
-        ball->shape = BV3DArea::Shape::Sphere;
-        ball->radius = 1;
-        auto screen = scene.root()->addChild("View");
-        screen->transform().setAnchors({0, 0}, {1, 1});
-        screen->transform().setSizeDelta({0, 0});
-        view = screen->addComponent<BV3DView>();
-        view->camera = cam;
-        view->world = world;
-    }
-    // The root point where a world point shows.
-    BVVector2 at(BVVector3 p) const
-    {
-        auto s = cam->worldToScreenPoint(p);
-        return {s.x, s.y};
-    }
+};
+struct World : SceneHolder, BVWorld3D {
+    World() : BVWorld3D(scene, 400, 300) {}
 };
 
 TEST(Scene3D, TheViewListsLitTrianglesFarFirstWithTheRepeatedTexture)
@@ -214,7 +163,7 @@ TEST(Scene3D, TheViewListsLitTrianglesFarFirstWithTheRepeatedTexture)
     size_t ballTris = 0;
     for (const auto& t : tris)
         ballTris += t.color.r > t.color.g * 2.0f;
-    EXPECT_LT(ballTris, 12u * 24u * 2u * 6u / 10u);
+    EXPECT_LT(ballTris, size_t{BVWorld3D::kBallRings} * BVWorld3D::kBallSegments * 2u * 6u / 10u);
     w.cam->setEnabled(false);
     EXPECT_TRUE(w.view->triangles().empty());
 }
@@ -223,7 +172,7 @@ TEST(Scene3D, ThePointerEntersLeavesAndPressesTheNearestArea)
 {
     World w;
     std::vector<std::string> log;
-    for (auto& [area, name] : {std::pair{w.ball, "ball"}, std::pair{w.plane, "cloth"}}) {
+    for (auto& [area, name] : {std::pair{w.ball, "ball"}, std::pair{w.cloth, "cloth"}}) {
         std::string n = name;
         area->pointerEnter.add([&log, n] { log.push_back("enter " + n); });
         area->pointerExit.add([&log, n] { log.push_back("exit " + n); });
@@ -231,7 +180,7 @@ TEST(Scene3D, ThePointerEntersLeavesAndPressesTheNearestArea)
         area->pointerUp.add([&log, n] { log.push_back("up " + n); });
     }
     BVPointerEvent e;
-    e.position = w.at({0, 1, 0});
+    e.position = w.at(w.ballCentre());
     w.view->onPointerEnter(e);
     e.position = w.at({4, 0, 3});
     w.view->onPointerMove(e);
@@ -239,7 +188,7 @@ TEST(Scene3D, ThePointerEntersLeavesAndPressesTheNearestArea)
     w.view->onPointerUp(e);
     e.position = {2, 298}; // the sky above the cloth
     w.view->onPointerMove(e);
-    e.position = w.at({0, 1, 0});
+    e.position = w.at(w.ballCentre());
     w.view->onPointerMove(e);
     w.view->onPointerExit(e);
     EXPECT_EQ(log, (std::vector<std::string>{"enter ball", "exit ball", "enter cloth", "down cloth", "up cloth",
