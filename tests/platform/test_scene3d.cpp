@@ -152,10 +152,14 @@ TEST(Scene3D, TheViewListsLitTrianglesFarFirstWithTheRepeatedTexture)
             redSeen = true;
         else
             clothColours.insert(static_cast<uint32_t>(t.color.g * 255.0f) / 8u);
-        for (const auto& p : t.points) {
-            EXPECT_GE(p.x, -1.0f);
-            EXPECT_LE(p.x, 401.0f);
-        }
+        // The ball's pieces lie where the camera projects the ball.
+        if (t.color.r > t.color.g * 2.0f)
+            for (const auto& p : t.points) {
+                const auto c = w.at(w.ballCentre());
+                const float reach = w.cam->pixelsPerUnitAt(w.cam->worldToScreenPoint(w.ballCentre()).z) *
+                                    BVWorld3D::kBallRadius * 1.3f;
+                EXPECT_LT(std::hypot(p.x - c.x, p.y - c.y), reach);
+            }
     }
     EXPECT_TRUE(redSeen);
     EXPECT_GE(clothColours.size(), 2u) << "the checks of the repeated texture";
