@@ -9,6 +9,7 @@
 #include "platform/scene/BVRichLabel.h"
 #include "platform/window/BVPointerRouter.h"
 #include "platform/scene3d/BV3DView.h"
+#include "platform/scene/BVEffects.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -423,6 +424,46 @@ struct BVWindow::Impl {
         }
         it->second.used = frame;
         return it->second.texture;
+    }
+
+    // The enabled shadow and outline effects on the item's node.
+    static std::vector<const BVGraphicEffect*> effectsOf(const BVScene::DrawItem& item)
+    {
+        std::vector<const BVGraphicEffect*> out;
+        if (!item.node)
+            return out;
+        for (const auto& c : item.node->components())
+            if (auto* fx = dynamic_cast<const BVGraphicEffect*>(c.get()); fx && fx->isActiveAndEnabled())
+                out.push_back(fx);
+        return out;
+    }
+
+    // Under an image or a label: a copy in the effect's colour, moved by its distance (a
+    // shadow), or one at each diagonal of that distance (an outline).
+    void drawEffects(const BVScene::DrawItem& item)
+    {
+        auto* label = dynamic_cast<const BVLabel*>(item.graphic.get());
+        auto* image = label ? nullptr : dynamic_cast<const BVImageGraphic*>(item.graphic.get());
+        if (!label && !image)
+            return;
+        for (const auto* fx : effectsOf(item)) {
+            const BVVector2 d = fx->effectDistance;
+            std::vector<BVVector2> offsets{d};
+            if (dynamic_cast<const BVOutline*>(fx))
+                offsets = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+            BVScene::DrawItem copy = item;
+            copy.color = fx->effectColor;
+            if (fx->useGraphicAlpha)
+                copy.color.a *= item.color.a;
+            for (const auto& o : offsets) {
+                for (size_t i = 0; i < copy.corners.size(); ++i)
+                    copy.corners[i] = {item.corners[i].x + o.x, item.corners[i].y + o.y};
+                if (label)
+                    drawLabel(copy, *label);
+                else
+                    drawImage(copy, *image);
+            }
+        }
     }
 
     // The camera's picture as flat triangles, far ones first, over the view's background.
@@ -994,6 +1035,15 @@ struct BVWindow::Impl {
             mix(h, item.clip.width);
             mix(h, item.clip.height);
         }
+        for (const auto* fx : effectsOf(item)) {
+            mix(h, static_cast<const void*>(fx));
+            mix(h, fx->effectColor.r);
+            mix(h, fx->effectColor.g);
+            mix(h, fx->effectColor.b);
+            mix(h, fx->effectColor.a);
+            mix(h, fx->effectDistance.x);
+            mix(h, fx->effectDistance.y);
+        }
         // A 3D view's picture moves with its world, not with its rectangle: drawn every frame.
         if (dynamic_cast<const BV3DView*>(item.graphic.get())) {
             static uint64_t s_frames = 0;
@@ -1060,6 +1110,13 @@ struct BVWindow::Impl {
             x1 += overX;
             y0 -= overY;
             y1 += overY;
+        }
+        for (const auto* fx : effectsOf(item)) {
+            float mx = std::fabs(fx->effectDistance.x) * sx, my = std::fabs(fx->effectDistance.y) * sy;
+            x0 -= mx;
+            x1 += mx;
+            y0 -= my;
+            y1 += my;
         }
         int ix0 = static_cast<int>(std::floor(x0)) - 2, iy0 = static_cast<int>(std::floor(y0)) - 2;
         int ix1 = static_cast<int>(std::ceil(x1)) + 2, iy1 = static_cast<int>(std::ceil(y1)) + 2;
@@ -1189,6 +1246,7 @@ struct BVWindow::Impl {
                 itemMask = maskOf(item, w, h);
                 itemOpaque = SDL_Rect{0, 0, 0, 0};
                 clip();
+                drawEffects(item);
                 if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
                     drawLabel(item, *label);
                     if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
