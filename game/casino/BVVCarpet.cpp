@@ -35,9 +35,7 @@ std::optional<BVColor> cornerOf(const std::function<Platform::BVSpritePtr()>& so
     if (!sprite || !sprite->texture || sprite->texture->isEmpty() ||
         sprite->texture->pixels.size() < static_cast<size_t>(sprite->texture->width) * sprite->texture->height)
         return std::nullopt;
-    uint32_t p = sprite->texture->pixel(0, 0);
-    auto ch = [p](int shift) { return static_cast<float>((p >> shift) & 0xffu) / 255.0f; };
-    return BVColor{ch(16), ch(8), ch(0), ch(24)};
+    return Platform::BVMaterial::colorOfPixel(sprite->texture->pixel(0, 0));
 }
 
 } // namespace

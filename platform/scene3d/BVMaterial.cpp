@@ -28,7 +28,11 @@ BVColor BVMaterial::sample(float u, float v) const
     }
     int32_t x = std::clamp(static_cast<int32_t>(u * static_cast<float>(m_texture->width)), 0, m_texture->width - 1);
     int32_t y = std::clamp(static_cast<int32_t>(v * static_cast<float>(m_texture->height)), 0, m_texture->height - 1);
-    uint32_t p = m_texture->pixel(x, y);
+    return colorOfPixel(m_texture->pixel(x, y));
+}
+
+BVColor BVMaterial::colorOfPixel(uint32_t p)
+{
     auto ch = [p](int shift) { return static_cast<float>((p >> shift) & 0xffu) / 255.0f; };
     return {ch(16), ch(8), ch(0), ch(24)};
 }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/BVGeometry.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     // The main texture's colour at (u, v) (0..1 across it, tiled by the scale and wrapped by
     // the mode), white without a texture.
     BVColor sample(float u, float v) const;
+    // A texture's 0xAARRGGBB pixel as a colour.
+    static BVColor colorOfPixel(uint32_t argb);
 
 private:
     std::string m_name;
