@@ -33,4 +33,22 @@ void BVRecordingAudioSource::stop()
     m_calls.push_back("stop");
 }
 
+void BVRecordingAudioSource::setMute(bool mute)
+{
+    m_mute = mute;
+    m_calls.push_back(mute ? "mute 1" : "mute 0");
+}
+
+void BVRecordingAudioSource::playDelayed(float seconds)
+{
+    if (!m_clip)
+        return;
+    if (seconds <= 0.0f) {
+        play();
+        return;
+    }
+    m_playing = true;
+    m_calls.push_back("playDelayed " + m_clip->name() + " " + volumeText(seconds));
+}
+
 } // namespace BV::Platform

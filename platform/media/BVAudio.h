@@ -41,13 +41,21 @@ public:
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    // The source's own volume (0 to 1) and mute switch; mute silences without stopping.
+    virtual void setVolume(float volume) = 0;
+    virtual float volume() const = 0;
+    virtual void setMute(bool mute) = 0;
+    virtual bool mute() const = 0;
+    // Starts the clip `seconds` from now (now when 0 or less).
+    virtual void playDelayed(float seconds) = 0;
 };
 
 using BVAudioSourcePtr = std::shared_ptr<BVAudioSource>;
 
 class BVRecordingAudioSource final : public BVAudioSource {
 public:
-    // One line per call: "oneshot NAME VOLUME", "play NAME" (with " loop" when looped), "stop".
+    // One line per call: "oneshot NAME VOLUME", "play NAME" (with " loop" when looped), "stop",
+    // "playDelayed NAME SECONDS", "mute 1" / "mute 0" (volume changes are read, not recorded).
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
@@ -59,12 +67,19 @@ public:
     void play() override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
+    void setVolume(float volume) override { m_volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume; }
+    float volume() const override { return m_volume; }
+    void setMute(bool mute) override;
+    bool mute() const override { return m_mute; }
+    void playDelayed(float seconds) override;
 
 private:
     std::vector<std::string> m_calls;
     BVAudioClipPtr m_clip;
     bool m_loop = false;
     bool m_playing = false;
+    float m_volume = 1.0f;
+    bool m_mute = false;
 };
 
 } // namespace BV::Platform

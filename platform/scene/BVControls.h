@@ -36,6 +36,13 @@ public:
     virtual void onBeginDrag(const BVPointerEvent&) {}
     virtual void onDrag(const BVPointerEvent&) {}
     virtual void onEndDrag(const BVPointerEvent&) {}
+    // The pointer came over the node or left it (a mouse; a touch has no hover).
+    virtual void onPointerEnter(const BVPointerEvent&) {}
+    virtual void onPointerExit(const BVPointerEvent&) {}
+    // The pointer moved while over the node (pressed or not).
+    virtual void onPointerMove(const BVPointerEvent&) {}
+    // A drag ended over this node (the dragged node's handler gets onEndDrag as before).
+    virtual void onDrop(const BVPointerEvent&) {}
 };
 
 class BVSelectable : public BVComponent, public BVPointerHandler {

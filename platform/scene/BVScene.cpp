@@ -3,6 +3,7 @@
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/engine/BVEngineTime.h"
 
 #include "core/BVCommon.h"
 
@@ -22,6 +23,7 @@ BVScene::~BVScene()
     // Every component gets its destroy hook; nothing is left running once the scene is gone.
     m_root->markDestroyed();
     m_root->m_scene = nullptr;
+    BVEngineTime::sceneGone(this);
 }
 
 void BVScene::setSize(float width, float height)
@@ -97,6 +99,9 @@ void BVScene::frame()
 
     m_phase = BVFramePhase::Input;
     m_input.beginFrame();
+    // The game clock moves and runs its fixed steps before the updates read it.
+    auto engineTime = BVEngineTime::current();
+    engineTime->begin(this, m_deltaTime);
 
     m_phase = BVFramePhase::Start;
     liveComponents();
@@ -123,6 +128,8 @@ void BVScene::frame()
     for (auto& c : framedComponents())
         if (c->m_live && c->m_started)
             c->sceneLateUpdate();
+    // Delayed calls and routines on the game clock resume after the updates, as they see them.
+    engineTime->afterUpdate(this);
 
     m_phase = BVFramePhase::Tweens;
     for (auto& c : framedComponents())

@@ -2,6 +2,7 @@
 
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/engine/BVTouchInput.h"
 
 #include <cmath>
 #include <vector>
@@ -134,12 +135,33 @@ void BVPointerRouter::down(BVVector2 p, BVPointerEvent::Button button)
     m_pressed = target;
     m_dragTarget = dragHandlerFrom(picked);
     m_dragging = false;
+    BVTouchInput::current()->down(0, p);
+    hover(p);
     for (auto* h : handlersOn(target))
         h->onPointerDown(m_event);
 }
 
+void BVPointerRouter::hover(BVVector2 p)
+{
+    auto now = handlerNode(hit(m_scene, p));
+    auto before = m_hovered.lock();
+    BVPointerEvent e = m_event;
+    e.position = p;
+    if (now != before) {
+        m_hovered = now;
+        for (auto* h : handlersOn(before))
+            h->onPointerExit(e);
+        for (auto* h : handlersOn(now))
+            h->onPointerEnter(e);
+    }
+    for (auto* h : handlersOn(now))
+        h->onPointerMove(e);
+}
+
 void BVPointerRouter::move(BVVector2 p)
 {
+    hover(p);
+    BVTouchInput::current()->move(0, p); // only a finger that is down moves
     if (!isPressed() && m_dragTarget.expired())
         return;
     m_event.delta = {p.x - m_event.position.x, p.y - m_event.position.y};
@@ -174,9 +196,13 @@ void BVPointerRouter::up(BVVector2 p, BVPointerEvent::Button button)
     m_event.button = button;
     m_event.delta = {};
     m_event.position = p;
-    if (dragged)
+    BVTouchInput::current()->up(0, p); // a stray release (no finger down) is dropped there
+    if (dragged) {
+        for (auto* h : handlersOn(handlerNode(hit(m_scene, p))))
+            h->onDrop(m_event);
         if (auto* h = asHandler(dragTarget))
             h->onEndDrag(m_event);
+    }
     m_event.dragging = false;
     if (!pressed)
         return;

@@ -4,7 +4,8 @@
 // (text that is empty or belongs to nothing a pointer acts on lets the touch through), and
 // the handlers on the first node from there up that has any get down, up and click; a move
 // past the drag threshold starts a drag on the first drag handler from the picked node up; a
-// wheel turn is a short drag there. A press on an input field gives it the focus. Positions
+// wheel turn is a short drag there. A move gives pointer exit and enter as the pointer leaves a
+// handler's node for another, and a drag released over a handler's node drops there. A press on an input field gives it the focus. Positions
 // are in root coordinates (UI units, y up). Holds nodes weakly. Main thread only.
 
 #include "platform/scene/BVControls.h"
@@ -30,6 +31,8 @@ public:
 
     bool isPressed() const { return m_pressed.lock() != nullptr; }
     bool isDragging() const { return m_dragging; }
+    // The node the pointer is over (the one that had the last pointer enter), or null.
+    BVNodePtr hovered() const { return m_hovered.lock(); }
 
     // The node of the topmost raycast graphic under `p` that takes touches, or null.
     static BVNodePtr hit(const BVScene& scene, BVVector2 p);
@@ -38,11 +41,14 @@ public:
 
 private:
     void focus(const BVNodePtr& target);
+    // Pointer exit on the node left, pointer enter on the one come to, then a move there.
+    void hover(BVVector2 p);
 
     BVScene& m_scene;
     float m_pixelsPerUnit = 1.0f;
     std::weak_ptr<BVNode> m_pressed;
     std::weak_ptr<BVComponent> m_dragTarget;
+    std::weak_ptr<BVNode> m_hovered;
     BVPointerEvent m_event;
     bool m_dragging = false;
 };

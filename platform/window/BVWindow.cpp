@@ -8,6 +8,8 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/window/BVPointerRouter.h"
+#include "platform/scene3d/BV3DView.h"
+#include "platform/scene/BVEffects.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -422,6 +424,72 @@ struct BVWindow::Impl {
         }
         it->second.used = frame;
         return it->second.texture;
+    }
+
+    // The enabled shadow and outline effects on the item's node.
+    static std::vector<const BVGraphicEffect*> effectsOf(const BVScene::DrawItem& item)
+    {
+        std::vector<const BVGraphicEffect*> out;
+        if (!item.node)
+            return out;
+        for (const auto& c : item.node->components())
+            if (auto* fx = dynamic_cast<const BVGraphicEffect*>(c.get()); fx && fx->isActiveAndEnabled())
+                out.push_back(fx);
+        return out;
+    }
+
+    // Under an image or a label: a copy in the effect's colour, moved by its distance (a
+    // shadow), or one at each diagonal of that distance (an outline).
+    void drawEffects(const BVScene::DrawItem& item)
+    {
+        auto* label = dynamic_cast<const BVLabel*>(item.graphic.get());
+        auto* image = label ? nullptr : dynamic_cast<const BVImageGraphic*>(item.graphic.get());
+        if (!label && !image)
+            return;
+        for (const auto* fx : effectsOf(item)) {
+            const BVVector2 d = fx->effectDistance;
+            std::vector<BVVector2> offsets{d};
+            if (dynamic_cast<const BVOutline*>(fx))
+                offsets = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+            BVScene::DrawItem copy = item;
+            copy.color = fx->effectColor;
+            if (fx->useGraphicAlpha)
+                copy.color.a *= item.color.a;
+            for (const auto& o : offsets) {
+                for (size_t i = 0; i < copy.corners.size(); ++i)
+                    copy.corners[i] = {item.corners[i].x + o.x, item.corners[i].y + o.y};
+                if (label)
+                    drawLabel(copy, *label);
+                else
+                    drawImage(copy, *image);
+            }
+        }
+    }
+
+    // The camera's picture as flat triangles, far ones first, over the view's background.
+    void draw3D(const BVScene::DrawItem& item, const BV3DView& view)
+    {
+        if (view.background.a > 0.0f)
+            quad(frameOf(item), 0, 0, 1, 1, toSdl(view.background, view.background.a * item.color.a));
+        float x0 = item.corners[0].x, y0 = item.corners[0].y, x1 = x0, y1 = y0;
+        for (const auto& c : item.corners) {
+            x0 = std::min(x0, c.x);
+            y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x);
+            y1 = std::max(y1, c.y);
+        }
+        auto tris = view.triangles(BVRect{x0, y0, x1 - x0, y1 - y0});
+        if (tris.empty())
+            return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(tris.size() * 3);
+        for (const auto& t : tris) {
+            SDL_Color c = toSdl(t.color, t.color.a * item.color.a);
+            for (const auto& p : t.points)
+                v.push_back({toPixels(p), c, {0.0f, 0.0f}});
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
     }
 
     Frame frameOf(const BVScene::DrawItem& item) const
@@ -967,6 +1035,20 @@ struct BVWindow::Impl {
             mix(h, item.clip.width);
             mix(h, item.clip.height);
         }
+        for (const auto* fx : effectsOf(item)) {
+            mix(h, static_cast<const void*>(fx));
+            mix(h, fx->effectColor.r);
+            mix(h, fx->effectColor.g);
+            mix(h, fx->effectColor.b);
+            mix(h, fx->effectColor.a);
+            mix(h, fx->effectDistance.x);
+            mix(h, fx->effectDistance.y);
+        }
+        // A 3D view's picture moves with its world, not with its rectangle: drawn every frame.
+        if (dynamic_cast<const BV3DView*>(item.graphic.get())) {
+            static uint64_t s_frames = 0;
+            mix(h, ++s_frames);
+        }
         if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
             mix(h, static_cast<uint64_t>(std::hash<std::string>{}(label->text())));
             mix(h, label->textLayout().fontSize);
@@ -1028,6 +1110,13 @@ struct BVWindow::Impl {
             x1 += overX;
             y0 -= overY;
             y1 += overY;
+        }
+        for (const auto* fx : effectsOf(item)) {
+            float mx = std::fabs(fx->effectDistance.x) * sx, my = std::fabs(fx->effectDistance.y) * sy;
+            x0 -= mx;
+            x1 += mx;
+            y0 -= my;
+            y1 += my;
         }
         int ix0 = static_cast<int>(std::floor(x0)) - 2, iy0 = static_cast<int>(std::floor(y0)) - 2;
         int ix1 = static_cast<int>(std::ceil(x1)) + 2, iy1 = static_cast<int>(std::ceil(y1)) + 2;
@@ -1157,12 +1246,15 @@ struct BVWindow::Impl {
                 itemMask = maskOf(item, w, h);
                 itemOpaque = SDL_Rect{0, 0, 0, 0};
                 clip();
+                drawEffects(item);
                 if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
                     drawLabel(item, *label);
                     if (auto* rich = dynamic_cast<const BVRichLabel*>(label))
                         drawPictures(item, *rich);
                 } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get()))
                     drawImage(item, *image);
+                else if (auto* view3d = dynamic_cast<const BV3DView*>(item.graphic.get()))
+                    draw3D(item, *view3d);
                 else
                     quad(frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));
                 marks[i].opaque = itemOpaque;
