@@ -128,7 +128,7 @@ void BVCommon::logAdd(const std::optional<std::string>& name, const std::optiona
         bounded(BVText::sanitize(masked(st, name.value_or(std::string()))), kLogEntryMaxBytes);
     const size_t room = head.size() < kLogEntryMaxBytes ? kLogEntryMaxBytes - head.size() : 0;
     const std::string body = bounded(BVText::sanitize(masked(st, data.value_or(std::string()))), room);
-    const std::string entry = "[" + nowUtcDateTime() + "]: " + head + "\n" + body + "\n\n";
+    std::string entry = "[" + nowUtcDateTime() + "]: " + head + "\n" + body + "\n\n";
 
     bool queued = false;
     {
@@ -147,7 +147,7 @@ void BVCommon::logAdd(const std::optional<std::string>& name, const std::optiona
     }
 
     std::lock_guard lock(st.lock);
-    st.archive.push_back(entry);
+    st.archive.push_back(std::move(entry));
     while (st.max >= 1 && st.archive.size() > static_cast<size_t>(st.max))
         st.archive.pop_front();
 }

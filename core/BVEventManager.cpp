@@ -62,14 +62,24 @@ void BVEventManager::onDestroy()
 
 // ---- Subscriptions
 
+BVEventManager::List& BVEventManager::listToChange(ListPtr& slot)
+{
+    if (!slot)
+        slot = std::make_shared<List>();
+    else if (slot.use_count() > 1)
+        slot = std::make_shared<List>(*slot);
+    return *slot;
+}
+
 bool BVEventManager::eventSign(const BVObjectPtr& receiver, const std::string& name, const BVAction& action)
 {
     std::lock_guard lock(m_mutex);
-    auto& list = m_event[name];
-    for (auto& cb : list)
-        if (cb->sameReceiver(receiver) && cb->m_action == action)
-            return true;
-    list.push_back(BVCallback::bvCallback(receiver, action));
+    auto& slot = m_event[name];
+    if (slot)
+        for (auto& cb : *slot)
+            if (cb->sameReceiver(receiver) && cb->m_action == action)
+                return true;
+    listToChange(slot).push_back(BVCallback::bvCallback(receiver, action));
     return true;
 }
 
@@ -80,12 +90,14 @@ bool BVEventManager::eventUnsign(const std::weak_ptr<BVObject>& receiver, const 
     auto it = m_event.find(name);
     if (it == m_event.end())
         return false;
-    auto& list = it->second;
-    auto pos = std::find_if(list.begin(), list.end(),
+    const auto& held = *it->second;
+    auto pos = std::find_if(held.begin(), held.end(),
                             [&](const BVCallbackPtr& cb) { return cb->sameReceiver(receiver) && cb->m_action == action; });
-    if (pos == list.end())
+    if (pos == held.end())
         return false;
-    list.erase(pos);
+    const auto index = pos - held.begin();
+    auto& list = listToChange(it->second);
+    list.erase(list.begin() + index);
     if (list.empty())
         m_event.erase(it);
     return true;
@@ -95,10 +107,15 @@ int64_t BVEventManager::eventUnsignAll(const std::weak_ptr<BVObject>& receiver)
 {
     std::lock_guard lock(m_mutex);
     int64_t removed = 0;
+    auto mine = [&](const BVCallbackPtr& cb) { return cb->sameReceiver(receiver); };
     for (auto it = m_event.begin(); it != m_event.end();) {
-        auto& list = it->second;
+        if (std::none_of(it->second->begin(), it->second->end(), mine)) {
+            ++it;
+            continue;
+        }
+        auto& list = listToChange(it->second);
         auto before = list.size();
-        std::erase_if(list, [&](const BVCallbackPtr& cb) { return cb->sameReceiver(receiver); });
+        std::erase_if(list, mine);
         removed += static_cast<int64_t>(before - list.size());
         it = list.empty() ? m_event.erase(it) : std::next(it);
     }
@@ -111,7 +128,7 @@ bool BVEventManager::eventIsSign(const std::weak_ptr<BVObject>& receiver, const 
     auto it = m_event.find(name);
     if (it == m_event.end())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(),
+    return std::any_of(it->second->begin(), it->second->end(),
                        [&](const BVCallbackPtr& cb) { return cb->sameReceiver(receiver); });
 }
 
@@ -122,7 +139,7 @@ bool BVEventManager::eventIsSign(const std::weak_ptr<BVObject>& receiver, const 
     auto it = m_event.find(name);
     if (it == m_event.end())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const BVCallbackPtr& cb) {
+    return std::any_of(it->second->begin(), it->second->end(), [&](const BVCallbackPtr& cb) {
         return cb->sameReceiver(receiver) && cb->m_action == action;
     });
 }
@@ -131,7 +148,7 @@ int64_t BVEventManager::eventSignCount(const std::string& name)
 {
     std::lock_guard lock(m_mutex);
     auto it = m_event.find(name);
-    return it == m_event.end() ? 0 : static_cast<int64_t>(it->second.size());
+    return it == m_event.end() ? 0 : static_cast<int64_t>(it->second->size());
 }
 
 void BVEventManager::eventUnsignName(const std::string& name)
@@ -149,17 +166,20 @@ bool BVEventManager::eventSign(const std::string& name, bool s, const BVCallback
         return other->sameReceiver(cb->m_receiver) && other->m_action == cb->m_action;
     };
     if (s) {
-        auto& list = m_event[name];
-        if (std::none_of(list.begin(), list.end(), same))
-            list.push_back(cb);
+        auto& slot = m_event[name];
+        if (!slot || std::none_of(slot->begin(), slot->end(), same))
+            listToChange(slot).push_back(cb);
         return true;
     }
     auto it = m_event.find(name);
     if (it == m_event.end())
         return false;
-    auto pos = std::find_if(it->second.begin(), it->second.end(), same);
-    if (pos != it->second.end())
-        it->second.erase(pos);
+    auto pos = std::find_if(it->second->begin(), it->second->end(), same);
+    if (pos != it->second->end()) {
+        const auto index = pos - it->second->begin();
+        auto& list = listToChange(it->second);
+        list.erase(list.begin() + index);
+    }
     return true;
 }
 
@@ -168,6 +188,12 @@ bool BVEventManager::eventSign(const std::string& name, bool s, const BVCallback
 BVEventPtr BVEventManager::eventSend(const BVObjectPtr& sender, const std::string& name, const BVObjectPtr& data,
                                      int64_t error)
 {
+    {
+        // Nobody listens: no event to make (a send without subscribers returns none).
+        std::lock_guard lock(m_mutex);
+        if (m_event.find(name) == m_event.end())
+            return nullptr;
+    }
     return eventSend(BVEvent::bvEvent(name, error, sender, data));
 }
 
@@ -181,15 +207,15 @@ BVEventPtr BVEventManager::eventSend(const BVEventPtr& e)
         m_eventOrder.emplace_back(e);
         return e;
     }
-    std::vector<BVCallbackPtr> copy;
+    ListPtr held;
     {
         std::lock_guard lock(m_mutex);
         auto it = m_event.find(e->m_name);
         if (it == m_event.end())
             return nullptr;
-        copy = it->second;
+        held = it->second;
     }
-    for (auto& cb : copy)
+    for (auto& cb : *held)
         cb->executeEvent(e);
     return e;
 }

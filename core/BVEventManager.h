@@ -74,12 +74,18 @@ public:
 
 private:
     using Item = std::variant<BVEventPtr, BVCallbackPtr>;
+    // A name's subscribers. A send holds the list it started with while its handlers sign and
+    // unsign: a change to a list that a send holds makes a new one (no copy per event).
+    using List = std::vector<BVCallbackPtr>;
+    using ListPtr = std::shared_ptr<List>;
+    // The list of `name` ready to change, made when missing.
+    List& listToChange(ListPtr& slot);
     void deliver(const BVEventPtr& e);
     std::weak_ptr<BVObject> ownerOf(const std::weak_ptr<BVObject>& sender);
     BVEventSchedulePtr removeSchedule(const std::string& name);
 
     std::recursive_mutex m_mutex;
-    std::unordered_map<std::string, std::vector<BVCallbackPtr>> m_event;
+    std::unordered_map<std::string, ListPtr> m_event;
     std::deque<Item> m_eventOrder;
     std::unordered_map<std::string, BVEventSchedulePtr> m_schedule;
     std::vector<BVEventSchedulePtr> m_scheduleOrder;

@@ -130,6 +130,15 @@ std::string BVText::sanitize(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
+        // Runs of ASCII, most of every log line, go over whole.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            size_t end = pos + 1;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+                ++end;
+            out.append(text.substr(pos, end - pos));
+            pos = end;
+            continue;
+        }
         const size_t start = pos;
         const char32_t cp = decodeNext(text, pos);
         if (cp == kReplacement && !(pos - start == 3 && text.substr(start, 3) == "\xEF\xBF\xBD"))

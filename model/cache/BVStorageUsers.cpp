@@ -203,9 +203,11 @@ void BVStorage::onQueryUserStat(const BVEventPtr& e)
     userReply(queueStat, e, [](const BVMUserPtr& u, const BVDataPtr& d) {
         const int32_t id = u->id();
         const bool me = u->isMe();
+        // The own user's records are updated where they are: no fresh list for it.
         std::map<int32_t, BVMUserStatPtr> list;
-        for (const int32_t g : handleGameIds())
-            list[g] = BVMUserStat::bvStat(id, g);
+        if (!me)
+            for (const int32_t g : handleGameIds())
+                list.emplace_hint(list.end(), g, BVMUserStat::bvStat(id, g));
         eachChild(d->node("games"), [&](int32_t, const BVDataPtr& game) {
             const int32_t g = game->attrInt("id");
             // Another user's list already holds a fresh record for each of the build's games.

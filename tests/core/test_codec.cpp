@@ -58,6 +58,8 @@ TEST(Codec, Utf16ConversionsReplaceWhatCannotBeRepresented)
     EXPECT_EQ(BVText::sanitize("a\xFF" "b"), "a" + kFffd + "b");
     EXPECT_EQ(BVText::sanitize("ok " + kFffd), "ok " + kFffd);
     EXPECT_EQ(BVText::sanitize(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(BVText::sanitize("abc\xE2\x82"), "abc" + kFffd) << "a cut sequence after plain text";
+    EXPECT_EQ(BVText::sanitize("x\xC3\xA9y\x80z"), "x\xC3\xA9y" + kFffd + "z");
 }
 
 // ---- URL codec

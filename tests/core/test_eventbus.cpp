@@ -102,6 +102,35 @@ TEST_F(Bus, SendGoesInSubscriptionOrderOverACopy)
     EXPECT_EQ(order, (std::vector<std::string>{"a", "late"}));
 }
 
+// A send keeps the subscribers it started with however its handlers change the name's list:
+// dropping the name, signing anew and sending it again inside the send.
+TEST_F(Bus, SendKeepsItsSubscribersWhileHandlersRewriteTheName)
+{
+    std::vector<std::string> order;
+    auto a = listener("/y");
+    auto b = listener("/y");
+    auto c = std::make_shared<Listener>();
+    c->create();
+    bool nested = false;
+    a->onCall = [&](const BVEventPtr&) {
+        order.push_back("a");
+        if (nested)
+            return;
+        nested = true;
+        bus->eventUnsignName("/y");
+        c->eventSign("/y", &Listener::onEvent);
+        a->eventSend("/y"); // reaches only the new list
+    };
+    b->onCall = [&](const BVEventPtr&) { order.push_back("b"); };
+    c->onCall = [&](const BVEventPtr&) { order.push_back("c"); };
+    a->eventSend("/y");
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(bus->eventSignCount("/y"), 1);
+    order.clear();
+    a->eventSend("/y");
+    EXPECT_EQ(order, (std::vector<std::string>{"c"}));
+}
+
 TEST_F(Bus, NestedSendRunsDepthFirst)
 {
     std::vector<std::string> order;
