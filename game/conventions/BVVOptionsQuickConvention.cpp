@@ -3,6 +3,8 @@
 #include "game/conventions/BVMOptionsConvention.h"
 #include "ui/view/BVVSelectable.h"
 
+#include <algorithm>
+
 namespace BV::Game {
 
 namespace CK = ConventionKit;
@@ -54,6 +56,32 @@ void BVVOptionsQuickConvention::onAwake()
     }
 }
 
+void BVVOptionsQuickConvention::onCreate()
+{
+    BVVGameQuickConvention::onCreate();
+    if (!m_model)
+        return;
+    for (const auto& g : m_screen.groups)
+        if (!g.marker.empty())
+            if (auto* values = m_model->filter(g.attr))
+                values->erase(std::remove(values->begin(), values->end(), g.marker), values->end());
+}
+
+void BVVOptionsQuickConvention::onJoin()
+{
+    if (!m_model)
+        return;
+    for (const auto& g : m_screen.groups) {
+        if (g.marker.empty())
+            continue;
+        auto* values = m_model->filter(g.attr);
+        std::vector<std::string> marked = values ? *values : std::vector<std::string>{};
+        marked.push_back(g.marker);
+        m_model->setFilter(g.attr, marked);
+    }
+    onCreateTouch();
+}
+
 bool BVVOptionsQuickConvention::fixedRow(const BVQuickGroup& g) const
 {
     auto* model = dynamic_cast<BVMOptionsConvention*>(m_model.get());
@@ -87,15 +115,26 @@ void BVVOptionsQuickConvention::onStart()
             if (option)
                 option->setInteractable(false);
     }
+    std::vector<bool> hidden(m_screen.groups.size(), false);
+    for (size_t i = 0; i < m_screen.groups.size(); ++i) {
+        const auto& g = m_screen.groups[i];
+        hidden[i] = g.hiddenWhen && g.hiddenWhen(*m_model);
+        if (hidden[i] && i < m_groups.size())
+            Page::show({i < m_titles.size() ? m_titles[i] : nullptr, m_groups[i]}, false);
+    }
+    auto resolve = [&](size_t i) {
+        if (!hidden[i])
+            onGroupChange(i);
+    };
     if (m_screen.resolveOrder.empty()) {
         for (size_t i = 0; i < m_screen.groups.size(); ++i)
-            onGroupChange(i);
+            resolve(i);
         return;
     }
     for (const auto& node : m_screen.resolveOrder)
         for (size_t i = 0; i < m_screen.groups.size(); ++i)
             if (m_screen.groups[i].node == node)
-                onGroupChange(i);
+                resolve(i);
 }
 
 int32_t BVVOptionsQuickConvention::preferOf(const BVQuickGroup& g) const
@@ -127,7 +166,7 @@ void BVVOptionsQuickConvention::onGroupChange(size_t index)
     case BVQuickGroup::Rule::Number: value = BVQuickRules::number(values, g.number, m_key); break;
     case BVQuickGroup::Rule::Flag:
         if (auto on = BVQuickRules::flag(values, g.onValue, preferOf(g) != 0))
-            value = *on ? 1 : 0;
+            value = *on ? r->onCode : r->offCode;
         break;
     case BVQuickGroup::Rule::Preferred: value = BVQuickRules::preferred(values, preferOf(g)); break;
     }

@@ -27,7 +27,7 @@ struct BVQuickGroup {
     enum class Of { Places, Times, Row };
     enum class Rule {
         Number,    // BVQuickRules::number with `number`
-        Flag,      // BVQuickRules::flag: on for `onValue`, several values give `prefer`
+        Flag,      // BVQuickRules::flag: on for `onValue`, several values give `prefer`; the row takes its on or off code
         Preferred, // BVQuickRules::preferred: several values give `prefer`
     };
     std::string node; // the group's node; its title is "<node>Title"
@@ -40,6 +40,12 @@ struct BVQuickGroup {
     // quick time. `preferFor` decides it by the model and the quick-play key when set.
     int32_t prefer = 0;
     std::function<int32_t(const BVMGameConvention& model, const std::string& key)> preferFor;
+    // Set and true for the model: the group and its title are hidden and start leaves the model as
+    // its filter preset it.
+    std::function<bool(const BVMGameConvention& model)> hiddenWhen;
+    // A value the stored and sent filter always carries besides the choices (joining adds it,
+    // the next screen strips it); empty: none.
+    std::string marker;
 };
 
 struct BVQuickScreen {
@@ -62,6 +68,8 @@ public:
     static Platform::BVTemplatePtr registerQuick();
 
     void onGroupChange(size_t index);
+    // Adds the groups' markers to their filters, then joins.
+    void onJoin();
 
     const BVQuickScreen& m_screen;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_titles;
@@ -69,6 +77,7 @@ public:
 
 protected:
     void onAwake() override;
+    void onCreate() override;
     void onStart() override;
 
 private:
@@ -84,7 +93,8 @@ private:
 template <class S>
 Platform::BVNodePtr BVVOptionsQuickConvention::page()
 {
-    return ConventionPage::quickPage<S>([](S& s, const ConventionKit::Frame& f) { build(s, f); });
+    return ConventionPage::quickPage<S>([](S& s, const ConventionKit::Frame& f) { build(s, f); },
+                                        static_cast<void (S::*)()>(&BVVOptionsQuickConvention::onJoin));
 }
 
 template <class S>

@@ -31,19 +31,6 @@ BVNodePtr conventionNode()
         &S::onPlacesChangeDurak);
 }
 
-BVNodePtr quickNode()
-{
-    using S = BVVDurakQuickConvention;
-    return Page::quickPage<S>(
-        [](S& s, const CK::Frame& f) {
-            s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kSeats, &S::onPlacesChange);
-            s.m_deckSelectable = Page::multiRow(f, "Deck", s.m_deckTitle, kDecks, &S::onDeckChange);
-            s.m_addnearonlySelectable =
-                Page::multiRow(f, "Neighbours", s.m_addnearonlyTitle, kOffOn, &S::onAddnearonlyChange);
-        },
-        &S::onCreateTouchDurak);
-}
-
 } // namespace
 
 void BVVDurakConventionTemplates::registerAll()
@@ -59,7 +46,7 @@ Platform::BVTemplatePtr BVVDurakConventionTemplates::convention()
 
 Platform::BVTemplatePtr BVVDurakConventionTemplates::quickConvention()
 {
-    return Page::registerOnce(BVVDurakQuickConvention::templateName, quickNode);
+    return BVVOptionsQuickConvention::registerQuick<BVVDurakQuickConvention>();
 }
 
 } // namespace BV::Game::Durak
