@@ -72,7 +72,10 @@ bool BVMOptionsConvention::readRows(const BVDataPtr& data)
         } else if (r.travels()) {
             // Read leniently, as these attributes always were: a text that is no number reads as 0
             // (a switch: off).
-            r.set(*this, data ? data->attrInt(r.attr) : 0);
+            if (r.reads)
+                r.set(*this, r.reads(data ? data->attrStr(r.attr) : std::nullopt));
+            else
+                r.set(*this, data ? data->attrInt(r.attr) : 0);
         }
     }
     return true;

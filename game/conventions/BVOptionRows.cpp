@@ -49,6 +49,12 @@ BVOptionRow&& BVOptionRow::showing(std::function<std::string(int32_t)> text) &&
     return std::move(*this);
 }
 
+BVOptionRow&& BVOptionRow::reading(std::function<int32_t(const std::optional<std::string>&)> value) &&
+{
+    reads = std::move(value);
+    return std::move(*this);
+}
+
 BVOptionRow&& BVOptionRow::offers(BVOptionText groupTitle, std::vector<BVOptionChoice> options) &&
 {
     title = std::move(groupTitle);

@@ -51,6 +51,7 @@ struct BVOptionRow {
     int32_t onCode = 1, offCode = 0;           // Flag: the values that mean on and off
     std::function<bool(int32_t)> on;           // when it reads as on (default: the value onCode)
     std::function<std::string(int32_t)> shows; // its value as the info shows it (default: the number)
+    std::function<int32_t(const std::optional<std::string>&)> reads; // read leniently: its text's value (default: the number)
     BVOptionText title;                        // the screens' title of its group
     std::vector<BVOptionChoice> choices;       // the screens' options, in their order
 
@@ -94,6 +95,7 @@ struct BVOptionRow {
     BVOptionRow&& searched(std::function<std::string(int32_t)> text) &&;
     BVOptionRow&& onWhen(std::function<bool(int32_t)> test) &&;
     BVOptionRow&& showing(std::function<std::string(int32_t)> text) &&;
+    BVOptionRow&& reading(std::function<int32_t(const std::optional<std::string>&)> value) &&;
     BVOptionRow&& offers(BVOptionText groupTitle, std::vector<BVOptionChoice> options) &&;
 
     bool travels() const { return type == BVOptionType::Number || type == BVOptionType::Flag; }

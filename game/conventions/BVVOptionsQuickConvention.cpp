@@ -26,17 +26,38 @@ std::vector<CK::Option> BVVOptionsQuickConvention::choicesOf(const BVQuickGroup&
     return r ? Page::choicesOf(*r) : std::vector<CK::Option>{};
 }
 
+namespace {
+std::vector<CK::Option> only(const std::vector<CK::Option>& all, const std::vector<std::string>& values)
+{
+    std::vector<CK::Option> out;
+    for (const auto& v : values)
+        for (const auto& o : all)
+            if (o.value == v)
+                out.push_back(o);
+    return out;
+}
+} // namespace
+
 void BVVOptionsQuickConvention::build(BVVOptionsQuickConvention& s, const CK::Frame& f)
 {
     std::weak_ptr<Platform::BVNode> root = f.root;
     for (size_t i = 0; i < s.m_screen.groups.size(); ++i) {
         const auto& g = s.m_screen.groups[i];
-        s.m_titles.push_back(CK::title(f.content, g.node + "Title"));
-        s.m_groups.push_back(CK::multi(f.content, g.node, s.choicesOf(g), [root, i](bool) {
+        auto change = [root, i](bool) {
             if (auto n = root.lock())
                 if (auto screen = CK::screenOf<BVVOptionsQuickConvention>(n))
                     screen->onGroupChange(i);
-        }));
+        };
+        s.m_titles.push_back(CK::title(f.content, g.node + "Title"));
+        s.m_alternatives.emplace_back();
+        if (g.alternatives.empty()) {
+            s.m_groups.push_back(CK::multi(f.content, g.node, s.choicesOf(g), change));
+            continue;
+        }
+        const auto all = s.choicesOf(g);
+        for (const auto& a : g.alternatives)
+            s.m_alternatives.back().push_back(CK::multi(f.content, a.node, only(all, a.values), change));
+        s.m_groups.push_back(s.m_alternatives.back().front());
     }
 }
 
@@ -52,13 +73,45 @@ void BVVOptionsQuickConvention::onAwake()
             Page::setText(title, localizable("nardi.nardi_convention_time", "Time"));
         } else if (const auto* r = options.row(g.attr)) {
             Page::rowTexts(*this, *r, title, m_groups[i]);
+            for (size_t a = 0; a < g.alternatives.size() && i < m_alternatives.size(); ++a)
+                alternativeTexts(*r, g.alternatives[a], a < m_alternatives[i].size() ? m_alternatives[i][a] : nullptr);
         }
     }
+}
+
+void BVVOptionsQuickConvention::alternativeTexts(const BVOptionRow& r, const BVQuickAlternative& a,
+                                                 const std::shared_ptr<Views::BVVSelectableMultiGroup>& group) const
+{
+    if (!group)
+        return;
+    for (size_t j = 0; j < a.values.size(); ++j)
+        for (const auto& c : r.choices)
+            if (c.value == a.values[j] && !c.key.empty())
+                group->setText(localizable(c.key, c.text), static_cast<int32_t>(j));
 }
 
 void BVVOptionsQuickConvention::onCreate()
 {
     BVVGameQuickConvention::onCreate();
+    // The key picks the alternative shown: the first naming it, else the first naming none.
+    for (size_t i = 0; i < m_screen.groups.size() && i < m_alternatives.size() && i < m_groups.size(); ++i) {
+        const auto& alternatives = m_screen.groups[i].alternatives;
+        if (alternatives.empty() || m_alternatives[i].size() != alternatives.size())
+            continue;
+        size_t pick = alternatives.size();
+        for (size_t a = 0; a < alternatives.size() && pick == alternatives.size(); ++a)
+            if (std::find(alternatives[a].keys.begin(), alternatives[a].keys.end(), m_key) != alternatives[a].keys.end())
+                pick = a;
+        for (size_t a = 0; a < alternatives.size() && pick == alternatives.size(); ++a)
+            if (alternatives[a].keys.empty())
+                pick = a;
+        if (pick == alternatives.size())
+            pick = 0;
+        m_groups[i] = m_alternatives[i][pick];
+        for (size_t a = 0; a < alternatives.size(); ++a)
+            if (a != pick)
+                Page::show({m_alternatives[i][a]}, false);
+    }
     if (!m_model)
         return;
     for (const auto& g : m_screen.groups)
@@ -118,7 +171,7 @@ void BVVOptionsQuickConvention::onStart()
     std::vector<bool> hidden(m_screen.groups.size(), false);
     for (size_t i = 0; i < m_screen.groups.size(); ++i) {
         const auto& g = m_screen.groups[i];
-        hidden[i] = g.hiddenWhen && g.hiddenWhen(*m_model);
+        hidden[i] = g.hiddenWhen && g.hiddenWhen(*m_model, m_key);
         if (hidden[i] && i < m_groups.size())
             Page::show({i < m_titles.size() ? m_titles[i] : nullptr, m_groups[i]}, false);
     }

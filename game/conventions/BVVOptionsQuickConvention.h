@@ -21,6 +21,14 @@
 namespace BV::Game {
 
 struct BVOptions;
+struct BVOptionRow;
+
+// One of a group's alternatives: a group of its own offering some of the row's choices.
+struct BVQuickAlternative {
+    std::string node;                // its group's node
+    std::vector<std::string> values; // the row's choices it offers, in this order
+    std::vector<std::string> keys;   // the quick-play keys that show it; empty: any other key
+};
 
 // One group of the screen.
 struct BVQuickGroup {
@@ -40,9 +48,12 @@ struct BVQuickGroup {
     // quick time. `preferFor` decides it by the model and the quick-play key when set.
     int32_t prefer = 0;
     std::function<int32_t(const BVMGameConvention& model, const std::string& key)> preferFor;
-    // Set and true for the model: the group and its title are hidden and start leaves the model as
-    // its filter preset it.
-    std::function<bool(const BVMGameConvention& model)> hiddenWhen;
+    // Set and true for the model and the quick-play key: the group and its title are hidden and
+    // start leaves the model as its filter preset it.
+    std::function<bool(const BVMGameConvention& model, const std::string& key)> hiddenWhen;
+    // Row: several groups under the one title in place of one; the quick-play key shows one of
+    // them and the others stay hidden.
+    std::vector<BVQuickAlternative> alternatives;
     // A value the stored and sent filter always carries besides the choices (joining adds it,
     // the next screen strips it); empty: none.
     std::string marker;
@@ -74,6 +85,8 @@ public:
     const BVQuickScreen& m_screen;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_titles;
     std::vector<std::shared_ptr<Views::BVVSelectableMultiGroup>> m_groups;
+    // Per group: its alternatives' groups (empty for a group without), m_groups holding the shown one.
+    std::vector<std::vector<std::shared_ptr<Views::BVVSelectableMultiGroup>>> m_alternatives;
 
 protected:
     void onAwake() override;
@@ -88,6 +101,8 @@ private:
     std::vector<ConventionKit::Option> choicesOf(const BVQuickGroup& g) const;
     bool fixedRow(const BVQuickGroup& g) const;
     int32_t preferOf(const BVQuickGroup& g) const;
+    void alternativeTexts(const BVOptionRow& r, const BVQuickAlternative& a,
+                          const std::shared_ptr<Views::BVVSelectableMultiGroup>& group) const;
 };
 
 template <class S>

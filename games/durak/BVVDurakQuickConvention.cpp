@@ -10,7 +10,7 @@ const BVQuickScreen& BVVDurakQuickConvention::screen()
 {
     using Of = BVQuickGroup::Of;
     using Rule = BVQuickGroup::Rule;
-    auto team = [](const BVMGameConvention& m) { return m.m_teamplay; };
+    auto team = [](const BVMGameConvention& m, const std::string&) { return m.m_teamplay; };
     static const BVQuickScreen s{
         .options = &BVMDurakConvention::options,
         .seats = {{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}},
