@@ -79,7 +79,11 @@ const BVOptions& BVMDurakConvention::options()
                      .offers({"durak.durak_convention_neighbours", "Neighbours throw in"},
                              {{"1", "All", "durak.durak_convention_neighbours_off"},
                               {"2", "Only", "durak.durak_convention_neighbours_on"}}),
-                 R::flag("priority", &M::m_priority, 2, 1).defaults(1),
+                 R::flag("priority", &M::m_priority, 2, 1)
+                     .defaults(1)
+                     .offers({"durak.durak_convention_priority", "Throw in by turns"},
+                             {{"1", "Off", "durak.durak_convention_priority_off"},
+                              {"2", "On", "durak.durak_convention_priority_on"}}),
                  R::flag("quick", &M::m_quick, 2, 1).defaults(1),
                  // Any game type but the first passes the attack on.
                  R::number("gametype", &M::m_gameType).searched().onWhen([](int32_t v) { return v != 1; }),

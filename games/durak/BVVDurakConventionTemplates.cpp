@@ -1,5 +1,6 @@
 #include "games/durak/BVVDurakConventionTemplates.h"
 
+#include "games/durak/BVMDurakConvention.h"
 #include "games/durak/BVVDurakConvention.h"
 #include "games/durak/BVVDurakQuickConvention.h"
 
@@ -14,8 +15,10 @@ namespace CK = ConventionKit;
 using Platform::BVNodePtr;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}};
-const std::vector<CK::Option> kDecks{{"1", "36"}, {"2", "24"}, {"3", "52"}};
-const std::vector<CK::Option> kOffOn{{"1", "Off"}, {"2", "On"}};
+std::vector<CK::Option> choices(const char* attr)
+{
+    return Page::choicesOf(*Convention::BVMDurakConvention::options().row(attr));
+}
 
 BVNodePtr conventionNode()
 {
@@ -23,10 +26,10 @@ BVNodePtr conventionNode()
     return Page::createPage<S>(
         {Page::Seats::Choice, kSeats, Page::Times::Fixed},
         [](S& s, const CK::Frame& f) {
-            s.m_gameTypeSelectable = Page::radioRow(f, "Deck", s.m_gameTypeTitle, kDecks, &S::onGameTypeChange);
-            s.m_prioritySelectable = Page::radioRow(f, "Priority", s.m_priorityTitle, kOffOn, &S::onPriorityChange);
+            s.m_gameTypeSelectable = Page::radioRow(f, "Deck", s.m_gameTypeTitle, choices("deck"), &S::onGameTypeChange);
+            s.m_prioritySelectable = Page::radioRow(f, "Priority", s.m_priorityTitle, choices("priority"), &S::onPriorityChange);
             s.m_neighboursSelectable =
-                Page::radioRow(f, "Neighbours", s.m_neighboursTitle, kOffOn, &S::onNeighboursChange);
+                Page::radioRow(f, "Neighbours", s.m_neighboursTitle, choices("addnearonly"), &S::onNeighboursChange);
         },
         &S::onPlacesChangeDurak);
 }
