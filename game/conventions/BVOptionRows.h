@@ -51,7 +51,8 @@ struct BVOptionRow {
     int32_t onCode = 1, offCode = 0;           // Flag: the values that mean on and off
     std::function<bool(int32_t)> on;           // when it reads as on (default: the value onCode)
     std::function<std::string(int32_t)> shows; // its value as the info shows it (default: the number)
-    std::function<int32_t(const std::optional<std::string>&)> reads; // read leniently: its text's value (default: the number)
+    // Read leniently: its text's value (default: the number).
+    std::function<int32_t(const std::optional<std::string>&)> reads;
     BVOptionText title;                        // the screens' title of its group
     std::vector<BVOptionChoice> choices;       // the screens' options, in their order
 

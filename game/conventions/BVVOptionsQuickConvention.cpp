@@ -99,9 +99,11 @@ void BVVOptionsQuickConvention::onCreate()
         if (alternatives.empty() || m_alternatives[i].size() != alternatives.size())
             continue;
         size_t pick = alternatives.size();
-        for (size_t a = 0; a < alternatives.size() && pick == alternatives.size(); ++a)
-            if (std::find(alternatives[a].keys.begin(), alternatives[a].keys.end(), m_key) != alternatives[a].keys.end())
+        for (size_t a = 0; a < alternatives.size() && pick == alternatives.size(); ++a) {
+            const auto& keys = alternatives[a].keys;
+            if (std::find(keys.begin(), keys.end(), m_key) != keys.end())
                 pick = a;
+        }
         for (size_t a = 0; a < alternatives.size() && pick == alternatives.size(); ++a)
             if (alternatives[a].keys.empty())
                 pick = a;

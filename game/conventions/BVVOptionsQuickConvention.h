@@ -4,7 +4,8 @@
 // of which several options may be on; at start each shows the model's filter, and every change
 // stores the switched-on values as the filter and resolves them into the one value a table to
 // be created gets (BVQuickRules). A row that does not travel for the table's game shows its
-// fixed value, locked, and stores nothing. Main thread only.
+// fixed value, locked, and stores nothing. A group may be hidden for some models or keys, or
+// stand as alternatives the quick-play key picks among. Main thread only.
 
 #include "game/conventions/BVConventionKit.h"
 #include "game/conventions/BVConventionPage.h"
@@ -35,7 +36,8 @@ struct BVQuickGroup {
     enum class Of { Places, Times, Row };
     enum class Rule {
         Number,    // BVQuickRules::number with `number`
-        Flag,      // BVQuickRules::flag: on for `onValue`, several values give `prefer`; the row takes its on or off code
+        Flag,      // BVQuickRules::flag: on for `onValue`, several values give `prefer`; the row
+                   // takes its on or off code
         Preferred, // BVQuickRules::preferred: several values give `prefer`
     };
     std::string node; // the group's node; its title is "<node>Title"

@@ -26,8 +26,10 @@ BVNodePtr conventionNode()
     return Page::createPage<S>(
         {Page::Seats::Choice, kSeats, Page::Times::Fixed},
         [](S& s, const CK::Frame& f) {
-            s.m_gameTypeSelectable = Page::radioRow(f, "Deck", s.m_gameTypeTitle, choices("deck"), &S::onGameTypeChange);
-            s.m_prioritySelectable = Page::radioRow(f, "Priority", s.m_priorityTitle, choices("priority"), &S::onPriorityChange);
+            s.m_gameTypeSelectable =
+                Page::radioRow(f, "Deck", s.m_gameTypeTitle, choices("deck"), &S::onGameTypeChange);
+            s.m_prioritySelectable =
+                Page::radioRow(f, "Priority", s.m_priorityTitle, choices("priority"), &S::onPriorityChange);
             s.m_neighboursSelectable =
                 Page::radioRow(f, "Neighbours", s.m_neighboursTitle, choices("addnearonly"), &S::onNeighboursChange);
         },

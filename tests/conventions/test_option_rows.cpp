@@ -48,6 +48,8 @@ Make maker(const char* handle)
     return [handle] { return std::make_shared<M>(handle); };
 }
 
+using Durak = BV::Game::Durak::Convention::BVMDurakConvention;
+
 const std::vector<Game>& games()
 {
     static const std::vector<Game> list{
@@ -58,8 +60,8 @@ const std::vector<Game>& games()
         {"domino_classical", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_classical")},
         {"domino_osel", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_osel")},
         {"bura", maker<BV::Game::Bura::BVMBuraConvention>("bura"), {"gametype"}},
-        {"durak", maker<BV::Game::Durak::Convention::BVMDurakConvention>("durak2_podkidnoy"), {"gametype", "teamplay"}},
-        {"durak_teams", maker<BV::Game::Durak::Convention::BVMDurakConvention>("durak2_teams_p"), {"gametype", "teamplay"}},
+        {"durak", maker<Durak>("durak2_podkidnoy"), {"gametype", "teamplay"}},
+        {"durak_teams", maker<Durak>("durak2_teams_p"), {"gametype", "teamplay"}},
         {"preference", maker<BV::Game::Pref::Convention::BVMPrefConvention>("preference")},
     };
     return list;

@@ -27,7 +27,8 @@ Platform::BVNodePtr conventionNode()
         auto choices = [](const char* attr) { return Page::choicesOf(row(attr)); };
         s.m_kharkov = Page::radioRow(f, "Kharkov", s.m_kharkovTitle, choices("kharkov"), &S::onKharkovChange);
         s.m_score = Page::radioRow(f, "Score", s.m_scoreTitle, choices("score_party"), &S::onScoreChange);
-        s.m_multihang = Page::radioRow(f, "Multihang", s.m_multihangTitle, choices("multi_hang"), &S::onMultihangChange);
+        s.m_multihang =
+            Page::radioRow(f, "Multihang", s.m_multihangTitle, choices("multi_hang"), &S::onMultihangChange);
         s.m_responsibility = Page::radioRow(f, "Responsibility", s.m_responsibilityTitle, choices("responsibility"),
                                             &S::onResponsibilityChange);
         s.m_replace = Page::radioRow(f, "Replace", s.m_replaceTitle, choices("replace"), &S::onReplaceChange);

@@ -71,7 +71,8 @@ void BVVTysachaConvention::onAwake()
     const auto all = groups();
     for (size_t i = 0; i < rules.size() && i < all.size(); ++i) {
         // This page's titles fall back on the wire name.
-        Page::setText(all[i].first, localizable(std::string("tysacha.convention.") + rules[i].key + "_title", rules[i].attr));
+        const std::string stem = std::string("tysacha.convention.") + rules[i].key;
+        Page::setText(all[i].first, localizable(stem + "_title", rules[i].attr));
         if (auto& g = all[i].second) {
             const auto& choices = ruleRow(i).choices;
             for (size_t c = 0; c < choices.size(); ++c)
