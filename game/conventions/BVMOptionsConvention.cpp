@@ -27,6 +27,13 @@ BVMOptionsConvention::BVMOptionsConvention(std::string name, const char* classNa
 
 bool BVMOptionsConvention::loadConvention(const BVDataPtr& data)
 {
+    // Strict rows are checked before the framework reads, so a refused value changes nothing.
+    if (m_options.strictRead && data)
+        for (const auto& r : m_options.rows)
+            if (r.travels() && data->isAttr(r.attr) && !m_options.strictRead(data->attrStr(r.attr).value_or(""))) {
+                logErr("loadConvention: \"" + r.attr + "\" is not a number");
+                return false;
+            }
     if (!BVMGameConvention::loadConvention(data))
         return false;
     return readRows(data);
@@ -38,8 +45,13 @@ bool BVMOptionsConvention::readRows(const BVDataPtr& data)
         // Everything is read first, so a refused value leaves the rows as they were.
         std::vector<std::pair<const BVOptionRow*, int32_t>> values;
         for (const auto& r : m_options.rows) {
-            if (!r.travels() || !data->isAttr(r.attr))
+            if (!r.travels())
                 continue;
+            if (!data->isAttr(r.attr)) {
+                if (m_options.absentReadsZero)
+                    values.emplace_back(&r, 0);
+                continue;
+            }
             auto v = m_options.strictRead(data->attrStr(r.attr).value_or(""));
             if (!v) {
                 logErr("loadConvention: \"" + r.attr + "\" is not a number");
@@ -60,7 +72,10 @@ bool BVMOptionsConvention::readRows(const BVDataPtr& data)
         } else if (r.travels()) {
             // Read leniently, as these attributes always were: a text that is no number reads as 0
             // (a switch: off).
-            r.set(*this, data ? data->attrInt(r.attr) : 0);
+            if (r.reads)
+                r.set(*this, r.reads(data ? data->attrStr(r.attr) : std::nullopt));
+            else
+                r.set(*this, data ? data->attrInt(r.attr) : 0);
         }
     }
     return true;
@@ -117,7 +132,7 @@ BVDataPtr BVMOptionsConvention::saveConditions()
     data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
     for (const auto& r : m_options.rows)
         if (r.condition && r.travels())
-            data->attrAdd(r.attr, r.wire(*this));
+            data->attrAdd(r.attr, r.searchText(*this));
     return data;
 }
 
@@ -131,7 +146,7 @@ std::vector<std::pair<std::string, std::string>> BVMOptionsConvention::displayab
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& i : m_options.info) {
         const auto* r = row(i.attr);
-        if (!r)
+        if (!r && i.value != BVOptionInfo::Value::Text)
             continue;
         std::string title = text(i.title);
         if (m_options.uniqueTitles &&
@@ -142,6 +157,7 @@ std::vector<std::pair<std::string, std::string>> BVMOptionsConvention::displayab
         case BVOptionInfo::Value::Shown: value = r->shown(*this); break;
         case BVOptionInfo::Value::OnOff: value = text(r->isOn(*this) ? i.on : i.off); break;
         case BVOptionInfo::Value::Keyed: value = text({i.on.key + r->shown(*this), i.on.fallback}); break;
+        case BVOptionInfo::Value::Text: value = text(i.on); break;
         }
         out.emplace_back(std::move(title), std::move(value));
     }
@@ -156,6 +172,10 @@ std::vector<std::string> BVMOptionsConvention::displayableFields2()
                                  InfoTexts::timeLine(*this, m_options.infoStem + "time", m_timeGame, m_timeTurn)};
     for (const auto& l : m_options.lines) {
         const auto* r = row(l.attr);
+        if (l.kind == BVOptionLine::Kind::Text) {
+            out.push_back(text(l.text));
+            continue;
+        }
         if (!r)
             continue;
         switch (l.kind) {
@@ -167,6 +187,8 @@ std::vector<std::string> BVMOptionsConvention::displayableFields2()
             if (r->isOn(*this))
                 out.push_back(text(l.text));
             break;
+        case BVOptionLine::Kind::Keyed: out.push_back(text({l.text.key + r->shown(*this), l.text.fallback})); break;
+        case BVOptionLine::Kind::Text: break;
         }
     }
     return out;

@@ -18,7 +18,7 @@ public:
     BVMOptionsConvention(std::string name, const char* className, const BVOptions& options);
 
     // The framework's attributes, then the rows; nothing of the rows is read when the framework
-    // refuses the element.
+    // refuses the element, and nothing at all when a strict row refuses its text.
     bool loadConvention(const BVDataPtr& data) override;
     void useDefault() override;
     using BVMGameConvention::useDefault;

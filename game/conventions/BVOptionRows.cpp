@@ -30,6 +30,13 @@ BVOptionRow&& BVOptionRow::searched() &&
     return std::move(*this);
 }
 
+BVOptionRow&& BVOptionRow::searched(std::function<std::string(int32_t)> text) &&
+{
+    condition = true;
+    searchedAs = std::move(text);
+    return std::move(*this);
+}
+
 BVOptionRow&& BVOptionRow::onWhen(std::function<bool(int32_t)> test) &&
 {
     on = std::move(test);
@@ -39,6 +46,12 @@ BVOptionRow&& BVOptionRow::onWhen(std::function<bool(int32_t)> test) &&
 BVOptionRow&& BVOptionRow::showing(std::function<std::string(int32_t)> text) &&
 {
     shows = std::move(text);
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::reading(std::function<int32_t(const std::optional<std::string>&)> value) &&
+{
+    reads = std::move(value);
     return std::move(*this);
 }
 
@@ -54,7 +67,7 @@ bool BVOptionRow::isOn(const BVMGameConvention& c) const
     if (!get)
         return false;
     const int32_t v = get(c);
-    return on ? on(v) : v == 1;
+    return on ? on(v) : v == onCode;
 }
 
 std::string BVOptionRow::wire(const BVMGameConvention& c) const
@@ -64,6 +77,11 @@ std::string BVOptionRow::wire(const BVMGameConvention& c) const
     if (type == BVOptionType::Fixed || !get)
         return fixed;
     return std::to_string(get(c));
+}
+
+std::string BVOptionRow::searchText(const BVMGameConvention& c) const
+{
+    return searchedAs && get ? searchedAs(get(c)) : wire(c);
 }
 
 std::string BVOptionRow::shown(const BVMGameConvention& c) const

@@ -19,7 +19,7 @@ class BVMGameConvention;
 
 enum class BVOptionType {
     Number, // an integer field, written as its number
-    Flag,   // a switch, written "1" or "0"; only the integer 1 reads as on
+    Flag,   // a switch, written as its on or off code ("1" or "0" unless given); only the on code reads as on
     Fixed,  // a value the game always sends and never reads
     Local,  // a field that does not travel for this game: every read gives it its default
 };
@@ -47,8 +47,12 @@ struct BVOptionRow {
     std::function<std::string(const BVMGameConvention&)> compute; // Fixed: the value sent, made from others
     std::optional<int32_t> byDefault;          // the value useDefault() gives; none: kept
     bool condition = false;                    // also sent as a quick-play search condition
-    std::function<bool(int32_t)> on;           // when it reads as on (default: the value 1)
+    std::function<std::string(int32_t)> searchedAs; // the condition's text where it differs from the wire
+    int32_t onCode = 1, offCode = 0;           // Flag: the values that mean on and off
+    std::function<bool(int32_t)> on;           // when it reads as on (default: the value onCode)
     std::function<std::string(int32_t)> shows; // its value as the info shows it (default: the number)
+    // Read leniently: its text's value (default: the number).
+    std::function<int32_t(const std::optional<std::string>&)> reads;
     BVOptionText title;                        // the screens' title of its group
     std::vector<BVOptionChoice> choices;       // the screens' options, in their order
 
@@ -62,13 +66,17 @@ struct BVOptionRow {
         return r;
     }
     template <class M>
-    static BVOptionRow flag(std::string attr, bool M::*field)
+    static BVOptionRow flag(std::string attr, bool M::*field, int32_t onCode = 1, int32_t offCode = 0)
     {
         BVOptionRow r;
         r.attr = std::move(attr);
         r.type = BVOptionType::Flag;
-        r.get = [field](const BVMGameConvention& c) { return static_cast<const M&>(c).*field ? 1 : 0; };
-        r.set = [field](BVMGameConvention& c, int32_t v) { static_cast<M&>(c).*field = v == 1; };
+        r.onCode = onCode;
+        r.offCode = offCode;
+        r.get = [field, onCode, offCode](const BVMGameConvention& c) {
+            return static_cast<const M&>(c).*field ? onCode : offCode;
+        };
+        r.set = [field, onCode](BVMGameConvention& c, int32_t v) { static_cast<M&>(c).*field = v == onCode; };
         return r;
     }
     // The field stays at `value` whatever is read.
@@ -85,14 +93,18 @@ struct BVOptionRow {
 
     BVOptionRow&& defaults(int32_t value) &&;
     BVOptionRow&& searched() &&;
+    BVOptionRow&& searched(std::function<std::string(int32_t)> text) &&;
     BVOptionRow&& onWhen(std::function<bool(int32_t)> test) &&;
     BVOptionRow&& showing(std::function<std::string(int32_t)> text) &&;
+    BVOptionRow&& reading(std::function<int32_t(const std::optional<std::string>&)> value) &&;
     BVOptionRow&& offers(BVOptionText groupTitle, std::vector<BVOptionChoice> options) &&;
 
     bool travels() const { return type == BVOptionType::Number || type == BVOptionType::Flag; }
     bool isOn(const BVMGameConvention& c) const;
     // The value as the wire and the filters write it.
     std::string wire(const BVMGameConvention& c) const;
+    // The value as a search condition and its quick-play filter write it.
+    std::string searchText(const BVMGameConvention& c) const;
     std::string shown(const BVMGameConvention& c) const;
 };
 
@@ -110,6 +122,7 @@ struct BVOptionInfo {
         Shown, // the row's value as it shows (the number, or its own text)
         OnOff, // the text `on` or `off`
         Keyed, // the text `stem` + the number
+        Text,  // the text `on` whatever the value (no row needed)
     };
     std::string attr;
     BVOptionText title;
@@ -123,6 +136,8 @@ struct BVOptionLine {
         Value,  // `text`, the row's value as it shows, then `after` when it has a key
         OnOff,  // `text` when on, else `after`
         WhenOn, // `text`, only while the option is on
+        Keyed,  // the text whose key is `text`'s key + the row's value as it shows
+        Text,   // `text` always (no row needed)
     };
     std::string attr;
     Kind kind = Kind::Value;
@@ -141,6 +156,8 @@ struct BVOptions {
     // Set: the rows read strictly with it; an absent attribute keeps its value and a text it
     // refuses refuses the element. None: a text that is no number reads as 0.
     std::optional<int32_t> (*strictRead)(std::string_view text) = nullptr;
+    // Strict rows: an absent attribute reads as 0 instead of keeping its value.
+    bool absentReadsZero = false;
 
     const BVOptionRow* row(const std::string& attr) const;
 };

@@ -19,6 +19,12 @@ BVOptionInfo yesNoInfo(const char* attr, const char* title)
             .off = {"debertz.info.info_no"}};
 }
 
+// The create page's yes-and-no choice of a rule.
+std::vector<BVOptionChoice> yesNoChoices(const std::string& stem)
+{
+    return {{"1", "Yes", "debertz.convention." + stem + "_yes"}, {"0", "No", "debertz.convention." + stem + "_no"}};
+}
+
 BVOptionLine whenOn(const char* attr, const char* text)
 {
     return {.attr = attr, .kind = BVOptionLine::Kind::WhenOn, .text = {text, "qq"}};
@@ -42,8 +48,17 @@ const BVOptions& BVMDebertzConvention::options()
                      .searched()
                      .offers({"debertz.convention.upto", "Up to"},
                              {{"301", "301", "debertz.convention.upto_301"}, {"501", "501", "debertz.convention.upto_501"}}),
-                 R::flag("gredy", &M::m_greedy).searched(), R::flag("multi_hang", &M::m_multihang).defaults(1),
-                 R::flag("responsibility", &M::m_responsibility).defaults(1), R::flag("replace", &M::m_replace).defaults(1),
+                 R::flag("gredy", &M::m_greedy).searched().offers({"debertz.convention.greedy", "Greedy"},
+                                                                   yesNoChoices("greedy")),
+                 R::flag("multi_hang", &M::m_multihang)
+                     .defaults(1)
+                     .offers({"debertz.convention.multi_hang", "Multi-hang"}, yesNoChoices("multi_hang")),
+                 R::flag("responsibility", &M::m_responsibility)
+                     .defaults(1)
+                     .offers({"debertz.convention.responsibility", "Responsibility"}, yesNoChoices("responsibility")),
+                 R::flag("replace", &M::m_replace)
+                     .defaults(1)
+                     .offers({"debertz.convention.replace", "Replace"}, yesNoChoices("replace")),
                  R::number("score_game", &M::m_scoreGame).defaults(12), R::number("party", &M::m_party).defaults(2),
                  R::flag("other_mine", &M::m_otherMine).defaults(1), R::flag("mars", &M::m_mars).defaults(1)},
         .filters = {"places", "score_party", "kharkov", "gredy"},

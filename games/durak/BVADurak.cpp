@@ -2,6 +2,7 @@
 #include "games/durak/BVVDurakView.h"
 
 #include "games/durak/BVDurakRecords.h"
+#include "games/durak/BVDurakTable.h"
 #include "games/durak/BVMDurak.h"
 #include "games/durak/BVMDurakConvention.h"
 
@@ -164,7 +165,7 @@ void BVADurak::doShuffle()
         return;
     auto options = std::dynamic_pointer_cast<BVMDurakConvention>(m_convention);
     const int32_t deck = options ? options->m_deck : 1;
-    gameShuffle(deck == 2 ? 24 : deck == 3 ? 52 : 36);
+    gameShuffle(BVDurakTable::deckSizeOf(deck));
 }
 
 // ---- Clocks

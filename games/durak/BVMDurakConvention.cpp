@@ -2,17 +2,11 @@
 
 #include "games/durak/BVDurakTable.h"
 
-#include "game/conventions/BVInfoTexts.h"
-
-#include "core/BVCommon.h"
 #include "core/BVData.h"
 
 #include <charconv>
 
 namespace BV::Game::Durak::Convention {
-
-using BV::Common::BVCommon;
-using BV::Common::BVData;
 
 namespace {
 
@@ -31,31 +25,107 @@ constexpr Handle kHandles[] = {
     {"durak2_teams_p", "durak2_teams_p_offline", 2, true},
 };
 
-// Absent reads as 0; text that is not a number is refused.
-bool readNumber(const BVDataPtr& data, const char* name, int32_t& out)
+// The whole text as a number, or none.
+std::optional<int32_t> wholeNumber(std::string_view text)
 {
-    auto text = data->attrStr(name);
-    if (!text) {
-        out = 0;
-        return true;
-    }
-    const char* b = text->data();
-    const char* e = b + text->size();
-    auto [ptr, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && ptr == e;
+    int32_t out = 0;
+    const char* e = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), e, out);
+    if (ec != std::errc() || ptr != e)
+        return std::nullopt;
+    return out;
 }
 
+// Team play searches "1", any other table "0,2".
+std::string teamCondition(int32_t teamplay)
+{
+    return teamplay == 1 ? "1" : "0,2";
+}
+
+constexpr const char* kFallback = "qq";
+
+BVOptionInfo yesNoInfo(const char* attr, const char* title)
+{
+    return {.attr = attr,
+            .title = {title, kFallback},
+            .value = BVOptionInfo::Value::OnOff,
+            .on = {"durak.durak_info_yes", kFallback},
+            .off = {"durak.durak_info_no", kFallback}};
+}
+
+BVOptionInfo textInfo(const char* title, const char* text)
+{
+    return {.title = {title, kFallback}, .value = BVOptionInfo::Value::Text, .on = {text, kFallback}};
+}
+
+BVOptionLine whenOn(const char* attr, const char* text)
+{
+    return {.attr = attr, .kind = BVOptionLine::Kind::WhenOn, .text = {text}};
+}
 
 } // namespace
 
-BVMDurakConvention::BVMDurakConvention(std::string name) : BVMGameConvention(std::move(name), "BVMDurakConvention")
+const BVOptions& BVMDurakConvention::options()
+{
+    using M = BVMDurakConvention;
+    using R = BVOptionRow;
+    static const BVOptions o{
+        .infoStem = "durak.durak_infotable_",
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::flag<M>("teamplay", &M::m_teamplay).searched(&teamCondition),
+                 R::flag("addnearonly", &M::m_addnearonly, 2, 1)
+                     .defaults(1)
+                     .searched()
+                     .offers({"durak.durak_convention_neighbours", "Neighbours throw in"},
+                             {{"1", "All", "durak.durak_convention_neighbours_off"},
+                              {"2", "Only", "durak.durak_convention_neighbours_on"}}),
+                 R::flag("priority", &M::m_priority, 2, 1)
+                     .defaults(1)
+                     .offers({"durak.durak_convention_priority", "Throw in by turns"},
+                             {{"1", "Off", "durak.durak_convention_priority_off"},
+                              {"2", "On", "durak.durak_convention_priority_on"}}),
+                 R::flag("quick", &M::m_quick, 2, 1).defaults(1),
+                 // Any game type but the first passes the attack on.
+                 R::number("gametype", &M::m_gameType).searched().onWhen([](int32_t v) { return v != 1; }),
+                 R::number("rules", &M::m_rules).defaults(1),
+                 R::number("deck", &M::m_deck)
+                     .defaults(1)
+                     .searched()
+                     .showing([](int32_t deck) { return std::to_string(BVDurakTable::deckSizeOf(deck)); })
+                     .offers({"durak.durak_convention_gametype", "Deck"},
+                             {{"1", "36", ""}, {"2", "24", ""}, {"3", "52", ""}}),
+                 R::computed("custom", [](const BVMGameConvention& c) { return static_cast<const M&>(c).custom(); })},
+        .filters = {"places", "teamplay", "gametype", "deck", "addnearonly"},
+        .presets = {{.attr = "places", .byKey = {{{"p2"}, "2"}}, .otherwise = "4"},
+                    {.attr = "addnearonly", .otherwise = "1"},
+                    {.attr = "deck", .byKey = {{{"deck52"}, "3"}, {{"deck24"}, "2"}}, .otherwise = "1"}},
+        .info = {yesNoInfo("quick", "durak.durak_full_info_quick"),
+                 {.attr = "deck", .title = {"durak.durak_full_info_deck", kFallback}},
+                 textInfo("durak.durak_full_info_throwin", "durak.durak_info_yes"),
+                 yesNoInfo("gametype", "durak.durak_full_info_pass"),
+                 yesNoInfo("teamplay", "durak.durak_full_info_team"),
+                 textInfo("durak.durak_full_info_first_beat", "durak.durak_full_info_first_beat_card"),
+                 textInfo("durak.durak_full_info_no_pass_on_first_turn", "durak.durak_info_no"),
+                 yesNoInfo("priority", "durak.durak_full_info_priority"),
+                 yesNoInfo("addnearonly", "durak.durak_full_info_neighbours")},
+        .lines = {{.attr = "deck", .kind = BVOptionLine::Kind::Keyed, .text = {"durak.durak_infotable_", kFallback}},
+                  {.kind = BVOptionLine::Kind::Text, .text = {"durak.durak_infotable_first_beat", kFallback}},
+                  whenOn("gametype", "durak.durak_infotable_pass"), whenOn("teamplay", "durak.durak_infotable_team"),
+                  whenOn("priority", "durak.durak_infotable_priority"),
+                  whenOn("addnearonly", "durak.durak_infotable_neighbours")},
+        .strictRead = &wholeNumber,
+        .absentReadsZero = true,
+    };
+    return o;
+}
+
+BVMDurakConvention::BVMDurakConvention(std::string name)
+    : BVMOptionsConvention(std::move(name), "BVMDurakConvention", options())
 {
     m_placesList = {2, 3, 4, 5, 6};
     m_timesList = {"1m <i>+20s</i>"};
     m_timeTurnList = {20};
     m_timeGameList = {60};
-    for (const char* key : {"places", "teamplay", "gametype", "deck", "addnearonly"})
-        setFilter(key, {});
 }
 
 std::optional<std::pair<int32_t, bool>> BVMDurakConvention::handleRules(const std::string& handle)
@@ -73,30 +143,8 @@ bool BVMDurakConvention::loadConvention(const BVDataPtr& data)
         logErr("loadConvention: not a Durak handle " + m_name);
         return false;
     }
-    if (!data) {
-        logErr("loadConvention: no convention element");
+    if (!BVMOptionsConvention::loadConvention(data))
         return false;
-    }
-    int32_t teamplay = 0, addnearonly = 0, priority = 0, quick = 0, gameType = 0, rules = 0, deck = 0;
-    const std::pair<const char*, int32_t*> numbers[] = {{"teamplay", &teamplay}, {"addnearonly", &addnearonly},
-                                                        {"priority", &priority}, {"quick", &quick},
-                                                        {"gametype", &gameType}, {"rules", &rules},
-                                                        {"deck", &deck}};
-    // Checked before the framework reads, so a bad value changes nothing.
-    for (const auto& [name, field] : numbers)
-        if (!readNumber(data, name, *field)) {
-            logErr(std::string("loadConvention: \"") + name + "\" is not a number");
-            return false;
-        }
-    if (!BVMGameConvention::loadConvention(data))
-        return false;
-    m_teamplay = teamplay == 1;
-    m_addnearonly = addnearonly == 2;
-    m_priority = priority == 2;
-    m_quick = quick == 2;
-    m_gameType = gameType;
-    m_rules = rules;
-    m_deck = deck;
     m_gameType = fixed->first;
     m_teamplay = fixed->second;
     return true;
@@ -104,16 +152,22 @@ bool BVMDurakConvention::loadConvention(const BVDataPtr& data)
 
 void BVMDurakConvention::useDefault()
 {
-    BVMGameConvention::useDefault();
+    BVMOptionsConvention::useDefault();
     if (auto fixed = handleRules(m_name)) {
         m_gameType = fixed->first;
         m_teamplay = fixed->second;
     }
-    m_addnearonly = false;
-    m_priority = false;
-    m_rules = 1;
-    m_deck = 1;
-    m_quick = false;
+}
+
+void BVMDurakConvention::useDefault(const std::string& key)
+{
+    BVMOptionsConvention::useDefault(key);
+    if (auto fixed = handleRules(m_name)) {
+        m_gameType = fixed->first;
+        setFilter("gametype", {std::to_string(m_gameType)});
+        m_teamplay = fixed->second;
+        setFilter("teamplay", {teamCondition(m_teamplay ? 1 : 0)});
+    }
 }
 
 std::string BVMDurakConvention::deckLabel() const
@@ -130,93 +184,6 @@ std::string BVMDurakConvention::custom() const
         out += ",p";
     else if (m_addnearonly)
         out += ",n";
-    return out;
-}
-
-BVDataPtr BVMDurakConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("teamplay", m_teamplay ? 1 : 0);
-    data->attrAdd("addnearonly", m_addnearonly ? 2 : 1);
-    data->attrAdd("priority", m_priority ? 2 : 1);
-    data->attrAdd("quick", m_quick ? 2 : 1);
-    data->attrAdd("gametype", m_gameType);
-    data->attrAdd("rules", m_rules);
-    data->attrAdd("deck", m_deck);
-    data->attrAdd("custom", std::optional<std::string>(custom()));
-    return data;
-}
-
-void BVMDurakConvention::useDefault(const std::string& key)
-{
-    const bool two = key == "p2";
-    m_placeCount = two ? 2 : 4;
-    setFilter("places", {two ? "2" : "4"});
-    m_addnearonly = false;
-    setFilter("addnearonly", {"1"});
-    m_deck = key == "deck52" ? 3 : key == "deck24" ? 2 : 1;
-    setFilter("deck", {std::to_string(m_deck)});
-    if (auto fixed = handleRules(m_name)) {
-        m_gameType = fixed->first;
-        setFilter("gametype", {std::to_string(m_gameType)});
-        m_teamplay = fixed->second;
-        setFilter("teamplay", {m_teamplay ? "1" : "0,2"});
-    }
-}
-
-BVDataPtr BVMDurakConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::optional<std::string>(std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn)));
-    data->attrAdd("teamplay", m_teamplay ? "1" : "0,2");
-    data->attrAdd("addnearonly", m_addnearonly ? 2 : 1);
-    data->attrAdd("gametype", m_gameType);
-    data->attrAdd("deck", m_deck);
-    return data;
-}
-
-std::vector<std::pair<std::string, std::string>> BVMDurakConvention::displayableFields()
-{
-    auto text = [this](const std::string& key) { return localizable(key, "qq"); };
-    auto yesNo = [&](bool f) { return text(f ? "durak.durak_info_yes" : "durak.durak_info_no"); };
-    return {
-        {text("durak.durak_full_info_quick"), yesNo(m_quick)},
-        {text("durak.durak_full_info_deck"), deckLabel()},
-        {text("durak.durak_full_info_throwin"), yesNo(true)},
-        {text("durak.durak_full_info_pass"), yesNo(m_gameType != 1)},
-        {text("durak.durak_full_info_team"), yesNo(m_teamplay)},
-        {text("durak.durak_full_info_first_beat"), text("durak.durak_full_info_first_beat_card")},
-        {text("durak.durak_full_info_no_pass_on_first_turn"), yesNo(false)},
-        {text("durak.durak_full_info_priority"), yesNo(m_priority)},
-        {text("durak.durak_full_info_neighbours"), yesNo(m_addnearonly)},
-    };
-}
-
-std::vector<std::string> BVMDurakConvention::displayableFields2()
-{
-    using InfoTexts::mmss;
-    std::vector<std::string> out = {
-        localizable("durak.durak_infotable_bet", "qq") + BVCommon::moneyFormatted(m_bet / 100),
-        localizable("durak.durak_infotable_time", "qq") + mmss(m_timeGame) + " / " + mmss(m_timeTurn),
-        localizable("durak.durak_infotable_" + deckLabel(), "qq"),
-        localizable("durak.durak_infotable_first_beat", "qq"),
-    };
-    if (m_gameType != 1)
-        out.push_back(localizable("durak.durak_infotable_pass"));
-    if (m_teamplay)
-        out.push_back(localizable("durak.durak_infotable_team"));
-    if (m_priority)
-        out.push_back(localizable("durak.durak_infotable_priority"));
-    if (m_addnearonly)
-        out.push_back(localizable("durak.durak_infotable_neighbours"));
     return out;
 }
 

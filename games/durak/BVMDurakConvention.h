@@ -1,10 +1,11 @@
 #pragma once
 // BVMDurakConvention: the options of a Durak table on top of the framework's: game type,
-// neighbours-only throw-in, priority, quick game, the first-bout rule and the deck, with their
-// wire form in the "convention" element, the quick-play presets and search conditions, and
-// the lines of the table information screens. The game type and team play follow the handle.
+// neighbours-only throw-in, priority, quick game, the first-bout rule and the deck, declared as
+// rows: their wire form in the "convention" element (the switches travel as 2 for on and 1 for
+// off), the quick-play presets and search conditions, and the lines of the table information
+// screens. The game type and team play follow the handle.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <optional>
 #include <string>
@@ -13,20 +14,23 @@
 
 namespace BV::Game::Durak::Convention {
 
-class BVMDurakConvention : public BVMGameConvention {
+class BVMDurakConvention : public BVMOptionsConvention {
 public:
     explicit BVMDurakConvention(std::string name);
+
+    // The rows. Every value reads strictly: an absent one as 0, a text that is no number
+    // refuses the element.
+    static const BVOptions& options();
 
     // The handle's fixed game type and team play; none for a handle that is not Durak's.
     static std::optional<std::pair<int32_t, bool>> handleRules(const std::string& handle);
 
     bool loadConvention(const BVDataPtr& data) override;
     void useDefault() override;
-    BVDataPtr saveConvention(bool filter) override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
+    using BVMOptionsConvention::useDefault;
+    // "p2" two seats, any other key four; "deck24" and "deck52" their decks, any other the 36;
+    // neighbours-only off; the game type and team play of the handle.
     void useDefault(const std::string& key) override;
-    BVDataPtr saveConditions() override;
 
     // "36", "24" or "52".
     std::string deckLabel() const;

@@ -14,6 +14,18 @@ using Convention::BVMDurakConvention;
 using ConventionPage::lock;
 using ConventionPage::setText;
 
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMDurakConvention::options().row(attr);
+}
+
+// The option a group has on, to its row.
+void take(BVMDurakConvention& model, const char* attr, const std::shared_ptr<Views::BVVSelectableGroup>& group)
+{
+    if (group)
+        row(attr).set(model, Common::BVCommon::stringToInt(group->selectedValue()));
+}
+
 } // namespace
 
 BVMGameConventionPtr BVVDurakConvention::makeModel(const std::string& handle)
@@ -23,17 +35,9 @@ BVMGameConventionPtr BVVDurakConvention::makeModel(const std::string& handle)
 
 void BVVDurakConvention::onAwake()
 {
-    setText(m_gameTypeTitle, localizable("durak.durak_convention_gametype", "Deck"));
-    setText(m_priorityTitle, localizable("durak.durak_convention_priority", "Throw in by turns"));
-    setText(m_neighboursTitle, localizable("durak.durak_convention_neighbours", "Neighbours throw in"));
-    if (m_prioritySelectable) {
-        m_prioritySelectable->setText(localizable("durak.durak_convention_priority_on", "On"), 1);
-        m_prioritySelectable->setText(localizable("durak.durak_convention_priority_off", "Off"), 0);
-    }
-    if (m_neighboursSelectable) {
-        m_neighboursSelectable->setText(localizable("durak.durak_convention_neighbours_on", "Only"), 1);
-        m_neighboursSelectable->setText(localizable("durak.durak_convention_neighbours_off", "All"), 0);
-    }
+    ConventionPage::rowTexts(*this, row("deck"), m_gameTypeTitle, m_gameTypeSelectable);
+    ConventionPage::rowTexts(*this, row("priority"), m_priorityTitle, m_prioritySelectable);
+    ConventionPage::rowTexts(*this, row("addnearonly"), m_neighboursTitle, m_neighboursSelectable);
 }
 
 void BVVDurakConvention::onStart()
@@ -50,12 +54,10 @@ void BVVDurakConvention::onStart()
         // Released: the group's later switches change nothing.
         m_teamFixed = true;
     }
-    if (m_gameTypeSelectable)
-        m_gameTypeSelectable->setSelected(std::to_string(model->m_deck));
-    if (m_prioritySelectable)
-        m_prioritySelectable->setSelected(model->m_priority ? "2" : "1");
-    if (m_neighboursSelectable)
-        m_neighboursSelectable->setSelected(model->m_addnearonly ? "2" : "1");
+    for (auto [group, attr] : {std::pair{m_gameTypeSelectable, "deck"}, std::pair{m_prioritySelectable, "priority"},
+                               std::pair{m_neighboursSelectable, "addnearonly"}})
+        if (group)
+            group->setSelected(row(attr).wire(*model));
     onRecheck(nullptr);
 }
 
@@ -91,20 +93,20 @@ void BVVDurakConvention::onRecheck(const Common::BVEventPtr&)
 
 void BVVDurakConvention::onGameTypeChange(bool)
 {
-    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model); model && m_gameTypeSelectable)
-        model->m_deck = Common::BVCommon::stringToInt(m_gameTypeSelectable->selectedValue());
+    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model))
+        take(*model, "deck", m_gameTypeSelectable);
 }
 
 void BVVDurakConvention::onPriorityChange(bool)
 {
-    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model); model && m_prioritySelectable)
-        model->m_priority = m_prioritySelectable->selectedValue() == "2";
+    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model))
+        take(*model, "priority", m_prioritySelectable);
 }
 
 void BVVDurakConvention::onNeighboursChange(bool)
 {
-    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model); model && m_neighboursSelectable)
-        model->m_addnearonly = m_neighboursSelectable->selectedValue() == "2";
+    if (auto model = std::dynamic_pointer_cast<BVMDurakConvention>(m_model))
+        take(*model, "addnearonly", m_neighboursSelectable);
 }
 
 } // namespace BV::Game::Durak

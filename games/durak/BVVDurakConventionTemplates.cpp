@@ -1,5 +1,6 @@
 #include "games/durak/BVVDurakConventionTemplates.h"
 
+#include "games/durak/BVMDurakConvention.h"
 #include "games/durak/BVVDurakConvention.h"
 #include "games/durak/BVVDurakQuickConvention.h"
 
@@ -14,8 +15,10 @@ namespace CK = ConventionKit;
 using Platform::BVNodePtr;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}};
-const std::vector<CK::Option> kDecks{{"1", "36"}, {"2", "24"}, {"3", "52"}};
-const std::vector<CK::Option> kOffOn{{"1", "Off"}, {"2", "On"}};
+std::vector<CK::Option> choices(const char* attr)
+{
+    return Page::choicesOf(*Convention::BVMDurakConvention::options().row(attr));
+}
 
 BVNodePtr conventionNode()
 {
@@ -23,25 +26,14 @@ BVNodePtr conventionNode()
     return Page::createPage<S>(
         {Page::Seats::Choice, kSeats, Page::Times::Fixed},
         [](S& s, const CK::Frame& f) {
-            s.m_gameTypeSelectable = Page::radioRow(f, "Deck", s.m_gameTypeTitle, kDecks, &S::onGameTypeChange);
-            s.m_prioritySelectable = Page::radioRow(f, "Priority", s.m_priorityTitle, kOffOn, &S::onPriorityChange);
+            s.m_gameTypeSelectable =
+                Page::radioRow(f, "Deck", s.m_gameTypeTitle, choices("deck"), &S::onGameTypeChange);
+            s.m_prioritySelectable =
+                Page::radioRow(f, "Priority", s.m_priorityTitle, choices("priority"), &S::onPriorityChange);
             s.m_neighboursSelectable =
-                Page::radioRow(f, "Neighbours", s.m_neighboursTitle, kOffOn, &S::onNeighboursChange);
+                Page::radioRow(f, "Neighbours", s.m_neighboursTitle, choices("addnearonly"), &S::onNeighboursChange);
         },
         &S::onPlacesChangeDurak);
-}
-
-BVNodePtr quickNode()
-{
-    using S = BVVDurakQuickConvention;
-    return Page::quickPage<S>(
-        [](S& s, const CK::Frame& f) {
-            s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kSeats, &S::onPlacesChange);
-            s.m_deckSelectable = Page::multiRow(f, "Deck", s.m_deckTitle, kDecks, &S::onDeckChange);
-            s.m_addnearonlySelectable =
-                Page::multiRow(f, "Neighbours", s.m_addnearonlyTitle, kOffOn, &S::onAddnearonlyChange);
-        },
-        &S::onCreateTouchDurak);
 }
 
 } // namespace
@@ -59,7 +51,7 @@ Platform::BVTemplatePtr BVVDurakConventionTemplates::convention()
 
 Platform::BVTemplatePtr BVVDurakConventionTemplates::quickConvention()
 {
-    return Page::registerOnce(BVVDurakQuickConvention::templateName, quickNode);
+    return BVVOptionsQuickConvention::registerQuick<BVVDurakQuickConvention>();
 }
 
 } // namespace BV::Game::Durak

@@ -43,11 +43,6 @@ const char* variantKey(int32_t gameType)
     default: return nullptr;
     }
 }
-
-const char* onOff(bool on)
-{
-    return on ? "1" : "0";
-}
 } // namespace
 
 const std::vector<BVMPrefConvention::Rule>& BVMPrefConvention::rules()
@@ -65,7 +60,65 @@ const std::vector<BVMPrefConvention::Rule>& BVMPrefConvention::rules()
     return table;
 }
 
-BVMPrefConvention::BVMPrefConvention(std::string name) : BVMGameConvention(std::move(name), "BVMPrefConvention")
+const BVOptions& BVMPrefConvention::options()
+{
+    using M = BVMPrefConvention;
+    using R = BVOptionRow;
+    static const BVOptions o = [] {
+        const std::vector<std::string> sochi{"sochi", "soch"};
+        BVOptions o{
+            .rows = {R::constant("swapsides", "1"), R::constant("insurance", "0"), R::constant("team_size", "1"),
+                     R::constant("teams", ""), R::number("typegame", &M::m_gameType).searched(),
+                     R::number("maxbullet", &M::m_pulyaDlina).defaults(10),
+                     R::number("progress", &M::m_raspasyProgress)
+                         .searched()
+                         .offers({"pref.convention.raspasy_progress", ""},
+                                 {{"0", "-", "pref.convention.raspasy_progress_no"},
+                                  {"1", "1,2,3", ""},
+                                  {"2", "2,4,6", ""},
+                                  {"3", "2,4,8", ""},
+                                  {"4", "2,2,2", ""}}),
+                     R::number("exitpass", &M::m_raspasyExit)
+                         .searched()
+                         .offers({"pref.convention.raspasy_exit", ""},
+                                 {{"1", "6,6,6", ""}, {"2", "6,7,7", ""}, {"3", "6,7,8", ""}})},
+            .filters = {"typegame", "exitpass", "progress", "bonuswidow"},
+            .presets = {{.attr = "typegame", .byKey = {{sochi, "1"}}, .otherwise = "2"},
+                        {.attr = "progress", .byKey = {{sochi, "0"}}, .otherwise = "2"},
+                        {.attr = "exitpass", .byKey = {{sochi, "1"}}, .otherwise = "2"},
+                        {.attr = "bonuswidow", .byKey = {{sochi, "0"}}, .otherwise = "1"}},
+        };
+        // The house rules' defaults; the variant decides the bonus for the widow (changeDefault)
+        // and the presets set it, so it has none.
+        const std::vector<std::pair<const char*, int32_t>> defaults{
+            {"vist10", 1},    {"stalingrad", 0},   {"exitnot3", 0},   {"novistexitpass", 1},
+            {"slidepass", 1}, {"passpassvist", 1}, {"firstlucid", 1}};
+        auto asSwitch = [](const std::optional<std::string>& text) { return BVCommon::stringToBool(text) ? 1 : 0; };
+        for (const auto& rule : rules()) {
+            const std::string attr = rule.attr;
+            if (attr == "bonuswidow") {
+                o.rows.push_back(R::flag<M>(attr, rule.field)
+                                     .reading(asSwitch)
+                                     .searched()
+                                     .offers({"pref.convention.bonus_for_prikup", ""},
+                                             {{"0", "No", "pref.convention.bonus_for_prikup_no"},
+                                              {"1", "Yes", "pref.convention.bonus_for_prikup_yes"}}));
+                continue;
+            }
+            auto row = R::flag<M>(attr, rule.field).reading(asSwitch);
+            for (const auto& [name, value] : defaults)
+                if (attr == name)
+                    row.byDefault = value;
+            o.rows.push_back(std::move(row));
+        }
+        o.rows.push_back(R::number("typevist", &M::m_whistType).defaults(1));
+        return o;
+    }();
+    return o;
+}
+
+BVMPrefConvention::BVMPrefConvention(std::string name)
+    : BVMOptionsConvention(std::move(name), "BVMPrefConvention", options())
 {
     m_placesList = {3};
     m_placeCount = 3;
@@ -79,55 +132,6 @@ BVMPrefConvention::BVMPrefConvention(std::string name) : BVMGameConvention(std::
     m_timeGameList = {300};
     m_timeTurn = 20;
     m_timeGame = 300;
-    for (const char* key : {"typegame", "exitpass", "progress", "bonuswidow"})
-        setFilter(key, {});
-}
-
-bool BVMPrefConvention::loadConvention(const BVDataPtr& data)
-{
-    if (!BVMGameConvention::loadConvention(data))
-        return false;
-    m_gameType = data->attrInt("typegame");
-    m_pulyaDlina = data->attrInt("maxbullet");
-    m_raspasyProgress = data->attrInt("progress");
-    m_raspasyExit = data->attrInt("exitpass");
-    for (const auto& rule : rules())
-        this->*rule.field = data->attrBool(rule.attr);
-    m_whistType = data->attrInt("typevist");
-    return true;
-}
-
-void BVMPrefConvention::useDefault()
-{
-    BVMGameConvention::useDefault();
-    m_pulyaDlina = 10;
-    m_whist10 = true;
-    m_stalingrad = false;
-    m_exitWithout3 = false;
-    m_noWhistRaspasyExit = true;
-    m_raspasySlide = true;
-    m_passPassWhist = true;
-    m_firstTurnVsvetluy = true;
-    m_whistType = 1;
-}
-
-BVDataPtr BVMPrefConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("swapsides", 1);
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("typegame", m_gameType);
-    data->attrAdd("maxbullet", m_pulyaDlina);
-    data->attrAdd("progress", m_raspasyProgress);
-    data->attrAdd("exitpass", m_raspasyExit);
-    for (const auto& rule : rules())
-        data->attrAdd(rule.attr, onOff(this->*rule.field));
-    data->attrAdd("typevist", m_whistType);
-    return data;
 }
 
 std::string BVMPrefConvention::progressText(int32_t progress)
@@ -194,19 +198,6 @@ std::vector<std::string> BVMPrefConvention::displayableFields2()
     return out;
 }
 
-void BVMPrefConvention::useDefault(const std::string& key)
-{
-    const bool sochi = key == "sochi" || key == "soch";
-    m_gameType = sochi ? 1 : 2;
-    m_raspasyProgress = sochi ? 0 : 2;
-    m_raspasyExit = sochi ? 1 : 2;
-    m_bonusForPrikup = !sochi;
-    setFilter("typegame", {std::to_string(m_gameType)});
-    setFilter("progress", {std::to_string(m_raspasyProgress)});
-    setFilter("exitpass", {std::to_string(m_raspasyExit)});
-    setFilter("bonuswidow", {onOff(m_bonusForPrikup)});
-}
-
 void BVMPrefConvention::overrideBet(const std::string& key)
 {
     if (key != "piter5k" && key != "pite5k")
@@ -214,20 +205,6 @@ void BVMPrefConvention::overrideBet(const std::string& key)
     m_bet = 500000;
     m_betMax = 100000000;
     m_chipPrice = m_chipCount != 0 ? 500000 / m_chipCount : 0;
-}
-
-BVDataPtr BVMPrefConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
-    data->attrAdd("typegame", m_gameType);
-    data->attrAdd("progress", m_raspasyProgress);
-    data->attrAdd("exitpass", m_raspasyExit);
-    data->attrAdd("bonuswidow", onOff(m_bonusForPrikup));
-    return data;
 }
 
 void BVMPrefConvention::changeDefault(int32_t gameType)

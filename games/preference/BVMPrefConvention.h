@@ -1,11 +1,12 @@
 #pragma once
 // BVMPrefConvention: the options of a Preference table on top of the framework's: the variant,
 // the pool length, the all-pass progression and exit, eight house rules and the whist type,
-// with their wire form in the "convention" element, the variants' defaults, the quick-play
-// presets and search conditions, and the lines of the table information grid. Three seats, 500
-// chips: the chip price is the whist price. The server decides what the options mean for play.
+// declared as rows: their wire form in the "convention" element, the quick-play presets and
+// search conditions; besides them the variants' defaults and the lines of the table information
+// grid. Three seats, 500 chips: the chip price is the whist price. The server decides what the
+// options mean for play.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <string>
 #include <utility>
@@ -13,18 +14,19 @@
 
 namespace BV::Game::Pref::Convention {
 
-class BVMPrefConvention : public BVMGameConvention {
+class BVMPrefConvention : public BVMOptionsConvention {
 public:
     explicit BVMPrefConvention(std::string name);
 
-    bool loadConvention(const BVDataPtr& data) override;
-    void useDefault() override;
-    BVDataPtr saveConvention(bool filter) override;
+    // The rows, read leniently (the house rules as switches: "1", "true" or "yes" is on).
+    // useDefault() leaves the variant, the all-pass rules and the bonus as a quick-play preset
+    // left them; the Sochi keys ("sochi", "soch") preset the Sochi variant, any other Piter's.
+    static const BVOptions& options();
+    static bool isSochiKey(const std::string& key) { return key == "sochi" || key == "soch"; }
+
     std::vector<std::pair<std::string, std::string>> displayableFields() override;
     std::vector<std::string> displayableFields2() override;
-    void useDefault(const std::string& key) override;
     void overrideBet(const std::string& key) override;
-    BVDataPtr saveConditions() override;
 
     // The options that follow from a variant (1 Sochi, 2 Piter, 3 Rostov); the caller sets the
     // variant itself. Any other value changes nothing.

@@ -14,11 +14,11 @@ constexpr int32_t kChipCount = 2000;
 constexpr int32_t kHighBet = 100000;
 constexpr int32_t kHighBetMax = 100000000;
 
-// A rule the quick-play screen offers: "No" and "Yes" under its title.
-BVOptionRow offered(BVOptionRow&& r, const std::string& stem, const char* title)
+// A rule the screens offer: "No" and "Yes" (the value `on`) under its title.
+BVOptionRow offered(BVOptionRow&& r, const std::string& stem, const char* title, const std::string& on = "1")
 {
     const std::string s = "tysacha.convention." + stem;
-    return std::move(r).offers({s + "_title", title}, {{"0", "No", s + "_no"}, {"1", "Yes", s + "_yes"}});
+    return std::move(r).offers({s + "_title", title}, {{"0", "No", s + "_no"}, {on, "Yes", s + "_yes"}});
 }
 } // namespace
 
@@ -40,15 +40,20 @@ const BVOptions& BVMTysachaConvention::options()
         BVOptions o{
             .infoStem = "tysacha.infotable.",
             .rows = {R::constant("swapsides", "1"), R::constant("insurance", "0"), R::constant("team_size", "1"),
-                     R::constant("teams", ""), R::flag("redeal", &M::m_peresdacha).defaults(1),
-                     R::flag("bochka_bidding", &M::m_bochka).defaults(1),
+                     R::constant("teams", ""),
+                     offered(R::flag("redeal", &M::m_peresdacha).defaults(1), "peresdacha", "redeal"),
+                     offered(R::flag("bochka_bidding", &M::m_bochka).defaults(1), "bochka", "bochka_bidding"),
                      offered(R::flag("ace_marriage", &M::m_tysovy).defaults(1).searched(), "tusovy", "Ace marriage"),
-                     R::number("bidding_minus", &M::m_minus).defaults(kMinusOn).onWhen([](int32_t v) { return v < 0; }),
-                     R::flag("sotnya_public_talon", &M::m_prikup).defaults(1),
+                     offered(R::number("bidding_minus", &M::m_minus)
+                                 .defaults(kMinusOn)
+                                 .onWhen([](int32_t v) { return v < 0; }),
+                             "minus", "bidding_minus", std::to_string(kMinusOn)),
+                     offered(R::flag("sotnya_public_talon", &M::m_prikup).defaults(1), "prikup", "sotnya_public_talon"),
                      offered(R::flag("raspisat", &M::m_raspisat).defaults(1).searched(), "raspisat", "Write a round off"),
                      offered(R::flag("raspisat_forfeit", &M::m_shtraf).searched(), "shtraf", "Write-off penalty"),
-                     R::flag("triple_five_nullify", &M::m_samosval).defaults(0),
-                     R::flag("golden_kon", &M::m_zolotoy).defaults(1)},
+                     offered(R::flag("triple_five_nullify", &M::m_samosval).defaults(0), "samosval",
+                             "triple_five_nullify"),
+                     offered(R::flag("golden_kon", &M::m_zolotoy).defaults(1), "zolotoy", "golden_kon")},
             .filters = {"ace_marriage", "raspisat", "raspisat_forfeit"},
             .presets = {{.attr = "ace_marriage", .otherwise = "1", .filterOnly = true},
                         {.attr = "raspisat", .otherwise = "1", .filterOnly = true},

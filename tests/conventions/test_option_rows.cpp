@@ -6,7 +6,9 @@
 #include "games/debertz/BVMDebertzConvention.h"
 #include "games/devatka/BVMDevatkaConvention.h"
 #include "games/domino/BVMDominoConvention.h"
+#include "games/durak/BVMDurakConvention.h"
 #include "games/joker/BVMJokerConvention.h"
+#include "games/preference/BVMPrefConvention.h"
 #include "games/thousand/BVMTysachaConvention.h"
 
 #include "core/BVClock.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +34,12 @@ using Make = std::function<std::shared_ptr<BVMOptionsConvention>()>;
 struct Game {
     const char* name;
     Make make;
-    const char* forced = ""; // a row the handle sets whatever is read
+    std::vector<std::string> forced{}; // rows the handle sets whatever is read
+
+    bool isForced(const std::string& attr) const
+    {
+        return std::find(forced.begin(), forced.end(), attr) != forced.end();
+    }
 };
 
 template <class M>
@@ -39,6 +47,8 @@ Make maker(const char* handle)
 {
     return [handle] { return std::make_shared<M>(handle); };
 }
+
+using Durak = BV::Game::Durak::Convention::BVMDurakConvention;
 
 const std::vector<Game>& games()
 {
@@ -49,7 +59,10 @@ const std::vector<Game>& games()
         {"thousand", maker<BV::Game::Tysacha::Convention::BVMTysachaConvention>("thousand")},
         {"domino_classical", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_classical")},
         {"domino_osel", maker<BV::Game::Domino::Convention::BVMDominoConvention>("domino_osel")},
-        {"bura", maker<BV::Game::Bura::BVMBuraConvention>("bura"), "gametype"},
+        {"bura", maker<BV::Game::Bura::BVMBuraConvention>("bura"), {"gametype"}},
+        {"durak", maker<Durak>("durak2_podkidnoy"), {"gametype", "teamplay"}},
+        {"durak_teams", maker<Durak>("durak2_teams_p"), {"gametype", "teamplay"}},
+        {"preference", maker<BV::Game::Pref::Convention::BVMPrefConvention>("preference")},
     };
     return list;
 }
@@ -82,6 +95,10 @@ TEST_F(OptionRows, TheWireCarriesTheSentRowsInTheirOrderAfterTheFrameworks)
         {"domino_classical", "insurance team_size teams max_score dobor"},
         {"domino_osel", "insurance team_size teams"},
         {"bura", "insurance team_size teams gametype rules maxscore facedown winbura custom"},
+        {"durak", "insurance team_size teams teamplay addnearonly priority quick gametype rules deck custom"},
+        {"durak_teams", "insurance team_size teams teamplay addnearonly priority quick gametype rules deck custom"},
+        {"preference", "swapsides insurance team_size teams typegame maxbullet progress exitpass vist10 stalingrad "
+                       "exitnot3 novistexitpass bonuswidow slidepass passpassvist firstlucid typevist"},
     };
     for (size_t g = 0; g < games().size(); ++g) {
         auto c = games()[g].make();
@@ -101,16 +118,17 @@ TEST_F(OptionRows, EveryRowReadsBackWhatItWrote)
         c->useDefault();
         int32_t n = 0;
         for (const auto& r : c->options().rows) {
-            if (!r.travels() || r.attr == game.forced)
+            if (!r.travels() || game.isForced(r.attr))
                 continue;
             // Values no default or preset has: a switch flipped, a number of its own.
-            r.set(*c, r.type == BVOptionType::Flag ? 1 - r.get(*c) : 40 + n++);
+            const int32_t flipped = r.get(*c) == r.onCode ? r.offCode : r.onCode;
+            r.set(*c, r.type == BVOptionType::Flag ? flipped : 40 + n++);
         }
         auto data = c->saveConvention(false);
         auto back = game.make();
         ASSERT_TRUE(back->loadConvention(data)) << game.name;
         for (const auto& r : c->options().rows)
-            if (r.travels() && r.attr != game.forced)
+            if (r.travels() && !game.isForced(r.attr))
                 EXPECT_EQ(r.get(*back), r.get(*c)) << game.name << " " << r.attr;
         EXPECT_EQ(back->saveConvention(false)->toString(), data->toString()) << game.name;
     }
@@ -126,6 +144,9 @@ TEST_F(OptionRows, TheSearchedRowsFollowTheBetAndTheTimesInTheConditions)
         {"domino_classical", "bets times max_score dobor"},
         {"domino_osel", "bets times"},
         {"bura", "bets times maxscore facedown"},
+        {"durak", "bets times teamplay addnearonly gametype deck"},
+        {"durak_teams", "bets times teamplay addnearonly gametype deck"},
+        {"preference", "bets times typegame progress exitpass bonuswidow"},
     };
     BV::Game::BVMGameConvention::setCurrentFilter(nullptr);
     for (size_t g = 0; g < games().size(); ++g) {
@@ -135,8 +156,16 @@ TEST_F(OptionRows, TheSearchedRowsFollowTheBetAndTheTimesInTheConditions)
         EXPECT_EQ(attrNames(conditions), want[g].second) << want[g].first;
         for (const auto& r : c->options().rows)
             if (r.condition)
-                EXPECT_EQ(conditions->attrStr(r.attr), r.wire(*c)) << want[g].first << " " << r.attr;
+                EXPECT_EQ(conditions->attrStr(r.attr), r.searchText(*c)) << want[g].first << " " << r.attr;
     }
+    // Durak searches team play as "1" or "0,2" and its switches by their wire codes.
+    auto durak = games()[7].make(), teams = games()[8].make();
+    durak->useDefault();
+    teams->useDefault();
+    EXPECT_EQ(durak->saveConditions()->attrStr("teamplay"), "0,2");
+    EXPECT_EQ(durak->saveConditions()->attrStr("addnearonly"), "1");
+    EXPECT_EQ(teams->saveConditions()->attrStr("teamplay"), "1");
+    EXPECT_EQ(teams->saveConvention(false)->attrStr("teamplay"), "1");
 }
 
 TEST_F(OptionRows, AQuickPlayKeySetsTheFiltersAndTheFieldsItNames)
@@ -163,6 +192,11 @@ TEST_F(OptionRows, AQuickPlayKeySetsTheFiltersAndTheFieldsItNames)
         {5, "p3", "places=3", "max_score", 1},
         {6, "pts12", "places=2 maxscore=12 facedown=2", "maxscore", 12},
         {6, "p3", "places=3 maxscore=2 facedown=2", "facedown", 2},
+        {7, "p2", "places=2 teamplay=0,2 gametype=1 deck=1 addnearonly=1", "deck", 1},
+        {7, "deck24", "places=4 teamplay=0,2 gametype=1 deck=2 addnearonly=1", "addnearonly", 1},
+        {8, "deck52", "places=4 teamplay=1 gametype=2 deck=3 addnearonly=1", "deck", 3},
+        {9, "soch", "typegame=1 exitpass=1 progress=0 bonuswidow=0", "bonuswidow", 0},
+        {9, "x", "typegame=2 exitpass=2 progress=2 bonuswidow=1", "progress", 2},
     };
     for (const auto& k : cases) {
         auto c = games()[k.game].make();
@@ -211,6 +245,53 @@ TEST_F(OptionRows, StrictRowsRefuseATextThatIsNoNumberAndKeepWhatIsAbsent)
     EXPECT_EQ(c->row("maxscore")->get(*c), 6);
     EXPECT_EQ(c->row("facedown")->get(*c), 2) << "an absent attribute keeps its value";
     EXPECT_EQ(c->saveConvention(false)->attrStr("custom"), "6,2,2");
+}
+
+TEST_F(OptionRows, DurakReadsStrictlyAnAbsentValueAsZeroAndItsSwitchesByTheirCodes)
+{
+    using BV::Game::Durak::Convention::BVMDurakConvention;
+    auto c = std::static_pointer_cast<BVMDurakConvention>(games()[7].make());
+    c->useDefault();
+    for (const char* bad : {"two", "2x", "", "+2", " 2"}) {
+        auto data = BVData::bvDataFromString(R"(<convention places="3" bet="30000" deck="3" priority="2"/>)");
+        data->attrAdd("addnearonly", bad);
+        EXPECT_FALSE(c->loadConvention(data)) << bad;
+        EXPECT_EQ(c->m_deck, 1) << bad << ": nothing changes";
+        EXPECT_EQ(c->m_placeCount, 2) << bad << ": not even the framework's values";
+    }
+    struct Case {
+        const char* xml;
+        bool addnearonly, priority, quick;
+        int32_t deck;
+    };
+    const Case cases[] = {
+        {R"(<convention addnearonly="2" priority="1" quick="2" deck="2"/>)", true, false, true, 2},
+        {R"(<convention addnearonly="1" priority="2" quick="0"/>)", false, true, false, 0}, // absent deck: 0
+        {R"(<convention addnearonly="0" priority="3" quick="1" deck="3"/>)", false, false, false, 3},
+    };
+    for (const auto& k : cases) {
+        ASSERT_TRUE(c->loadConvention(BVData::bvDataFromString(k.xml))) << k.xml;
+        EXPECT_EQ(c->m_addnearonly, k.addnearonly) << k.xml;
+        EXPECT_EQ(c->m_priority, k.priority) << k.xml;
+        EXPECT_EQ(c->m_quick, k.quick) << k.xml;
+        EXPECT_EQ(c->m_deck, k.deck) << k.xml;
+        EXPECT_EQ(c->m_gameType, 1) << "the handle's game type";
+    }
+}
+
+TEST_F(OptionRows, PreferenceReadsItsHouseRulesAsWordsToo)
+{
+    using BV::Game::Pref::Convention::BVMPrefConvention;
+    auto c = std::static_pointer_cast<BVMPrefConvention>(games()[9].make());
+    for (auto [text, on] : std::initializer_list<std::pair<const char*, bool>>{
+             {"1", true}, {"true", true}, {"yes", true}, {"0", false}, {"2", false}, {"on", false}}) {
+        auto data = BVData::bvDataFromString(R"(<convention places="3" bet="30000" typegame="2"/>)");
+        data->attrAdd("stalingrad", text);
+        ASSERT_TRUE(c->loadConvention(data)) << text;
+        EXPECT_EQ(c->m_stalingrad, on) << text;
+        EXPECT_FALSE(c->m_whist10) << text << ": an absent rule is off";
+        EXPECT_EQ(c->saveConvention(false)->attrStr("stalingrad"), on ? "1" : "0") << text;
+    }
 }
 
 TEST_F(OptionRows, ARowAGameDoesNotSendKeepsItsValueWhateverIsRead)

@@ -10,7 +10,9 @@
 #include "games/debertz/BVMDebertzConvention.h"
 #include "games/devatka/BVMDevatkaConvention.h"
 #include "games/domino/BVMDominoConvention.h"
+#include "games/durak/BVMDurakConvention.h"
 #include "games/joker/BVMJokerConvention.h"
+#include "games/preference/BVMPrefConvention.h"
 #include "games/thousand/BVMTysachaConvention.h"
 #include "games/yahtzee/BVMYahtzeeConvention.h"
 #include "lobby/entry/BVSHelp.h"
@@ -144,6 +146,8 @@ void addOptionRowKeys(std::map<std::string, std::string>& out)
         {Domino::Convention::BVMDominoConvention::classicalOptions(), "games/domino/BVMDominoConvention.cpp"},
         {Domino::Convention::BVMDominoConvention::fixedOptions(), "games/domino/BVMDominoConvention.cpp"},
         {Yahtzee::Convention::BVMYahtzeeConvention::options(), "games/yahtzee/BVMYahtzeeConvention.cpp"},
+        {Durak::Convention::BVMDurakConvention::options(), "games/durak/BVMDurakConvention.cpp"},
+        {Pref::Convention::BVMPrefConvention::options(), "games/preference/BVMPrefConvention.cpp"},
     };
     for (const auto& [options, where] : games) {
         auto need = [&, where = where](const BVOptionText& t) {
@@ -156,13 +160,17 @@ void addOptionRowKeys(std::map<std::string, std::string>& out)
         }
         for (const auto& i : options.info) {
             need(i.title);
+            if (i.value == BVOptionInfo::Value::Text)
+                need(i.on);
             if (i.value == BVOptionInfo::Value::OnOff) {
                 need(i.on);
                 need(i.off);
             }
         }
         for (const auto& l : options.lines) {
-            need(l.text);
+            // A keyed line's keys are built from its stem (builtKeys).
+            if (l.kind != BVOptionLine::Kind::Keyed)
+                need(l.text);
             need(l.after);
         }
         for (const auto& r : options.rows) {

@@ -15,20 +15,24 @@ namespace CK = ConventionKit;
 using Convention::BVMDebertzConvention;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"3", "3"}};
-const std::vector<CK::Option> kScores{{"301", "301"}, {"501", "501"}};
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMDebertzConvention::options().row(attr);
+}
 
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVDebertzConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        const auto& yn = Page::yesNo();
-        s.m_kharkov = Page::radioRow(f, "Kharkov", s.m_kharkovTitle, yn, &S::onKharkovChange);
-        s.m_score = Page::radioRow(f, "Score", s.m_scoreTitle, kScores, &S::onScoreChange);
-        s.m_multihang = Page::radioRow(f, "Multihang", s.m_multihangTitle, yn, &S::onMultihangChange);
-        s.m_responsibility =
-            Page::radioRow(f, "Responsibility", s.m_responsibilityTitle, yn, &S::onResponsibilityChange);
-        s.m_replace = Page::radioRow(f, "Replace", s.m_replaceTitle, yn, &S::onReplaceChange);
-        s.m_greedy = Page::radioRow(f, "Greedy", s.m_greedyTitle, yn, &S::onGreedyChange);
+        auto choices = [](const char* attr) { return Page::choicesOf(row(attr)); };
+        s.m_kharkov = Page::radioRow(f, "Kharkov", s.m_kharkovTitle, choices("kharkov"), &S::onKharkovChange);
+        s.m_score = Page::radioRow(f, "Score", s.m_scoreTitle, choices("score_party"), &S::onScoreChange);
+        s.m_multihang =
+            Page::radioRow(f, "Multihang", s.m_multihangTitle, choices("multi_hang"), &S::onMultihangChange);
+        s.m_responsibility = Page::radioRow(f, "Responsibility", s.m_responsibilityTitle, choices("responsibility"),
+                                            &S::onResponsibilityChange);
+        s.m_replace = Page::radioRow(f, "Replace", s.m_replaceTitle, choices("replace"), &S::onReplaceChange);
+        s.m_greedy = Page::radioRow(f, "Greedy", s.m_greedyTitle, choices("gredy"), &S::onGreedyChange);
     });
 }
 
@@ -46,26 +50,14 @@ BVMGameConventionPtr BVVDebertzConvention::makeModel(const std::string& handle)
 
 void BVVDebertzConvention::onAwake()
 {
-    auto texts = [this](const std::shared_ptr<Platform::BVLabel>& title,
-                        const std::shared_ptr<Views::BVVSelectableGroup>& g, const std::string& stem,
-                        const char* first, const char* second, const char* caption) {
-        Page::setText(title, localizable("debertz.convention." + stem, caption));
-        if (g) {
-            // Without a text the option shows its value (301, 501) or yes and no.
-            auto fallback = [&](int32_t i, const char* tail) {
-                auto s = g->getSelectable(i);
-                return std::string(tail) == "_yes" ? "Yes" : std::string(tail) == "_no" ? "No" : s ? s->m_value : "";
-            };
-            g->setText(localizable("debertz.convention." + stem + first, fallback(0, first)), 0);
-            g->setText(localizable("debertz.convention." + stem + second, fallback(1, second)), 1);
-        }
-    };
-    texts(m_kharkovTitle, m_kharkov, "kharkov", "_yes", "_no", "Kharkov rules");
-    texts(m_scoreTitle, m_score, "upto", "_301", "_501", "Play up to");
-    texts(m_multihangTitle, m_multihang, "multi_hang", "_yes", "_no", "Multi-hang");
-    texts(m_responsibilityTitle, m_responsibility, "responsibility", "_yes", "_no", "Responsibility");
-    texts(m_replaceTitle, m_replace, "replace", "_yes", "_no", "Replace");
-    texts(m_greedyTitle, m_greedy, "greedy", "_yes", "_no", "Greedy");
+    Page::rowTexts(*this, row("kharkov"), m_kharkovTitle, m_kharkov);
+    Page::rowTexts(*this, row("score_party"), m_scoreTitle, m_score);
+    // This page names the score group its own way.
+    Page::setText(m_scoreTitle, localizable("debertz.convention.upto", "Play up to"));
+    Page::rowTexts(*this, row("multi_hang"), m_multihangTitle, m_multihang);
+    Page::rowTexts(*this, row("responsibility"), m_responsibilityTitle, m_responsibility);
+    Page::rowTexts(*this, row("replace"), m_replaceTitle, m_replace);
+    Page::rowTexts(*this, row("gredy"), m_greedyTitle, m_greedy);
 }
 
 void BVVDebertzConvention::onStart()

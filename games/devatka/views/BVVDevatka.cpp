@@ -4,7 +4,11 @@
 #include "game/views/BVVGameTemplates.h"
 #include "ui/style/BVVKit.h"
 
+#include "games/devatka/BVDevatkaRules.h"
 #include "games/devatka/BVMDevatka.h"
+#include "games/devatka/BVMDevatkaConvention.h"
+
+#include "core/BVCommon.h"
 #include "games/devatka/views/BVVDevatkaField.h"
 #include "games/devatka/views/BVVDevatkaPlace.h"
 
@@ -22,7 +26,19 @@ namespace Style = Views::Style;
 using CardTableParts::spot;
 
 namespace {
-constexpr int32_t kDeckSizes[] = {36, 40, 52};
+// The deck sizes a table may play with, smallest first: those the deck option offers.
+const std::vector<int32_t>& deckSizes()
+{
+    static const std::vector<int32_t> sizes = [] {
+        std::vector<int32_t> out;
+        if (const auto* r = Convention::BVMDevatkaConvention::options().row("deck"))
+            for (const auto& c : r->choices)
+                out.push_back(deckSizeOf(Common::BVCommon::stringToInt(c.value)));
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return sizes;
+}
 
 // The shared seat template of `key` with its seat view taken over by the Devatka one.
 Platform::BVTemplatePtr seatTemplate(const std::string& key)
@@ -88,7 +104,7 @@ Platform::BVNodePtr buildView()
     if (auto layer = view->m_gameLayer) {
         auto field = layer->addChild("Field");
         // One label per deck size, the one in play shown.
-        for (int32_t size : kDeckSizes) {
+        for (int32_t size : deckSizes()) {
             auto l = Kit::label(spot(field, ("Deck" + std::to_string(size)).c_str(), {0.0f, 1.0f},
                                      {Style::contentWidth / 3.0f, Style::touchMin / 2.0f}),
                                 Style::textSmall);
@@ -146,10 +162,11 @@ void BVVDevatka::build()
         auto label = child->component<Platform::BVLabel>();
         if (!label)
             continue;
-        const bool on = index < 3 && kDeckSizes[index] == m_devatka->m_deckSize;
+        const auto& sizes = deckSizes();
+        const bool on = index < static_cast<int32_t>(sizes.size()) && sizes[index] == m_devatka->m_deckSize;
         child->setActive(on);
         if (on)
-            m_deckLabel = kDeckSizes[index];
+            m_deckLabel = sizes[index];
         ++index;
     }
 }

@@ -17,8 +17,10 @@ using Convention::BVMPrefConvention;
 using ConventionRules::Lock;
 
 const std::vector<CK::Option> kVariants{{"1", "Sochi"}, {"2", "Piter"}, {"3", "Rostov"}};
-const std::vector<CK::Option> kProgress{{"0", "-"}, {"1", "1,2,3"}, {"2", "2,4,6"}, {"3", "2,4,8"}, {"4", "2,2,2"}};
-const std::vector<CK::Option> kExit{{"1", "6,6,6"}, {"2", "6,7,7"}, {"3", "6,7,8"}};
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMPrefConvention::options().row(attr);
+}
 const std::vector<CK::Option> kOnOff{{"1", "On"}, {"0", "Off"}};
 
 void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& text)
@@ -55,9 +57,11 @@ Platform::BVNodePtr pageNode()
     s->m_pulyaDlinaSelectableGroup = radioRow(f, "PulyaDlina", s->m_pulyaDlinaTitle,
                                               {{"10", "10"}, {"20", "20"}, {"30", "30"}}, &S::onPulyaDlinaChange);
     s->m_raspasyProgressSelectableGroup =
-        radioRow(f, "RaspasyProgress", s->m_raspasyProgressTitle, kProgress, &S::onRaspasyProgressChange);
+        radioRow(f, "RaspasyProgress", s->m_raspasyProgressTitle, ConventionPage::choicesOf(row("progress")),
+                 &S::onRaspasyProgressChange);
     s->m_raspasyExitSelectableGroup =
-        radioRow(f, "RaspasyExit", s->m_raspasyExitTitle, kExit, &S::onRaspasyExitChange);
+        radioRow(f, "RaspasyExit", s->m_raspasyExitTitle, ConventionPage::choicesOf(row("exitpass")),
+                 &S::onRaspasyExitChange);
     for (size_t i = 0; i < 8; ++i) {
         s->m_ruleTitles[i] = CK::title(c, "RuleTitle" + std::to_string(i));
         s->m_ruleGroups[i] = CK::radio(c, "Rule" + std::to_string(i), kOnOff, CK::call(f.root, &S::onRuleChange));
@@ -81,15 +85,13 @@ void BVVPrefConvention::onAwake()
 {
     setText(m_gameTypeTitle, localizable("pref.convention.game_type", ""));
     setText(m_pulyaDlinaTitle, localizable("pref.convention.dlina_puli", ""));
-    setText(m_raspasyProgressTitle, localizable("pref.convention.raspasy_progress", ""));
-    setText(m_raspasyExitTitle, localizable("pref.convention.raspasy_exit", ""));
+    ConventionPage::rowTexts(*this, row("progress"), m_raspasyProgressTitle, m_raspasyProgressSelectableGroup);
+    ConventionPage::rowTexts(*this, row("exitpass"), m_raspasyExitTitle, m_raspasyExitSelectableGroup);
     if (m_gameTypeSelectableGroup) {
         m_gameTypeSelectableGroup->setText(localizable("pref.convention.sochi", "Sochi"), 0);
         m_gameTypeSelectableGroup->setText(localizable("pref.convention.piter", "Piter"), 1);
         m_gameTypeSelectableGroup->setText(localizable("pref.convention.rostov", "Rostov"), 2);
     }
-    if (m_raspasyProgressSelectableGroup)
-        m_raspasyProgressSelectableGroup->setText(localizable("pref.convention.raspasy_progress_no", "-"), 0);
     const auto& rules = BVMPrefConvention::rules();
     for (size_t i = 0; i < rules.size() && i < 8; ++i) {
         const std::string stem = std::string("pref.convention.") + rules[i].key;

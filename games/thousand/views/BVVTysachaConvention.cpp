@@ -3,7 +3,10 @@
 #include "games/thousand/BVMTysachaConvention.h"
 
 #include "game/conventions/BVConventionPage.h"
+#include "core/BVCommon.h"
 #include "ui/view/BVVSelectable.h"
+
+#include <algorithm>
 
 namespace BV::Game::Tysacha {
 
@@ -13,25 +16,34 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Convention::BVMTysachaConvention;
 
+const BVOptionRow& ruleRow(size_t rule)
+{
+    return *BVMTysachaConvention::options().row(BVMTysachaConvention::rules()[rule].attr);
+}
+
+// A rule's choices as this page lists them: "Yes" first.
+std::vector<CK::Option> yesFirst(size_t rule)
+{
+    auto choices = Page::choicesOf(ruleRow(rule));
+    std::reverse(choices.begin(), choices.end());
+    return choices;
+}
+
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVTysachaConvention;
     return Page::createPage<S>({Page::Seats::Fixed, {}, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        const auto& yn = Page::yesNo();
-        s.m_tysovy = Page::radioRow(f, "Tuzovy", s.m_tuzovyTitle, yn, &S::onTuzovyChange);
-        s.m_raspisat = Page::radioRow(f, "Raspisat", s.m_raspisatTitle, yn, &S::onRaspisatChange);
-        s.m_shtraf = Page::radioRow(f, "Shtraf", s.m_shtrafTitle, yn, &S::onShtrafChange);
-        s.m_peresdacha = Page::radioRow(f, "Peresdacha", s.m_peresdachaTitle, yn, &S::onPeresdachaChange);
-        s.m_prikup = Page::radioRow(f, "Prikup", s.m_prikupTitle, yn, &S::onPrikupChange);
-        s.m_zolotoy = Page::radioRow(f, "Zolotoy", s.m_zolotoyTitle, yn, &S::onZolotoyChange);
-        s.m_bochka = Page::radioRow(f, "Bochka", s.m_bochkaTitle, yn, &S::onBochkaChange);
-        s.m_minus = Page::radioRow(f, "Minus", s.m_minusTitle, yn, &S::onMinusChange);
-        s.m_samosval = Page::radioRow(f, "Samosval", s.m_samosvalTitle, yn, &S::onSamosvalChange);
+        s.m_tysovy = Page::radioRow(f, "Tuzovy", s.m_tuzovyTitle, yesFirst(0), &S::onTuzovyChange);
+        s.m_raspisat = Page::radioRow(f, "Raspisat", s.m_raspisatTitle, yesFirst(1), &S::onRaspisatChange);
+        s.m_shtraf = Page::radioRow(f, "Shtraf", s.m_shtrafTitle, yesFirst(2), &S::onShtrafChange);
+        s.m_peresdacha = Page::radioRow(f, "Peresdacha", s.m_peresdachaTitle, yesFirst(3), &S::onPeresdachaChange);
+        s.m_prikup = Page::radioRow(f, "Prikup", s.m_prikupTitle, yesFirst(4), &S::onPrikupChange);
+        s.m_zolotoy = Page::radioRow(f, "Zolotoy", s.m_zolotoyTitle, yesFirst(5), &S::onZolotoyChange);
+        s.m_bochka = Page::radioRow(f, "Bochka", s.m_bochkaTitle, yesFirst(6), &S::onBochkaChange);
+        s.m_minus = Page::radioRow(f, "Minus", s.m_minusTitle, yesFirst(7), &S::onMinusChange);
+        s.m_samosval = Page::radioRow(f, "Samosval", s.m_samosvalTitle, yesFirst(8), &S::onSamosvalChange);
     });
 }
-
-// Option 0 of a rule's group means on.
-bool isOn(const std::shared_ptr<Views::BVVSelectableGroup>& g) { return g && g->selectedIndex() == 0; }
 
 } // namespace
 
@@ -58,11 +70,13 @@ void BVVTysachaConvention::onAwake()
     const auto& rules = BVMTysachaConvention::rules();
     const auto all = groups();
     for (size_t i = 0; i < rules.size() && i < all.size(); ++i) {
+        // This page's titles fall back on the wire name.
         const std::string stem = std::string("tysacha.convention.") + rules[i].key;
         Page::setText(all[i].first, localizable(stem + "_title", rules[i].attr));
         if (auto& g = all[i].second) {
-            g->setText(localizable(stem + "_yes", "Yes"), 0);
-            g->setText(localizable(stem + "_no", "No"), 1);
+            const auto& choices = ruleRow(i).choices;
+            for (size_t c = 0; c < choices.size(); ++c)
+                g->setText(localizable(choices[c].key, choices[c].text), static_cast<int32_t>(choices.size() - 1 - c));
         }
     }
 }
@@ -79,27 +93,22 @@ void BVVTysachaConvention::onStart()
             g->setSelected(model->isOn(i) ? 0 : 1);
 }
 
-void BVVTysachaConvention::setRule(const std::shared_ptr<Views::BVVSelectableGroup>& group,
-                                   bool Convention::BVMTysachaConvention::*field)
+void BVVTysachaConvention::setRule(size_t rule)
 {
-    if (auto model = std::dynamic_pointer_cast<BVMTysachaConvention>(m_model); model && group)
-        (*model).*field = isOn(group);
+    const auto all = groups();
+    auto model = std::dynamic_pointer_cast<BVMTysachaConvention>(m_model);
+    if (model && rule < all.size() && all[rule].second)
+        ruleRow(rule).set(*model, Common::BVCommon::stringToInt(all[rule].second->selectedValue()));
 }
 
-void BVVTysachaConvention::onTuzovyChange(bool) { setRule(m_tysovy, &BVMTysachaConvention::m_tysovy); }
-void BVVTysachaConvention::onRaspisatChange(bool) { setRule(m_raspisat, &BVMTysachaConvention::m_raspisat); }
-void BVVTysachaConvention::onShtrafChange(bool) { setRule(m_shtraf, &BVMTysachaConvention::m_shtraf); }
-void BVVTysachaConvention::onPeresdachaChange(bool) { setRule(m_peresdacha, &BVMTysachaConvention::m_peresdacha); }
-void BVVTysachaConvention::onPrikupChange(bool) { setRule(m_prikup, &BVMTysachaConvention::m_prikup); }
-void BVVTysachaConvention::onZolotoyChange(bool) { setRule(m_zolotoy, &BVMTysachaConvention::m_zolotoy); }
-void BVVTysachaConvention::onBochkaChange(bool) { setRule(m_bochka, &BVMTysachaConvention::m_bochka); }
-void BVVTysachaConvention::onSamosvalChange(bool) { setRule(m_samosval, &BVMTysachaConvention::m_samosval); }
-
-void BVVTysachaConvention::onMinusChange(bool)
-{
-    // Points, not a flag: the rule is on at -500.
-    if (auto model = std::dynamic_pointer_cast<BVMTysachaConvention>(m_model); model && m_minus)
-        model->m_minus = isOn(m_minus) ? BVMTysachaConvention::kMinusOn : 0;
-}
+void BVVTysachaConvention::onTuzovyChange(bool) { setRule(0); }
+void BVVTysachaConvention::onRaspisatChange(bool) { setRule(1); }
+void BVVTysachaConvention::onShtrafChange(bool) { setRule(2); }
+void BVVTysachaConvention::onPeresdachaChange(bool) { setRule(3); }
+void BVVTysachaConvention::onPrikupChange(bool) { setRule(4); }
+void BVVTysachaConvention::onZolotoyChange(bool) { setRule(5); }
+void BVVTysachaConvention::onBochkaChange(bool) { setRule(6); }
+void BVVTysachaConvention::onMinusChange(bool) { setRule(7); }
+void BVVTysachaConvention::onSamosvalChange(bool) { setRule(8); }
 
 } // namespace BV::Game::Tysacha

@@ -43,7 +43,8 @@ protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 
 private:
-    void setRule(const std::shared_ptr<Views::BVVSelectableGroup>& group, bool Convention::BVMTysachaConvention::*field);
+    // Rule `rule` (the model's order) takes the value its group has on.
+    void setRule(size_t rule);
     // The groups with their titles in the model's order of rules.
     std::vector<std::pair<std::shared_ptr<Platform::BVLabel>, std::shared_ptr<Views::BVVSelectableGroup>>> groups()
         const;
