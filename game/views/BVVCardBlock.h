@@ -44,8 +44,11 @@ inline void placeUpright(const Platform::BVNodePtr& layer, std::span<const Block
             room = std::max(room, p->localRect().width);
             break;
         }
+    // A selected card grows about its middle to half as large again: the end cards keep room
+    // for that inside the screen.
+    const float grown = 0.5f * 0.72f * hand.y;
     if (room > 0.0f)
-        hand.x = std::min(hand.x, room - 2.0f * Style::gap);
+        hand.x = std::min(hand.x, room - 2.0f * Style::gap - grown);
     if (auto n = layer->find("Player 0 Field"))
         Kit::place(n, {0.5f, 0.0f}, hand, {0.0f, std::max(lift, rise * shape.felt.y - hand.y / 2.0f)});
 }

@@ -219,6 +219,7 @@ public:
     std::string failure;
     int flicks = 0, clicks = 0, buttons = 0, offers = 0;
     std::function<bool(Game::BVVGame&)> move;                         // true once it acted
+    int settle = 40; // frames skipped after a move that acted, before the next look
     std::function<bool(Platform::BVScene&, Host::BVHost&)> afterResult; // true once done
 
     // Where the table is shot at its result and at a failure (NAME-result.png, NAME-failed.png);
@@ -271,7 +272,7 @@ public:
             }
         auto view = root->componentInChildren<Game::BVVGame>(false);
         if (view && move && move(*view))
-            m_wait = 40;
+            m_wait = settle;
     }
     // Frames to skip before the next move (the pieces settle).
     void wait(int frames) { m_wait = frames; }

@@ -245,7 +245,8 @@ TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
     EXPECT_TRUE(r.seatFreed("/durak2_podkidnoy/1/1")) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, DurakClickWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+INSTANTIATE_TEST_SUITE_P(Devices, DurakClickWindow, testing::Values("phone-portrait", "tablet-landscape", "phone-landscape"),
+                         caseName);
 
 class BuraClickWindow : public testing::TestWithParam<const char*> {};
 

@@ -20,6 +20,7 @@
 #include "games/domino/BVMDomino.h"
 #include "game/framework/BVAGame.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -86,8 +87,16 @@ struct DominoCase {
     const char* seat;
     const char* device;
     bool toRoundResult = false;
-    // The round results to see before it ends there: past the first, the table must deal again.
+    // The round results to see before it ends there (past the first, the table must deal again);
+    // 0: every round to the game's own result.
     int rounds = 1;
+    // Frames the hand and the line must rest before the next click, and frames skipped after one:
+    // a whole game of many rounds looks again sooner.
+    int stillFrames = 30;
+    int settle = 40;
+    // The person lays the lightest offered bone: the heavy ones left in hand make a round's
+    // winner gain more, so a game to a hundred takes fewer rounds.
+    bool lightestFirst = false;
 };
 
 class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
@@ -99,11 +108,12 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     const auto c = GetParam();
     const std::string name = std::string(c.seat) + "-" + c.device;
     KeptTableRun r;
+    r.player.settle = c.settle;
     r.edition = "domino";
     r.device = c.device;
     Stillness still;
     Leaver leaver;
-    int plays = 0, selects = 0, targets = 0, roundResults = 0;
+    int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0;
     bool resultShown = false;
     std::string handChecked;
     r.player.move = [&](Game::BVVGame& g) {
@@ -117,16 +127,26 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             r.player.failure = "my hand is not the click hand of a pointer platform";
             return false;
         }
-        // Kozel and osel play round after round to a hundred: their test ends at the first round's
-        // result, and leaves the running game from there through the leave question.
+        // Kozel and osel play round after round to a hundred: a case either plays them all to the
+        // game's result, or ends at a round's result and leaves the running game from there through
+        // the leave question.
         if (c.toRoundResult) {
             auto rr = r.player.mouse.scene->root()->componentInChildren<Game::BVVGameRoundResult>(false);
             const bool now = rr && shown(rr);
             roundResults += now && !resultShown ? 1 : 0;
             resultShown = now;
-            // An earlier round's result accepts the next round by its own timer.
             if (now) {
-                r.player.finished = roundResults >= c.rounds;
+                if (c.rounds > 0 && roundResults >= c.rounds) {
+                    r.player.finished = true;
+                    return false;
+                }
+                // The next round goes on by the result's Continue, as a person would press it (its
+                // own timer would accept it too, only later).
+                if (rr->continueButton && rr->continueButton->node()->activeInHierarchy() &&
+                    r.player.mouse.click(rr->continueButton->node())) {
+                    ++continues;
+                    return true;
+                }
                 return false;
             }
         }
@@ -140,7 +160,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 state += "|" + std::to_string(std::lround(b.x)) + "," + std::to_string(std::lround(b.y)) +
                          (v->disclosed() ? "d" : "");
             }
-        if (still.see(state) < 30)
+        if (still.see(state) < c.stillFrames)
             return false;
         std::vector<std::shared_ptr<Bone::BVVBone>> offered;
         for (auto& w : hand->pieces())
@@ -149,6 +169,10 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 offered.push_back(v);
         if (offered.empty())
             return false;
+        if (c.lightestFirst)
+            std::stable_sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) {
+                return a->model()->value1() + a->model()->value2() < b->model()->value1() + b->model()->value2();
+            });
         if (handChecked != state) {
             handChecked = state;
             if (auto fault = handFault(*r.player.mouse.scene, r.player.mouse, *hand); !fault.empty()) {
@@ -157,7 +181,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 return false;
             }
         }
-        if (still.tries >= 6) {
+        // (About seven seconds of clicks that change nothing, however often it looks.)
+        if (still.tries * (c.stillFrames + c.settle) >= 420) {
             r.player.failure = "an offered bone takes no click: " + std::to_string(offered.size()) + " offered, line " +
                                m->lineText() + (g.adapterHelper() && g.adapterHelper()->isGameRun() ? "" : " (no game runs)");
             return false;
@@ -195,11 +220,13 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << selects << " selections, " << plays << " plays, "
-                                   << roundResults << " round results";
+                                   << roundResults << " round results, " << continues << " continued";
     EXPECT_GT(selects, 0);
     EXPECT_GT(plays + targets, 0);
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
-    if (c.toRoundResult)
+    if (c.toRoundResult && c.rounds == 0)
+        EXPECT_GT(continues, 0) << "the game ended without a second round";
+    if (c.toRoundResult && c.rounds > 0)
         EXPECT_TRUE(leaver.asked && leaver.answered) << "the running game was left without its leave question";
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
     EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
@@ -208,7 +235,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                          ::testing::Values(DominoCase{"domino_classical", "phone-portrait"},
                                            DominoCase{"domino_classical", "tablet-landscape"},
-                                           DominoCase{"domino_kozel", "phone-portrait", true},
+                                           DominoCase{"domino_classical", "phone-landscape"},
+                                           DominoCase{"domino_kozel", "phone-portrait", true, 0, 12, 8, true},
                                            DominoCase{"domino_kozel", "tablet-landscape", true},
                                            DominoCase{"domino_osel", "phone-portrait", true, 2},
                                            DominoCase{"domino_osel", "tablet-landscape", true, 2}),

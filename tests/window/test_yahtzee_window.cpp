@@ -99,7 +99,7 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, YahtzeeWindow, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Devices, YahtzeeWindow, ::testing::Values("phone-portrait", "tablet-landscape", "phone-landscape"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              std::string n = i.param;
                              for (auto& ch : n)
