@@ -3,6 +3,7 @@
 
 #include "games/match3/exchange/BVEM.h"
 #include "games/match3/exchange/BVMatch3Exchange.h"
+#include "games/match3/exchange/MState.h"
 #include "tests/match3/BVMatch3Fixture.h"
 
 namespace BV::Test::Match3 {
@@ -99,6 +100,7 @@ TEST_F(Match3Flow, AnOpenRoundIsResumed)
              // The one-step game keeps the rating it has.
              {"slots_m3dragon", "finish", 20000, open, 2, 10},
          }) {
+        MState::doubleSet(false); // a new table in the same client
         BVMatch3Exchange x = this->open(c.handle);
         EXPECT_EQ(lines(x.onTurnOffers(xml(offer(c.actions, c.bet)))), Lines{BVEM::eServerTurnOffer}) << c.handle;
         EXPECT_EQ(lines(x.onScriptInit(xml(c.init))), (Lines{BVEM::eScriptInit, BVEM::eScriptReplace})) << c.handle;
@@ -140,7 +142,7 @@ TEST_F(Match3Flow, AMultiStepRound)
     BVMatch3Exchange x = open("slots_m3goldbag2");
     x.onScriptInit(xml("<reply><info supergame=\"1\"/></reply>"));
     x.onTurnOffers(xml(offer("start")));
-    EXPECT_TRUE(x.isSuperGame());
+    EXPECT_TRUE(MState::isSuperGame());
     const BVMatch3Outs start = x.gameStartSend(true);
     ASSERT_EQ(lines(start), Lines{"record start"});
     EXPECT_EQ(start[0].data->attr("double"), std::optional<std::string>("1"));
@@ -149,7 +151,7 @@ TEST_F(Match3Flow, AMultiStepRound)
     ASSERT_EQ(lines(request), Lines{"request start"});
     EXPECT_EQ(request[0].data->attr("user.log_id"), std::optional<std::string>("L5"));
     EXPECT_EQ(request[0].data->attr("user.double"), std::optional<std::string>("1"));
-    EXPECT_TRUE(x.isDouble());
+    EXPECT_TRUE(MState::isDouble());
     EXPECT_EQ(lines(x.onScriptStart(xml("<reply><info board=\"1,2\"/></reply>"))), Lines{BVEM::eScriptStartEnd});
 
     BVMMatch3Model& m = lay(gridOf("5,6,5;1,1,8;6,5,1"), {2, 3, 4, 2, 3});
@@ -214,7 +216,8 @@ TEST_F(Match3Flow, LeavingClosesTheRoundOnBothServersFirst)
 {
     {
         BVMatch3Exchange x = open();
-        EXPECT_EQ(lines(x.gameExit(false)), Lines{"leave"});
+        MState::nogameSet();
+        EXPECT_EQ(lines(x.gameExit()), Lines{"leave"});
     }
     struct Case {
         const char* name;
@@ -222,7 +225,8 @@ TEST_F(Match3Flow, LeavingClosesTheRoundOnBothServersFirst)
     };
     for (const Case& c : std::vector<Case>{{"escape answered", true}, {"escape failed", false}}) {
         BVMatch3Exchange x = open();
-        const BVMatch3Outs escape = x.gameExit(true);
+        MState::waitSet();
+        const BVMatch3Outs escape = x.gameExit();
         ASSERT_EQ(lines(escape), Lines{"request escape"}) << c.name;
         EXPECT_EQ(escape[0].data->attr("user.escape"), std::optional<std::string>("1"));
         const BVMatch3Outs after = c.replied ? x.onScriptEscape(xml("<reply/>")) : x.onScriptFailed("escape");
@@ -238,7 +242,8 @@ TEST_F(Match3Flow, ARefusedScriptAddressSendsNothingButLetsTheUserLeave)
     EXPECT_EQ(lines(x.windowCreate("evil.example.org/x")), Lines{"message Script data is invalid"});
     EXPECT_TRUE(x.scriptUrl().empty());
     EXPECT_EQ(lines(x.onTurnMake(xml("<place id=\"1\"><turn action=\"start\" log_id=\"L1\"/></place>"))), Lines{});
-    EXPECT_EQ(lines(x.gameExit(true)), Lines{"record finish"});
+    MState::waitSet();
+    EXPECT_EQ(lines(x.gameExit()), Lines{"record finish"});
 }
 
 } // namespace

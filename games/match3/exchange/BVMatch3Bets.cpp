@@ -2,6 +2,7 @@
 
 #include "core/BVCommon.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace BV::Game::Match3 {
@@ -93,6 +94,29 @@ void BVMatch3Bets::betSetFromAmount(int32_t amount, bool isDouble)
             return;
         }
     }
+}
+
+int32_t BVMatch3Bets::betEnabled(const BVMMatch3Rating& rating, int32_t count)
+{
+    int32_t enabled = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (rating.ratingMax() >= rating.ratingBet(i + 1))
+            enabled = i;
+    return enabled;
+}
+
+int32_t BVMatch3Bets::defaultBet(int32_t enabled, int64_t balance, int32_t infoCoinId) const
+{
+    if (infoCoinId > 0) {
+        if (infoCoinId <= count())
+            return infoCoinId - 1;
+        BVCommon::log("match3", "coin id " + std::to_string(infoCoinId) + " beyond the " + std::to_string(count()) +
+                                    " bets; ignored");
+    }
+    int32_t n = std::clamp(enabled, 0, std::max(0, count() - 1));
+    while (n > 0 && static_cast<double>(bets(n)) * 100.0 > 0.15 * static_cast<double>(balance))
+        --n;
+    return n;
 }
 
 } // namespace BV::Game::Match3

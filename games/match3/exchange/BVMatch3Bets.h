@@ -4,6 +4,8 @@
 // 1-based coin id, as the servers count it. The window has one toggle per bet, so a list longer
 // than the toggles is refused and a coin id beyond the list is ignored: nothing indexes past it.
 
+#include "games/match3/engine/BVMMatch3Rating.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +34,12 @@ public:
     // Selects the bet whose amount in hundredths is `amount` (half of it for a doubled round);
     // no match keeps the selection.
     void betSetFromAmount(int32_t amount, bool isDouble);
+
+    // The highest bet (0-based) whose rating threshold the best rating reaches; 0 when none.
+    static int32_t betEnabled(const BVMMatch3Rating& rating, int32_t count);
+    // The window's first choice: from the highest open bet down to one costing at most 15 % of
+    // the balance (never below the first), unless the server names a coin id of the list.
+    int32_t defaultBet(int32_t enabled, int64_t balance, int32_t infoCoinId) const;
 
     int32_t coinId() const { return m_coinId; }
     float price() const { return m_price; }

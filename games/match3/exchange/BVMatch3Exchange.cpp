@@ -3,6 +3,7 @@
 #include "core/BVCommon.h"
 #include "games/match3/engine/BVMMatch3Model.h"
 #include "games/match3/exchange/BVEM.h"
+#include "games/match3/exchange/MState.h"
 
 namespace BV::Game::Match3 {
 
@@ -108,12 +109,12 @@ BVMatch3Outs BVMatch3Exchange::onScriptInit(const BVDataPtr& reply)
         if (auto steps = info->attr("steps"))
             m_steps.set(*steps);
     }
-    m_isSuperGame = info && info->attrInt("supergame") == 1;
+    MState::superGameSet(info && info->attrInt("supergame") == 1);
     if (info) {
         if (auto bets = info->attr("bets"))
             m_bets.pricesArraySet(*bets);
         if (info->attrInt("is_double") == 1)
-            m_isDouble = true;
+            MState::doubleSet(true);
         if (info->attrInt("is_stop") == 1)
             stop(*info, out);
         else if (info->attrInt("init_message") == 1)
@@ -159,7 +160,7 @@ BVMatch3Outs BVMatch3Exchange::firstTunrOfferRun()
     if (actions.find("finish") != std::string::npos) {
         const int32_t amount = user->attrInt("place.turn.bet");
         m_betReplace = amount;
-        m_bets.betSetFromAmount(amount, m_isDouble);
+        m_bets.betSetFromAmount(amount, MState::isDouble());
         m_info = m_initInfo ? m_initInfo->clone() : nullptr;
         if (!isOneStep())
             m_rating.ratingSet(ratingGame);
@@ -196,7 +197,7 @@ BVMatch3Outs BVMatch3Exchange::onTurnMake(const BVDataPtr& place)
     if (!turn)
         return {};
     m_logId = turn->attr("log_id").value_or("");
-    m_isDouble = turn->attrInt("double") == 1;
+    MState::doubleSet(turn->attrInt("double") == 1);
     m_caller.logId = m_logId;
     const std::string action = turn->attr("action").value_or("");
     if (action == "start")
@@ -225,7 +226,7 @@ BVMatch3Outs BVMatch3Exchange::onScriptStart(const BVDataPtr& reply)
 
 BVMatch3Outs BVMatch3Exchange::onScriptBetAdd(const BVDataPtr& reply)
 {
-    m_isDouble = true;
+    MState::doubleSet(true);
     return {event(BVEM::eScriptBetAdd, reply)};
 }
 
@@ -308,9 +309,9 @@ BVMatch3Outs BVMatch3Exchange::onScriptFailed(const std::string& act)
     return {message(kInvalid)};
 }
 
-BVMatch3Outs BVMatch3Exchange::gameExit(bool isRoundRunning)
+BVMatch3Outs BVMatch3Exchange::gameExit()
 {
-    if (!isRoundRunning)
+    if (MState::isNoGame())
         return {{BVMatch3Out::Leave, "leave", nullptr, std::nullopt, std::nullopt}};
     m_caller.logId = m_logId;
     BVMatch3Outs out = request(BVMatch3Script::escape(m_caller));

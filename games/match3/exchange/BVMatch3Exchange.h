@@ -3,7 +3,8 @@
 // state machine. Each input (a script reply, a game-server offer or result, a window request)
 // returns what must go out, in order: script requests, turn records, bus events, the leave.
 // The controller carries the outputs to the session, the slot base and the bus; keeping them
-// as values lets the whole interleaving be checked without a window. Main thread only.
+// as values lets the whole interleaving be checked without a window. The double and super-game
+// flags are the client's MState, shared with the window and the engine. Main thread only.
 
 #include "core/BVData.h"
 #include "games/match3/engine/BVMMatch3Rating.h"
@@ -67,7 +68,8 @@ public:
     BVMatch3Outs onScriptFailed(const std::string& act);
 
     // ---- Leaving
-    BVMatch3Outs gameExit(bool isRoundRunning);
+    // At once without a round (MState Nogame); else the escape first.
+    BVMatch3Outs gameExit();
 
     // ---- State
     const std::string& scriptUrl() const { return m_scriptUrl; }
@@ -77,8 +79,6 @@ public:
     bool isScriptStop() const { return m_isScriptStop; }
     bool isEscape() const { return m_isEscape; }
     bool isInitScript() const { return m_isInitScript; }
-    bool isDouble() const { return m_isDouble; }
-    bool isSuperGame() const { return m_isSuperGame; }
     int32_t betReplace() const { return m_betReplace; }
     const Common::BVDataPtr& info() const { return m_info; }
     const Common::BVDataPtr& initInfo() const { return m_initInfo; }
@@ -111,8 +111,6 @@ private:
     Common::BVDataPtr m_initInfo;
     BVMatch3Bets m_bets;
     bool m_isEscape = false;
-    bool m_isDouble = false;
-    bool m_isSuperGame = false;
 };
 
 } // namespace BV::Game::Match3
