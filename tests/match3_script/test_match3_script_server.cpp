@@ -21,6 +21,18 @@ using Common::BVData;
 using Common::BVDataPtr;
 using namespace Game::Match3;
 
+// "5,6,5;1,1,8;6,5,1" as rows of cell codes, as the board texts travel.
+BVMMatch3Model::Grid gridOf(const std::string& text)
+{
+    BVMMatch3Model::Grid grid;
+    for (const std::string& row : Common::BVCommon::stringToArray(text, ";")) {
+        grid.emplace_back();
+        for (const std::string& cell : Common::BVCommon::stringToArray(row, ","))
+            grid.back().push_back(Common::BVCommon::stringToInt(cell));
+    }
+    return grid;
+}
+
 // Takes the script server's replies as the controller does: the reply tree, or none.
 class Replies : public Common::BVObject {
 public:
@@ -126,6 +138,22 @@ TEST_F(Match3Script, ARoundKeepsEveryRequestsOrderAndTheKeyStaysOutOfTheLog)
     EXPECT_EQ(requests[2].attr("step"), "1");
     EXPECT_EQ(requests[3].attr("steps"), "1:2,1,2,2");
     EXPECT_EQ(requests[0].attr("device_id"), client.m_host->deviceCode());
+    // The script server's check of a step: the same move replayed from the reported start board
+    // and colours must give the reported board and score.
+    {
+        Common::BVRuntime::Scope scope(client.m_rt.runtime());
+        const auto& step = requests[2];
+        BVMMatch3Model replay;
+        replay.initBaseParam(3, 3, 4, 5);
+        replay.initParam(1.0f, 5, 0, gridOf(step.attr("board_start")), std::vector<int32_t>{2, 3, 4, 2, 3}, std::nullopt);
+        auto at = [&](const char* name) { return Common::BVCommon::stringToInt(step.attr(name)); };
+        ASSERT_TRUE(replay.swapBalls(at("fx"), at("fy"), at("sx"), at("sy"), true, true));
+        EXPECT_EQ(replay.boardEndStep().toString(false), step.attr("board_finish"));
+        EXPECT_EQ(std::to_string(replay.scoreEndStep()), step.attr("score"));
+        EXPECT_EQ(std::to_string(replay.scoreStep()), step.attr("score_step"));
+        EXPECT_EQ(std::to_string(replay.indexStep()), step.attr("index_color"));
+        EXPECT_EQ(requests[3].attr("board_finish"), replay.board().toString(false));
+    }
     const std::string log = client.log();
     EXPECT_NE(log.find("step refused by the script server"), std::string::npos);
     EXPECT_EQ(log.find(key), std::string::npos);
