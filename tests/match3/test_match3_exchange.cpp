@@ -181,6 +181,32 @@ TEST_F(Match3Test, RequestsOfAMoveCarryItsBoardsAndSwap)
                   " steps=1:2,1,2,2 balance=123456 coin_id=2 double=0 finish=1 board_finish=" + now);
 }
 
+TEST_F(Match3Test, TheServersBoardText)
+{
+    using Grid = BVMMatch3Model::Grid;
+    struct Case {
+        const char* text;
+        int32_t w, h;
+        std::optional<Grid> grid;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1,2,301;4,904,2", 3, 2, Grid{{1, 2, 301}, {4, 904, 2}}},
+             {"123;412", 3, 2, Grid{{1, 2, 3}, {4, 1, 2}}},
+             {"123;4,904,2", 3, 2, Grid{{1, 2, 3}, {4, 904, 2}}},
+             {"1;2", 1, 2, Grid{{1}, {2}}},
+             {"123;41", 3, 2, std::nullopt},
+             {"123;412;333", 3, 2, std::nullopt},
+             {"123", 3, 2, std::nullopt},
+             {"1,x,3;412", 3, 2, std::nullopt},
+             {"1,,3;412", 3, 2, std::nullopt},
+             {"1,-2,3;412", 3, 2, std::nullopt},
+             {"", 3, 2, std::nullopt},
+         }) {
+        EXPECT_EQ(BVMatch3Script::boardFromText(c.text, c.w, c.h), c.grid) << c.text;
+    }
+    EXPECT_TRUE(logged("server board refused"));
+}
+
 TEST_F(Match3Test, TurnRecordsOfTheGameServer)
 {
     EXPECT_EQ(attrs(*BVMatch3Script::turnStart(2, false)), "place=1 action=start coins=2");

@@ -21,18 +21,6 @@ using Common::BVData;
 using Common::BVDataPtr;
 using namespace Game::Match3;
 
-// "5,6,5;1,1,8;6,5,1" as rows of cell codes, as the board texts travel.
-BVMMatch3Model::Grid gridOf(const std::string& text)
-{
-    BVMMatch3Model::Grid grid;
-    for (const std::string& row : Common::BVCommon::stringToArray(text, ";")) {
-        grid.emplace_back();
-        for (const std::string& cell : Common::BVCommon::stringToArray(row, ","))
-            grid.back().push_back(Common::BVCommon::stringToInt(cell));
-    }
-    return grid;
-}
-
 // Takes the script server's replies as the controller does: the reply tree, or none.
 class Replies : public Common::BVObject {
 public:
@@ -145,7 +133,7 @@ TEST_F(Match3Script, ARoundKeepsEveryRequestsOrderAndTheKeyStaysOutOfTheLog)
         const auto& step = requests[2];
         BVMMatch3Model replay;
         replay.initBaseParam(3, 3, 4, 5);
-        replay.initParam(1.0f, 5, 0, gridOf(step.attr("board_start")), std::vector<int32_t>{2, 3, 4, 2, 3}, std::nullopt);
+        replay.initParam(1.0f, 5, 0, BVMatch3Script::boardFromText(step.attr("board_start"), 3, 3), std::vector<int32_t>{2, 3, 4, 2, 3}, std::nullopt);
         auto at = [&](const char* name) { return Common::BVCommon::stringToInt(step.attr(name)); };
         ASSERT_TRUE(replay.swapBalls(at("fx"), at("fy"), at("sx"), at("sy"), true, true));
         EXPECT_EQ(replay.boardEndStep().toString(false), step.attr("board_finish"));

@@ -4,6 +4,8 @@
 #include "games/match3/engine/BVMMatch3Model.h"
 #include "platform/net/BVUrl.h"
 
+#include <charconv>
+
 namespace BV::Game::Match3 {
 
 using Common::BVCommon;
@@ -77,6 +79,52 @@ std::optional<std::string> BVMatch3Script::scriptUrl(const std::string& nodeHost
     if (!parsed || parsed->isWebSocket())
         return refuse(error.empty() ? "not an http address" : error);
     return url;
+}
+
+std::optional<std::vector<std::vector<int32_t>>> BVMatch3Script::boardFromText(const std::string& text, int32_t width,
+                                                                              int32_t height)
+{
+    auto refuse = [&](const std::string& why) -> std::optional<std::vector<std::vector<int32_t>>> {
+        BVCommon::log("match3", "server board refused (" + why + "): \"" + text.substr(0, 200) + "\"");
+        return std::nullopt;
+    };
+    std::vector<std::vector<int32_t>> grid;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find(';', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string row = text.substr(at, end - at);
+        std::vector<std::string> parts;
+        if (row.size() > 1 && row.find(',', 1) != std::string::npos) {
+            size_t p = 0;
+            while (p <= row.size()) {
+                size_t q = row.find(',', p);
+                if (q == std::string::npos)
+                    q = row.size();
+                parts.push_back(row.substr(p, q - p));
+                p = q + 1;
+            }
+        } else {
+            for (char ch : row)
+                parts.emplace_back(1, ch);
+        }
+        std::vector<int32_t> cells;
+        for (const std::string& part : parts) {
+            int32_t value = 0;
+            auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+            if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || value < 0)
+                return refuse("a part is no cell value");
+            cells.push_back(value);
+        }
+        if (static_cast<int32_t>(cells.size()) != width)
+            return refuse("a row is not " + std::to_string(width) + " cells wide");
+        grid.push_back(std::move(cells));
+        at = end + 1;
+    }
+    if (static_cast<int32_t>(grid.size()) != height)
+        return refuse("not " + std::to_string(height) + " rows");
+    return grid;
 }
 
 BVDataPtr BVMatch3Script::init(const BVMatch3Caller& c)

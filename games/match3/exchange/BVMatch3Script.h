@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Match3 {
 
@@ -37,6 +38,12 @@ public:
     // for loopback hosts only. Nothing (and a log line) for an unknown handle, a host that
     // carries a path, query or user info, or a scheme other than those.
     static std::optional<std::string> scriptUrl(const std::string& nodeHost, const std::string& handle);
+
+    // The server's board text: rows split at ";", each read digit by digit when it has no ","
+    // after its first character, else split at ",". Nothing (logged) for a board that does not
+    // fit width × height or holds a part that is no cell value: it is never indexed past.
+    static std::optional<std::vector<std::vector<int32_t>>> boardFromText(const std::string& text, int32_t width,
+                                                                          int32_t height);
 
     // ---- Script requests
     static Common::BVDataPtr init(const BVMatch3Caller& c);
