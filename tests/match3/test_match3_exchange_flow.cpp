@@ -112,8 +112,24 @@ TEST_F(Match3Flow, AnOpenRoundIsResumed)
         EXPECT_NE(x.info(), x.initInfo()); // a copy: the round may change it
     }
     BVMatch3Exchange x = this->open();
-    x.onScriptInit(xml(open));
+    BVMMatch3Model& m = lay(gridOf("5,6,5;1,1,8;6,5,1"));
+    x.modelMatch3Set(&m);
+    const BVMMatch3Scoring before = m.scoring();
+    x.onScriptInit(xml("<reply><info state=\"game\" log_id=\"L9\" steps=\"1:0,0,1,0\" scores=\"7,8,9\"/></reply>"));
     EXPECT_EQ(x.steps(), "1:0,0,1,0");
+    // The colour supply is keyed on this user and this round.
+    EXPECT_EQ(x.cachedColors().m_userId, 42);
+    EXPECT_EQ(x.cachedColors().m_logId, "L9");
+    EXPECT_NE(m.scoring(), before);
+    x.onTurnMake(xml("<place id=\"1\"><turn action=\"start\" log_id=\"90017\"/></place>"));
+    EXPECT_EQ(x.cachedColors().m_logId, "90017");
+    BVMCalcIndex want;
+    want.userIdSet(42);
+    want.logIdSet("90017");
+    EXPECT_EQ(m.calcIndexer().logIdPart(), want.logIdPart());
+    EXPECT_EQ(m.calcIndexer().userIdPart(), want.userIdPart());
+    EXPECT_NE(want.logIdPart(), 0);
+    x.modelMatch3Set(nullptr);
 }
 
 TEST_F(Match3Flow, TheScriptServerStopsTheGameInTheUsersLanguage)

@@ -84,6 +84,15 @@ void BVMatch3Exchange::parseRating(const BVDataPtr& reply)
         m_rating.parse(*rating);
 }
 
+// The colour supply keys its scrambling on the round's log id.
+void BVMatch3Exchange::logIdSet(std::string logId)
+{
+    m_logId = std::move(logId);
+    m_cachedColors.m_logId = m_logId;
+    if (m_modelMatch3)
+        m_modelMatch3->calcIndexer().logIdSet(m_logId);
+}
+
 BVMatch3Outs BVMatch3Exchange::windowCreate(const std::string& nodeHost)
 {
     std::optional<std::string> url = BVMatch3Script::scriptUrl(nodeHost, m_handle);
@@ -103,14 +112,19 @@ BVMatch3Outs BVMatch3Exchange::onScriptInit(const BVDataPtr& reply)
     m_steps.clear();
     m_initInfo = reply->node("info");
     const BVDataPtr& info = m_initInfo;
+    m_cachedColors.m_userId = m_caller.userId;
+    if (m_modelMatch3)
+        m_modelMatch3->calcIndexer().userIdSet(m_caller.userId);
     if (info && info->attr("state") == std::optional<std::string>("game")) {
         if (auto logId = info->attr("log_id"))
-            m_logId = *logId;
+            logIdSet(*logId);
         if (auto steps = info->attr("steps"))
             m_steps.set(*steps);
     }
     MState::superGameSet(info && info->attrInt("supergame") == 1);
     if (info) {
+        if (auto scores = info->attr("scores"); scores && m_modelMatch3)
+            m_modelMatch3->setScores(*scores);
         if (auto bets = info->attr("bets"))
             m_bets.pricesArraySet(*bets);
         if (info->attrInt("is_double") == 1)
@@ -196,7 +210,7 @@ BVMatch3Outs BVMatch3Exchange::onTurnMake(const BVDataPtr& place)
     const BVDataPtr turn = place ? place->node("turn") : nullptr;
     if (!turn)
         return {};
-    m_logId = turn->attr("log_id").value_or("");
+    logIdSet(turn->attr("log_id").value_or(""));
     MState::doubleSet(turn->attrInt("double") == 1);
     m_caller.logId = m_logId;
     const std::string action = turn->attr("action").value_or("");

@@ -7,6 +7,7 @@
 // flags are the client's MState, shared with the window and the engine. Main thread only.
 
 #include "core/BVData.h"
+#include "games/match3/engine/BVMCachedColors.h"
 #include "games/match3/engine/BVMMatch3Rating.h"
 #include "games/match3/exchange/BVMatch3Bets.h"
 #include "games/match3/exchange/BVMatch3Script.h"
@@ -41,6 +42,9 @@ public:
 
     // The session's own values, refreshed by the controller before each input.
     void callerSet(const BVMatch3Caller& caller);
+    // The window's engine model, which gets the server's scores and the colour supply's ids.
+    // Not owned: the window clears it (nullptr) before its model goes.
+    void modelMatch3Set(BVMMatch3Model* model) { m_modelMatch3 = model; }
 
     // ---- Opening
     // The script address from the node host; a refused one sends nothing and shows the
@@ -85,6 +89,7 @@ public:
     BVMatch3Bets& bets() { return m_bets; }
     const BVMatch3Bets& bets() const { return m_bets; }
     const BVMMatch3Rating& rating() const { return m_rating; }
+    const BVMCachedColors& cachedColors() const { return m_cachedColors; }
     int32_t coinId() const { return m_bets.coinId(); }
 
 private:
@@ -93,6 +98,7 @@ private:
     void stop(const Common::BVData& from, BVMatch3Outs& out);
     std::string byLanguage(const Common::BVData& from, const std::string& key) const;
     void parseRating(const Common::BVDataPtr& reply);
+    void logIdSet(std::string logId);
 
     std::string m_handle;
     std::string m_language;
@@ -111,6 +117,8 @@ private:
     Common::BVDataPtr m_initInfo;
     BVMatch3Bets m_bets;
     bool m_isEscape = false;
+    BVMMatch3Model* m_modelMatch3 = nullptr;
+    BVMCachedColors m_cachedColors;
 };
 
 } // namespace BV::Game::Match3
