@@ -163,6 +163,15 @@ TEST_F(RouletteTable, ARefusedMoveChangesNothing)
     EXPECT_EQ(stakes(5), (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
+TEST_F(RouletteTable, AmountsInCentsDoNotOverflow)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(model()->m_convention);
+    EXPECT_EQ(model()->unitsToCents(3), 1500); // the stake is the chip price, not "bet"
+    model()->m_convention->m_bet = 250000;
+    EXPECT_EQ(model()->unitsToCents(int64_t{36} * 1000), int64_t{9000000000});
+}
+
 struct RouletteOnePlayer : RouletteTable {
     RouletteOnePlayer() : RouletteTable(true) {}
 };
