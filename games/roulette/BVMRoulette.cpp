@@ -77,7 +77,7 @@ bool BVMRoulette::onCreate()
 
 void BVMRoulette::onDestroy()
 {
-    eventUnsignAll();
+    eventUnsign(BVER::eShowWinEnd, &BVMRoulette::onShowWinEnd);
     BVMGame::onDestroy();
 }
 
