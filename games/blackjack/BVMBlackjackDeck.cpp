@@ -1,0 +1,45 @@
+#include "games/blackjack/BVMBlackjackDeck.h"
+
+#include <vector>
+
+namespace BV::Game::Blackjack {
+
+std::shared_ptr<BVMBlackjackDeck> BVMBlackjackDeck::deckBlackjack(int32_t count)
+{
+    auto d = std::make_shared<BVMBlackjackDeck>();
+    switch (count) {
+    case 24:
+        d->setDeck24();
+        break;
+    case 36:
+        d->setDeck36();
+        break;
+    case 54:
+        d->setDeck54();
+        break;
+    case kShoeCards:
+        d->setDeck312();
+        break;
+    default:
+        d->setDeck52();
+        break;
+    }
+    return d;
+}
+
+void BVMBlackjackDeck::setDeck312()
+{
+    std::vector<int32_t> ids;
+    ids.reserve(kShoeCards);
+    for (int32_t deck = 0; deck < 6; ++deck)
+        for (int32_t id = 1; id <= 52; ++id)
+            ids.push_back(id);
+    setDeck(createDeckWithArray(ids, kShoeCards));
+}
+
+void BVMBlackjackDeck::fillForLeft(int32_t left)
+{
+    fill(left < 0 ? 0 : left / kCardsPerShown);
+}
+
+} // namespace BV::Game::Blackjack

@@ -1,0 +1,123 @@
+#include "games/roulette/BVARoulette.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "game/framework/BVGames.h"
+#include "games/roulette/BVMRoulette.h"
+#include "games/roulette/BVMRouletteConvention.h"
+#include "games/roulette/BVMRoulettePlace.h"
+#include "model/tables/BVMPlace.h"
+
+namespace BV::Game::Roulette {
+
+void BVARoulette::registerController()
+{
+    BVGames::registerController(kClassName, [] { return std::make_shared<BVARoulette>(); });
+}
+
+std::shared_ptr<BVMRoulette> BVARoulette::model() const
+{
+    return std::dynamic_pointer_cast<BVMRoulette>(m_model);
+}
+
+bool BVARoulette::onCreate()
+{
+    buildModelAndView(std::make_shared<BVMRoulette>());
+    eventSign(BVER::eTurnSend, &BVARoulette::onTurnSend);
+    return BVGameCentralizedCasino::onCreate();
+}
+
+void BVARoulette::onDestroy()
+{
+    eventUnsign(BVER::eTurnSend, &BVARoulette::onTurnSend);
+    BVGameCentralizedCasino::onDestroy();
+}
+
+void BVARoulette::onTurnSend(const Common::BVEventPtr& event)
+{
+    auto turn = event ? event->dataAs<Common::BVData>() : nullptr;
+    if (!turn) {
+        logErr("roulette turn/send without a turn record");
+        return;
+    }
+    gameTurnMake(turn);
+}
+
+BVMGameConventionPtr BVARoulette::onConventionReceive(const BVDataPtr& data)
+{
+    auto convention = std::make_shared<Convention::BVMRouletteConvention>(gameHandle());
+    convention->loadConvention(data);
+    return convention;
+}
+
+BVMGameContextPtr BVARoulette::onContextReceive(const BVDataPtr& data)
+{
+    return std::make_shared<BVMRouletteContext>(nullptr, data);
+}
+
+void BVARoulette::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces& places)
+{
+    auto m = model();
+    auto users = data ? data->node("users") : nullptr;
+    if (!m || !users)
+        return;
+    for (int32_t i = 0; i < users->nodeCount() && i < static_cast<int32_t>(places.size()); ++i) {
+        auto user = users->node(i);
+        auto place = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!place || !places[static_cast<size_t>(i)])
+            continue;
+        auto s = m->placeById(places[static_cast<size_t>(i)]->id());
+        auto* seat = dynamic_cast<BVMRoulettePlace*>(s.get());
+        if (!seat)
+            continue;
+        seat->updatePlaceModelByXmlData(place);
+        if (seat->isMyPlace() && place->node("turn") && place->isAttr("turn.actions"))
+            m->onTurnOfferForActions(place);
+    }
+}
+
+void BVARoulette::onTurnMake(const BVErrorPtr&, const BVDataPtr& data)
+{
+    auto m = model();
+    if (!m || !data)
+        return;
+    if (data->attrStr("path").value_or("").find("change_state") != std::string::npos)
+        m->onChangeState(data);
+}
+
+void BVARoulette::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
+{
+    if (error)
+        return;
+    if (!data) {
+        logMsg("onTurnMake data = null", "red");
+        return;
+    }
+    auto m = model();
+    if (!m)
+        return;
+    auto mover = place ? m->placeById(place->id()) : nullptr;
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!node)
+            continue;
+        if (auto* seat = m->seatAt(node->attrInt("id")))
+            seat->updatePlaceModelByXmlData(node);
+    }
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!node || !node->node("turn"))
+            continue;
+        auto* seat = m->seatAt(node->attrInt("id"));
+        if (!seat || !mover || seat != mover.get())
+            continue;
+        if (seat->isMyPlace())
+            m->onTurnMakeMy(node);
+        else
+            m->onTurnMakeOther(node);
+    }
+}
+
+} // namespace BV::Game::Roulette

@@ -1,0 +1,30 @@
+#pragma once
+// BVMRouletteConvention: the options of a roulette table: the stake (one chip unit, which is
+// also the chip price), the betting time, hidden bets and one-player mode. The wire form is
+// the "convention" element; a one-player table still says places="4" and oneplay="1".
+
+#include "game/framework/BVMGameConvention.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace BV::Game::Roulette::Convention {
+
+class BVMRouletteConvention : public BVMGameConvention {
+public:
+    explicit BVMRouletteConvention(std::string name);
+
+    bool loadConvention(const BVDataPtr& data) override;
+    BVDataPtr saveConvention(bool filter) override;
+    void useDefault() override;
+
+    void setBets(int32_t chpr);
+
+    int32_t m_hideBet = 0;
+    int32_t m_timeBet = 30;
+    int32_t m_onePlay = 0;
+    std::vector<int32_t> m_timeBetList{30, 60, 90, 120};
+};
+
+} // namespace BV::Game::Roulette::Convention
