@@ -2,7 +2,8 @@
 // on a phone held upright and a tablet held sideways, and leaves the table: the host's own run
 // walks to the poker table, whose bot takes the other seat and deals hand after hand. At each
 // offer the person clicks one of my seat's offered buttons, the move least clicked so far first
-// (call, check, raise or bet, fold; never all in), until a few hands have been played with every
+// (call, check, raise or bet, fold; never all in; a bet or a raise a slider's step above its
+// least), until a few hands have been played with every
 // one of them; then the bar's back button and the leave question take the person out and the
 // service frees the seat. Every press goes through SDL's queue where the button is drawn and
 // takes the click. An offer no button takes, a click that does not answer the offer, my cards
@@ -13,6 +14,7 @@
 #include "games/poker/BVMPokerPlace.h"
 #include "games/poker/views/BVVPoker.h"
 #include "games/poker/views/BVVPokerPlace.h"
+#include "games/poker/views/BVVPokerRoll.h"
 
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
@@ -73,7 +75,9 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
     Stillness still;
     std::map<std::string, int> clicked; // moves by name
     std::set<std::string> hands;       // my hole cards, one entry a hand
-    std::string log;
+    std::string log, slidFor;
+    int64_t slidFrom = 0;
+    int slides = 0;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Poker::BVVPoker*>(&g);
         auto m = view ? view->poker() : nullptr;
@@ -147,7 +151,26 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
                                " | " + log;
             return false;
         }
-        if (clicked.empty())
+        // A bet or a raise first moves the slider up a step by its "+" key.
+        const bool amount = pick->second == Offer::Bet || pick->second == Offer::Raise;
+        auto& roll = *view->m_roll;
+        if (amount && shown(roll.m_inc) && roll.m_inc->interactable() && slidFor != state) {
+            const int64_t before = roll.position();
+            if (!r.player.mouse.click(roll.m_inc->node())) {
+                r.player.failure = "the slider's + is under something in " + state;
+                return false;
+            }
+            slidFor = state;
+            slidFrom = before;
+            ++slides;
+            log += "+ ";
+            return true;
+        }
+        if (amount && slidFor == state && roll.position() <= slidFrom) {
+            r.player.failure = "the slider's + did not raise the amount from " + std::to_string(slidFrom) + " in " + state;
+            return false;
+        }
+        if (log.empty())
             r.player.shoot(*r.player.mouse.window, "offer");
         if (!r.player.mouse.click(pick->first->node())) {
             r.player.failure = std::string("the ") + offerName(pick->second) + " button is under something in " + state;
@@ -164,6 +187,7 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
     EXPECT_GT(clicked["check"], 0) << log;
     EXPECT_GT(clicked["fold"], 0) << log;
     EXPECT_GT(clicked["raise"] + clicked["bet"], 0) << log;
+    EXPECT_GT(slides, 0) << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/pokers_texas/1/1")) << r.service.text;

@@ -3,6 +3,8 @@
 #include "games/poker/views/BVVAnimPlaceWin.h"
 #include "games/poker/views/BVVPoker.h"
 #include "games/poker/views/BVVPokerChip.h"
+#include "games/poker/views/BVVPokerRoll.h"
+#include "games/poker/BVMPokerConvention.h"
 
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerPlace.h"
@@ -399,6 +401,45 @@ void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
 
 // ---- My seat
 
+namespace {
+
+// An amount on a button: whole units, short.
+std::string shortUnits(int64_t hundredths) { return Common::BVCommon::moneyFormattedPokerShort(hundredths / 100); }
+
+} // namespace
+
+void BVVPokerPlaceMy::onStart()
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onStart();
+    eventSign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+}
+
+void BVVPokerPlaceMy::onDestroy()
+{
+    eventUnsign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onDestroy();
+}
+
+int64_t BVVPokerPlaceMy::rollStep(int64_t ante, int64_t chipPrice)
+{
+    const int64_t step = ante * chipPrice / 2;
+    return step >= 1 ? step : std::max<int64_t>(1, chipPrice);
+}
+
+void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
+{
+    auto pos = e ? e->dataAs<BVVPokerRollPosition>() : nullptr;
+    if (!pos || (!m_isBet && !m_isRaise))
+        return;
+    if (m_isBet) {
+        m_curBet = m_amount = pos->value;
+        offer(m_buttonGreen, "BET (" + shortUnits(m_curBet) + ")", Offer::Bet);
+    } else {
+        m_curRaise = m_amount = pos->value;
+        offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
+    }
+}
+
 void BVVPokerPlaceMy::update()
 {
     BVVGamePlaceMy::update();
@@ -417,6 +458,27 @@ void BVVPokerPlaceMy::disableAllButtons()
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonGreen, m_buttonYellow})
         if (b && b->node())
             b->node()->setActive(false);
+    rollHide();
+    m_isBet = m_isRaise = false;
+}
+
+void BVVPokerPlaceMy::rollHide()
+{
+    if (auto* table = dynamic_cast<BVVPoker*>(this->m_game))
+        if (auto* roll = table->roll())
+            roll->setActive(false);
+}
+
+void BVVPokerPlaceMy::rollShow(int64_t begin, int64_t end)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto poker = table ? table->poker() : nullptr;
+    auto convention = poker ? poker->convention() : nullptr;
+    auto* roll = table ? table->roll() : nullptr;
+    if (!convention || !roll)
+        return;
+    roll->adjust(begin, end, rollStep(convention->m_ante, convention->m_chipPrice));
+    roll->setActive(true);
 }
 
 void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what)
@@ -444,31 +506,54 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
         b->node()->setActive(true);
 }
 
-void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t)
+void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t maxBet)
 {
-    m_amount = minBet;
-    offer(m_buttonGreen, "Bet " + Common::BVCommon::moneyFormatted3(minBet), Offer::Bet);
+    if (minBet >= maxBet) {
+        enableBetButtonWithBet(maxBet);
+        return;
+    }
+    m_minBet = m_curBet = m_amount = minBet;
+    m_maxBet = maxBet;
+    m_isBet = true;
+    rollShow(minBet, maxBet);
+    offer(m_buttonGreen, "BET (" + shortUnits(m_curBet) + ")", Offer::Bet);
 }
 
 void BVVPokerPlaceMy::enableBetButtonWithBet(int64_t bet)
 {
-    enableBetButtonWithMinBetWithMaxBet(bet, bet);
+    m_minBet = m_maxBet = m_curBet = m_amount = bet;
+    m_isBet = false;
+    rollHide();
+    offer(m_buttonGreen, "BET (" + shortUnits(bet) + ")", Offer::Bet);
 }
 
 void BVVPokerPlaceMy::enableCallButtonWithCall(int64_t call)
 {
-    offer(m_buttonWhite, "Call " + Common::BVCommon::moneyFormatted3(call), Offer::Call);
+    m_call = call;
+    offer(m_buttonWhite, "CALL (" + shortUnits(call) + ")", Offer::Call);
 }
 
-void BVVPokerPlaceMy::enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t)
+void BVVPokerPlaceMy::enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t maxRaise)
 {
-    m_amount = minRaise;
-    offer(m_buttonGreen, "Raise " + Common::BVCommon::moneyFormatted3(minRaise), Offer::Raise);
+    logMsg("enableRaiseButtonWithMinRaiseWithMaxRaise + minRaise=" + std::to_string(minRaise) +
+           " maxRaise=" + std::to_string(maxRaise));
+    if (minRaise >= maxRaise) {
+        enableRaiseButtonWithRaise(maxRaise);
+        return;
+    }
+    m_minRaise = m_curRaise = m_amount = minRaise;
+    m_maxRaise = maxRaise;
+    m_isRaise = true;
+    rollShow(minRaise, maxRaise);
+    offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
 }
 
 void BVVPokerPlaceMy::enableRaiseButtonWithRaise(int64_t raise)
 {
-    enableRaiseButtonWithMinRaiseWithMaxRaise(raise, raise);
+    m_minRaise = m_maxRaise = m_curRaise = m_amount = raise;
+    m_isRaise = false;
+    rollHide();
+    offer(m_buttonGreen, "RAISE (" + shortUnits(raise) + ")", Offer::Raise);
 }
 
 void BVVPokerPlaceMy::enableOutWaitButton()
@@ -481,7 +566,7 @@ void BVVPokerPlaceMy::press(Offer what)
     auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
     if (!my || what == Offer::None)
         return;
-    const int64_t amount = m_amount;
+    const int64_t amount = what == Offer::Bet ? m_curBet : m_curRaise;
     disableAllButtons();
     switch (what) {
     case Offer::Fold: my->turnFold(); break;

@@ -123,11 +123,11 @@ public:
     bool isProb() const override { return false; }
     void setAutoturner(BVMPokerAutoturner*) override {}
     void disableAllButtons() override;
-    void enableAllInButton() override { offer(m_buttonYellow, "All in", Offer::AllIn); }
+    void enableAllInButton() override { offer(m_buttonYellow, "All-IN", Offer::AllIn); }
     void enableAllInButton2() override { enableAllInButton(); }
-    void enableFoldButton() override { offer(m_buttonRed, "Fold", Offer::Fold); }
+    void enableFoldButton() override { offer(m_buttonRed, "FOLD", Offer::Fold); }
     void enableFoldButton2() override { enableFoldButton(); }
-    void enableCheckButton() override { offer(m_buttonWhite, "Check", Offer::Check); }
+    void enableCheckButton() override { offer(m_buttonWhite, "CHECK", Offer::Check); }
     void enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t) override;
     void enableBetButtonWithBet(int64_t bet) override;
     void enableCallButtonWithCall(int64_t call) override;
@@ -140,6 +140,14 @@ public:
     void togglesHide() override {}
     void togglesShowWithDelay(float) override {}
 
+    void onStart() override;
+    void onDestroy() override;
+    // The slider's position: the chosen bet or raise while a range is offered, nothing otherwise.
+    void onRollChange(const Common::BVEventPtr& e);
+    // The slider's step for an ante and a chip price: half the big blind, and where that is
+    // below one (no ante read), one chip.
+    static int64_t rollStep(int64_t ante, int64_t chipPrice);
+
     void onButtonWhiteTouch() override { press(m_white); }
     void onButtonRedTouch() override { press(m_red); }
     void onButtonGreenTouch() override { press(m_green); }
@@ -149,10 +157,16 @@ public:
     enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait };
     Offer m_white = Offer::None, m_red = Offer::None, m_green = Offer::None, m_yellow = Offer::None;
     int64_t m_amount = 0;
+    // The offered ranges and the chosen amounts (hundredths); m_isBet / m_isRaise: the slider
+    // sets the bet or the raise.
+    int64_t m_minBet = 0, m_maxBet = 0, m_curBet = 0, m_minRaise = 0, m_maxRaise = 0, m_curRaise = 0, m_call = 0;
+    bool m_isBet = false, m_isRaise = false;
 
 private:
     void offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what);
     void press(Offer what);
+    void rollShow(int64_t begin, int64_t end);
+    void rollHide();
     bool m_offered = false;
 };
 

@@ -1,0 +1,103 @@
+// My seat's offered bet and raise: the button's label, the slider's range and step, the amount
+// the slider chooses, and the slider's events while no range is offered.
+#include "tests/poker_views/BVPokerViewsFixture.h"
+
+#include "games/poker/views/BVVPokerRoll.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Poker;
+using Place::BVVPokerPlaceMy;
+
+struct MyButtons : PokerViews {
+    MyButtons() { enterAs(Game::BVAGame::playerType, 1); }
+    BVVPokerPlaceMy* me() const
+    {
+        auto* my = dynamic_cast<Place::BVMPokerPlaceMy*>(seat(1));
+        return my ? dynamic_cast<BVVPokerPlaceMy*>(my->placePokerMy()) : nullptr;
+    }
+    BVVPokerRoll& roll() const { return *table->m_roll; }
+    bool rollShown() const { return roll().node()->activeSelf(); }
+    std::string green() const
+    {
+        auto* v = me();
+        return v && v->m_buttonGreenLabel ? v->m_buttonGreenLabel->text() : "";
+    }
+    void ante(int32_t a) { poker->convention()->m_ante = a; }
+};
+
+TEST(PokerRollStep, HalfTheBigBlindAndOneChipWhereThatIsNothing)
+{
+    struct Case {
+        int64_t ante, chipPrice, step;
+    };
+    for (auto c : {Case{2, 100, 100}, Case{3, 100, 150}, Case{0, 100, 100}, Case{1, 1, 1}, Case{0, 0, 1},
+                   Case{2, 3000000000, 3000000000}})
+        EXPECT_EQ(BVVPokerPlaceMy::rollStep(c.ante, c.chipPrice), c.step) << c.ante << " x " << c.chipPrice;
+}
+
+TEST_F(MyButtons, ARangeOfOneAmountIsAFixedBet)
+{
+    ASSERT_TRUE(me());
+    me()->enableBetButtonWithMinBetWithMaxBet(500, 500);
+    EXPECT_EQ(green(), "BET (5)");
+    EXPECT_FALSE(rollShown());
+    EXPECT_FALSE(me()->m_isBet);
+    EXPECT_EQ(me()->m_curBet, 500);
+    me()->enableRaiseButtonWithMinRaiseWithMaxRaise(900, 700);
+    EXPECT_EQ(green(), "RAISE (7)") << "an upside-down range raises its top";
+    EXPECT_FALSE(me()->m_isRaise);
+}
+
+// A convention without an ante reads 0, which made a step of 0: the slider never left its
+// minimum. Now each increase is one chip, and the button says and bets what the slider shows.
+TEST_F(MyButtons, TheSliderChoosesTheBetAlsoWithoutAnAnte)
+{
+    ASSERT_TRUE(me());
+    for (int32_t a : {2, 0}) {
+        ante(a);
+        me()->enableBetButtonWithMinBetWithMaxBet(200, 1000);
+        ASSERT_TRUE(rollShown()) << a;
+        EXPECT_TRUE(me()->m_isBet);
+        EXPECT_EQ(green(), "BET (2)");
+        roll().onInc();
+        roll().onInc();
+        EXPECT_EQ(roll().position(), 400) << a;
+        EXPECT_EQ(me()->m_curBet, 400) << a;
+        EXPECT_EQ(green(), "BET (4)") << a;
+        me()->disableAllButtons();
+        EXPECT_FALSE(rollShown());
+    }
+}
+
+TEST_F(MyButtons, ARaiseRangeBeyondThirtyTwoBits)
+{
+    ASSERT_TRUE(me());
+    const int64_t top = 5'000'000'000;
+    me()->enableRaiseButtonWithMinRaiseWithMaxRaise(400, top);
+    roll().onMax();
+    EXPECT_EQ(roll().position(), top);
+    EXPECT_EQ(me()->m_curRaise, top);
+    EXPECT_EQ(me()->m_maxRaise, top);
+}
+
+TEST_F(MyButtons, ASliderEventWithoutAnOfferedRangeChangesNothing)
+{
+    ASSERT_TRUE(me());
+    me()->enableBetButtonWithBet(600);
+    const auto label = green();
+    roll().adjust(100, 900, 100);
+    roll().onMax(); // announces 900
+    EXPECT_EQ(me()->m_curBet, 600);
+    EXPECT_EQ(green(), label);
+    me()->disableAllButtons();
+    roll().onMin();
+    EXPECT_EQ(me()->m_curBet, 600);
+    EXPECT_FALSE(me()->m_isBet || me()->m_isRaise);
+}
+
+} // namespace
+} // namespace BV::Test
