@@ -39,6 +39,20 @@ TEST(PokerRollStep, HalfTheBigBlindAndOneChipWhereThatIsNothing)
         EXPECT_EQ(BVVPokerPlaceMy::rollStep(c.ante, c.chipPrice), c.step) << c.ante << " x " << c.chipPrice;
 }
 
+// In 64-bit integers (single precision lost coins above 2^24 units) and without dividing by 0.
+TEST(PokerWinCalc, MyWinBeforeTheFee)
+{
+    struct Case {
+        int64_t win, betAll;
+        int32_t fee;
+        int64_t units;
+    };
+    for (auto c : {Case{1900, 1000, 10, 20}, Case{900, 1000, 10, 9}, Case{1000, 1000, 10, 10}, Case{1900, 1000, 0, 19},
+                   Case{1900, 1000, 100, 19}, Case{1900, 1000, 150, 19}, Case{1900, 1000, -5, 19},
+                   Case{3'000'000'001'00, 1'00, 0, 3'000'000'001}, Case{1'677'721'700, 0, 10, 18'641'352}})
+        EXPECT_EQ(BVVPokerPlaceMy::winCalc(c.win, c.betAll, c.fee), c.units) << c.win << " " << c.betAll << " " << c.fee;
+}
+
 TEST_F(MyButtons, ARangeOfOneAmountIsAFixedBet)
 {
     ASSERT_TRUE(me());
@@ -97,6 +111,20 @@ TEST_F(MyButtons, ASliderEventWithoutAnOfferedRangeChangesNothing)
     roll().onMin();
     EXPECT_EQ(me()->m_curBet, 600);
     EXPECT_FALSE(me()->m_isBet || me()->m_isRaise);
+}
+
+// The keys were laid out twice the slider's width, the first of them off a phone's screen.
+TEST_F(MyButtons, TheSlidersKeysStandWithinIt)
+{
+    ASSERT_TRUE(me());
+    me()->enableBetButtonWithMinBetWithMaxBet(200, 1000);
+    probe.step();
+    const auto r = Platform::boundsOf(roll().node()->worldCorners());
+    for (auto& key : {roll().m_min, roll().m_dec, roll().m_middle, roll().m_inc, roll().m_max}) {
+        const auto k = Platform::boundsOf(key->node()->worldCorners());
+        EXPECT_TRUE(k.x >= r.x - 0.5f && k.x + k.width <= r.x + r.width + 0.5f)
+            << key->node()->name() << " at " << k.x << " wide " << k.width << " in " << r.x << " wide " << r.width;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVPieceParts.h"
+#include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameTemplates.h"
@@ -424,6 +425,34 @@ int64_t BVVPokerPlaceMy::rollStep(int64_t ante, int64_t chipPrice)
 {
     const int64_t step = ante * chipPrice / 2;
     return step >= 1 ? step : std::max<int64_t>(1, chipPrice);
+}
+
+int64_t BVVPokerPlaceMy::winCalc(int64_t win, int64_t betAll, int32_t fee)
+{
+    if (betAll < win && fee > 0 && fee < 100)
+        win = (100 * win - betAll * fee) / (100 - fee);
+    return win / 100;
+}
+
+int64_t BVVPokerPlaceMy::winCalc() const
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return 0;
+    auto* game = this->m_game ? this->m_game->adapterHelper() : nullptr;
+    const int32_t fee = game ? game->gameFee() : 0;
+    if (fee >= 100 || fee < 0)
+        logWrn("table fee " + std::to_string(fee) + "% is out of range: no fee taken off the win");
+    return winCalc(seat->m_win, seat->m_betAll, fee);
+}
+
+void BVVPokerPlaceMy::drawWin()
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::drawWin();
+    if (pokerSeat()) {
+        m_plus = "+" + Common::BVCommon::moneyFormatted3(winCalc() * 100);
+        info();
+    }
 }
 
 void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)

@@ -147,6 +147,11 @@ public:
     // The slider's step for an ante and a chip price: half the big blind, and where that is
     // below one (no ante read), one chip.
     static int64_t rollStep(int64_t ante, int64_t chipPrice);
+    // My win in whole units as it was before the table's fee (`fee` percent) came off the
+    // profit; a fee of 100 or more takes nothing off.
+    static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
+    int64_t winCalc() const;
+    void drawWin() override;
 
     void onButtonWhiteTouch() override { press(m_white); }
     void onButtonRedTouch() override { press(m_red); }
