@@ -2,7 +2,10 @@
 // the slider chooses, and the slider's events while no range is offered.
 #include "tests/poker_views/BVPokerViewsFixture.h"
 
+#include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/views/BVVPokerRoll.h"
+
+#include "platform/scene/BVLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,109 @@ TEST_F(MyButtons, TheSlidersKeysStandWithinIt)
         EXPECT_TRUE(k.x >= r.x - 0.5f && k.x + k.width <= r.x + r.width + 0.5f)
             << key->node()->name() << " at " << k.x << " wide " << k.width << " in " << r.x << " wide " << r.width;
     }
+}
+
+// The toggle row while the other seat acts: my bet, the highest and the betting round choose the
+// row; the toggles carry a choice over or drop it as the bets change.
+struct MyToggles : MyButtons {
+    using Auto = Place::BVMPokerAutoturner;
+    MyToggles()
+    {
+        poker->m_state = BVPokerStateShop;
+        for (int32_t pid : {1, 2, 3})
+            seat(pid)->m_placeState = BVPokerPlaceStateGame;
+    }
+    void bets(int32_t round, int64_t mine, int64_t other)
+    {
+        poker->m_round = round;
+        seat(1)->m_bet = mine;
+        seat(2)->m_bet = other;
+        me()->togglesShow(false);
+    }
+    std::string row() const
+    {
+        std::string out;
+        if (!table->m_toggles->activeSelf())
+            return "hidden";
+        for (int32_t i = 1; i <= 5; ++i)
+            if (auto t = table->toggle(i); t && t->node()->activeSelf())
+                out += std::to_string(i) + (t->isOn() ? "+" : "") + " ";
+        return out;
+    }
+    std::string label(int32_t i) const { return table->toggleText(i)->text(); }
+    float spacing() const { return table->m_toggles->component<Platform::BVLayoutGroup>()->spacing; }
+    Auto& autoturner() const { return *me()->m_autoturner; }
+    void click(int32_t i) { table->toggle(i)->setIsOn(!table->toggle(i)->isOn()); }
+    std::string text(const char* key) const { return me()->localizable(key); }
+};
+
+TEST_F(MyToggles, TheRowFollowsTheBets)
+{
+    ASSERT_TRUE(me() && me()->m_autoturner);
+    struct Case {
+        const char* what;
+        int32_t round;
+        int64_t mine, other;
+        const char* row;
+        const char* label2; // empty: toggle 2 hidden
+        float spacing;
+    };
+    for (auto c : {Case{"the small blind", 1, 100, 200, "1 2 3 5 ", "poker.poker_tgl_call_bb", 50.0f},
+                   Case{"the big blind's owner", 1, 200, 200, "1 3 5 ", "", 180.0f},
+                   Case{"nobody bet", 2, 0, 0, "1 2 3 4 5 ", "poker.poker_tgl_check_fold", 15.0f},
+                   Case{"a bet to call", 2, 0, 500, "1 2 3 5 ", "", 50.0f}}) {
+        bets(c.round, c.mine, c.other);
+        EXPECT_EQ(row(), c.row) << c.what;
+        if (*c.label2)
+            EXPECT_EQ(label(2), text(c.label2)) << c.what;
+        EXPECT_EQ(spacing(), c.spacing) << c.what;
+    }
+    EXPECT_EQ(label(2), text("poker.poker_tgl_call") + " 5 / " + text("poker.poker_tgl_fold"));
+    EXPECT_EQ(label(3), text("poker.poker_tgl_call"));
+}
+
+TEST_F(MyToggles, ACheckOrCallBecomesACallWhenSomebodyBets)
+{
+    ASSERT_TRUE(me() && me()->m_autoturner);
+    bets(2, 0, 0);
+    click(4);
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_CHECK_CALL);
+    bets(2, 0, 500);
+    EXPECT_EQ(row(), "1 2 3+ 5 ");
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_CHECK_CALL);
+    EXPECT_TRUE(autoturner().m_autoTurnSelected);
+}
+
+TEST_F(MyToggles, AChangedCallRelabelsCallOrFoldAndSwitchesItOff)
+{
+    ASSERT_TRUE(me() && me()->m_autoturner);
+    bets(2, 0, 500);
+    click(2);
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_CALL_FOLD);
+    EXPECT_EQ(autoturner().m_callLimit, 500);
+    bets(2, 0, 900);
+    EXPECT_EQ(row(), "1 2 3 5 ");
+    EXPECT_EQ(label(2), text("poker.poker_tgl_call") + " 9 / " + text("poker.poker_tgl_fold"));
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_NONE);
+    EXPECT_FALSE(autoturner().m_autoTurnSelected);
+}
+
+// Calling the big blind was chosen and somebody raised above it before my turn: a fold sent now
+// would be dropped (no offer is open), so the fold toggle is switched on and folds at my offer.
+TEST_F(MyToggles, ARaiseOverTheBigBlindIChoseToCallFoldsAtMyOffer)
+{
+    ASSERT_TRUE(me() && me()->m_autoturner);
+    bets(1, 100, 200);
+    click(2);
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_CALLBB_FOLD);
+    bets(1, 100, 600);
+    EXPECT_EQ(row(), "1+ 2 3 5 ");
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_FOLD);
+    EXPECT_TRUE(autoturner().m_autoTurnSelected);
+    EXPECT_EQ(seat(1)->m_placeState, BVPokerPlaceStateGame) << "nothing folded out of turn";
+    me()->togglesHide();
+    EXPECT_EQ(row(), "hidden");
+    EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_NONE);
 }
 
 } // namespace

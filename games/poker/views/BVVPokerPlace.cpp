@@ -7,6 +7,7 @@
 #include "games/poker/BVMPokerConvention.h"
 
 #include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/BVMPokerPlace.h"
 
 #include "core/BVCommon.h"
@@ -467,6 +468,176 @@ void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
         m_curRaise = m_amount = pos->value;
         offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
     }
+}
+
+// ---- The toggle row
+
+std::string BVVPokerPlaceMy::toggleLabel(int32_t index) const
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto text = table ? table->toggleText(index) : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// Switches a toggle without its choice reaching the automatic action.
+void BVVPokerPlaceMy::toggleOnly(int32_t index, bool on)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (auto t = table ? table->toggle(index) : nullptr)
+        t->setIsOnWithoutNotify(on);
+}
+
+void BVVPokerPlaceMy::toggleSet(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)())
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!table || index < 1 || index > 5)
+        return;
+    if (auto text = table->toggleText(index); text && !key.empty())
+        text->setText(localizable(key));
+    m_toggleOn[static_cast<size_t>(index - 1)] = on;
+    auto t = table->toggle(index);
+    if (!t)
+        return;
+    t->onValueChanged.clear();
+    auto token = std::weak_ptr<Views::BVVObject*>(this->token());
+    t->onValueChanged.add([token, index, weak = std::weak_ptr<Platform::BVToggle>(t)](bool) {
+        auto alive = token.lock();
+        auto toggle = weak.lock();
+        if (!alive || !toggle)
+            return;
+        auto* self = static_cast<BVVPokerPlaceMy*>(*alive);
+        auto* at = self->m_autoturner;
+        auto op = self->m_toggleOn[static_cast<size_t>(index - 1)];
+        if (!at || !op)
+            return;
+        if (toggle->isOn())
+            (at->*op)();
+        else
+            at->autoDeselect();
+    });
+}
+
+void BVVPokerPlaceMy::relabel(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)())
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto t = table ? table->toggle(index) : nullptr;
+    if (!t)
+        return;
+    if (toggleLabel(index) != localizable(key)) {
+        if (t->isOn() && m_autoturner)
+            m_autoturner->autoDeselect();
+        toggleOnly(index, false);
+    }
+    toggleSet(index, key, on);
+}
+
+void BVVPokerPlaceMy::togglesHide()
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (table) {
+        for (int32_t i = 1; i <= 5; ++i)
+            if (auto t = table->toggle(i))
+                t->setIsOn(false);
+        if (table->m_toggles)
+            table->m_toggles->setActive(false);
+    }
+    if (m_autoturner)
+        m_autoturner->autoDeselect();
+}
+
+void BVVPokerPlaceMy::togglesShowWithDelay(float delay)
+{
+    const std::string name = uniqueEvent("poker_toggles_show");
+    eventSign(name, &BVVPokerPlaceMy::onTogglesShow);
+    eventUnschedule(name);
+    eventSchedule(name, 1, 0, Cards::delayMs(delay));
+}
+
+void BVVPokerPlaceMy::onTogglesShow(const Common::BVEventPtr&) { togglesShow(false); }
+
+void BVVPokerPlaceMy::togglesShow(bool toggleOff)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn())
+        return;
+    if (!m_togglesWired) {
+        m_togglesWired = true;
+        toggleSet(1, "poker.poker_tgl_fold", &BVMPokerAutoturner::autoFoldSelect);
+        toggleSet(5, "poker.poker_tgl_raise", &BVMPokerAutoturner::autoRaiseAnySelect);
+    }
+    for (int32_t i = 1; i <= 5; ++i)
+        if (auto t = table->toggle(i)) {
+            if (toggleOff)
+                t->setIsOn(false);
+            if (t->node())
+                t->node()->setActive(true);
+        }
+    auto poker = table->poker();
+    auto convention = poker ? poker->convention() : nullptr;
+    if (!poker || !convention)
+        return;
+    table->togglesSpacingSet(15.0f);
+    if (table->m_toggles)
+        table->m_toggles->setActive(true);
+    const int64_t bb = static_cast<int64_t>(convention->m_ante) * convention->m_chipPrice;
+    const int64_t high = poker->betMax();
+    const int64_t own = my->m_bet;
+    auto show = [&](int32_t i, bool on) {
+        if (auto t = table->toggle(i); t && t->node())
+            t->node()->setActive(on);
+    };
+    float spacing = 15.0f;
+    if (poker->m_round == 1 && own < bb && high <= bb) {
+        // Call the big blind or fold; the toggles keep their states.
+        toggleSet(2, "poker.poker_tgl_call_bb", &BVMPokerAutoturner::autoCallBBFoldSelect);
+        toggleSet(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(4, false);
+        table->togglesSpacingSet(50.0f);
+        return;
+    }
+    if (high == 0) {
+        relabel(2, "poker.poker_tgl_check_fold", &BVMPokerAutoturner::autoCheckFoldSelect);
+        relabel(3, "poker.poker_tgl_check", &BVMPokerAutoturner::autoCheckSelect);
+        relabel(4, "poker.poker_tgl_check_call", &BVMPokerAutoturner::autoCheckCallSelect);
+    } else if (own >= high) {
+        relabel(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(2, false);
+        show(4, false);
+        spacing = 180.0f;
+    } else {
+        const std::string callFold = localizable("poker.poker_tgl_call") + " " +
+                                     Common::BVCommon::moneyFormattedPokerShort((high - own) / 100) + " / " +
+                                     localizable("poker.poker_tgl_fold");
+        auto t2 = table->toggle(2);
+        if (t2 && toggleLabel(2) != callFold) {
+            if (t2->isOn() && toggleLabel(2) == localizable("poker.poker_tgl_call_bb")) {
+                // Somebody raised above the big blind I chose to call: my fold waits for my
+                // offer (a fold out of turn is dropped while no offer is open).
+                if (auto t1 = table->toggle(1))
+                    t1->setIsOn(true);
+            } else if (t2->isOn() && m_autoturner) {
+                m_autoturner->autoDeselect();
+            }
+            toggleOnly(2, false);
+        }
+        toggleSet(2, "", &BVMPokerAutoturner::autoCallFoldSelect);
+        if (auto text = table->toggleText(2))
+            text->setText(callFold);
+        auto t4 = table->toggle(4);
+        if (t4 && t4->isOn() && toggleLabel(4) == localizable("poker.poker_tgl_check_call")) {
+            if (auto text = table->toggleText(3))
+                text->setText(localizable("poker.poker_tgl_call"));
+            toggleOnly(3, true);
+            toggleOnly(4, false);
+            if (m_autoturner)
+                m_autoturner->autoCheckCallSelect();
+        }
+        relabel(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(4, false);
+        spacing = 50.0f;
+    }
+    table->togglesSpacingSet(spacing);
 }
 
 void BVVPokerPlaceMy::update()

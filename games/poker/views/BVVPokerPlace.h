@@ -9,6 +9,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "platform/scene/BVGraphics.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -121,7 +122,7 @@ class BVVPokerPlaceMy : public BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy> {
 public:
     // ---- IBVVPokerPlaceMy: the offer on my seat's buttons
     bool isProb() const override { return false; }
-    void setAutoturner(BVMPokerAutoturner*) override {}
+    void setAutoturner(BVMPokerAutoturner* autoturner) override { m_autoturner = autoturner; }
     void disableAllButtons() override;
     void enableAllInButton() override { offer(m_buttonYellow, "All-IN", Offer::AllIn); }
     void enableAllInButton2() override { enableAllInButton(); }
@@ -137,8 +138,11 @@ public:
     void enableResetCoinsButton() override {}
     void enableInWaitButton() override {}
     void enableOutWaitButton() override;
-    void togglesHide() override {}
-    void togglesShowWithDelay(float) override {}
+    void togglesHide() override;
+    void togglesShowWithDelay(float delay) override;
+    // The toggle row while others act: what my seat may choose to do at its next offer.
+    void togglesShow(bool toggleOff);
+    void onTogglesShow(const Common::BVEventPtr& e);
 
     void onStart() override;
     void onDestroy() override;
@@ -166,12 +170,20 @@ public:
     // sets the bet or the raise.
     int64_t m_minBet = 0, m_maxBet = 0, m_curBet = 0, m_minRaise = 0, m_maxRaise = 0, m_curRaise = 0, m_call = 0;
     bool m_isBet = false, m_isRaise = false;
+    BVMPokerAutoturner* m_autoturner = nullptr;
 
 private:
     void offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what);
     void press(Offer what);
     void rollShow(int64_t begin, int64_t end);
     void rollHide();
+    // A toggle's label and the automatic action it chooses; `on` picks it, off drops it.
+    void toggleSet(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)());
+    void relabel(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)());
+    std::string toggleLabel(int32_t index) const;
+    void toggleOnly(int32_t index, bool on);
+    std::array<void (BVMPokerAutoturner::*)(), 5> m_toggleOn{};
+    bool m_togglesWired = false;
     bool m_offered = false;
 };
 
