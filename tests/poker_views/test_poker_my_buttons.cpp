@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace BV::Test {
 namespace {
 
@@ -231,6 +233,51 @@ TEST_F(MyToggles, ARaiseOverTheBigBlindIChoseToCallFoldsAtMyOffer)
     me()->togglesHide();
     EXPECT_EQ(row(), "hidden");
     EXPECT_EQ(autoturner().m_autoTurn, Auto::AUTO_NONE);
+}
+
+} // namespace
+} // namespace BV::Test
+
+#include "games/poker/views/BVVPokerRebuy.h"
+
+namespace BV::Test {
+namespace {
+
+struct Rebuy : MyButtons {
+    std::shared_ptr<Game::Poker::Modal::BVVPokerRebuy> modal() const
+    {
+        return scene.root()->componentInChildren<Game::Poker::Modal::BVVPokerRebuy>(true);
+    }
+    bool traced(const std::string& what) const { return std::find(trace.begin(), trace.end(), what) != trace.end(); }
+};
+
+TEST_F(Rebuy, UnansweredForSevenSecondsTheTableIsLeft)
+{
+    table->showModalRebuy();
+    run(200);
+    auto m = modal();
+    ASSERT_TRUE(m && m->isShowModal());
+    run(6500);
+    EXPECT_TRUE(m->isShowModal());
+    EXPECT_FALSE(traced("adapter.gameDrop"));
+    run(600);
+    EXPECT_FALSE(m->isShowModal());
+    EXPECT_TRUE(traced("adapter.gameDrop"));
+}
+
+TEST_F(Rebuy, WithoutMoneyForOneChipTheBankOpens)
+{
+    seat(1)->m_gameBalance = 50;
+    gameHost->money = 50; // less than a chip of 1.00
+    table->showModalRebuy();
+    run(200);
+    auto m = modal();
+    ASSERT_TRUE(m && m->m_buttonRebuy);
+    m->onRebuy();
+    run(100);
+    EXPECT_TRUE(traced("window.goToBank"));
+    EXPECT_FALSE(m->isShowModal());
+    EXPECT_FALSE(traced("adapter.gameDrop"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "games/poker/views/BVVPoker.h"
 
 #include "games/poker/views/BVVPokerCardField.h"
+#include "games/poker/views/BVVPokerRebuy.h"
 #include "games/poker/views/BVVPokerChip.h"
 #include "games/poker/views/BVVPokerPlace.h"
 #include "games/poker/views/BVVPokerRoll.h"
@@ -804,9 +805,16 @@ void BVVPoker::drawWinEnd(const std::vector<IBVMPokerPlace*>& winners)
 
 void BVVPoker::showRebuy()
 {
-    // The rebuy modal comes with its own view; until then the request is counted and logged.
     ++m_rebuys;
-    logWrn("showRebuy: the rebuy modal is not built yet");
+    auto poker = m_poker.lock();
+    auto seat = poker ? poker->placeMy() : nullptr;
+    auto modal = modalCreate(Modal::BVVPokerRebuy::registerTemplate(), true);
+    if (!modal || !seat) {
+        logErr("showRebuy: no rebuy modal or no seat of mine");
+        return;
+    }
+    modal->setData(seat);
+    modal->showModal(0.01, 7.0);
 }
 
 void BVVPoker::themeSet()
