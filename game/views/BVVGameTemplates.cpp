@@ -949,12 +949,15 @@ public:
                 if (auto marker = layout->find("Place" + std::to_string(i))) {
                     auto a = wide ? kWideSpots[i].anchor : spots[i].anchor;
                     float scale = 1.0f;
+                    BVVector2 offset{0.0f, 0.0f};
                     if (spread > 0.0f && i > 0 && topRowSeat(spots[i].key) && rowXs.size() > 1) {
                         const auto k = std::find(rowXs.begin(), rowXs.end(), a.x) - rowXs.begin();
                         a.x = static_cast<float>(k) / static_cast<float>(rowXs.size() - 1);
                         scale = spread;
+                    } else if (!wide && i > 0 && !topRowSeat(spots[i].key)) {
+                        sideSeat(area, a, scale, offset);
                     }
-                    stand(marker, a, {0.0f, 0.0f}, scale);
+                    stand(marker, a, offset, scale);
                 }
         }
         if (placeSpots)
@@ -964,6 +967,21 @@ public:
     }
 
 private:
+    // Upright, a side seat (at either edge, below the top row) on a screen too narrow for two
+    // seats side by side is drawn smaller, and one that would come down onto my seat, which is
+    // wider than the room between the side seats, stands above it.
+    static void sideSeat(const Platform::BVRect& area, BVVector2 anchor, float& scale, BVVector2& offset)
+    {
+        const float width = area.width - 2.0f * Style::padding, height = area.height - 2.0f * Style::padding;
+        if (2.0f * kSeatWidth + Style::gap > width)
+            scale = std::max(kUprightSeatScale, (width - Style::gap) / (2.0f * kSeatWidth));
+        const float w = kSeatWidth * scale, h = kSeatHeight * scale;
+        if (w + Style::gap <= (width - kMyWidth) / 2.0f)
+            return;
+        const float bottom = anchor.y * (height - h);
+        offset.y = std::max(0.0f, kMyHeight + Style::gap - bottom);
+    }
+
     // The layer over the felt's free part, scaled down to keep `layerNeeds` of its own height.
     void fitLayer(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape) const
     {

@@ -9,9 +9,9 @@ namespace BV::Game::Poker {
 class IBVVPokerRoll {
 public:
     virtual ~IBVVPokerRoll() = default;
-    virtual void adjust(int32_t begin, int32_t end, int32_t step) = 0;
-    virtual int32_t position() const = 0;
-    virtual void position(int32_t value) = 0;
+    virtual void adjust(int64_t begin, int64_t end, int64_t step) = 0;
+    virtual int64_t position() const = 0;
+    virtual void position(int64_t value) = 0;
     virtual void setActive(bool value) = 0;
 };
 

@@ -216,7 +216,11 @@ void servePoker(BVPackPeer& service, const BVPackPeerTable& table)
 BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<BVPackPeerNode>())
 {
     for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 6}, {"slots_alaska", 1}}) {
-        m_tables.push_back(std::make_unique<BVPackPeerTable>(service, kindTable(handle, places)));
+        auto config = kindTable(handle, places);
+        // The poker table prices a chip at 1.00 and plays blinds of one and two chips.
+        if (std::string(handle) == "pokers_texas")
+            config.convention->insert(config.convention->find("/>"), " chpr=\"100\" chcn=\"50\" ante=\"2\"");
+        m_tables.push_back(std::make_unique<BVPackPeerTable>(service, config));
         if (std::string(handle) == "pokers_texas")
             servePoker(service, *m_tables.back());
         else

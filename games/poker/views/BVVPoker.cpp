@@ -1,6 +1,7 @@
 #include "games/poker/views/BVVPoker.h"
 
 #include "games/poker/views/BVVPokerCardField.h"
+#include "games/poker/views/BVVPokerRebuy.h"
 #include "games/poker/views/BVVPokerChip.h"
 #include "games/poker/views/BVVPokerPlace.h"
 #include "games/poker/views/BVVPokerRoll.h"
@@ -209,7 +210,8 @@ BVNodePtr buildView()
     }
     // The slider over everything, above the bar.
     auto rollNode = Kit::part(n, "Roll");
-    Kit::place(rollNode, {0.5f, 0.0f}, {5.0f * Style::touchMin + 4.0f * Style::gap, 2.0f * Style::touchMin + Style::gap},
+    const float rollWidth = 5.0f * Style::touchMin + 4.0f * Style::gap;
+    Kit::place(rollNode, {0.5f, 0.0f}, {rollWidth, 2.0f * Style::touchMin + Style::gap},
                {0.0f, 3.0f * Style::gap + Style::buttonHeight + BVVGameTemplates::mySeatSize().y});
     auto roll = rollNode->addComponent<BVVPokerRoll>();
     auto sliderNode = Kit::part(rollNode, "Slider");
@@ -217,7 +219,8 @@ BVNodePtr buildView()
     Kit::image(sliderNode, "toggle_track");
     roll->m_slider = sliderNode->addComponent<Platform::BVSlider>();
     auto keys = Kit::part(rollNode, "Keys");
-    Kit::bottomBand(keys, Style::touchMin);
+    // Sized as the row it holds, so that the keys stand under the slider.
+    Kit::place(keys, {0.5f, 0.0f}, {rollWidth, Style::touchMin}, {0.0f, 0.0f});
     Kit::row(keys, Style::gap, 0.0f, true);
     roll->m_min = rollButton(keys, "Min", "min");
     roll->m_dec = rollButton(keys, "Dec", "-");
@@ -802,9 +805,16 @@ void BVVPoker::drawWinEnd(const std::vector<IBVMPokerPlace*>& winners)
 
 void BVVPoker::showRebuy()
 {
-    // The rebuy modal comes with its own view; until then the request is counted and logged.
     ++m_rebuys;
-    logWrn("showRebuy: the rebuy modal is not built yet");
+    auto poker = m_poker.lock();
+    auto seat = poker ? poker->placeMy() : nullptr;
+    auto modal = modalCreate(Modal::BVVPokerRebuy::registerTemplate(), true);
+    if (!modal || !seat) {
+        logErr("showRebuy: no rebuy modal or no seat of mine");
+        return;
+    }
+    modal->setData(seat);
+    modal->showModal(0.01, 7.0);
 }
 
 void BVVPoker::themeSet()

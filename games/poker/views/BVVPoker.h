@@ -121,7 +121,7 @@ public:
     std::shared_ptr<BVVPokerChipStack> m_stackBank;
     std::shared_ptr<Platform::BVLabel> m_pot;
     std::weak_ptr<BVMPoker> m_poker;
-    // Rebuy modals asked for (the modal comes with the next issue).
+    // Rebuy questions asked for.
     int32_t m_rebuys = 0;
 
 private:

@@ -3,8 +3,11 @@
 #include "games/poker/views/BVVAnimPlaceWin.h"
 #include "games/poker/views/BVVPoker.h"
 #include "games/poker/views/BVVPokerChip.h"
+#include "games/poker/views/BVVPokerRoll.h"
+#include "games/poker/BVMPokerConvention.h"
 
 #include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/BVMPokerPlace.h"
 
 #include "core/BVCommon.h"
@@ -13,6 +16,7 @@
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVPieceParts.h"
+#include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameTemplates.h"
@@ -399,6 +403,243 @@ void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
 
 // ---- My seat
 
+namespace {
+
+// An amount on a button: whole units, short.
+std::string shortUnits(int64_t hundredths) { return Common::BVCommon::moneyFormattedPokerShort(hundredths / 100); }
+
+} // namespace
+
+void BVVPokerPlaceMy::onStart()
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onStart();
+    eventSign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+}
+
+void BVVPokerPlaceMy::onDestroy()
+{
+    eventUnsign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onDestroy();
+}
+
+int64_t BVVPokerPlaceMy::rollStep(int64_t ante, int64_t chipPrice)
+{
+    const int64_t step = ante * chipPrice / 2;
+    return step >= 1 ? step : std::max<int64_t>(1, chipPrice);
+}
+
+int64_t BVVPokerPlaceMy::winCalc(int64_t win, int64_t betAll, int32_t fee)
+{
+    if (betAll < win && fee > 0 && fee < 100)
+        win = (100 * win - betAll * fee) / (100 - fee);
+    return win / 100;
+}
+
+int64_t BVVPokerPlaceMy::winCalc() const
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return 0;
+    auto* game = this->m_game ? this->m_game->adapterHelper() : nullptr;
+    const int32_t fee = game ? game->gameFee() : 0;
+    if (fee >= 100 || fee < 0)
+        logWrn("table fee " + std::to_string(fee) + "% is out of range: no fee taken off the win");
+    return winCalc(seat->m_win, seat->m_betAll, fee);
+}
+
+void BVVPokerPlaceMy::drawWin()
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::drawWin();
+    if (pokerSeat()) {
+        m_plus = "+" + Common::BVCommon::moneyFormatted3(winCalc() * 100);
+        info();
+    }
+}
+
+void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
+{
+    auto pos = e ? e->dataAs<BVVPokerRollPosition>() : nullptr;
+    if (!pos || (!m_isBet && !m_isRaise))
+        return;
+    if (m_isBet) {
+        m_curBet = m_amount = pos->value;
+        offer(m_buttonGreen, "BET (" + shortUnits(m_curBet) + ")", Offer::Bet);
+    } else {
+        m_curRaise = m_amount = pos->value;
+        offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
+    }
+}
+
+// ---- The toggle row
+
+std::string BVVPokerPlaceMy::toggleLabel(int32_t index) const
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto text = table ? table->toggleText(index) : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// Switches a toggle without its choice reaching the automatic action.
+void BVVPokerPlaceMy::toggleOnly(int32_t index, bool on)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (auto t = table ? table->toggle(index) : nullptr)
+        t->setIsOnWithoutNotify(on);
+}
+
+void BVVPokerPlaceMy::toggleSet(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)())
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!table || index < 1 || index > 5)
+        return;
+    if (auto text = table->toggleText(index); text && !key.empty())
+        text->setText(localizable(key));
+    m_toggleOn[static_cast<size_t>(index - 1)] = on;
+    auto t = table->toggle(index);
+    if (!t)
+        return;
+    t->onValueChanged.clear();
+    auto token = std::weak_ptr<Views::BVVObject*>(this->token());
+    t->onValueChanged.add([token, index, weak = std::weak_ptr<Platform::BVToggle>(t)](bool) {
+        auto alive = token.lock();
+        auto toggle = weak.lock();
+        if (!alive || !toggle)
+            return;
+        auto* self = static_cast<BVVPokerPlaceMy*>(*alive);
+        auto* at = self->m_autoturner;
+        auto op = self->m_toggleOn[static_cast<size_t>(index - 1)];
+        if (!at || !op)
+            return;
+        if (toggle->isOn())
+            (at->*op)();
+        else
+            at->autoDeselect();
+    });
+}
+
+void BVVPokerPlaceMy::relabel(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)())
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto t = table ? table->toggle(index) : nullptr;
+    if (!t)
+        return;
+    if (toggleLabel(index) != localizable(key)) {
+        if (t->isOn() && m_autoturner)
+            m_autoturner->autoDeselect();
+        toggleOnly(index, false);
+    }
+    toggleSet(index, key, on);
+}
+
+void BVVPokerPlaceMy::togglesHide()
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (table) {
+        for (int32_t i = 1; i <= 5; ++i)
+            if (auto t = table->toggle(i))
+                t->setIsOn(false);
+        if (table->m_toggles)
+            table->m_toggles->setActive(false);
+    }
+    if (m_autoturner)
+        m_autoturner->autoDeselect();
+}
+
+void BVVPokerPlaceMy::togglesShowWithDelay(float delay)
+{
+    const std::string name = uniqueEvent("poker_toggles_show");
+    eventSign(name, &BVVPokerPlaceMy::onTogglesShow);
+    eventUnschedule(name);
+    eventSchedule(name, 1, 0, Cards::delayMs(delay));
+}
+
+void BVVPokerPlaceMy::onTogglesShow(const Common::BVEventPtr&) { togglesShow(false); }
+
+void BVVPokerPlaceMy::togglesShow(bool toggleOff)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn())
+        return;
+    if (!m_togglesWired) {
+        m_togglesWired = true;
+        toggleSet(1, "poker.poker_tgl_fold", &BVMPokerAutoturner::autoFoldSelect);
+        toggleSet(5, "poker.poker_tgl_raise", &BVMPokerAutoturner::autoRaiseAnySelect);
+    }
+    for (int32_t i = 1; i <= 5; ++i)
+        if (auto t = table->toggle(i)) {
+            if (toggleOff)
+                t->setIsOn(false);
+            if (t->node())
+                t->node()->setActive(true);
+        }
+    auto poker = table->poker();
+    auto convention = poker ? poker->convention() : nullptr;
+    if (!poker || !convention)
+        return;
+    table->togglesSpacingSet(15.0f);
+    if (table->m_toggles)
+        table->m_toggles->setActive(true);
+    const int64_t bb = static_cast<int64_t>(convention->m_ante) * convention->m_chipPrice;
+    const int64_t high = poker->betMax();
+    const int64_t own = my->m_bet;
+    auto show = [&](int32_t i, bool on) {
+        if (auto t = table->toggle(i); t && t->node())
+            t->node()->setActive(on);
+    };
+    float spacing = 15.0f;
+    if (poker->m_round == 1 && own < bb && high <= bb) {
+        // Call the big blind or fold; the toggles keep their states.
+        toggleSet(2, "poker.poker_tgl_call_bb", &BVMPokerAutoturner::autoCallBBFoldSelect);
+        toggleSet(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(4, false);
+        table->togglesSpacingSet(50.0f);
+        return;
+    }
+    if (high == 0) {
+        relabel(2, "poker.poker_tgl_check_fold", &BVMPokerAutoturner::autoCheckFoldSelect);
+        relabel(3, "poker.poker_tgl_check", &BVMPokerAutoturner::autoCheckSelect);
+        relabel(4, "poker.poker_tgl_check_call", &BVMPokerAutoturner::autoCheckCallSelect);
+    } else if (own >= high) {
+        relabel(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(2, false);
+        show(4, false);
+        spacing = 180.0f;
+    } else {
+        const std::string callFold = localizable("poker.poker_tgl_call") + " " +
+                                     Common::BVCommon::moneyFormattedPokerShort((high - own) / 100) + " / " +
+                                     localizable("poker.poker_tgl_fold");
+        auto t2 = table->toggle(2);
+        if (t2 && toggleLabel(2) != callFold) {
+            if (t2->isOn() && toggleLabel(2) == localizable("poker.poker_tgl_call_bb")) {
+                // Somebody raised above the big blind I chose to call: my fold waits for my
+                // offer (a fold out of turn is dropped while no offer is open).
+                if (auto t1 = table->toggle(1))
+                    t1->setIsOn(true);
+            } else if (t2->isOn() && m_autoturner) {
+                m_autoturner->autoDeselect();
+            }
+            toggleOnly(2, false);
+        }
+        toggleSet(2, "", &BVMPokerAutoturner::autoCallFoldSelect);
+        if (auto text = table->toggleText(2))
+            text->setText(callFold);
+        auto t4 = table->toggle(4);
+        if (t4 && t4->isOn() && toggleLabel(4) == localizable("poker.poker_tgl_check_call")) {
+            if (auto text = table->toggleText(3))
+                text->setText(localizable("poker.poker_tgl_call"));
+            toggleOnly(3, true);
+            toggleOnly(4, false);
+            if (m_autoturner)
+                m_autoturner->autoCheckCallSelect();
+        }
+        relabel(3, "poker.poker_tgl_call", &BVMPokerAutoturner::autoCheckCallSelect);
+        show(4, false);
+        spacing = 50.0f;
+    }
+    table->togglesSpacingSet(spacing);
+}
+
 void BVVPokerPlaceMy::update()
 {
     BVVGamePlaceMy::update();
@@ -417,6 +658,27 @@ void BVVPokerPlaceMy::disableAllButtons()
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonGreen, m_buttonYellow})
         if (b && b->node())
             b->node()->setActive(false);
+    rollHide();
+    m_isBet = m_isRaise = false;
+}
+
+void BVVPokerPlaceMy::rollHide()
+{
+    if (auto* table = dynamic_cast<BVVPoker*>(this->m_game))
+        if (auto* roll = table->roll())
+            roll->setActive(false);
+}
+
+void BVVPokerPlaceMy::rollShow(int64_t begin, int64_t end)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto poker = table ? table->poker() : nullptr;
+    auto convention = poker ? poker->convention() : nullptr;
+    auto* roll = table ? table->roll() : nullptr;
+    if (!convention || !roll)
+        return;
+    roll->adjust(begin, end, rollStep(convention->m_ante, convention->m_chipPrice));
+    roll->setActive(true);
 }
 
 void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what)
@@ -444,31 +706,54 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
         b->node()->setActive(true);
 }
 
-void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t)
+void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t maxBet)
 {
-    m_amount = minBet;
-    offer(m_buttonGreen, "Bet " + Common::BVCommon::moneyFormatted3(minBet), Offer::Bet);
+    if (minBet >= maxBet) {
+        enableBetButtonWithBet(maxBet);
+        return;
+    }
+    m_minBet = m_curBet = m_amount = minBet;
+    m_maxBet = maxBet;
+    m_isBet = true;
+    rollShow(minBet, maxBet);
+    offer(m_buttonGreen, "BET (" + shortUnits(m_curBet) + ")", Offer::Bet);
 }
 
 void BVVPokerPlaceMy::enableBetButtonWithBet(int64_t bet)
 {
-    enableBetButtonWithMinBetWithMaxBet(bet, bet);
+    m_minBet = m_maxBet = m_curBet = m_amount = bet;
+    m_isBet = false;
+    rollHide();
+    offer(m_buttonGreen, "BET (" + shortUnits(bet) + ")", Offer::Bet);
 }
 
 void BVVPokerPlaceMy::enableCallButtonWithCall(int64_t call)
 {
-    offer(m_buttonWhite, "Call " + Common::BVCommon::moneyFormatted3(call), Offer::Call);
+    m_call = call;
+    offer(m_buttonWhite, "CALL (" + shortUnits(call) + ")", Offer::Call);
 }
 
-void BVVPokerPlaceMy::enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t)
+void BVVPokerPlaceMy::enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t maxRaise)
 {
-    m_amount = minRaise;
-    offer(m_buttonGreen, "Raise " + Common::BVCommon::moneyFormatted3(minRaise), Offer::Raise);
+    logMsg("enableRaiseButtonWithMinRaiseWithMaxRaise + minRaise=" + std::to_string(minRaise) +
+           " maxRaise=" + std::to_string(maxRaise));
+    if (minRaise >= maxRaise) {
+        enableRaiseButtonWithRaise(maxRaise);
+        return;
+    }
+    m_minRaise = m_curRaise = m_amount = minRaise;
+    m_maxRaise = maxRaise;
+    m_isRaise = true;
+    rollShow(minRaise, maxRaise);
+    offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
 }
 
 void BVVPokerPlaceMy::enableRaiseButtonWithRaise(int64_t raise)
 {
-    enableRaiseButtonWithMinRaiseWithMaxRaise(raise, raise);
+    m_minRaise = m_maxRaise = m_curRaise = m_amount = raise;
+    m_isRaise = false;
+    rollHide();
+    offer(m_buttonGreen, "RAISE (" + shortUnits(raise) + ")", Offer::Raise);
 }
 
 void BVVPokerPlaceMy::enableOutWaitButton()
@@ -481,7 +766,7 @@ void BVVPokerPlaceMy::press(Offer what)
     auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
     if (!my || what == Offer::None)
         return;
-    const int64_t amount = m_amount;
+    const int64_t amount = what == Offer::Bet ? m_curBet : m_curRaise;
     disableAllButtons();
     switch (what) {
     case Offer::Fold: my->turnFold(); break;

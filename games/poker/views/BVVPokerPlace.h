@@ -9,6 +9,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "platform/scene/BVGraphics.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -121,13 +122,13 @@ class BVVPokerPlaceMy : public BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy> {
 public:
     // ---- IBVVPokerPlaceMy: the offer on my seat's buttons
     bool isProb() const override { return false; }
-    void setAutoturner(BVMPokerAutoturner*) override {}
+    void setAutoturner(BVMPokerAutoturner* autoturner) override { m_autoturner = autoturner; }
     void disableAllButtons() override;
-    void enableAllInButton() override { offer(m_buttonYellow, "All in", Offer::AllIn); }
+    void enableAllInButton() override { offer(m_buttonYellow, "All-IN", Offer::AllIn); }
     void enableAllInButton2() override { enableAllInButton(); }
-    void enableFoldButton() override { offer(m_buttonRed, "Fold", Offer::Fold); }
+    void enableFoldButton() override { offer(m_buttonRed, "FOLD", Offer::Fold); }
     void enableFoldButton2() override { enableFoldButton(); }
-    void enableCheckButton() override { offer(m_buttonWhite, "Check", Offer::Check); }
+    void enableCheckButton() override { offer(m_buttonWhite, "CHECK", Offer::Check); }
     void enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t) override;
     void enableBetButtonWithBet(int64_t bet) override;
     void enableCallButtonWithCall(int64_t call) override;
@@ -137,8 +138,24 @@ public:
     void enableResetCoinsButton() override {}
     void enableInWaitButton() override {}
     void enableOutWaitButton() override;
-    void togglesHide() override {}
-    void togglesShowWithDelay(float) override {}
+    void togglesHide() override;
+    void togglesShowWithDelay(float delay) override;
+    // The toggle row while others act: what my seat may choose to do at its next offer.
+    void togglesShow(bool toggleOff);
+    void onTogglesShow(const Common::BVEventPtr& e);
+
+    void onStart() override;
+    void onDestroy() override;
+    // The slider's position: the chosen bet or raise while a range is offered, nothing otherwise.
+    void onRollChange(const Common::BVEventPtr& e);
+    // The slider's step for an ante and a chip price: half the big blind, and where that is
+    // below one (no ante read), one chip.
+    static int64_t rollStep(int64_t ante, int64_t chipPrice);
+    // My win in whole units as it was before the table's fee (`fee` percent) came off the
+    // profit; a fee of 100 or more takes nothing off.
+    static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
+    int64_t winCalc() const;
+    void drawWin() override;
 
     void onButtonWhiteTouch() override { press(m_white); }
     void onButtonRedTouch() override { press(m_red); }
@@ -149,10 +166,24 @@ public:
     enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait };
     Offer m_white = Offer::None, m_red = Offer::None, m_green = Offer::None, m_yellow = Offer::None;
     int64_t m_amount = 0;
+    // The offered ranges and the chosen amounts (hundredths); m_isBet / m_isRaise: the slider
+    // sets the bet or the raise.
+    int64_t m_minBet = 0, m_maxBet = 0, m_curBet = 0, m_minRaise = 0, m_maxRaise = 0, m_curRaise = 0, m_call = 0;
+    bool m_isBet = false, m_isRaise = false;
+    BVMPokerAutoturner* m_autoturner = nullptr;
 
 private:
     void offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what);
     void press(Offer what);
+    void rollShow(int64_t begin, int64_t end);
+    void rollHide();
+    // A toggle's label and the automatic action it chooses; `on` picks it, off drops it.
+    void toggleSet(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)());
+    void relabel(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)());
+    std::string toggleLabel(int32_t index) const;
+    void toggleOnly(int32_t index, bool on);
+    std::array<void (BVMPokerAutoturner::*)(), 5> m_toggleOn{};
+    bool m_togglesWired = false;
     bool m_offered = false;
 };
 

@@ -29,7 +29,7 @@ std::shared_ptr<BVVPokerRoll> BVVPokerRoll::createRoll(const Platform::BVTemplat
     return n->component<BVVPokerRoll>();
 }
 
-void BVVPokerRoll::adjust(int32_t begin, int32_t end, int32_t step)
+void BVVPokerRoll::adjust(int64_t begin, int64_t end, int64_t step)
 {
     logWrn("adjust begin=" + std::to_string(begin) + " end=" + std::to_string(end) + " step=" + std::to_string(step));
     m_begin = begin;
@@ -53,7 +53,7 @@ void BVVPokerRoll::setActive(bool value)
         n->setActive(value);
 }
 
-void BVVPokerRoll::positionSet(int32_t value, bool isRedraw)
+void BVVPokerRoll::positionSet(int64_t value, bool isRedraw)
 {
     m_pos = value;
     if (value >= m_end)
@@ -65,7 +65,7 @@ void BVVPokerRoll::positionSet(int32_t value, bool isRedraw)
     // Onto the grid from the lower bound; 64-bit so that a wide range cannot overflow.
     const int64_t k = m_step == 0 ? 0 : (static_cast<int64_t>(m_pos) - m_begin) / m_step;
     const int64_t snapped = static_cast<int64_t>(m_begin) + static_cast<int64_t>(m_step) * k;
-    m_pos = static_cast<int32_t>(std::min<int64_t>(m_end, snapped));
+    m_pos = std::min<int64_t>(m_end, snapped);
     // An increase that could not move the position off the last grid point stays off, also
     // when the slider reports the snapped value back.
     if (static_cast<int64_t>(m_pos) + m_step > m_end)
@@ -77,8 +77,8 @@ void BVVPokerRoll::positionSet(int32_t value, bool isRedraw)
 
 void BVVPokerRoll::onMiddle()
 {
-    const int32_t m = static_cast<int32_t>((static_cast<int64_t>(m_begin) + m_end) / 2);
-    const int32_t r = m_step == 0 ? m : m % m_step;
+    const int64_t m = (m_begin + m_end) / 2;
+    const int64_t r = m_step == 0 ? m : m % m_step;
     positionSet(m + r, true);
 }
 
@@ -88,7 +88,7 @@ void BVVPokerRoll::onValue()
         return;
     // Halves go to the even neighbour, as the engine rounds.
     const float v = std::nearbyint(m_slider->value());
-    positionSet(static_cast<int32_t>(std::clamp(v, -2147483648.0f, 2147483520.0f)), false);
+    positionSet(static_cast<int64_t>(std::clamp(v, -9.2e18f, 9.2e18f)), false);
 }
 
 void BVVPokerRoll::connect()

@@ -20,8 +20,8 @@ namespace BV::Game::Poker {
 // The position a roll change announces.
 class BVVPokerRollPosition : public Common::BVObject {
 public:
-    explicit BVVPokerRollPosition(int32_t v) : BVObject("BVVPokerRollPosition"), value(v) {}
-    int32_t value = 0;
+    explicit BVVPokerRollPosition(int64_t v) : BVObject("BVVPokerRollPosition"), value(v) {}
+    int64_t value = 0;
 };
 
 class BVVPokerRoll : public Views::BVVObject, public IBVVPokerRoll {
@@ -33,12 +33,12 @@ public:
                                                     const Platform::BVNodePtr& parent);
 
     // ---- IBVVPokerRoll
-    void adjust(int32_t begin, int32_t end, int32_t step) override;
-    int32_t position() const override { return m_pos; }
-    void position(int32_t value) override { positionSet(value, true); }
+    void adjust(int64_t begin, int64_t end, int64_t step) override;
+    int64_t position() const override { return m_pos; }
+    void position(int64_t value) override { positionSet(value, true); }
     void setActive(bool value) override;
 
-    void positionSet(int32_t value, bool isRedraw);
+    void positionSet(int64_t value, bool isRedraw);
     void onMin() { positionSet(m_begin, true); }
     void onMax() { positionSet(m_end, true); }
     void onDec() { positionSet(m_pos - m_step, true); }
@@ -50,7 +50,7 @@ public:
 
     std::shared_ptr<Platform::BVButton> m_dec, m_inc, m_min, m_middle, m_max;
     std::shared_ptr<Platform::BVSlider> m_slider;
-    int32_t m_begin = 0, m_end = 0, m_step = 0, m_pos = 0;
+    int64_t m_begin = 0, m_end = 0, m_step = 0, m_pos = 0;
 
 private:
     void connect();

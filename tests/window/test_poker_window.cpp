@@ -1,0 +1,201 @@
+// A person plays Texas hold'em at the local service's table in the window by mouse clicks alone,
+// on a phone held upright and a tablet held sideways, and leaves the table: the host's own run
+// walks to the poker table, whose bot takes the other seat and deals hand after hand. At each
+// offer the person clicks one of my seat's offered buttons, the move least clicked so far first
+// (call, check, raise or bet, fold; never all in; a bet or a raise a slider's step above its
+// least), until a few hands have been played with every
+// one of them; then the bar's back button and the leave question take the person out and the
+// service frees the seat. Every press goes through SDL's queue where the button is drawn and
+// takes the click. An offer no button takes, a click that does not answer the offer, my cards
+// off the screen and seats over one another fail the test. BV_WINDOW_SHOTS=DIR keeps the table
+// at its first offer and when it is left as pictures.
+
+#include "games/poker/BVMPoker.h"
+#include "games/poker/BVMPokerPlace.h"
+#include "games/poker/views/BVVPoker.h"
+#include "games/poker/views/BVVPokerPlace.h"
+#include "games/poker/views/BVVPokerRoll.h"
+
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardCollection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using Offer = Game::Poker::Place::BVVPokerPlaceMy::Offer;
+
+std::string caseName(const testing::TestParamInfo<const char*>& info)
+{
+    std::string n = info.param;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+}
+
+const char* offerName(Offer o)
+{
+    switch (o) {
+    case Offer::Fold: return "fold";
+    case Offer::Check: return "check";
+    case Offer::Call: return "call";
+    case Offer::Bet: return "bet";
+    case Offer::Raise: return "raise";
+    case Offer::AllIn: return "allin";
+    case Offer::OutWait: return "play";
+    default: return "none";
+    }
+}
+
+class PokerWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "poker";
+    r.device = GetParam();
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("poker-") + r.device;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    Stillness still;
+    std::map<std::string, int> clicked; // moves by name
+    std::set<std::string> hands;       // my hole cards, one entry a hand
+    std::string log, slidFor;
+    int64_t slidFrom = 0;
+    int slides = 0;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto* view = dynamic_cast<Game::Poker::BVVPoker*>(&g);
+        auto m = view ? view->poker() : nullptr;
+        auto* seat = view ? dynamic_cast<Game::Poker::Place::BVVPokerPlaceMy*>(view->placeMy()) : nullptr;
+        auto* me = m ? m->seatMy() : nullptr;
+        if (!m || !seat || !me)
+            return false;
+        const std::vector<std::pair<std::shared_ptr<Platform::BVButton>, Offer>> buttons{
+            {seat->m_buttonWhite, seat->m_white},
+            {seat->m_buttonRed, seat->m_red},
+            {seat->m_buttonGreen, seat->m_green},
+            {seat->m_buttonYellow, seat->m_yellow}};
+        std::string state = std::to_string(m->m_state) + "/" + std::to_string(m->m_round) + " " + me->cards() + " [" +
+                            m->m_tableCards + "] bank " + std::to_string(m->m_bank) + " |";
+        bool offered = false;
+        for (auto& [b, what] : buttons) {
+            state += std::string(" ") + offerName(what) + (shown(b) ? "+" : "-");
+            offered = offered || (what != Offer::None && shown(b));
+        }
+        const int frames = still.see(state);
+        if (frames > 2400) {
+            r.player.failure = "stuck: " + state + " | " + log;
+            return false;
+        }
+        if (!offered || frames < 30)
+            return false;
+        auto& scene = *r.player.mouse.scene;
+        if (auto hand = seat->handView())
+            for (auto& v : hand->pieces())
+                if (auto card = v.lock(); card && card->node() && card->node()->activeInHierarchy() &&
+                                          !onScreen(scene, card->node())) {
+                    r.player.failure = "a card of my hand is off the screen in " + state;
+                    return false;
+                }
+        if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+            r.player.failure = "seats over one another: " + fault;
+            return false;
+        }
+        hands.insert(me->cards());
+        const bool everyMove = clicked["call"] > 0 && clicked["check"] > 0 && clicked["fold"] > 0 &&
+                               clicked["raise"] + clicked["bet"] > 0;
+        if (everyMove && hands.size() > 4) {
+            r.player.shoot(*r.player.mouse.window, "left");
+            r.player.finished = true; // no result of its own: the person stands up here
+            return true;
+        }
+        // The move least clicked so far; a raise and a bet count together, a fold only once the
+        // others have been clicked as often (a fold ends the hand at once).
+        auto weight = [&](Offer o) {
+            switch (o) {
+            case Offer::Call: return clicked["call"] * 2;
+            case Offer::Check: return clicked["check"] * 2;
+            case Offer::Bet:
+            case Offer::Raise: return (clicked["bet"] + clicked["raise"]) * 2;
+            case Offer::Fold: return clicked["fold"] * 6 + 1;
+            case Offer::OutWait: return -1;
+            default: return 1 << 20;
+            }
+        };
+        const std::pair<std::shared_ptr<Platform::BVButton>, Offer>* pick = nullptr;
+        for (auto& e : buttons)
+            if (e.second != Offer::None && e.second != Offer::AllIn && shown(e.first) &&
+                (!pick || weight(e.second) < weight(pick->second)))
+                pick = &e;
+        if (!pick) {
+            r.player.failure = "only all in is offered: " + state;
+            return false;
+        }
+        if (++still.tries > 3) {
+            r.player.failure = std::string("the offered ") + offerName(pick->second) + " takes no click in " + state +
+                               " | " + log;
+            return false;
+        }
+        // A bet or a raise first moves the slider up a step by its "+" key.
+        const bool amount = pick->second == Offer::Bet || pick->second == Offer::Raise;
+        auto& roll = *view->m_roll;
+        if (amount && shown(roll.m_inc) && roll.m_inc->interactable() && slidFor != state) {
+            const int64_t before = roll.position();
+            if (!r.player.mouse.click(roll.m_inc->node())) {
+                r.player.failure = "the slider's + is under something in " + state;
+                return false;
+            }
+            slidFor = state;
+            slidFrom = before;
+            ++slides;
+            log += "+ ";
+            return true;
+        }
+        if (amount && slidFor == state && roll.position() <= slidFrom) {
+            r.player.failure = "the slider's + did not raise the amount from " + std::to_string(slidFrom) + " in " + state;
+            return false;
+        }
+        if (log.empty())
+            r.player.shoot(*r.player.mouse.window, "offer");
+        if (!r.player.mouse.click(pick->first->node())) {
+            r.player.failure = std::string("the ") + offerName(pick->second) + " button is under something in " + state;
+            return false;
+        }
+        ++clicked[offerName(pick->second)];
+        log += std::string(offerName(pick->second)) + " ";
+        return true;
+    };
+    ASSERT_TRUE(r.run("pokers_texas")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "the hands were not played: " << log;
+    EXPECT_GT(clicked["call"], 0) << log;
+    EXPECT_GT(clicked["check"], 0) << log;
+    EXPECT_GT(clicked["fold"], 0) << log;
+    EXPECT_GT(clicked["raise"] + clicked["bet"], 0) << log;
+    EXPECT_GT(slides, 0) << log;
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
+    EXPECT_TRUE(r.seatFreed("/pokers_texas/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PokerWindow, testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"), caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
