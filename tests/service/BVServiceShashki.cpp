@@ -3,6 +3,7 @@
 #include "core/BVData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -45,6 +46,26 @@ bool wordTrue(const std::optional<std::string>& v)
 {
     return v && (*v == "1" || *v == "true" || *v == "yes");
 }
+
+int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+size_t sideIndex(int32_t side)
+{
+    return side == kWhite ? 0 : 1;
+}
+
+// The table's listing tells the clocks of its convention, so the seats' clocks start from them.
+void clocksOf(BVPackPeerTable::Config& k, const std::string& convention)
+{
+    if (auto c = Common::BVData::bvDataFromString(convention)) {
+        k.turnTime = std::max(1, c->attrInt("turntime"));
+        k.gameTime = std::max(1, c->attrInt("roundtime"));
+    }
+}
 } // namespace
 
 std::string BVServiceShashki::defaultConvention(const std::string& handle)
@@ -70,6 +91,7 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
     k.places = 2;
     k.players = {{kOther, 1}};
     k.convention = m_convention;
+    clocksOf(k, m_convention);
     m_uids = {kOther, k.self};
     m_client = 1;
     m_bot = true;
@@ -97,6 +119,9 @@ BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joi
         publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
+    m_now = steadyMs;
+    m_service = &service;
+    m_clock = std::thread([this] { clockLoop(); });
 }
 
 BVServiceShashki::BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
@@ -104,6 +129,57 @@ BVServiceShashki::BVServiceShashki(const std::string& handle, const std::string&
       m_uids(std::move(players)), m_random(m_seed)
 {
     m_uids.resize(2, 0);
+}
+
+BVServiceShashki::~BVServiceShashki()
+{
+    m_stopping = true;
+    if (m_clock.joinable())
+        m_clock.join();
+}
+
+void BVServiceShashki::setClock(std::function<int64_t()> now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now = std::move(now);
+}
+
+void BVServiceShashki::clockLoop()
+{
+    while (!m_stopping) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        tick();
+    }
+}
+
+void BVServiceShashki::tick()
+{
+    std::string out;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_service || !m_state.offered || !pastTime())
+            return;
+        m_state.timedOut = true;
+        out = endGame(otherSide(m_state.toMove));
+        publish();
+    }
+    m_service->send(out);
+}
+
+bool BVServiceShashki::pastTime() const
+{
+    const int64_t allowed = 1000 * static_cast<int64_t>(m_turnSeconds) + m_bank[sideIndex(m_state.toMove)];
+    return m_service && m_state.offered && now() - m_offerAt >= allowed;
+}
+
+void BVServiceShashki::charge(int32_t side)
+{
+    if (!m_service)
+        return;
+    const int64_t over = now() - m_offerAt - 1000 * static_cast<int64_t>(m_turnSeconds);
+    auto& bank = m_bank[sideIndex(side)];
+    if (over > 0)
+        bank = std::max<int64_t>(0, bank - over);
 }
 
 BVTableScript::Reply BVServiceShashki::request(int32_t user, const std::string& suffix, const std::string& text)
@@ -142,6 +218,7 @@ void BVServiceShashki::configure(uint32_t seed, const std::string& convention)
         return;
     auto k = m_table->config();
     k.convention = convention;
+    clocksOf(k, convention);
     m_table->setConfig(k);
 }
 
@@ -154,7 +231,9 @@ void BVServiceShashki::startFrom(const Board& board)
 BVServiceShashki::State BVServiceShashki::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state;
+    auto s = m_state;
+    s.clientGameMs = m_bank[sideIndex(s.clientColor)];
+    return s;
 }
 
 std::string BVServiceShashki::command(const std::string& suffix, const std::string& payload) const
@@ -162,10 +241,11 @@ std::string BVServiceShashki::command(const std::string& suffix, const std::stri
     return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
 }
 
-std::string BVServiceShashki::timer() const
+// A seat's clock: the turn time of a move and the game time its side has left.
+std::string BVServiceShashki::timer(int32_t uid) const
 {
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
-           "\"/>";
+    const int64_t game = m_bank[sideIndex(colorOf(uid))] / 1000;
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(game) + "\"/>";
 }
 
 // Both seats in seat order, the mover's node with its turn.
@@ -173,7 +253,7 @@ std::string BVServiceShashki::users(int32_t mover, const std::string& turn) cons
 {
     std::string out;
     for (int32_t uid : m_uids)
-        out += "<user id=\"" + std::to_string(uid) + "\">" + timer() + (uid == mover ? turn : std::string()) +
+        out += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + (uid == mover ? turn : std::string()) +
                "</user>";
     return out;
 }
@@ -208,6 +288,7 @@ std::string BVServiceShashki::answerReady()
     m_layout = layout >= 1 && layout <= 3 ? layout : 1;
     m_turnSeconds = std::max(1, convention->attrInt("turntime"));
     m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
+    m_house = m_variant == Variant::Corners ? std::max(0, convention->attrInt("house")) : 0;
     int32_t client = otherSide(creator);
     if (swap && m_state.games % 2 == 1)
         client = otherSide(client);
@@ -220,10 +301,12 @@ std::string BVServiceShashki::answerReady()
     m_state.offer.clear();
     m_state.gameEnded = false;
     m_state.result.clear();
+    m_state.timedOut = false;
     m_quiet = 0;
+    m_bank[0] = m_bank[1] = 1000 * static_cast<int64_t>(m_gameSeconds);
     std::string deal = "<users>";
     for (int32_t uid : m_uids)
-        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\"" +
+        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game color=\"" +
                 std::to_string(colorOf(uid)) + "\"/></user>";
     deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
     return command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", deal) + afterMove();
@@ -255,6 +338,12 @@ std::string BVServiceShashki::afterMove()
         const int32_t last = otherSide(side);
         if (m_variant == Variant::Corners && m_state.plies > 0 && cornerFilled(m_state.board, last, m_layout))
             return out + endGame(last);
+        if (m_variant == Variant::Corners && m_house > 0 && m_state.plies == 2 * m_house) {
+            const bool white = stillHome(m_state.board, kWhite, m_layout);
+            const bool black = stillHome(m_state.board, kBlack, m_layout);
+            if (white || black)
+                return out + endGame(white && black ? 0 : white ? kBlack : kWhite);
+        }
         const auto moves = legalMoves(m_state.board, m_variant, side);
         if (moves.empty()) {
             // Checkers: the side that cannot move loses (wins at giveaway); corners: drawn.
@@ -271,7 +360,7 @@ std::string BVServiceShashki::afterMove()
             return out + offerClient();
         }
         std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
-        out += command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer() + "</user>");
+        out += command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
         out += play(side, moves[pick(m_random)]);
     }
 }
@@ -279,6 +368,7 @@ std::string BVServiceShashki::afterMove()
 std::string BVServiceShashki::offerClient()
 {
     m_state.offered = true;
+    m_offerAt = now();
     return offerText();
 }
 
@@ -310,7 +400,7 @@ std::string BVServiceShashki::offerText() const
         if (std::find(target.begin(), target.end(), b) == target.end())
             target.push_back(m.cells.back());
     }
-    std::string out = "<user id=\"" + std::to_string(uidOf(m_state.toMove)) + "\">" + timer();
+    std::string out = "<user id=\"" + std::to_string(uidOf(m_state.toMove)) + "\">" + timer(uidOf(m_state.toMove));
     for (const auto& s : steps) {
         std::string end = joined(s.ends);
         if (!s.far.empty())
@@ -347,6 +437,12 @@ std::string BVServiceShashki::answerTurn(int32_t user, const std::string& text, 
         return {};
     }
     refused = false;
+    // A record that comes after the mover's time has gone loses on time, as the clock would.
+    if (pastTime()) {
+        m_state.timedOut = true;
+        return endGame(otherSide(m_state.toMove));
+    }
+    charge(m_state.toMove);
     const Move move = *chosen;
     m_state.offered = false;
     m_state.offer.clear();
@@ -365,7 +461,7 @@ std::string BVServiceShashki::endGame(int32_t winner)
     for (int32_t uid : m_uids) {
         const int32_t side = colorOf(uid);
         const std::string word = winner == 0 ? "draw" : side == winner ? "win" : "lose";
-        round += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game score=\"" +
+        round += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game score=\"" +
                  (word == "win" ? "1" : "0") + "\"/></user>";
         results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + word + "\" cash=\"" +
                    (word == "win" ? "90" : word == "draw" ? "0" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +

@@ -13,9 +13,13 @@
 // table with its captures (`beat`) and `damka` when a man was crowned. Russian checkers: the
 // side that cannot move (or has no pieces) loses; giveaway: it wins; corners: the first to fill
 // the other's corner wins. A game without a capture or a man's move for 15 moves a side (corners:
-// 80 moves a side in all) is drawn. A client that comes back to a running game is handed the
-// board and its offer again. Responders run on the peer's io thread under the table's lock;
-// state() may be read from any thread.
+// 80 moves a side in all) is drawn. Corners with `house` N > 0: once both sides have made N
+// moves, a side with a piece still in its own home loses (both: drawn). Each side's clock holds
+// the game time (`roundtime`); on every move of the client the turn time (`turntime`) runs
+// first, then the game time: an offer left past both is a lost game on time. A client that
+// comes back to a running game is handed the board and its offer again. Responders run on the
+// peer's io thread under the table's lock, the clock on a thread of its own (it reads the time
+// through setClock's source); state() may be read from any thread.
 
 #include "tests/seats/BVTableScript.h"
 #include "tests/service/BVServiceShashkiRules.h"
@@ -23,12 +27,15 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace BV::Test {
@@ -50,6 +57,7 @@ public:
     BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
     std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
+    ~BVServiceShashki() override;
     BVServiceShashki(const BVServiceShashki&) = delete;
     BVServiceShashki& operator=(const BVServiceShashki&) = delete;
     // Before the client comes: the seed of the service's player and the table's settings.
@@ -57,6 +65,13 @@ public:
     static std::string defaultConvention(const std::string& handle);
     // Before the client comes: the games begin from this position instead of the starting one.
     void startFrom(const Shashki::Board& board);
+
+    // The time in milliseconds the clocks read (a steady clock by default); a test sets its own
+    // before the client comes and moves it by hand.
+    void setClock(std::function<int64_t()> now);
+    // The client's offer past its time ends the game (the frames go to the table); the clock
+    // thread calls it every few milliseconds.
+    void tick();
 
     struct State {
         Shashki::Board board{};
@@ -69,6 +84,8 @@ public:
         std::vector<Shashki::Move> offer; // what the client may play now
         bool gameEnded = false;
         std::string result; // the client's: "win", "lose" or "draw"
+        bool timedOut = false;   // the game ended on the client's time
+        int64_t clientGameMs = 0; // the client's game time left
     };
     State state() const;
 
@@ -83,7 +100,12 @@ private:
     std::string boardNode() const;
     std::string users(int32_t mover, const std::string& turn) const;
     std::string command(const std::string& suffix, const std::string& payload) const;
-    std::string timer() const;
+    std::string timer(int32_t uid) const;
+    // The mover's time from its offer on: the turn time first, then its game time.
+    void charge(int32_t side);
+    bool pastTime() const;
+    int64_t now() const { return m_now ? m_now() : 0; }
+    void clockLoop();
     // The client's seat plays `clientColor`, the creator's the other colour.
     int32_t clientUid() const { return m_uids[m_client]; }
     int32_t creatorUid() const { return m_uids[1 - m_client]; }
@@ -106,6 +128,14 @@ private:
     int32_t m_turnSeconds = 30;
     int32_t m_gameSeconds = 300;
     int32_t m_quiet = 0; // moves since the last capture or man's move
+    int32_t m_house = 0; // corners: the moves a side has to leave its home; 0: no bound
+    // The clocks: each side's game time left, and when the client's open offer began.
+    int64_t m_bank[2] = {0, 0};
+    int64_t m_offerAt = 0;
+    std::function<int64_t()> m_now;
+    BVPackPeer* m_service = nullptr; // where the clock's frames go; none: no clock runs
+    std::atomic<bool> m_stopping{false};
+    std::thread m_clock;
     uint32_t m_seed = 7;
     std::mt19937 m_random;
     State m_state;

@@ -21,12 +21,13 @@ std::string cellName(int32_t number)
     return std::to_string(number / kBoardSide) + "-" + std::to_string(number % kBoardSide);
 }
 
-// The corners of a layout on the board (the three starting layouts of the corners game).
+// The corner of a layout on the board (the three starting layouts of the corners game), from
+// the lower-left cell, where white's pieces begin.
 void corner(const Platform::BVNodePtr& desk, const char* name, int32_t columns, int32_t rows)
 {
     auto n = desk->addChild(name);
     const float w = static_cast<float>(columns) / kBoardSide, h = static_cast<float>(rows) / kBoardSide;
-    n->transform().setAnchors({1.0f - w, 0.0f}, {1.0f, h});
+    n->transform().setAnchors({0.0f, 0.0f}, {w, h});
     n->transform().setSizeDelta({0.0f, 0.0f});
     Kit::image(n, "checkers_corner")->setRaycastTarget(false);
 }
@@ -49,7 +50,7 @@ Platform::BVNodePtr buildBoard()
         c->transform().setSizeDelta({0.0f, 0.0f});
         Kit::image(c, (row + column) % 2 ? "checkers_cell_dark" : "checkers_cell_light")->setRaycastTarget(false);
     }
-    // The three starting corners of the corners game (its pieces begin in the lower right).
+    // The three starting corners of the corners game (white's pieces begin in the lower left).
     corner(desk, "Corners1", 3, 3);
     corner(desk, "Corners2", 4, 3);
     corner(desk, "Corners3", 4, 4);
