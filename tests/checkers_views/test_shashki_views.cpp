@@ -93,6 +93,24 @@ TEST_F(ShashkiViews, EnteringBuildsTheBoardThePanelAndThePieces)
     EXPECT_FALSE(table->m_panel);
 }
 
+// The table window's settings grid, when the view holds one, moves with its container under the
+// board's container on entering, and stays there through a leave and a new entry.
+TEST_F(ShashkiViews, TheSettingsGridGoesUnderTheBoard)
+{
+    auto container = table->node()->addChild("GridPlace");
+    container->addChild("Grid")->addComponent<Platform::BVComponent>("BVVGrid");
+    enter(1, "");
+    ASSERT_TRUE(table->m_board);
+    auto group = table->m_board->node()->parent();
+    EXPECT_EQ(container->parent(), group);
+    table->onLeaveAsPlayer();
+    EXPECT_EQ(container->parent(), group) << "the grid outlives the board";
+    table->onEnterAsPlayer();
+    ASSERT_TRUE(table->m_board);
+    EXPECT_EQ(container->parent(), table->m_board->node()->parent());
+    EXPECT_TRUE(container->find("Grid"));
+}
+
 TEST_F(ShashkiViews, TapsChooseSwitchAndDropAndBuildThePath)
 {
     enter(1, R"(<chip set="21,23" color="1"/><chip set="30" color="2"/>)");

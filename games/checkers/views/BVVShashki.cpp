@@ -22,6 +22,7 @@ namespace {
 constexpr float kPanelHigh = 40.0f;
 constexpr float kPanelWide = 96.0f;
 constexpr float kBoardMin = 240.0f;
+constexpr const char* kGridClass = "BVVGrid"; // the table window's settings grid
 
 // The table is always laid out wide (my seat in the bottom-left corner, the other in the top-right
 // one, the layer over the whole felt), and the board as large as the room between them allows.
@@ -65,6 +66,19 @@ Platform::BVNodePtr buildView()
         BVVGameTemplates::wideWhenShort(n, std::numeric_limits<float>::max(), placeSpots);
     }
     return n;
+}
+
+// The table's settings grid among the view's nodes: the node that carries the grid's view.
+Platform::BVNodePtr findGrid(const Platform::BVNodePtr& from)
+{
+    for (const auto& c : from ? from->children() : std::vector<Platform::BVNodePtr>{}) {
+        for (const auto& comp : c->components())
+            if (comp && comp->typeName() == kGridClass)
+                return c;
+        if (auto deeper = findGrid(c))
+            return deeper;
+    }
+    return nullptr;
 }
 
 bool isLeft(const std::string& align) { return align == "DL" || align == "MY"; }
@@ -131,6 +145,21 @@ void BVVShashki::build()
     }
     m_board->update();
     showCorners();
+    moveGrid();
+}
+
+// The settings grid's container goes under the board's, so the grid shows over the board.
+void BVVShashki::moveGrid()
+{
+    auto group = m_board && m_board->node() ? m_board->node()->parent() : nullptr;
+    auto grid = group ? findGrid(node()) : nullptr;
+    auto container = grid ? grid->parent() : nullptr;
+    if (!container || container == group || container == node())
+        return;
+    for (auto p = group; p; p = p->parent())
+        if (p == container)
+            return; // the board's own ancestor: it stays where it is
+    container->setParent(group);
 }
 
 void BVVShashki::leave()

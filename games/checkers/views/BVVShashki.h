@@ -57,6 +57,7 @@ private:
     void build();
     void leave();
     void showCorners();
+    void moveGrid();
     std::weak_ptr<BVMShashki> m_table;
 };
 
