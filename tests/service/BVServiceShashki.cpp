@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace BV::Test {
@@ -51,6 +52,26 @@ int64_t steadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// How well a corners move serves its side: nearer to a cell of the other side's home that none
+// of its own pieces holds yet, and, as the lesser aim, deeper toward the far corner (so pieces
+// in the home make room for those still coming).
+int32_t advance(const Board& board, const Move& m, int32_t side, int32_t layout)
+{
+    const auto target = homeOf(otherSide(side), layout);
+    auto score = [&](const Board& b, int32_t cell) {
+        int32_t nearest = 64;
+        for (int32_t t : target)
+            if (t == cell || sideOf(b[static_cast<size_t>(t)]) != side)
+                nearest = std::min(nearest, std::abs(t / 8 - cell / 8) + std::abs(t % 8 - cell % 8));
+        const int32_t row = cell / 8, column = cell % 8;
+        const int32_t depth = side == kWhite ? (7 - row) + column : row + (7 - column);
+        return -16 * nearest + depth;
+    };
+    Board after = board;
+    applyMove(after, m);
+    return score(after, m.cells.back()) - score(board, m.cells.front());
 }
 
 size_t sideIndex(int32_t side)
@@ -359,9 +380,21 @@ std::string BVServiceShashki::afterMove()
             m_state.offer = moves;
             return out + offerClient();
         }
-        std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
+        // Corners: among the moves that serve best (random steps would rarely fill the corner,
+        // and every game would run to the draw bound).
+        std::vector<Move> choice = moves;
+        if (m_variant == Variant::Corners) {
+            int32_t best = std::numeric_limits<int32_t>::min();
+            for (const auto& m : moves)
+                best = std::max(best, advance(m_state.board, m, side, m_layout));
+            choice.clear();
+            for (const auto& m : moves)
+                if (advance(m_state.board, m, side, m_layout) == best)
+                    choice.push_back(m);
+        }
+        std::uniform_int_distribution<size_t> pick(0, choice.size() - 1);
         out += command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
-        out += play(side, moves[pick(m_random)]);
+        out += play(side, choice[pick(m_random)]);
     }
 }
 

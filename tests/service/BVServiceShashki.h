@@ -7,7 +7,8 @@
 // client plays the other one); with `swapsides` "1" the colours change at every new game. A game is one
 // round: once the client is ready it begins, the board is set, white moves first, and the
 // player to move is offered every legal path (the client as `step` groups, the service's player
-// with an empty offer for its clock). The service's player makes a seeded random legal move. A
+// with an empty offer for its clock). The service's player makes a seeded random legal move (in
+// the corners game one of those that bring a piece nearest to a free cell of the other's home). A
 // record the client sends is checked against the offer (`set` the whole path; corners `begin`
 // and `end`); an unsound one is refused and the offer stands. Every move is relayed to the
 // table with its captures (`beat`) and `damka` when a man was crowned. Russian checkers: the

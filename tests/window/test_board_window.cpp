@@ -21,6 +21,7 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "games/checkers/views/BVVShashki.h"
+#include "games/checkers/BVMShashki.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
 
 #include <algorithm>
@@ -82,25 +83,27 @@ std::optional<Platform::BVVector2> boardPoint(const Mouse& mouse, const Game::BV
     return std::nullopt;
 }
 
-// Each seat's clock lies inside its badge (a bar running out of its panel is drawn over the felt).
+// Each seat's clock bar lies on its track, and the track inside the seat (a bar past its track
+// runs out of the seat's panel over the felt).
 std::string clocksOutOfTheirSeats(const Platform::BVNodePtr& root)
 {
     std::string out;
-    for (auto seat : root->componentsInChildren<Game::BVVGamePlace>(false)) {
-        auto badge = seat && seat->node() ? firstNamed(seat->node(), "Badge") : nullptr;
-        if (!badge || !badge->activeInHierarchy())
-            continue;
-        const auto b = badge->worldRect();
-        badge->visit(false, [&](const Platform::BVNode& n) {
-            if (n.name().find("Timer") == std::string::npos && n.name().find("Clock") == std::string::npos)
-                return true;
-            const auto r = n.worldRect();
-            if (r.width > 0 && (r.x < b.x - 0.5f || r.x + r.width > b.x + b.width + 0.5f))
-                out += seat->node()->name() + "/" + n.name() + " " + TableSpots::text(r) + " outside its badge " +
-                       TableSpots::text(b) + "\n";
-            return true;
-        });
-    }
+    auto outside = [](const Platform::BVRect& r, const Platform::BVRect& in) {
+        return r.width > 0 && (r.x < in.x - 0.5f || r.x + r.width > in.x + in.width + 0.5f);
+    };
+    for (auto seat : root->componentsInChildren<Game::BVVGamePlace>(false))
+        for (const auto& clock : {seat->m_timerTurn, seat->m_timerGame, seat->m_timerSingle}) {
+            if (!clock || !clock->node() || !clock->node()->activeInHierarchy() || !clock->m_back)
+                continue;
+            const auto track = clock->m_back->worldRect();
+            const auto place = seat->node()->worldRect();
+            const std::string name = seat->node()->name() + "/" + clock->node()->name();
+            if (clock->m_color && clock->m_color->activeInHierarchy() && outside(clock->m_color->worldRect(), track))
+                out += name + "'s bar " + TableSpots::text(clock->m_color->worldRect()) + " off its track " +
+                       TableSpots::text(track) + "\n";
+            if (outside(track, place))
+                out += name + "'s track " + TableSpots::text(track) + " outside the seat " + TableSpots::text(place) + "\n";
+        }
     return out;
 }
 
@@ -157,6 +160,14 @@ std::string checkersState(const Board::BVMBoard& m)
     return s;
 }
 
+// How far a cell lies toward the corner my pieces go to in the corners game (white's from the
+// lower left to the upper right, black's the other way).
+int32_t towardTheFarCorner(int32_t cell, bool white)
+{
+    const int32_t row = cell / 8, column = cell % 8;
+    return white ? (7 - row) + column : row + (7 - column);
+}
+
 BoardClick checkersClick(Game::BVVGame& g)
 {
     BoardClick out;
@@ -174,28 +185,44 @@ BoardClick checkersClick(Game::BVVGame& g)
                 out.mine.push_back(v->node());
     if (!m->steps().empty())
         return out; // pieces on their way
+    // The corners game takes the step that goes farthest toward the far corner (random steps
+    // would rarely fill it and play to the draw bound); checkers the first path offered.
+    const bool corners = view->m_shashki && view->m_shashki->isUgolki();
+    auto gain = [&](int32_t from, int32_t to) {
+        return corners ? towardTheFarCorner(to, m->isWhite()) - towardTheFarCorner(from, m->isWhite()) : 0;
+    };
     if (!m->m_path.empty()) {
         auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
         if (it == m->m_pathesLibrary.end())
             return out;
+        int32_t best = -1;
         for (int32_t to : it->second)
-            if (auto c = view->m_board->cellView(to); c && c->model() && c->model()->active()) {
-                out.target = c;
-                out.what = "cell " + std::to_string(to) + " of my path";
-                return out;
-            }
+            if (auto c = view->m_board->cellView(to); c && c->model() && c->model()->active())
+                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
+                    best = to;
+        if (best >= 0) {
+            out.target = view->m_board->cellView(best);
+            out.what = "cell " + std::to_string(best) + " of my path";
+        }
         return out;
     }
+    int32_t bestFrom = -1, bestGain = 0;
     for (const auto& [key, ends] : m->m_pathesLibrary) {
         if (key.find(',') != std::string::npos || ends.empty())
             continue;
         const int32_t from = std::atoi(key.c_str());
         auto p = m->shashka(from);
-        if (auto v = p ? std::dynamic_pointer_cast<Board::BVVShashka>(p->view()) : nullptr) {
-            out.target = v;
-            out.what = "my offered piece on " + key;
-            return out;
-        }
+        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
+            continue;
+        for (int32_t to : ends)
+            if (bestFrom < 0 || gain(from, to) > bestGain) {
+                bestFrom = from;
+                bestGain = gain(from, to);
+            }
+    }
+    if (bestFrom >= 0) {
+        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
+        out.what = "my offered piece on " + std::to_string(bestFrom);
     }
     return out;
 }
@@ -218,15 +245,20 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     Stillness still;
-    std::map<std::string, int> tries; // clicks on one target in one state of the board
+    std::map<std::string, int> tries; // clicks on one target since the board last changed
+    std::string lastState;
     int clicks = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
         const auto pick = c.pick(g);
         if (!pick.board)
             return false;
+        if (pick.state != lastState) {
+            lastState = pick.state;
+            tries.clear(); // a position may come again: the clicks count anew
+        }
         const int frames = still.see(pick.state);
-        if (frames < 20)
+        if (frames < 10)
             return false;
         if (frames > 3600) {
             r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
@@ -249,7 +281,7 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
             r.player.failure = "a clock out of its seat: " + fault;
             return false;
         }
-        if (++tries[pick.state + pick.what] > 3) {
+        if (++tries[pick.what] > 3) {
             r.player.failure = pick.what + " does not take its clicks in " + pick.state + " | " + log;
             return false;
         }
