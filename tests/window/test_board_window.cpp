@@ -22,6 +22,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "games/checkers/views/BVVShashki.h"
 #include "games/checkers/BVMShashki.h"
+#include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
 
 #include <algorithm>
@@ -160,12 +161,34 @@ std::string checkersState(const Board::BVMBoard& m)
     return s;
 }
 
-// How far a cell lies toward the corner my pieces go to in the corners game (white's from the
-// lower left to the upper right, black's the other way).
-int32_t towardTheFarCorner(int32_t cell, bool white)
+// The corners game: the cells of the other side's home that my pieces go to (white's home is the
+// lower-left corner of the layout, black's the same turned about the middle).
+std::vector<int32_t> farHome(bool white, int32_t layout)
 {
+    const std::vector<int32_t> widths = layout == 2 ? std::vector<int32_t>{4, 4, 4}
+                                        : layout == 3 ? std::vector<int32_t>{4, 3, 2, 1}
+                                                      : std::vector<int32_t>{3, 3, 3};
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < widths.size(); ++i)
+        for (int32_t column = 0; column < widths[i]; ++column) {
+            const int32_t mine = (7 - static_cast<int32_t>(i)) * 8 + column;
+            out.push_back(white ? 63 - mine : mine);
+        }
+    return out;
+}
+
+// How well a step serves me in the corners game: nearer to a far-home cell none of my pieces
+// holds, then deeper toward the far corner (random steps would run every game to the draw bound).
+int32_t cornersScore(const Board::BVMBoard& m, const std::vector<int32_t>& home, int32_t cell)
+{
+    int32_t nearest = 64;
+    for (int32_t t : home) {
+        auto p = m.shashka(t);
+        if (t == cell || !p || p->color() != m.color())
+            nearest = std::min(nearest, std::abs(t / 8 - cell / 8) + std::abs(t % 8 - cell % 8));
+    }
     const int32_t row = cell / 8, column = cell % 8;
-    return white ? (7 - row) + column : row + (7 - column);
+    return -16 * nearest + (m.isWhite() ? (7 - row) + column : row + (7 - column));
 }
 
 BoardClick checkersClick(Game::BVVGame& g)
@@ -185,11 +208,14 @@ BoardClick checkersClick(Game::BVVGame& g)
                 out.mine.push_back(v->node());
     if (!m->steps().empty())
         return out; // pieces on their way
-    // The corners game takes the step that goes farthest toward the far corner (random steps
-    // would rarely fill it and play to the draw bound); checkers the first path offered.
+    // The corners game takes the step that serves best; checkers the first path offered.
     const bool corners = view->m_shashki && view->m_shashki->isUgolki();
+    auto options = corners ? std::dynamic_pointer_cast<Game::Shashki::Convention::BVMShashkiConvention>(
+                                 view->m_shashki->m_convention)
+                           : nullptr;
+    const auto home = corners ? farHome(m->isWhite(), options ? options->m_layout : 1) : std::vector<int32_t>{};
     auto gain = [&](int32_t from, int32_t to) {
-        return corners ? towardTheFarCorner(to, m->isWhite()) - towardTheFarCorner(from, m->isWhite()) : 0;
+        return corners ? cornersScore(*m, home, to) - cornersScore(*m, home, from) : 0;
     };
     if (!m->m_path.empty()) {
         auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
@@ -296,7 +322,10 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         r.player.mouse.clickAt(*at);
         ++clicks;
         log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
-        return true;
+        // A board click shows within a frame or two (a card's took longer): a shorter pause than
+        // the player's own keeps a long corners game inside the test's time.
+        r.player.wait(15);
+        return false;
     };
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
