@@ -4,7 +4,9 @@
 // or, for the several-seats harness, the script of a table whose seats are all clients (and
 // any watchers, who hear everything the table says); the handshake's answers on "/game_ready"
 // and "/turn_make"; the convention's colours and clocks; the round's deal, the reports' user
-// lists and the game's results; and what a client that comes back is handed. A game derives
+// lists and the game's results; each side's clock (the turn time free on every move, what runs
+// over taken off the side's bank of game time, an offer left past both lost on time, expire());
+// and what a client that comes back is handed. A game derives
 // and referees: it sets its board up on a new game, answers a record and writes its board and
 // its offer. The hooks run under m_mutex, on the peer's io thread (the service's table) or the
 // harness's (the script); a derived class's state() takes m_mutex too.
@@ -16,6 +18,7 @@
 #include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -32,6 +35,12 @@ public:
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
     void configure(uint32_t seed, const std::string& convention);
+    // The time in milliseconds the clocks read (a steady clock unless set); a test sets its own
+    // before the client comes and moves it by hand.
+    void setClock(std::function<int64_t()> nowMs);
+    // When the client's offer is past its turn time and its bank: the game ends, lost on time,
+    // and the table is told. True when it did; whoever runs the service calls it now and then.
+    bool expire();
 
 protected:
     // The service's table of `handle`: the service's player `other` (an id below the client's,
@@ -53,8 +62,14 @@ protected:
     virtual int32_t clientColor() const = 0;
     virtual bool gameRunning() const = 0;
     virtual bool clientOffered() const = 0;
-    // The user's clock; by default the table's turn and game times.
+    // The user's clock: the turn time and what is left of its side's bank.
     virtual std::string timer(int32_t uid) const;
+    // The game ends lost on time by `side`: what the table is told ("" for a game without clocks).
+    virtual std::string timeLost(int32_t side)
+    {
+        (void)side;
+        return {};
+    }
 
     // ---- What the game writes with
     struct Settings {
@@ -88,6 +103,17 @@ protected:
     BVPackPeer* m_peer = nullptr;
     std::string m_base;
     std::string m_convention;
+    // ---- The clocks
+    // A new game: both banks full.
+    void startBanks();
+    // The client's offer begins: its time runs from now.
+    void startTurn() { m_offeredAt = now(); }
+    // Takes the mover's time for its move off its bank; false when it ran over.
+    bool chargeTime(int32_t side);
+    // What is left of the side's bank (never below nothing).
+    int64_t bankMs(int32_t side) const;
+    int64_t now() const { return m_now ? m_now() : 0; }
+
     int32_t m_turnSeconds = 30;
     int32_t m_gameSeconds = 300;
     uint32_t m_seed = 7;
@@ -99,6 +125,9 @@ protected:
 
 private:
     std::unique_ptr<BVPackPeerTable> m_table;
+    int64_t m_bankMs[2] = {0, 0}; // white's, black's
+    int64_t m_offeredAt = 0;
+    std::function<int64_t()> m_now;
     // The users at seats 1 and 2; the index of the client's, whose colour and result a derived
     // state tells; the other created the table and, unless all are clients, is the service's.
     std::vector<int32_t> m_uids;
