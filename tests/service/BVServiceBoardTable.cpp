@@ -9,10 +9,6 @@
 namespace BV::Test {
 
 namespace {
-bool wordTrue(const std::optional<std::string>& v)
-{
-    return v && (*v == "1" || *v == "true" || *v == "yes");
-}
 
 int64_t steadyMs()
 {
@@ -80,7 +76,7 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
 
 BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users,
                                          const std::string& convention)
-    : m_base(tablePath), m_convention(convention), m_random(m_seed), m_now(steadyMs), m_uids(std::move(users))
+    : m_base(tablePath), m_convention(convention), m_random(m_seed), m_uids(std::move(users)), m_now(steadyMs)
 {
     if (m_uids.size() > 2)
         m_watchers.assign(m_uids.begin() + 2, m_uids.end());
@@ -120,6 +116,7 @@ void BVServiceBoardTable::configure(uint32_t seed, const std::string& convention
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seed = seed;
     m_random.seed(seed);
+    m_seatDice.clear();
     m_convention = convention;
     if (!m_table)
         return;
@@ -127,6 +124,19 @@ void BVServiceBoardTable::configure(uint32_t seed, const std::string& convention
     k.convention = convention;
     clocksOf(k, convention);
     m_table->setConfig(k);
+}
+
+bool BVServiceBoardTable::wordTrue(const std::optional<std::string>& v)
+{
+    return v && (*v == "1" || *v == "true" || *v == "yes");
+}
+
+int32_t BVServiceBoardTable::seatDie(int32_t uid)
+{
+    auto& dice = m_seatDice[uid];
+    if (!dice)
+        dice = std::make_unique<std::mt19937>(m_seed + static_cast<uint32_t>(uid));
+    return std::uniform_int_distribution<int32_t>(1, 6)(*dice);
 }
 
 void BVServiceBoardTable::setClock(std::function<int64_t()> nowMs)
@@ -185,6 +195,7 @@ BVServiceBoardTable::Settings BVServiceBoardTable::readSettings()
     s.creatorColor = convention->attrInt("color") == 1 ? 1 : 2;
     s.swap = wordTrue(convention->attrStr("swapsides"));
     s.layout = convention->attrInt("config");
+    s.convention = convention;
     m_turnSeconds = std::max(1, convention->attrInt("turntime"));
     m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
     return s;
@@ -257,6 +268,11 @@ std::string BVServiceBoardTable::endText(int32_t winner) const
     return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
 }
 
+std::string BVServiceBoardTable::rejoinSeat(int32_t uid) const
+{
+    return "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+}
+
 void BVServiceBoardTable::publish()
 {
     if (!m_table)
@@ -268,7 +284,7 @@ void BVServiceBoardTable::publish()
     if (gameRunning()) {
         r.state = "round_run";
         for (int32_t uid : m_uids)
-            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+            k.userChildren[uid] = rejoinSeat(uid);
         k.gameChildren = boardNode();
         if (clientOffered())
             r.after = offerText();

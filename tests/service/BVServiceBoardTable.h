@@ -1,10 +1,12 @@
 #pragma once
-// BVServiceBoardTable: what the local service's two-player board tables (checkers, chess) share:
+// BVServiceBoardTable: what the local service's two-player board tables (checkers, chess,
+// backgammon) share:
 // the table at room 1, table 1 with the service's player at seat 1 and the client at seat 2,
 // or, for the several-seats harness, the script of a table whose seats are all clients (and
 // any watchers, who hear everything the table says); the handshake's answers on "/game_ready"
 // and "/turn_make"; the convention's colours and clocks; the round's deal, the reports' user
-// lists and the game's results; each side's clock (the turn time free on every move, what runs
+// lists and the game's results; the dice (the table's, and each seat's own for the first roll);
+// each side's clock (the turn time free on every move, what runs
 // over taken off the side's bank of game time, an offer left past both lost on time, expire());
 // and what a client that comes back is handed. A game derives
 // and referees: it sets its board up on a new game, answers a record and writes its board and
@@ -19,8 +21,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +61,8 @@ protected:
     virtual std::string answerTurn(int32_t user, const std::string& text, bool& refused) = 0;
     // The board node of a round's deal and of a returning client's context.
     virtual std::string boardNode() const = 0;
+    // The `game` child of a seat that comes back to a running game; by default its colour.
+    virtual std::string rejoinSeat(int32_t uid) const;
     // The offer open to the client, as the table says it.
     virtual std::string offerText() const = 0;
     virtual int32_t clientColor() const = 0;
@@ -76,6 +82,7 @@ protected:
         int32_t creatorColor = 2; // 1 white, anything else black
         bool swap = false;
         int32_t layout = 0; // the convention's `config`
+        Common::BVDataPtr convention; // all of it, for the game's own settings
     };
     // The table's settings as they stand (a creator's choice, when one applied it); the clocks
     // are kept in m_turnSeconds and m_gameSeconds.
@@ -84,6 +91,7 @@ protected:
     static int32_t clientColorFor(const Settings& s, int32_t games);
     // The `turn` element of a record, wherever the command holds it.
     static Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd);
+    static bool wordTrue(const std::optional<std::string>& v);
     std::string command(const std::string& suffix, const std::string& payload) const;
     // Both seats in seat order, the mover's node with its turn.
     std::string users(int32_t mover, const std::string& turn) const;
@@ -97,8 +105,14 @@ protected:
     int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == clientColor() ? clientUid() : creatorUid(); }
     int32_t colorOf(int32_t uid) const { return uid == clientUid() ? clientColor() : 3 - clientColor(); }
-    // The service's player moves for this side.
-    bool botMoves(int32_t side) const { return m_bot && uidOf(side) == creatorUid(); }
+    // The service's player moves for this side, or sits at this seat.
+    bool botMoves(int32_t side) const { return isBot(uidOf(side)); }
+    bool isBot(int32_t uid) const { return m_bot && uid == creatorUid(); }
+    int32_t otherUid(int32_t uid) const { return uid == m_uids[0] ? m_uids[1] : m_uids[0]; }
+    // A die of the table's chance, and one of the seat's own sequence (from the seed and the
+    // user, so two seats that throw at once in either order throw the same values).
+    int32_t die() { return std::uniform_int_distribution<int32_t>(1, 6)(m_random); }
+    int32_t seatDie(int32_t uid);
 
     BVPackPeer* m_peer = nullptr;
     std::string m_base;
@@ -123,14 +137,16 @@ protected:
     // What a client that comes back is told: the seats' colours, the board, the offer it had.
     void publish();
 
-private:
-    std::unique_ptr<BVPackPeerTable> m_table;
-    int64_t m_bankMs[2] = {0, 0}; // white's, black's
-    int64_t m_offeredAt = 0;
-    std::function<int64_t()> m_now;
     // The users at seats 1 and 2; the index of the client's, whose colour and result a derived
     // state tells; the other created the table and, unless all are clients, is the service's.
     std::vector<int32_t> m_uids;
+
+private:
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::map<int32_t, std::unique_ptr<std::mt19937>> m_seatDice;
+    int64_t m_bankMs[2] = {0, 0}; // white's, black's
+    int64_t m_offeredAt = 0;
+    std::function<int64_t()> m_now;
     std::vector<int32_t> m_watchers;
     size_t m_client = 1;
     bool m_bot = false;
