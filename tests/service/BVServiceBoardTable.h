@@ -1,17 +1,16 @@
 #pragma once
 // BVServiceBoardTable: what the local service's two-player board tables (checkers, chess,
-// backgammon) share:
-// the table at room 1, table 1 with the service's player at seat 1 and the client at seat 2,
-// or, for the several-seats harness, the script of a table whose seats are all clients (and
-// any watchers, who hear everything the table says); the handshake's answers on "/game_ready"
-// and "/turn_make"; the convention's colours and clocks; the round's deal, the reports' user
-// lists and the game's results; the dice (the table's, and each seat's own for the first roll);
-// each side's clock (the turn time free on every move, what runs
-// over taken off the side's bank of game time, an offer left past both lost on time, expire());
-// and what a client that comes back is handed. A game derives
-// and referees: it sets its board up on a new game, answers a record and writes its board and
-// its offer. The hooks run under m_mutex, on the peer's io thread (the service's table) or the
-// harness's (the script); a derived class's state() takes m_mutex too.
+// backgammon) share: the table at room 1, table 1 with the service's player at seat 1 and the
+// client at seat 2, or, for the several-seats harness, the script of a table whose seats are all
+// clients (and any watchers, who hear everything the table says); the handshake's answers on
+// "/game_ready" and "/turn_make"; the convention's colours and clocks; the round's deal, the
+// reports' user lists and the game's results; the dice (the table's, and each seat's own for
+// the first roll); each side's clock (the turn time free on every move, what runs over taken
+// off the side's bank of game time, an offer left past both lost on time: expire()); and what a
+// client that comes back is handed. A game derives and referees: it sets its board up on a new
+// game, answers a record and writes its board and its offer. The hooks run under m_mutex, on
+// the peer's io thread (the service's table) or the harness's (the script); a derived class's
+// state() takes m_mutex too.
 
 #include "core/BVData.h"
 #include "tests/seats/BVTableScript.h"
@@ -137,8 +136,8 @@ protected:
     // What a client that comes back is told: the seats' colours, the board, the offer it had.
     void publish();
 
-    // The users at seats 1 and 2; the index of the client's, whose colour and result a derived
-    // state tells; the other created the table and, unless all are clients, is the service's.
+    // The users at seats 1 and 2: the creator's (unless all are clients, the service's player)
+    // and the client's, whose colour and result a derived state tells.
     std::vector<int32_t> m_uids;
 
 private:

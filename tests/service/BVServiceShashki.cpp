@@ -109,10 +109,7 @@ std::string BVServiceShashki::answerReady()
 {
     const auto settings = readSettings();
     m_layout = settings.layout >= 1 && settings.layout <= 3 ? settings.layout : 1;
-    m_house = 0;
-    if (m_variant == Variant::Corners)
-        if (auto c = Common::BVData::bvDataFromString(m_convention))
-            m_house = std::max(0, c->attrInt("house"));
+    m_house = m_variant == Variant::Corners ? std::max(0, settings.convention->attrInt("house")) : 0;
     m_state.clientColor = clientColorFor(settings, m_state.games);
     ++m_state.games;
     m_state.board = m_start ? *m_start : startBoard(m_variant, m_layout);
