@@ -3,20 +3,37 @@
 #include "core/BVData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace BV::Test {
 
 namespace {
-bool wordTrue(const std::optional<std::string>& v)
+
+int64_t steadyMs()
 {
-    return v && (*v == "1" || *v == "true" || *v == "yes");
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The table's listing tells the clocks of its convention, so the seats' clocks start from them.
+void clocksOf(BVPackPeerTable::Config& k, const std::string& convention)
+{
+    if (auto c = Common::BVData::bvDataFromString(convention)) {
+        k.turnTime = std::max(1, c->attrInt("turntime"));
+        k.gameTime = std::max(1, c->attrInt("roundtime"));
+    }
+}
+
+size_t sideIndex(int32_t side)
+{
+    return side == 1 ? 0 : 1;
 }
 } // namespace
 
 BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
                                          int32_t gameId, int32_t other, const std::string& convention)
-    : m_peer(&service), m_convention(convention), m_random(m_seed)
+    : m_peer(&service), m_convention(convention), m_random(m_seed), m_now(steadyMs)
 {
     BVPackPeerTable::Config k;
     k.handle = handle;
@@ -26,6 +43,7 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
     k.places = 2;
     k.players = {{other, 1}};
     k.convention = m_convention;
+    clocksOf(k, m_convention);
     m_uids = {other, k.self};
     m_client = 1;
     m_bot = true;
@@ -58,7 +76,7 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
 
 BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users,
                                          const std::string& convention)
-    : m_base(tablePath), m_convention(convention), m_random(m_seed), m_uids(std::move(users))
+    : m_base(tablePath), m_convention(convention), m_random(m_seed), m_uids(std::move(users)), m_now(steadyMs)
 {
     if (m_uids.size() > 2)
         m_watchers.assign(m_uids.begin() + 2, m_uids.end());
@@ -98,12 +116,71 @@ void BVServiceBoardTable::configure(uint32_t seed, const std::string& convention
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seed = seed;
     m_random.seed(seed);
+    m_seatDice.clear();
     m_convention = convention;
     if (!m_table)
         return;
     auto k = m_table->config();
     k.convention = convention;
+    clocksOf(k, convention);
     m_table->setConfig(k);
+}
+
+bool BVServiceBoardTable::wordTrue(const std::optional<std::string>& v)
+{
+    return v && (*v == "1" || *v == "true" || *v == "yes");
+}
+
+int32_t BVServiceBoardTable::seatDie(int32_t uid)
+{
+    auto& dice = m_seatDice[uid];
+    if (!dice)
+        dice = std::make_unique<std::mt19937>(m_seed + static_cast<uint32_t>(uid));
+    return std::uniform_int_distribution<int32_t>(1, 6)(*dice);
+}
+
+void BVServiceBoardTable::setClock(std::function<int64_t()> nowMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now = std::move(nowMs);
+}
+
+bool BVServiceBoardTable::expire()
+{
+    std::string out;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_peer || !gameRunning() || !clientOffered())
+            return false;
+        const int32_t side = clientColor();
+        auto& bank = m_bankMs[sideIndex(side)];
+        const int64_t allowed = int64_t(m_turnSeconds) * 1000 + std::max<int64_t>(0, bank);
+        if (now() - m_offeredAt <= allowed)
+            return false;
+        out = timeLost(side);
+        if (out.empty())
+            return false;
+        bank = 0;
+        publish();
+    }
+    return m_peer->send(out);
+}
+
+void BVServiceBoardTable::startBanks()
+{
+    m_bankMs[0] = m_bankMs[1] = int64_t(m_gameSeconds) * 1000;
+}
+
+bool BVServiceBoardTable::chargeTime(int32_t side)
+{
+    auto& bank = m_bankMs[sideIndex(side)];
+    bank -= std::max<int64_t>(0, now() - m_offeredAt - int64_t(m_turnSeconds) * 1000);
+    return bank >= 0;
+}
+
+int64_t BVServiceBoardTable::bankMs(int32_t side) const
+{
+    return std::max<int64_t>(0, m_bankMs[sideIndex(side)]);
 }
 
 BVServiceBoardTable::Settings BVServiceBoardTable::readSettings()
@@ -118,6 +195,7 @@ BVServiceBoardTable::Settings BVServiceBoardTable::readSettings()
     s.creatorColor = convention->attrInt("color") == 1 ? 1 : 2;
     s.swap = wordTrue(convention->attrStr("swapsides"));
     s.layout = convention->attrInt("config");
+    s.convention = convention;
     m_turnSeconds = std::max(1, convention->attrInt("turntime"));
     m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
     return s;
@@ -146,10 +224,10 @@ std::string BVServiceBoardTable::command(const std::string& suffix, const std::s
     return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
 }
 
-std::string BVServiceBoardTable::timer(int32_t) const
+std::string BVServiceBoardTable::timer(int32_t uid) const
 {
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(m_gameSeconds) +
-           "\"/>";
+    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" +
+           std::to_string(bankMs(colorOf(uid)) / 1000) + "\"/>";
 }
 
 std::string BVServiceBoardTable::users(int32_t mover, const std::string& turn) const
@@ -190,6 +268,11 @@ std::string BVServiceBoardTable::endText(int32_t winner) const
     return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
 }
 
+std::string BVServiceBoardTable::rejoinSeat(int32_t uid) const
+{
+    return "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+}
+
 void BVServiceBoardTable::publish()
 {
     if (!m_table)
@@ -201,7 +284,7 @@ void BVServiceBoardTable::publish()
     if (gameRunning()) {
         r.state = "round_run";
         for (int32_t uid : m_uids)
-            k.userChildren[uid] = "<game color=\"" + std::to_string(colorOf(uid)) + "\"/>";
+            k.userChildren[uid] = rejoinSeat(uid);
         k.gameChildren = boardNode();
         if (clientOffered())
             r.after = offerText();

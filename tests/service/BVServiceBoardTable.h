@@ -1,13 +1,16 @@
 #pragma once
-// BVServiceBoardTable: what the local service's two-player board tables (checkers, chess) share:
-// the table at room 1, table 1 with the service's player at seat 1 and the client at seat 2,
-// or, for the several-seats harness, the script of a table whose seats are all clients (and
-// any watchers, who hear everything the table says); the handshake's answers on "/game_ready"
-// and "/turn_make"; the convention's colours and clocks; the round's deal, the reports' user
-// lists and the game's results; and what a client that comes back is handed. A game derives
-// and referees: it sets its board up on a new game, answers a record and writes its board and
-// its offer. The hooks run under m_mutex, on the peer's io thread (the service's table) or the
-// harness's (the script); a derived class's state() takes m_mutex too.
+// BVServiceBoardTable: what the local service's two-player board tables (checkers, chess,
+// backgammon) share: the table at room 1, table 1 with the service's player at seat 1 and the
+// client at seat 2, or, for the several-seats harness, the script of a table whose seats are all
+// clients (and any watchers, who hear everything the table says); the handshake's answers on
+// "/game_ready" and "/turn_make"; the convention's colours and clocks; the round's deal, the
+// reports' user lists and the game's results; the dice (the table's, and each seat's own for
+// the first roll); each side's clock (the turn time free on every move, what runs over taken
+// off the side's bank of game time, an offer left past both lost on time: expire()); and what a
+// client that comes back is handed. A game derives and referees: it sets its board up on a new
+// game, answers a record and writes its board and its offer. The hooks run under m_mutex, on
+// the peer's io thread (the service's table) or the harness's (the script); a derived class's
+// state() takes m_mutex too.
 
 #include "core/BVData.h"
 #include "tests/seats/BVTableScript.h"
@@ -16,8 +19,11 @@
 #include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +38,12 @@ public:
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
     void configure(uint32_t seed, const std::string& convention);
+    // The time in milliseconds the clocks read (a steady clock unless set); a test sets its own
+    // before the client comes and moves it by hand.
+    void setClock(std::function<int64_t()> nowMs);
+    // When the client's offer is past its turn time and its bank: the game ends, lost on time,
+    // and the table is told. True when it did; whoever runs the service calls it now and then.
+    bool expire();
 
 protected:
     // The service's table of `handle`: the service's player `other` (an id below the client's,
@@ -48,19 +60,28 @@ protected:
     virtual std::string answerTurn(int32_t user, const std::string& text, bool& refused) = 0;
     // The board node of a round's deal and of a returning client's context.
     virtual std::string boardNode() const = 0;
+    // The `game` child of a seat that comes back to a running game; by default its colour.
+    virtual std::string rejoinSeat(int32_t uid) const;
     // The offer open to the client, as the table says it.
     virtual std::string offerText() const = 0;
     virtual int32_t clientColor() const = 0;
     virtual bool gameRunning() const = 0;
     virtual bool clientOffered() const = 0;
-    // The user's clock; by default the table's turn and game times.
+    // The user's clock: the turn time and what is left of its side's bank.
     virtual std::string timer(int32_t uid) const;
+    // The game ends lost on time by `side`: what the table is told ("" for a game without clocks).
+    virtual std::string timeLost(int32_t side)
+    {
+        (void)side;
+        return {};
+    }
 
     // ---- What the game writes with
     struct Settings {
         int32_t creatorColor = 2; // 1 white, anything else black
         bool swap = false;
         int32_t layout = 0; // the convention's `config`
+        Common::BVDataPtr convention; // all of it, for the game's own settings
     };
     // The table's settings as they stand (a creator's choice, when one applied it); the clocks
     // are kept in m_turnSeconds and m_gameSeconds.
@@ -69,6 +90,7 @@ protected:
     static int32_t clientColorFor(const Settings& s, int32_t games);
     // The `turn` element of a record, wherever the command holds it.
     static Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd);
+    static bool wordTrue(const std::optional<std::string>& v);
     std::string command(const std::string& suffix, const std::string& payload) const;
     // Both seats in seat order, the mover's node with its turn.
     std::string users(int32_t mover, const std::string& turn) const;
@@ -82,12 +104,29 @@ protected:
     int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == clientColor() ? clientUid() : creatorUid(); }
     int32_t colorOf(int32_t uid) const { return uid == clientUid() ? clientColor() : 3 - clientColor(); }
-    // The service's player moves for this side.
-    bool botMoves(int32_t side) const { return m_bot && uidOf(side) == creatorUid(); }
+    // The service's player moves for this side, or sits at this seat.
+    bool botMoves(int32_t side) const { return isBot(uidOf(side)); }
+    bool isBot(int32_t uid) const { return m_bot && uid == creatorUid(); }
+    int32_t otherUid(int32_t uid) const { return uid == m_uids[0] ? m_uids[1] : m_uids[0]; }
+    // A die of the table's chance, and one of the seat's own sequence (from the seed and the
+    // user, so two seats that throw at once in either order throw the same values).
+    int32_t die() { return std::uniform_int_distribution<int32_t>(1, 6)(m_random); }
+    int32_t seatDie(int32_t uid);
 
     BVPackPeer* m_peer = nullptr;
     std::string m_base;
     std::string m_convention;
+    // ---- The clocks
+    // A new game: both banks full.
+    void startBanks();
+    // The client's offer begins: its time runs from now.
+    void startTurn() { m_offeredAt = now(); }
+    // Takes the mover's time for its move off its bank; false when it ran over.
+    bool chargeTime(int32_t side);
+    // What is left of the side's bank (never below nothing).
+    int64_t bankMs(int32_t side) const;
+    int64_t now() const { return m_now ? m_now() : 0; }
+
     int32_t m_turnSeconds = 30;
     int32_t m_gameSeconds = 300;
     uint32_t m_seed = 7;
@@ -97,11 +136,16 @@ protected:
     // What a client that comes back is told: the seats' colours, the board, the offer it had.
     void publish();
 
+    // The users at seats 1 and 2: the creator's (unless all are clients, the service's player)
+    // and the client's, whose colour and result a derived state tells.
+    std::vector<int32_t> m_uids;
+
 private:
     std::unique_ptr<BVPackPeerTable> m_table;
-    // The users at seats 1 and 2; the index of the client's, whose colour and result a derived
-    // state tells; the other created the table and, unless all are clients, is the service's.
-    std::vector<int32_t> m_uids;
+    std::map<int32_t, std::unique_ptr<std::mt19937>> m_seatDice;
+    int64_t m_bankMs[2] = {0, 0}; // white's, black's
+    int64_t m_offeredAt = 0;
+    std::function<int64_t()> m_now;
     std::vector<int32_t> m_watchers;
     size_t m_client = 1;
     bool m_bot = false;

@@ -41,22 +41,15 @@ std::string BVServiceNardi::defaultConvention(const std::string& handle)
 }
 
 BVServiceNardi::BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
-    : BVServiceTwoSeatTable(service, joins, isLongHandle(handle) ? "nardid" : "nardik", isLongHandle(handle) ? 7 : 6,
+    : BVServiceBoardTable(service, joins, isLongHandle(handle) ? "nardid" : "nardik", isLongHandle(handle) ? 7 : 6,
                           kOther, defaultConvention(handle)),
       m_long(isLongHandle(handle))
 {
-    serve(service);
 }
 
 BVServiceNardi::BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)
-    : BVServiceTwoSeatTable(tablePath, std::move(players), defaultConvention(handle)), m_long(isLongHandle(handle))
+    : BVServiceBoardTable(tablePath, std::move(players), defaultConvention(handle)), m_long(isLongHandle(handle))
 {
-}
-
-void BVServiceNardi::reseed(uint32_t seed)
-{
-    m_random.seed(seed);
-    m_duelDice.clear();
 }
 
 void BVServiceNardi::startFrom(const Board& board)
@@ -85,7 +78,7 @@ std::string BVServiceNardi::boardNode() const
 std::string BVServiceNardi::offer(int32_t uid, const std::string& kind, const std::string& attrs)
 {
     m_state.offers[uid] = kind;
-    auto text = command("/turn_offer", "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<turn " + attrs +
+    auto text = command("/turn_offer", "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<turn " + attrs +
                                            "/></user>");
     m_offerText[uid] = text;
     return text;
@@ -101,10 +94,9 @@ std::string BVServiceNardi::result(int32_t uid, const std::string& attrs)
 
 std::string BVServiceNardi::answerReady()
 {
-    auto convention = settings();
-    // Read as the client reads it: 1 is white, anything else black.
-    m_creatorColor = convention->attrInt("color") == kWhite ? kWhite : kBlack;
-    m_swap = wordTrue(convention->attrStr("swapsides"));
+    m_settings = readSettings();
+    const auto& convention = m_settings.convention;
+    startBanks();
     m_mars = m_long && wordTrue(convention->attrStr("mars"));
     m_dave = !m_long && wordTrue(convention->attrStr("upstake"));
     m_maxScore = m_long ? 1 : std::clamp(convention->attrInt("maxscore"), 1, 7);
@@ -121,11 +113,8 @@ std::string BVServiceNardi::answerReady()
 
 std::string BVServiceNardi::beginRound()
 {
-    int32_t client = otherSide(m_creatorColor);
-    if (m_swap && m_state.rounds % 2 == 1)
-        client = otherSide(client);
+    m_state.clientColor = clientColorFor(m_settings, m_state.rounds);
     ++m_state.rounds;
-    m_state.clientColor = client;
     m_state.board = m_start ? *m_start : startBoard(m_long);
     m_state.toMove = 0;
     m_state.moves = 0;
@@ -139,7 +128,7 @@ std::string BVServiceNardi::beginRound()
     m_rolled.clear();
     std::string deal = "<users>";
     for (int32_t uid : m_uids)
-        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game color=\"" +
+        deal += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game color=\"" +
                 std::to_string(colorOf(uid)) + "\" score=\"" + std::to_string(m_state.scores[uid]) + "\"/></user>";
     deal += "</users><game state=\"round_run\">" + boardNode() + "</game>";
     std::string out = command("/round_begin", deal);
@@ -168,10 +157,7 @@ std::string BVServiceNardi::duelRoll(int32_t uid)
     m_offerText.erase(uid);
     // Each seat's die comes from its own sequence: two seats that answer at once in either
     // order throw the same values.
-    auto& dice = m_duelDice[uid];
-    if (!dice)
-        dice = std::make_unique<std::mt19937>(m_seed + static_cast<uint32_t>(uid));
-    const int32_t value = std::uniform_int_distribution<int32_t>(1, 6)(*dice);
+    const int32_t value = seatDie(uid);
     m_duel[uid] = value;
     if (m_duel.size() < m_uids.size())
         return result(uid, "firstbrick=\"" + std::to_string(value) + "\"");
@@ -379,7 +365,7 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     m_state.played.clear();
     std::string round = "<users>";
     for (int32_t uid : m_uids)
-        round += "<user id=\"" + std::to_string(uid) + "\">" + timer() + "<game score=\"" +
+        round += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game score=\"" +
                  std::to_string(m_state.scores[uid]) + "\" scoreraund=\"" +
                  std::to_string(uid == winnerUid ? points : 0) + "\"/></user>";
     auto out = command("/round_end", round + "</users>");
@@ -391,22 +377,25 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     return out + command("/game_end", gameEndUsers(m_uids, winnerUid));
 }
 
-// What a client that comes back is told: colours, scores, dice, the board, its open offer.
-void BVServiceNardi::publish()
+// What a seat that comes back is told: its colour and score, its first-roll die, the dice of
+// its turn.
+std::string BVServiceNardi::rejoinSeat(int32_t uid) const
 {
-    std::map<int32_t, std::string> seats;
-    for (int32_t uid : m_uids) {
-        std::string game = "<game color=\"" + std::to_string(colorOf(uid)) + "\" score=\"" +
-                           std::to_string(m_state.scores[uid]) + "\"";
-        if (auto d = m_duel.find(uid); d != m_duel.end())
-            game += " firstbrick=\"" + std::to_string(d->second) + "\"";
-        if (m_state.toMove != 0 && uid == uidOf(m_state.toMove) && m_dice1 > 0)
-            game += " brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"";
-        seats[uid] = game + "/>";
-    }
+    const auto score = m_state.scores.find(uid);
+    std::string game = "<game color=\"" + std::to_string(colorOf(uid)) + "\" score=\"" +
+                       std::to_string(score == m_state.scores.end() ? 0 : score->second) + "\"";
+    if (auto d = m_duel.find(uid); d != m_duel.end())
+        game += " firstbrick=\"" + std::to_string(d->second) + "\"";
+    if (m_state.toMove != 0 && uid == uidOf(m_state.toMove) && m_dice1 > 0)
+        game += " brick=\"" + std::to_string(m_dice1 * 10 + m_dice2) + "\"";
+    return game + "/>";
+}
+
+// The client's open offer as it was sent.
+std::string BVServiceNardi::offerText() const
+{
     auto open = m_offerText.find(clientUid());
-    rejoinWith(m_state.games > 0 && !m_state.gameEnded, std::move(seats), boardNode(),
-               open == m_offerText.end() ? std::string() : open->second);
+    return open == m_offerText.end() ? std::string() : open->second;
 }
 
 } // namespace BV::Test

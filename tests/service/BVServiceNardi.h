@@ -13,24 +13,22 @@
 // the short game plays rounds until a seat has `maxscore`. The service's player throws, doubles,
 // takes and moves by a seeded random choice. Records the offer does not allow are refused and
 // the offer stands. A client that comes back is handed the board, the dice and its offer again.
-// Responders run on the peer's io thread under the table's lock; state() may be read from any
-// thread.
+// It stands on the board tables' base (seats, handshake, settings, the seats' first-roll dice,
+// what a returning client is handed). Responders run on the peer's io thread under the table's
+// lock; state() may be read from any thread.
 
-#include "tests/service/BVServiceTwoSeatTable.h"
+#include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceNardiRules.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace BV::Test {
 
-class BVServiceNardi : public BVServiceTwoSeatTable {
+class BVServiceNardi : public BVServiceBoardTable {
 public:
     // The service's player; below the client's id, so that it is listed first.
     static constexpr int32_t kOther = 62;
@@ -72,8 +70,12 @@ public:
 private:
     std::string answerReady() override;
     std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
-    void publish() override;
-    void reseed(uint32_t seed) override;
+    std::string boardNode() const override;
+    std::string offerText() const override;
+    std::string rejoinSeat(int32_t uid) const override;
+    int32_t clientColor() const override { return m_state.clientColor; }
+    bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
+    bool clientOffered() const override { return m_offerText.count(clientUid()) > 0; }
     std::string beginRound();
     std::string duelOffers();
     std::string duelRoll(int32_t uid);
@@ -87,31 +89,22 @@ private:
     std::string endRound(int32_t winner, int32_t points);
     std::string offer(int32_t uid, const std::string& kind, const std::string& attrs);
     std::string result(int32_t uid, const std::string& attrs);
-    std::string boardNode() const;
     bool mayDouble(int32_t side) const;
-    bool isBot(int32_t uid) const { return m_bot && uid == creatorUid(); }
-    int32_t uidOf(int32_t side) const { return side == m_state.clientColor ? clientUid() : creatorUid(); }
-    int32_t colorOf(int32_t uid) const { return uid == clientUid() ? m_state.clientColor : 3 - m_state.clientColor; }
-    int32_t otherUid(int32_t uid) const { return uid == m_uids[0] ? m_uids[1] : m_uids[0]; }
-    int32_t die() { return std::uniform_int_distribution<int32_t>(1, 6)(m_random); }
     bool chance(int32_t outOf) { return std::uniform_int_distribution<int32_t>(0, outOf - 1)(m_random) == 0; }
 
     bool m_long = true;
     std::optional<NardiRules::Board> m_start;
-    int32_t m_creatorColor = NardiRules::kBlack;
-    bool m_swap = false;
+    Settings m_settings; // the game's: the colours of its rounds
     bool m_mars = false;
     bool m_dave = false;
     int32_t m_maxScore = 1;
     // The first-roll duel's dice by user; the cube's owner (0: the middle); the dice of the
     // roll; whether each side has rolled in this round; the board at the turn's start.
     std::map<int32_t, int32_t> m_duel;
-    std::map<int32_t, std::unique_ptr<std::mt19937>> m_duelDice;
     int32_t m_cubeOwner = 0;
     int32_t m_dice1 = 0, m_dice2 = 0;
     std::map<int32_t, bool> m_rolled;
     NardiRules::Board m_turnStart{};
-    std::mt19937 m_random{7};
     State m_state;
     std::map<int32_t, std::string> m_offerText; // each user's open offer as sent
 };

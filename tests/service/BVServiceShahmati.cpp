@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <utility>
 
 namespace BV::Test {
@@ -46,12 +45,6 @@ std::string destination(const Move& m)
         return std::to_string(m.to) + ",0,0," + std::to_string(m.taken);
     return std::to_string(m.to) + (m.taken == m.to ? ",1,0" : ",0,0");
 }
-
-int64_t steadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 std::string BVServiceShahmati::defaultConvention()
@@ -62,12 +55,12 @@ std::string BVServiceShahmati::defaultConvention()
 }
 
 BVServiceShahmati::BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins)
-    : BVServiceBoardTable(service, joins, "shahmati", 9, kOther, defaultConvention()), m_now(steadyMs)
+    : BVServiceBoardTable(service, joins, "shahmati", 9, kOther, defaultConvention())
 {
 }
 
 BVServiceShahmati::BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users)
-    : BVServiceBoardTable(tablePath, std::move(users), defaultConvention()), m_now(steadyMs)
+    : BVServiceBoardTable(tablePath, std::move(users), defaultConvention())
 {
 }
 
@@ -77,25 +70,10 @@ void BVServiceShahmati::startFrom(const Position& position)
     m_start = position;
 }
 
-void BVServiceShahmati::setClock(std::function<int64_t()> nowMs)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_now = std::move(nowMs);
-}
-
 BVServiceShahmati::State BVServiceShahmati::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_state;
-}
-
-// The user's clock: the turn's free time and what is left of its side's bank.
-std::string BVServiceShahmati::timer(int32_t uid) const
-{
-    const auto bank = m_bankMs.find(colorOf(uid));
-    const int64_t left = bank == m_bankMs.end() ? int64_t(m_gameSeconds) * 1000 : std::max<int64_t>(0, bank->second);
-    return "<timer turntime=\"" + std::to_string(m_turnSeconds) + "\" roundtime=\"" + std::to_string(left / 1000) +
-           "\"/>";
 }
 
 std::string BVServiceShahmati::boardNode() const
@@ -117,7 +95,7 @@ std::string BVServiceShahmati::answerReady()
     m_state.result.clear();
     m_state.ending.clear();
     m_history = {m_state.position};
-    m_bankMs = {{kWhite, int64_t(m_gameSeconds) * 1000}, {kBlack, int64_t(m_gameSeconds) * 1000}};
+    startBanks();
     // The deal shows the board before the service's player makes its first move.
     std::string out = command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText());
     return out + afterMove();
@@ -162,7 +140,7 @@ std::string BVServiceShahmati::afterMove()
         if (!botMoves(side)) {
             m_state.offer = moves;
             m_state.offered = true;
-            m_offeredAt = m_now();
+            startTurn();
             return out + offerText();
         }
         std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
@@ -206,14 +184,6 @@ std::string BVServiceShahmati::offerText() const
     return command("/turn_offer", out + "</user>");
 }
 
-bool BVServiceShahmati::chargeTime(int32_t side)
-{
-    const int64_t used = m_now() - m_offeredAt;
-    auto& bank = m_bankMs[side];
-    bank -= std::max<int64_t>(0, used - int64_t(m_turnSeconds) * 1000);
-    return bank >= 0;
-}
-
 std::string BVServiceShahmati::answerTurn(int32_t user, const std::string& text, bool& refused)
 {
     refused = true;
@@ -250,22 +220,9 @@ std::string BVServiceShahmati::answerTurn(int32_t user, const std::string& text,
     return out + afterMove();
 }
 
-bool BVServiceShahmati::expire()
+std::string BVServiceShahmati::timeLost(int32_t side)
 {
-    std::string out;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int32_t side = m_state.position.toMove;
-        if (!m_peer || !m_state.offered || m_state.gameEnded)
-            return false;
-        const int64_t allowed = int64_t(m_turnSeconds) * 1000 + std::max<int64_t>(0, m_bankMs[side]);
-        if (m_now() - m_offeredAt <= allowed)
-            return false;
-        m_bankMs[side] = 0;
-        out = endGame(otherSide(side), "time");
-        publish();
-    }
-    return m_peer->send(out);
+    return endGame(otherSide(side), "time");
 }
 
 // The round's end and the game's result: the winning side (0: a drawn game).

@@ -22,7 +22,6 @@
 #include "tests/service/BVServiceShahmatiRules.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,11 +46,6 @@ public:
     static std::string defaultConvention();
     // Before the client comes: the games begin from this position instead of the starting one.
     void startFrom(const Chess::Position& position);
-    // The clock the banks are kept by, in milliseconds (a steady clock unless set).
-    void setClock(std::function<int64_t()> nowMs);
-    // When the client's time for its move has run out: the game ends, lost on time, and the
-    // client is told. True when it did.
-    bool expire();
 
     struct State {
         Chess::Position position{};
@@ -77,18 +71,13 @@ private:
     int32_t clientColor() const override { return m_state.clientColor; }
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
-    std::string timer(int32_t uid) const override;
+    std::string timeLost(int32_t side) override;
     std::string play(const Chess::Move& move);
     std::string afterMove();
     std::string endGame(int32_t winner, const std::string& ending);
-    // Takes the mover's time for the move off its bank; false when it ran over.
-    bool chargeTime(int32_t side);
 
     std::optional<Chess::Position> m_start;
     std::vector<Chess::Position> m_history; // the positions of the game so far, for repetitions
-    std::map<int32_t, int64_t> m_bankMs; // by side
-    int64_t m_offeredAt = 0;
-    std::function<int64_t()> m_now;
     State m_state;
 };
 

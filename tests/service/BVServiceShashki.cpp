@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace BV::Test {
@@ -26,6 +27,26 @@ int32_t gameIdOf(Variant v)
 std::string handleOf(Variant v)
 {
     return v == Variant::Giveaway ? "poddavki" : v == Variant::Corners ? "ugolki" : "shashki";
+}
+
+// How well a corners move serves its side: nearer to a cell of the other side's home that none
+// of its own pieces holds yet, and, as the lesser aim, deeper toward the far corner (so pieces
+// in the home make room for those still coming).
+int32_t advance(const Board& board, const Move& m, int32_t side, int32_t layout)
+{
+    const auto target = homeOf(otherSide(side), layout);
+    auto score = [&](const Board& b, int32_t cell) {
+        int32_t nearest = 64;
+        for (int32_t t : target)
+            if (t == cell || sideOf(b[static_cast<size_t>(t)]) != side)
+                nearest = std::min(nearest, std::abs(t / 8 - cell / 8) + std::abs(t % 8 - cell % 8));
+        const int32_t row = cell / 8, column = cell % 8;
+        const int32_t depth = side == kWhite ? (7 - row) + column : row + (7 - column);
+        return -16 * nearest + depth;
+    };
+    Board after = board;
+    applyMove(after, m);
+    return score(after, m.cells.back()) - score(board, m.cells.front());
 }
 
 } // namespace
@@ -64,7 +85,9 @@ void BVServiceShashki::startFrom(const Board& board)
 BVServiceShashki::State BVServiceShashki::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state;
+    auto s = m_state;
+    s.clientGameMs = bankMs(s.clientColor);
+    return s;
 }
 
 // The position as the client reads it: one `chip` per colour on the board, its cells listed.
@@ -86,6 +109,7 @@ std::string BVServiceShashki::answerReady()
 {
     const auto settings = readSettings();
     m_layout = settings.layout >= 1 && settings.layout <= 3 ? settings.layout : 1;
+    m_house = m_variant == Variant::Corners ? std::max(0, settings.convention->attrInt("house")) : 0;
     m_state.clientColor = clientColorFor(settings, m_state.games);
     ++m_state.games;
     m_state.board = m_start ? *m_start : startBoard(m_variant, m_layout);
@@ -95,7 +119,9 @@ std::string BVServiceShashki::answerReady()
     m_state.offer.clear();
     m_state.gameEnded = false;
     m_state.result.clear();
+    m_state.timedOut = false;
     m_quiet = 0;
+    startBanks();
     // The deal shows the board before the service's player makes its first move.
     std::string out = command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText());
     return out + afterMove();
@@ -127,6 +153,12 @@ std::string BVServiceShashki::afterMove()
         const int32_t last = otherSide(side);
         if (m_variant == Variant::Corners && m_state.plies > 0 && cornerFilled(m_state.board, last, m_layout))
             return out + endGame(last);
+        if (m_variant == Variant::Corners && m_house > 0 && m_state.plies == 2 * m_house) {
+            const bool white = stillHome(m_state.board, kWhite, m_layout);
+            const bool black = stillHome(m_state.board, kBlack, m_layout);
+            if (white || black)
+                return out + endGame(white && black ? 0 : white ? kBlack : kWhite);
+        }
         const auto moves = legalMoves(m_state.board, m_variant, side);
         if (moves.empty()) {
             // Checkers: the side that cannot move loses (wins at giveaway); corners: drawn.
@@ -142,15 +174,28 @@ std::string BVServiceShashki::afterMove()
             m_state.offer = moves;
             return out + offerClient();
         }
-        std::uniform_int_distribution<size_t> pick(0, moves.size() - 1);
+        // Corners: among the moves that serve best (random steps would rarely fill the corner,
+        // and every game would run to the draw bound).
+        std::vector<Move> choice = moves;
+        if (m_variant == Variant::Corners) {
+            int32_t best = std::numeric_limits<int32_t>::min();
+            for (const auto& m : moves)
+                best = std::max(best, advance(m_state.board, m, side, m_layout));
+            choice.clear();
+            for (const auto& m : moves)
+                if (advance(m_state.board, m, side, m_layout) == best)
+                    choice.push_back(m);
+        }
+        std::uniform_int_distribution<size_t> pick(0, choice.size() - 1);
         out += botOffer();
-        out += play(side, moves[pick(m_random)]);
+        out += play(side, choice[pick(m_random)]);
     }
 }
 
 std::string BVServiceShashki::offerClient()
 {
     m_state.offered = true;
+    startTurn();
     return offerText();
 }
 
@@ -219,11 +264,20 @@ std::string BVServiceShashki::answerTurn(int32_t user, const std::string& text, 
         return {};
     }
     refused = false;
+    // A record that comes after the mover's time has gone loses on time, as the clock would.
+    if (!chargeTime(m_state.toMove))
+        return timeLost(m_state.toMove);
     const Move move = *chosen;
     m_state.offered = false;
     m_state.offer.clear();
     auto out = play(m_state.toMove, move);
     return out + afterMove();
+}
+
+std::string BVServiceShashki::timeLost(int32_t side)
+{
+    m_state.timedOut = true;
+    return endGame(otherSide(side));
 }
 
 // The round's end and the game's result: the winning side (0: a drawn game).

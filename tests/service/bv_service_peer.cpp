@@ -401,8 +401,11 @@ int main(int argc, char** argv)
             for (int64_t n = 0; !done; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 reportLeaves();
-                if (chess) // a chess player whose time has run out loses
+                // A chess or checkers player whose time has run out loses.
+                if (chess)
                     chess->expire();
+                for (auto& table : checkers)
+                    table->expire();
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second

@@ -34,6 +34,7 @@ protected:
 
 private:
     void showCorners();
+    void moveGrid();
 };
 
 } // namespace BV::Game::Shashki

@@ -14,12 +14,13 @@ namespace Kit = Views::Kit;
 namespace {
 constexpr float kSide = 320.0f; // the board's size in the template; the table view stretches it
 
-// The corners of a layout on the board (the three starting layouts of the corners game).
+// The corner of a layout on the board (the three starting layouts of the corners game), from
+// the lower-left cell, where white's pieces begin.
 void corner(const Platform::BVNodePtr& desk, const char* name, int32_t columns, int32_t rows)
 {
     auto n = desk->addChild(name);
     const float w = static_cast<float>(columns) / kBoardSide, h = static_cast<float>(rows) / kBoardSide;
-    n->transform().setAnchors({1.0f - w, 0.0f}, {1.0f, h});
+    n->transform().setAnchors({0.0f, 0.0f}, {w, h});
     n->transform().setSizeDelta({0.0f, 0.0f});
     Kit::image(n, "checkers_corner")->setRaycastTarget(false);
 }
@@ -30,7 +31,7 @@ Platform::BVNodePtr buildBoard()
     auto root = Board::buildSquareBoardNode<BVVShashkiBoard>(BVVShashkiBoard::templateName, kSide, "checkers_board",
                                                              "checkers_cell_light", "checkers_cell_dark");
     root->component<BVVShashkiBoard>()->m_cellTemplate = BVVShashkiCell::registerTemplate();
-    // The three starting corners of the corners game (its pieces begin in the lower right).
+    // The three starting corners of the corners game (white's pieces begin in the lower left).
     auto desk = root->find("Desk");
     corner(desk, "Corners1", 3, 3);
     corner(desk, "Corners2", 4, 3);
