@@ -2,6 +2,7 @@
 
 #include "ui/style/BVVStyle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace BV::Game {
@@ -23,7 +24,9 @@ void BVVGamePlaceTimer::reset()
 void BVVGamePlaceTimer::updateView()
 {
     if (m_initialTime > 0) {
-        float f = static_cast<float>(m_currentTime) / static_cast<float>(m_initialTime);
+        // A clock may hold more than it started with (time added per move, a table listed with
+        // shorter clocks than its game's): the bar then fills its track, never runs past it.
+        float f = std::clamp(static_cast<float>(m_currentTime) / static_cast<float>(m_initialTime), 0.0f, 1.0f);
         if (m_colorImage) {
             m_colorImage->setFillAmount(f);
         } else if (m_color && m_back) {

@@ -93,6 +93,24 @@ TEST_F(ShashkiViews, EnteringBuildsTheBoardThePanelAndThePieces)
     EXPECT_FALSE(table->m_panel);
 }
 
+// The table window's settings grid, when the view holds one, moves with its container under the
+// board's container on entering, and stays there through a leave and a new entry.
+TEST_F(ShashkiViews, TheSettingsGridGoesUnderTheBoard)
+{
+    auto container = table->node()->addChild("GridPlace");
+    container->addChild("Grid")->addComponent<Platform::BVComponent>("BVVGrid");
+    enter(1, "");
+    ASSERT_TRUE(table->m_board);
+    auto group = table->m_board->node()->parent();
+    EXPECT_EQ(container->parent(), group);
+    table->onLeaveAsPlayer();
+    EXPECT_EQ(container->parent(), group) << "the grid outlives the board";
+    table->onEnterAsPlayer();
+    ASSERT_TRUE(table->m_board);
+    EXPECT_EQ(container->parent(), table->m_board->node()->parent());
+    EXPECT_TRUE(container->find("Grid"));
+}
+
 TEST_F(ShashkiViews, TapsChooseSwitchAndDropAndBuildThePath)
 {
     enter(1, R"(<chip set="21,23" color="1"/><chip set="30" color="2"/>)");
@@ -216,6 +234,33 @@ TEST_F(UgolkiViews, OnlyTheLayoutsCornerShows)
     EXPECT_FALSE(b.m_corners3->node()->activeSelf());
     table->onRoundEnd(nullptr);
     EXPECT_FALSE(b.m_corners2->node()->activeSelf());
+}
+
+// Each layout's mark lies over white's starting corner, where the table deals white's pieces:
+// rows 5 to 7 (4 to 7 for the ten), from column 0.
+TEST_F(UgolkiViews, TheLayoutsCornerLiesUnderWhitesStartingPieces)
+{
+    enter(1, "");
+    auto& b = *table->m_board;
+    auto rectOf = [&](const std::string& cell) { return b.node()->find("Desk/" + cell)->worldRect(); };
+    auto inside = [](const Platform::BVRect& r, const Platform::BVRect& in) {
+        return r.x >= in.x - 0.5f && r.y >= in.y - 0.5f && r.x + r.width <= in.x + in.width + 0.5f &&
+               r.y + r.height <= in.y + in.height + 0.5f;
+    };
+    struct Case {
+        std::shared_ptr<Platform::BVGraphic> mark;
+        const char* far; // the block's cell farthest from the corner
+        const char* outside;
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             {b.m_corners1, "5-2", "5-3"}, {b.m_corners2, "5-3", "4-0"}, {b.m_corners3, "4-3", "7-4"}}) {
+        ASSERT_TRUE(c.mark && c.mark->node());
+        const auto mark = c.mark->node()->worldRect();
+        EXPECT_TRUE(inside(rectOf("7-0"), mark)) << c.mark->node()->name();
+        EXPECT_TRUE(inside(rectOf(c.far), mark)) << c.mark->node()->name();
+        EXPECT_FALSE(inside(rectOf(c.outside), mark)) << c.mark->node()->name();
+        EXPECT_FALSE(inside(rectOf("7-7"), mark)) << c.mark->node()->name();
+    }
 }
 
 } // namespace

@@ -107,6 +107,14 @@ TEST_F(SeatTest, ClocksShowMinutesAndSecondsAndHideAtZero)
     EXPECT_EQ(seat->m_timerTurn->m_label->text(), "01:15");
     EXPECT_FLOAT_EQ(seat->m_timerTurn->m_colorImage ? seat->m_timerTurn->m_colorImage->fillAmount() : 1.0f, 1.0f);
     EXPECT_TRUE(seat->m_timerTurn->m_color->activeSelf());
+    // More time than the clock started with fills the track and runs no further.
+    seat->m_timerTurn->setCurrentTime(150);
+    if (auto image = seat->m_timerTurn->m_colorImage) {
+        EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    } else {
+        const auto bar = seat->m_timerTurn->m_color->worldRect(), track = seat->m_timerTurn->m_back->worldRect();
+        EXPECT_LE(bar.x + bar.width, track.x + track.width + 0.5f);
+    }
     seat->m_timerTurn->setCurrentTime(0);
     EXPECT_FALSE(seat->m_timerTurn->m_color->activeSelf());
     EXPECT_FALSE(seat->m_timerTurn->m_label->node()->activeSelf());

@@ -265,6 +265,14 @@ bool cornerFilled(const Board& board, int32_t side, int32_t layout)
     return true;
 }
 
+bool stillHome(const Board& board, int32_t side, int32_t layout)
+{
+    for (int32_t cell : homeOf(side, layout))
+        if (sideOf(board[static_cast<size_t>(cell)]) == side)
+            return true;
+    return false;
+}
+
 std::string joined(const std::vector<int32_t>& cells)
 {
     std::string out;

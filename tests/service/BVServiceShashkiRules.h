@@ -54,6 +54,9 @@ void applyMove(Board& board, const Move& move);
 // The corners game: every cell of the other side's home holds one of this side's pieces.
 bool cornerFilled(const Board& board, int32_t side, int32_t layout);
 
+// The corners game: a piece of this side still stands in its own home.
+bool stillHome(const Board& board, int32_t side, int32_t layout);
+
 // "21,30,39"
 std::string joined(const std::vector<int32_t>& cells);
 // A comma list of cell numbers 0 to 63; false (and `out` emptied) for anything else.

@@ -6,6 +6,8 @@
 #include "tests/shashki_service/BVCheckersClient.h"
 #include "tests/support/BVServiceTableFixture.h"
 
+#include <atomic>
+#include <memory>
 #include <random>
 
 namespace BV::Test {
@@ -175,14 +177,22 @@ INSTANTIATE_TEST_SUITE_P(Service, ShashkiTable, ::testing::ValuesIn(kCases),
 
 // The ends of a game from a set position: the client (white) must take black's last piece.
 // Russian checkers: black cannot move and loses; giveaway: black is out of pieces and wins.
-// Corners: white's last step fills black's corner.
+// Corners: white's last step fills black's corner; with the limitation of one move a side, the
+// side still in its home after both have moved loses (black's piece on 7 has only home cells to
+// step to), both still there draw; with a bound of two moves a side the game goes on.
 struct EndCase {
     const char* name;
     const char* handle;
     std::map<int32_t, int32_t> pieces;
     const char* path; // the client's answer
     const char* result;
+    const char* convention = ""; // empty: the table's own
 };
+
+constexpr const char* kCornersHouseOne =
+    R"(<convention bet="100" places="2" turntime="20" roundtime="60" color="2" swapsides="0" config="1" house="1"/>)";
+constexpr const char* kCornersHouseTwo =
+    R"(<convention bet="100" places="2" turntime="20" roundtime="60" color="2" swapsides="0" config="1" house="2"/>)";
 
 class EndService : public BVServiceShashki {
 public:
@@ -198,7 +208,12 @@ public:
 
 struct GameEnds : BVServiceTableFixture<EndService, CheckersClient, CheckersWindow>,
                   ::testing::WithParamInterface<EndCase> {
-    GameEnds() : BVServiceTableFixture(GetParam().handle) { game->corners = std::string(GetParam().handle) == "ugolki"; }
+    GameEnds() : BVServiceTableFixture(GetParam().handle)
+    {
+        game->corners = std::string(GetParam().handle) == "ugolki";
+        if (*GetParam().convention)
+            service.configure(7, GetParam().convention);
+    }
 };
 
 std::map<int32_t, int32_t> cornersAlmostFilled()
@@ -220,6 +235,14 @@ TEST_P(GameEnds, TheResultFollowsTheRules)
     ASSERT_TRUE(pump([&] { return game->offered; }));
     ASSERT_TRUE(game->offer.count(GetParam().path)) << GetParam().path;
     game->answer(GetParam().path);
+    if (!*GetParam().result) {
+        // The game goes on: my next offer comes.
+        game->offered = false;
+        ASSERT_TRUE(pump([&] { return game->offered || !game->result.empty(); }));
+        EXPECT_EQ(game->result, "");
+        EXPECT_FALSE(service.state().gameEnded);
+        return;
+    }
     ASSERT_TRUE(pump([&] { return !game->result.empty(); }));
     EXPECT_EQ(game->result, GetParam().result);
     EXPECT_EQ(service.state().result, GetParam().result);
@@ -231,9 +254,79 @@ const EndCase kEnds[] = {
     {"GiveawayLosesByTakingIt", "poddavki", {{42, kWhite}, {33, kBlack}}, "42,24", "lose"},
     {"RussianCrownsMidJump", "shashki", {{21, kWhite}, {12, kBlack}, {10, kBlack}}, "21,3,24", "win"},
     {"CornersFilled", "ugolki", cornersAlmostFilled(), "31-23", "win"},
+    {"CornersLimitationBlackStayedHome", "ugolki", {{40, kWhite}, {7, kBlack}}, "40-32", "win", kCornersHouseOne},
+    {"CornersLimitationWhiteStayedHome", "ugolki", {{56, kWhite}, {36, kWhite}, {27, kBlack}}, "36-35", "lose",
+     kCornersHouseOne},
+    {"CornersLimitationBothStayedHome", "ugolki", {{56, kWhite}, {7, kBlack}}, "56-57", "draw", kCornersHouseOne},
+    {"CornersLimitationNotYetDue", "ugolki", {{56, kWhite}, {7, kBlack}}, "56-57", "", kCornersHouseTwo},
 };
 INSTANTIATE_TEST_SUITE_P(Service, GameEnds, ::testing::ValuesIn(kEnds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The clocks on a time the test moves by hand (5 s a move, 60 s a game): the turn time runs
+// first, then the game time; an offer left past both loses the game on time.
+class ClockService : public BVServiceShashki {
+public:
+    ClockService(BVPackPeer& peer, BVPackPeerTableJoin& joins) : BVServiceShashki(peer, joins, "shashki")
+    {
+        configure(21, R"(<convention bet="100" places="2" turntime="5" roundtime="60" color="2" swapsides="0"/>)");
+        setClock([t = time] { return t->load(); });
+    }
+    std::shared_ptr<std::atomic<int64_t>> time = std::make_shared<std::atomic<int64_t>>(1000000);
+};
+
+struct ShashkiClock : BVServiceTableFixture<ClockService, CheckersClient, CheckersWindow> {
+    ShashkiClock() : BVServiceTableFixture("shashki") {}
+    bool start()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        adapter->gameLoaded();
+        return pump([&] { return game->offered; });
+    }
+    void after(int64_t ms) { *service.time += ms; }
+    bool answerAny()
+    {
+        game->answer(*game->offer.begin());
+        return pump([&] { return game->offered || !game->result.empty(); });
+    }
+};
+
+TEST_F(ShashkiClock, TheTurnTimeRunsFirstThenTheGameTime)
+{
+    ASSERT_TRUE(start());
+    struct Step {
+        int64_t thinks;
+        int64_t left; // my game time after the move
+    };
+    for (const auto& step : std::initializer_list<Step>{{4000, 60000}, {5000, 60000}, {15000, 50000}, {7500, 47500}}) {
+        after(step.thinks);
+        ASSERT_TRUE(answerAny()) << step.thinks;
+        ASSERT_TRUE(game->result.empty()) << "the game ended after " << service.state().plies << " moves";
+        EXPECT_EQ(service.state().clientGameMs, step.left) << step.thinks;
+    }
+    EXPECT_FALSE(service.state().timedOut);
+}
+
+TEST_F(ShashkiClock, AnOfferLeftPastBothTimesLosesTheGame)
+{
+    ASSERT_TRUE(start());
+    after(20000);
+    ASSERT_TRUE(answerAny());
+    ASSERT_TRUE(game->result.empty());
+    // 5 s of the move and the 45 s left of the game.
+    after(49999);
+    service.tick();
+    EXPECT_FALSE(service.state().gameEnded) << "a millisecond is left";
+    after(1);
+    service.tick();
+    ASSERT_TRUE(pump([&] { return !game->result.empty(); }));
+    EXPECT_EQ(game->result, "lose");
+    const auto s = service.state();
+    EXPECT_TRUE(s.timedOut);
+    EXPECT_EQ(s.result, "lose");
+    EXPECT_FALSE(s.offered);
+}
 
 } // namespace
 } // namespace BV::Test

@@ -1,0 +1,350 @@
+// A person plays the board games to their result in the window by mouse clicks alone, and leaves
+// the table: the host's own run walks to the game's table of the local service, whose bot takes
+// the other seat. A move is a click on one of my offered pieces, then a click on each cell of
+// its path; every press goes through SDL's queue at a point where the board's own touch routing
+// finds that piece or cell (nothing drawn over it, no neighbour taking it). A piece or cell that
+// takes no click, a piece of mine off the screen, seats over one another and a seat's clock
+// drawn outside its badge fail the test. BV_WINDOW_SHOTS=DIR keeps the board in play and at its
+// result as pictures.
+//
+// A game adds its case with the handle of its table and a function that picks my next click.
+
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include "game/board/BVMBoard.h"
+#include "game/board/BVMBoardCell.h"
+#include "game/board/BVMShashka.h"
+#include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVBoardCell.h"
+#include "game/board/views/BVVShashka.h"
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlace.h"
+#include "games/checkers/views/BVVShashki.h"
+#include "games/checkers/BVMShashki.h"
+#include "games/checkers/BVMShashkiConvention.h"
+#include "games/checkers/views/BVVShashkiBoard.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+namespace Board = Game::Board;
+
+// What the board shows and where my next click goes.
+struct BoardClick {
+    std::string state;                                // a click waits until this stays the same
+    std::shared_ptr<Board::BVVBoard> board;           // none: no board on the table yet
+    std::shared_ptr<Game::BVVActiveObject> target;    // none: nothing of mine to click now
+    std::string what;                                 // the target, for the failure's text
+    std::vector<Platform::BVNodePtr> mine;            // my pieces, to be on the screen
+};
+using PickMyClick = std::function<BoardClick(Game::BVVGame&)>;
+
+// The node that takes a press hands it to the table view (the felt, the table's layer, a piece).
+bool toTheTable(const Platform::BVNodePtr& handler)
+{
+    if (!handler)
+        return false;
+    const auto& cs = handler->components();
+    return std::any_of(cs.begin(), cs.end(), [](const auto& c) { return c && c->typeName() == "BVVGameTouch"; });
+}
+
+// A point of `target`'s rectangle where the press reaches the table's layer (or a piece of the
+// table that hands its presses to the layer) and the board's own
+// routing hands the touch to `target` (not to a neighbour drawn over it).
+std::optional<Platform::BVVector2> boardPoint(const Mouse& mouse, const Game::BVVGame& view, const Board::BVVBoard& board,
+                                              const std::shared_ptr<Game::BVVActiveObject>& target)
+{
+    using Platform::BVPointerRouter;
+    if (!target || !target->node())
+        return std::nullopt;
+    const float s = view.uiScale();
+    const auto r = Platform::boundsOf(target->node()->worldCorners());
+    for (int j : {2, 3, 1, 4})
+        for (int i : {2, 3, 1, 4}) {
+            Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 5.0f,
+                                  r.y + r.height * static_cast<float>(j) / 5.0f};
+            if (!toTheTable(BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p))))
+                continue; // a seat's badge or a panel over the board takes it
+            auto hit = board.childAt({p.x / s, p.y / s}, false);
+            if (!hit)
+                hit = board.childAt({p.x / s, p.y / s}, true);
+            if (hit == target)
+                return p;
+        }
+    return std::nullopt;
+}
+
+// Each seat's clock bar lies on its track, and the track inside the seat (a bar past its track
+// runs out of the seat's panel over the felt).
+std::string clocksOutOfTheirSeats(const Platform::BVNodePtr& root)
+{
+    std::string out;
+    auto outside = [](const Platform::BVRect& r, const Platform::BVRect& in) {
+        return r.width > 0 && (r.x < in.x - 0.5f || r.x + r.width > in.x + in.width + 0.5f);
+    };
+    for (auto seat : root->componentsInChildren<Game::BVVGamePlace>(false))
+        for (const auto& clock : {seat->m_timerTurn, seat->m_timerGame, seat->m_timerSingle}) {
+            if (!clock || !clock->node() || !clock->node()->activeInHierarchy() || !clock->m_back)
+                continue;
+            const auto track = clock->m_back->worldRect();
+            const auto place = seat->node()->worldRect();
+            const std::string name = seat->node()->name() + "/" + clock->node()->name();
+            if (clock->m_color && clock->m_color->activeInHierarchy() && outside(clock->m_color->worldRect(), track))
+                out += name + "'s bar " + TableSpots::text(clock->m_color->worldRect()) + " off its track " +
+                       TableSpots::text(track) + "\n";
+            if (outside(track, place))
+                out += name + "'s track " + TableSpots::text(track) + " outside the seat " + TableSpots::text(place) + "\n";
+        }
+    return out;
+}
+
+// What the window and the board find at the middle of `target`.
+std::string pointState(const Mouse& mouse, const Game::BVVGame& view, const Board::BVVBoard& board,
+                       const std::shared_ptr<Game::BVVActiveObject>& target)
+{
+    using Platform::BVPointerRouter;
+    const auto r = Platform::boundsOf(target->node()->worldCorners());
+    const Platform::BVVector2 p{r.x + r.width / 2, r.y + r.height / 2};
+    const float s = view.uiScale();
+    auto h = BVPointerRouter::handlerNode(BVPointerRouter::hit(*mouse.scene, p));
+    auto hit = board.childAt({p.x / s, p.y / s}, false);
+    return " (at " + TableSpots::text(r) + " the press goes to " + (h ? h->name() : std::string("nothing")) +
+           ", the board finds " + (hit && hit->node() ? hit->node()->name() + (hit == target ? " itself" : "") : "nothing") +
+           (target->m_active ? "" : "; the target is not touchable") + ")";
+}
+
+struct BoardCase {
+    const char* name;
+    const char* edition;
+    const char* seat; // the table's handle: room 1, table 1
+    const char* device;
+    PickMyClick pick;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string caseName(const testing::TestParamInfo<BoardCase>& info)
+{
+    return info.param.name;
+}
+
+// ---- Checkers: my offered piece, then the cells its path may take next, one click each.
+
+std::string checkersState(const Board::BVMBoard& m)
+{
+    std::string s = "path";
+    for (int32_t c : m.m_path)
+        s += " " + std::to_string(c);
+    s += " |offer";
+    for (const auto& [key, ends] : m.m_pathesLibrary) {
+        s += " " + key + ">";
+        for (int32_t e : ends)
+            s += std::to_string(e) + ",";
+    }
+    s += " |steps " + std::to_string(m.steps().size()) + " |pieces";
+    for (const auto& cell : m.m_cells)
+        if (auto p = cell ? m.shashka(cell->id()) : nullptr)
+            s += " " + std::to_string(cell->id()) + ":" + std::to_string(p->color());
+    return s;
+}
+
+// The corners game: the cells of the other side's home that my pieces go to (white's home is the
+// lower-left corner of the layout, black's the same turned about the middle).
+std::vector<int32_t> farHome(bool white, int32_t layout)
+{
+    const std::vector<int32_t> widths = layout == 2 ? std::vector<int32_t>{4, 4, 4}
+                                        : layout == 3 ? std::vector<int32_t>{4, 3, 2, 1}
+                                                      : std::vector<int32_t>{3, 3, 3};
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < widths.size(); ++i)
+        for (int32_t column = 0; column < widths[i]; ++column) {
+            const int32_t mine = (7 - static_cast<int32_t>(i)) * 8 + column;
+            out.push_back(white ? 63 - mine : mine);
+        }
+    return out;
+}
+
+// How well a step serves me in the corners game: nearer to a far-home cell none of my pieces
+// holds, then deeper toward the far corner (random steps would run every game to the draw bound).
+int32_t cornersScore(const Board::BVMBoard& m, const std::vector<int32_t>& home, int32_t cell)
+{
+    int32_t nearest = 64;
+    for (int32_t t : home) {
+        auto p = m.shashka(t);
+        if (t == cell || !p || p->color() != m.color())
+            nearest = std::min(nearest, std::abs(t / 8 - cell / 8) + std::abs(t % 8 - cell % 8));
+    }
+    const int32_t row = cell / 8, column = cell % 8;
+    return -16 * nearest + (m.isWhite() ? (7 - row) + column : row + (7 - column));
+}
+
+BoardClick checkersClick(Game::BVVGame& g)
+{
+    BoardClick out;
+    auto* view = dynamic_cast<Game::Shashki::BVVShashki*>(&g);
+    if (!view || !view->m_board)
+        return out;
+    auto m = view->m_board->model();
+    if (!m)
+        return out;
+    out.board = view->m_board;
+    out.state = checkersState(*m);
+    for (const auto& cell : m->m_cells)
+        if (auto p = cell ? m->shashka(cell->id()) : nullptr)
+            if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node() && p->active())
+                out.mine.push_back(v->node());
+    if (!m->steps().empty())
+        return out; // pieces on their way
+    // The corners game takes the step that serves best; checkers the first path offered.
+    const bool corners = view->m_shashki && view->m_shashki->isUgolki();
+    auto options = corners ? std::dynamic_pointer_cast<Game::Shashki::Convention::BVMShashkiConvention>(
+                                 view->m_shashki->m_convention)
+                           : nullptr;
+    const auto home = corners ? farHome(m->isWhite(), options ? options->m_layout : 1) : std::vector<int32_t>{};
+    auto gain = [&](int32_t from, int32_t to) {
+        return corners ? cornersScore(*m, home, to) - cornersScore(*m, home, from) : 0;
+    };
+    if (!m->m_path.empty()) {
+        auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
+        if (it == m->m_pathesLibrary.end())
+            return out;
+        int32_t best = -1;
+        for (int32_t to : it->second)
+            if (auto c = view->m_board->cellView(to); c && c->model() && c->model()->active())
+                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
+                    best = to;
+        if (best >= 0) {
+            out.target = view->m_board->cellView(best);
+            out.what = "cell " + std::to_string(best) + " of my path";
+        }
+        return out;
+    }
+    int32_t bestFrom = -1, bestGain = 0;
+    for (const auto& [key, ends] : m->m_pathesLibrary) {
+        if (key.find(',') != std::string::npos || ends.empty())
+            continue;
+        const int32_t from = std::atoi(key.c_str());
+        auto p = m->shashka(from);
+        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
+            continue;
+        for (int32_t to : ends)
+            if (bestFrom < 0 || gain(from, to) > bestGain) {
+                bestFrom = from;
+                bestGain = gain(from, to);
+            }
+    }
+    if (bestFrom >= 0) {
+        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
+        out.what = "my offered piece on " + std::to_string(bestFrom);
+    }
+    return out;
+}
+
+class BoardWindow : public testing::TestWithParam<BoardCase> {};
+
+TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto& c = GetParam();
+    KeptTableRun r;
+    r.edition = c.edition;
+    r.device = c.device;
+    r.seconds = 900;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("board-") + c.name;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    Stillness still;
+    std::map<std::string, int> tries; // clicks on one target since the board last changed
+    std::string lastState;
+    int clicks = 0;
+    std::string log;
+    r.player.move = [&](Game::BVVGame& g) {
+        const auto pick = c.pick(g);
+        if (!pick.board)
+            return false;
+        if (pick.state != lastState) {
+            lastState = pick.state;
+            tries.clear(); // a position may come again: the clicks count anew
+        }
+        const int frames = still.see(pick.state);
+        if (frames < 10)
+            return false;
+        if (frames > 3600) {
+            r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
+                               pick.state + " | " + log;
+            return false;
+        }
+        if (!pick.target)
+            return false;
+        auto& scene = *r.player.mouse.scene;
+        for (const auto& n : pick.mine)
+            if (!onScreen(scene, n)) {
+                r.player.failure = "a piece of mine is off the screen in " + pick.state;
+                return false;
+            }
+        if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
+            r.player.failure = "seats over one another: " + fault;
+            return false;
+        }
+        if (auto fault = clocksOutOfTheirSeats(scene.root()); !fault.empty()) {
+            r.player.failure = "a clock out of its seat: " + fault;
+            return false;
+        }
+        if (++tries[pick.what] > 3) {
+            r.player.failure = pick.what + " does not take its clicks in " + pick.state + " | " + log;
+            return false;
+        }
+        auto at = boardPoint(r.player.mouse, g, *pick.board, pick.target);
+        if (!at) {
+            r.player.failure = pick.what + " takes no click (off the screen or under a panel) in " + pick.state +
+                               pointState(r.player.mouse, g, *pick.board, pick.target);
+            return false;
+        }
+        if (clicks == 1)
+            r.player.shoot(*r.player.mouse.window, "play"); // my piece chosen, its cells lit
+        r.player.mouse.clickAt(*at);
+        ++clicks;
+        log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
+        // A board click shows within a frame or two (a card's took longer): a shorter pause than
+        // the player's own keeps a long corners game inside the test's time.
+        r.player.wait(15);
+        return false;
+    };
+    ASSERT_TRUE(r.run(c.seat)) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "no result after " << clicks << " clicks";
+    EXPECT_GT(clicks, 1);
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
+    EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BoardWindow,
+    testing::Values(BoardCase{"shashki_phone_portrait", "shashki", "shashki", "phone-portrait", checkersClick},
+                    BoardCase{"shashki_tablet_landscape", "shashki", "shashki", "tablet-landscape", checkersClick},
+                    BoardCase{"poddavki_phone_portrait", "shashki", "poddavki", "phone-portrait", checkersClick},
+                    BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick}),
+    caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
