@@ -24,6 +24,17 @@
 #include "games/checkers/BVMShashki.h"
 #include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
+#include "games/chess/BVMShahmatiBoard.h"
+#include "games/chess/views/BVVShahmati.h"
+#include "games/chess/views/BVVShahmatiBoard.h"
+#include "games/chess/views/BVVShahmatiChangeFigure.h"
+#include "games/backgammon/BVMNardi.h"
+#include "games/backgammon/BVMNardiBoard.h"
+#include "games/backgammon/views/BVVNardi.h"
+#include "games/backgammon/views/BVVNardiBoard.h"
+#include "games/backgammon/views/BVVNardiCell.h"
+#include "games/backgammon/views/BVVNardiVote.h"
+#include "tests/service/BVServiceShahmatiRules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,8 +57,9 @@ struct BoardClick {
     std::shared_ptr<Game::BVVActiveObject> target;    // none: nothing of mine to click now
     std::string what;                                 // the target, for the failure's text
     std::vector<Platform::BVNodePtr> mine;            // my pieces, to be on the screen
+    Platform::BVNodePtr button;                       // a window's button to click instead
 };
-using PickMyClick = std::function<BoardClick(Game::BVVGame&)>;
+using PickMyClick = std::function<BoardClick(Game::BVVGame&, Platform::BVScene&)>;
 
 // The node that takes a press hands it to the table view (the felt, the table's layer, a piece).
 bool toTheTable(const Platform::BVNodePtr& handler)
@@ -141,9 +153,9 @@ std::string caseName(const testing::TestParamInfo<BoardCase>& info)
     return info.param.name;
 }
 
-// ---- Checkers: my offered piece, then the cells its path may take next, one click each.
+// ---- A path on the board: my offered piece, then the cells its path may take next, one click each.
 
-std::string checkersState(const Board::BVMBoard& m)
+std::string boardState(const Board::BVMBoard& m)
 {
     std::string s = "path";
     for (int32_t c : m.m_path)
@@ -156,10 +168,81 @@ std::string checkersState(const Board::BVMBoard& m)
     }
     s += " |steps " + std::to_string(m.steps().size()) + " |pieces";
     for (const auto& cell : m.m_cells)
-        if (auto p = cell ? m.shashka(cell->id()) : nullptr)
+        if (auto p = cell ? m.shashka(cell->id()) : nullptr) {
             s += " " + std::to_string(cell->id()) + ":" + std::to_string(p->color());
+            if (const auto& all = cell->shashkas(); all && all->size() > 1)
+                s += "x" + std::to_string(all->size());
+        }
     return s;
 }
+
+// How well a step from one cell to another serves me: the best offered one is clicked (the first
+// offered of equals).
+using StepGain = std::function<int32_t(int32_t from, int32_t to)>;
+
+BoardClick pathClick(const std::shared_ptr<Board::BVVBoard>& board, const StepGain& gain)
+{
+    BoardClick out;
+    auto m = board ? board->model() : nullptr;
+    if (!m)
+        return out;
+    out.board = board;
+    out.state = boardState(*m);
+    for (const auto& cell : m->m_cells)
+        if (auto p = cell ? m->shashka(cell->id()) : nullptr)
+            if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node() && p->active())
+                out.mine.push_back(v->node());
+    if (!m->steps().empty())
+        return out; // pieces on their way
+    if (!m->m_path.empty()) {
+        auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
+        if (it == m->m_pathesLibrary.end())
+            return out;
+        int32_t best = -1;
+        for (int32_t to : it->second)
+            if (auto c = board->cellView(to); c && c->model() && c->model()->active())
+                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
+                    best = to;
+        if (best >= 0) {
+            out.target = board->cellView(best);
+            out.what = "cell " + std::to_string(best) + " of my path";
+        }
+        return out;
+    }
+    int32_t bestFrom = -1, bestGain = 0;
+    for (const auto& [key, ends] : m->m_pathesLibrary) {
+        if (key.find(',') != std::string::npos || ends.empty())
+            continue;
+        const int32_t from = std::atoi(key.c_str());
+        auto p = m->shashka(from);
+        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
+            continue;
+        for (int32_t to : ends)
+            if (const int32_t g = gain(from, to); bestFrom < 0 || g > bestGain) {
+                bestFrom = from;
+                bestGain = g;
+            }
+    }
+    if (bestFrom >= 0) {
+        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
+        out.what = "my offered piece on " + std::to_string(bestFrom);
+    }
+    return out;
+}
+
+// A window's button as my next click, when the window shows and the button is drawn.
+BoardClick buttonClick(BoardClick out, const std::shared_ptr<Platform::BVButton>& button, const std::string& what)
+{
+    if (!button || !button->node() || !button->node()->activeInHierarchy())
+        return out;
+    out.target = nullptr;
+    out.button = button->node();
+    out.what = what;
+    out.state += " |window " + what;
+    return out;
+}
+
+// ---- Checkers
 
 // The corners game: the cells of the other side's home that my pieces go to (white's home is the
 // lower-left corner of the layout, black's the same turned about the middle).
@@ -191,64 +274,140 @@ int32_t cornersScore(const Board::BVMBoard& m, const std::vector<int32_t>& home,
     return -16 * nearest + (m.isWhite() ? (7 - row) + column : row + (7 - column));
 }
 
-BoardClick checkersClick(Game::BVVGame& g)
+BoardClick checkersClick(Game::BVVGame& g, Platform::BVScene&)
 {
-    BoardClick out;
     auto* view = dynamic_cast<Game::Shashki::BVVShashki*>(&g);
-    if (!view || !view->m_board)
-        return out;
-    auto m = view->m_board->model();
+    auto m = view && view->m_board ? view->m_board->model() : nullptr;
     if (!m)
-        return out;
-    out.board = view->m_board;
-    out.state = checkersState(*m);
-    for (const auto& cell : m->m_cells)
-        if (auto p = cell ? m->shashka(cell->id()) : nullptr)
-            if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node() && p->active())
-                out.mine.push_back(v->node());
-    if (!m->steps().empty())
-        return out; // pieces on their way
+        return {};
     // The corners game takes the step that serves best; checkers the first path offered.
-    const bool corners = view->m_shashki && view->m_shashki->isUgolki();
+    const bool corners = view->m_gameModel && view->m_gameModel->isUgolki();
     auto options = corners ? std::dynamic_pointer_cast<Game::Shashki::Convention::BVMShashkiConvention>(
-                                 view->m_shashki->m_convention)
+                                 view->m_gameModel->m_convention)
                            : nullptr;
     const auto home = corners ? farHome(m->isWhite(), options ? options->m_layout : 1) : std::vector<int32_t>{};
-    auto gain = [&](int32_t from, int32_t to) {
+    return pathClick(view->m_board, [&](int32_t from, int32_t to) {
         return corners ? cornersScore(*m, home, to) - cornersScore(*m, home, from) : 0;
-    };
-    if (!m->m_path.empty()) {
-        auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
-        if (it == m->m_pathesLibrary.end())
-            return out;
-        int32_t best = -1;
-        for (int32_t to : it->second)
-            if (auto c = view->m_board->cellView(to); c && c->model() && c->model()->active())
-                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
-                    best = to;
-        if (best >= 0) {
-            out.target = view->m_board->cellView(best);
-            out.what = "cell " + std::to_string(best) + " of my path";
+    });
+}
+
+// ---- Chess: any offered move would do, but random moves against the random bot run to the
+// draw bound; one look ahead (the service's own referee on the board as shown) wins pieces, mates
+// when it can and keeps the game short. The promotion prompt is answered by its queen.
+
+Test::Chess::Position shownPosition(const Board::BVMBoard& m)
+{
+    using namespace Test::Chess;
+    Position pos;
+    pos.toMove = m.color() == kBlack ? kBlack : kWhite;
+    for (int32_t i = 0; i < 64; ++i)
+        if (auto p = std::dynamic_pointer_cast<Game::Shahmati::BVMShahmatiShahmata>(m.shashka(i)))
+            pos.board[static_cast<size_t>(i)] = p->color() * 10 + p->type();
+    // The rights as far as the board shows them (the server offers what is really allowed).
+    auto at = [&](int32_t cell, int32_t code) { return pos.board[static_cast<size_t>(cell)] == code; };
+    if (at(60, 16) && at(63, 14))
+        pos.castling |= kWhiteShort;
+    if (at(60, 16) && at(56, 14))
+        pos.castling |= kWhiteLong;
+    if (at(4, 26) && at(7, 24))
+        pos.castling |= kBlackShort;
+    if (at(4, 26) && at(0, 24))
+        pos.castling |= kBlackLong;
+    return pos;
+}
+
+int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to)
+{
+    using namespace Test::Chess;
+    static constexpr std::array<int32_t, 7> value{0, 1, 3, 3, 5, 9, 0};
+    const auto moves = legalMoves(pos);
+    auto it = std::find_if(moves.begin(), moves.end(), [&](const Move& mv) {
+        return mv.from == from && mv.to == to && (mv.promotion == 0 || mv.promotion == kQueen);
+    });
+    if (it == moves.end())
+        return 0;
+    Position after = pos;
+    applyMove(after, *it);
+    if (legalMoves(after).empty())
+        return inCheck(after, after.toMove) ? 1000000 : -1000000; // mate, or a stalemate to avoid
+    int32_t score = (from * 7 + to * 13) % 10; // a spread among equals
+    if (it->taken >= 0)
+        score += 1000 * value[static_cast<size_t>(typeOf(pos.board[static_cast<size_t>(it->taken)]))];
+    if (attacked(after.board, to, after.toMove))
+        score -= 900 * value[static_cast<size_t>(typeOf(after.board[static_cast<size_t>(to)]))];
+    if (inCheck(after, after.toMove))
+        score += 50;
+    if (it->promotion)
+        score += 5000;
+    return score - 10 * static_cast<int32_t>(legalMoves(after).size());
+}
+
+BoardClick chessClick(Game::BVVGame& g, Platform::BVScene& scene)
+{
+    auto* view = dynamic_cast<Game::Shahmati::BVVShahmati*>(&g);
+    auto m = view && view->m_board ? view->m_board->model() : nullptr;
+    if (!m)
+        return {};
+    // The look ahead is worked out once a position, not every frame.
+    static std::string seen;
+    static std::map<std::pair<int32_t, int32_t>, int32_t> gains;
+    const auto pos = shownPosition(*m);
+    const auto key = Test::Chess::positionText(pos.board) + "/" + std::to_string(pos.toMove);
+    if (key != seen) {
+        seen = key;
+        gains.clear();
+    }
+    auto out = pathClick(view->m_board, [&](int32_t from, int32_t to) {
+        auto [it, fresh] = gains.try_emplace({from, to}, 0);
+        if (fresh)
+            it->second = chessGain(pos, from, to);
+        return it->second;
+    });
+    using Prompt = Game::Shahmati::Modal::BVVShahmatiShahmatiChangeFigure;
+    if (auto prompt = scene.root()->componentInChildren<Prompt>(false); prompt && shown(prompt)) {
+        for (const auto& b : {prompt->m_buttonQueen, prompt->m_buttonQueenBlack})
+            if (b && b->node() && b->node()->activeInHierarchy())
+                return buttonClick(out, b, "the promotion prompt's queen");
+        out.target = nullptr; // the prompt shows no queen of mine: stuck, and said so
+        out.what = "the promotion prompt without a queen";
+    }
+    return out;
+}
+
+// ---- Backgammon: the duel and the rolls go by themselves; a step is my checker, then its
+// point. Bearing off is taken first, other steps spread by their cells. The double-or-roll
+// question doubles in some positions and rolls in the others, the other side's double is
+// taken, a finished move is committed.
+
+BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene)
+{
+    using Game::Nardi::BVVNardiVote;
+    auto* view = dynamic_cast<Game::Nardi::BVVNardi*>(&g);
+    if (!view || !view->m_board || !view->m_board->model())
+        return {};
+    std::vector<int32_t> trays;
+    for (const auto& c : {view->m_board->whiteBearOffCell(), view->m_board->blackBearOffCell()})
+        if (c && c->model())
+            trays.push_back(c->model()->id());
+    auto out = pathClick(view->m_board, [&](int32_t from, int32_t to) {
+        const bool off = std::find(trays.begin(), trays.end(), to) != trays.end();
+        return (off ? 100 : 0) + (from * 7 + to * 13) % 10;
+    });
+    for (auto vote : scene.root()->componentsInChildren<BVVNardiVote>(false)) {
+        if (!vote || !shown(vote))
+            continue;
+        switch (vote->m_voteType) {
+        case BVVNardiVote::BVNardikWindowTypeRequestDoubledStakes:
+            if (std::hash<std::string>{}(out.state) % 3 == 0)
+                return buttonClick(out, vote->m_button1, "the double button");
+            return buttonClick(out, vote->m_button2, "the roll button");
+        case BVVNardiVote::BVNardikWindowTypeOfferDoubledStakes:
+            return buttonClick(out, vote->m_button1, "the take button");
+        case BVVNardiVote::BVNardikWindowTypeRequestConfirmStep:
+            return buttonClick(out, vote->m_button2, "the commit button");
+        default:
+            break;
         }
-        return out;
-    }
-    int32_t bestFrom = -1, bestGain = 0;
-    for (const auto& [key, ends] : m->m_pathesLibrary) {
-        if (key.find(',') != std::string::npos || ends.empty())
-            continue;
-        const int32_t from = std::atoi(key.c_str());
-        auto p = m->shashka(from);
-        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
-            continue;
-        for (int32_t to : ends)
-            if (bestFrom < 0 || gain(from, to) > bestGain) {
-                bestFrom = from;
-                bestGain = gain(from, to);
-            }
-    }
-    if (bestFrom >= 0) {
-        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
-        out.what = "my offered piece on " + std::to_string(bestFrom);
     }
     return out;
 }
@@ -276,7 +435,7 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     int clicks = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
-        const auto pick = c.pick(g);
+        const auto pick = c.pick(g, *r.player.mouse.scene);
         if (!pick.board)
             return false;
         if (pick.state != lastState) {
@@ -291,7 +450,7 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
                                pick.state + " | " + log;
             return false;
         }
-        if (!pick.target)
+        if (!pick.target && !pick.button)
             return false;
         auto& scene = *r.player.mouse.scene;
         for (const auto& n : pick.mine)
@@ -309,6 +468,17 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         }
         if (++tries[pick.what] > 3) {
             r.player.failure = pick.what + " does not take its clicks in " + pick.state + " | " + log;
+            return false;
+        }
+        if (pick.button) {
+            // A window over the table: on the screen and taking its click where it is drawn.
+            if (!onScreen(scene, pick.button) || !r.player.mouse.click(pick.button)) {
+                r.player.failure = pick.what + " takes no click (off the screen or under another) in " + pick.state;
+                return false;
+            }
+            ++clicks;
+            log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
+            r.player.wait(15);
             return false;
         }
         auto at = boardPoint(r.player.mouse, g, *pick.board, pick.target);
@@ -341,7 +511,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoardCase{"shashki_phone_portrait", "shashki", "shashki", "phone-portrait", checkersClick},
                     BoardCase{"shashki_tablet_landscape", "shashki", "shashki", "tablet-landscape", checkersClick},
                     BoardCase{"poddavki_phone_portrait", "shashki", "poddavki", "phone-portrait", checkersClick},
-                    BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick}),
+                    BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick},
+                    BoardCase{"shahmati_phone_portrait", "shahmati", "shahmati", "phone-portrait", chessClick},
+                    BoardCase{"shahmati_tablet_landscape", "shahmati", "shahmati", "tablet-landscape", chessClick},
+                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick},
+                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiClick},
+                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick},
+                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiClick}),
     caseName);
 
 } // namespace
