@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,25 @@ std::string clocksOutOfTheirSeats(const Platform::BVNodePtr& root)
     return out;
 }
 
+// Where the pieces of a piece's cell are drawn, for a failure's text.
+std::string cellState(const std::shared_ptr<Game::BVVActiveObject>& target)
+{
+    auto piece = std::dynamic_pointer_cast<Board::BVVShashka>(target);
+    auto m = piece ? piece->model() : nullptr;
+    auto cell = m ? m->cell() : nullptr;
+    if (!cell || !cell->shashkas())
+        return "";
+    std::string out = "; its cell " + std::to_string(cell->id());
+    if (auto cv = std::dynamic_pointer_cast<Board::BVVBoardCell>(cell->view()); cv && cv->node())
+        out += " at " + TableSpots::text(Platform::boundsOf(cv->node()->worldCorners()));
+    out += " holds";
+    for (const auto& p : *cell->shashkas())
+        if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node())
+            out += " " + TableSpots::text(Platform::boundsOf(v->node()->worldCorners())) + (v->m_active ? "+" : "-") +
+                   (v->node()->activeInHierarchy() ? "" : "(hidden)");
+    return out;
+}
+
 // What the window and the board find at the middle of `target`.
 std::string pointState(const Mouse& mouse, const Game::BVVGame& view, const Board::BVVBoard& board,
                        const std::shared_ptr<Game::BVVActiveObject>& target)
@@ -132,7 +152,7 @@ std::string pointState(const Mouse& mouse, const Game::BVVGame& view, const Boar
     auto hit = board.childAt({p.x / s, p.y / s}, false);
     return " (at " + TableSpots::text(r) + " the press goes to " + (h ? h->name() : std::string("nothing")) +
            ", the board finds " + (hit && hit->node() ? hit->node()->name() + (hit == target ? " itself" : "") : "nothing") +
-           (target->m_active ? "" : "; the target is not touchable") + ")";
+           (target->m_active ? "" : "; the target is not touchable") + ")" + cellState(target);
 }
 
 struct BoardCase {
@@ -141,6 +161,10 @@ struct BoardCase {
     const char* seat; // the table's handle: room 1, table 1
     const char* device;
     PickMyClick pick;
+    // Frames the board stays still before a click, and frames after one: the backgammon games
+    // run long, their steps settle within a few frames.
+    int settle = 10;
+    int pause = 15;
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os)
@@ -215,8 +239,8 @@ BoardClick pathClick(const std::shared_ptr<Board::BVVBoard>& board, const StepGa
             continue;
         const int32_t from = std::atoi(key.c_str());
         auto p = m->shashka(from);
-        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
-            continue;
+        if (!p || !p->active() || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
+            continue; // not offered to me yet (the dice still roll)
         for (int32_t to : ends)
             if (const int32_t g = gain(from, to); bestFrom < 0 || g > bestGain) {
                 bestFrom = from;
@@ -231,7 +255,7 @@ BoardClick pathClick(const std::shared_ptr<Board::BVVBoard>& board, const StepGa
 }
 
 // A window's button as my next click, when the window shows and the button is drawn.
-BoardClick buttonClick(BoardClick out, const std::shared_ptr<Platform::BVButton>& button, const std::string& what)
+BoardClick buttonClick(BoardClick out, const std::shared_ptr<Platform::BVComponent>& button, const std::string& what)
 {
     if (!button || !button->node() || !button->node()->activeInHierarchy())
         return out;
@@ -379,7 +403,7 @@ BoardClick chessClick(Game::BVVGame& g, Platform::BVScene& scene)
 // question doubles in some positions and rolls in the others, the other side's double is
 // taken, a finished move is committed.
 
-BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene)
+BoardClick nardiPick(Game::BVVGame& g, Platform::BVScene& scene, bool automatic)
 {
     using Game::Nardi::BVVNardiVote;
     auto* view = dynamic_cast<Game::Nardi::BVVNardi*>(&g);
@@ -409,8 +433,14 @@ BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene)
             break;
         }
     }
+    // The automatic toggle set on by its click: the rolls and the commits go without windows.
+    if (automatic && view->m_auto && !view->m_auto->isOn())
+        return buttonClick(out, view->m_auto, "the automatic toggle");
     return out;
 }
+
+BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, false); }
+BoardClick nardiAutoClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, true); }
 
 class BoardWindow : public testing::TestWithParam<BoardCase> {};
 
@@ -434,6 +464,7 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     std::string lastState;
     int clicks = 0;
     std::string log;
+    std::set<std::string> windowsShot; // each window's first look, as a picture
     r.player.move = [&](Game::BVVGame& g) {
         const auto pick = c.pick(g, *r.player.mouse.scene);
         if (!pick.board)
@@ -443,7 +474,7 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
             tries.clear(); // a position may come again: the clicks count anew
         }
         const int frames = still.see(pick.state);
-        if (frames < 10)
+        if (frames < c.settle)
             return false;
         if (frames > 3600) {
             r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
@@ -472,13 +503,18 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         }
         if (pick.button) {
             // A window over the table: on the screen and taking its click where it is drawn.
+            if (windowsShot.insert(pick.what).second) {
+                std::string name = pick.what;
+                std::replace(name.begin(), name.end(), ' ', '_');
+                r.player.shoot(*r.player.mouse.window, name);
+            }
             if (!onScreen(scene, pick.button) || !r.player.mouse.click(pick.button)) {
                 r.player.failure = pick.what + " takes no click (off the screen or under another) in " + pick.state;
                 return false;
             }
             ++clicks;
             log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
-            r.player.wait(15);
+            r.player.wait(c.pause);
             return false;
         }
         auto at = boardPoint(r.player.mouse, g, *pick.board, pick.target);
@@ -494,11 +530,12 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
         // A board click shows within a frame or two (a card's took longer): a shorter pause than
         // the player's own keeps a long corners game inside the test's time.
-        r.player.wait(15);
+        r.player.wait(c.pause);
         return false;
     };
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    RecordProperty("clicks", clicks);
     EXPECT_TRUE(r.player.finished) << "no result after " << clicks << " clicks";
     EXPECT_GT(clicks, 1);
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
@@ -514,10 +551,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick},
                     BoardCase{"shahmati_phone_portrait", "shahmati", "shahmati", "phone-portrait", chessClick},
                     BoardCase{"shahmati_tablet_landscape", "shahmati", "shahmati", "tablet-landscape", chessClick},
-                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick},
-                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiClick},
-                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick},
-                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiClick}),
+                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6},
+                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick, 6, 6},
+                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6},
+                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick, 6, 6}),
     caseName);
 
 } // namespace
