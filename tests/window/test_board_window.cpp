@@ -340,7 +340,9 @@ Test::Chess::Position shownPosition(const Board::BVMBoard& m)
     return pos;
 }
 
-int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to)
+// Mating waits until a pawn of mine has been promoted by the prompt, while I have pawns left:
+// the game meets the prompt before it ends.
+int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to, bool mayMate)
 {
     using namespace Test::Chess;
     static constexpr std::array<int32_t, 7> value{0, 1, 3, 3, 5, 9, 0};
@@ -353,7 +355,7 @@ int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to)
     Position after = pos;
     applyMove(after, *it);
     if (legalMoves(after).empty())
-        return inCheck(after, after.toMove) ? 1000000 : -1000000; // mate, or a stalemate to avoid
+        return inCheck(after, after.toMove) ? (mayMate ? 1000000 : 0) : -1000000; // mate, or a stalemate to avoid
     int32_t score = (from * 7 + to * 13) % 10; // a spread among equals
     if (it->taken >= 0)
         score += 1000 * value[static_cast<size_t>(typeOf(pos.board[static_cast<size_t>(it->taken)]))];
@@ -363,6 +365,8 @@ int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to)
         score += 50;
     if (it->promotion)
         score += 5000;
+    else if (typeOf(pos.board[static_cast<size_t>(from)]) == kPawn)
+        score += 60; // pawns run on, so that a game meets the promotion prompt
     return score - 10 * static_cast<int32_t>(legalMoves(after).size());
 }
 
@@ -377,21 +381,30 @@ BoardClick chessClick(Game::BVVGame& g, Platform::BVScene& scene)
     static std::map<std::pair<int32_t, int32_t>, int32_t> gains;
     const auto pos = shownPosition(*m);
     const auto key = Test::Chess::positionText(pos.board) + "/" + std::to_string(pos.toMove);
+    static bool promoted = false;
     if (key != seen) {
         seen = key;
         gains.clear();
+        if (pos.board == Test::Chess::startPosition().board)
+            promoted = false; // a new game
     }
+    const bool pawns = std::any_of(pos.board.begin(), pos.board.end(), [&](int32_t code) {
+        return code == pos.toMove * 10 + Test::Chess::kPawn;
+    });
+    const bool mayMate = promoted || !pawns;
     auto out = pathClick(view->m_board, [&](int32_t from, int32_t to) {
         auto [it, fresh] = gains.try_emplace({from, to}, 0);
         if (fresh)
-            it->second = chessGain(pos, from, to);
+            it->second = chessGain(pos, from, to, mayMate);
         return it->second;
     });
     using Prompt = Game::Shahmati::Modal::BVVShahmatiShahmatiChangeFigure;
     if (auto prompt = scene.root()->componentInChildren<Prompt>(false); prompt && shown(prompt)) {
         for (const auto& b : {prompt->m_buttonQueen, prompt->m_buttonQueenBlack})
-            if (b && b->node() && b->node()->activeInHierarchy())
+            if (b && b->node() && b->node()->activeInHierarchy()) {
+                promoted = true;
                 return buttonClick(out, b, "the promotion prompt's queen");
+            }
         out.target = nullptr; // the prompt shows no queen of mine: stuck, and said so
         out.what = "the promotion prompt without a queen";
     }
