@@ -24,11 +24,23 @@
 #include "games/checkers/BVMShashki.h"
 #include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
+#include "games/chess/BVMShahmatiBoard.h"
+#include "games/chess/views/BVVShahmati.h"
+#include "games/chess/views/BVVShahmatiBoard.h"
+#include "games/chess/views/BVVShahmatiChangeFigure.h"
+#include "games/backgammon/BVMNardi.h"
+#include "games/backgammon/BVMNardiBoard.h"
+#include "games/backgammon/views/BVVNardi.h"
+#include "games/backgammon/views/BVVNardiBoard.h"
+#include "games/backgammon/views/BVVNardiCell.h"
+#include "games/backgammon/views/BVVNardiVote.h"
+#include "tests/service/BVServiceShahmatiRules.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,8 +58,9 @@ struct BoardClick {
     std::shared_ptr<Game::BVVActiveObject> target;    // none: nothing of mine to click now
     std::string what;                                 // the target, for the failure's text
     std::vector<Platform::BVNodePtr> mine;            // my pieces, to be on the screen
+    Platform::BVNodePtr button;                       // a window's button to click instead
 };
-using PickMyClick = std::function<BoardClick(Game::BVVGame&)>;
+using PickMyClick = std::function<BoardClick(Game::BVVGame&, Platform::BVScene&)>;
 
 // The node that takes a press hands it to the table view (the felt, the table's layer, a piece).
 bool toTheTable(const Platform::BVNodePtr& handler)
@@ -108,6 +121,25 @@ std::string clocksOutOfTheirSeats(const Platform::BVNodePtr& root)
     return out;
 }
 
+// Where the pieces of a piece's cell are drawn, for a failure's text.
+std::string cellState(const std::shared_ptr<Game::BVVActiveObject>& target)
+{
+    auto piece = std::dynamic_pointer_cast<Board::BVVShashka>(target);
+    auto m = piece ? piece->model() : nullptr;
+    auto cell = m ? m->cell() : nullptr;
+    if (!cell || !cell->shashkas())
+        return "";
+    std::string out = "; its cell " + std::to_string(cell->id());
+    if (auto cv = std::dynamic_pointer_cast<Board::BVVBoardCell>(cell->view()); cv && cv->node())
+        out += " at " + TableSpots::text(Platform::boundsOf(cv->node()->worldCorners()));
+    out += " holds";
+    for (const auto& p : *cell->shashkas())
+        if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node())
+            out += " " + TableSpots::text(Platform::boundsOf(v->node()->worldCorners())) + (v->m_active ? "+" : "-") +
+                   (v->node()->activeInHierarchy() ? "" : "(hidden)");
+    return out;
+}
+
 // What the window and the board find at the middle of `target`.
 std::string pointState(const Mouse& mouse, const Game::BVVGame& view, const Board::BVVBoard& board,
                        const std::shared_ptr<Game::BVVActiveObject>& target)
@@ -120,7 +152,7 @@ std::string pointState(const Mouse& mouse, const Game::BVVGame& view, const Boar
     auto hit = board.childAt({p.x / s, p.y / s}, false);
     return " (at " + TableSpots::text(r) + " the press goes to " + (h ? h->name() : std::string("nothing")) +
            ", the board finds " + (hit && hit->node() ? hit->node()->name() + (hit == target ? " itself" : "") : "nothing") +
-           (target->m_active ? "" : "; the target is not touchable") + ")";
+           (target->m_active ? "" : "; the target is not touchable") + ")" + cellState(target);
 }
 
 struct BoardCase {
@@ -129,6 +161,10 @@ struct BoardCase {
     const char* seat; // the table's handle: room 1, table 1
     const char* device;
     PickMyClick pick;
+    // Frames the board stays still before a click, and frames after one: the backgammon games
+    // run long, their steps settle within a few frames.
+    int settle = 10;
+    int pause = 15;
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os)
@@ -141,9 +177,9 @@ std::string caseName(const testing::TestParamInfo<BoardCase>& info)
     return info.param.name;
 }
 
-// ---- Checkers: my offered piece, then the cells its path may take next, one click each.
+// ---- A path on the board: my offered piece, then the cells its path may take next, one click each.
 
-std::string checkersState(const Board::BVMBoard& m)
+std::string boardState(const Board::BVMBoard& m)
 {
     std::string s = "path";
     for (int32_t c : m.m_path)
@@ -156,10 +192,81 @@ std::string checkersState(const Board::BVMBoard& m)
     }
     s += " |steps " + std::to_string(m.steps().size()) + " |pieces";
     for (const auto& cell : m.m_cells)
-        if (auto p = cell ? m.shashka(cell->id()) : nullptr)
+        if (auto p = cell ? m.shashka(cell->id()) : nullptr) {
             s += " " + std::to_string(cell->id()) + ":" + std::to_string(p->color());
+            if (const auto& all = cell->shashkas(); all && all->size() > 1)
+                s += "x" + std::to_string(all->size());
+        }
     return s;
 }
+
+// How well a step from one cell to another serves me: the best offered one is clicked (the first
+// offered of equals).
+using StepGain = std::function<int32_t(int32_t from, int32_t to)>;
+
+BoardClick pathClick(const std::shared_ptr<Board::BVVBoard>& board, const StepGain& gain)
+{
+    BoardClick out;
+    auto m = board ? board->model() : nullptr;
+    if (!m)
+        return out;
+    out.board = board;
+    out.state = boardState(*m);
+    for (const auto& cell : m->m_cells)
+        if (auto p = cell ? m->shashka(cell->id()) : nullptr)
+            if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node() && p->active())
+                out.mine.push_back(v->node());
+    if (!m->steps().empty())
+        return out; // pieces on their way
+    if (!m->m_path.empty()) {
+        auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
+        if (it == m->m_pathesLibrary.end())
+            return out;
+        int32_t best = -1;
+        for (int32_t to : it->second)
+            if (auto c = board->cellView(to); c && c->model() && c->model()->active())
+                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
+                    best = to;
+        if (best >= 0) {
+            out.target = board->cellView(best);
+            out.what = "cell " + std::to_string(best) + " of my path";
+        }
+        return out;
+    }
+    int32_t bestFrom = -1, bestGain = 0;
+    for (const auto& [key, ends] : m->m_pathesLibrary) {
+        if (key.find(',') != std::string::npos || ends.empty())
+            continue;
+        const int32_t from = std::atoi(key.c_str());
+        auto p = m->shashka(from);
+        if (!p || !p->active() || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
+            continue; // not offered to me yet (the dice still roll)
+        for (int32_t to : ends)
+            if (const int32_t g = gain(from, to); bestFrom < 0 || g > bestGain) {
+                bestFrom = from;
+                bestGain = g;
+            }
+    }
+    if (bestFrom >= 0) {
+        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
+        out.what = "my offered piece on " + std::to_string(bestFrom);
+    }
+    return out;
+}
+
+// A window's button as my next click, when the window shows and the button is drawn.
+BoardClick buttonClick(BoardClick out, const std::shared_ptr<Platform::BVComponent>& button, const std::string& what)
+{
+    if (!button || !button->node() || !button->node()->activeInHierarchy())
+        return out;
+    out.target = nullptr;
+    out.button = button->node();
+    out.what = what;
+    out.state += " |window " + what;
+    return out;
+}
+
+// ---- Checkers
 
 // The corners game: the cells of the other side's home that my pieces go to (white's home is the
 // lower-left corner of the layout, black's the same turned about the middle).
@@ -191,67 +298,162 @@ int32_t cornersScore(const Board::BVMBoard& m, const std::vector<int32_t>& home,
     return -16 * nearest + (m.isWhite() ? (7 - row) + column : row + (7 - column));
 }
 
-BoardClick checkersClick(Game::BVVGame& g)
+BoardClick checkersClick(Game::BVVGame& g, Platform::BVScene&)
 {
-    BoardClick out;
     auto* view = dynamic_cast<Game::Shashki::BVVShashki*>(&g);
-    if (!view || !view->m_board)
-        return out;
-    auto m = view->m_board->model();
+    auto m = view && view->m_board ? view->m_board->model() : nullptr;
     if (!m)
-        return out;
-    out.board = view->m_board;
-    out.state = checkersState(*m);
-    for (const auto& cell : m->m_cells)
-        if (auto p = cell ? m->shashka(cell->id()) : nullptr)
-            if (auto v = std::dynamic_pointer_cast<Board::BVVShashka>(p->view()); v && v->node() && p->active())
-                out.mine.push_back(v->node());
-    if (!m->steps().empty())
-        return out; // pieces on their way
+        return {};
     // The corners game takes the step that serves best; checkers the first path offered.
     const bool corners = view->m_gameModel && view->m_gameModel->isUgolki();
     auto options = corners ? std::dynamic_pointer_cast<Game::Shashki::Convention::BVMShashkiConvention>(
                                  view->m_gameModel->m_convention)
                            : nullptr;
     const auto home = corners ? farHome(m->isWhite(), options ? options->m_layout : 1) : std::vector<int32_t>{};
-    auto gain = [&](int32_t from, int32_t to) {
+    return pathClick(view->m_board, [&](int32_t from, int32_t to) {
         return corners ? cornersScore(*m, home, to) - cornersScore(*m, home, from) : 0;
-    };
-    if (!m->m_path.empty()) {
-        auto it = m->m_pathesLibrary.find(Board::BVMBoard::pathKey(m->m_path));
-        if (it == m->m_pathesLibrary.end())
-            return out;
-        int32_t best = -1;
-        for (int32_t to : it->second)
-            if (auto c = view->m_board->cellView(to); c && c->model() && c->model()->active())
-                if (best < 0 || gain(m->m_path.back(), to) > gain(m->m_path.back(), best))
-                    best = to;
-        if (best >= 0) {
-            out.target = view->m_board->cellView(best);
-            out.what = "cell " + std::to_string(best) + " of my path";
-        }
-        return out;
+    });
+}
+
+// ---- Chess: any offered move would do, but random moves against the random bot run to the
+// draw bound; one look ahead (the service's own referee on the board as shown) wins pieces, mates
+// when it can and keeps the game short. The promotion prompt is answered by its queen.
+
+Test::Chess::Position shownPosition(const Board::BVMBoard& m)
+{
+    using namespace Test::Chess;
+    Position pos;
+    pos.toMove = m.color() == kBlack ? kBlack : kWhite;
+    for (int32_t i = 0; i < 64; ++i)
+        if (auto p = std::dynamic_pointer_cast<Game::Shahmati::BVMShahmatiShahmata>(m.shashka(i)))
+            pos.board[static_cast<size_t>(i)] = p->color() * 10 + p->type();
+    // The rights as far as the board shows them (the server offers what is really allowed).
+    auto at = [&](int32_t cell, int32_t code) { return pos.board[static_cast<size_t>(cell)] == code; };
+    if (at(60, 16) && at(63, 14))
+        pos.castling |= kWhiteShort;
+    if (at(60, 16) && at(56, 14))
+        pos.castling |= kWhiteLong;
+    if (at(4, 26) && at(7, 24))
+        pos.castling |= kBlackShort;
+    if (at(4, 26) && at(0, 24))
+        pos.castling |= kBlackLong;
+    return pos;
+}
+
+// Mating waits until a pawn of mine has been promoted by the prompt, while I have pawns left:
+// the game meets the prompt before it ends.
+int32_t chessGain(const Test::Chess::Position& pos, int32_t from, int32_t to, bool mayMate)
+{
+    using namespace Test::Chess;
+    static constexpr std::array<int32_t, 7> value{0, 1, 3, 3, 5, 9, 0};
+    const auto moves = legalMoves(pos);
+    auto it = std::find_if(moves.begin(), moves.end(), [&](const Move& mv) {
+        return mv.from == from && mv.to == to && (mv.promotion == 0 || mv.promotion == kQueen);
+    });
+    if (it == moves.end())
+        return 0;
+    Position after = pos;
+    applyMove(after, *it);
+    if (legalMoves(after).empty())
+        return inCheck(after, after.toMove) ? (mayMate ? 1000000 : 0) : -1000000; // mate, or a stalemate to avoid
+    int32_t score = (from * 7 + to * 13) % 10; // a spread among equals
+    if (it->taken >= 0)
+        score += 1000 * value[static_cast<size_t>(typeOf(pos.board[static_cast<size_t>(it->taken)]))];
+    if (attacked(after.board, to, after.toMove))
+        score -= 900 * value[static_cast<size_t>(typeOf(after.board[static_cast<size_t>(to)]))];
+    if (inCheck(after, after.toMove))
+        score += 50;
+    if (it->promotion)
+        score += 5000;
+    else if (typeOf(pos.board[static_cast<size_t>(from)]) == kPawn)
+        score += 60; // pawns run on, so that a game meets the promotion prompt
+    return score - 10 * static_cast<int32_t>(legalMoves(after).size());
+}
+
+BoardClick chessClick(Game::BVVGame& g, Platform::BVScene& scene)
+{
+    auto* view = dynamic_cast<Game::Shahmati::BVVShahmati*>(&g);
+    auto m = view && view->m_board ? view->m_board->model() : nullptr;
+    if (!m)
+        return {};
+    // The look ahead is worked out once a position, not every frame.
+    static std::string seen;
+    static std::map<std::pair<int32_t, int32_t>, int32_t> gains;
+    const auto pos = shownPosition(*m);
+    const auto key = Test::Chess::positionText(pos.board) + "/" + std::to_string(pos.toMove);
+    static bool promoted = false;
+    if (key != seen) {
+        seen = key;
+        gains.clear();
+        if (pos.board == Test::Chess::startPosition().board)
+            promoted = false; // a new game
     }
-    int32_t bestFrom = -1, bestGain = 0;
-    for (const auto& [key, ends] : m->m_pathesLibrary) {
-        if (key.find(',') != std::string::npos || ends.empty())
-            continue;
-        const int32_t from = std::atoi(key.c_str());
-        auto p = m->shashka(from);
-        if (!p || !std::dynamic_pointer_cast<Board::BVVShashka>(p->view()))
-            continue;
-        for (int32_t to : ends)
-            if (bestFrom < 0 || gain(from, to) > bestGain) {
-                bestFrom = from;
-                bestGain = gain(from, to);
+    const bool pawns = std::any_of(pos.board.begin(), pos.board.end(), [&](int32_t code) {
+        return code == pos.toMove * 10 + Test::Chess::kPawn;
+    });
+    const bool mayMate = promoted || !pawns;
+    auto out = pathClick(view->m_board, [&](int32_t from, int32_t to) {
+        auto [it, fresh] = gains.try_emplace({from, to}, 0);
+        if (fresh)
+            it->second = chessGain(pos, from, to, mayMate);
+        return it->second;
+    });
+    using Prompt = Game::Shahmati::Modal::BVVShahmatiShahmatiChangeFigure;
+    if (auto prompt = scene.root()->componentInChildren<Prompt>(false); prompt && shown(prompt)) {
+        for (const auto& b : {prompt->m_buttonQueen, prompt->m_buttonQueenBlack})
+            if (b && b->node() && b->node()->activeInHierarchy()) {
+                promoted = true;
+                return buttonClick(out, b, "the promotion prompt's queen");
             }
-    }
-    if (bestFrom >= 0) {
-        out.target = std::dynamic_pointer_cast<Board::BVVShashka>(m->shashka(bestFrom)->view());
-        out.what = "my offered piece on " + std::to_string(bestFrom);
+        out.target = nullptr; // the prompt shows no queen of mine: stuck, and said so
+        out.what = "the promotion prompt without a queen";
     }
     return out;
 }
+
+// ---- Backgammon: the duel and the rolls go by themselves; a step is my checker, then its
+// point. Bearing off is taken first, other steps spread by their cells. The double-or-roll
+// question doubles in some positions and rolls in the others, the other side's double is
+// taken, a finished move is committed.
+
+BoardClick nardiPick(Game::BVVGame& g, Platform::BVScene& scene, bool automatic)
+{
+    using Game::Nardi::BVVNardiVote;
+    auto* view = dynamic_cast<Game::Nardi::BVVNardi*>(&g);
+    if (!view || !view->m_board || !view->m_board->model())
+        return {};
+    std::vector<int32_t> trays;
+    for (const auto& c : {view->m_board->whiteBearOffCell(), view->m_board->blackBearOffCell()})
+        if (c && c->model())
+            trays.push_back(c->model()->id());
+    auto out = pathClick(view->m_board, [&](int32_t from, int32_t to) {
+        const bool off = std::find(trays.begin(), trays.end(), to) != trays.end();
+        return (off ? 100 : 0) + (from * 7 + to * 13) % 10;
+    });
+    for (auto vote : scene.root()->componentsInChildren<BVVNardiVote>(false)) {
+        if (!vote || !shown(vote))
+            continue;
+        switch (vote->m_voteType) {
+        case BVVNardiVote::BVNardikWindowTypeRequestDoubledStakes:
+            if (std::hash<std::string>{}(out.state) % 3 == 0)
+                return buttonClick(out, vote->m_button1, "the double button");
+            return buttonClick(out, vote->m_button2, "the roll button");
+        case BVVNardiVote::BVNardikWindowTypeOfferDoubledStakes:
+            return buttonClick(out, vote->m_button1, "the take button");
+        case BVVNardiVote::BVNardikWindowTypeRequestConfirmStep:
+            return buttonClick(out, vote->m_button2, "the commit button");
+        default:
+            break;
+        }
+    }
+    // The automatic toggle set on by its click: the rolls and the commits go without windows.
+    if (automatic && view->m_auto && !view->m_auto->isOn())
+        return buttonClick(out, view->m_auto, "the automatic toggle");
+    return out;
+}
+
+BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, false); }
+BoardClick nardiAutoClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, true); }
 
 class BoardWindow : public testing::TestWithParam<BoardCase> {};
 
@@ -275,8 +477,9 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     std::string lastState;
     int clicks = 0;
     std::string log;
+    std::set<std::string> windowsShot; // each window's first look, as a picture
     r.player.move = [&](Game::BVVGame& g) {
-        const auto pick = c.pick(g);
+        const auto pick = c.pick(g, *r.player.mouse.scene);
         if (!pick.board)
             return false;
         if (pick.state != lastState) {
@@ -284,14 +487,14 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
             tries.clear(); // a position may come again: the clicks count anew
         }
         const int frames = still.see(pick.state);
-        if (frames < 10)
+        if (frames < c.settle)
             return false;
         if (frames > 3600) {
             r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
                                pick.state + " | " + log;
             return false;
         }
-        if (!pick.target)
+        if (!pick.target && !pick.button)
             return false;
         auto& scene = *r.player.mouse.scene;
         for (const auto& n : pick.mine)
@@ -311,6 +514,22 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
             r.player.failure = pick.what + " does not take its clicks in " + pick.state + " | " + log;
             return false;
         }
+        if (pick.button) {
+            // A window over the table: on the screen and taking its click where it is drawn.
+            if (windowsShot.insert(pick.what).second) {
+                std::string name = pick.what;
+                std::replace(name.begin(), name.end(), ' ', '_');
+                r.player.shoot(*r.player.mouse.window, name);
+            }
+            if (!onScreen(scene, pick.button) || !r.player.mouse.click(pick.button)) {
+                r.player.failure = pick.what + " takes no click (off the screen or under another) in " + pick.state;
+                return false;
+            }
+            ++clicks;
+            log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
+            r.player.wait(c.pause);
+            return false;
+        }
         auto at = boardPoint(r.player.mouse, g, *pick.board, pick.target);
         if (!at) {
             r.player.failure = pick.what + " takes no click (off the screen or under a panel) in " + pick.state +
@@ -324,11 +543,12 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
         // A board click shows within a frame or two (a card's took longer): a shorter pause than
         // the player's own keeps a long corners game inside the test's time.
-        r.player.wait(15);
+        r.player.wait(c.pause);
         return false;
     };
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    RecordProperty("clicks", clicks);
     EXPECT_TRUE(r.player.finished) << "no result after " << clicks << " clicks";
     EXPECT_GT(clicks, 1);
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
@@ -341,7 +561,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoardCase{"shashki_phone_portrait", "shashki", "shashki", "phone-portrait", checkersClick},
                     BoardCase{"shashki_tablet_landscape", "shashki", "shashki", "tablet-landscape", checkersClick},
                     BoardCase{"poddavki_phone_portrait", "shashki", "poddavki", "phone-portrait", checkersClick},
-                    BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick}),
+                    BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick},
+                    BoardCase{"shahmati_phone_portrait", "shahmati", "shahmati", "phone-portrait", chessClick},
+                    BoardCase{"shahmati_tablet_landscape", "shahmati", "shahmati", "tablet-landscape", chessClick},
+                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6},
+                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick, 6, 6},
+                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6},
+                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick, 6, 6}),
     caseName);
 
 } // namespace

@@ -85,7 +85,16 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim + kPanelHigh + Style::gap});
     } else {
         Kit::place(panel, {0.0f, 1.0f}, panelSize, {rim, -rim});
-        Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim});
+        // The toggle goes in the bottom-right corner beside my seat; where my seat leaves it no
+        // room there (a phone held upright), under the panel beside the other seat, so that my
+        // seat never covers it.
+        const bool besideMine = felt.x - 2.0f * rim - mine.x - g >= kAutoWide;
+        const bool besideOther = felt.x - 2.0f * rim - other.x - g >= kAutoWide &&
+                                 other.y >= kPanelHigh + Style::gap + kAutoHigh;
+        if (best == 0 && !besideMine && besideOther)
+            Kit::place(toggle, {0.0f, 1.0f}, toggleSize, {rim, -rim - kPanelHigh - Style::gap});
+        else
+            Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim});
     }
 }
 
