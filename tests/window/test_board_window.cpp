@@ -462,6 +462,18 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto& c = GetParam();
+    // A whole backgammon game takes four to six minutes at the window's pace, past the suite's
+    // bound for one test: those run when BV_LONG_WINDOW_TESTS is set. The sanitizers slow the
+    // frames further: there only the shorter checkers games run.
+    const std::string seat = c.seat;
+    const bool longGame = seat == "nardid" || seat == "nardik";
+    const char* all = std::getenv("BV_LONG_WINDOW_TESTS");
+    if (longGame && !(all && *all))
+        GTEST_SKIP() << c.name << ": a whole game outlasts the suite's bound; BV_LONG_WINDOW_TESTS=1 plays it";
+#if defined(__SANITIZE_ADDRESS__)
+    if (seat != "shashki" && seat != "poddavki")
+        GTEST_SKIP() << c.name << ": too long at the sanitized frame pace";
+#endif
     KeptTableRun r;
     r.edition = c.edition;
     r.device = c.device;

@@ -105,7 +105,13 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const auto c = GetParam();
+    auto c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    // A whole game of many rounds outlasts the suite's bound at the sanitized frame pace: there it
+    // ends at the first round's result, as the other many-round cases do.
+    if (c.rounds == 0)
+        c.rounds = 1;
+#endif
     const std::string name = std::string(c.seat) + "-" + c.device;
     KeptTableRun r;
     r.player.settle = c.settle;
