@@ -161,6 +161,8 @@ std::shared_ptr<BVVMatch3Cell> BVVMatch3Field::createCell(int32_t x, int32_t y, 
     auto cell = n->component<BVVMatch3Cell>();
     if (!cell)
         return nullptr;
+    // A name of its own, so that a path names one gem.
+    n->setName("cell_" + std::to_string(cell->uniqueId()));
     cell->fieldSet(this);
     n->transform().setAnchoredPosition({fromX, fromY});
     cell->setContent(color, feature);
