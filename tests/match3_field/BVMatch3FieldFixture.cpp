@@ -4,7 +4,7 @@
 
 namespace BV::Test::Match3Field {
 
-Grid background(int32_t w, int32_t h, std::initializer_list<Place> cells)
+Grid background(int32_t w, int32_t h, const std::vector<Place>& cells)
 {
     Grid grid(static_cast<size_t>(h), std::vector<int32_t>(static_cast<size_t>(w)));
     for (int32_t y = 0; y < h; ++y)
@@ -184,6 +184,30 @@ void FieldClient::announce(const std::string& name, const BVMMatch3CascadeResult
 void FieldClient::announce(const std::string& name, int32_t number)
 {
     listener->eventSend(name, BVMatch3Value::ofNumber(number));
+}
+
+} // namespace BV::Test::Match3Field
+
+namespace BV::Test::Match3Field {
+
+BVMMatch3Board boardOf(const Grid& grid)
+{
+    std::vector<BVMMatch3Cell> cells;
+    for (const auto& row : grid)
+        for (int32_t code : row)
+            cells.push_back(BVMMatch3Cell::fromCode(code));
+    const auto h = static_cast<int32_t>(grid.size());
+    const auto w = h ? static_cast<int32_t>(grid[0].size()) : 0;
+    return BVMMatch3Board(w, h, cells);
+}
+
+BVMMatch3Combination combOf(int32_t id, BVMMatch3Combination::TYPE type,
+                            std::initializer_list<std::pair<int32_t, int32_t>> places, int32_t width, bool isDouble)
+{
+    BVMMatch3Combination c(id, type, false, isDouble);
+    for (auto [x, y] : places)
+        c.coordAdd(x + y * width);
+    return c;
 }
 
 } // namespace BV::Test::Match3Field

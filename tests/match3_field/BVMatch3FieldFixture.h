@@ -126,7 +126,7 @@ public:
 struct Place {
     int32_t x, y, code;
 };
-Grid background(int32_t w = 7, int32_t h = 7, std::initializer_list<Place> cells = {});
+Grid background(int32_t w = 7, int32_t h = 7, const std::vector<Place>& cells = {});
 
 struct FieldClient {
     explicit FieldClient(const char* profile = "phone-portrait", bool corner = false);
@@ -165,5 +165,15 @@ struct FieldClient {
     void announce(const std::string& name, const BVMMatch3CascadeResult& stage);
     void announce(const std::string& name, int32_t number);
 };
+
+} // namespace BV::Test::Match3Field
+
+namespace BV::Test::Match3Field {
+
+// A board of the engine from rows of cell codes.
+BVMMatch3Board boardOf(const Grid& grid);
+// A combination of `type` holding the places (x, y) in that order.
+BVMMatch3Combination combOf(int32_t id, BVMMatch3Combination::TYPE type, std::initializer_list<std::pair<int32_t, int32_t>> places,
+                            int32_t width = 7, bool isDouble = false);
 
 } // namespace BV::Test::Match3Field

@@ -365,7 +365,11 @@ void BVVMatch3Field::click(int32_t x, int32_t y)
         normal();
         if (b == 1) {
             MState::swapSet();
+            m_moveAnnounced = false;
             m_model->cellDel(x, y);
+            // An engine that took no move (no booster left) leaves the round waiting, not stuck.
+            if (!m_moveAnnounced)
+                MState::waitSet();
             m_host->boosterUse(1);
             return;
         }
@@ -484,6 +488,7 @@ void BVVMatch3Field::onModelSwap(const Common::BVEventPtr& e)
     auto stage = stageOf(e);
     if (!stage)
         return;
+    m_moveAnnounced = true;
     pointsAtSwap();
     if (!m_model->isCellDel())
         addStep(&BVVMatch3Field::animSwap, std::string(BVEM::eSwapEnd));

@@ -181,6 +181,7 @@ protected:
     std::vector<std::shared_ptr<BVVMatch3Cell>> m_cellsFall;
     int32_t m_lastLevel = 0;
     float m_points = 0.0f;
+    bool m_moveAnnounced = false;
 };
 
 } // namespace BV::Game::Match3
