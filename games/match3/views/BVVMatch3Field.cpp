@@ -992,6 +992,12 @@ void BVVMatch3Field::animFallsRun(const std::shared_ptr<BVMatch3Value>& value, b
         }
     }
     sound(shortSound || maxN < 4 ? "fall" : "fallLong");
+    // A moved cell leaves its old place empty: without refills nothing else would clear it,
+    // and the grid would hold the cell twice.
+    for (auto& c : m_cellsFall)
+        for (auto& e : m_cells)
+            if (e == c)
+                e.reset();
     for (auto& c : m_cellsFall)
         gridSet(c->posX(), c->posY(), c);
     m_lastLevel = level;
