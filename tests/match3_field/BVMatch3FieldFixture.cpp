@@ -48,6 +48,7 @@ FieldClient::FieldClient(const char* profile, bool corner) : bus(makeBus()), dev
     host.ctl = &ctl;
     auto root = scene.root()->addChild("window");
     root->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    root->transform().setSizeDelta({0.0f, 0.0f});
     listener = root->addComponent<Listener>();
     listener->clock = clock;
     for (const auto& n : fixedNames())

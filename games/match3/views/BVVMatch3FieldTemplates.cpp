@@ -134,7 +134,11 @@ template <class F>
 BVNodePtr buildField(const std::string& name)
 {
     auto n = BVNode::make(name);
-    Kit::fill(n);
+    // Over the whole area the window gives it.
+    n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    n->transform().setPivot({0.5f, 0.5f});
+    n->transform().setSizeDelta({0.0f, 0.0f});
+    n->transform().setAnchoredPosition({0.0f, 0.0f});
     auto f = n->addComponent<F>();
     n->addComponent<Casino::BVVAnimHandler>();
 
