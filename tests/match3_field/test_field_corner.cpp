@@ -4,6 +4,9 @@
 
 #include "tests/match3_field/BVMatch3FieldFixture.h"
 
+#include "games/match3/views/BVVMatch3CellButton.h"
+
+#include "platform/engine/BVAnimator.h"
 #include "platform/scene/BVCanvas.h"
 
 namespace BV::Test::Match3Field {
@@ -169,6 +172,63 @@ TEST(Match3Field, TheTotalClearHoldsTheQueueFor2800Ms)
     EXPECT_EQ(*std::dynamic_pointer_cast<BVMatch3Value>(clear->data)->number, 2000.0);
     EXPECT_NEAR(static_cast<double>(f.listener->first(BVEM::eAnimTurnEnd)->ms - clear->ms), 2800.0, 30.0);
     EXPECT_LE(clear->ms - t0, 20);
+}
+
+} // namespace
+} // namespace BV::Test::Match3Field
+
+namespace BV::Test::Match3Field {
+namespace {
+
+TEST(Match3Field, TheChestRisesAboveTheShadeAndKeepsItsAnimationThroughTheBonus)
+{
+    FieldClient f;
+    f.lay(background(7, 7, {{3, 6, 705}}));
+    auto chest = f.cell(3, 6);
+    ASSERT_EQ(chest->animator()->currentState(), "chest");
+    MState::chestSet();
+    f.frames(20);
+    const float played = chest->animator()->stateTime();
+    chest->normal();
+    EXPECT_EQ(chest->animator()->stateTime(), played) << "the chest does not start its animation again";
+
+    f.listener->eventSend(BVEM::eAnimChestTitle);
+    EXPECT_TRUE(f.field->m_shadow->node()->activeSelf());
+    f.listener->eventSend(BVEM::eAnimChestScore);
+    auto shade = f.field->m_shadow->node();
+    auto parent = shade->parent();
+    EXPECT_GT(chest->node()->siblingIndex(), shade->siblingIndex()) << "drawn above the shade";
+    EXPECT_EQ(chest->node()->parent(), parent);
+    EXPECT_EQ(chest->animator()->currentState(), "chest_open");
+    f.frames(90);
+    EXPECT_NEAR(chest->node()->transform().localScale().x, 1.4f, 0.05f);
+    EXPECT_NEAR(chest->node()->transform().anchoredPosition().y, -6.0f * 131.0f + 43.0f, 1.0f) << "a third of a cell up";
+    f.frames(20);
+    EXPECT_TRUE(chest->isGone());
+    f.listener->eventSend(BVEM::eAnimChestEnd);
+    EXPECT_FALSE(shade->activeSelf());
+}
+
+TEST(Match3Field, ADraggedGemThatGoesEndsTheDrag)
+{
+    FieldClient f;
+    f.lay(background());
+    auto gem = f.cell(2, 2)->node()->find("gem")->component<BVVMatch3CellButton>();
+    Platform::BVPointerEvent e;
+    e.position = {10, 10};
+    gem->onBeginDrag(e);
+    ASSERT_TRUE(BVVMatch3CellButton::cellDrag());
+    f.cell(2, 2)->destroy();
+    EXPECT_FALSE(BVVMatch3CellButton::cellDrag());
+    // Each client has its own drag.
+    f.cell(3, 3)->node()->find("gem")->component<BVVMatch3CellButton>()->onBeginDrag(e);
+    {
+        FieldClient other;
+        other.lay(background());
+        EXPECT_FALSE(BVVMatch3CellButton::cellDrag());
+    }
+    ASSERT_TRUE(BVVMatch3CellButton::cellDrag());
+    EXPECT_EQ(BVVMatch3CellButton::cellDrag()->posX(), 3);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     static constexpr float TIME_SWAP = 0.14f;
     // Seconds of the disappear clips of the cell template (a gem, a lightning, a chest).
     static constexpr float kDisappearTime = 0.3f;
-    static constexpr float kChestOpenTime = 0.5f;
+    static constexpr float kChestOpenTime = 1.0f;
 
     BVVMatch3Cell() : BVVObject("BVVMatch3Cell") {}
 
