@@ -357,8 +357,8 @@ void BVVMatch3Cell::swapTo(int32_t x, int32_t y)
             f->nbSwapIncrement(false);
         }
     };
-    move(static_cast<float>(x) * m_field->cellWidth(), -static_cast<float>(y) * m_field->cellHeight(), TIME_SWAP, 0.0f,
-         kEaseInOut);
+    moveLocal(*obj(), {static_cast<float>(x) * m_field->cellWidth(), -static_cast<float>(y) * m_field->cellHeight()},
+              TIME_SWAP, 0.0f, kEaseInOut);
 }
 
 void BVVMatch3Cell::unswapTo(int32_t x, int32_t y)
@@ -394,11 +394,12 @@ void BVVMatch3Cell::unswapTo(int32_t x, int32_t y)
         };
         auto* f = self->m_field;
         if (f)
-            self->move(static_cast<float>(startX) * f->cellWidth(), -static_cast<float>(startY) * f->cellHeight(),
-                       TIME_SWAP, 0.0f, kEaseInOut);
+            moveLocal(*self->obj(),
+                      {static_cast<float>(startX) * f->cellWidth(), -static_cast<float>(startY) * f->cellHeight()},
+                      TIME_SWAP, 0.0f, kEaseInOut);
     };
-    move(static_cast<float>(x) * m_field->cellWidth(), -static_cast<float>(y) * m_field->cellHeight(), TIME_SWAP, 0.0f,
-         kEaseInOut);
+    moveLocal(*obj(), {static_cast<float>(x) * m_field->cellWidth(), -static_cast<float>(y) * m_field->cellHeight()},
+              TIME_SWAP, 0.0f, kEaseInOut);
 }
 
 namespace {
@@ -428,6 +429,40 @@ void BVVMatch3Cell::scaleAnim(int32_t count)
         return;
     // The routine lives with the node: it is never resumed once the cell is gone.
     time->startRoutine(n, pulse(this, {}, count));
+}
+
+Platform::BVVector2 BVVMatch3Cell::localOf(const Platform::BVNodePtr& n)
+{
+    if (!n)
+        return {};
+    auto r = n->localRect();
+    Platform::BVVector2 at{r.x + r.width * n->transform().pivot().x, r.y + r.height * n->transform().pivot().y};
+    if (auto p = n->parent()) {
+        auto pr = p->localRect();
+        at.x -= pr.x + pr.width * p->transform().pivot().x;
+        at.y -= pr.y + pr.height * p->transform().pivot().y;
+    }
+    return at;
+}
+
+void BVVMatch3Cell::localSet(const Platform::BVNodePtr& n, Platform::BVVector2 place)
+{
+    if (!n)
+        return;
+    auto now = localOf(n);
+    auto a = n->transform().anchoredPosition();
+    n->transform().setAnchoredPosition({a.x + place.x - now.x, a.y + place.y - now.y});
+}
+
+void BVVMatch3Cell::moveLocal(Views::BVVObject& v, Platform::BVVector2 place, float duration, float delay,
+                              int32_t method)
+{
+    auto n = v.node();
+    if (!n)
+        return;
+    auto now = localOf(n);
+    auto a = n->transform().anchoredPosition();
+    v.moveTo(a.x + place.x - now.x, a.y + place.y - now.y, duration, delay, method);
 }
 
 std::string BVVMatch3Cell::toString() const

@@ -4,6 +4,7 @@
 // plays its disappear animation and reports its own end through onDestroy before its node goes.
 // The cell calls back into its field only through IBVVMatch3Field. Main thread only.
 
+#include "platform/scene/BVGeometry.h"
 #include "ui/view/BVVObject.h"
 
 #include <cstdint>
@@ -93,6 +94,13 @@ public:
     // Drops a pending move-end action (a swap's or a fall's), so that a later move of another
     // kind does not run it again.
     void moveEndClear();
+
+    // ---- Places in the cells' container (its pivot is the centre of cell (0, 0))
+    // A node's place: its pivot point from its parent's pivot point, whatever its anchors.
+    static Platform::BVVector2 localOf(const Platform::BVNodePtr& n);
+    static void localSet(const Platform::BVNodePtr& n, Platform::BVVector2 place);
+    // Moves the node to a place over `duration` (its anchors stay).
+    static void moveLocal(Views::BVVObject& v, Platform::BVVector2 place, float duration, float delay, int32_t method);
 
     std::string toString() const;
 

@@ -144,8 +144,23 @@ void BVVMatch3Field::gridSet(int32_t x, int32_t y, const std::shared_ptr<BVVMatc
         cell->setPosition(x, y);
 }
 
+void BVVMatch3Field::placeNode(const Platform::BVNodePtr& n, int32_t x, int32_t y)
+{
+    BVVMatch3Cell::localSet(n, placeOf(x, y));
+}
+
+void BVVMatch3Field::placeSweep(const Platform::BVNodePtr& n, const Platform::BVNodePtr& tmpl, bool hor, int32_t index)
+{
+    auto pos = tmpl->transform().anchoredPosition();
+    if (hor)
+        pos.y = -static_cast<float>(index) * cellHeight();
+    else
+        pos.x = static_cast<float>(index) * cellWidth();
+    n->transform().setAnchoredPosition(pos);
+}
+
 std::shared_ptr<BVVMatch3Cell> BVVMatch3Field::createCell(int32_t x, int32_t y, int32_t color, int32_t feature,
-                                                          float fromX, float fromY)
+                                                          int32_t atX, int32_t atY)
 {
     if (!m_cell) {
         logErr("match3 field: no cell template");
@@ -164,7 +179,7 @@ std::shared_ptr<BVVMatch3Cell> BVVMatch3Field::createCell(int32_t x, int32_t y, 
     // A name of its own, so that a path names one gem.
     n->setName("cell_" + std::to_string(cell->uniqueId()));
     cell->fieldSet(this);
-    n->transform().setAnchoredPosition({fromX, fromY});
+    placeNode(n, atX, atY);
     cell->setContent(color, feature);
     cell->setPosition(x, y);
     return cell;
@@ -267,8 +282,7 @@ void BVVMatch3Field::buildCells()
     for (int32_t y = 0; y < m_gridH; ++y)
         for (int32_t x = 0; x < m_gridW; ++x) {
             const auto& e = m_model->get(x, y);
-            auto p = placeOf(x, y);
-            gridSet(x, y, createCell(x, y, e.color(), e.feature(), p.x, p.y));
+            gridSet(x, y, createCell(x, y, e.color(), e.feature(), x, y));
         }
 }
 
@@ -613,10 +627,9 @@ void BVVMatch3Field::animCombType1(const Common::BVObjectPtr& v)
                 if (!g || !*g || !cell)
                     return;
                 auto* f = static_cast<BVVMatch3Field*>(*g);
-                auto p = f->placeOf(cell->posNextX(), cell->posNextY());
                 f->gridSet(cell->posNextX(), cell->posNextY(),
-                           f->createCell(cell->posNextX(), cell->posNextY(), cell->colorNext(), cell->featureNext(), p.x,
-                                         p.y));
+                           f->createCell(cell->posNextX(), cell->posNextY(), cell->colorNext(), cell->featureNext(),
+                                         cell->posNextX(), cell->posNextY()));
             };
             c->disappear();
         } else if (s.isFeature() && !s.isFeatureFreezing())
@@ -667,14 +680,9 @@ void BVVMatch3Field::animCombLine(const Common::BVObjectPtr& v)
         eventSend(endEvent);
         return;
     }
-    auto pos = tn->transform().anchoredPosition();
-    if (hor)
-        pos.y = -static_cast<float>(last / m_gridW) * cellHeight();
-    else
-        pos.x = static_cast<float>(last % m_gridW) * cellWidth();
     n->setActive(true);
     parent->addChild(n);
-    n->transform().setAnchoredPosition(pos);
+    placeSweep(n, tn, hor, hor ? last / m_gridW : last % m_gridW);
     auto line = n->component<BVVMatch3Line>();
     if (!line) {
         eventSend(endEvent);
@@ -724,8 +732,7 @@ void BVVMatch3Field::animCombBomb(const Common::BVObjectPtr& v)
     }
     n->setActive(true);
     parent->addChild(n);
-    auto p = placeOf(fx, fy);
-    n->transform().setAnchoredPosition(p);
+    BVVMatch3Cell::localSet(n, placeOf(fx, fy));
     auto blast = n->component<BVVMatch3Explosion>();
     if (!blast) {
         eventSend(endEvent);
@@ -857,13 +864,14 @@ void BVVMatch3Field::launchBullet(const std::shared_ptr<Views::BVVObject>& bulle
     float angle = std::atan2(dRow, dCol);
     float d = std::sqrt(dCol * dCol + dRow * dRow);
     if (!bounce)
-        n->transform().setAnchoredPosition(from);
+        BVVMatch3Cell::localSet(n, from);
     bullet->rotateTo(angle * 180.0f / kPi);
     if (auto a = n->component<Platform::BVAnimator>())
         a->setBool("start", true);
     float width = n->transform().sizeDelta().x;
-    bullet->moveTo(target.x + 0.4f * width * std::cos(angle), target.y + 0.4f * width * std::sin(angle),
-                   d * TIME_LIGHTNING_CELL, 0.1f, kLinear);
+    BVVMatch3Cell::moveLocal(*bullet,
+                             {target.x + 0.4f * width * std::cos(angle), target.y + 0.4f * width * std::sin(angle)},
+                             d * TIME_LIGHTNING_CELL, 0.1f, kLinear);
     to->disappear(d * TIME_LIGHTNING_CELL + 0.1f);
 }
 
@@ -978,14 +986,12 @@ void BVVMatch3Field::animFallsRun(const std::shared_ptr<BVMatch3Value>& value, b
             maxN = std::max(maxN, n);
             for (int32_t i = 0; i < n; ++i) {
                 const auto& f = fill.get(x, i);
-                auto from = placeOf(x, i - n);
-                auto c = createCell(x, i, f.color(), f.feature(), from.x, from.y);
+                auto c = createCell(x, i, f.color(), f.feature(), x, i - n);
                 if (!c)
                     continue;
                 ++m_countTweensFall;
                 c->obj()->onMoveEnd = onEnd(true);
-                auto to = placeOf(x, i);
-                c->move(to.x, to.y, fallTime(n), 0.0f, kEaseInOut);
+                BVVMatch3Cell::moveLocal(*c->obj(), placeOf(x, i), fallTime(n), 0.0f, kEaseInOut);
                 c->setPosition(x, i);
                 m_cellsFall.push_back(c);
             }
@@ -1129,14 +1135,14 @@ void BVVMatch3Field::animStepBomb(int32_t coord)
             return;
         auto* f = static_cast<BVVMatch3Field*>(*g);
         f->eventSend(BVEM::eAnimInsteadStepsBomb);
-        auto bomb = f->createCell(x, y, color, 3, f->m_startBombInsteadSteps.x, f->m_startBombInsteadSteps.y);
+        auto bomb = f->createCell(x, y, color, 3, x, y);
         if (!bomb)
             return;
         f->gridSet(x, y, bomb);
+        BVVMatch3Cell::localSet(bomb->obj()->node(), f->m_startBombInsteadSteps);
         bomb->obj()->scaleTo(0.01f, 0.01f);
         bomb->scale(1.0f, 1.0f, 0.1f, 0.2f, kEaseInOut);
-        auto p = f->placeOf(x, y);
-        bomb->move(p.x, p.y, 0.7f, 0.0f, kEaseInOut);
+        BVVMatch3Cell::moveLocal(*bomb->obj(), f->placeOf(x, y), 0.7f, 0.0f, kEaseInOut);
         f->maskEnable(false);
     };
     if (!c) {

@@ -13,6 +13,7 @@
 
 #include "game/casino/BVVAnimHandler.h"
 #include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVNode.h"
 #include "ui/view/BVVObject.h"
 
 #include <cstdint>
@@ -131,8 +132,12 @@ protected:
     void animFallsAdd(const std::shared_ptr<BVMatch3Value>& stage);
     void pointsAdd(const BVMMatch3Combination& comb);
     void animFallsRun(const std::shared_ptr<BVMatch3Value>& stage, bool refills, bool longSound);
-    std::shared_ptr<BVVMatch3Cell> createCell(int32_t x, int32_t y, int32_t color, int32_t feature, float fromX,
-                                              float fromY);
+    // A cell of place (x, y) standing at place (atX, atY).
+    std::shared_ptr<BVVMatch3Cell> createCell(int32_t x, int32_t y, int32_t color, int32_t feature, int32_t atX,
+                                              int32_t atY);
+    // Puts a copy of the cell template at a place, and a copy of a sweep template on its row or column.
+    virtual void placeNode(const Platform::BVNodePtr& n, int32_t x, int32_t y);
+    virtual void placeSweep(const Platform::BVNodePtr& n, const Platform::BVNodePtr& tmpl, bool hor, int32_t index);
     std::shared_ptr<BVVMatch3Cell> cellAt(int32_t x, int32_t y) const;
     void gridSet(int32_t x, int32_t y, const std::shared_ptr<BVVMatch3Cell>& cell);
     void retireCells();
