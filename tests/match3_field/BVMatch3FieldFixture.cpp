@@ -169,9 +169,9 @@ bool FieldClient::cellsAtPlaces() const
                 continue;
             if (c->posX() != x || c->posY() != y)
                 return false;
-            auto p = c->node()->transform().anchoredPosition();
-            if (std::fabs(p.x - static_cast<float>(x) * 131.0f) > 0.5f ||
-                std::fabs(p.y + static_cast<float>(y) * 131.0f) > 0.5f)
+            auto p = BVVMatch3Cell::localOf(c->node());
+            if (std::fabs(p.x - static_cast<float>(x) * field->cellWidth()) > 0.5f ||
+                std::fabs(p.y + static_cast<float>(y) * field->cellHeight()) > 0.5f)
                 return false;
         }
     return true;

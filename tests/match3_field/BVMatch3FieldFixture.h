@@ -159,7 +159,7 @@ struct FieldClient {
     std::shared_ptr<BVVMatch3Cell> cell(int32_t x, int32_t y) const;
     // The board on screen as the engine writes boards: "1,2,301;...".
     std::string screenBoard() const;
-    // Each cell stands at its place (x × 131, −y × 131).
+    // Each cell stands at its place (x × the pitch, −y × the pitch) in the cells' container.
     bool cellsAtPlaces() const;
     // The engine's announcement as the window forwards it.
     void announce(const std::string& name, const BVMMatch3CascadeResult& stage);

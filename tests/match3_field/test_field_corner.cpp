@@ -105,12 +105,63 @@ TEST(Match3Field, TheCornerFieldShowsEveryBoardTheEngineLaysAndNoneWithoutItsGri
     EXPECT_NE(f.cell(3, 3), old);
     EXPECT_TRUE(old->isGone());
     EXPECT_TRUE(f.cellsAtPlaces());
-    EXPECT_EQ(f.field->cellWidth(), 131.0f);
 
     f.field->clear();
     f.model.initBoard(background());
     f.frames(1);
     EXPECT_FALSE(f.field->getCell(0, 0)) << "after clear";
+}
+
+TEST(Match3Field, TheCornerFieldLaysCellsByAnchorsAndAgainWhenTheScreenChanges)
+{
+    FieldClient f("phone-portrait", true);
+    auto* corner = dynamic_cast<BVVMatch3FieldCorner*>(f.field.get());
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(f.field->cellWidth(), 131.0f) << "the fallback before initField";
+    EXPECT_EQ(f.field->cellHeight(), 131.0f);
+    f.lay(background(7, 7, {{0, 0, 4}, {1, 0, 4}, {2, 1, 4}}), std::vector<int32_t>{2, 3, 1, 3});
+    // The board takes the largest square of its area (1080 wide): a seventh of it a cell.
+    EXPECT_NEAR(f.field->cellWidth(), 1080.0f / 7.0f, 0.01f);
+    EXPECT_NEAR(f.field->cellHeight(), 1080.0f / 7.0f, 0.01f);
+    const auto tmpl = f.field->m_cell->node()->transform();
+    auto anchorsOf = [&](int32_t x, int32_t y) { return f.cell(x, y)->node()->transform().anchorMin(); };
+    EXPECT_NEAR(anchorsOf(3, 2).x, tmpl.anchorMin().x + 3.0f / 7.0f, 1e-5f);
+    EXPECT_NEAR(anchorsOf(3, 2).y, tmpl.anchorMin().y - 2.0f / 7.0f, 1e-5f);
+    EXPECT_TRUE(f.cellsAtPlaces());
+
+    // A move leaves its gems on their old anchors, moved; a new screen size lays them out again.
+    f.field->swapCells(2, 0, 2, 1);
+    ASSERT_TRUE(f.runUntil(BVEM::eAnimTurnEnd, 5000));
+    EXPECT_TRUE(f.cellsAtPlaces());
+    EXPECT_NE(f.cell(2, 1)->node()->transform().anchoredPosition().y, 0.0f) << "moved, on its old anchors";
+    f.scene.setSize(800.0f, 1600.0f);
+    f.frames(2);
+    EXPECT_NEAR(f.field->cellWidth(), 800.0f / 7.0f, 0.01f) << "the pitch follows the new size";
+    for (int32_t y = 0; y < 7; ++y)
+        for (int32_t x = 0; x < 7; ++x) {
+            EXPECT_NEAR(anchorsOf(x, y).x, tmpl.anchorMin().x + static_cast<float>(x) / 7.0f, 1e-5f) << x << "," << y;
+            EXPECT_NEAR(anchorsOf(x, y).y, tmpl.anchorMin().y - static_cast<float>(y) / 7.0f, 1e-5f) << x << "," << y;
+            EXPECT_EQ(f.cell(x, y)->node()->transform().anchoredPosition().x, 0.0f) << x << "," << y;
+            EXPECT_EQ(f.cell(x, y)->node()->transform().anchoredPosition().y, 0.0f) << x << "," << y;
+        }
+    EXPECT_TRUE(f.cellsAtPlaces());
+    // Later moves go by the new pitch.
+    f.listener->noted.clear();
+    f.field->swapCells(3, 3, 4, 3);
+    f.frames(40);
+    EXPECT_TRUE(f.cellsAtPlaces());
+
+    f.field->clear();
+    EXPECT_EQ(f.field->cellWidth(), 131.0f) << "the fallback after clear";
+
+    // Another step between columns: cell (3, 0) moved right by 0.3 of the container.
+    FieldClient g("phone-portrait", true);
+    auto* other = dynamic_cast<BVVMatch3FieldCorner*>(g.field.get());
+    other->m_cellBetweenX = 0.1f;
+    g.lay(background());
+    const auto t = g.field->m_cell->node()->transform();
+    EXPECT_NEAR(g.cell(3, 0)->node()->transform().anchorMin().x, t.anchorMin().x + 0.3f, 1e-5f);
+    EXPECT_NEAR(g.cell(3, 0)->node()->transform().anchorMax().x, t.anchorMax().x + 0.3f, 1e-5f);
 }
 
 TEST(Match3Field, TheDoubleResultPulsesThenPlaysItsCombinationsAndSlidesWithoutRefills)

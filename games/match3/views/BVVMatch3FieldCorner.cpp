@@ -6,19 +6,144 @@
 #include "games/match3/window/IBVAMatch3.h"
 
 #include "core/BVEvent.h"
+#include "platform/engine/BVEngineTime.h"
+#include "platform/engine/BVRoutine.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 
 namespace BV::Game::Match3 {
+
+namespace {
+
+Platform::BVRoutine resizeRoutine(BVVMatch3FieldCorner* field)
+{
+    co_yield Platform::BVWait::frame();
+    for (;;) {
+        co_yield Platform::BVWait::frame();
+        field->checkScreen();
+        co_yield Platform::BVWait::frame();
+    }
+}
+
+} // namespace
+
+void BVVMatch3FieldCorner::anchorAt(const Platform::BVNodePtr& n, float dx, float dy)
+{
+    auto tn = m_cell ? m_cell->node() : nullptr;
+    if (!n || !tn)
+        return;
+    const auto& t = tn->transform();
+    n->transform().setAnchors({t.anchorMin().x + dx, t.anchorMin().y + dy}, {t.anchorMax().x + dx, t.anchorMax().y + dy});
+    n->transform().setAnchoredPosition({0.0f, 0.0f});
+}
+
+void BVVMatch3FieldCorner::placeNode(const Platform::BVNodePtr& n, int32_t x, int32_t y)
+{
+    anchorAt(n, m_cellBetweenX * static_cast<float>(x), -m_cellBetweenY * static_cast<float>(y));
+}
+
+void BVVMatch3FieldCorner::placeSweep(const Platform::BVNodePtr& n, const Platform::BVNodePtr& tmpl, bool hor,
+                                      int32_t index)
+{
+    const auto& t = tmpl->transform();
+    float dx = hor ? 0.0f : m_cellBetweenX * static_cast<float>(index);
+    float dy = hor ? -m_cellBetweenY * static_cast<float>(index) : 0.0f;
+    n->transform().setAnchors({t.anchorMin().x + dx, t.anchorMin().y + dy}, {t.anchorMax().x + dx, t.anchorMax().y + dy});
+    n->transform().setAnchoredPosition(t.anchoredPosition());
+}
+
+Platform::BVNodePtr BVVMatch3FieldCorner::probe(float dx, float dy)
+{
+    auto tn = m_cell ? m_cell->node() : nullptr;
+    auto parent = tn ? tn->parent() : nullptr;
+    auto n = m_cell ? m_cell->instantiate() : nullptr;
+    if (!n || !parent)
+        return nullptr;
+    n->setActive(false);
+    parent->addChild(n);
+    n->setName(dx != 0.0f ? "cell_next_x" : "cell_next_y");
+    anchorAt(n, dx, dy);
+    return n;
+}
+
+float BVVMatch3FieldCorner::cellWidth() const
+{
+    if (!m_hasGrid || !m_cell || !m_cellNextX)
+        return static_cast<float>(m_cellWidth);
+    return BVVMatch3Cell::localOf(m_cellNextX).x - BVVMatch3Cell::localOf(m_cell->node()).x;
+}
+
+float BVVMatch3FieldCorner::cellHeight() const
+{
+    if (!m_hasGrid || !m_cell || !m_cellNextY)
+        return static_cast<float>(m_cellHeight);
+    return BVVMatch3Cell::localOf(m_cell->node()).y - BVVMatch3Cell::localOf(m_cellNextY).y;
+}
+
+bool BVVMatch3FieldCorner::screenChanged()
+{
+    auto n = node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene)
+        return false;
+    auto r = scene->rootRect();
+    auto w = static_cast<int32_t>(r.width);
+    auto h = static_cast<int32_t>(r.height);
+    if (w == m_screenWidth && h == m_screenHeight)
+        return false;
+    m_screenWidth = w;
+    m_screenHeight = h;
+    return true;
+}
+
+void BVVMatch3FieldCorner::checkScreen()
+{
+    if (screenChanged())
+        arrangeBoard();
+}
+
+void BVVMatch3FieldCorner::resizeStart()
+{
+    auto time = Platform::BVEngineTime::current();
+    auto n = node();
+    if (!time || !n)
+        return;
+    screenChanged();
+    time->startRoutine(n, resizeRoutine(this));
+}
+
+void BVVMatch3FieldCorner::arrangeBoard()
+{
+    logWrn("arrangeBoard");
+    for (int32_t y = 0; y < m_gridH; ++y)
+        for (int32_t x = 0; x < m_gridW; ++x)
+            if (auto c = cellAt(x, y))
+                placeNode(c->node(), x, y);
+}
 
 void BVVMatch3FieldCorner::initField()
 {
     BVVMatch3Field::initField();
+    if (m_cellNextX)
+        m_cellNextX->destroy();
+    if (m_cellNextY)
+        m_cellNextY->destroy();
+    m_cellNextX = probe(m_cellBetweenX, 0.0f);
+    m_cellNextY = probe(0.0f, -m_cellBetweenY);
+    resizeStart();
     // The board event stays heard after clear, until the view retires; the handler does
     // nothing while there is no grid.
     if (!eventIsSign(BVEM::eModelFillBoard))
         eventSign(BVEM::eModelFillBoard, &BVVMatch3FieldCorner::onModelFillBoard);
 }
 
-void BVVMatch3FieldCorner::clear() { BVVMatch3Field::clear(); }
+void BVVMatch3FieldCorner::clear()
+{
+    BVVMatch3Field::clear();
+    auto time = Platform::BVEngineTime::current();
+    if (auto n = node(); time && n)
+        time->stopAllRoutines(n);
+}
 
 void BVVMatch3FieldCorner::onRetire()
 {

@@ -16,8 +16,19 @@ public:
     // Anchor step from one column (row) to the next, as fractions of the container.
     float m_cellBetweenX = 1.0f;
     float m_cellBetweenY = 1.0f;
+    // Hidden copies of the cell template one column right and one row down: the pitch.
+    Platform::BVNodePtr m_cellNextX;
+    Platform::BVNodePtr m_cellNextY;
+    int32_t m_screenWidth = 0;
+    int32_t m_screenHeight = 0;
 
     void initField() override;
+    float cellWidth() const override;
+    float cellHeight() const override;
+    // Anchors every cell of the grid by its place again.
+    void arrangeBoard();
+    // The resize routine's check: a new screen size lays the board out again.
+    void checkScreen();
     void clear() override;
     void fallDownAll() override;
     void onRetire() override;
@@ -34,6 +45,8 @@ public:
     void animTotalClear(int32_t score);
 
 protected:
+    void placeNode(const Platform::BVNodePtr& n, int32_t x, int32_t y) override;
+    void placeSweep(const Platform::BVNodePtr& n, const Platform::BVNodePtr& tmpl, bool hor, int32_t index) override;
     void signEvents() override;
     void unsignEvents() override;
     void buildCells() override {}
@@ -43,6 +56,12 @@ protected:
     void logLightning(int32_t x, int32_t y) override;
     bool logsClicks() const override { return false; }
     bool logsLines() const override { return false; }
+
+private:
+    Platform::BVNodePtr probe(float dx, float dy);
+    void anchorAt(const Platform::BVNodePtr& n, float dx, float dy);
+    void resizeStart();
+    bool screenChanged();
 };
 
 } // namespace BV::Game::Match3

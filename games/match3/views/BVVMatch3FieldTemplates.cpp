@@ -52,6 +52,39 @@ private:
     }
 };
 
+// Keeps the board the largest square of its parent by its size (the cells stretch with it).
+class BoardSquare : public Platform::BVComponent {
+public:
+    BoardSquare() : BVComponent("BVVMatch3BoardSquare") {}
+    void sceneUpdate() override { fit(); }
+    void sceneStart() override { fit(); }
+
+private:
+    void fit()
+    {
+        auto n = node();
+        auto p = n ? n->parent() : nullptr;
+        if (!p)
+            return;
+        auto r = p->localRect();
+        float side = std::min(r.width, r.height);
+        auto& t = n->transform();
+        if (side > 0.0f && (t.sizeDelta().x != side || t.sizeDelta().y != side))
+            t.setSizeDelta({side, side});
+    }
+};
+
+constexpr float kStep = 1.0f / static_cast<float>(kSide);
+
+// Spans its parent's rectangle between two corners given as fractions.
+void span(const BVNodePtr& n, Platform::BVVector2 min, Platform::BVVector2 max)
+{
+    n->transform().setAnchors(min, max);
+    n->transform().setPivot({0.5f, 0.5f});
+    n->transform().setSizeDelta({0.0f, 0.0f});
+    n->transform().setAnchoredPosition({0.0f, 0.0f});
+}
+
 BVNodePtr centred(const std::string& name, float w, float h)
 {
     auto n = BVNode::make(name);
@@ -61,19 +94,24 @@ BVNodePtr centred(const std::string& name, float w, float h)
     return n;
 }
 
+// A picture over the middle of the cell, `share` of its side.
 std::shared_ptr<Views::BVVObject> overlay(const BVNodePtr& parent, const std::string& name, const std::string& sprite,
-                                          float size)
+                                          float share)
 {
-    auto n = centred(name, size, size);
+    auto n = BVNode::make(name);
+    float m = (1.0f - share) / 2.0f;
+    span(n, {m, m}, {1.0f - m, 1.0f - m});
     parent->addChild(n);
     auto img = Kit::image(n, sprite);
     img->setRaycastTarget(false);
     return n->addComponent<Views::BVVObject>();
 }
 
-BVNodePtr buildCell()
+BVNodePtr buildCell(bool anchored)
 {
     auto n = centred("cell", kPitch, kPitch);
+    if (anchored)
+        span(n, {0.0f, 1.0f - kStep}, {kStep, 1.0f});
     auto cell = n->addComponent<BVVMatch3Cell>();
     auto a = n->addComponent<BVAnimator>();
     a->addState("idle", BVAnimationClip{"idle", 1.0f, true});
@@ -83,23 +121,26 @@ BVNodePtr buildCell()
     a->addState("lightning_disappear", BVAnimationClip{"lightning_disappear", BVVMatch3Cell::kDisappearTime, false});
     a->addState("chest_open", BVAnimationClip{"chest_open", BVVMatch3Cell::kChestOpenTime, false});
 
-    auto gem = centred("gem", kGem, kGem);
+    auto gem = BVNode::make("gem");
+    const float m = (1.0f - kGem / kPitch) / 2.0f;
+    span(gem, {m, m}, {1.0f - m, 1.0f - m});
     n->addChild(gem);
     Kit::image(gem, "match3_gem_1");
     gem->addComponent<Views::BVVObject>();
     gem->addComponent<BVVMatch3CellButton>();
 
-    overlay(n, "bomb", "match3_bomb", kGem * 0.6f);
-    cell->m_line = overlay(n, "line", "match3_line_hor", kGem);
+    const float gemShare = kGem / kPitch;
+    overlay(n, "bomb", "match3_bomb", gemShare * 0.6f);
+    cell->m_line = overlay(n, "line", "match3_line_hor", gemShare);
     if (auto ln = cell->m_line->node()) {
         auto la = ln->addComponent<BVAnimator>();
         la->addState("hor", BVAnimationClip{"hor", 1.0f, true});
         la->addState("vert", BVAnimationClip{"vert", 1.0f, true});
     }
-    cell->m_freezing = overlay(n, "frost", "match3_frost", kGem);
+    cell->m_freezing = overlay(n, "frost", "match3_frost", gemShare);
     if (auto fn = cell->m_freezing->node())
         fn->addComponent<BVAnimator>()->addState("defrosting", BVAnimationClip{"defrosting", 0.3f, false});
-    cell->m_cursor = overlay(n, "cursor", "match3_select", kPitch);
+    cell->m_cursor = overlay(n, "cursor", "match3_select", 1.0f);
     return n;
 }
 
@@ -131,7 +172,7 @@ BVNodePtr buildBullet()
 }
 
 template <class F>
-BVNodePtr buildField(const std::string& name)
+BVNodePtr buildField(const std::string& name, bool anchored)
 {
     auto n = BVNode::make(name);
     // Over the whole area the window gives it.
@@ -145,41 +186,61 @@ BVNodePtr buildField(const std::string& name)
     float side = kPitch * static_cast<float>(kSide);
     auto board = centred("board", side, side);
     n->addChild(board);
-    board->addComponent<BoardFit>();
+    if (anchored)
+        board->addComponent<BoardSquare>();
+    else
+        board->addComponent<BoardFit>();
     Kit::image(board, "match3_grid");
     board->addComponent<Platform::BVRectMask>();
 
-    // The cells' origin: the centre of the top left cell.
+    // The cells' origin: the centre of the top left cell (the anchored cells' container spans
+    // the board, its pivot on that centre).
     auto cells = BVNode::make("cells");
-    cells->transform().setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    cells->transform().setPivot({0.5f, 0.5f});
-    cells->transform().setSizeDelta({0.0f, 0.0f});
-    cells->transform().setAnchoredPosition({kPitch / 2.0f, -kPitch / 2.0f});
+    if (anchored) {
+        span(cells, {0.0f, 0.0f}, {1.0f, 1.0f});
+        cells->transform().setPivot({kStep / 2.0f, 1.0f - kStep / 2.0f});
+    } else {
+        cells->transform().setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        cells->transform().setPivot({0.5f, 0.5f});
+        cells->transform().setSizeDelta({0.0f, 0.0f});
+        cells->transform().setAnchoredPosition({kPitch / 2.0f, -kPitch / 2.0f});
+    }
     board->addChild(cells);
 
-    auto cellNode = cellTemplate()->build();
+    auto cellNode = (anchored ? cellCornerTemplate() : cellTemplate())->build();
     cells->addChild(cellNode);
     f->m_cell = cellNode->component<BVVMatch3Cell>();
     float mid = kPitch * static_cast<float>(kSide / 2);
     auto hor = lineHorTemplate()->build();
     cells->addChild(hor);
-    hor->transform().setAnchoredPosition({mid, 0.0f});
-    f->m_lineHor = hor->component<BVVMatch3Line>();
     auto vert = lineVertTemplate()->build();
     cells->addChild(vert);
-    vert->transform().setAnchoredPosition({0.0f, -mid});
-    f->m_lineVert = vert->component<BVVMatch3Line>();
     auto blast = explosionTemplate()->build();
     cells->addChild(blast);
-    f->m_explosion = blast->component<BVVMatch3Explosion>();
     auto bullet = bulletTemplate()->build();
     cells->addChild(bullet);
-    f->m_bullet = bullet->component<Views::BVVObject>();
-
-    // The shade lies among the cells, so that a chest brought to the front is drawn above it.
     auto shadow = centred("shadow", side, side);
     cells->addChild(shadow);
-    shadow->transform().setAnchoredPosition({mid, -mid});
+    if (anchored) {
+        span(hor, {0.0f, 1.0f - kStep}, {1.0f, 1.0f});
+        span(vert, {0.0f, 0.0f}, {kStep, 1.0f});
+        span(blast, {-kStep, 1.0f - 2.0f * kStep}, {2.0f * kStep, 1.0f + kStep});
+        bullet->transform().setAnchors({kStep / 2.0f, 1.0f - kStep / 2.0f}, {kStep / 2.0f, 1.0f - kStep / 2.0f});
+        span(shadow, {0.0f, 0.0f}, {1.0f, 1.0f});
+        if (auto* corner = dynamic_cast<BVVMatch3FieldCorner*>(f.get())) {
+            corner->m_cellBetweenX = kStep;
+            corner->m_cellBetweenY = kStep;
+        }
+    } else {
+        hor->transform().setAnchoredPosition({mid, 0.0f});
+        vert->transform().setAnchoredPosition({0.0f, -mid});
+        shadow->transform().setAnchoredPosition({mid, -mid});
+    }
+    f->m_lineHor = hor->component<BVVMatch3Line>();
+    f->m_lineVert = vert->component<BVVMatch3Line>();
+    f->m_explosion = blast->component<BVVMatch3Explosion>();
+    f->m_bullet = bullet->component<Views::BVVObject>();
+    // The shade lies among the cells, so that a chest brought to the front is drawn above it.
     Kit::backdrop(shadow, Views::Style::scrim)->setRaycastTarget(false);
     f->m_shadow = shadow->addComponent<Views::BVVObject>();
     shadow->setActive(false);
@@ -199,7 +260,8 @@ Platform::BVTemplatePtr get(const char* name, Platform::BVTemplate::Builder b)
 
 } // namespace
 
-Platform::BVTemplatePtr cellTemplate() { return get(cell, buildCell); }
+Platform::BVTemplatePtr cellTemplate() { return get(cell, [] { return buildCell(false); }); }
+Platform::BVTemplatePtr cellCornerTemplate() { return get(cellCorner, [] { return buildCell(true); }); }
 
 Platform::BVTemplatePtr lineHorTemplate()
 {
@@ -226,11 +288,14 @@ Platform::BVTemplatePtr explosionTemplate()
 
 Platform::BVTemplatePtr bulletTemplate() { return get(bullet, buildBullet); }
 
-Platform::BVTemplatePtr fieldTemplate() { return get(field, [] { return buildField<BVVMatch3Field>("match3_field"); }); }
+Platform::BVTemplatePtr fieldTemplate()
+{
+    return get(field, [] { return buildField<BVVMatch3Field>("match3_field", false); });
+}
 
 Platform::BVTemplatePtr fieldCornerTemplate()
 {
-    return get(fieldCorner, [] { return buildField<BVVMatch3FieldCorner>("match3_field"); });
+    return get(fieldCorner, [] { return buildField<BVVMatch3FieldCorner>("match3_field", true); });
 }
 
 } // namespace BV::Game::Match3::BVVMatch3FieldTemplates
