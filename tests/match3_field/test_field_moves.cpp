@@ -4,8 +4,6 @@
 #include "tests/match3_field/BVMatch3FieldFixture.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace BV::Test::Match3Field {
@@ -47,16 +45,32 @@ const BVMMatch3CascadeResult& stageOf(const Noted& n)
     return *std::dynamic_pointer_cast<BVMatch3Value>(n.data)->stage;
 }
 
+// A colour ring with line, bomb and lightning gems among the colours, as the script server sends.
+std::vector<int32_t> ringWithSpecials(std::mt19937& rng)
+{
+    static constexpr int32_t specials[] = {101, 202, 303, 904};
+    std::vector<int32_t> ring;
+    for (int32_t i = 0; i < 150; ++i) {
+        const uint32_t r = rng() % 24;
+        ring.push_back(r < 20 ? static_cast<int32_t>(1 + r % 4) : specials[r - 20]);
+    }
+    return ring;
+}
+
 TEST(Match3Field, SeededRoundsPlayEveryMoveByDragAndEndOnTheEnginesBoard)
 {
-    for (uint32_t seed : {3u, 11u, 27u, 79u}) {
+    int32_t lightnings = 0, lines = 0, bombs = 0;
+    for (uint32_t seed : {3u, 11u, 27u, 79u, 101u, 202u, 303u, 404u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        FieldClient f;
+        FieldClient f(seed % 2 ? "phone-portrait" : "tablet-landscape", seed > 100);
         auto rng = std::make_shared<std::mt19937>(seed);
         f.model.randomSet([rng](int32_t low, int32_t high) {
             return std::uniform_int_distribution<int32_t>(low, high - 1)(*rng);
         });
-        f.lay(std::nullopt, std::nullopt, 5);
+        std::optional<std::vector<int32_t>> ring;
+        if (seed > 100)
+            ring = ringWithSpecials(*rng);
+        f.lay(std::nullopt, ring, 5);
         ASSERT_EQ(f.screenBoard(), f.model.board().toString());
         for (int32_t move = 0; move < 5; ++move) {
             SCOPED_TRACE("move " + std::to_string(move));
@@ -101,31 +115,38 @@ TEST(Match3Field, SeededRoundsPlayEveryMoveByDragAndEndOnTheEnginesBoard)
                     auto v = std::dynamic_pointer_cast<BVMatch3Value>(combStarts[at]->data);
                     ASSERT_TRUE(v && v->combination);
                     EXPECT_EQ(v->combination->id(), order[k]) << "level " << r.level();
-                    if (plainOnly)
+                    lightnings += v->combination->isTypeLightning() ? 1 : 0;
+                    lines += v->combination->isTypeLine() ? 1 : 0;
+                    bombs += v->combination->isTypeBomb() ? 1 : 0;
+                    if (plainOnly) {
                         EXPECT_NEAR(static_cast<double>(combStarts[at]->ms - prev), 0.0, 25.0)
                             << "level " << r.level() << " combination " << order[k];
+                    }
                     plainOnly = plainOnly && v->combination->isType1();
                     prev = combStarts[at]->ms + 400;
                 }
                 const auto& fr = stageOf(*falls[i]);
                 auto fallEnd = f.listener->first(std::string(BVEM::eAnimCascadeFallEnd) + "_" + std::to_string(r.level()));
                 ASSERT_TRUE(fallEnd) << "level " << r.level();
-                if (plainOnly)
+                if (plainOnly) {
                     EXPECT_NEAR(static_cast<double>(fallEnd->ms - prev), static_cast<double>(fallMs(fr)), 30.0)
                         << "level " << r.level();
+                }
                 prevFallEnd = fallEnd->ms;
             }
             EXPECT_EQ(at, combStarts.size());
-            if (std::getenv("BV_M3_TRACE"))
-                std::printf("move %d: %zu stages, %zu combinations, %lld ms\n", move, stages.size(), combStarts.size(),
-                            static_cast<long long>(f.now() - pressed));
             EXPECT_EQ(f.screenBoard(), f.model.board().toString());
             EXPECT_TRUE(f.cellsAtPlaces());
-            if (move < 4)
+            if (move < 4) {
                 EXPECT_TRUE(MState::isWait());
+            }
         }
         EXPECT_TRUE(MState::isNoGame());
     }
+    // The rounds met every effect.
+    EXPECT_GT(lightnings, 0);
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(bombs, 0);
 }
 
 } // namespace
