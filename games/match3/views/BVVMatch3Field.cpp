@@ -1115,7 +1115,7 @@ void BVVMatch3Field::onAnimChestScore(const Common::BVEventPtr&)
             // Drawn above the shade: the last child of the cells' parent.
             c->bringToFront();
             c->scale(1.4f, 1.4f, 1.0f, 0.0f, kEaseInOut);
-            c->move(c->obj()->x(), c->obj()->y() + static_cast<float>(m_cellHeight / 3), 0.9f, 0.0f, kEaseInOut);
+            c->move(c->obj()->x(), c->obj()->y() + chestRise(), 0.9f, 0.0f, kEaseInOut);
         }
         c->disappear();
     }

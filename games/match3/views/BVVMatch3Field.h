@@ -122,6 +122,8 @@ protected:
     // A cell of a line or blast that the effect leaves on the board.
     virtual bool keepsCell(const BVMMatch3Combination& comb, const BVVMatch3Cell& cell) const;
     virtual bool soundsFallAll() const { return true; }
+    // How far a chest rises over the shade: a third of the pitch, in whole units.
+    virtual float chestRise() const { return static_cast<float>(m_cellHeight / 3); }
     virtual void logLightning(int32_t x, int32_t y);
     virtual bool logsClicks() const { return true; }
     virtual bool logsLines() const { return true; }

@@ -213,8 +213,6 @@ void BVVMatch3FieldCorner::onAnimTurnEnd(const Common::BVEventPtr&)
         invokeLater("shadowField", 0.3, [this] { shadowField(); });
 }
 
-void BVVMatch3FieldCorner::fallDownAll() { BVVMatch3Field::fallDownAll(); }
-
 // ---- Super game
 
 void BVVMatch3FieldCorner::onModelDoubleResult(const Common::BVEventPtr& e)

@@ -30,7 +30,6 @@ public:
     // The resize routine's check: a new screen size lays the board out again.
     void checkScreen();
     void clear() override;
-    void fallDownAll() override;
     void onRetire() override;
 
     void onModelFillBoard(const Common::BVEventPtr& e);
@@ -53,6 +52,7 @@ protected:
     void pointsAtSwap() override;
     bool keepsCell(const BVMMatch3Combination& comb, const BVVMatch3Cell& cell) const override;
     bool soundsFallAll() const override;
+    float chestRise() const override { return cellHeight() / 3.0f; }
     void logLightning(int32_t x, int32_t y) override;
     bool logsClicks() const override { return false; }
     bool logsLines() const override { return false; }
