@@ -46,6 +46,7 @@ public:
     float betValue = 1000000.0f;
     std::string name = "slots_m3goldbag";
     BVMMatch3Rating record;
+    BVMCachedColors colours{"00000000"};
 
     const std::string& handle() const override { return name; }
     bool isSupportSuperGame() const override { return superGame; }
@@ -67,6 +68,7 @@ public:
     double ratingMax() const override { return 0; }
     double ratingMaxPrev() const override { return 0; }
     double ratingLimit() const override { return 100000; }
+    const BVMCachedColors& cachedColors() const override { return colours; }
     void modelMatch3Set(BVMMatch3Model*) override {}
     void ping() override {}
     void gameExit() override {}
