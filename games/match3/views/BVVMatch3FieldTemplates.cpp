@@ -298,4 +298,11 @@ Platform::BVTemplatePtr fieldCornerTemplate()
     return get(fieldCorner, [] { return buildField<BVVMatch3FieldCorner>("match3_field", true); });
 }
 
+void registerTemplates()
+{
+    for (auto make : {cellTemplate, cellCornerTemplate, lineHorTemplate, lineVertTemplate, explosionTemplate,
+                      bulletTemplate, fieldTemplate, fieldCornerTemplate})
+        make();
+}
+
 } // namespace BV::Game::Match3::BVVMatch3FieldTemplates

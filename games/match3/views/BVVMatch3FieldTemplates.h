@@ -30,5 +30,8 @@ Platform::BVTemplatePtr bulletTemplate();
 // The fields; each fills its parent.
 Platform::BVTemplatePtr fieldTemplate();
 Platform::BVTemplatePtr fieldCornerTemplate();
+// Registers every template above in the client's library (the window builds its field from
+// "match3_field_corner" when it is there).
+void registerTemplates();
 
 } // namespace BV::Game::Match3::BVVMatch3FieldTemplates
