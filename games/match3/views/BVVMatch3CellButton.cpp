@@ -55,6 +55,10 @@ void BVVMatch3CellButton::find()
 
 void BVVMatch3CellButton::onStart() { find(); }
 
+// A new press: whatever the last gesture was, this one may be a tap (the window sends no click
+// after a drag, so a flag left from it would eat the next tap).
+void BVVMatch3CellButton::onPointerDown(const Platform::BVPointerEvent&) { m_dragged = false; }
+
 void BVVMatch3CellButton::onPointerClick(const Platform::BVPointerEvent&)
 {
     // A gesture that moved the gem is no tap.

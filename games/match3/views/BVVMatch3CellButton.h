@@ -24,6 +24,7 @@ public:
     void onStart() override;
 
     bool handlesDrag() const override { return true; }
+    void onPointerDown(const Platform::BVPointerEvent& e) override;
     void onPointerClick(const Platform::BVPointerEvent& e) override;
     void onBeginDrag(const Platform::BVPointerEvent& e) override;
     void onDrag(const Platform::BVPointerEvent& e) override;
