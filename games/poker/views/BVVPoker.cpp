@@ -202,9 +202,15 @@ BVNodePtr buildView()
     // The own seat's two standing choices sit in its bar.
     for (const char* name : {"MaxLimit", "AutoRebuy"}) {
         auto t = Kit::part(bar, name);
-        Kit::prefer(t, Style::touchMin, Style::touchMin);
+        const bool rebuy = std::string(name) == "AutoRebuy";
+        Kit::prefer(t, rebuy ? kBarButton : Style::touchMin, Style::touchMin);
         Kit::image(t, "toggle_track");
         auto toggle = t->addComponent<Platform::BVToggle>();
+        if (rebuy) {
+            auto text = Kit::part(t, "Text");
+            Kit::fill(text, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+            Kit::label(text, Style::textSmall);
+        }
         (std::string(name) == "MaxLimit" ? view->m_toggleMaxLimit : view->m_toggleAutoRebuy) = toggle;
         t->setActive(false);
     }
@@ -297,8 +303,24 @@ std::shared_ptr<Platform::BVLabel> BVVPoker::toggleText(int32_t index) const
 
 void BVVPoker::togglesSpacingSet(float spacing)
 {
-    if (auto group = m_toggles ? m_toggles->component<Platform::BVLayoutGroup>() : nullptr)
-        group->spacing = spacing;
+    m_toggleSpacing = spacing;
+    auto group = m_toggles ? m_toggles->component<Platform::BVLayoutGroup>() : nullptr;
+    if (!group)
+        return;
+    std::vector<BVNodePtr> shown;
+    for (auto& t : m_toggle)
+        if (t && t->node() && t->node()->activeSelf())
+            shown.push_back(t->node());
+    const float n = static_cast<float>(shown.size());
+    float width = kBarButton, s = spacing;
+    if (m_togglesWidth > 0.0f && n > 0.0f && n * width + (n - 1.0f) * s > m_togglesWidth) {
+        width = std::max(Style::touchMin, (m_togglesWidth - (n - 1.0f) * s) / n);
+        if (n > 1.0f && n * width + (n - 1.0f) * s > m_togglesWidth)
+            s = std::max(Style::gap / 2.0f, (m_togglesWidth - n * width) / (n - 1.0f));
+    }
+    group->spacing = s;
+    for (auto& t : shown)
+        Kit::prefer(t, width, Style::touchMin);
 }
 
 IBVVPokerRoll* BVVPoker::roll() const { return m_roll.get(); }
