@@ -248,5 +248,25 @@ TEST_F(PokerSeats, TheTablesOtherButtonsCarryRebuySitOutAndComeBack)
     EXPECT_EQ(v->m_b21, BVVPokerPlaceMy::Offer::None);
 }
 
+// My offer may come before the queued deal: my cards lie before me at once, and the deal that
+// follows adds none.
+TEST_F(PokerSeats, AnOfferBeforeTheDealLaysMyCardsOnce)
+{
+    auto* v = me();
+    ASSERT_TRUE(v);
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 1;
+    seat(1)->m_placeState = BVPokerPlaceStateGame;
+    seat(1)->m_cards = "12,25";
+    ASSERT_EQ(count(seat(1)->m_hand), 0);
+    v->turnOfferShow(true);
+    run(100);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+    EXPECT_TRUE(shown(v->handView()));
+    v->getCardsFromDeck();
+    run(1000);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+}
+
 } // namespace
 } // namespace BV::Test

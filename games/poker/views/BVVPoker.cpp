@@ -28,6 +28,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace BV::Game::Poker {
@@ -64,6 +65,51 @@ const Spot kSpots[] = {
     {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kUpper}},
 };
 
+// On a narrow screen the side seats stand right above mine, where my cards would lie between
+// and under their badges: my cards go up above every other seat's badge they would meet (an
+// empty seat's too, which a player may take later).
+void liftAboveSeats(const BVNodePtr& layer)
+{
+    auto mine = layer->find("Player 0 Field");
+    BVNodePtr safe;
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea") {
+            safe = p;
+            break;
+        }
+    if (!mine || !safe)
+        return;
+    std::vector<BVNodePtr> badges;
+    std::function<void(const BVNodePtr&)> collect = [&](const BVNodePtr& n) {
+        for (const auto& c : n->children()) {
+            if (c->name() == "Badge")
+                badges.push_back(c);
+            else
+                collect(c);
+        }
+    };
+    for (const auto& c : safe->children())
+        if (c->name().rfind("Layout", 0) == 0)
+            for (const auto& marker : c->children())
+                if (marker->name() != "Place0")
+                    collect(marker);
+    const float k = std::max(0.01f, layer->lossyScale().y);
+    const auto cards = mine->worldRect();
+    float lift = 0.0f;
+    for (const auto& b : badges) {
+        const auto r = b->worldRect();
+        const bool across = r.x < cards.x + cards.width && cards.x < r.x + r.width;
+        const bool up = r.y < cards.y + cards.height && cards.y < r.y + r.height;
+        if (across && up)
+            lift = std::max(lift, r.y + r.height + Style::gap - cards.y);
+    }
+    if (lift <= 0.0f)
+        return;
+    auto at = mine->transform().anchoredPosition();
+    at.y += lift / k;
+    mine->transform().setAnchoredPosition(at);
+}
+
 // Upright the block stands between my cards and the felt's top, drawn smaller where the felt is
 // narrower or shorter than it.
 void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
@@ -71,6 +117,14 @@ void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& sh
     const BVVector2 hand{kMyCard.x * 2.0f, kMyCard.y};
     CardTableParts::placeUpright(layer, std::span<const Spot>{}, shape, hand, 0.15f);
     const float g = Style::gap;
+    liftAboveSeats(layer);
+    // With seats in the lower corners my cards stand above them, not between their badges.
+    if (shape.many() && shape.bottom > 0.0f)
+        if (auto mine = layer->find("Player 0 Field")) {
+            auto at = mine->transform().anchoredPosition();
+            at.y = std::max(at.y, shape.bottom + g);
+            mine->transform().setAnchoredPosition(at);
+        }
     float handTop = 0.0f;
     if (auto mine = layer->find("Player 0 Field"))
         handTop = mine->transform().anchoredPosition().y + hand.y;
@@ -423,7 +477,7 @@ void BVVPoker::enterTable()
         if (auto chips = layer("Chips"))
             Cards::reparent(m_stackBank->node(), chips, true);
     m_pot = m_storage ? m_storage->m_pot : nullptr;
-    if (m_roll && m_roll->node())
+    if (m_roll && m_roll->node() && m_roll->node()->parent() == n)
         m_roll->node()->setSiblingIndex(n->childCount() - 1);
     if (poker->m_state == BVPokerStateShop || poker->m_state == BVPokerStateFinish) {
         placeChipsOnField();

@@ -975,6 +975,42 @@ void BVVPokerPlaceMy::controlsShown()
     info();
 }
 
+void BVVPokerPlaceMy::turnOfferShow(bool isShow)
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::turnOfferShow(isShow);
+    if (isShow)
+        layMyCards();
+}
+
+bool BVVPokerPlaceMy::layMyCards()
+{
+    auto* seat = pokerSeat();
+    if (!seat || !known(seat->m_cards) || !seat->m_hand)
+        return false;
+    const auto cards = Card::BVMCard::cards(seat->m_cards);
+    if (seat->m_hand->pieceCount() >= static_cast<int32_t>(cards.size()))
+        return false;
+    buildHands();
+    seat->m_hand->clean();
+    for (auto& c : cards)
+        seat->m_hand->pieceAdd(c);
+    if (auto hv = seat->m_hand->view())
+        hv->restore();
+    if (m_handView && m_handView->node())
+        m_handView->node()->setActive(true);
+    return true;
+}
+
+void BVVPokerPlaceMy::getCardsFromDeck()
+{
+    // Cards already laid at an early offer are not dealt a second time.
+    auto* seat = pokerSeat();
+    if (seat && seat->m_hand && known(seat->m_cards) &&
+        seat->m_hand->pieceCount() >= static_cast<int32_t>(Card::BVMCard::cards(seat->m_cards).size()))
+        return;
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::getCardsFromDeck();
+}
+
 // ---- The toggle row
 
 std::string BVVPokerPlaceMy::toggleLabel(int32_t index) const
@@ -1217,6 +1253,27 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
         m_buttonEmpty->node()->setActive(false);
     if (b && b->node())
         b->node()->setActive(true);
+    fitButtons();
+}
+
+void BVVPokerPlaceMy::fitButtons()
+{
+    // The offered buttons share my badge's row: each as wide as the row allows, long labels on
+    // two lines (a square button's "RAISE (110)" did not fit).
+    std::vector<std::shared_ptr<Platform::BVButton>> shown;
+    for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
+        if (b && b->node() && b->node()->activeSelf())
+            shown.push_back(b);
+    if (shown.empty())
+        return;
+    const float row = BVVGameTemplates::mySeatSize().x - 2.0f * Style::padding;
+    const float n = static_cast<float>(shown.size());
+    const float width = std::min(2.0f * Style::buttonHeight, (row - (n - 1.0f) * Style::gap) / n);
+    for (auto& b : shown) {
+        b->node()->transform().setSizeDelta({width, Style::buttonHeight});
+        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true))
+            label->setOverflow(Platform::BVLabel::Overflow::Wrap);
+    }
 }
 
 void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t maxBet)

@@ -202,6 +202,10 @@ public:
     static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
     int64_t winCalc() const;
     void drawWin() override;
+    // At my offer my cards lie before me, also when the offer came before the queued deal.
+    void turnOfferShow(bool isShow) override;
+    void getCardsFromDeck() override;
+    bool layMyCards();
 
     void onButtonWhiteTouch() override { press(m_white); }
     void onButtonRedTouch() override { press(m_red); }
@@ -230,6 +234,7 @@ private:
     void offerTable(int32_t which, const std::string& text, Offer what);
     // The slider and the toggle row stand in my badge in place of my picture and name.
     void standControlsInBadge();
+    void fitButtons();
     void controlsShown();
     void press(Offer what);
     void rollShow(int64_t begin, int64_t end);
