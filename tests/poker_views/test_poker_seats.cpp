@@ -246,6 +246,17 @@ TEST_F(PokerSeats, TheTablesOtherButtonsCarryRebuySitOutAndComeBack)
     EXPECT_FALSE(b21->node()->activeSelf());
     EXPECT_FALSE(b22->node()->activeSelf());
     EXPECT_EQ(v->m_b21, BVVPokerPlaceMy::Offer::None);
+    // The auto-rebuy toggle stands in my badge; switched on while a rebuy is offered it buys.
+    auto rebuy = table->m_toggleAutoRebuy;
+    ASSERT_TRUE(rebuy && rebuy->node()->activeInHierarchy());
+    v->enableSetCoinsButton();
+    seat(1)->m_action = BVPokerActionNone;
+    rebuy->setIsOn(true);
+    EXPECT_TRUE(b21->node()->activeSelf()) << "no rebuy was offered";
+    rebuy->setIsOn(false);
+    seat(1)->m_action = BVPokerActionSetCoins;
+    rebuy->setIsOn(true);
+    EXPECT_FALSE(b21->node()->activeSelf()) << "bought at once";
 }
 
 // My offer may come before the queued deal: my cards lie before me at once, and the deal that

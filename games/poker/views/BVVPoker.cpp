@@ -276,8 +276,19 @@ BVNodePtr buildView()
     auto roll = rollNode->addComponent<BVVPokerRoll>();
     auto sliderNode = Kit::part(rollNode, "Slider");
     Kit::topBand(sliderNode, Style::touchMin);
-    Kit::image(sliderNode, "toggle_track");
+    // Clear, so that the whole band takes the drag.
+    Kit::image(sliderNode, Style::Sprite::plain, {1.0f, 1.0f, 1.0f, 0.0f});
     roll->m_slider = sliderNode->addComponent<Platform::BVSlider>();
+    // A thin track across, a knob on it where the amount lies.
+    auto track = Kit::part(sliderNode, "Track");
+    Kit::place(track, {0.5f, 0.5f}, {rollWidth - Style::touchMin / 2.0f, Style::gap});
+    Kit::image(track, Style::Sprite::toggleTrack, Style::secondary)->setRaycastTarget(false);
+    auto knob = Kit::part(sliderNode, "Knob");
+    const float knobSide = Style::touchMin - Style::gap;
+    Kit::place(knob, {0.5f, 0.5f}, {knobSide, knobSide});
+    Kit::image(knob, Style::Sprite::toggleKnob, Style::text)->setRaycastTarget(false);
+    roll->m_knob = knob;
+    roll->m_travel = rollWidth - knobSide;
     auto keys = Kit::part(rollNode, "Keys");
     // Sized as the row it holds, so that the keys stand under the slider.
     Kit::place(keys, {0.5f, 0.0f}, {rollWidth, Style::touchMin}, {0.0f, 0.0f});

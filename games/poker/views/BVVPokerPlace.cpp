@@ -954,6 +954,14 @@ void BVVPokerPlaceMy::standControlsInBadge()
         Kit::place(table->m_toggles, {0.5f, 0.5f}, {width, Style::touchMin});
         table->m_togglesWidth = width;
     }
+    // The auto-rebuy choice in my badge's upper right corner, beside my picture.
+    if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr; t && t->parent() != badge) {
+        Cards::reparent(t, badge, false);
+        Kit::place(t, {1.0f, 1.0f},
+                   {std::min(110.0f, (BVVGameTemplates::mySeatSize().x - 56.0f) / 2.0f - 2.0f * Style::gap),
+                    Style::touchMin},
+                   {-Style::gap, -Style::gap});
+    }
     if (auto roll = table->m_roll ? table->m_roll->node() : nullptr; roll && roll->parent() != area) {
         const BVVector2 size = roll->transform().sizeDelta();
         Cards::reparent(roll, area, false);
@@ -971,6 +979,8 @@ void BVVPokerPlaceMy::controlsShown()
     const bool toggles = table->m_toggles && table->m_toggles->activeSelf();
     if (m_placeBaseMy && m_placeBaseMy->m_user && m_placeBaseMy->m_user->node())
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
+    if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
+        t->setActive(!roll && !toggles);
     m_infoHidden = roll || toggles;
     info();
 }
