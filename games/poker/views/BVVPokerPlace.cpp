@@ -981,7 +981,8 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    m_infoHidden = roll || toggles;
+    // The toggles leave my line its place; the slider takes it too.
+    m_infoHidden = roll;
     info();
 }
 
