@@ -279,5 +279,23 @@ TEST_F(PokerSeats, AnOfferBeforeTheDealLaysMyCardsOnce)
     EXPECT_EQ(count(seat(1)->m_hand), 2);
 }
 
+// Entering mid-hand lays every seat's cards as the server lists them; a seat listed without
+// cards gets none (an empty list is no card back).
+TEST_F(PokerSeats, EnteringMidHandLaysNoCardForAnEmptyList)
+{
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 2;
+    for (int32_t pid : {1, 2, 3})
+        seat(pid)->m_placeState = BVPokerPlaceStateGame;
+    seat(1)->m_cards = "12,25";
+    seat(2)->m_cards = "0,0";
+    seat(3)->m_cards = "";
+    enterAs(Game::BVAGame::playerType, 1);
+    probe.step(2);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+    EXPECT_EQ(count(seat(2)->m_hand), 2);
+    EXPECT_EQ(count(seat(3)->m_hand), 0);
+}
+
 } // namespace
 } // namespace BV::Test

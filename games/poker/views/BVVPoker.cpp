@@ -502,8 +502,10 @@ void BVVPoker::enterTable()
             if (auto hand = seat->hand()) {
                 // A second entry finds the cards of the first: they are laid once.
                 hand->clean();
-                for (auto& c : Card::BVMCard::cards(seat->cards()))
-                    hand->pieceAdd(c);
+                // An empty list is no card (read as a list it would lay one card back).
+                if (!seat->cards().empty())
+                    for (auto& c : Card::BVMCard::cards(seat->cards()))
+                        hand->pieceAdd(c);
                 // The seat's hand view was made before these cards: it lays them out anew.
                 if (auto hv = hand->view())
                     hv->restore();
