@@ -1,0 +1,146 @@
+// The machines' small widgets: the button's grey, the progress marks and their blink, the
+// cross-fading image and the flying score.
+#include "tests/slots_kit/BVSlotKitFixture.h"
+
+#include "game/slots/BVSlotWidgets.h"
+
+#include "platform/scene/BVSprite.h"
+
+namespace BV::Test::SlotKit {
+namespace {
+
+using Game::Slots::BVGameButton;
+using Game::Slots::BVVSlotDiscreteProgress;
+using Game::Slots::BVVSlotImage;
+using Game::Slots::BVVSlotScore;
+
+Platform::BVSpritePtr sprite(const std::string& name)
+{
+    auto s = std::make_shared<Platform::BVSprite>();
+    s->name = name;
+    return s;
+}
+
+TEST(SlotWidgets, AButtonGreysOnlyWhenToldToAndEnablingAlwaysWhitens)
+{
+    struct Case {
+        bool tint;
+        float greyWhenDisabled;
+    };
+    for (auto c : std::initializer_list<Case>{{true, 0.6f}, {false, 0.3f}}) {
+        SlotKitClient f;
+        auto n = f.node("Spin");
+        n->addComponent<Platform::BVButton>();
+        auto image = n->addComponent<Platform::BVImageGraphic>();
+        image->setColor({0.3f, 0.3f, 0.3f, 1.0f});
+        auto pulse = f.node("Pulse", n);
+        pulse->addComponent<Game::Slots::BVAnimColor>();
+        auto button = n->addComponent<BVGameButton>();
+        f.frames(1);
+        button->setTint(c.tint);
+        button->enable(false);
+        EXPECT_FLOAT_EQ(image->color().r, c.greyWhenDisabled) << c.tint;
+        EXPECT_FALSE(button->isEnable());
+        EXPECT_FALSE(pulse->activeSelf()) << "the pulse stops with the button";
+        button->enable(true);
+        EXPECT_FLOAT_EQ(image->color().r, 1.0f) << c.tint;
+        EXPECT_TRUE(button->isEnable());
+        EXPECT_TRUE(pulse->activeSelf());
+    }
+}
+
+struct Marks : SlotKitClient {
+    std::shared_ptr<BVVSlotDiscreteProgress> progress = node("Progress")->addComponent<BVVSlotDiscreteProgress>();
+    Platform::BVSpritePtr done = sprite("done"), empty = sprite("empty");
+    Marks()
+    {
+        progress->m_spriteDone = done;
+        progress->m_spriteEmpty = empty;
+        for (int i = 0; i < 4; ++i)
+            progress->m_elements.push_back(
+                node("Mark" + std::to_string(i), progress->node())->addComponent<Platform::BVImageGraphic>());
+        progress->create();
+    }
+    // "d" done, "e" empty, "-" hidden, for each mark.
+    std::string look() const
+    {
+        std::string out;
+        for (auto& m : progress->m_elements)
+            out += !m->node()->activeSelf() ? '-' : m->sprite() == done ? 'd' : 'e';
+        return out;
+    }
+};
+
+TEST(SlotWidgets, ProgressMarksShowWhatFitsAndBlinkOnlyTheNewlyDone)
+{
+    struct Case {
+        int32_t done, count;
+        std::string want;
+    };
+    Marks f;
+    EXPECT_EQ(f.look(), "----") << "created empty";
+    for (const auto& c : std::initializer_list<Case>{
+             {1, 3, "dee-"}, {5, 3, "ddd-"}, {2, 4, "ddee"}, {0, 0, "----"}, {-1, 9, "eeee"}}) {
+        f.progress->setProgress(c.done, c.count, false);
+        EXPECT_EQ(f.look(), c.want) << c.done << "/" << c.count;
+    }
+
+    f.progress->setProgress(1, 4, false);
+    f.progress->setProgress(3, 4, true);
+    EXPECT_EQ(f.progress->m_plus, 2);
+    EXPECT_EQ(f.look(), "deee") << "the new marks start their blink empty";
+    f.frames(9); // 0.18 s
+    EXPECT_EQ(f.look(), "ddde");
+    f.frames(90); // past the 1.8 s of six blinks
+    EXPECT_EQ(f.look(), "ddde");
+    f.progress->setProgress(2, 4, true);
+    EXPECT_EQ(f.progress->m_plus, 0);
+    EXPECT_EQ(f.look(), "ddee") << "a lower count blinks nothing";
+}
+
+TEST(SlotWidgets, ACrossFadeKeepsOneCopyAndEndsOnTheNewPicture)
+{
+    SlotKitClient f;
+    auto holder = f.node("Holder");
+    auto image = f.node("Symbol", holder)->addComponent<BVVSlotImage>();
+    image->setSprite(sprite("cherry"));
+    f.frames(1);
+    image->gotoSprite(sprite("bell"), 0.2f);
+    f.frames(3);
+    image->gotoSprite(sprite("seven"), 0.2f);
+    f.frames(1);
+    EXPECT_EQ(holder->children().size(), 2u) << "the unfinished copy went";
+    EXPECT_EQ(image->spriteName(), "cherry");
+    f.frames(12);
+    EXPECT_FALSE(image->m_isGoto);
+    EXPECT_EQ(image->spriteName(), "seven");
+    f.frames(1);
+    EXPECT_EQ(holder->children().size(), 1u);
+}
+
+TEST(SlotWidgets, AScoreRisesToHalfItsHeightAtMidFlightAndHidesAtItsStart)
+{
+    SlotKitClient f;
+    auto target = f.node("Target")->addComponent<Views::BVVObject>();
+    target->node()->transform().setAnchoredPosition({300.0f, 0.0f});
+    auto score = f.node("Score")->addComponent<BVVSlotScore>();
+    score->node()->transform().setAnchoredPosition({10.0f, 20.0f});
+    auto text = f.node("Text", score->node());
+    score->m_text = text->addComponent<Platform::BVLabel>();
+    score->m_flyTo = target;
+    f.frames(1);
+    score->create();
+    score->setText("+500", false);
+    EXPECT_FALSE(score->node()->activeSelf());
+    score->fly(1.0f, 0.0f);
+    EXPECT_TRUE(score->node()->activeSelf());
+    f.frames(25); // half a second
+    EXPECT_NEAR(text->transform().anchoredPosition().y, 200.0f, 10.0f);
+    f.frames(30);
+    EXPECT_FALSE(score->node()->activeSelf());
+    EXPECT_FLOAT_EQ(score->node()->transform().anchoredPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(text->transform().anchoredPosition().y, 0.0f);
+}
+
+} // namespace
+} // namespace BV::Test::SlotKit
