@@ -62,13 +62,19 @@ public:
         viewNode = nullptr;
         view = nullptr;
     }
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
+    Game::IBVVGameConventionPtr LoadGameConvention() override
+    {
+        auto n = Game::Slots::Convention::BVVSlotTemplateConvention::registerTemplate()->build();
+        place->addChild(n);
+        screen = n->component<Game::Slots::Convention::BVVSlotTemplateConvention>();
+        return screen;
+    }
     void SetActiveBackload(bool) override {}
     void SetActiveFrontImage(bool) override {}
     void SetActiveNavbarLobby(bool) override {}
     void SetActiveToolbarLobby(bool) override {}
     void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
+    void SetActiveConvention(bool on) override { conventionShown.push_back(on); }
     void SetActiveGame(bool) override {}
     void prevwindow() override {}
     void goBack() override {}
@@ -83,6 +89,8 @@ public:
 
     Platform::BVNodePtr navBar, place, viewNode;
     std::shared_ptr<BVVSlotTemplate> view;
+    std::shared_ptr<Game::Slots::Convention::BVVSlotTemplateConvention> screen;
+    std::vector<bool> conventionShown;
     int loads = 0, destroys = 0;
 };
 
@@ -210,6 +218,13 @@ TEST_F(SlotTableTest, EnteringMakesTheMachineBeforeTheTableDataComes)
     ASSERT_TRUE(convention);
     EXPECT_EQ(convention->m_bet, 100);
     EXPECT_EQ(m->m_title->text(), "slots_paradise");
+
+    // The table runs once I sit: a seat cleared now keeps its score.
+    ASSERT_TRUE(model->isGameRun());
+    auto seat = model->placeAt(0);
+    seat->setScoreGame(5);
+    seat->clear();
+    EXPECT_EQ(seat->m_scoreGame, 5);
 }
 
 TEST_F(SlotTableTest, TurnsGoOutAndComeBackConfirmedAndARefusedOneBringsNothing)
@@ -290,6 +305,20 @@ TEST_F(SlotTableTest, LeaveDropsTheTableAndTheMachineGoesWithItsView)
     m->m_leave->press();
     ASSERT_TRUE(pump([&] { return m->isRetire(); }, 300)) << "the dropped table's view retires its machine";
     EXPECT_FALSE(game->m_model);
+}
+
+TEST_F(SlotTableTest, TheCreatorAppliesTheStoredOrDefaultSettingsWithoutAScreen)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter->emulateCreationGame(tableModel, window));
+    ASSERT_TRUE(window->screen) << "the create-table screen was made";
+    ASSERT_TRUE(pump([&] { return !window->conventionShown.empty() && !window->conventionShown.back(); }, 20));
+    auto convention = std::dynamic_pointer_cast<Game::Slots::Convention::BVMSlotTemplateConvention>(game->m_convention);
+    ASSERT_TRUE(convention) << "applied as the screen started";
+    EXPECT_EQ(convention->m_placeCount, 1);
+    EXPECT_EQ(convention->m_chipPrice, 100);
+    EXPECT_EQ(convention->m_bet, 100);
+    EXPECT_EQ(window->screen->node()->componentsInChildren<Platform::BVLabel>(true).size(), 0u) << "nothing to read";
 }
 
 } // namespace
