@@ -8,6 +8,7 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVVSlotBalance.h"
 #include "game/slots/BVVSlotState.h"
+#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Game::Slots {
@@ -23,22 +24,26 @@ Platform::BVNodePtr buildMachine()
     Kit::backdrop(n, Style::background);
     auto machine = n->addComponent<BVWSlotKitMachine>();
     machine->m_state = n->addComponent<BVVSlotState>();
+    // Everything stands inside the device's safe area (clear of cut-outs and bars).
+    n->addComponent<Views::BVVSafeArea>();
+    auto safe = n->addChild("SafeArea");
+    Kit::fill(safe);
 
-    auto title = n->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding * 2.0f, Style::padding);
+    auto title = safe->addChild("Title");
+    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
     machine->m_title = Kit::label(title, Style::textTitle);
 
-    auto balance = n->addChild("Balance");
+    auto balance = safe->addChild("Balance");
     Kit::place(balance, {0.5f, 0.5f}, {320.0f, Style::textTitle * 2.0f}, {0.0f, Style::padding});
     machine->m_txtBalance = Kit::label(balance, Style::textTitle);
     // The balance text's own view: the balance animator scales and fades it.
     balance->addComponent<Views::BVVObject>();
 
-    auto placer = n->addChild("balance_placer");
+    auto placer = safe->addChild("balance_placer");
     Kit::place(placer, {0.5f, 0.5f}, {320.0f, Style::textTitle * 2.0f}, {0.0f, Style::padding});
     machine->m_balance = placer->addComponent<BVVSlotBalance>();
 
-    auto leave = n->addChild("Leave");
+    auto leave = safe->addChild("Leave");
     Kit::bottomBand(leave, Style::touchMin + Style::gap, Style::padding * 2.0f, Style::padding * 4.0f);
     machine->m_leave = Kit::button(leave, Kit::ButtonKind::Secondary);
     auto label = leave->addChild("Label");
