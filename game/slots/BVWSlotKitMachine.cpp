@@ -28,22 +28,25 @@ Platform::BVNodePtr buildMachine()
     n->addComponent<Views::BVVSafeArea>();
     auto safe = n->addChild("SafeArea");
     Kit::fill(safe);
+    // The table's screen is the machine's, but the game window's bars stay over its edges.
+    auto content = safe->addChild("Content");
+    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
 
-    auto title = safe->addChild("Title");
+    auto title = content->addChild("Title");
     Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
     machine->m_title = Kit::label(title, Style::textTitle);
 
-    auto balance = safe->addChild("Balance");
+    auto balance = content->addChild("Balance");
     Kit::place(balance, {0.5f, 0.5f}, {320.0f, Style::textTitle * 2.0f}, {0.0f, Style::padding});
     machine->m_txtBalance = Kit::label(balance, Style::textTitle);
     // The balance text's own view: the balance animator scales and fades it.
     balance->addComponent<Views::BVVObject>();
 
-    auto placer = safe->addChild("balance_placer");
+    auto placer = content->addChild("balance_placer");
     Kit::place(placer, {0.5f, 0.5f}, {320.0f, Style::textTitle * 2.0f}, {0.0f, Style::padding});
     machine->m_balance = placer->addComponent<BVVSlotBalance>();
 
-    auto leave = safe->addChild("Leave");
+    auto leave = content->addChild("Leave");
     Kit::bottomBand(leave, Style::touchMin + Style::gap, Style::padding * 2.0f, Style::padding * 4.0f);
     machine->m_leave = Kit::button(leave, Kit::ButtonKind::Secondary);
     auto label = leave->addChild("Label");
