@@ -4,6 +4,8 @@
 #include "tests/session/test_session_fixture.h"
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/service/BVServiceSlots.h"
 
 #include "game/adapters/BVAdapterCore.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -118,7 +120,7 @@ struct SlotTableTest : ::testing::Test {
     BVPackPeer peer;
     BVSessionClient client{&peer};
     Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table = std::make_unique<BVPackPeerTable>(peer, slotTable());
+    std::unique_ptr<BVPackPeerTable> table;
     Platform::BVScene scene;
     std::shared_ptr<BVASlotTemplate> game = std::make_shared<BVASlotTemplate>();
     std::shared_ptr<SlotWindow> window = std::make_shared<SlotWindow>(scene);
@@ -127,8 +129,10 @@ struct SlotTableTest : ::testing::Test {
     std::shared_ptr<Game::BVAdapterCore> adapter;
     bool signedIn = false;
 
-    SlotTableTest()
+    explicit SlotTableTest(bool scripted = true)
     {
+        if (scripted)
+            table = std::make_unique<BVPackPeerTable>(peer, slotTable());
         scene.setSize(720.0f, 1280.0f);
         auto services = std::make_shared<Game::BVAdapterServices>();
         services->session = client.m_session;
@@ -180,7 +184,7 @@ struct SlotTableTest : ::testing::Test {
     std::vector<std::string> turns() const
     {
         std::vector<std::string> out;
-        for (const auto& c : peer.commands(table->path() + "/turn_make"))
+        for (const auto& c : peer.commands("/slots_paradise/1/" + std::to_string(tableModel->id()) + "/turn_make"))
             out.push_back(c.text);
         return out;
     }
@@ -319,6 +323,36 @@ TEST_F(SlotTableTest, TheCreatorAppliesTheStoredOrDefaultSettingsWithoutAScreen)
     EXPECT_EQ(convention->m_chipPrice, 100);
     EXPECT_EQ(convention->m_bet, 100);
     EXPECT_EQ(window->screen->node()->componentsInChildren<Platform::BVLabel>(true).size(), 0u) << "nothing to read";
+}
+
+// The local service's table of the machine: it offers a turn once the client is ready and
+// confirms every turn, offering the next.
+struct SlotServiceTest : SlotTableTest {
+    BVPackPeerTableJoin joins{peer};
+    std::unique_ptr<BVServiceSlots> service;
+    SlotServiceTest() : SlotTableTest(false)
+    {
+        service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise");
+        tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
+        joins.admit(service->path());
+    }
+};
+
+TEST_F(SlotServiceTest, EverySpinIsConfirmedAndTheNextOffered)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == 1; }));
+    for (int spin = 1; spin <= 3; ++spin) {
+        machineSends(R"(<turn bet="300"/>)");
+        ASSERT_TRUE(pump([&] {
+            return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) == static_cast<size_t>(spin) &&
+                   machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == static_cast<size_t>(spin + 1);
+        })) << spin;
+        const std::string confirmed = heardData(machineSide->data.size() - 2);
+        EXPECT_NE(confirmed.find(R"(bet="300" win="0" n=")" + std::to_string(spin) + "\""), std::string::npos)
+            << confirmed;
+    }
+    EXPECT_EQ(turns().size(), 3u);
 }
 
 } // namespace
