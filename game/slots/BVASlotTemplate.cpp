@@ -41,8 +41,11 @@ bool BVASlotTemplate::onCreate()
 
 BVMGameConventionPtr BVASlotTemplate::onConventionReceive(const BVDataPtr& data)
 {
+    // Settings that do not read are none (the loader logs why): a half-read set never passes
+    // for the table's.
     auto convention = std::make_shared<Convention::BVMSlotTemplateConvention>(gameHandle());
-    convention->loadConvention(data);
+    if (!convention->loadConvention(data))
+        return nullptr;
     return convention;
 }
 
