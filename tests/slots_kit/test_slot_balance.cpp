@@ -5,6 +5,7 @@
 
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
+#include "game/slots/BVSlotCommonModule.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotBalance.h"
 #include "game/slots/BVVSlotState.h"
@@ -130,6 +131,31 @@ TEST(SlotBalanceView, WithoutABalanceTextItHearsNothing)
     f.send(BVES::eBalanceFromServerShow, Game::Slots::slotBox(std::string("big")));
     f.send(BVES::eSessionBalanceUpdate);
     EXPECT_EQ(f.animator->currentState(), "empty");
+}
+
+TEST(SlotCommonModule, TheModuleLoadedLastServesItsAssetsAndNoneServesNothing)
+{
+    SlotKitClient f;
+    using Game::Slots::BVSlotCommonModule;
+    EXPECT_FALSE(BVSlotCommonModule::animBalance()) << "before any module: nothing, and no crash";
+    EXPECT_TRUE(BVSlotCommonModule::lineMaterial().empty());
+    auto first = f.node("CommonA")->addComponent<BVSlotCommonModule>();
+    first->m_lineMaterial = {{"_Color", {1, 0, 0, 1}, ""}};
+    auto second = f.node("CommonB")->addComponent<BVSlotCommonModule>();
+    second->m_lineMaterial = {{"_Color", {0, 1, 0, 1}, ""}};
+    second->m_symbolMaterial = {{"_Emission", {0, 0, 1, 1}, ""}};
+    second->m_animBalance = Platform::BVTemplate::make("TestBalance", [] {
+        auto n = Platform::BVNode::make("TestBalance");
+        n->addComponent<BVVSlotBalance>();
+        return n;
+    });
+    first->load();
+    EXPECT_FLOAT_EQ(BVSlotCommonModule::lineMaterial().at(0).v[0], 1.0f);
+    second->load();
+    EXPECT_FLOAT_EQ(BVSlotCommonModule::lineMaterial().at(0).v[1], 1.0f);
+    EXPECT_EQ(BVSlotCommonModule::symbolMaterial().at(0).name, "_Emission");
+    ASSERT_TRUE(BVSlotCommonModule::animBalance());
+    EXPECT_TRUE(BVSlotCommonModule::animBalance()->build()->component<BVVSlotBalance>());
 }
 
 } // namespace
