@@ -20,8 +20,18 @@
 
 namespace BV::Game::Slots {
 
-using BVAnimColor = Casino::BVAnimColor;
 using BVBacklight = Casino::BVBacklight;
+
+// The machines' colour pulse: it always starts moving towards the first colour, so that an
+// image starting there turns round on the first frame.
+class BVAnimColor : public Casino::BVAnimColor {
+public:
+    void initAnimcolor() override
+    {
+        Casino::BVAnimColor::initAnimcolor();
+        m_dec = true;
+    }
+};
 using BVGameToggle = Casino::BVGameToggle;
 
 // Greys its image at 0.6 when disabled (unless m_isTint is off); enabling always whitens it.

@@ -49,6 +49,40 @@ TEST(SlotWidgets, AButtonGreysOnlyWhenToldToAndEnablingAlwaysWhitens)
     }
 }
 
+TEST(SlotWidgets, TheColourPulseRunsBetweenItsColoursAFrameAStep)
+{
+    struct Case {
+        const char* name;
+        int32_t procent;
+        Platform::BVColor c1, c2;
+        // Alpha (or red) after each of the first frames.
+        std::vector<float> want;
+        bool onRed;
+    };
+    for (const auto& c : std::vector<Case>{
+             // Starting at the first colour, it turns round on the first frame.
+             {"the defaults", 5, {1, 1, 1, 0.4f}, {1, 1, 1, 1}, {0.4f, 0.43f, 0.46f}, false},
+             {"above 50 per cent counts as 50", 80, {1, 1, 1, 0.4f}, {1, 1, 1, 1}, {0.4f, 0.7f, 1.0f, 0.7f}, false},
+             // A red step above 0 starts at the second colour, going down.
+             {"on red", 25, {0.25f, 0, 0, 1}, {1, 0, 0, 1}, {0.8125f, 0.625f, 0.4375f, 0.25f, 0.4375f}, true},
+         }) {
+        SlotKitClient f;
+        auto n = f.node("Glow");
+        auto image = n->addComponent<Platform::BVImageGraphic>();
+        auto pulse = n->addComponent<Game::Slots::BVAnimColor>();
+        pulse->m_procent = c.procent;
+        pulse->m_color1 = c.c1;
+        pulse->m_color2 = c.c2;
+        pulse->initAnimcolor(); // as it wakes with the template's settings
+        f.frames(1);
+        for (size_t i = 0; i < c.want.size(); ++i) {
+            const float got = c.onRed ? image->color().r : image->color().a;
+            EXPECT_NEAR(got, c.want[i], 1e-4f) << c.name << " frame " << i;
+            f.frames(1);
+        }
+    }
+}
+
 struct Marks : SlotKitClient {
     std::shared_ptr<BVVSlotDiscreteProgress> progress = node("Progress")->addComponent<BVVSlotDiscreteProgress>();
     Platform::BVSpritePtr done = sprite("done"), empty = sprite("empty");
