@@ -41,6 +41,18 @@ public:
     void enable(bool b) { Casino::BVGameButton::enable(b, m_isTint); }
     void setTint(bool tint) { m_isTint = tint; }
     bool m_isTint = true;
+
+    // A disabled button answers no hover: its pulse stays hidden.
+    void onPointerEnter(const Platform::BVPointerEvent& e) override
+    {
+        if (isEnable())
+            Casino::BVGameButton::onPointerEnter(e);
+    }
+    void onPointerExit(const Platform::BVPointerEvent& e) override
+    {
+        if (isEnable())
+            Casino::BVGameButton::onPointerExit(e);
+    }
 };
 
 class BVVSlotDiscreteProgress : public Views::BVVObject {
