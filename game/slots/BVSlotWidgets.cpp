@@ -1,12 +1,28 @@
 #include "game/slots/BVSlotWidgets.h"
 
 #include "platform/engine/BVEngineTime.h"
+#include "platform/scene/BVEffects.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
 
 #include <algorithm>
 
 namespace BV::Game::Slots {
+
+// ---- Toggle
+
+void BVGameToggle::sceneAwake()
+{
+    auto n = node();
+    auto label = n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr;
+    auto labelShadow = label && label->node() ? label->node()->component<Platform::BVShadow>() : nullptr;
+    const bool was = labelShadow && labelShadow->isEnabled();
+    Casino::BVGameToggle::sceneAwake();
+    if (labelShadow) {
+        m_shadow = nullptr;
+        labelShadow->setEnabled(was);
+    }
+}
 
 // ---- Progress marks
 

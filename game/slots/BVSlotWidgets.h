@@ -32,7 +32,13 @@ public:
         m_dec = true;
     }
 };
-using BVGameToggle = Casino::BVGameToggle;
+
+// The casino kit's toggle, but a shadow that belongs to its label's text is the text's own look:
+// the toggle then shows its state without a shadow.
+class BVGameToggle : public Casino::BVGameToggle {
+public:
+    void sceneAwake() override;
+};
 
 // Greys its image at 0.6 when disabled (unless m_isTint is off); enabling always whitens it.
 class BVGameButton : public Casino::BVGameButton {

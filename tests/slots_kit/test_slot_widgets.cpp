@@ -99,6 +99,31 @@ TEST(SlotWidgets, TheColourPulseRunsBetweenItsColoursAFrameAStep)
     }
 }
 
+TEST(SlotWidgets, AToggleLeavesItsLabelsOwnShadowAlone)
+{
+    struct Case {
+        bool shadowOnLabel;
+        bool wantShadowOnAfterOff;
+    };
+    for (auto c : std::initializer_list<Case>{{false, false}, {true, true}}) {
+        SlotKitClient f;
+        auto n = f.node("Lines");
+        auto toggle = n->addComponent<Platform::BVToggle>();
+        auto label = f.node("Label", n);
+        label->addComponent<Platform::BVLabel>();
+        auto shadowNode = c.shadowOnLabel ? label : f.node("Shadow", n);
+        auto shadow = shadowNode->addComponent<Platform::BVShadow>();
+        shadow->setEnabled(true);
+        auto slotToggle = n->addComponent<Game::Slots::BVGameToggle>();
+        f.frames(1);
+        slotToggle->setIsOn(false);
+        EXPECT_EQ(shadow->isEnabled(), c.wantShadowOnAfterOff) << c.shadowOnLabel;
+        slotToggle->setIsOn(true);
+        EXPECT_TRUE(shadow->isEnabled()) << c.shadowOnLabel;
+        EXPECT_EQ(slotToggle->m_shadow == nullptr, c.shadowOnLabel);
+    }
+}
+
 struct Marks : SlotKitClient {
     std::shared_ptr<BVVSlotDiscreteProgress> progress = node("Progress")->addComponent<BVVSlotDiscreteProgress>();
     Platform::BVSpritePtr done = sprite("done"), empty = sprite("empty");
