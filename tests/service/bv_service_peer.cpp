@@ -51,6 +51,8 @@
 #include "tests/support/BVPackPeerTops.h"
 #include "tests/support/BVPackPeerAssets.h"
 #include "tests/support/BVPackPeerNews.h"
+// The slot machines' one-seat tables.
+#include "tests/service/BVServiceSlots.h"
 
 #include <algorithm>
 #include <atomic>
@@ -290,6 +292,7 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
+        std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -317,6 +320,8 @@ int main(int argc, char** argv)
                 if (bearOff)
                     backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
             }
+            else if (BV::Test::BVServiceSlots::serves(handle))
+                slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle));
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
