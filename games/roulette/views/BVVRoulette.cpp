@@ -130,6 +130,26 @@ void arrangeWheel(const BVNodePtr& wheelNode, float s)
     wheel->draw();
 }
 
+// The seats' rectangles in the layer's units (the seats stand in the view's layouts).
+std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (seat->activeSelf()) {
+                    const auto r = seat->worldRect();
+                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
 // The table's parts in the felt's free part: stacked where it is upright, the wheel and the
 // history in a column beside the board where it is held sideways.
 void arrange(const BVNodePtr& layer, const Shape& shape)
@@ -139,34 +159,51 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         return;
     const float g = Style::gap;
     float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
-    if (shape.row()) {
-        x0 = shape.left;
-        x1 -= shape.right;
-        y1 -= shape.top;
-    } else if (shape.wide) {
-        x0 = BVVGameTemplates::mySeatSize().x + g;
+    // Where the seats stand, in the layer's units: the others' lowest edge along the top, my
+    // seat's top and right edge at the bottom. The table's parts take what is left between.
+    const auto seats = seatRects(layer);
+    float topLimit = y1, myTop = 0.0f, myRight = 0.0f;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f > y1 / 2.0f)
+            topLimit = std::min(topLimit, r.y);
+        else {
+            myTop = std::max(myTop, r.y + r.height);
+            if (r.x < x1 / 2.0f)
+                myRight = std::max(myRight, r.x + r.width);
+        }
     }
+    y1 = topLimit;
+    if (shape.felt.x < shape.felt.y)
+        y0 = myTop; // upright: the whole width above my seat
+    else
+        x0 = myRight; // sideways: beside my seat
     const float w = std::max(100.0f, x1 - x0 - 2.0f * g), h = std::max(100.0f, y1 - y0 - 2.0f * g);
     rect(c, x0 + g, y0 + g, w, h);
     const float coinsH = Style::touchMin, buttonsH = Style::touchMin, panelsH = Style::touchMin;
     const bool side = w > h * 1.2f;
     float boardX = 0.0f, boardW = w, colW = w, s = 0.0f;
+    // Sideways the panels' band stands under the wheel's column, so the board keeps its height.
+    const float bandH = side ? 0.0f : panelsH + g;
     if (side) {
-        s = std::min(h * 0.62f, w * 0.3f);
+        s = std::min(h - panelsH - 36.0f - 3.0f * g - 2.0f * kHistoryLine, w * 0.3f);
+        s = std::max(s, 60.0f);
         colW = s;
         boardX = s + 2.0f * g;
         boardW = w - boardX;
     }
     const float cw = std::min(boardW / 14.0f, 56.0f);
-    const float lower = panelsH + buttonsH + coinsH + 3.0f * g;
-    float ch = std::min(cw * 1.25f, 52.0f);
+    const float lower = bandH + buttonsH + coinsH + 2.0f * g;
+    float ch = std::min(cw * (side ? 1.25f : 1.0f), 52.0f);
     if (side)
         ch = std::min(ch, (h - lower - g) / 5.0f);
     const float boardH = 5.0f * ch, boardFullW = 14.0f * cw;
     const float bx = boardX + (boardW - boardFullW) / 2.0f;
-    rect(c->find("Panels"), boardX, 0.0f, boardW, panelsH);
+    if (side)
+        rect(c->find("Panels"), 0.0f, 0.0f, colW, panelsH);
+    else
+        rect(c->find("Panels"), boardX, 0.0f, boardW, panelsH);
     auto buttons = c->find("Buttons");
-    rect(buttons, bx, panelsH + g, boardFullW, buttonsH);
+    rect(buttons, bx, bandH, boardFullW, buttonsH);
     if (buttons) {
         const float bw = (boardFullW - 2.0f * g) / 3.0f;
         int32_t i = 0;
@@ -174,7 +211,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             rect(buttons->find(name), (bw + g) * static_cast<float>(i++), 0.0f, bw, buttonsH);
     }
     auto coins = c->find("Coins");
-    rect(coins, bx, panelsH + buttonsH + 2.0f * g, boardFullW, coinsH);
+    rect(coins, bx, bandH + buttonsH + g, boardFullW, coinsH);
     if (coins) {
         const float side6 = std::min(coinsH, (boardFullW - 5.0f * g) / 6.0f);
         const float start = (boardFullW - 6.0f * side6 - 5.0f * g) / 2.0f;
@@ -187,8 +224,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     rect(board, bx, boardY, boardFullW, boardH);
     if (board)
         arrangeBoard(board, cw, ch);
-    rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, panelsH + buttonsH + 2.0f * g, Style::touchMin,
-         coinsH);
+    rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, bandH + buttonsH + g, Style::touchMin, coinsH);
     auto history = c->find("History");
     int32_t rows = 9;
     if (!side) {
@@ -204,8 +240,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     } else {
         rect(c->find("Wheel"), 0.0f, h - s, s, s);
         rect(c->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
-        const float hh = std::max(kHistoryLine, h - s - 2.0f * g - 36.0f);
-        rect(history, 0.0f, 0.0f, colW, hh);
+        const float hh = std::max(kHistoryLine, h - s - 3.0f * g - 36.0f - panelsH);
+        rect(history, 0.0f, panelsH + g, colW, hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     }
     rect(c->find("Casino"), c->find("Wheel")->transform().anchoredPosition().x + s / 2.0f - 4.0f,
@@ -303,8 +339,10 @@ BVNodePtr buildView()
         mark->setActive(false);
         auto face = Kit::part(cn, "Face");
         Kit::fill(face);
-        Kit::image(face, del ? std::string("button_secondary") : "roulette_chip_" + std::to_string(i))
-            ->setRaycastTarget(false);
+        if (del)
+            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
+        else
+            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
         auto button = cn->addComponent<Platform::BVButton>();
         auto t = Kit::part(cn, "Text");
         Kit::fill(t, 2.0f, 0.0f, 2.0f, 0.0f);
