@@ -99,7 +99,9 @@ std::shared_ptr<Casino::BVGameButton> gameButton(const BVNodePtr& parent, const 
                                                  Kit::ButtonKind kind)
 {
     auto n = Kit::part(parent, name);
-    Kit::button(n, kind);
+    // The face carries its colour: the casino button lights it white when enabled, greys it when not.
+    Kit::image(n, kind == Kit::ButtonKind::Primary ? "roulette_button_primary" : "roulette_button_secondary");
+    Kit::button(n, kind)->setSpriteState({nullptr, nullptr, nullptr, nullptr});
     auto t = Kit::part(n, "Text");
     Kit::fill(t, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
     auto l = Kit::label(t, Style::textBody);
@@ -333,6 +335,8 @@ BVNodePtr buildView()
     for (int32_t i = 1; i <= 6; ++i) {
         const bool del = i == 6;
         auto cn = Kit::part(coins, del ? std::string("Del") : "Coin" + std::to_string(i));
+        // The press area: the whole square, whatever the chip's round face leaves.
+        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
         auto mark = Kit::part(cn, "Selected");
         Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
         Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
@@ -596,6 +600,7 @@ void BVVRoulette::onDelMode()
 
 void BVVRoulette::showTip(const std::string& text)
 {
+    logMsg("roulette tip: " + text);
     if (!m_tip || !m_tipNode)
         return;
     m_tip->setText(text);
@@ -728,10 +733,10 @@ void BVVRouletteButtons::send(const std::string& action, const std::string& stak
     if (!me)
         return;
     auto turn = Common::BVData::bvData("turn");
-    turn->attrSet("place", me->id());
-    turn->attrSet("action", std::optional<std::string>(action));
+    turn->attrAddInt("place", me->id());
+    turn->attrAdd("action", action);
     if (!stakes.empty())
-        turn->attrSet("stakes", std::optional<std::string>(stakes));
+        turn->attrAdd("stakes", stakes);
     eventSend(BVER::eTurnSend, turn);
 }
 

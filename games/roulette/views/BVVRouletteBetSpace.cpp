@@ -109,9 +109,9 @@ void BVVRouletteBetSpace::click()
     const int32_t own = m->stakesMy(m_id);
     auto send = [&](const char* action, const std::string& stakes) {
         auto turn = Common::BVData::bvData("turn");
-        turn->attrSet("place", me->id());
-        turn->attrSet("action", std::optional<std::string>(action));
-        turn->attrSet("stakes", std::optional<std::string>(stakes));
+        turn->attrAddInt("place", me->id());
+        turn->attrAdd("action", action);
+        turn->attrAdd("stakes", stakes);
         eventSend(BVER::eTurnSend, turn);
     };
     if (m->m_isDelPosition) {
