@@ -254,8 +254,12 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         int32_t i = 0;
         for (const char* name : {"Red", "Black", "Zero"})
             rect(history->find(name), third * static_cast<float>(i++), 0.0f, third, size.y);
-        if (auto ws = history->component<BVVRouletteWinSequence>())
+        if (auto ws = history->component<BVVRouletteWinSequence>()) {
             ws->m_rows = std::min(9, rows);
+            // Filled at another size: the rows that fit now.
+            if (ws->m_isFillHistory)
+                ws->fillHistory();
+        }
     }
     arrangeWheel(c->find("Wheel"), s);
 }
@@ -389,7 +393,8 @@ BVNodePtr buildView()
     tip->setActive(false);
     view->m_tipNode = tip;
 
-    BVVGameTemplates::wideWhenShort(n, std::numeric_limits<float>::max(), arrange);
+    // Upright the seats keep their size around the table; sideways the others go along the top.
+    BVVGameTemplates::wideWhenShort(n, 700.0f, arrange);
     return n;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Game::Roulette {
 
@@ -31,6 +32,21 @@ BVMRoulettePlace* mySeat(const BVMRoulette& m)
     auto my = m.placeMy();
     auto* seat = dynamic_cast<BVMRoulettePlace*>(my.get());
     return seat && seat->id() >= 1 ? seat : nullptr;
+}
+
+// An amount short enough for a chip: 950, 1.2K, 25K, 1.5M.
+std::string chipAmount(int64_t money)
+{
+    auto part = [](int64_t v, int64_t unit, const char* suffix) {
+        const int64_t tenths = v * 10 / unit;
+        return tenths < 100 && tenths % 10 != 0 ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + suffix
+                                                : std::to_string(v / unit) + suffix;
+    };
+    if (money < 1000)
+        return std::to_string(money);
+    if (money < 1000000)
+        return part(money, 1000, "K");
+    return part(money, 1000000, "M");
 }
 
 BVVector2 centreOf(const BVNodePtr& n)
@@ -171,6 +187,14 @@ void BVVRouletteChipStack::initStack(BVVRoulette* view, const std::shared_ptr<BV
     setValueMy(1);
     eventSign(BVER::eStakesDelAll, &BVVRouletteChipStack::onStakesDelAll);
     eventSign(BVER::eStakeDel, &BVVRouletteChipStack::onStakesDel);
+    // The chips follow the cell's size when the screen changes.
+    std::weak_ptr<BVVRouletteChipStack> self = Casino::sharedOf(this);
+    auto time = Platform::BVEngineTime::current();
+    time->cancelInvoke(self);
+    time->invokeRepeating(self, "redraw", 1.0, 2.0, [self] {
+        if (auto s = self.lock())
+            s->redraw();
+    });
 }
 
 void BVVRouletteChipStack::onRetire()
@@ -184,18 +208,61 @@ BVNodePtr BVVRouletteChipStack::chip(const std::string& name, const std::string&
                                      float shift, std::shared_ptr<Platform::BVLabel>* label)
 {
     auto n = node();
-    if (!n)
+    auto cell = n ? n->parent() : nullptr;
+    if (!n || !cell)
         return nullptr;
+    // A round chip inside the cell, whatever the cell's shape; the other seats' a little up-left.
+    const auto size = cell->transform().sizeDelta();
+    const float least = std::min(size.x, size.y);
+    // Alone a chip takes most of the cell; mine over the others' is smaller, down to the right.
+    const float side = shift > 0.0f ? 0.66f * least : 0.9f * least;
+    m_cellWidth = size.x;
     auto c = Kit::part(n, name);
-    Kit::fill(c, shift, shift, -shift, -shift);
+    Kit::place(c, {0.5f, 0.5f}, {side, side}, {shift * least, -shift * least});
     Kit::image(c, sprite)->setRaycastTarget(false);
-    auto words = Kit::part(c, "Amount");
+    // The amount over the whole cell: a small chip's face would not hold it.
+    auto words = Kit::part(n, name + "Amount");
     Kit::fill(words);
     *label = Kit::label(words, Style::textMin);
     (*label)->setText(text);
+    (*label)->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
     (*label)->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    (*label)->setMinFontSize(8.0f);
     (*label)->setRaycastTarget(false);
     return c;
+}
+
+void BVVRouletteChipStack::dropAmount(std::shared_ptr<Platform::BVLabel>& label)
+{
+    if (label)
+        if (auto n = label->node())
+            n->destroy();
+    label = nullptr;
+}
+
+void BVVRouletteChipStack::showCell()
+{
+    // The chips cover the cell's own word; one amount shows at a time, mine over the others'.
+    auto n = node();
+    auto cell = n ? n->parent() : nullptr;
+    if (auto word = cell ? cell->find("Text") : nullptr)
+        word->setActive(!m_chipMy && !m_chipOther);
+    if (m_labelOther && m_chipOther)
+        if (auto w = m_labelOther->node())
+            w->setActive(!m_chipMy);
+}
+
+void BVVRouletteChipStack::redraw()
+{
+    auto n = node();
+    auto cell = n ? n->parent() : nullptr;
+    if (!cell || (m_valueMy == 0 && m_valueOtherUp == 0))
+        return;
+    if (std::abs(cell->transform().sizeDelta().x - m_cellWidth) <= 0.01f)
+        return;
+    logMsg("!!! redraw !!!");
+    setValueOther(1);
+    setValueMy(1);
 }
 
 void BVVRouletteChipStack::setValueOther(int32_t multi)
@@ -204,7 +271,9 @@ void BVVRouletteChipStack::setValueOther(int32_t multi)
         m_chipOther->destroy();
         m_chipOther = nullptr;
     }
+    dropAmount(m_labelOther);
     m_valueOtherUp = 0;
+    showCell();
     auto m = m_model.lock();
     auto* list = m ? m->stakes(m_posId) : nullptr;
     if (!list)
@@ -225,8 +294,9 @@ void BVVRouletteChipStack::setValueOther(int32_t multi)
         return;
     m_valueOtherUp = total;
     const std::string text =
-        m_hideBet ? std::string() : Common::BVCommon::moneyFormattedPokerShort(m->unitsToCents(total) / 100);
-    m_chipOther = chip("ChipOther", "roulette_chip_seat_" + std::to_string(first % 4 + 1), text, 6.0f, &m_labelOther);
+        m_hideBet ? std::string() : chipAmount(m->unitsToCents(total) / 100);
+    m_chipOther = chip("ChipOther", "roulette_chip_seat_" + std::to_string(first % 4 + 1), text, 0.0f, &m_labelOther);
+    showCell();
 }
 
 void BVVRouletteChipStack::setValueMy(int32_t multi)
@@ -235,6 +305,8 @@ void BVVRouletteChipStack::setValueMy(int32_t multi)
         m_chipMy->destroy();
         m_chipMy = nullptr;
     }
+    dropAmount(m_labelMy);
+    showCell();
     auto m = m_model.lock();
     if (!m || !m->m_desc)
         return;
@@ -260,7 +332,8 @@ void BVVRouletteChipStack::setValueMy(int32_t multi)
     if (rest != 0)
         logErr("Impossible value");
     m_chipMy = chip("ChipMy", "roulette_chip_" + std::to_string(pick + 1),
-                    Common::BVCommon::moneyFormattedPokerShort(m->unitsToCents(value) / 100), 2.0f, &m_labelMy);
+                    chipAmount(m->unitsToCents(value) / 100), m_chipOther ? 0.12f : 0.0f, &m_labelMy);
+    showCell();
 }
 
 void BVVRouletteChipStack::onStakesDel(const Common::BVEventPtr& event)
@@ -369,6 +442,8 @@ void BVVRouletteChipStack::flyToMy()
     target.y += off.y;
     auto c = m_chipMy;
     m_chipMy = nullptr;
+    dropAmount(m_labelMy);
+    showCell();
     fly(c, target, 1.3f, 0.0f);
 }
 
@@ -385,7 +460,9 @@ void BVVRouletteChipStack::flyToOther()
             target = m_view->seatWorld(i + 1);
     auto c = m_chipOther;
     m_chipOther = nullptr;
+    dropAmount(m_labelOther);
     m_valueOtherUp = 0;
+    showCell();
     if (!target) {
         c->destroy();
         return;
@@ -404,8 +481,11 @@ void BVVRouletteChipStack::flyToCasino()
             *c = nullptr;
             fly(n, target, 1.0f, 0.1f);
         }
+    dropAmount(m_labelMy);
+    dropAmount(m_labelOther);
     m_valueMy = 0;
     m_valueOtherUp = 0;
+    showCell();
 }
 
 void BVVRouletteChipStack::placeMaker()
@@ -436,8 +516,11 @@ void BVVRouletteChipStack::clear()
             (*c)->destroy();
             *c = nullptr;
         }
+    dropAmount(m_labelMy);
+    dropAmount(m_labelOther);
     m_valueMy = 0;
     m_valueOtherUp = 0;
+    showCell();
 }
 
 } // namespace BV::Game::Roulette

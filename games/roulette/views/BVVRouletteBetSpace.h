@@ -66,6 +66,8 @@ public:
     void flyToCasino();
     void placeMaker();
     void clear();
+    // Redraws at the cell's new size when the screen changed.
+    void redraw();
     // Where my fifth and later winners land from the winnings point (pixels, by rank).
     static Platform::BVVector2 winOffset(int32_t indexWin);
 
@@ -78,6 +80,7 @@ public:
     int32_t m_multiplier = 1;
     int32_t m_indexWin = 0;
     int64_t m_total = 0;
+    float m_cellWidth = 0.0f;
     // The chips drawn: mine, the others', the winning marker.
     Platform::BVNodePtr m_chipMy, m_chipOther, m_marker;
     std::shared_ptr<Platform::BVLabel> m_labelMy, m_labelOther;
@@ -87,6 +90,8 @@ public:
 private:
     Platform::BVNodePtr chip(const std::string& name, const std::string& sprite, const std::string& text,
                              float shift, std::shared_ptr<Platform::BVLabel>* label);
+    void showCell();
+    void dropAmount(std::shared_ptr<Platform::BVLabel>& label);
     void fly(const Platform::BVNodePtr& chip, Platform::BVVector2 targetWorld, float duration, float delay);
 };
 
