@@ -6,6 +6,7 @@
 #include "game/framework/IBVGameHost.h"
 #include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <algorithm>
@@ -36,8 +37,10 @@ Platform::BVNodePtr conventionNode()
         }
         for (const auto& group : {s.m_gameTypeSelectable, s.m_hideBetSelectable})
             for (const auto& option : group->m_toggles)
-                if (option->m_text)
+                if (option->m_text) {
+                    option->m_text->setFontSize(Views::Style::textSmall);
                     option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
+                }
     });
 }
 
