@@ -191,6 +191,8 @@ int32_t BVServiceRoulette::secondsLeft() const
 
 std::string BVServiceRoulette::state(const std::string& word) const
 {
+    if (m_config.print)
+        std::cout << "road: roulette " << word << std::endl;
     std::string history;
     for (auto it = m_drawn.rbegin(); it != m_drawn.rend() && it - m_drawn.rbegin() < 20; ++it)
         history += (history.empty() ? "" : ",") + std::to_string(*it == 0 ? 37 : *it);

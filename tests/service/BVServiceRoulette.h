@@ -7,7 +7,8 @@
 // wheel. The house's player stakes once a round. Moves outside the betting phases, unknown
 // positions, stakes over a position's limit, unreadable items and deleting nothing are refused
 // with the casino's error node. Time moves through tick(), called by the service's own clock
-// thread (or a test with a time of its choosing); each drawn number is printed as a "road:" line.
+// thread (or a test with a time of its choosing); each state change and drawn number is printed
+// as a "road:" line.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
