@@ -30,6 +30,7 @@
 #include "tests/service/BVServiceShashki.h"
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/service/BVServiceNardi.h"
+#include "tests/service/BVServiceRoulette.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -326,6 +327,10 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // The roulette table, after the plain one of its place: the house runs its rounds.
+        BV::Test::BVServiceRoulette::Config rouletteConfig;
+        rouletteConfig.print = true;
+        BV::Test::BVServiceRoulette roulette(service, rouletteConfig);
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {
@@ -418,6 +423,8 @@ int main(int argc, char** argv)
                     chess->expire();
                 for (auto& table : checkers)
                     table->expire();
+                // The roulette's countdown and the wheel's pause.
+                roulette.tick();
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second
