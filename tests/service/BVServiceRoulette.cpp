@@ -276,11 +276,8 @@ std::string BVServiceRoulette::onReady()
 
 std::string BVServiceRoulette::refuse(const BVPackPeer::Command& c, int32_t code) const
 {
-    // The casino tables' error node names its code "id".
-    std::string out = BVPackPeer::error(c, code);
-    if (auto at = out.find("<error code="); at != std::string::npos)
-        out.replace(at, 12, "<error id=");
-    return out;
+    // The peer's error node names its code "id" as well, as the casino tables read it.
+    return BVPackPeer::error(c, code);
 }
 
 std::string BVServiceRoulette::onMove(const BVPackPeer::Command& c)
