@@ -40,7 +40,7 @@ BVServiceBlackjack::BVServiceBlackjack(std::string tablePath, std::map<int32_t, 
         m_seats[pid].uid = uid;
     if (m_house > 0)
         m_seats[m_house].uid = kHouse;
-    m_redeal = true;
+    refill();
 }
 
 std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table)
@@ -51,7 +51,6 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
     k.id = 1;
     k.places = 3;
     k.convention = kConvention;
-    k.players[kHouse] = 2;
     table = std::make_unique<BVPackPeerTable>(service, k);
     auto dealer = std::make_unique<BVServiceBlackjack>(table->path(), std::map<int32_t, int32_t>{{BVPackPeer::kUser, 1}}, 2);
     BVServiceBlackjack* d = dealer.get();
@@ -102,14 +101,19 @@ bool BVServiceBlackjack::isBlackjack(const std::vector<int32_t>& cards)
     return cards.size() == 2 && best(cards) == 21;
 }
 
+void BVServiceBlackjack::refill()
+{
+    m_shoe.clear();
+    for (int32_t d = 0; d < 6; ++d)
+        for (int32_t id = 1; id <= 52; ++id)
+            m_shoe.push_back(id);
+    std::shuffle(m_shoe.begin(), m_shoe.end(), m_random);
+}
+
 int32_t BVServiceBlackjack::draw()
 {
-    if (m_shoe.empty()) {
-        for (int32_t d = 0; d < 6; ++d)
-            for (int32_t id = 1; id <= 52; ++id)
-                m_shoe.push_back(id);
-        std::shuffle(m_shoe.begin(), m_shoe.end(), m_random);
-    }
+    if (m_shoe.empty())
+        refill();
     const int32_t c = m_shoe.back();
     m_shoe.pop_back();
     return c;
@@ -300,7 +304,7 @@ std::string BVServiceBlackjack::finish()
     m_state = "finish";
     std::string out = stateCmd();
     if (m_shoe.size() < 52) {
-        m_shoe.clear();
+        refill();
         m_redeal = true;
     }
     return out + openRound();
@@ -324,7 +328,12 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
             for (auto [uid, pid] : m_players)
                 if (!m_ready[uid])
                     return {};
-            return heardByAll(openRound());
+            // The house's player sits down with the first client, as the table starts with him.
+            const std::string house = m_house > 0 ? cmd("/table_update", "<player_add><user id=\"" +
+                                                                            std::to_string(kHouse) + "\" places=\"" +
+                                                                            std::to_string(m_house) + "\"/></player_add>")
+                                                  : std::string();
+            return heardByAll(house + openRound());
         }
         Reply r;
         r.heard[user] = stateCmd() + (m_state == "bet" ? offerBet(user) : std::string());

@@ -80,6 +80,7 @@ private:
     std::string advance();
     std::string finish();
     int32_t draw();
+    void refill();
     std::string joined(const std::vector<int32_t>& cards, bool hideSecond = false) const;
     Reply heardByAll(const std::string& commands) const;
 
