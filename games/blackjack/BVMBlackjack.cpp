@@ -246,6 +246,8 @@ void BVMBlackjack::onChangeState(const BVDataPtr& data)
     if (state != m_state) {
         m_prevState = m_state;
         m_state = state;
+        logMsg("blackjack state " + blackjack->attrStr("state").value_or("none") + ", deck " +
+               blackjack->attrStr("deck").value_or("-"));
     }
     if (m_state == BVBlackjackStateBet)
         m_timerSpin = blackjack->attrInt("timerspin");
