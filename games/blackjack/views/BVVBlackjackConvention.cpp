@@ -19,7 +19,7 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Convention::BVMBlackjackConvention;
 
-const std::vector<CK::Option> kHideBet{{"0", "No"}, {"1", "Yes"}};
+const std::vector<CK::Option> kHideBet{{"0", "Shown"}, {"1", "Hidden"}};
 
 Platform::BVNodePtr conventionNode()
 {
@@ -33,6 +33,7 @@ Platform::BVNodePtr conventionNode()
         s.m_timeTitle = CK::title(f.content, "TimeTitle");
         s.m_timeGameDropdown = CK::choice(f.content, "Time", CK::call(f.root, &S::onTimeGameChange));
         s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
+        // The option cells are narrow: a long option wraps in the caption size.
         for (const auto& option : s.m_hideBetSelectable->m_toggles)
             if (option->m_text) {
                 option->m_text->setFontSize(Views::Style::textSmall);
