@@ -6,6 +6,7 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGames.h"
+#include "game/framework/IBVVGame.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -113,8 +114,9 @@ void BVABlackjack::modalShow(const std::string& txt)
 {
     m_lastMessage = txt;
     logMsg("blackjack message: " + txt);
-    if (m_messageShow)
-        m_messageShow(txt);
+    // The table view's message modal, shown for its few seconds.
+    if (m_view)
+        m_view->gameMessage(txt, std::string(), 0.01);
 }
 
 void BVABlackjack::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)

@@ -7,7 +7,6 @@
 
 #include "game/framework/BVGameCentralizedCasino.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,15 +35,13 @@ public:
 
     // The refusal's message: none for the ids that need none.
     static std::optional<std::string> errorMessageKey(int64_t id);
-    // Shows a message for 3 s through the table view's message, when one is installed.
+    // Shows a message through the table view's message modal.
     void modalShow(const std::string& txt);
 
     void onTurnSend(const Common::BVEventPtr& event);
     void onPlaceJoinSend(const Common::BVEventPtr& event);
     void onPlaceLeaveSend(const Common::BVEventPtr& event);
 
-    // Set by the table view: shows a message modal with the text.
-    std::function<void(const std::string&)> m_messageShow;
     std::string m_lastMessage;
 };
 

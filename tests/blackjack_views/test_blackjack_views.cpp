@@ -331,6 +331,28 @@ TEST_F(BlackjackViews, PanelsShowMoneyInTheTablesUnits)
               bet + ": 150\n" + table->localizable("blackjack.game.log_yourwin") + ": " + "300");
 }
 
+TEST_F(BlackjackViews, TheLimitsAreTheSmallestAndLargestChip)
+{
+    auto root = holder("Limits");
+    auto limits = root->addComponent<BVVBlackjackMinMax>();
+    limits->m_min = label(root, "Min");
+    limits->m_max = label(root, "Max");
+    auto message = Views::BVVObject::createNode(root, "Message")->addComponent<BVVBlackjackMessage>();
+    message->m_mesage = label(message->node(), "Text");
+    root->setActive(true);
+    probe.step();
+    limits->create(bj);
+    // Chips of 2 and 100 units at 5.00: 10 and 500 in whole money.
+    EXPECT_EQ(limits->m_min->text(), "10");
+    EXPECT_EQ(limits->m_max->text(), "500");
+    message->setTextMax(50000);
+    EXPECT_EQ(message->m_mesage->text(), table->localizable("blackjack.game.limit_max") + " 500");
+    message->setTextMax(250000000);
+    EXPECT_EQ(message->m_mesage->text(), table->localizable("blackjack.game.limit_max") + " 2.5M");
+    message->setTextNoMoney();
+    EXPECT_EQ(message->m_mesage->text(), table->localizable("blackjack.game.nomoney"));
+}
+
 // ---- Bet timer
 
 TEST(BlackjackTimerLabels, MinutesAndSecondsAtTheThreeMarks)
