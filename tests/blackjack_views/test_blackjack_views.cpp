@@ -6,7 +6,9 @@
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
+#include "platform/media/BVAudio.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -351,6 +353,43 @@ TEST_F(BlackjackViews, TheLimitsAreTheSmallestAndLargestChip)
     EXPECT_EQ(message->m_mesage->text(), table->localizable("blackjack.game.limit_max") + " 2.5M");
     message->setTextNoMoney();
     EXPECT_EQ(message->m_mesage->text(), table->localizable("blackjack.game.nomoney"));
+}
+
+TEST_F(BlackjackViews, EachTurnMadePlaysItsSounds)
+{
+    auto now = std::make_shared<Platform::BVRecordingAudioSource>();
+    auto later = std::make_shared<Platform::BVRecordingAudioSource>();
+    auto n = holder("Audio");
+    auto audio = n->addComponent<Game::Casino::BlackjackAudioManager>();
+    n->setActive(true);
+    probe.step();
+    ASSERT_EQ(Game::Casino::BlackjackAudioManager::instance(), audio);
+    audio->m_audioSource = now;
+    audio->m_audioSourceWithDelay = later;
+    for (auto* clip : {&audio->m_bet, &audio->m_placeCard, &audio->m_placeCards, &audio->m_stand})
+        *clip = Platform::BVAudioClip::make(clip == &audio->m_bet         ? "bet"
+                                            : clip == &audio->m_placeCard ? "card"
+                                            : clip == &audio->m_placeCards ? "cards"
+                                                                           : "stand");
+    struct Case {
+        const char* turn;
+        std::vector<std::string> now, later;
+    };
+    for (const auto& k : std::vector<Case>{{"action=\"bet_add\"", {"play bet"}, {}},
+                                           {"action=\"clear_bet\"", {"play bet"}, {}},
+                                           {"action=\"hit\" card=\"5\"", {}, {"playDelayed card 0.5"}},
+                                           {"action=\"stand\"", {"play stand"}, {}},
+                                           {"action=\"double_down\" card=\"7\"", {"play bet"}, {"playDelayed card 0.5"}},
+                                           {"action=\"insurance\"", {"play bet"}, {}},
+                                           {"action=\"split\"", {"play bet"}, {"playDelayed cards 0.5"}},
+                                           {"action=\"surrender\"", {}, {}}}) {
+        now->clearCalls();
+        later->clearCalls();
+        bj->onTurnMake(Common::BVData::bvDataFromString("<place id=\"1\"><game all_bet=\"4\"/><turn " +
+                                                         std::string(k.turn) + "/></place>"));
+        EXPECT_EQ(now->calls(), k.now) << k.turn;
+        EXPECT_EQ(later->calls(), k.later) << k.turn;
+    }
 }
 
 // ---- Bet timer
