@@ -96,6 +96,45 @@ TEST_F(BlackjackDealer, ARoundBetDealtPlayedAndPaid)
     EXPECT_EQ(model()->m_deckCurrent, dealer->shoeLeft());
 }
 
+TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    auto join = Common::BVData::bvData("place");
+    join->attrAddInt("id", 3);
+    game->eventSend(BVEB::ePlaceJoinSend, join);
+    ASSERT_TRUE(settled([&] { return seat(3)->isMyPlace() && seat(3)->isActionBetAdd(); }));
+    EXPECT_TRUE(seat(1)->isMyPlace());
+    EXPECT_FALSE(seat(2)->isMyPlace());
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->m_allBet == 10; }));
+    auto bet3 = Common::BVData::bvData("turn");
+    bet3->attrAddInt("place", 3);
+    bet3->attrAddInt("coins", 20);
+    bet3->attrAddStr("action", "bet_add");
+    game->eventSend(BVEB::eTurnSend, bet3);
+    ASSERT_TRUE(settled([&] { return seat(3)->m_allBet == 20; }));
+    EXPECT_EQ(model()->allBet(), 30);
+    agree("bets");
+    send("deal");
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet || dealer->rounds() > 1; }));
+    // Each of my boxes stands when its turn comes.
+    for (int i = 0; i < 6 && dealer->rounds() == 1; ++i) {
+        agree("game");
+        for (int32_t pid : {1, 3})
+            if (seat(pid)->m_isTurnGame && seat(pid)->isActionStand()) {
+                auto stand = Common::BVData::bvData("turn");
+                stand->attrAddStr("action", "stand");
+                stand->attrAddInt("place", pid);
+                game->eventSend(BVEB::eTurnSend, stand);
+                ASSERT_TRUE(settled([&] { return !seat(pid)->m_isTurnGame || dealer->rounds() > 1; }));
+            }
+    }
+    ASSERT_EQ(dealer->rounds(), 2);
+    EXPECT_EQ(model()->m_prevBets, (std::array<int32_t, 3>{10, 0, 20}));
+    EXPECT_EQ(model()->m_prevAllBets, 30);
+}
+
 TEST(BlackjackDealerHands, ValuesAsTheServerSendsThem)
 {
     // Ids: 1 is the two of spades, 9 its ten, 12 its king, 13 its ace.

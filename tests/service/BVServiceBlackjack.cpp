@@ -339,6 +339,18 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
         r.heard[user] = stateCmd() + (m_state == "bet" ? offerBet(user) : std::string());
         return r;
     }
+    if (suffix == "/place_join") {
+        // A second box for a seated client, while bets are taken.
+        const auto at0 = text.find("<place");
+        const int32_t want = at0 == std::string::npos ? 0 : std::atoi(attr(text.substr(at0), "id").c_str());
+        auto at = m_seats.find(want);
+        if (m_state != "bet" || want < 1 || want > 3 || !m_players.count(user) || (at != m_seats.end() && at->second.uid))
+            return {kErrorTurn, {}, {}};
+        m_seats[want].uid = user;
+        return heardByAll(cmd("/place_join", "<user id=\"" + std::to_string(user) + "\"><place id=\"" +
+                                                 std::to_string(want) + "\"/></user>") +
+                          offerBet(user));
+    }
     const std::string action = attr(text, "action");
     const int32_t pid = std::atoi(attr(text, "place").c_str());
     auto it = m_seats.find(pid);

@@ -9,7 +9,8 @@
 // and draws to 17, and the finish pays back 2x a win, 5:2 a blackjack, the stake on a push.
 // Stakes are chip units; a seat holds at most 100 (the largest chip). Refusals answer
 // `<error id=...>` as the casino server writes them. A shoe under 52 cards is reshuffled at the
-// next round ("redeal"). Splits are not dealt. Responders run under the script's lock.
+// next round ("redeal"). A client may take a free seat beside its own while bets are taken
+// ("/place_join"). Splits are not dealt. Responders run under the script's lock.
 
 #include "tests/seats/BVTableScript.h"
 
@@ -43,7 +44,7 @@ public:
     // The service's table: answers the client's requests on the table's path.
     static std::unique_ptr<BVServiceBlackjack> serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table);
 
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make", "/place_join"}; }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
 
     // ---- What the table holds (for tests)
