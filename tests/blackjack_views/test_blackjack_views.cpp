@@ -148,7 +148,7 @@ TEST_F(BlackjackViews, TheBarFollowsTheStateAndMyOffers)
 {
     Bar b(*this);
     EXPECT_EQ(b.shown(), "");
-    EXPECT_EQ(b.captions["new_game"]->text(), table->localizable("blackjack.game.btn_new_game"));
+    EXPECT_EQ(b.captions["new_game"]->text(), table->localizable("blackjack.game.btn_new_game", "New game"));
 
     struct Case {
         const char* what;

@@ -29,17 +29,25 @@ void BVVBlackjackButtons::onCreate()
 {
     BVVObject::onCreate();
     m_model = std::dynamic_pointer_cast<BVMBlackjack>(context());
-    const std::pair<const std::shared_ptr<Casino::BVGameButton>*, const char*> captions[] = {
-        {&m_repeat, "blackjack.game.btn_repeat"}, {&m_clear, "blackjack.game.btn_clear"},
-        {&m_deal, "blackjack.game.btn_deal"},     {&m_hit, "blackjack.game.btn_hit"},
-        {&m_stand, "blackjack.game.btn_stand"},   {&m_double, "blackjack.game.btn_double"},
-        {&m_insurance, "blackjack.game.btn_insurance"}, {&m_split, "blackjack.game.btn_split"},
-        {&m_newGame, "blackjack.game.btn_new_game"}};
-    for (const auto& [button, key] : captions) {
-        auto n = *button ? (*button)->node() : nullptr;
+    struct Caption {
+        const std::shared_ptr<Casino::BVGameButton>* button;
+        const char* key;
+        const char* fallback;
+    };
+    const Caption captions[] = {{&m_repeat, "blackjack.game.btn_repeat", "Repeat"},
+                                {&m_clear, "blackjack.game.btn_clear", "Clear"},
+                                {&m_deal, "blackjack.game.btn_deal", "Deal"},
+                                {&m_hit, "blackjack.game.btn_hit", "Hit"},
+                                {&m_stand, "blackjack.game.btn_stand", "Stand"},
+                                {&m_double, "blackjack.game.btn_double", "Double"},
+                                {&m_insurance, "blackjack.game.btn_insurance", "Insurance"},
+                                {&m_split, "blackjack.game.btn_split", "Split"},
+                                {&m_newGame, "blackjack.game.btn_new_game", "New game"}};
+    for (const auto& c : captions) {
+        auto n = *c.button ? (*c.button)->node() : nullptr;
         if (auto label = n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr)
-            label->setText(localizable(key));
-        show(*button, false);
+            label->setText(localizable(c.key, c.fallback));
+        show(*c.button, false);
     }
     eventSign(BVEB::eTurnOfferMy, &BVVBlackjackButtons::onTurnOfferMy);
     eventSign(BVEB::eErrorTurn, &BVVBlackjackButtons::onErrorTurn);
