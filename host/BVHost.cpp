@@ -424,6 +424,10 @@ std::string BVHost::roadLine(const std::string& entry)
     if (startsWith(body, kScene) && body.size() > kScene.size() + kSceneEnd.size() &&
         body.compare(body.size() - kSceneEnd.size(), kSceneEnd.size(), kSceneEnd) == 0)
         return "road: " + body.substr(kScene.size(), body.size() - kScene.size() - kSceneEnd.size());
+    // "blackjack state bet", as the blackjack table writes each change of its round.
+    static constexpr std::string_view kBlackjack = "blackjack state ";
+    if (startsWith(body, kBlackjack))
+        return "road: blackjack " + body.substr(kBlackjack.size());
     // "[time]: BVSRoom" over "adds table 13 at 12 ...", as the room's table list writes it.
     static constexpr std::string_view kRoom = "]: BVSRoom";
     if (head.size() >= kRoom.size() && head.compare(head.size() - kRoom.size(), kRoom.size(), kRoom) == 0)

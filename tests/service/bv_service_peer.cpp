@@ -43,6 +43,7 @@
 #include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
+#include "tests/service/BVServiceBlackjack.h"
 #include "tests/support/BVPackPeerYahtzee.h"
 #include "tests/service/BVServiceGameEnd.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -331,6 +332,9 @@ int main(int argc, char** argv)
         BV::Test::BVServiceRoulette::Config rouletteConfig;
         rouletteConfig.print = true;
         BV::Test::BVServiceRoulette roulette(service, rouletteConfig);
+        // Blackjack at room 1, table 1: the small dealer, the house's player on seat 2.
+        std::unique_ptr<BV::Test::BVPackPeerTable> blackjackTable;
+        auto blackjack = BV::Test::BVServiceBlackjack::serve(service, blackjackTable);
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {
