@@ -289,7 +289,8 @@ struct GeometryClient {
         const auto now = std::chrono::steady_clock::now();
         if (idle == 0)
             waitingSince = now;
-        if (waiting()) {
+        // The game screen waits on its table join, which the walk holds on purpose.
+        if (name != "BVSGame" && waiting()) {
             idle = 1;
             if (now - waitingSince < kLongestWait)
                 return;
