@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace BV::Game::Yahtzee {
 
@@ -82,6 +83,7 @@ class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
     BVNodePtr m_table, m_boxes, m_left, m_right;
+    BVNodePtr m_beside; // my box alone beside the top seat, the others' under the table
     // The seats' layout is the area's parent: held weakly, else the two keep each other alive.
     std::weak_ptr<Platform::BVNode> m_seats;
     BVVGameTemplates::Shape m_shape; // the seats' shape, as the table view last took it
@@ -142,6 +144,7 @@ public:
         m_rect = r;
         m_edges = edges;
         Kit::fill(n);
+        keepMine(m_boxes);
         span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
         span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
         const float g = Style::gap;
@@ -176,11 +179,18 @@ public:
             // The band between the seats above and mine below.
             const float bandTop = top + g, bandBottom = bottom + g;
             const float free = std::max(upperMin - r.x, r.x + r.width - upperMax) - 2.0f * g;
+            const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
+            const float x0 = onLeft ? g : upperMax - r.x + g;
             if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
-                const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
-                const float x0 = onLeft ? g : upperMax - r.x + g;
                 inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
                 inset(m_table, g, bandBottom, g, bandTop);
+            } else if (free >= kBoxesMinWidth && sizeDice(r.width - 2.0f * g, top - 2.0f * g, free)) {
+                // Mine beside the top seat, the others' under the table: the rows keep more height.
+                keepMine(m_beside);
+                inset(m_beside, x0, r.height - top + g, r.width - x0 - free, g);
+                const float boxes = boxesHeight();
+                inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
+                inset(m_table, g, bandBottom + boxes + g, g, bandTop);
             } else {
                 sizeDice(r.width - 2.0f * g, 0.0f);
                 const float boxes = boxesHeight();
@@ -209,6 +219,21 @@ public:
     static constexpr float bandMin() { return kBandMin; }
 
 private:
+    // My box into `column` (last, under the others' in the boxes' column).
+    void keepMine(const BVNodePtr& column)
+    {
+        if (!column || !m_beside)
+            return;
+        for (const auto& from : {m_boxes, m_beside})
+            if (from != column)
+                for (const auto& box : from->children())
+                    if (box->name() == "BoxMy") {
+                        box->setParent(column);
+                        m_boxWidth = -1.0f; // sized again where it now stands
+                        return;
+                    }
+    }
+
     // The boxes' column: each box's preferred height and the gaps between them.
     float boxesHeight() const
     {
@@ -226,29 +251,37 @@ private:
     // row of five would come out smaller, they stand in two rows of three cells, the throw
     // button in the sixth. With a `height` (above 0) the column must keep within, the others'
     // boxes share what mine leaves; false when that is too little for their dice.
-    bool sizeDice(float width, float height = 0.0f)
+    // With `apart` (above 0) mine stands alone that wide, and only it must keep within `height`.
+    bool sizeDice(float width, float height = 0.0f, float apart = 0.0f)
     {
         const float rowSide = width * kDiceRow / 5.0f - 4.0f;
-        const bool grid = rowSide < Style::touchMin;
-        const float cell = width / 3.0f;
-        const float mySide = grid ? std::min(kDie, cell - Style::gap) : std::min(kDie, rowSide);
+        const float myWidth = apart > 0.0f ? apart : width;
+        const float myRowSide = myWidth * kDiceRow / 5.0f - 4.0f;
+        const bool grid = myRowSide < Style::touchMin;
+        const float cell = myWidth / 3.0f;
+        const float mySide = grid ? std::min(kDie, cell - Style::gap) : std::min(kDie, myRowSide);
         const float myHeight = grid ? 2.0f * (mySide + Style::gap) + Style::gap : kBoxHeight;
         int32_t others = 0;
         for (const auto& box : m_boxes->children())
             others += box->activeSelf() && box->name() != "BoxMy" ? 1 : 0;
         float otherHeight = kBoxHeight;
-        if (height > 0.0f && others > 0)
+        if (height > 0.0f && others > 0 && apart <= 0.0f)
             otherHeight = std::min(kBoxHeight, (height - myHeight - others * Style::gap) / others);
         if (height > 0.0f && (otherHeight < kOtherLeast || myHeight > height))
             return false;
-        if (width == m_boxWidth && height == m_boxHeight)
+        if (width == m_boxWidth && height == m_boxHeight && apart == m_apart)
             return true;
         m_boxWidth = width;
         m_boxHeight = height;
+        m_apart = apart;
         m_myHeight = myHeight;
         m_otherHeight = otherHeight;
         const float side = std::max(16.0f, std::min({kDie, rowSide, otherHeight - Style::gap}));
-        for (const auto& box : m_boxes->children()) {
+        std::vector<BVNodePtr> boxes = m_boxes->children();
+        if (m_beside)
+            for (const auto& box : m_beside->children())
+                boxes.push_back(box);
+        for (const auto& box : boxes) {
             const bool mine = box->name() == "BoxMy";
             int32_t i = 0;
             for (const auto& child : box->children()) {
@@ -276,7 +309,7 @@ private:
         }
         return true;
     }
-    float m_boxWidth = -1.0f, m_boxHeight = -1.0f;
+    float m_boxWidth = -1.0f, m_boxHeight = -1.0f, m_apart = -1.0f;
     float m_myHeight = kBoxHeight, m_otherHeight = kBoxHeight;
     // The least height of another seat's box: its dice still read.
     static constexpr float kOtherLeast = 28.0f;
@@ -547,6 +580,8 @@ BVNodePtr buildView()
     auto boxes = area->addChild("Boxes");
     layout->m_boxes = boxes;
     Kit::column(boxes, Style::gap, 0.0f, false);
+    layout->m_beside = area->addChild("BoxMine");
+    Kit::column(layout->m_beside, Style::gap, 0.0f, false);
     // From the top: the other seats' boxes, then mine.
     for (int32_t i = 1; i <= kSeats - 1; ++i)
         buildBoxOther(boxes, i);
