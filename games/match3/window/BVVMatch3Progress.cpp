@@ -2,7 +2,7 @@
 
 #include "games/match3/engine/BVMMatch3Model.h"
 #include "games/match3/exchange/BVEM.h"
-#include "games/match3/window/BVMatch3Format.h"
+#include "games/match3/exchange/BVMatch3Texts.h"
 #include "games/match3/window/BVVMatch3Side.h"
 #include "games/match3/window/BVWMatch3.h"
 #include "games/match3/window/IBVAMatch3.h"
@@ -244,7 +244,7 @@ void BVVMatch3ProgressBet::onServerFinishEnd(const BVEventPtr&)
 
 std::string BVVMatch3ProgressWin::points(double amount, bool showNull)
 {
-    return BVMatch3Format::points(amount, showNull);
+    return BVMatch3Texts::points(amount, showNull);
 }
 
 float BVVMatch3ProgressWin::price() const

@@ -4,7 +4,7 @@
 #include "games/match3/exchange/BVMatch3Script.h"
 #include "games/match3/exchange/MState.h"
 #include "games/match3/views/IBVVMatch3Field.h"
-#include "games/match3/window/BVMatch3Format.h"
+#include "games/match3/exchange/BVMatch3Texts.h"
 #include "games/match3/window/BVVMatch3Progress.h"
 #include "games/match3/window/BVVMatch3Side.h"
 #include "games/match3/window/BVVMatch3Template.h"
@@ -50,28 +50,28 @@ std::string textOf(const BVEventPtr& e)
 
 std::string BVWMatch3::points(double value, bool showNull)
 {
-    return BVMatch3Format::points(value, showNull);
+    return BVMatch3Texts::points(value, showNull);
 }
 
 std::string BVWMatch3::moneyShort(float value)
 {
-    return BVMatch3Format::moneyShort(value);
+    return BVMatch3Texts::moneyShort(value);
 }
 
 std::string BVWMatch3::moneyShort(int32_t value)
 {
-    return BVMatch3Format::moneyShort(value);
+    return BVMatch3Texts::moneyShort(value);
 }
 
 std::string BVWMatch3::moneyShort(int64_t value)
 {
-    return BVMatch3Format::moneyShort(value);
+    return BVMatch3Texts::moneyShort(value);
 }
 
 std::string BVWMatch3::ratingString() const
 {
     auto* c = lgaMatch3();
-    return BVMatch3Format::ratingString(c ? c->rating() : 0.0);
+    return BVMatch3Texts::ratingString(c ? c->rating() : 0.0);
 }
 
 // ---- Life cycle
@@ -398,7 +398,7 @@ void BVWMatch3::onScriptInit(const BVEventPtr& e)
         if (!inList)
             continue;
         if (auto label = t->node() ? t->node()->componentInChildren<Platform::BVLabel>(true) : nullptr)
-            label->setText(BVMatch3Format::betLabel(betShown(static_cast<int32_t>(i))));
+            label->setText(BVMatch3Texts::betLabel(betShown(static_cast<int32_t>(i))));
         if (static_cast<int32_t>(i) == c->coinId() - 1)
             toggleOnSilently(static_cast<int32_t>(i));
     }

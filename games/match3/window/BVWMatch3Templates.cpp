@@ -46,16 +46,6 @@ void at(const BVNodePtr& n, const BVRect& r, const BVRect& parent)
     Kit::fill(n, r.x, r.y, parent.width - r.x - r.width, parent.height - r.y - r.height);
 }
 
-std::shared_ptr<Platform::BVLabel> caption(const BVNodePtr& parent, const std::string& name, const std::string& key,
-                                           const std::string& fallback)
-{
-    auto n = part(parent, name);
-    auto l = Kit::label(n, Style::textSmall, Style::textMuted);
-    l->setText(key.empty() ? fallback : fallback);
-    l->setRaycastTarget(false);
-    return l;
-}
-
 // An item of the info band: a small caption over a value label named `valueName`.
 BVNodePtr figure(const BVNodePtr& parent, const std::string& name, const std::string& captionText,
                  const std::string& valueName)
