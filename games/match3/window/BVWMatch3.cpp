@@ -218,6 +218,10 @@ void BVWMatch3::sign(bool on)
 
 void BVWMatch3::onCreate()
 {
+    if (!m_model) {
+        logErr("the window was created before it was given its table");
+        return;
+    }
     auto time = Platform::BVEngineTime::current();
     if (time) {
         m_startTargetFrameRate = time->targetFrameRate();
@@ -424,8 +428,10 @@ void BVWMatch3::onScriptInit(const BVEventPtr& e)
         }
     }
     toggleOnSilently(n);
-    if (m_popup)
+    // The reply's own message (a stop or a greeting) comes just before: it stays to be read.
+    if (m_popup && !m_keepPopup)
         m_popup->hidePopup();
+    m_keepPopup = false;
     betSet(n);
 }
 
@@ -908,8 +914,10 @@ void BVWMatch3::animButtonStart()
 
 void BVWMatch3::onScriptMessage(const BVEventPtr& e)
 {
-    if (m_popup)
-        m_popup->showMessage(textOf(e), 3.5);
+    if (!isCreate() || !m_popup)
+        return;
+    m_popup->showMessage(textOf(e), 3.5);
+    m_keepPopup = true;
 }
 
 void BVWMatch3::onMoneyLessBet(const BVEventPtr&)

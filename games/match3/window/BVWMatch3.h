@@ -165,6 +165,8 @@ private:
     // The window's own toggle changes (default, resume, fallback) are not the player's.
     bool m_settingToggles = false;
     bool m_togglesHooked = false;
+    // A script message shown since the last init reply.
+    bool m_keepPopup = false;
     bool m_blink = false;
 };
 
