@@ -516,7 +516,7 @@ std::vector<Platform::BVNodePtr> BVVMatch3Score::labels() const
 {
     std::vector<Platform::BVNodePtr> out;
     for (auto& w : m_labels)
-        if (auto n = w.lock(); n && !n->isDestroyPending())
+        if (auto n = w.lock(); n && !n->isDestroyPending() && !n->isDestroyed())
             out.push_back(n);
     return out;
 }
