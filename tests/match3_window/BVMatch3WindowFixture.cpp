@@ -121,8 +121,21 @@ std::string boardText()
     return out;
 }
 
-Match3WindowClient::Match3WindowClient(const std::string& handle, int64_t balance, bool withAuto)
+Match3WindowClient::Match3WindowClient(const std::string& handle, int64_t balance, bool withAuto,
+                                       Common::BVRuntime::Localize localize, const char* profile)
 {
+    if (profile) {
+        // The repository's pictures, so that the checks and the pictures see the kit's sprites.
+        device = *Platform::BVDeviceProfile::byName(profile);
+        install.reset();
+        platform = Platform::BVPlatform::makeForTests(tmp / "device", std::filesystem::path(BV_SOURCE_DIR) / "resources",
+                                                      device);
+        install = std::make_unique<Platform::BVPlatform::Install>(platform);
+        scale = clientScale(device);
+        scene.setSize(static_cast<float>(device.widthPx) / scale, static_cast<float>(device.heightPx) / scale);
+    }
+    if (localize)
+        runtime.setLocalize(std::move(localize));
     MState::nogameSet();
     MState::superGameSet(false);
     MState::doubleSet(false);

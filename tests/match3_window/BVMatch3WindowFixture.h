@@ -6,6 +6,7 @@
 // play them, and the field's animation events are sent as it would send them.
 
 #include "tests/casino_kit/BVKitFixture.h"
+#include "tests/support/BVClientScale.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -127,7 +128,8 @@ private:
 
 struct Match3WindowClient : BVKitClient {
     explicit Match3WindowClient(const std::string& handle = "slots_m3goldbag", int64_t balance = 1000000,
-                                bool withAuto = true);
+                                bool withAuto = true, Common::BVRuntime::Localize localize = nullptr,
+                                const char* profile = nullptr);
     ~Match3WindowClient();
 
     // The usual opening: the init reply with the bets and a rating that opens them all, and the
@@ -155,6 +157,9 @@ struct Match3WindowClient : BVKitClient {
     std::string popupText() const { return popup->isShown() ? popup->text() : ""; }
 
     std::shared_ptr<TestController> controller;
+    // The device the window is laid out for (a phone held upright unless a profile is named).
+    float scale = 1.0f;
+    Platform::BVDeviceProfile device = Platform::BVDeviceProfile::phonePortrait();
     Platform::BVNodePtr root;
     std::shared_ptr<BVWMatch3> window;
     std::shared_ptr<RecordingField> field;

@@ -116,7 +116,7 @@ TEST_F(Match3Views, ThePayTableFollowsTheBet)
     EXPECT_EQ(pay->m_combs[0]->text(), "1");
     press("SafeArea/Controls/PayTableButton");
     EXPECT_TRUE(pay->node()->activeSelf());
-    press("SafeArea/PayTable/Close");
+    press("SafeArea/PayTable/Panel/Close");
     EXPECT_FALSE(pay->node()->activeSelf());
 }
 

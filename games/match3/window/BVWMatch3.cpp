@@ -442,9 +442,12 @@ int32_t BVWMatch3::betEnabled()
     for (size_t i = 0; i < m_togglesBet.size(); ++i) {
         const bool open = c && c->ratingMax() >= c->ratingBet(static_cast<int32_t>(i) + 1);
         m_togglesBet[i]->setInteractable(open);
+        const bool lock = !open && i < m_buttonsBet.size() && m_buttonsBet[i];
+        // The lock over a closed bet takes its presses: the toggle under it takes none.
+        m_togglesBet[i]->setEnabled(!lock);
         if (i < m_buttonsBet.size() && m_buttonsBet[i])
             if (auto n = m_buttonsBet[i]->node())
-                n->setActive(!open && m_togglesBet[i]->node() && m_togglesBet[i]->node()->activeSelf());
+                n->setActive(lock);
         if (open && c && static_cast<int32_t>(i) < c->betsCount())
             highest = static_cast<int32_t>(i);
     }

@@ -117,6 +117,19 @@ BVNodePtr overlayPanel(const BVNodePtr& parent, const std::string& name, float w
     return n;
 }
 
+// A panel over a scrim that takes the touches around it; the scrim is the view's node.
+BVNodePtr scrimPanel(const BVNodePtr& parent, const std::string& name, float w, float h)
+{
+    auto n = part(parent, name);
+    Kit::fill(n);
+    Kit::backdrop(n, Style::scrim);
+    n->addComponent<Platform::BVButton>();
+    auto panel = part(n, "Panel");
+    Kit::place(panel, {0.5f, 0.5f}, {w, h});
+    Kit::image(panel, "match3_panel");
+    return n;
+}
+
 // Places the window's parts for its rectangle: upright around the field, sideways beside it.
 class BVWMatch3Layout : public Platform::BVComponent {
 public:
@@ -166,6 +179,11 @@ public:
         at(get("Field"), fieldArea, all);
         at(get("Score"), fieldArea, all);
         at(get("Progress"), {fieldArea.x, fieldArea.y + fieldArea.height + pad / 2.0f, fieldArea.width, kMulti}, all);
+        // Messages stand over the field, where no other text lies.
+        const float popupW = std::min(320.0f, fieldArea.width - 2 * pad);
+        const float popupH = std::min(140.0f, fieldArea.height - 2 * pad);
+        at(get("Popup"), {fieldArea.x + (fieldArea.width - popupW) / 2.0f, fieldArea.y + (fieldArea.height - popupH) / 2.0f,
+                          popupW, popupH}, all);
     }
 
 private:
@@ -209,10 +227,11 @@ BVNodePtr buildWindow()
     // ---- The round's figures
     auto info = part(safe, "Info");
     Kit::row(info, Style::gap, 0.0f, false);
-    for (auto [name, text, value] : {std::tuple{"StepsBox", "Moves", "Steps"}, std::tuple{"WinBox", "Win", "PointWin"},
-                                    std::tuple{"DoubleBox", "Super game", "PointDoubleBet"},
-                                    std::tuple{"RatingBox", "Rating", "Rating"}}) {
-        auto f = figure(info, name, w->localizable(std::string("match3.") + value, text), value);
+    for (auto [name, key, text, value] :
+         {std::tuple{"StepsBox", "steps", "Moves", "Steps"}, std::tuple{"WinBox", "win", "Win", "PointWin"},
+          std::tuple{"DoubleBox", "double", "Super game", "PointDoubleBet"},
+          std::tuple{"RatingBox", "rating", "Rating", "Rating"}}) {
+        auto f = figure(info, name, w->localizable(std::string("match3.") + key, text), value);
         Kit::prefer(f, 80.0f, kInfo);
     }
     auto points = part(safe, "Points");
@@ -329,9 +348,10 @@ BVNodePtr buildWindow()
     textButton(pay, w->localizable("match3.pay", "Pays"), Kit::ButtonKind::Secondary);
 
     // ---- Over everything: pay table, rules, titles, popup
-    auto payTable = overlayPanel(safe, "PayTable", 300.0f, 360.0f);
+    auto payTable = scrimPanel(safe, "PayTable", 300.0f, 360.0f);
     auto pt = payTable->addComponent<BVVMatch3PayTable>();
-    auto rows = part(payTable, "Rows");
+    auto payPanel = payTable->find("Panel");
+    auto rows = part(payPanel, "Rows");
     Kit::fill(rows, Style::padding, Style::padding + kRow, Style::padding, Style::padding);
     Kit::column(rows, 2.0f, 0.0f, false);
     const char* names[] = {"Three", "Four", "Five", "Corner", "Row line", "Column line", "Bomb", "Lightning"};
@@ -349,17 +369,18 @@ BVNodePtr buildWindow()
         value->transform().setSizeDelta({0.0f, 0.0f});
         pt->m_combs.push_back(Kit::label(value, Style::textSmall, Style::gold, Align::MiddleRight));
     }
-    auto payClose = part(payTable, "Close");
+    auto payClose = part(payPanel, "Close");
     Kit::place(payClose, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::padding});
     textButton(payClose, w->localizable("match3.close", "Close"), Kit::ButtonKind::Secondary);
     payTable->setActive(false);
 
-    auto rulesPanel = overlayPanel(safe, "Rules", 320.0f, 360.0f);
+    auto rulesPanel = scrimPanel(safe, "Rules", 320.0f, 360.0f);
     auto rv = rulesPanel->addComponent<BVVMatch3Rules>();
-    auto rulesText = part(rulesPanel, "Text");
+    auto rulesBox = rulesPanel->find("Panel");
+    auto rulesText = part(rulesBox, "Text");
     Kit::fill(rulesText, Style::padding, Style::padding + kRow, Style::padding, Style::padding);
     rv->m_txt = Kit::label(rulesText, Style::textSmall, Style::text, Align::UpperLeft, Platform::BVLabel::Overflow::Wrap);
-    auto rulesClose = part(rulesPanel, "Close");
+    auto rulesClose = part(rulesBox, "Close");
     Kit::place(rulesClose, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::padding});
     textButton(rulesClose, w->localizable("match3.close", "Close"), Kit::ButtonKind::Secondary);
 
@@ -399,13 +420,15 @@ BVNodePtr buildWindow()
     pv->m_txt->setRaycastTarget(false);
     popup->setActive(false);
 
-    // The panels' close buttons hide their panel.
+    // The panels' close buttons, and a tap beside a panel, hide it.
     for (auto panel : {payTable, rulesPanel}) {
         std::weak_ptr<Platform::BVNode> weak = panel;
-        panel->find("Close")->component<Platform::BVButton>()->onClick.add([weak] {
+        auto hide = [weak] {
             if (auto p = weak.lock())
                 p->setActive(false);
-        });
+        };
+        panel->find("Panel/Close")->component<Platform::BVButton>()->onClick.add(hide);
+        panel->component<Platform::BVButton>()->onClick.add(hide);
     }
     (void)autoToggle;
     return root;
