@@ -31,6 +31,7 @@ constexpr float kPoints = 36.0f;
 constexpr float kBetBar = 12.0f;
 constexpr float kWinBar = 32.0f;
 constexpr float kMulti = 14.0f;
+constexpr float kBadge = 28.0f;
 constexpr float kRow = Style::touchMin + Style::gap;
 constexpr float kSide = 380.0f; // the column beside the field, held sideways
 const char* const kTitles[] = {"Excellent", "Fantastic", "Superb", "Brilliant"};
@@ -178,7 +179,9 @@ public:
         }
         at(get("Field"), fieldArea, all);
         at(get("Score"), fieldArea, all);
-        at(get("Progress"), {fieldArea.x, fieldArea.y + fieldArea.height + pad / 2.0f, fieldArea.width, kMulti}, all);
+        // The badges stand on the bar's ends: it keeps half a badge in from the field's sides.
+        at(get("Progress"), {fieldArea.x + kBadge / 2.0f, fieldArea.y + fieldArea.height + pad / 2.0f,
+                             fieldArea.width - kBadge, kMulti}, all);
         // Messages stand over the field, where no other text lies.
         const float popupW = std::min(320.0f, fieldArea.width - 2 * pad);
         const float popupH = std::min(140.0f, fieldArea.height - 2 * pad);
@@ -297,7 +300,7 @@ BVNodePtr buildWindow()
         auto badge = part(multi, "Multi" + std::to_string(i));
         const float x = (static_cast<float>(i) - 1.0f) * 0.25f;
         badge->transform().setAnchors({x, 0.5f}, {x, 0.5f});
-        badge->transform().setSizeDelta({28.0f, 28.0f});
+        badge->transform().setSizeDelta({kBadge, kBadge});
         Kit::image(badge, "match3_badge")->setRaycastTarget(false);
         auto bl = Kit::label(part(badge, "Label"), Style::textSmall, Style::text);
         bl->setText("x" + std::to_string(i));
