@@ -89,6 +89,7 @@ public:
         m_model = model;
         ex.modelMatch3Set(model);
     }
+    BVMMatch3Model* model() const { return m_model; }
     void ping() override { ++pings; }
     void gameExit() override
     {

@@ -215,6 +215,25 @@ TEST_F(Match3Round, LeavingDuringARoundWaitsForTheSettlement)
     EXPECT_TRUE(controller->left);
 }
 
+TEST_F(Match3Round, AWindowThatGoesIsNeverCalledAgain)
+{
+    open();
+    press("SafeArea/Controls/Start");
+    answerStart();
+    root->destroy();
+    frames(1);
+    EXPECT_EQ(field->count("clear"), 1);
+    EXPECT_EQ(controller->model(), nullptr);
+    // The controller no longer holds the window's engine; late replies reach nobody.
+    controller->scriptStart("<data><info board=\"" + boardText() + "\" cached_colors=\"1\"/></data>");
+    controller->scriptInit("<data><info bets=\"5000\"/></data>");
+    bus->eventSend(controller, BVEM::eServerFinishEnd);
+    seconds(50);
+    EXPECT_EQ(controller->pings, 0);
+    EXPECT_EQ(controller->records(), "start");
+    root.reset();
+}
+
 TEST_F(Match3Round, LockedBetsShowTheirThreshold)
 {
     open("", "10"); // a best rating below the second bet's threshold

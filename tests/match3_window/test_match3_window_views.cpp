@@ -386,3 +386,64 @@ TEST_F(Match3Views, ThePointsProgressReachesItsThreshold)
 
 } // namespace
 } // namespace BV::Test::Match3Window
+
+namespace BV::Test::Match3Window {
+namespace {
+
+// The growing bar and the two corner bars, on nodes of their own.
+TEST(Match3Bars, EachLayoutShowsTheMultiplier)
+{
+    BVKitClient client;
+    auto make = [&](const std::string& name) {
+        auto n = client.node(name);
+        std::vector<Platform::BVNodePtr> badges{nullptr};
+        for (int32_t i = 1; i <= 5; ++i)
+            badges.push_back(client.node("Multi" + std::to_string(i), n));
+        return std::pair{n, badges};
+    };
+    auto [growNode, growBadges] = make("Grow");
+    auto grow = growNode->addComponent<BVVMatch3Progress>();
+    grow->m_multies = growBadges;
+    grow->m_starter = client.node("Starter", growNode);
+    grow->m_scaler = client.node("Scaler", growNode);
+    grow->m_up = client.node("Up", growNode);
+    grow->m_up->transform().setAnchoredPosition({30.0f, 0.0f});
+    auto [vertNode, vertBadges] = make("Vert");
+    auto vert = vertNode->addComponent<BVVMatch3ProgressVertCorner>();
+    vert->m_multies = vertBadges;
+    vert->m_scaler = client.node("Fill", vertNode);
+    client.frames(1);
+    grow->create();
+    vert->create();
+    EXPECT_FALSE(grow->m_starter->activeSelf());
+    EXPECT_FALSE(vert->m_scaler->activeSelf());
+
+    struct Case {
+        float multi;
+        float scale;  // the growing part's width scale
+        float capX;   // the cap's place: 30 + (multi − 2) × 100
+        float fill;   // the vertical bar's upper anchor
+        int32_t badge;
+    };
+    for (const Case& c : std::vector<Case>{{1.25f, 0.25f, 30.0f - 75.0f, 0.0625f, 1},
+                                           {3.0f, 2.0f, 130.0f, 0.5f, 3},
+                                           {7.0f, 4.0f, 330.0f, 1.0f, 5}}) {
+        grow->animTo(c.multi);
+        vert->animTo(c.multi);
+        EXPECT_TRUE(grow->m_starter->activeSelf()) << c.multi;
+        EXPECT_FLOAT_EQ(grow->m_scaler->transform().localScale().x, c.scale) << c.multi;
+        EXPECT_FLOAT_EQ(grow->m_up->transform().anchoredPosition().x, c.capX) << c.multi;
+        EXPECT_FLOAT_EQ(vert->m_scaler->transform().anchorMax().y, c.fill) << c.multi;
+        EXPECT_FLOAT_EQ(vert->m_scaler->transform().anchorMax().x, 1.0f) << c.multi;
+        for (int32_t b = 1; b <= 5; ++b) {
+            EXPECT_EQ(grow->m_multies[static_cast<size_t>(b)]->activeSelf(), b == c.badge) << c.multi << " " << b;
+            EXPECT_EQ(vert->m_multies[static_cast<size_t>(b)]->activeSelf(), b == c.badge) << c.multi << " " << b;
+        }
+    }
+    grow->animTo(0.5f); // below 1: hidden
+    EXPECT_FALSE(grow->m_starter->activeSelf());
+    EXPECT_FALSE(grow->m_up->activeSelf());
+}
+
+} // namespace
+} // namespace BV::Test::Match3Window

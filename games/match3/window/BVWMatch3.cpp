@@ -606,8 +606,12 @@ void BVWMatch3::gameStart()
         return;
     }
     m_blink = false;
-    if (m_buttonStart)
+    if (m_buttonStart) {
+        if (auto n = m_buttonStart->node())
+            if (auto outline = n->component<Platform::BVOutline>())
+                outline->setEnabled(false);
         m_buttonStart->setInteractable(false);
+    }
     if (!isOneStep() && m_field)
         m_field->fallDownAll();
     m_isBeforeStart = true;
