@@ -297,6 +297,24 @@ TEST_F(Match3Views, BoostersOpenByTheirCounts)
     EXPECT_EQ(boosters->toggleOn(), 0);
 }
 
+TEST_F(Match3Views, TheFieldFindsItsWindowAsItsHost)
+{
+    IBVVMatch3FieldHost* host = nullptr;
+    for (auto p = field->node()->parent(); p && !host; p = p->parent())
+        for (auto& c : p->components())
+            if (!host)
+                host = dynamic_cast<IBVVMatch3FieldHost*>(c.get());
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->match3Window(), window.get());
+    EXPECT_EQ(host->match3Model(), window->model());
+    EXPECT_EQ(host->match3Controller(), controller.get());
+    EXPECT_EQ(host->boosterOn(), 0); // no booster panel
+    played().clear();
+    for (const char* name : {"swap", "unswap", "fall", "fallLong", "fallEnd", "fallAll", "unknown"})
+        host->playSound(name);
+    EXPECT_EQ(played(), (std::vector<std::string>{"swap", "unswap", "fall", "fall_long", "fall_end", "fall_all"}));
+}
+
 TEST_F(Match3Views, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
 {
     auto bar = view<BVVMatch3ProgressCorner>();

@@ -326,6 +326,37 @@ void BVWMatch3::onRetire()
     m_progress = nullptr;
 }
 
+int32_t BVWMatch3::boosterOn()
+{
+    auto boosters = findFirst<BVVMatch3Boosters>();
+    return boosters ? boosters->toggleOn() : 0;
+}
+
+void BVWMatch3::boosterUse(int32_t id)
+{
+    if (auto boosters = findFirst<BVVMatch3Boosters>())
+        boosters->boosterUse(id);
+}
+
+void BVWMatch3::playSound(const std::string& name)
+{
+    if (!m_sounds)
+        return;
+    struct Row {
+        const char* name;
+        void (BVVMatch3Sounds::*play)();
+    };
+    static const Row rows[] = {{"swap", &BVVMatch3Sounds::playSwap},         {"unswap", &BVVMatch3Sounds::playUnswap},
+                               {"fall", &BVVMatch3Sounds::playFall},         {"fallLong", &BVVMatch3Sounds::playFallLong},
+                               {"fallEnd", &BVVMatch3Sounds::playFallEnd},   {"fallAll", &BVVMatch3Sounds::playFallAll}};
+    for (const auto& r : rows)
+        if (name == r.name) {
+            (m_sounds.get()->*r.play)();
+            return;
+        }
+    logWrn("no sound named " + name);
+}
+
 void BVWMatch3::ping()
 {
     if (auto* c = lgaMatch3())

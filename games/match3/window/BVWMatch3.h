@@ -7,6 +7,7 @@
 // only through IBVVMatch3Field. Main thread only.
 
 #include "games/match3/engine/BVMMatch3Model.h"
+#include "games/match3/views/IBVVMatch3FieldHost.h"
 #include "games/match3/window/BVVMatch3Timed.h"
 #include "games/match3/window/IBVAMatch3.h"
 
@@ -34,7 +35,9 @@ class BVVMatch3Popup;
 class BVVMatch3Rules;
 class BVVMatch3Template;
 
-class BVWMatch3 : public BVVMatch3Timed {
+class BVVMatch3Boosters;
+
+class BVWMatch3 : public BVVMatch3Timed, public IBVVMatch3FieldHost {
 public:
     static constexpr const char* kTemplate = "match3/window";
     static constexpr double kPingSeconds = 45.0;
@@ -75,6 +78,14 @@ public:
     bool isSendStart() const { return m_isSendStart; }
     bool isBeforeStart() const { return m_isBeforeStart; }
     int32_t pointWin() const;
+
+    // ---- IBVVMatch3FieldHost: what the field takes from its window
+    BVWMatch3* match3Window() override { return this; }
+    BVMMatch3Model* match3Model() override { return m_model.get(); }
+    IBVAMatch3* match3Controller() override { return lgaMatch3(); }
+    int32_t boosterOn() override;
+    void boosterUse(int32_t id) override;
+    void playSound(const std::string& name) override;
 
     // ---- Number texts
     static std::string points(double value, bool showNull = false);

@@ -33,7 +33,8 @@ constexpr float kWinBar = 32.0f;
 constexpr float kMulti = 14.0f;
 constexpr float kBadge = 28.0f;
 constexpr float kRow = Style::touchMin + Style::gap;
-constexpr float kSide = 380.0f; // the column beside the field, held sideways
+constexpr float kSide = 380.0f;
+constexpr const char* kFieldTemplate = "match3_field_corner"; // the column beside the field, held sideways
 const char* const kTitles[] = {"Excellent", "Fantastic", "Superb", "Brilliant"};
 
 BVNodePtr part(const BVNodePtr& parent, const std::string& name)
@@ -287,6 +288,10 @@ BVNodePtr buildWindow()
     // ---- Field, its multiplier bar and the flying scores
     auto field = part(safe, "Field");
     Kit::image(field, "match3_field");
+    // The corner field plays the board, when the field views have registered their templates.
+    if (auto corner = Platform::BVTemplateLibrary::current().get(kFieldTemplate))
+        if (auto n = corner->build())
+            field->addChild(n);
     auto multi = part(safe, "Progress");
     Kit::image(multi, "match3_track");
     auto multiFill = part(multi, "Fill");
