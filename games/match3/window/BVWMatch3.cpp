@@ -118,8 +118,6 @@ void BVWMatch3::initWith(IBVAMatch3* controller, std::weak_ptr<Common::BVObject>
         m_tfPointWin = label("PointWin");
         m_tfPointDoubleBet = label("PointDoubleBet");
         m_tfBalance = label("Balance");
-        if (auto title = label("Title"))
-            title->setText(localizable("games." + m_handle, ""));
         m_togglesBet.clear();
         m_buttonsBet.clear();
         for (int32_t i = 1; i <= BVMatch3Bets::kToggles; ++i) {
