@@ -75,6 +75,41 @@ TEST_F(Match3Round, AWholeRoundIsPlayedFinishedAndSettled)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
+TEST_F(Match3Round, TheDefaultBetAndABetListThatDoesNotFitTheToggles)
+{
+    struct Case {
+        const char* name;
+        int64_t balance;
+        const char* ratingMax;
+        std::string info;
+        int32_t coinId;
+        int32_t shown; // toggles on the screen
+    };
+    const std::string bets = "bets=\"5000,20000,100000,500000,5000000\"";
+    for (const Case& c : std::vector<Case>{
+             {"all open", 1000000, "100000", bets, 3, 5},
+             {"two open", 1000000, "25000", bets, 2, 5},
+             {"little money", 10000, "100000", bets, 1, 5},
+             {"coin_id 3", 10000, "0", bets + " coin_id=\"3\"", 3, 5},
+             {"coin_id beyond the list", 1000000, "100000", "bets=\"5000,20000\" coin_id=\"4\"", 2, 2},
+             {"a short list", 100000000, "100000", "bets=\"5000,20000,100000\"", 3, 3},
+             {"a list longer than the toggles", 1000000, "100000",
+              "bets=\"5000,20000,100000,500000,5000000,9000000\"", 3, 5},
+         }) {
+        Match3WindowClient client("slots_m3goldbag", c.balance);
+        client.controller->scriptInit("<data><rating rating_max=\"" + std::string(c.ratingMax) +
+                                      "\"/><info " + c.info + "/></data>");
+        client.frames(1);
+        EXPECT_EQ(client.controller->coinId(), c.coinId) << c.name;
+        EXPECT_TRUE(client.betToggle(c.coinId)->isOn()) << c.name;
+        int32_t shown = 0;
+        for (int32_t i = 1; i <= 5; ++i)
+            shown += client.betToggle(i)->node()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(client.controller->records(), "") << c.name;
+    }
+}
+
 TEST_F(Match3Round, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
 {
     open();
