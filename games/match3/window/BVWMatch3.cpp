@@ -266,7 +266,6 @@ void BVWMatch3::onCreate()
         m_field->initField();
     else
         logErr("the window has no field view");
-    auto self = std::make_shared<Common::BVObject>("BVWMatch3Context");
     if ((m_score = findFirst<BVVMatch3Score>()))
         m_score->create();
     if ((m_animTitle = findFirst<BVVMatch3Title>()))

@@ -320,8 +320,7 @@ BVNodePtr buildWindow()
     for (int32_t i = 1; i <= 5; ++i) {
         auto b = part(bets, "Bet" + std::to_string(i));
         Kit::prefer(b, 60.0f, Style::touchMin);
-        auto t = toggle(b, "");
-        (void)t;
+        toggle(b, "");
         auto lock = part(b, "BetLock" + std::to_string(i));
         Kit::fill(lock);
         Kit::button(lock, Kit::ButtonKind::Flat);
@@ -342,7 +341,7 @@ BVNodePtr buildWindow()
     start->addComponent<Platform::BVOutline>()->setEnabled(false);
     auto autoNode = part(controls, "Auto");
     Kit::prefer(autoNode, 80.0f, Style::touchMin);
-    auto autoToggle = toggle(autoNode, w->localizable("match3.auto", "Auto"));
+    toggle(autoNode, w->localizable("match3.auto", "Auto"));
     auto rules = part(controls, "RulesButton");
     Kit::prefer(rules, 80.0f, Style::touchMin);
     textButton(rules, w->localizable("match3.rules", "Rules"), Kit::ButtonKind::Secondary);
@@ -433,7 +432,6 @@ BVNodePtr buildWindow()
         panel->find("Panel/Close")->component<Platform::BVButton>()->onClick.add(hide);
         panel->component<Platform::BVButton>()->onClick.add(hide);
     }
-    (void)autoToggle;
     return root;
 }
 
