@@ -20,7 +20,7 @@
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Geometry : ::testing::TestWithParam<const char*> {
+struct Match3WindowGeometry : ::testing::TestWithParam<const char*> {
     std::string check(Match3WindowClient& c)
     {
         c.frames(2);
@@ -31,7 +31,7 @@ struct Match3Geometry : ::testing::TestWithParam<const char*> {
     }
 };
 
-TEST_P(Match3Geometry, TheWindowInARound)
+TEST_P(Match3WindowGeometry, TheWindowInARound)
 {
     for (const char* handle : {"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"}) {
         Match3WindowClient c(handle, 123456789, true, nullptr, GetParam());
@@ -46,7 +46,7 @@ TEST_P(Match3Geometry, TheWindowInARound)
     }
 }
 
-TEST_P(Match3Geometry, OverlaysOverTheWindow)
+TEST_P(Match3WindowGeometry, OverlaysOverTheWindow)
 {
     Match3WindowClient c("slots_m3goldbag2", 123456789, true, nullptr, GetParam());
     c.open();
@@ -60,7 +60,7 @@ TEST_P(Match3Geometry, OverlaysOverTheWindow)
     EXPECT_EQ(check(c), "") << "rules";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, Match3Geometry,
+INSTANTIATE_TEST_SUITE_P(Profiles, Match3WindowGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 

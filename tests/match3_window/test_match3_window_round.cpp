@@ -6,9 +6,9 @@
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Round : ::testing::Test, Match3WindowClient {};
+struct Match3WindowRound : ::testing::Test, Match3WindowClient {};
 
-TEST_F(Match3Round, OpeningSendsInitAndShowsTheBets)
+TEST_F(Match3WindowRound, OpeningSendsInitAndShowsTheBets)
 {
     EXPECT_EQ(controller->requests(), "init");
     EXPECT_EQ(field->count("initField"), 1);
@@ -33,7 +33,7 @@ TEST_F(Match3Round, OpeningSendsInitAndShowsTheBets)
     EXPECT_EQ(controller->pings, 2);
 }
 
-TEST_F(Match3Round, AWholeRoundIsPlayedFinishedAndSettled)
+TEST_F(Match3WindowRound, AWholeRoundIsPlayedFinishedAndSettled)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -75,7 +75,7 @@ TEST_F(Match3Round, AWholeRoundIsPlayedFinishedAndSettled)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(Match3Round, TheDefaultBetAndABetListThatDoesNotFitTheToggles)
+TEST_F(Match3WindowRound, TheDefaultBetAndABetListThatDoesNotFitTheToggles)
 {
     struct Case {
         const char* name;
@@ -110,7 +110,7 @@ TEST_F(Match3Round, TheDefaultBetAndABetListThatDoesNotFitTheToggles)
     }
 }
 
-TEST_F(Match3Round, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
+TEST_F(Match3WindowRound, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
 {
     open();
     window->m_checkAuto->setIsOn(true);
@@ -130,7 +130,7 @@ TEST_F(Match3Round, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(Match3Round, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
+TEST_F(Match3WindowRound, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -151,18 +151,18 @@ TEST_F(Match3Round, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
     EXPECT_EQ(popupText(), "");
 }
 
-struct NoAutoSwitch : ::testing::Test, Match3WindowClient {
-    NoAutoSwitch() : Match3WindowClient("slots_m3goldbag", 1000000, false) {}
+struct Match3WindowNoAuto : ::testing::Test, Match3WindowClient {
+    Match3WindowNoAuto() : Match3WindowClient("slots_m3goldbag", 1000000, false) {}
 };
 
-TEST_F(NoAutoSwitch, AWindowWithoutTheSwitchStartsByItself)
+TEST_F(Match3WindowNoAuto, AWindowWithoutTheSwitchStartsByItself)
 {
     EXPECT_TRUE(window->isAuto());
     open();
     EXPECT_EQ(controller->records(), "start");
 }
 
-TEST_F(Match3Round, ResumedRoundsGoOnOrEndAtOnce)
+TEST_F(Match3WindowRound, ResumedRoundsGoOnOrEndAtOnce)
 {
     struct Case {
         const char* name;
@@ -198,7 +198,7 @@ TEST_F(Match3Round, ResumedRoundsGoOnOrEndAtOnce)
     }
 }
 
-TEST_F(Match3Round, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
+TEST_F(Match3WindowRound, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
 {
     struct Case {
         const char* name;
@@ -232,7 +232,7 @@ TEST_F(Match3Round, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
     EXPECT_TRUE(controller->left); // no round was running: the table is left at once
 }
 
-TEST_F(Match3Round, LeavingDuringARoundWaitsForTheSettlement)
+TEST_F(Match3WindowRound, LeavingDuringARoundWaitsForTheSettlement)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -250,7 +250,7 @@ TEST_F(Match3Round, LeavingDuringARoundWaitsForTheSettlement)
     EXPECT_TRUE(controller->left);
 }
 
-TEST_F(Match3Round, AWindowThatGoesIsNeverCalledAgain)
+TEST_F(Match3WindowRound, AWindowThatGoesIsNeverCalledAgain)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -269,7 +269,7 @@ TEST_F(Match3Round, AWindowThatGoesIsNeverCalledAgain)
     root.reset();
 }
 
-TEST_F(Match3Round, LockedBetsShowTheirThreshold)
+TEST_F(Match3WindowRound, LockedBetsShowTheirThreshold)
 {
     open("", "10"); // a best rating below the second bet's threshold
     const int32_t threshold3 = controller->ratingBet(3);
@@ -286,7 +286,7 @@ TEST_F(Match3Round, LockedBetsShowTheirThreshold)
     EXPECT_EQ(popupText(), "This bet opens at the rating " + std::to_string(threshold3));
 }
 
-TEST_F(Match3Round, ABetChangedDuringARoundTakesEffectAtTheSettlement)
+TEST_F(Match3WindowRound, ABetChangedDuringARoundTakesEffectAtTheSettlement)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -307,11 +307,11 @@ TEST_F(Match3Round, ABetChangedDuringARoundTakesEffectAtTheSettlement)
     EXPECT_EQ(text("SafeArea/Info/WinBox/PointWin"), "200");
 }
 
-struct OneStep : ::testing::Test, Match3WindowClient {
-    OneStep() : Match3WindowClient("slots_m3dragon") {}
+struct Match3WindowOneStep : ::testing::Test, Match3WindowClient {
+    Match3WindowOneStep() : Match3WindowClient("slots_m3dragon") {}
 };
 
-TEST_F(OneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
+TEST_F(Match3WindowOneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
 {
     open();
     EXPECT_EQ(text("SafeArea/Points"), "Welcome!");
@@ -345,7 +345,7 @@ TEST_F(OneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(OneStep, ABetChosenBeforeTheFirstRoundStartsOne)
+TEST_F(Match3WindowOneStep, ABetChosenBeforeTheFirstRoundStartsOne)
 {
     open();
     betToggle(2)->setIsOn(true);

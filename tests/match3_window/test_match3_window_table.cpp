@@ -9,9 +9,9 @@
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Table : ::testing::Test, BVKitClient {};
+struct Match3WindowTable : ::testing::Test, BVKitClient {};
 
-TEST_F(Match3Table, TakingTheSeatOpensTheWindowInsideTheView)
+TEST_F(Match3WindowTable, TakingTheSeatOpensTheWindowInsideTheView)
 {
     // Host window: the lobby bar beside the game's place, which holds the table's view.
     auto host = node("Host");
