@@ -54,7 +54,9 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->serverVersion, "1.0");
         EXPECT_EQ(d->clientVersion, "1.0");
         EXPECT_TRUE(d->GameView);
-        EXPECT_TRUE(d->GameQuickConventionView);
+        // A slot machine's table has no quick-play settings: its settings are fixed.
+        if (d->m_gameAdapterName != "BVASlotTemplate")
+            EXPECT_TRUE(d->GameQuickConventionView);
         EXPECT_TRUE(d->GameConventionView);
         auto controller = Game::BVGames::createGame(handle);
         ASSERT_TRUE(controller);

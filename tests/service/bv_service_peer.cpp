@@ -51,6 +51,8 @@
 #include "tests/support/BVPackPeerTops.h"
 #include "tests/support/BVPackPeerAssets.h"
 #include "tests/support/BVPackPeerNews.h"
+// The slot machines' one-seat tables.
+#include "tests/service/BVServiceSlots.h"
 
 #include <algorithm>
 #include <atomic>
@@ -189,6 +191,7 @@ int main(int argc, char** argv)
     std::filesystem::path data;
     int ping = 0;
     bool withBots = true; // the service's own players at the Durak and Bura tables
+    bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -198,12 +201,14 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (a == "--ping" && i + 1 < argc) {
             ping = std::atoi(argv[++i]);
+        } else if (a == "--bear-off") {
+            bearOff = true;
         } else if (a == "--no-bots") {
             withBots = false;
         } else if (a == "--edition" && i + 1 < argc && plainWord(argv[i + 1])) {
             edition = argv[++i];
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME]\n";
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]\n";
             return 2;
         }
     }
@@ -287,6 +292,7 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
+        std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -309,7 +315,13 @@ int main(int argc, char** argv)
             else if (handle == "shahmati")
                 chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
             else if (handle == "nardid" || handle == "nardik")
+            {
                 backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle));
+                if (bearOff)
+                    backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
+            }
+            else if (BV::Test::BVServiceSlots::serves(handle))
+                slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle));
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
