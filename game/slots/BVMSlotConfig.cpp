@@ -67,7 +67,7 @@ bool BVMSlotSymbol::isReplace(int32_t id) const
 
 bool BVMSlotCombination::isLine(int32_t positionId) const
 {
-    return std::find(positions.begin(), positions.end(), positionId) != positions.end();
+    return std::binary_search(positionsSorted.begin(), positionsSorted.end(), positionId);
 }
 
 int32_t BVMSlotBonusParam::infoField(size_t i, int32_t otherwise) const

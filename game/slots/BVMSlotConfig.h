@@ -86,6 +86,7 @@ struct BVMSlotCombination {
     int32_t freeGames = 0;
     std::vector<int32_t> symbols;
     std::vector<int32_t> positions;
+    std::vector<int32_t> positionsSorted; // for isLine
     bool isLeft = false, isRight = false, isReplaceType = false;
     bool isShowInTurn = false;
     bool isMulti = false;

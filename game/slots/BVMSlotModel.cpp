@@ -218,7 +218,10 @@ void BVMSlotSpinResult::combinationCalculation()
         return true;
     };
 
-    for (int32_t posId : m.groupCurrentList()) {
+    std::vector<int32_t> cells;
+    cells.reserve(8);
+    auto group = m.group(m.groupCurrent());
+    for (int32_t posId : group ? group->positions : std::vector<int32_t>{}) {
         auto pos = m.position(posId);
         if (!pos)
             continue;
@@ -226,7 +229,6 @@ void BVMSlotSpinResult::combinationCalculation()
             auto c = m.combSort(i);
             if (!c || c->isScatter || !c->isLine(posId))
                 continue;
-            std::vector<int32_t> cells;
             bool won = c->isLeft && scan(*c, *pos, false, cells);
             if (!won && c->isRight)
                 won = scan(*c, *pos, true, cells);
@@ -426,6 +428,7 @@ void BVMSlotModel::readLines(const BVDataPtr& node)
 bool BVMSlotModel::readPositions(const BVDataPtr& node)
 {
     m_positions.clear();
+    m_positionIndex.clear();
     for (const auto& c : children(node)) {
         BVMSlotPosition p;
         p.id = c->attrInt("id");
@@ -434,6 +437,7 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
             return refuse("position " + std::to_string(p.id) + " has a malformed coords list");
         p.coords = std::move(*coords);
         p.isTotalBet = attrText(c, "totalbet") == "yes";
+        m_positionIndex.emplace(p.id, m_positions.size());
         m_positions.push_back(std::move(p));
     }
     return true;
@@ -528,6 +532,7 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
 {
     m_combs.clear();
     m_combSort.clear();
+    m_combSortPtr.clear();
     for (const auto& c : children(node)) {
         BVMSlotCombination cb;
         cb.id = c->attrInt("id");
@@ -600,6 +605,8 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
             }
         if (m_combs.count(cb.id))
             return refuse(idText + " appears twice");
+        cb.positionsSorted = cb.positions;
+        std::sort(cb.positionsSorted.begin(), cb.positionsSorted.end());
         if (!cb.symbols.empty() && cb.symbols.front() == cb.symbols.back()) {
             auto& pays = m_symbols[cb.symbols.front()].pays;
             size_t at = cb.symbols.size() - 1;
@@ -615,6 +622,9 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
         const auto& cb = m_combs.at(b);
         return ca.pay != cb.pay ? ca.pay > cb.pay : ca.id < cb.id;
     });
+    m_combSortPtr.clear();
+    for (int32_t id : m_combSort)
+        m_combSortPtr.push_back(&m_combs.at(id));
     return true;
 }
 
@@ -701,10 +711,8 @@ void BVMSlotModel::coinStart()
 
 const BVMSlotPosition* BVMSlotModel::position(int32_t id) const
 {
-    for (const auto& p : m_positions)
-        if (p.id == id)
-            return &p;
-    return nullptr;
+    auto it = m_positionIndex.find(id);
+    return it != m_positionIndex.end() ? &m_positions[it->second] : nullptr;
 }
 
 const BVMSlotPosition* BVMSlotModel::positionScatter() const
@@ -767,7 +775,7 @@ const BVMSlotCombination* BVMSlotModel::comb(int32_t id) const
 
 const BVMSlotCombination* BVMSlotModel::combSort(int32_t i) const
 {
-    return i >= 0 && i < static_cast<int32_t>(m_combSort.size()) ? comb(m_combSort[i]) : nullptr;
+    return i >= 0 && i < static_cast<int32_t>(m_combSortPtr.size()) ? m_combSortPtr[i] : nullptr;
 }
 
 const BVMSlotCoin* BVMSlotModel::coin(int32_t id) const

@@ -344,6 +344,7 @@ private:
     BVDataPtr m_root;
     BVMSlotLines m_lines;
     std::vector<BVMSlotPosition> m_positions;
+    std::map<int32_t, size_t> m_positionIndex; // the first position of each id
     std::vector<BVMSlotGroup> m_groups;
     std::map<int32_t, BVMSlotReel> m_reels;
     std::map<int32_t, BVMSlotSymbol> m_symbols;
@@ -351,6 +352,7 @@ private:
     std::vector<BVMSlotCoin> m_coins;
     std::map<int32_t, BVMSlotCombination> m_combs;
     std::vector<int32_t> m_combSort;
+    std::vector<const BVMSlotCombination*> m_combSortPtr; // the same order, into m_combs
     std::vector<std::shared_ptr<BVMSlotBonusParam>> m_bonusParams;
     std::vector<BVMSlotSymbolCoord> m_coords;
     int32_t m_windowCount = 0;
