@@ -3,6 +3,7 @@
 #include "common/file/BVFileString.h"
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
+#include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
@@ -311,6 +312,8 @@ bool BVMSlotModel::onCreate()
     eventSign(BVES::eSpin, &BVMSlotModel::onSpin);
     eventSign(BVES::eBonusEnd, &BVMSlotModel::onBonusOrGambleEnd);
     eventSign(BVES::eGambleEnd, &BVMSlotModel::onBonusOrGambleEnd);
+    eventSign(BVGameCentralizedSlot::eventTurnOffer, &BVMSlotModel::onTurnOffer);
+    eventSign(BVGameCentralizedSlot::eventTurnRecv, &BVMSlotModel::onTurnMake);
     return true;
 }
 
@@ -320,6 +323,8 @@ void BVMSlotModel::clear()
     eventUnsign(BVES::eSpin, &BVMSlotModel::onSpin);
     eventUnsign(BVES::eBonusEnd, &BVMSlotModel::onBonusOrGambleEnd);
     eventUnsign(BVES::eGambleEnd, &BVMSlotModel::onBonusOrGambleEnd);
+    eventUnsign(BVGameCentralizedSlot::eventTurnOffer, &BVMSlotModel::onTurnOffer);
+    eventUnsign(BVGameCentralizedSlot::eventTurnRecv, &BVMSlotModel::onTurnMake);
 }
 
 int64_t BVMSlotModel::balanceHundredths() const
@@ -1118,8 +1123,140 @@ void BVMSlotModel::onSpin(const Common::BVEventPtr& e)
 
 void BVMSlotModel::onScriptSpin(const BVDataPtr&)
 {
-    if (m_actions == "finish" && m_turnFinish)
+    if (m_actions != "finish")
+        return;
+    if (m_turnFinish)
         m_turnFinish();
+    else
+        sendTurnMakeAfterGame();
+}
+
+// ---------------------------------------------------------------- game-server turns
+
+namespace {
+BVDataPtr turnRecord(const std::string& action)
+{
+    auto t = BVData::bvData("turn");
+    t->attrAdd("place", "1");
+    t->attrAdd("action", action);
+    return t;
+}
+} // namespace
+
+void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
+{
+    auto place = e ? e->dataAs<BVData>() : nullptr;
+    auto turn = place ? place->node("turn") : nullptr;
+    if (!turn)
+        return;
+    actionsFromServerSet(attrText(turn, "actions"));
+    if (m_actions == "start") {
+        eventSend(BVGameCentralizedSlot::eventTurnSend, turnRecord("start"));
+        return;
+    }
+    if (contains(m_actions, "finish")) {
+        m_logId = attrText(turn, "log_id");
+        if (!m_infoReceived)
+            infoFromScript();
+    }
+}
+
+void BVMSlotModel::sendTurnMakeAfterGame()
+{
+    if (m_actions != "finish") {
+        logWrn("Incorrect state. actions = " + m_actions);
+        return;
+    }
+    auto t = turnRecord("finish");
+    t->attrAdd("log_id", m_logId);
+    t->attrAdd("next", "1");
+    eventSend(BVGameCentralizedSlot::eventTurnSend, t);
+}
+
+void BVMSlotModel::sendTurnMakeBeforeGamble(int64_t stake)
+{
+    auto t = turnRecord("bet");
+    t->attrAdd("bet", stake);
+    eventSend(BVGameCentralizedSlot::eventTurnSend, t);
+}
+
+void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
+{
+    auto place = e ? e->dataAs<BVData>() : nullptr;
+    auto turn = place ? place->node("turn") : nullptr;
+    if (!turn || attrText(turn, "action") != "finish")
+        return;
+    auto fallback = [this](const char* text) {
+        auto r = spinResultDefault();
+        eventSend(BVES::eSpinResult, r);
+        eventSend(BVES::eShowTextInfo, slotBox<std::string>(text));
+    };
+    auto contextText = attrText(turn, "context");
+    auto context = contextText.empty() ? nullptr : BVData::bvDataFromString(Common::BVCommon::urlDecode(contextText));
+    auto action = context ? context->node("action") : nullptr;
+    if (!action) {
+        if (!contextText.empty())
+            logErr("slot turn of " + m_handle + ": context not readable");
+        fallback("context not received");
+        return;
+    }
+    std::string state = action->isAttr("state") ? attrText(action, "state") : "spin";
+    stateScriptSet(state);
+    int32_t w = static_cast<int32_t>(turn->attrLong("win") / 100);
+    auto name = attrText(action, "name");
+    if (name == "spin" || name == "freespin") {
+        if (state == "freespin") {
+            int32_t betline = action->attrInt("betline");
+            int32_t lines = action->attrInt("lines");
+            bool betChanged = betline >= 1 && betline != betLineCurrent() * 100;
+            if (betChanged)
+                betLineSet(betline);
+            if (lines > 0 && lines != linesCurrent()) {
+                linesSet(lines);
+                eventSend(BVES::eBetSetFromServer);
+            } else if (betChanged)
+                eventSend(BVES::eBetSetFromServer);
+        }
+        std::vector<std::string> window;
+        auto text = attrText(action, "window");
+        for (size_t from = 0; !text.empty();) {
+            size_t comma = text.find(',', from);
+            window.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+        auto r = spinResult(window);
+        m_win = w;
+        freeroundSet(action->attrInt("freeround"), action->attrInt("allround"), action->attrLong("winround"),
+                     action->attrInt("multiplicator"));
+        if (auto lvl = context->node("lvl")) {
+            for (const auto& c : children(lvl))
+                if (auto p = bonusParamFromId(c->attrInt("id")); p && p->isAccum)
+                    eventSend(BVES::eBonusAccumUpdate, c);
+            if (lvl->attrInt("num") > m_level)
+                m_level = lvl->attrInt("num");
+        }
+        if (r) {
+            statisticsUpdate();
+            eventSend(BVES::eSpinResult, r);
+        } else
+            fallback("spin result is null");
+    }
+    if (name == "spin") {
+        if (int64_t mega = action->attrLong("jackpot_mega"); mega > 0)
+            jackpotMegaSet(mega);
+        if (int64_t lite = action->attrLong("jackpot_lite"); lite > 0)
+            jackpotLiteSet(lite);
+    }
+    if (isStateScriptBonus(0))
+        m_bonusId = action->attrInt("bonus_id");
+    if (name == "bonus" && isStateScriptBonus(0) && m_bonusId == BONUS_TYPE_BLACKJACK)
+        m_win = w;
+    if ((name == "bonus" || name == "gamble") && isStateScriptSpin()) {
+        m_win = w;
+        eventSend(BVES::eTurnMakeAfterBonusOrGamble);
+    }
 }
 
 void BVMSlotModel::onScriptJackpot(const BVDataPtr& answer)
@@ -1308,7 +1445,7 @@ void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
     auto rec = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
     if (!rec)
         return;
-    int64_t w = rec->m_win / 100;
+    int64_t w = rec->win();
     if (m_wins.empty())
         m_wins.push_front(0);
     m_wins[0] = w;

@@ -92,11 +92,21 @@ private:
 };
 using BVMSlotSpinResultPtr = std::shared_ptr<BVMSlotSpinResult>;
 
-// The end record of a bonus or gamble game: its win in hundredths.
+// The end record of a bonus or gamble game: its id and its win in whole units.
 class BVMSlotBonusOrGambleResult : public Common::BVObject {
 public:
-    explicit BVMSlotBonusOrGambleResult(int64_t win = 0) : BVObject("BVMSlotBonusOrGambleResult"), m_win(win) {}
-    int64_t m_win = 0;
+    BVMSlotBonusOrGambleResult(int32_t id, int64_t win, Common::BVObjectPtr data = nullptr)
+        : BVObject("BVMSlotBonusOrGambleResult"), m_id(id), m_win(win), m_data(std::move(data))
+    {
+    }
+    int32_t id() const { return m_id; }
+    int64_t win() const { return m_win; }
+    const Common::BVObjectPtr& data() const { return m_data; }
+
+private:
+    int32_t m_id;
+    int64_t m_win;
+    Common::BVObjectPtr m_data;
 };
 
 class BVMSlotModel : public Common::BVObject {
@@ -264,6 +274,12 @@ public:
     void onScriptSpin(const BVDataPtr& answer);
     void infoFromScript();
     void jackpotScript();
+
+    // ---- Game-server turns
+    void onTurnOffer(const Common::BVEventPtr& e);
+    void onTurnMake(const Common::BVEventPtr& e);
+    void sendTurnMakeAfterGame();
+    void sendTurnMakeBeforeGamble(int64_t stake);
 
     // ---- Results
     BVMSlotSpinResultPtr spinResult(const std::vector<std::string>& window);

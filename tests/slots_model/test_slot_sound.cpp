@@ -63,7 +63,7 @@ TEST_F(SlotSound, MoodSchemeFollowsTheRecentResults)
 TEST_F(SlotSound, ABonusWinPlaysFourUntilFiveSmallSpins)
 {
     spin(0);
-    m->eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(6000)); // 60 = 3 bets
+    m->eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(23, 60)); // 3 bets
     EXPECT_EQ(spin(20), 4); // a spin winning its bet does not count
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(spin(0), 4) << i;
@@ -80,14 +80,14 @@ TEST_F(SlotSound, FreeRoundsPlayZero)
 TEST_F(SlotSound, BonusEndRowsReplaceTheNewestEntries)
 {
     struct Case {
-        int64_t win; // hundredths; the last bet is 20
+        int64_t win; // whole units; the last bet is 20
         bool unique, big, normal, loss;
         size_t uniqueGrows;
     } cases[] = {
-        {5000, true, true, false, false, 1},  // 2.5 bets and more: a unique entry
-        {4000, false, true, false, false, 0}, // 2 bets: the newest unique entry cleared
-        {2000, true, false, true, false, 0},  // 1 bet: unique left as it was
-        {1900, true, false, false, true, 0},  // less: nothing but the win
+        {50, true, true, false, false, 1},  // 2.5 bets and more: a unique entry
+        {40, false, true, false, false, 0}, // 2 bets: the newest unique entry cleared
+        {20, true, false, true, false, 0},  // 1 bet: unique left as it was
+        {19, true, false, false, true, 0},  // less: nothing but the win
     };
     for (auto c : cases) {
         auto model = fromText(machine());
@@ -95,8 +95,8 @@ TEST_F(SlotSound, BonusEndRowsReplaceTheNewestEntries)
         model->statisticsUpdate();
         model->m_isUniqueWinList[0] = true;
         size_t before = model->m_isUniqueWinList.size();
-        model->eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(c.win));
-        EXPECT_EQ(model->m_wins[0], c.win / 100);
+        model->eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(23, c.win));
+        EXPECT_EQ(model->m_wins[0], c.win);
         EXPECT_EQ(model->m_isUniqueWinList.size(), before + c.uniqueGrows) << c.win;
         EXPECT_EQ(model->m_isUniqueWinList[0], c.unique) << c.win;
         EXPECT_EQ(model->m_isBigWinList[0], c.big) << c.win;
