@@ -1,7 +1,9 @@
 // The win evaluation of one spin on the shipped 20-line and 243-way machines (the window that
 // wins most of each), and the set-up read of a machine. Goal: an evaluation under 1 % of a
-// 16.7 ms frame.
+// 16.7 ms frame. Also the finished turn: its context decoded, parsed, evaluated and applied.
 #include "core/BVClock.h"
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
@@ -76,8 +78,30 @@ void MachineSetUpRead(benchmark::State& state)
         benchmark::DoNotOptimize(c.machine("slots_orchard"));
 }
 
+void FinishedTurnWithItsContext(benchmark::State& state)
+{
+    Client c;
+    auto m = c.machine("slots_meadow");
+    std::string window;
+    for (const auto& w : kWindow)
+        window += (window.empty() ? "" : ",") + w;
+    auto place = Common::BVData::bvData("place");
+    place->attrAdd("turn.action", "finish");
+    place->attrAdd("turn.win", "1250");
+    place->attrAdd("turn.context",
+                   Common::BVCommon::urlEncode("<context><action state=\"spin\" name=\"spin\" window=\"" + window +
+                                               "\" freeround=\"0\" allround=\"0\" winround=\"0\" multiplicator=\"1\""
+                                               " jackpot_mega=\"0\" jackpot_lite=\"0\"/><lvl num=\"2\"/></context>"));
+    auto e = Common::BVEvent::bvEvent("/event/slots/turn_recv", 0, nullptr, place);
+    for (auto _ : state) {
+        m->onTurnMake(e);
+        benchmark::DoNotOptimize(m->result());
+    }
+}
+
 } // namespace
 
+BENCHMARK(FinishedTurnWithItsContext);
 BENCHMARK(WinEvaluation20Lines);
 BENCHMARK(WinEvaluation243Ways);
 BENCHMARK(MachineSetUpRead);

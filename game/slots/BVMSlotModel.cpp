@@ -1240,8 +1240,13 @@ void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
         if (r) {
             statisticsUpdate();
             eventSend(BVES::eSpinResult, r);
-        } else
+        } else {
+            // The turn's own free-round values stand: the fallback must not count them down again.
+            int32_t left = m_freeround, all = m_allround;
             fallback("spin result is null");
+            m_freeround = left;
+            m_allround = all;
+        }
     }
     if (name == "spin") {
         if (int64_t mega = action->attrLong("jackpot_mega"); mega > 0)

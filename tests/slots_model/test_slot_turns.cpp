@@ -125,6 +125,10 @@ TEST_F(SlotTurns, FinishedTurnsWithoutAUsableContextFallBack)
         EXPECT_EQ(slotUnbox<std::string>(rec->heard[1].data), c.text) << c.name;
         EXPECT_TRUE(rec->heard[0].data) << c.name;
     }
+    // A free round whose window does not fit keeps the turn's own count of rounds.
+    finished(0, "state=\"freespin\" name=\"freespin\" freeround=\"4\" allround=\"10\" window=\"1\"");
+    EXPECT_EQ(m->freeround(), 4);
+    EXPECT_EQ(m->freeroundAll(), 10);
     // Other actions are not turns to apply.
     rec->heard.clear();
     auto place = BVData::bvData("place");
