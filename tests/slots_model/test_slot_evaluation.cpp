@@ -131,15 +131,17 @@ TEST_F(SlotEvaluation, OneBonusGamePerSpinAndFreeGamesAddToTheModel)
 TEST_F(SlotEvaluation, ReelsAreStoredBottomFirstAndReadTopFirst)
 {
     auto m = fromText(machine(kAB));
-    auto r = m->spinResult(window({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 11, 12, 11}));
+    // Every cell holds its own number: each reel's order shows in full.
+    auto r = m->spinResult(window({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->reel(1), (std::vector<int32_t>{11, 6, 1}));
-    EXPECT_EQ(r->reelTopDown(1), (std::vector<int32_t>{1, 6, 11}));
-    EXPECT_EQ(r->reelTopDown(5), (std::vector<int32_t>{5, 10, 11}));
-    for (int cell = 1; cell <= 10; ++cell)
+    for (int reel = 1; reel <= 5; ++reel) {
+        EXPECT_EQ(r->reel(reel), (std::vector<int32_t>{reel + 10, reel + 5, reel})) << reel;
+        EXPECT_EQ(r->reelTopDown(reel), (std::vector<int32_t>{reel, reel + 5, reel + 10})) << reel;
+    }
+    for (int cell = 1; cell <= 15; ++cell)
         EXPECT_EQ(r->symbol(cell), cell);
-    EXPECT_EQ(r->symbol(13), 11);
     EXPECT_TRUE(r->reel(9).empty());
+    EXPECT_TRUE(r->reelTopDown(9).empty());
 }
 
 TEST_F(SlotEvaluation, StackedSymbolsGiveDoublesAndTriples)
