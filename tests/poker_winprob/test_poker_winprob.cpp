@@ -8,6 +8,7 @@
 
 #include "games/poker/BVPokerCalculator.h"
 #include "platform/net/BVNetService.h"
+#include "core/BVCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,26 @@ TEST(PokerWinProbRequest, SentOnlyWhileOnWithTheSeatsStillInTheHand)
         EXPECT_EQ(r.body, BVPokerCalculator::body(k.board, "14,27", k.players)) << k.what;
     }
     ASSERT_TRUE(t.until([&] { return t.shown() == "50%"; }));
+    // My cards go to the calculator only, never to the log.
+    const std::string log = Common::BVCommon::logHistory();
+    EXPECT_EQ(log.find(R"({"board")"), std::string::npos);
+    EXPECT_EQ(log.find("14,27"), std::string::npos);
+}
+
+TEST(PokerWinProbRequest, ALongReplyIsLoggedCut)
+{
+    BVPeerCalculator calc;
+    WinProb t(&calc);
+    t.chord();
+    const std::string pad(1500, 'x');
+    calc.reply(R"({"prob":42,"players":3,"time":1,"pad":")" + pad + R"("})");
+    t.show->calculateProb();
+    ASSERT_TRUE(t.until([&] { return t.shown() == "42%"; }));
+    const std::string log = Common::BVCommon::logHistory();
+    EXPECT_NE(log.find("onCalculatorQuery {\"prob\":42"), std::string::npos);
+    EXPECT_NE(log.find(std::string(400, 'x')), std::string::npos);
+    EXPECT_EQ(log.find(std::string(600, 'x')), std::string::npos);
+    EXPECT_NE(log.find("prob=42"), std::string::npos);
 }
 
 TEST(PokerWinProbRequest, OnlyTheNewestAnswerWhileOnAndBeforeTheClearIsShown)
@@ -322,6 +343,11 @@ TEST(PokerWinProbRequest, NoSettingOrARefusedOneSendsNothing)
             setenv(BVPokerCalculator::kSetting, setting.c_str(), 1);
         t.chord();
         t.show->calculateProb();
+        EXPECT_NE(Common::BVCommon::logHistory().find(setting.empty()
+                                                          ? "calculateProb: nothing sent: BV_POKER_CALCULATOR is not set"
+                                                          : "calculateProb: nothing sent: "),
+                  std::string::npos)
+            << setting;
         t.settle();
         EXPECT_EQ(calc.acceptCount(), 0u) << setting;
     }
