@@ -129,15 +129,15 @@ BVNodePtr buildSeat(const std::string& key)
     seat->m_win = win;
 #ifdef BV_DEV_TOOLS
     if constexpr (std::is_same_v<Seat, BVVPokerPlaceMy>) {
-        // Three short lines above my badge's right end, empty until the display is on.
+        // Three short lines over my badge's right end, empty until the display is on.
         auto prob = Kit::part(n, "Prob");
-        Kit::place(prob, {1.0f, 1.0f}, {90.0f, 54.0f}, {-45.0f - Style::gap, 27.0f + Style::gap});
+        Kit::place(prob, {1.0f, 1.0f}, {90.0f, 54.0f}, {-Style::gap, 54.0f + Style::gap});
         Kit::backdrop(prob, Style::bar)->setRaycastTarget(false);
         const char* names[] = {"Value", "Time", "Players"};
         std::shared_ptr<Platform::BVLabel>* labels[] = {&seat->m_prob, &seat->m_probTime, &seat->m_probPlayers};
         for (int32_t i = 0; i < 3; ++i) {
             auto line = Kit::part(prob, names[i]);
-            Kit::place(line, {0.5f, 1.0f - (static_cast<float>(i) + 0.5f) / 3.0f}, {86.0f, 18.0f});
+            Kit::fill(line, 2.0f, 18.0f * static_cast<float>(2 - i), 2.0f, 18.0f * static_cast<float>(i));
             *labels[i] = Kit::label(line, Style::textSmall, Style::text);
         }
     }
