@@ -524,6 +524,22 @@ void BVAPoker::onCalculatorQuery(const Common::BVEventPtr& event)
     eventSend(eventProbabilityChange, answer);
 }
 
+void BVAPoker::onDestroy()
+{
+    probabilityCancel();
+    BVGameCentralizedCasino::onDestroy();
+}
+
+void BVAPoker::probabilityCancel()
+{
+    for (auto& asked : m_probAsked)
+        if (auto http = std::dynamic_pointer_cast<Common::Http::BVHttp>(asked.http)) {
+            http->cancel();
+            http->destroy();
+        }
+    m_probAsked.clear();
+}
+
 void BVAPoker::probabilityClear()
 {
     ++m_probSerial;

@@ -51,6 +51,8 @@ public:
 
     // ---- Framework hooks
     bool onCreate() override;
+    // Requests still on their way are cancelled.
+    void onDestroy() override;
     void onLeaveAsCreator(const BVErrorPtr& error) override;
     BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
     BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
@@ -84,6 +86,8 @@ public:
     void onCalculatorQuery(const Common::BVEventPtr& event);
     // Ends the hand's display; answers still on their way are dropped.
     void probabilityClear();
+    // Cancels the requests still on their way (the table goes away).
+    void probabilityCancel();
     // The seats counted for the calculator: in the hand, all in, or mine folded.
     int32_t probPlayers() const;
 

@@ -334,6 +334,21 @@ TEST(PokerWinProbRequest, OnlyTheNewestAnswerWhileOnAndBeforeTheClearIsShown)
     }
 }
 
+TEST(PokerWinProbRequest, ALateAnswerAfterTheTableWentAwayDoesNothing)
+{
+    BVPeerCalculator calc;
+    WinProb t(&calc);
+    t.chord();
+    calc.reply(R"({"prob":42,"players":3,"time":1})", true);
+    t.show->calculateProb();
+    ASSERT_TRUE(calc.waitHeld(1));
+    t.show->probabilityCancel(); // as the table's controller goes away
+    EXPECT_TRUE(t.show->m_probAsked.empty());
+    calc.release();
+    t.settle();
+    EXPECT_EQ(t.shown(), "wait %");
+}
+
 TEST(PokerWinProbRequest, NoSettingOrARefusedOneSendsNothing)
 {
     BVPeerCalculator calc;
