@@ -9,6 +9,8 @@
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/BVMPokerPlace.h"
+#include "games/poker/BVAPoker.h"
+#include "games/poker/BVPokerCalculator.h"
 
 #include "core/BVCommon.h"
 #include "game/cards/BVMCardSet.h"
@@ -26,9 +28,11 @@
 #include "ui/media/sound/ISounds.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
+#include "platform/scene/BVScene.h"
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 namespace BV::Game::Poker::Place {
 
@@ -123,6 +127,21 @@ BVNodePtr buildSeat(const std::string& key)
     seat->m_dealer = dealer;
     seat->m_wait = wait;
     seat->m_win = win;
+#ifdef BV_DEV_TOOLS
+    if constexpr (std::is_same_v<Seat, BVVPokerPlaceMy>) {
+        // Three short lines over my badge's right end, empty until the display is on.
+        auto prob = Kit::part(n, "Prob");
+        Kit::place(prob, {1.0f, 1.0f}, {90.0f, 54.0f}, {-Style::gap, 54.0f + Style::gap});
+        Kit::backdrop(prob, Style::bar)->setRaycastTarget(false);
+        const char* names[] = {"Value", "Time", "Players"};
+        std::shared_ptr<Platform::BVLabel>* labels[] = {&seat->m_prob, &seat->m_probTime, &seat->m_probPlayers};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto line = Kit::part(prob, names[i]);
+            Kit::fill(line, 2.0f, 18.0f * static_cast<float>(2 - i), 2.0f, 18.0f * static_cast<float>(i));
+            *labels[i] = Kit::label(line, Style::textSmall, Style::text);
+        }
+    }
+#endif
     return n;
 }
 
@@ -764,6 +783,9 @@ void BVVPokerPlaceMy::onStart()
 {
     BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onStart();
     eventSign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    eventSign(BVAPoker::eventProbabilityChange, &BVVPokerPlaceMy::onProbChange);
+    eventSign(BVAPoker::eventProbabilityClear, &BVVPokerPlaceMy::onProbClear);
+    probClear();
     standControlsInBadge();
     // The auto-rebuy choice stands in my bar while I sit here.
     auto* table = dynamic_cast<BVVPoker*>(this->m_game);
@@ -782,6 +804,8 @@ void BVVPokerPlaceMy::onStart()
 void BVVPokerPlaceMy::onDestroy()
 {
     eventUnsign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    eventUnsign(BVAPoker::eventProbabilityChange, &BVVPokerPlaceMy::onProbChange);
+    eventUnsign(BVAPoker::eventProbabilityClear, &BVVPokerPlaceMy::onProbClear);
     BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onDestroy();
 }
 
@@ -1360,5 +1384,72 @@ void BVVPokerPlaceMy::press(Offer what)
 
 template class BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>;
 template class BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>;
+
+} // namespace BV::Game::Poker::Place
+
+namespace BV::Game::Poker::Place {
+
+void BVVPokerPlaceMy::CheckForKeyPress()
+{
+#ifdef BV_DEV_TOOLS
+    auto n = this->node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene)
+        return;
+    using Platform::BVKey;
+    const auto& in = scene->input();
+    constexpr int32_t letter = 'p';
+    const bool control = in.getKey(BVKey::LeftControl) || in.getKey(BVKey::RightControl);
+    const bool shift = in.getKey(BVKey::LeftShift) || in.getKey(BVKey::RightShift);
+    if (control && shift && in.getKeyDown(letter))
+        m_keyDown = true;
+    // Only the letter's release counts once the chord went down: a modifier let go first still toggles.
+    if (m_keyDown && in.getKeyUp(letter)) {
+        m_keyDown = false;
+        m_isProb = !m_isProb;
+        if (!m_isProb)
+            probClear();
+        else if (m_prob)
+            m_prob->setText("wait %");
+    }
+#endif
+}
+
+Platform::BVColor BVVPokerPlaceMy::probColor(double prob, int32_t players)
+{
+    const float v = static_cast<float>(prob) * static_cast<float>(players) * 0.5f;
+    if (v > 50.5f)
+        return {0.0f, 1.0f, 0.0f, 1.0f};
+    if (v < 49.5f)
+        return {1.0f, 0.0f, 0.0f, 1.0f};
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+void BVVPokerPlaceMy::onProbChange(const Common::BVEventPtr& e)
+{
+    auto answer = e ? e->dataAs<BVPokerProbAnswer>() : nullptr;
+    if (!answer)
+        return;
+    if (m_prob) {
+        const auto prob = answer->number("prob");
+        const auto players = answer->number("players");
+        m_prob->setText(answer->text("prob") + "%");
+        // Without a player count there is no equal share to compare with: white.
+        m_prob->setColor(prob && players && *players >= 1 && *players <= 1000
+                             ? probColor(*prob, static_cast<int32_t>(*players))
+                             : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    if (m_probTime)
+        m_probTime->setText(answer->json().contains("time") ? answer->text("time") + " sec" : "");
+    if (m_probPlayers)
+        m_probPlayers->setText(answer->json().contains("players") ? answer->text("players") + " players" : "");
+}
+
+void BVVPokerPlaceMy::probClear()
+{
+    for (auto* l : {&m_prob, &m_probTime, &m_probPlayers})
+        if (*l)
+            (*l)->setText("");
+}
 
 } // namespace BV::Game::Poker::Place

@@ -163,7 +163,7 @@ private:
 class BVVPokerPlaceMy : public BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy> {
 public:
     // ---- IBVVPokerPlaceMy: the offer on my seat's buttons
-    bool isProb() const override { return false; }
+    bool isProb() const override { return m_isProb; }
     void setAutoturner(BVMPokerAutoturner* autoturner) override { m_autoturner = autoturner; }
     void disableAllButtons() override;
     void enableAllInButton() override { offer(m_buttonYellow, "All-IN", Offer::AllIn); }
@@ -212,6 +212,20 @@ public:
     void onButtonGreenTouch() override { press(m_green); }
     void onButtonYellowTouch() override { press(m_yellow); }
     void update() override;
+
+    // ---- The win-probability display (developer-tools builds; Control+Shift+P, either side)
+    // Every frame while the seat is shown.
+    void CheckForKeyPress();
+    void sceneUpdate() override { CheckForKeyPress(); }
+    void onProbChange(const Common::BVEventPtr& e);
+    void onProbClear(const Common::BVEventPtr& e) { probClear(); }
+    void probClear();
+    // The label's colour for a chance of `prob` percent among `players`: green above an equal
+    // share, red below, white about it.
+    static Platform::BVColor probColor(double prob, int32_t players);
+    std::shared_ptr<Platform::BVLabel> m_prob, m_probTime, m_probPlayers;
+    bool m_isProb = false;
+    bool m_keyDown = false;
 
     enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait, InWait, SetCoins, ResetCoins };
     Offer m_white = Offer::None, m_red = Offer::None, m_green = Offer::None, m_yellow = Offer::None;
