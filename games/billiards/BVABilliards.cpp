@@ -113,6 +113,18 @@ void BVABilliards::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, co
 {
     if (isError(error))
         logErr("onTurnMake error=" + std::to_string(error ? error->id() : 0));
+    readResult(data, true);
+}
+
+void BVABilliards::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data)
+{
+    if (isError(error))
+        logErr("onTurnMake error=" + std::to_string(error ? error->id() : 0));
+    readResult(data, false);
+}
+
+void BVABilliards::readResult(const BVDataPtr& data, bool withTurns)
+{
     auto m = billiards();
     if (!data || !m)
         return;
@@ -125,7 +137,7 @@ void BVABilliards::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, co
             continue;
         seat->updatePlaceModelByXmlData(user);
         seat->m_isFault = false;
-        if (user->node("turn")) {
+        if (withTurns && user->node("turn")) {
             seat->turnMakeUser(user);
             turnMakeUser(user);
         }

@@ -32,12 +32,16 @@ public:
     void onTurnOffer(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
     void onTurnOffers(const BVErrorPtr&, const BVDataPtr&, const BVMPlaces&) override {}
     void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
-    void onTurnMake(const BVErrorPtr&, const BVDataPtr&) override {}
+    // A result without a mover: the seats take their scores and groups, nothing is replayed.
+    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data) override;
 
     void turnMakeUser(const BVDataPtr& u);
     void onTurnSend(const Common::BVEventPtr& event);
 
     BVDataPtr m_userTurnOffer;
+
+private:
+    void readResult(const BVDataPtr& data, bool withTurns);
 };
 
 } // namespace BV::Game::Billiards
