@@ -447,7 +447,11 @@ void BVBilliardsReplay::drawStep(float t, size_t step, bool isChangeStep)
                 const float a = S.v != 0 ? BVVBallState::acceleration : S.accelerationWhenStop;
                 s = S.v0 * dt + a * dt * dt / 2;
             }
-            const float f = s / S.distance;
+            float f = s / S.distance;
+            // A segment the timeline never ends decelerates backwards, and a far time overflows:
+            // neither moves the ball behind its start.
+            if (!(f >= 0))
+                f = 0;
             float z = 0;
             if (S.isPocket()) {
                 if (f > 0.4f)

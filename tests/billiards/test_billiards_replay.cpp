@@ -352,6 +352,9 @@ TEST(BilliardsTimeline, BadTimelinesAreSkippedNotFatal)
         {"earlier than before", "0.000=16,1.000,1.000;0.500=16,2.000,2.000;0.200=16,3.000,3.000", 2},
         {"only a past time", "-200.000=16,1.000,1.000", 1},
         {"only separators", ";;;", 0},
+        // A ball moving at a time far off: its never ended segment must not overflow.
+        {"far in the future", "11111111111111111111110.000=16,60.000,80.000", 1},
+        {"moving at the last event", "0.000=16,1.000,1.000;3.000=16,2.000,2.000", 2},
     };
     for (const auto& c : cases) {
         BVBilliardsReplay r{16, kPoolW, kPoolH, kPoolD, false};
@@ -365,9 +368,12 @@ TEST(BilliardsTimeline, BadTimelinesAreSkippedNotFatal)
             EXPECT_GE(list.size(), c.events) << c.name;
         // Updated from its start on, the replay comes to its end.
         r.start(5);
-        for (double t = 5; t < 10 && ends == 0; t += 0.25)
-            r.update(t);
+        const double last = 5 + std::fabs(static_cast<double>(r.m_timeHit)) * 1.01 + 1;
+        for (int frame = 0; frame <= 40 && ends == 0; ++frame)
+            r.update(5 + (last - 5) * frame / 40);
         EXPECT_EQ(ends, 1) << c.name;
+        for (const auto& b : r.m_balls)
+            EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z)) << c.name << " ball " << b.id;
     }
     // Too long a text is refused whole.
     BVBilliardsReplay r{16, kPoolW, kPoolH, kPoolD, false};
