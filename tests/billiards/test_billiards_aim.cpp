@@ -4,6 +4,7 @@
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
 #include "games/billiards/BVBilliardsAim.h"
+#include "games/billiards/BVBilliardsStrength.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,47 @@ TEST(BilliardsPlacement, AreasAndTheLimitsSent)
         EXPECT_NEAR(p.x, c.out.x, 1e-3) << static_cast<int>(c.mode) << " " << c.in.x;
         EXPECT_NEAR(p.y, c.out.y, 1e-3) << static_cast<int>(c.mode) << " " << c.in.y;
     }
+}
+
+} // namespace
+} // namespace BV::Test::Billiards
+
+namespace BV::Test::Billiards {
+namespace {
+
+TEST(BilliardsStrength, SliderGaugeAndTap)
+{
+    using BV::Game::Billiards::BVStrengthLimits;
+    const BVStrengthLimits snooker{6, 65};
+    EXPECT_NEAR(snooker.lowerZone(), 0.05f, 1e-6);
+    EXPECT_NEAR(snooker.upperZone(), 0.34f, 1e-6);
+    EXPECT_EQ(BVStrengthLimits{}.upperZone(), 0.0f); // a maximum of 100 hides it
+    struct Snap {
+        int32_t value, snapped;
+        bool strikes;
+    };
+    const Snap snaps[] = {{70, 65, true}, {3, 5, false}, {6, 6, true}, {5, 5, false}, {40, 40, true}};
+    for (const auto& s : snaps) {
+        EXPECT_EQ(snooker.snap(s.value), s.snapped) << s.value;
+        EXPECT_EQ(snooker.strikes(snooker.snap(s.value)), s.strikes) << s.value;
+    }
+    EXPECT_EQ(snooker.tap(5), 6);
+    EXPECT_EQ(snooker.tap(30), 30);
+
+    const BVStrengthLimits pool{6, 100};
+    struct Drag {
+        float from, dy, size, to;
+    };
+    const Drag drags[] = {
+        {20, -50, 200, 70},    // down a quarter of the gauge from 20
+        {20, 50, 200, 5},      // up past the minimum: nothing chosen
+        {90, -100, 200, 100},  // held to the maximum
+        {20, -10, 0, 20},      // a gauge without length changes nothing
+    };
+    for (const auto& d : drags)
+        EXPECT_FLOAT_EQ(pool.drag(d.from, d.dy, d.size), d.to) << d.from << " " << d.dy;
+    EXPECT_EQ(BV::Game::Billiards::strengthRound(12.5), 12);
+    EXPECT_EQ(BV::Game::Billiards::strengthRound(13.5), 14);
 }
 
 } // namespace
