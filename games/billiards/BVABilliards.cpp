@@ -4,6 +4,7 @@
 #include "core/BVError.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGames.h"
+#include "games/billiards/BVBilliardsFreeBall.h"
 #include "games/billiards/BVEB.h"
 #include "games/billiards/BVMBilliards.h"
 #include "games/billiards/BVMBilliardsConvention.h"
@@ -26,6 +27,14 @@ bool BVABilliards::onCreate()
 {
     logMsg("billiards: create " + gameHandle());
     eventSign(BVEB::eTurnSend, &BVABilliards::onTurnSend);
+    std::weak_ptr<BVABilliards> self = std::static_pointer_cast<BVABilliards>(shared_from_this());
+    m_freeBall = std::make_shared<BVBilliardsFreeBall>([self]() -> int32_t {
+        auto c = self.lock();
+        auto m = c ? c->billiards() : nullptr;
+        auto* seat = m ? dynamic_cast<BVMBilliardsPlace*>(m->placeMy().get()) : nullptr;
+        return seat ? seat->userId() : 0;
+    });
+    m_freeBall->create();
     buildModelAndView(std::make_shared<BVMBilliards>());
     return BVGameCentralizedBase::onCreate();
 }
@@ -33,6 +42,9 @@ bool BVABilliards::onCreate()
 void BVABilliards::onDestroy()
 {
     eventUnsign(BVEB::eTurnSend, &BVABilliards::onTurnSend);
+    if (m_freeBall)
+        m_freeBall->destroy();
+    m_freeBall = nullptr;
     BVGameCentralizedBase::onDestroy();
 }
 

@@ -10,6 +10,7 @@
 
 namespace BV::Game::Billiards {
 
+class BVBilliardsFreeBall;
 class BVMBilliards;
 
 class BVABilliards : public BVGameCentralizedBase {
@@ -39,6 +40,8 @@ public:
     void onTurnSend(const Common::BVEventPtr& event);
 
     BVDataPtr m_userTurnOffer;
+    // Until the seat views answer a free ball themselves.
+    std::shared_ptr<BVBilliardsFreeBall> m_freeBall;
 
 private:
     void readResult(const BVDataPtr& data, bool withTurns);

@@ -7,6 +7,7 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "games/billiards/BVABilliards.h"
+#include "games/billiards/BVBilliardsFreeBall.h"
 #include "games/billiards/BVBilliardsWire.h"
 #include "games/billiards/BVEB.h"
 #include "games/billiards/BVMBilliards.h"
@@ -34,7 +35,7 @@ public:
     void listen()
     {
         for (const char* name : {BVEB::eTurnMake, BVEB::eBoardData, BVEB::eTurnOfferMy, BVEB::eTurnOffer,
-                                 BVEB::eModelChange, BVEB::eGameEnd})
+                                 BVEB::eModelChange, BVEB::eGameEnd, BVEB::eTurnSend})
             eventSign(name, &Events::on);
     }
     void on(const Common::BVEventPtr& e)
@@ -225,6 +226,42 @@ TEST_F(SnookerTable, TheViewsRecordsReachTheTable)
         game->eventSend(BVEB::eTurnSend, c.record);
         ASSERT_TRUE(sent(++count)) << c.sent;
         EXPECT_EQ(lastTurn(), c.sent);
+    }
+}
+
+TEST_F(SnookerTable, AFreeBallOfferedToMeIsAnsweredOnceAfterThreeSeconds)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(table->push("/round_begin", "<users><user id=\"" + std::to_string(kOther) + "\"/><user id=\"" +
+                                                std::to_string(kMe) + "\"/></users><game/>") &&
+                through());
+    const std::string freeBall = "<turn id=\"22\" ball_on=\"8\" snooker_after_foul=\"1\"/>";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, std::string>> offers;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"to the other player", {{kOther, freeBall}}, false},
+        {"to me, then a new offer", {{kMe, freeBall}, {kMe, "<turn id=\"22\" ball_on=\"1\"/>"}}, false},
+        {"to me", {{kMe, freeBall}}, true},
+    };
+    for (const auto& c : cases) {
+        const size_t before = turns().size();
+        for (const auto& [uid, turn] : c.offers)
+            ASSERT_TRUE(offer(uid, turn)) << c.name;
+        events->take();
+        client.m_rt.run(BVBilliardsFreeBall::kDelayMs + 500);
+        ASSERT_TRUE(client.settle()) << c.name;
+        if (c.answered)
+            ASSERT_TRUE(sent(before + 1)) << c.name;
+        client.m_rt.run(BVBilliardsFreeBall::kDelayMs * 2);
+        ASSERT_TRUE(client.settle()) << c.name;
+        EXPECT_EQ(turns().size(), before + (c.answered ? 1 : 0)) << c.name;
+        auto names = events->names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string(BVEB::eTurnSend)), c.answered ? 1 : 0) << c.name;
+        if (c.answered)
+            EXPECT_EQ(lastTurn(), "<turn free_ball=\"0\"/>");
     }
 }
 
