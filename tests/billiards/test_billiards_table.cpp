@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,16 @@ struct Table : BVCentralizedHarness<BVABilliards, BVStubGameWindow<BVQuietGameVi
         return table->push("/turn_make", "<user id=\"" + std::to_string(kOther) + "\">" + other + "</user><user id=\"" +
                                              std::to_string(kMe) + "\">" + mine + "</user>") &&
                through();
+    }
+    // Lines of the client's log holding the text.
+    int32_t logCount(const std::string& text)
+    {
+        auto& log = client.m_rt.runtime().log();
+        std::lock_guard guard(log.lock);
+        int32_t n = 0;
+        for (const auto& e : log.archive)
+            n += e.find(text) != std::string::npos ? 1 : 0;
+        return n;
     }
     std::shared_ptr<Events> events = std::make_shared<Events>();
 };
@@ -263,6 +274,24 @@ TEST_F(SnookerTable, AFreeBallOfferedToMeIsAnsweredOnceAfterThreeSeconds)
         if (c.answered)
             EXPECT_EQ(lastTurn(), "<turn free_ball=\"0\"/>");
     }
+}
+
+TEST_F(SnookerTable, ARefusedShotIsLoggedAndChangesNothing)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(table->push("/round_begin", "<users><user id=\"" + std::to_string(kOther) + "\"/><user id=\"" +
+                                                std::to_string(kMe) + "\"/></users><game/>") &&
+                through());
+    ASSERT_TRUE(offer(kMe, "<info score=\"5\"/><turn id=\"22\" ball_on=\"1\"/>"));
+    peer.respond(table->path() + "/turn_make", BVPackPeer::refuse(2001));
+    events->take();
+    game->eventSend(BVEB::eTurnSend, shotRecord(22, 30, 10));
+    ASSERT_TRUE(sent(1));
+    ASSERT_TRUE(pump([&] { return logCount("onTurnMake error=2001") > 0; }));
+    auto names = events->names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string(BVEB::eTurnMake)), 0);
+    EXPECT_EQ(seatOf(kMe)->m_scoreGame, 5);
+    EXPECT_EQ(model()->m_maxBreak, 147);
 }
 
 TEST_F(PoolTable, GroupsPassToTheOtherSeatAndTheTableCloses)
