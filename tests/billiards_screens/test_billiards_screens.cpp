@@ -1,7 +1,8 @@
-// The billiards create-table screens through the probe: the snooker screen's time picker that
+// The billiards settings screens through the probe: the snooker create screen's time picker that
 // also picks the cue's strength range and shows it, its safety and side-swap rows; the pool
-// screen whose time changes the range only in the settings; and the geometry of both on each
-// device profile. In a window (under xvfb-run) they are also drawn.
+// create screen whose time changes the range only in the settings; the quick screens starting
+// from the entry's defaults and resolving their groups by the preferences; and the geometry of
+// all four on each device profile. In a window (under xvfb-run) they are also drawn.
 
 #include "tests/durak_ui/BVConventionOnDevice.h"
 #include "tests/support/BVGeometryCheck.h"
@@ -10,9 +11,13 @@
 #include "game/conventions/BVVConventionChoice.h"
 #include "games/billiards/BVMBilliardsConvention.h"
 #include "games/billiards/views/BVVBilliardsConvention.h"
+#include "games/billiards/views/BVVBilliardsQuickConvention.h"
+#include "tests/support/BVPressOptions.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace BV::Test {
 namespace {
@@ -106,6 +111,65 @@ TEST_F(BilliardsScreens, PoolTimeChangesTheRangeOnlyInTheSettings)
     close();
 }
 
+std::vector<std::string> sorted(std::vector<std::string> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(BilliardsScreens, SnookerQuickScreenStartsFromTheEntrysDefaults)
+{
+    auto s = quickScreen<BVVSnookerQuickConvention>(BVVSnookerQuickConvention::registerTemplate(), "snooker", "s60");
+    ASSERT_TRUE(s && s->billiards());
+    auto& m = *s->billiards();
+    EXPECT_TRUE(s->m_preferSwap && s->m_preferQuick);
+    EXPECT_FALSE(s->m_preferSafety);
+    ASSERT_TRUE(m.filter("times") && m.filter("swapsides") && m.filter("safety"));
+    EXPECT_EQ(*m.filter("times"), std::vector<std::string>{"60+20"});
+    EXPECT_EQ(sorted(*m.filter("swapsides")), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(*m.filter("safety"), std::vector<std::string>{"0"});
+    EXPECT_EQ(m.m_timeTurn, 20);
+    EXPECT_EQ(m.m_timeGame, 60);
+    EXPECT_TRUE(m.m_swapSides); // both values: the preference
+    EXPECT_EQ(m.m_safety, 0);
+    // The strength range stays the one the settings hold.
+    EXPECT_EQ(m.m_custom, "6,100");
+
+    struct Case {
+        std::vector<std::string> safety, swap, times;
+        int32_t wantSafety;
+        bool wantSwap;
+        int32_t game, turn;
+    };
+    const Case cases[] = {
+        {{"0", "1"}, {"1"}, {"20+20", "180+50"}, 0, true, 20, 20}, // both safety values: the smallest
+        {{"1"}, {"0"}, {"180+50"}, 1, false, 180, 50},
+    };
+    for (const auto& c : cases) {
+        pressOptions(probe, s->m_safetySelectable, c.safety);
+        pressOptions(probe, s->m_swapSelectable, c.swap);
+        pressOptions(probe, s->m_timeSelectable, c.times);
+        EXPECT_EQ(m.m_safety, c.wantSafety);
+        EXPECT_EQ(m.m_swapSides, c.wantSwap);
+        EXPECT_EQ(m.m_timeGame, c.game);
+        EXPECT_EQ(m.m_timeTurn, c.turn);
+        EXPECT_EQ(sorted(*m.filter("safety")), sorted(c.safety));
+    }
+    close();
+}
+
+TEST_F(BilliardsScreens, PoolQuickScreenHasNoSafetyRow)
+{
+    auto s = quickScreen<BVVPool8QuickConvention>(BVVPool8QuickConvention::registerTemplate(), "pool_8", "s180");
+    ASSERT_TRUE(s && s->billiards());
+    auto& m = *s->billiards();
+    EXPECT_EQ(m.m_timeGame, 180);
+    EXPECT_EQ(m.m_timeTurn, 50);
+    pressOptions(probe, s->m_swapSelectable, {"0"});
+    EXPECT_FALSE(m.m_swapSides);
+    close();
+}
+
 const BVConventionOnDevice::Texts& longTexts()
 {
     static const BVConventionOnDevice::Texts texts{
@@ -121,6 +185,9 @@ const BVConventionOnDevice::Texts& longTexts()
         {"billiards.convention.safety", "Правило защитного удара"},
         {"billiards.convention.strength", "Сила удара кием"},
         {"billiards.convention.yes", "Да"},
+        {"nardi.nardi_convention_time", "Время"},
+        {"time.sec", "сек."},
+        {"time.min", "мин."},
         {"billiards.convention.no", "Нет"}};
     return texts;
 }
@@ -135,6 +202,12 @@ struct BilliardsScreensOnDevice : BVConventionOnDevice {
         close();
         createScreen<BVVPool8Convention>(BVVPool8Convention::convention(), "pool_8");
         seen("pool8-create");
+        close();
+        quickScreen<BVVSnookerQuickConvention>(BVVSnookerQuickConvention::registerTemplate(), "snooker", "s60");
+        seen("snooker-quick");
+        close();
+        quickScreen<BVVPool8QuickConvention>(BVVPool8QuickConvention::registerTemplate(), "pool_8", "s180");
+        seen("pool8-quick");
         close();
     }
 };
