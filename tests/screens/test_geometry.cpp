@@ -317,7 +317,13 @@ struct GeometryClient {
             for (const auto& l : client.scene().root()->componentsInChildren<BV::Platform::BVLabel>(false))
                 if (l->text() == text && l->node() && l->node()->activeInHierarchy())
                     return true;
-            return false;
+            // A record's row still on its loader: its details have not come, its words not shown.
+            bool loading = false;
+            client.scene().root()->visit(false, [&](const BV::Platform::BVNode& n) {
+                loading = n.name() == "loader" && n.activeInHierarchy();
+                return !loading;
+            });
+            return loading;
         });
     }
     static constexpr std::chrono::milliseconds kLongestWait{4000};

@@ -79,6 +79,18 @@ TEST_P(PresentsGeometry, ScreensFullOfRecordsFitTheDevice)
     });
     ASSERT_TRUE(gifts);
     expectFits("BVSUserGift", layoutOf(gifts));
+    // Each row says which gift it is once its details came (a row left on its loader had no words).
+    EXPECT_TRUE(c->until([&] {
+        return c->client.with([&] {
+            int32_t named = 0;
+            for (auto& cell : gifts->node()->componentsInChildren<Social::BVVUserGiftCell>(false))
+                named += cell->nameLabel && cell->nameLabel->node()->activeInHierarchy() &&
+                                 !cell->nameLabel->text().empty()
+                             ? 1
+                             : 0;
+            return named == 2;
+        });
+    })) << GetParam() << " the gift rows show no names";
 
     auto* presents = open<Social::BVSUserPresent>(Social::BVSUserPresent::sceneName, [](Social::BVSUserPresent* s) {
         return s->m_view && s->m_view->m_giftsView.size() == 5;
