@@ -42,6 +42,7 @@
 #include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
+#include "tests/service/BVServiceMatch3.h"
 #include "tests/support/BVPackPeerYahtzee.h"
 #include "tests/service/BVServiceGameEnd.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -141,7 +142,7 @@ static void servePictures(BV::Test::BVPeer& host)
 // The user's balance as the server keeps it: a free bonus of the bank's list is credited when
 // it is ordered and the new balance pushed, as the server's balance update does; the balance
 // query answers the same amount.
-static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
+static std::shared_ptr<std::atomic<int64_t>> serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
 {
     auto balance = std::make_shared<std::atomic<int64_t>>(BV::Test::BVPackPeer::kBalance);
     // The amounts of everyList()'s free offers, in hundredths.
@@ -160,6 +161,7 @@ static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank
     service.respond("/bankerfun/balance_get", [balance](const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
         return BV::Test::BVPackPeer::ok(c, "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(*balance) + "\"/>");
     });
+    return balance;
 }
 
 // An edition's name as the run command gives it: letters, digits and underscores only, so that
@@ -235,7 +237,7 @@ int main(int argc, char** argv)
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
-        serveBalance(service, *bank);
+        auto balance = serveBalance(service, *bank);
         servePictures(service.authPeer()); // the picture host the locator names
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
@@ -314,6 +316,9 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // The match-3 tables, made after their plain ones; their script server on the kinds'
+        // node host, which the locator names.
+        BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), {balance});
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {

@@ -1,0 +1,26 @@
+#include "games/match3/BVMatch3Install.h"
+
+#include "games/match3/controller/BVAMatch3.h"
+#include "games/match3/options/BVVMatch3Convention.h"
+#include "ui/templates/BVVPrefabStorage.h"
+
+namespace BV::Game::Match3 {
+
+void installMatch3()
+{
+    BVAMatch3::registerController();
+}
+
+BVGameEntry gameEntry()
+{
+    BVGameEntry e;
+    e.handles = {"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"};
+    e.registerControllers = [] { installMatch3(); };
+    e.describe = [](const std::string&, Views::BVGame& d) {
+        d.m_gameAdapterName = BVAMatch3::kClassName;
+        d.GameConventionView = BVVMatch3Convention::registerTemplate();
+    };
+    return e;
+}
+
+} // namespace BV::Game::Match3
