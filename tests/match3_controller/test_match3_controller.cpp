@@ -35,8 +35,13 @@ TEST_P(Match3Round, AWholeRoundIsReplayedAndSettledOnBothServers)
     EXPECT_EQ(MState::isDouble(), dbl);
     EXPECT_EQ(game->exchange().logId(), requests("start").at(0).attr("log_id"));
 
-    for (int32_t i = 0; i < 5; ++i)
+    for (int32_t i = 0; i < 5; ++i) {
         ASSERT_TRUE(move()) << "move " << i << "\n" << log();
+        if (i == 2) // the window's keep-alive may come between any two requests
+            game->ping();
+    }
+    ASSERT_TRUE(pump([&] { return requests("ping").size() == 1; }));
+    EXPECT_EQ(requests("ping").at(0).attr("log_id"), game->exchange().logId());
     EXPECT_EQ(window->m_model.step(), 0);
     EXPECT_EQ(requests("step").size(), 5u);
     ASSERT_TRUE(finish()) << log();
@@ -75,11 +80,13 @@ protected:
     Match3OneStep() : Match3Table("slots_m3dragon") {}
     bool round(bool betChanged)
     {
-        const size_t before = requests("round").size();
+        // The next move waits for this round's reply: it brings the colours the move plays with.
+        const char* answer = betChanged ? BVEM::eServerFinishEnd : BVEM::eScriptRoundEnd;
+        const size_t before = window->count(answer);
         if (!move())
             return false;
         send(BVEM::eGameRoundSend, BVMatch3Value::ofNumber(betChanged ? 1 : 0));
-        return pump([&] { return requests("round").size() > before; }) && client.settle();
+        return pump([&] { return window->count(answer) > before; });
     }
 };
 
@@ -89,14 +96,12 @@ TEST_F(Match3OneStep, EveryMoveIsARoundAndABetChangeEndsTheGameAfterIt)
     ASSERT_TRUE(heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << log();
     ASSERT_TRUE(start()) << log();
     ASSERT_TRUE(round(false)) << log();
-    ASSERT_TRUE(heard(BVEM::eScriptRoundEnd)) << log();
     ASSERT_TRUE(round(false)) << log();
     EXPECT_EQ(window->count(BVEM::eScriptRoundEnd), 2u);
     EXPECT_TRUE(requests("step").empty());
     EXPECT_EQ(requests("round").at(1).attr("finish"), "0");
 
     ASSERT_TRUE(round(true)) << log();
-    ASSERT_TRUE(heard(BVEM::eServerFinishEnd)) << log();
     EXPECT_EQ(requests("round").at(2).attr("finish"), "1");
     EXPECT_EQ(turns().back(), R"(<turn place="1" action="finish"/>)");
     // Each move was paid with its round.
@@ -243,16 +248,57 @@ TEST(Match3Escape, TheTableIsLeftOnlyAfterTheGameServersFinish)
     }
 }
 
-// Replies that break the round: a start reply that is a root error, and a step the script server
-// cannot replay (answered ok="0": logged, the round goes on).
-TEST_F(Match3Table, AStartErrorIsShownWithItsId)
+// A round of the super-game table bought plain and doubled on the way with bet_add.
+TEST(Match3BetAdd, ABetAddDoublesTheOpenRound)
 {
-    service->script().respond("start", [](const auto&) { return std::string("<error id=\"12\"/>"); });
-    ASSERT_TRUE(sit()) << log();
-    ASSERT_TRUE(heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << log();
-    send(BVEM::eGameStartSend);
-    ASSERT_TRUE(heard(std::string(BVEM::eScriptMessage) + " Script error id=12")) << log();
-    EXPECT_EQ(window->count(BVEM::eScriptStartEnd), 0u);
+    struct T : Match3Table {
+        T() : Match3Table("slots_m3goldbag2") {}
+        void TestBody() override {}
+    } t;
+    ASSERT_TRUE(t.sit()) << t.log();
+    ASSERT_TRUE(t.heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << t.log();
+    t.send(BVEM::eGameStartSend);
+    ASSERT_TRUE(t.heard(BVEM::eScriptStartEnd)) << t.log();
+    EXPECT_FALSE(MState::isDouble());
+    const int64_t before = t.balance->load();
+    t.send(BVEM::eGameBetAddSend);
+    ASSERT_TRUE(t.heard(BVEM::eScriptBetAdd)) << t.log();
+    EXPECT_EQ(t.turns().back(), R"(<turn place="1" action="bet_add" coins="1"/>)");
+    EXPECT_EQ(t.requests("bet_add").size(), 1u);
+    EXPECT_TRUE(MState::isDouble());
+    EXPECT_EQ(t.balance->load(), before - 5000);
+    for (int32_t i = 0; i < 5; ++i)
+        ASSERT_TRUE(t.move()) << t.log();
+    ASSERT_TRUE(t.finish()) << t.log();
+    t.expectClean();
+}
+
+// Replies that break the round: the player is told, no board comes.
+TEST(Match3Replies, ABrokenReplyIsShownAndNoBoardComes)
+{
+    struct Case {
+        const char* act;
+        const char* reply;
+        const char* message;
+    };
+    for (const Case& c : {Case{"start", "<error id=\"12\"/>", "Script error id=12"},
+                          Case{"start", "<data/>", "Script data is invalid"},
+                          Case{"start", "not a tree", "Script data is invalid"},
+                          Case{"init", "not a tree", "Script data is invalid"}}) {
+        SCOPED_TRACE(std::string(c.act) + " " + c.reply);
+        struct T : Match3Table {
+            void TestBody() override {}
+        } t;
+        const std::string reply = c.reply;
+        t.service->script().respond(c.act, [reply](const auto&) { return reply; });
+        ASSERT_TRUE(t.sit()) << t.log();
+        if (std::string(c.act) == "start") {
+            ASSERT_TRUE(t.heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << t.log();
+            t.send(BVEM::eGameStartSend);
+        }
+        ASSERT_TRUE(t.heard(std::string(BVEM::eScriptMessage) + " " + c.message)) << t.log();
+        EXPECT_EQ(t.window->count(BVEM::eScriptStartEnd), 0u);
+    }
 }
 
 TEST_F(Match3Table, AStepTheScriptServerCannotReplayIsLoggedAndTheRoundGoesOn)

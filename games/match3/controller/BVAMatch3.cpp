@@ -177,7 +177,6 @@ void BVAMatch3::ping()
 {
     if (!m_exchange || m_exchange->scriptUrl().empty())
         return;
-    refreshCaller();
     BVMatch3Caller c;
     if (auto s = session())
         c.key = s->key();
