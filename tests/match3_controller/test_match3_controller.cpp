@@ -9,6 +9,7 @@
 #include "session/BVSession.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Test::Match3 {
 namespace {
@@ -298,6 +299,28 @@ TEST(Match3Replies, ABrokenReplyIsShownAndNoBoardComes)
         }
         ASSERT_TRUE(t.heard(std::string(BVEM::eScriptMessage) + " " + c.message)) << t.log();
         EXPECT_EQ(t.window->count(BVEM::eScriptStartEnd), 0u);
+    }
+}
+
+// The window's final score travels as a 32-bit integer whatever number the event carries.
+TEST(Match3FinishScore, TheFinishScoreIsA32BitInteger)
+{
+    struct Case {
+        double sent;
+        const char* score;
+    };
+    for (const Case& c : {Case{std::nan(""), "0"}, Case{1e12, "2147483647"}, Case{-1e12, "-2147483648"}}) {
+        SCOPED_TRACE(c.score);
+        struct T : Match3Table {
+            void TestBody() override {}
+        } t;
+        ASSERT_TRUE(t.sit()) << t.log();
+        ASSERT_TRUE(t.heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << t.log();
+        ASSERT_TRUE(t.start()) << t.log();
+        MState::nogameSet();
+        t.send(BVEM::eGameFinishSend, BVMatch3Value::ofNumber(c.sent));
+        ASSERT_TRUE(t.pump([&] { return t.requests("finish").size() == 1; })) << t.log();
+        EXPECT_EQ(t.requests("finish").at(0).attr("score"), c.score);
     }
 }
 
