@@ -62,8 +62,17 @@ void WindowStandIn::onEvent(const Common::BVEventPtr& e)
     if (!m_controller)
         return;
     const BVMCachedColors& colours = m_controller->exchange().cachedColors();
-    if (e->m_name == BVEM::eScriptReplace)
+    if (e->m_name == BVEM::eScriptReplace) {
         m_replaceInfo = info;
+        // The open round laid again where it stood, its moves so far counted off.
+        const auto grid = info ? BVMatch3Script::boardFromText(info->attr("board").value_or(""), 7, 7) : std::nullopt;
+        if (grid) {
+            m_model.initParam(m_controller->price(), m_model.steps() - info->attrInt("step"), info->attrInt("score"),
+                              *grid, colours.decryptFromDigits(info->attr("cached_colors")),
+                              colours.decryptFromString(info->attr("variants")));
+            MState::waitSet();
+        }
+    }
     if (e->m_name == BVEM::eScriptStartEnd && info) {
         m_lastInfo = info;
         MState::superGameSet(info->attrInt("supergame") == 1);
@@ -109,8 +118,7 @@ Match3Table::Match3Table(const std::string& handle) : m_handle(handle)
     services->isIncludedGame = [](std::string_view) { return true; };
     services->isSlotGame = [](std::string_view h) { return BVMatch3Script::isMatch3Handle(std::string(h)); };
     services->language = [this] { return m_language; };
-    std::weak_ptr<Game::BVAGame> g = game;
-    services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+    services->createGame = [this](const std::string&) { return Game::BVAGameController::make(game); };
     Game::BVAdapterServices::install(services);
     tableModel = std::make_shared<Models::BVMTable>(handle, 1, 1);
     adapter = std::dynamic_pointer_cast<Game::BVAdapterSlot>(Game::BVAdapterCreator::adapter(handle));
@@ -135,6 +143,25 @@ bool Match3Table::sit(bool load)
     window->listen(game.get(), game->isOneStep() ? 1 : 5);
     send(BVEM::eWindowCreate);
     return !load || loaded();
+}
+
+bool Match3Table::comeBack()
+{
+    window->stop();
+    adapter->destroy(true);
+    client.step();
+    // The server keeps the seat of a player who dropped: he takes his own place again.
+    auto& table = service->table(m_handle);
+    auto config = table.config();
+    config.players.erase(BVPackPeer::kUser);
+    table.setConfig(config);
+    MState::nogameSet();
+    MState::doubleSet(false);
+    game = std::make_shared<BVAMatch3>();
+    window = std::make_shared<WindowStandIn>();
+    adapter = std::dynamic_pointer_cast<Game::BVAdapterSlot>(Game::BVAdapterCreator::adapter(m_handle));
+    tableModel = std::make_shared<Models::BVMTable>(m_handle, 1, 1);
+    return sit();
 }
 
 bool Match3Table::loaded()

@@ -64,6 +64,8 @@ public:
     // Seated, the window created (the init sent) and the game loaded (the first offer asked).
     bool sit(bool loaded = true);
     bool loaded();
+    // The client drops the table without leaving it and sits down again with a new controller.
+    bool comeBack();
     bool pump(const std::function<bool()>& pred) { return client.pump(pred, 3000); }
     bool heard(const std::string& line)
     {

@@ -181,6 +181,39 @@ TEST(Match3Resume, AnOpenRoundIsTakenBackAndFinished)
     }
 }
 
+// A player who drops mid-round and comes back plays the same round on, every move still
+// replayed by the script server, and it is settled once.
+TEST(Match3Resume, ARoundLeftOpenIsPlayedOnAfterComingBack)
+{
+    for (const char* handle : {"slots_m3goldbag", "slots_m3goldbag2"}) {
+        SCOPED_TRACE(handle);
+        struct T : Match3Table {
+            explicit T(const char* h) : Match3Table(h) {}
+            void TestBody() override {}
+        } t(handle);
+        ASSERT_TRUE(t.sit()) << t.log();
+        ASSERT_TRUE(t.heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << t.log();
+        ASSERT_TRUE(t.start()) << t.log();
+        ASSERT_TRUE(t.move() && t.move()) << t.log();
+        const std::string logId = t.game->exchange().logId();
+        const int64_t balance = t.balance->load();
+
+        ASSERT_TRUE(t.comeBack()) << t.log();
+        ASSERT_TRUE(t.heard(BVEM::eScriptReplace)) << t.log();
+        EXPECT_EQ(t.window->count(BVEM::eFirstTurnOfferStart), 0u);
+        EXPECT_EQ(t.game->exchange().logId(), logId);
+        EXPECT_EQ(t.window->m_model.step(), 3);
+        for (int32_t i = 0; i < 3; ++i)
+            ASSERT_TRUE(t.move()) << t.log();
+        EXPECT_EQ(t.requests("step").back().attr("step"), "5");
+        ASSERT_TRUE(t.finish()) << t.log();
+        EXPECT_EQ(t.requests("finish").back().attr("log_id"), logId);
+        ASSERT_EQ(t.service->settlements().size(), 1u);
+        EXPECT_GE(t.balance->load(), balance);
+        t.expectClean();
+    }
+}
+
 // The script server stops the game: its text by language, the exit 4 s later, no start any more.
 TEST(Match3Stop, TheStopTextFollowsTheLanguageAndNoStartIsSent)
 {

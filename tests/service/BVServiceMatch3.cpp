@@ -7,7 +7,9 @@
 #include "games/match3/engine/BVMMatch3Settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
+#include <tuple>
 
 namespace BV::Test {
 
@@ -101,6 +103,16 @@ std::string seat(const std::string& inner, const std::string& userAttrs = {})
            inner + "<timer turntime=\"30\" roundtime=\"300\"/></place></user>";
 }
 
+// The replica's board as rows of cell codes.
+BVMMatch3Model::Grid gridOf(const BVMMatch3Model& m)
+{
+    BVMMatch3Model::Grid grid(static_cast<size_t>(m.height()), std::vector<int32_t>(static_cast<size_t>(m.width())));
+    for (int32_t y = 0; y < m.height(); ++y)
+        for (int32_t x = 0; x < m.width(); ++x)
+            grid[static_cast<size_t>(y)][static_cast<size_t>(x)] = std::stoi(m.get(x, y).code().empty() ? "0" : m.get(x, y).code());
+    return grid;
+}
+
 int32_t toInt(const std::string& s)
 {
     try {
@@ -132,7 +144,9 @@ struct BVServiceMatch3::Game {
     int32_t moves = 0;
     std::string history;
     int32_t userId = 0;
-    std::string scrambleKey;
+    // The dealt lists as they were sent, for a returning player's init.
+    std::string colours, variants;
+    std::vector<int32_t> ring, variantList;
     std::mt19937 rng;
     BVMMatch3Model replica;
 };
@@ -189,6 +203,14 @@ BVServiceMatch3::~BVServiceMatch3()
 {
     std::lock_guard<std::mutex> guard(m_alive->lock);
     m_alive->self = nullptr;
+}
+
+BVPackPeerTable& BVServiceMatch3::table(const std::string& handle)
+{
+    for (auto& t : m_tables)
+        if (t->path() == tablePath(handle))
+            return *t;
+    return *m_tables.front();
 }
 
 std::string BVServiceMatch3::tablePath(const std::string& handle)
@@ -328,9 +350,21 @@ std::string BVServiceMatch3::onScript(const std::string& handle, const BVPackPee
         violate("handle " + r.attr("handle"));
     const std::string rating = m_config.rating;
 
-    if (r.act == "init")
+    if (r.act == "init") {
+        // A round the player left open goes on where it stood.
+        std::string open = " state=\"nogame\"";
+        if (g.open && g.dealt) {
+            // The client lays the round again from these: the replica does the same.
+            g.replica.initParam(static_cast<float>(g.bet) / 10000.0f, g.steps - g.moves, g.replica.score(),
+                                gridOf(g.replica), g.ring, g.variantList);
+            open = " state=\"game\" log_id=\"" + std::to_string(g.logId) + "\" steps=\"" + g.history +
+                   "\" step=\"" + std::to_string(g.moves) + "\" score=\"" + std::to_string(g.replica.score()) +
+                   "\" board=\"" + g.replica.board().toString(false) + "\" cached_colors=\"" + g.colours +
+                   "\" variants=\"" + g.variants + "\"" + (g.dbl ? " is_double=\"1\"" : "");
+        }
         return "<data>" + rating + "<info bets=\"" + std::string(kBets) + "\" supergame=\"" +
-               (g.superGame ? "1" : "0") + "\" state=\"nogame\"/></data>";
+               (g.superGame ? "1" : "0") + "\"" + open + "/></data>";
+    }
     if (r.act == "ping")
         return "<data ok=\"1\"/>";
     const bool ours = g.open && r.attr("log_id") == std::to_string(g.logId);
@@ -380,6 +414,10 @@ std::string BVServiceMatch3::onScript(const std::string& handle, const BVPackPee
         g.dealt = true;
         g.moves = 0;
         g.history.clear();
+        g.colours = colours;
+        g.variants = vars;
+        g.ring = ring;
+        g.variantList = variants;
         return "<data>" + rating + "<info board=\"" + m.board().toString(false) + "\" cached_colors=\"" + colours +
                "\" variants=\"" + vars + "\" supergame=\"" + (g.superGame ? "1" : "0") + "\" log_id=\"" +
                std::to_string(g.logId) + "\"/></data>";
@@ -468,6 +506,10 @@ std::string BVServiceMatch3::onScript(const std::string& handle, const BVPackPee
             auto [ring, variants, colours, vars] = deal();
             m.initParam(static_cast<float>(g.bet) / 10000.0f, g.steps, 0, std::nullopt, ring, variants);
             info = "<info finish=\"0\" cached_colors=\"" + colours + "\" variants=\"" + vars + "\"/>";
+            g.colours = colours;
+            g.variants = vars;
+            g.ring = ring;
+            g.variantList = variants;
         }
         guard.unlock();
         pushBalance();

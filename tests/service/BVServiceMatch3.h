@@ -11,7 +11,8 @@
 // move number, both boards, the scores and the colour index; a mismatch is answered ok="0" and
 // counted as a violation, as is a request whose attributes are not in the order of its act, a
 // wrong key or user, or a round that does not belong to the table's open one.
-// Safe from any thread; the responders run on the peers' io threads under this object's lock.
+// A player who comes back to a round left open gets it in the init reply (board, lists, moves
+// and score so far) and plays it on. Safe from any thread; the responders run on the peers' io threads under this object's lock.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerMatch3.h"
@@ -45,6 +46,7 @@ public:
     ~BVServiceMatch3();
 
     BVPackPeerMatch3& script() { return *m_script; }
+    BVPackPeerTable& table(const std::string& handle);
     static std::string tablePath(const std::string& handle);
     // The script server's breaks and this referee's, in the order found.
     std::vector<std::string> violations() const;
