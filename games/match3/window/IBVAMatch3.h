@@ -6,6 +6,7 @@
 // cascade stage), so that the controller, the window and the views read one type.
 
 #include "core/BVObject.h"
+#include "games/match3/engine/BVMCachedColors.h"
 #include "games/match3/engine/BVMMatch3CascadeResult.h"
 #include "games/match3/engine/BVMMatch3Combination.h"
 #include "games/match3/engine/BVMMatch3Rating.h"
@@ -85,6 +86,9 @@ public:
     virtual double ratingMax() const = 0;
     virtual double ratingMaxPrev() const = 0;
     virtual double ratingLimit() const = 0;
+
+    // The round's descrambler of colours and variants (the user's and the round's log ids).
+    virtual const BVMCachedColors& cachedColors() const = 0;
 
     // ---- Calls of the window
     // The window's engine model; nullptr before the model goes.
