@@ -61,7 +61,7 @@ void WindowStandIn::onEvent(const Common::BVEventPtr& e)
     auto info = e->dataAs<Common::BVData>();
     if (!m_controller)
         return;
-    const BVMCachedColors& colours = m_controller->exchange().cachedColors();
+    const BVMCachedColors& colours = m_controller->cachedColors();
     if (e->m_name == BVEM::eScriptReplace) {
         m_replaceInfo = info;
         // The open round laid again where it stood, its moves so far counted off.

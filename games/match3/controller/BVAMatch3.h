@@ -72,6 +72,7 @@ public:
     double ratingMax() const override { return m_exchange->rating().ratingMax(); }
     double ratingMaxPrev() const override { return m_exchange->rating().ratingMaxPrev(); }
     double ratingLimit() const override { return m_exchange->rating().limit; }
+    const BVMCachedColors& cachedColors() const override { return m_exchange->cachedColors(); }
 
     // The decisions and their state (the tests read them).
     BVMatch3Exchange& exchange() { return *m_exchange; }
