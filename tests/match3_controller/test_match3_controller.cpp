@@ -357,6 +357,24 @@ TEST(Match3FinishScore, TheFinishScoreIsA32BitInteger)
     }
 }
 
+// A script reply that arrives after the table went is dropped: the controller sends nothing more.
+TEST_F(Match3Table, ALateReplyAfterTheTableWentSendsNothing)
+{
+    ASSERT_TRUE(sit()) << log();
+    ASSERT_TRUE(heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << log();
+    service->script().hold("start");
+    send(BVEM::eGameStartSend);
+    ASSERT_TRUE(pump([&] { return requests("start").size() == 1; })) << log();
+    adapter->destroy(true);
+    const size_t heardBefore = window->heard.size();
+    const size_t turnsBefore = turns().size();
+    service->script().release();
+    for (int i = 0; i < 50; ++i)
+        client.step();
+    EXPECT_EQ(window->heard.size(), heardBefore);
+    EXPECT_EQ(turns().size(), turnsBefore);
+}
+
 TEST_F(Match3Table, AStepTheScriptServerCannotReplayIsLoggedAndTheRoundGoesOn)
 {
     ASSERT_TRUE(sit()) << log();

@@ -50,7 +50,10 @@ std::optional<double> numberOf(const BVEventPtr& e)
 
 } // namespace
 
-BVAMatch3::BVAMatch3() : BVGameCentralizedSlot(kClassName) {}
+BVAMatch3::BVAMatch3()
+    : BVGameCentralizedSlot(kClassName), m_exchange(std::make_unique<BVMatch3Exchange>(std::string(), "en"))
+{
+}
 
 void BVAMatch3::registerController()
 {
@@ -84,6 +87,7 @@ bool BVAMatch3::onCreate()
     m_handle = gameHandle();
     m_exchange = std::make_unique<BVMatch3Exchange>(m_handle, language());
     m_modelMatch3 = nullptr;
+    m_alive = true;
     signAll(true);
     buildModelAndView(std::make_shared<BVMGame>());
     return BVGameCentralizedSlot::onCreate();
@@ -91,6 +95,8 @@ bool BVAMatch3::onCreate()
 
 void BVAMatch3::onDestroy()
 {
+    // Replies still on their way find the controller gone: nothing more is sent.
+    m_alive = false;
     signAll(false);
     m_modelMatch3 = nullptr;
     if (m_exchange)
@@ -166,7 +172,7 @@ void BVAMatch3::onWindowCreate(const BVEventPtr&)
 
 void BVAMatch3::initFromScript()
 {
-    if (!m_exchange)
+    if (!m_alive)
         return;
     refreshCaller();
     auto s = session();
@@ -175,7 +181,7 @@ void BVAMatch3::initFromScript()
 
 void BVAMatch3::ping()
 {
-    if (!m_exchange || m_exchange->scriptUrl().empty())
+    if (!m_alive || m_exchange->scriptUrl().empty())
         return;
     BVMatch3Caller c;
     if (auto s = session())
@@ -263,6 +269,8 @@ void BVAMatch3::gameExit()
 
 void BVAMatch3::run(const BVMatch3Outs& outs)
 {
+    if (!m_alive)
+        return;
     for (const BVMatch3Out& out : outs) {
         switch (out.kind) {
         case BVMatch3Out::Request:
@@ -308,7 +316,7 @@ void BVAMatch3::send(const BVMatch3Out& request)
 
 void BVAMatch3::onScriptReply(const std::string& act, const BVEventPtr& e)
 {
-    if (!m_exchange)
+    if (!m_alive)
         return;
     auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
     BVDataPtr reply = http ? http->responseData() : nullptr;

@@ -90,6 +90,7 @@ private:
     std::string m_handle;
     std::unique_ptr<BVMatch3Exchange> m_exchange;
     BVMMatch3Model* m_modelMatch3 = nullptr;
+    bool m_alive = false;
 };
 
 } // namespace BV::Game::Match3
