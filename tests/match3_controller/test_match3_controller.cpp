@@ -369,8 +369,16 @@ TEST_F(Match3Table, ALateReplyAfterTheTableWentSendsNothing)
     const size_t heardBefore = window->heard.size();
     const size_t turnsBefore = turns().size();
     service->script().release();
-    for (int i = 0; i < 50; ++i)
-        client.step();
+    // The held reply reaches the client (its second script answer).
+    ASSERT_TRUE(pump([&] {
+        const std::string text = log();
+        size_t n = 0;
+        for (size_t at = text.find("slots_m3goldbag/' finished"); at != std::string::npos;
+             at = text.find("slots_m3goldbag/' finished", at + 1))
+            ++n;
+        return n >= 2;
+    })) << log();
+    client.step();
     EXPECT_EQ(window->heard.size(), heardBefore);
     EXPECT_EQ(turns().size(), turnsBefore);
 }
