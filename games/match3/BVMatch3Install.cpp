@@ -2,6 +2,7 @@
 
 #include "games/match3/controller/BVAMatch3.h"
 #include "games/match3/options/BVVMatch3Convention.h"
+#include "games/match3/window/BVVMatch3Template.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Match3 {
@@ -18,6 +19,7 @@ BVGameEntry gameEntry()
     e.registerControllers = [] { installMatch3(); };
     e.describe = [](const std::string&, Views::BVGame& d) {
         d.m_gameAdapterName = BVAMatch3::kClassName;
+        d.GameView = BVVMatch3Template::registerTemplate();
         d.GameConventionView = BVVMatch3Convention::registerTemplate();
     };
     return e;

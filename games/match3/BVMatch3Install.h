@@ -1,6 +1,6 @@
 #pragma once
 // Match-3's install entry: the controller class in the client's factory table and the game's
-// description (its create-table screen) for the three match-3 handles. A match-3 table has no
+// description (its game view and create-table screen) for the three match-3 handles. A match-3 table has no
 // quick-play screen: there is nothing to choose.
 
 #include "game/framework/BVGameEntry.h"
