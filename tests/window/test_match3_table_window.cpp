@@ -1,0 +1,102 @@
+// A person at the local service's match-3 table in the window, by mouse clicks alone: the host's
+// own run takes the seat at the super-game table; the person clicks Start, the dealt board comes
+// from the script server into the window's engine, and the window's Leave button then ends the
+// round on both servers before the table is left and the service frees the seat. Every press
+// goes through SDL's queue where the button is drawn. BV_WINDOW_SHOTS=DIR keeps the table with
+// its first board as a picture.
+
+#include "games/match3/window/BVWMatch3.h"
+#include "games/match3/engine/BVMMatch3Model.h"
+
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include "game/views/BVVGame.h"
+
+#include <cstdlib>
+#include <string>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+namespace M = Game::Match3;
+
+class Match3TableWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "match3";
+    r.device = GetParam();
+    r.seconds = 120;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("match3-") + r.device;
+    enum Stage { ToStart, ToBoard, ToLeave, Leaving } stage = ToStart;
+    std::string emptyBoard;
+    int waited = 0, shownFrames = 0;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto root = g.node();
+        auto w = root ? root->componentInChildren<M::BVWMatch3>(false) : nullptr;
+        if (!w || !w->model())
+            return false;
+        if (++waited > 3000) {
+            r.player.failure = "stuck at stage " + std::to_string(stage);
+            return false;
+        }
+        if (stage == ToStart && w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable()) {
+            emptyBoard = w->model()->board().toString(false);
+            if (!r.player.mouse.click(w->m_buttonStart->node()))
+                return false;
+            stage = ToBoard;
+            waited = 0;
+            return true;
+        }
+        if (stage == ToBoard && w->model()->board().toString(false) != emptyBoard) {
+            // The round's balance and texts drawn before the picture and the leave.
+            if (++shownFrames < 90)
+                return false;
+            r.player.shoot(*r.player.mouse.window, "board");
+            stage = ToLeave;
+            return true;
+        }
+        if (stage == ToLeave) {
+            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+                return false;
+            stage = Leaving;
+            waited = 0;
+            return true;
+        }
+        return false;
+    };
+    // The table is left once the game server settled the escaped round: the game screen goes.
+    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
+        const std::string top = Host::BVScreenShots::topScreen();
+        if (stage == Leaving && !top.empty() && top != "BVSGame")
+            r.player.finished = true;
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    ASSERT_TRUE(r.run("slots_m3goldbag2"));
+    EXPECT_EQ(r.player.failure, "");
+    EXPECT_EQ(stage, Leaving);
+    EXPECT_TRUE(r.player.finished) << "the table was not left";
+    EXPECT_TRUE(r.seatFreed("/slots_m3goldbag2/1/1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Match3TableWindow, testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
