@@ -249,6 +249,20 @@ int64_t BVServiceMatch3::resumeAt(const std::string& handle, const std::string& 
     return g.logId;
 }
 
+void BVServiceMatch3::violation(const std::string& what)
+{
+    m_violations.push_back(what);
+    if (m_config.onViolation)
+        m_config.onViolation(what);
+}
+
+void BVServiceMatch3::settle(const Game& g, const std::string& line)
+{
+    m_settlements.push_back(line);
+    if (m_config.onSettle)
+        m_config.onSettle(g.path, line);
+}
+
 void BVServiceMatch3::pushBalance()
 {
     m_service.push("/bankerfun/balance_update",
@@ -271,7 +285,7 @@ std::optional<std::string> BVServiceMatch3::onTurn(const std::string& handle, co
     const auto turn = findTurn(Common::BVData::bvDataFromString(c.text));
     const std::string action = turn ? turn->attr("action").value_or("") : "";
     auto refuse = [&](const std::string& why, int32_t code) {
-        m_violations.push_back(handle + " turn refused: " + why);
+        violation(handle + " turn refused: " + why);
         return BVPackPeer::error(c, code);
     };
     if (action.empty() || g.actions.find(action) == std::string::npos)
@@ -307,12 +321,12 @@ std::optional<std::string> BVServiceMatch3::onTurn(const std::string& handle, co
                  std::to_string(2 * g.bet) + "\"/>";
     } else if (action == "finish") {
         if (!g.scriptDone)
-            m_violations.push_back(handle + " finish record before the script server's finish");
+            violation(handle + " finish record before the script server's finish");
         // The one-step game pays each move with its round; the finish only closes the last one.
         const int64_t win = g.oneStep ? 0 : g.bet * g.points / 100;
         *m_config.balance += win;
-        m_settlements.push_back(std::to_string(g.logId) + " " + std::to_string(g.bet) + " " + std::to_string(g.points) +
-                                " " + std::to_string(win));
+        settle(g, std::to_string(g.logId) + " " + std::to_string(g.bet) + " " + std::to_string(g.points) + " " +
+                      std::to_string(win));
         result = "<turn action=\"finish\" log_id=\"" + std::to_string(g.logId) + "\"/><game win=\"" +
                  std::to_string(win) + "\" bet=\"" + std::to_string(g.bet) + "\"/>";
         g.open = false;
@@ -339,7 +353,7 @@ std::string BVServiceMatch3::onScript(const std::string& handle, const BVPackPee
     if (it == m_games.end())
         return "<error id=\"404\"/>";
     Game& g = *it->second;
-    auto violate = [&](const std::string& what) { m_violations.push_back(handle + " " + r.act + ": " + what); };
+    auto violate = [&](const std::string& what) { violation(handle + " " + r.act + ": " + what); };
     if (!namesMatch(r.attrs, expectedNames(r.act, g.superGame)))
         violate("attributes out of order: " + r.names());
     if (r.attr("key") != BVPackPeer::key())
@@ -494,8 +508,8 @@ std::string BVServiceMatch3::onScript(const std::string& handle, const BVPackPee
         // Each move is paid at once; the next one is bought unless the player changes the bet.
         const int64_t win = g.bet * std::max(0, m.score()) / 100;
         *m_config.balance += win;
-        m_settlements.push_back(std::to_string(g.logId) + " " + std::to_string(g.bet) + " " +
-                                std::to_string(m.score()) + " " + std::to_string(win));
+        settle(g, std::to_string(g.logId) + " " + std::to_string(g.bet) + " " + std::to_string(m.score()) + " " +
+                      std::to_string(win));
         const bool finish = r.attr("finish") == "1";
         std::string info;
         if (finish) {

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,10 @@ public:
         uint32_t seed = 1;
         // The rating node of the init, start and finish replies.
         std::string rating = "<rating games=\"3\" rating=\"1200\" rating_max=\"1500\" rating_max_prev=\"1400\"/>";
+        // Told of each settlement: the table's path and "log_id bet points win" (on a peer's thread).
+        std::function<void(const std::string& path, const std::string& line)> onSettle;
+        // Told of each break this referee finds (on a peer's thread).
+        std::function<void(const std::string& what)> onViolation;
     };
 
     // The tables on `service`, the script server on `scriptHost` (the game node's TLS peer, whose
@@ -64,6 +69,8 @@ private:
     std::optional<std::string> onTurn(const std::string& handle, const BVPackPeer::Command& c);
     std::string onScript(const std::string& handle, const BVPackPeerMatch3::Request& r);
     void pushBalance();
+    void settle(const Game& g, const std::string& line);
+    void violation(const std::string& what);
 
     // What the peers' responders reach: this object while it lives, nothing after.
     struct Alive {

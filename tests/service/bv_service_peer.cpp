@@ -318,7 +318,14 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeerKinds kinds(service);
         // The match-3 tables, made after their plain ones; their script server on the kinds'
         // node host, which the locator names.
-        BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), {balance});
+        BV::Test::BVServiceMatch3::Config match3Config{balance};
+        match3Config.onSettle = [](const std::string& path, const std::string& line) {
+            std::cout << "service: " << path << " settled " << line << std::endl; // the window tests wait for it
+        };
+        match3Config.onViolation = [](const std::string& what) {
+            std::cout << "service: match-3 violation: " << what << std::endl;
+        };
+        BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), match3Config);
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {

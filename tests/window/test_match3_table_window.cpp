@@ -84,7 +84,11 @@ TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
     EXPECT_EQ(r.player.failure, "");
     EXPECT_EQ(stage, Leaving);
     EXPECT_TRUE(r.player.finished) << "the table was not left";
+    // The escaped round settled with no points before the seat went.
+    EXPECT_TRUE(r.service.waitFor("service: /slots_m3goldbag2/1/1 settled ", 10));
+    EXPECT_TRUE(r.service.waitFor(" 5000 0 0", 10));
     EXPECT_TRUE(r.seatFreed("/slots_m3goldbag2/1/1"));
+    EXPECT_FALSE(r.service.waitFor("match-3 violation", 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Match3TableWindow, testing::Values("phone-portrait", "tablet-landscape"),
