@@ -335,6 +335,40 @@ TEST(Match3Replies, ABrokenReplyIsShownAndNoBoardComes)
     }
 }
 
+// A record the game server refuses ends there: no script request follows, nothing reaches the
+// window, and the table's offer still stands.
+TEST(Match3Refused, ARefusedRecordSendsNothingFurther)
+{
+    struct Case {
+        const char* what;
+        const char* event;
+        const char* act;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{"a start above the balance", BVEM::eGameStartSend, "start", "above the balance"},
+                          Case{"a bet_add not offered", BVEM::eGameBetAddSend, "bet_add", "not offered"}}) {
+        SCOPED_TRACE(c.what);
+        struct T : Match3Table {
+            void TestBody() override {}
+        } t;
+        ASSERT_TRUE(t.sit()) << t.log();
+        ASSERT_TRUE(t.heard(std::string(BVEM::eFirstTurnOfferStart) + " start")) << t.log();
+        if (std::string(c.act) == "start")
+            t.balance->store(4999);
+        const size_t heard = t.window->heard.size();
+        t.send(c.event);
+        ASSERT_TRUE(t.pump([&] { return t.turns().size() == 1; })) << t.log();
+        ASSERT_TRUE(t.client.roundTrip(t.peer));
+        ASSERT_TRUE(t.client.settle());
+        EXPECT_TRUE(t.requests(c.act).empty());
+        EXPECT_EQ(t.window->heard.size(), heard);
+        const auto v = t.service->violations();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NE(v[0].find(c.refusal), std::string::npos) << v[0];
+        EXPECT_TRUE(t.game->isActionStart());
+    }
+}
+
 // The window's final score travels as a 32-bit integer whatever number the event carries.
 TEST(Match3FinishScore, TheFinishScoreIsA32BitInteger)
 {
