@@ -5,8 +5,10 @@
 // goes through SDL's queue where the button is drawn. BV_WINDOW_SHOTS=DIR keeps the table with
 // its first board as a picture.
 
-#include "games/match3/window/BVWMatch3.h"
 #include "games/match3/engine/BVMMatch3Model.h"
+#include "games/match3/exchange/MState.h"
+#include "games/match3/views/BVVMatch3Cell.h"
+#include "games/match3/window/BVWMatch3.h"
 
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
@@ -89,6 +91,94 @@ TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
     EXPECT_TRUE(r.service.waitFor(" 5000 0 0", 10));
     EXPECT_TRUE(r.seatFreed("/slots_m3goldbag2/1/1"));
     EXPECT_FALSE(r.service.waitFor("match-3 violation", 1));
+}
+
+// The person plays a whole round by dragging gems, each move one the board offers; the script
+// server replays every move, the round is settled with its points, and the person leaves
+// between rounds (no escape then).
+TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "match3";
+    r.device = GetParam();
+    r.seconds = 240;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("match3-round-") + r.device;
+    enum Stage { ToStart, Playing, ToSettle, Leaving } stage = ToStart;
+    int waited = 0, moves = 0, lastStep = -1;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto root = g.node();
+        auto w = root ? root->componentInChildren<M::BVWMatch3>(false) : nullptr;
+        auto* m = w ? w->model() : nullptr;
+        if (!m)
+            return false;
+        if (++waited > 4000) {
+            r.player.failure = "stuck at stage " + std::to_string(stage) + " after " + std::to_string(moves) + " moves";
+            return false;
+        }
+        const bool startable = w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable();
+        if (stage == ToStart && startable) {
+            if (!r.player.mouse.click(w->m_buttonStart->node()))
+                return false;
+            stage = Playing;
+            waited = 0;
+            return true;
+        }
+        if (stage == Playing && M::MState::isWait() && m->step() > 0 && m->step() != lastStep) {
+            const auto s = m->possibleMove();
+            if (!s)
+                return false;
+            auto centre = [&](int32_t x, int32_t y) -> std::optional<Platform::BVVector2> {
+                for (auto& c : root->componentsInChildren<M::BVVMatch3Cell>(false))
+                    if (c->posX() == x && c->posY() == y && c->node())
+                        if (auto gem = c->node()->find("gem")) {
+                            const auto rect = gem->worldRect();
+                            return Platform::BVVector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+                        }
+                return std::nullopt;
+            };
+            const auto from = centre(s->fx, s->fy), to = centre(s->sx, s->sy);
+            if (!from || !to) {
+                r.player.failure = "no gem on the screen at a move's cell";
+                return false;
+            }
+            lastStep = m->step();
+            r.player.mouse.drag(*from, *to);
+            ++moves;
+            waited = 0;
+            return true;
+        }
+        if (stage == Playing && m->step() == 0) {
+            stage = ToSettle;
+            waited = 0;
+        }
+        // Settled: the start button is offered again (auto is off).
+        if (stage == ToSettle && startable && M::MState::isNoGame()) {
+            r.player.shoot(*r.player.mouse.window, "settled");
+            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+                return false;
+            stage = Leaving;
+            return true;
+        }
+        return false;
+    };
+    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
+        const std::string top = Host::BVScreenShots::topScreen();
+        if (stage == Leaving && !top.empty() && top != "BVSGame")
+            r.player.finished = true;
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    ASSERT_TRUE(r.run("slots_m3goldbag2"));
+    EXPECT_EQ(r.player.failure, "");
+    EXPECT_EQ(stage, Leaving);
+    EXPECT_EQ(moves, 5);
+    EXPECT_TRUE(r.player.finished) << "the table was not left";
+    EXPECT_TRUE(r.service.waitFor("service: /slots_m3goldbag2/1/1 settled ", 10));
+    EXPECT_TRUE(r.seatFreed("/slots_m3goldbag2/1/1"));
+    EXPECT_FALSE(r.service.waitFor("match-3 violation", 1)) << r.service.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Match3TableWindow, testing::Values("phone-portrait", "tablet-landscape"),
