@@ -181,6 +181,100 @@ TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds
     EXPECT_FALSE(r.service.waitFor("match-3 violation", 1)) << r.service.text;
 }
 
+// The one-step table: every dragged move is a round of its own, paid at once; leaving between
+// moves still closes the open game on both servers before the seat goes.
+TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesTheGame)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "match3";
+    r.device = GetParam();
+    r.seconds = 240;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("match3-onestep-") + r.device;
+    enum Stage { ToStart, Playing, ToLeave, Leaving } stage = ToStart;
+    int waited = 0, moves = 0;
+    std::string before; // the board when the last move was dragged
+    r.player.move = [&](Game::BVVGame& g) {
+        auto root = g.node();
+        auto w = root ? root->componentInChildren<M::BVWMatch3>(false) : nullptr;
+        auto* m = w ? w->model() : nullptr;
+        if (!m)
+            return false;
+        if (++waited > 4000) {
+            r.player.failure = "stuck at stage " + std::to_string(stage) + " after " + std::to_string(moves) + " moves";
+            return false;
+        }
+        if (stage == ToStart && w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable()) {
+            if (!r.player.mouse.click(w->m_buttonStart->node()))
+                return false;
+            stage = Playing;
+            waited = 0;
+            return true;
+        }
+        // A move is over once it changed the board and the round's reply put it back to waiting.
+        const bool moved = before.empty() || m->board().toString(false) != before;
+        if (stage == Playing && moved && M::MState::isWait() && m->step() == 1) {
+            if (moves == 3) {
+                stage = ToLeave;
+                return false;
+            }
+            const auto s = m->possibleMove();
+            std::optional<Platform::BVVector2> from, to;
+            for (auto& c : root->componentsInChildren<M::BVVMatch3Cell>(false))
+                if (auto gem = c->node() && s ? c->node()->find("gem") : nullptr) {
+                    const auto rect = gem->worldRect();
+                    const Platform::BVVector2 at{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+                    if (c->posX() == s->fx && c->posY() == s->fy)
+                        from = at;
+                    if (c->posX() == s->sx && c->posY() == s->sy)
+                        to = at;
+                }
+            if (!from || !to)
+                return false;
+            before = m->board().toString(false);
+            r.player.mouse.drag(*from, *to);
+            ++moves;
+            waited = 0;
+            return true;
+        }
+        if (stage == ToLeave) {
+            r.player.shoot(*r.player.mouse.window, "moves");
+            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+                return false;
+            stage = Leaving;
+            return true;
+        }
+        return false;
+    };
+    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
+        const std::string top = Host::BVScreenShots::topScreen();
+        if (stage == Leaving && !top.empty() && top != "BVSGame")
+            r.player.finished = true;
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    ASSERT_TRUE(r.run("slots_m3dragon"));
+    EXPECT_EQ(r.player.failure, "");
+    EXPECT_EQ(stage, Leaving);
+    EXPECT_EQ(moves, 3);
+    EXPECT_TRUE(r.player.finished) << "the table was not left";
+    // Three moves paid with their rounds, then the escaped game's close.
+    EXPECT_TRUE(r.service.waitFor(
+        [](const std::string& t) {
+            size_t n = 0;
+            for (size_t at = t.find("/slots_m3dragon/1/1 settled "); at != std::string::npos;
+                 at = t.find("/slots_m3dragon/1/1 settled ", at + 1))
+                ++n;
+            return n >= 4;
+        },
+        10))
+        << r.service.text;
+    EXPECT_TRUE(r.seatFreed("/slots_m3dragon/1/1"));
+    EXPECT_FALSE(r.service.waitFor("match-3 violation", 1)) << r.service.text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, Match3TableWindow, testing::Values("phone-portrait", "tablet-landscape"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
