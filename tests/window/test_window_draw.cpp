@@ -341,8 +341,11 @@ TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 29u);
     // Marks laid over a face (a bone's pips, a card's outline) cover little of their cell by
-    // design; the blank half has no pips at all.
-    auto isOverlay = [](const std::string& name) { return name.rfind("bone_half_", 0) == 0 || name == "card_frame"; };
+    // design; the blank half has no pips at all. A match-3 line sweep is a strip as long as the
+    // board: kept to its shape in a square cell it is a thin band.
+    auto isOverlay = [](const std::string& name) {
+        return name.rfind("bone_half_", 0) == 0 || name == "card_frame" || name.rfind("match3_sweep_", 0) == 0;
+    };
     for (size_t first = 0; first < names.size(); first += kPerSheet) {
         const size_t last = std::min(names.size(), first + kPerSheet);
         auto sheet = place("Sheet" + std::to_string(first), 0.0f, 0.0f, 400.0f, 800.0f);
