@@ -12,6 +12,11 @@ namespace BV::Modules::Bank {
 
 void BVVModalBank::bankStart()
 {
+    // Shown by a game without a start of its own, it would stay empty; started twice, it would
+    // load the offers twice.
+    if (m_started)
+        return;
+    m_started = true;
     auto h = BVBankHost::current();
     m_bank = h ? h->bank() : nullptr;
     if (m_title)

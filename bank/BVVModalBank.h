@@ -1,6 +1,6 @@
 #pragma once
 // BVVModalBank: the bank inside a running game, shown over the table as the single open
-// instance; the game view calls bankStart right after showing it. It lists the offers as the
+// instance; it starts itself when made (bankStart runs once, a second call does nothing). It lists the offers as the
 // bank screen does, without activities, and hides with its close button. Its subscriptions
 // end with it.
 
@@ -22,6 +22,7 @@ public:
     static constexpr const char* ClassName = "BVVModalBank";
     BVVModalBank() : BVVModal(ClassName) {}
 
+    void onCreate() override { bankStart(); }
     void bankStart();
     void onNoPress();
     void onHardBackButtonPress() override { onNoPress(); }
@@ -38,6 +39,9 @@ public:
     Platform::BVNodePtr m_wait;
     std::shared_ptr<Platform::BVLabel> m_title;
     std::shared_ptr<Platform::BVLabel> m_progress;
+
+private:
+    bool m_started = false;
 };
 
 } // namespace BV::Modules::Bank

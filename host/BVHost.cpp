@@ -213,93 +213,94 @@ const std::vector<std::string>& BVHost::games()
     return handles;
 }
 
+namespace {
+
+// The options that take a value: each sets its field from the text, or says what is wrong.
+using ValueSetter = bool (*)(BVHostOptions&, const std::string&, std::string& error);
+struct ValueOption {
+    std::string_view name;
+    ValueSetter set;
+};
+
+bool secondsInto(std::optional<double>& into, std::string_view name, const std::string& v, std::string& error)
+{
+    into = parseSeconds(v);
+    if (!into)
+        error = std::string(name) + " takes a number of seconds, not '" + v + "'";
+    return into.has_value();
+}
+
+const ValueOption kValueOptions[] = {
+    {"--data", [](BVHostOptions& o, const std::string& v, std::string&) { o.dataFolder = v; return true; }},
+    {"--keys", [](BVHostOptions& o, const std::string& v, std::string&) { o.keyFolder = v; return true; }},
+    {"--trust", [](BVHostOptions& o, const std::string& v, std::string&) { o.trust = v; return true; }},
+    {"--resources", [](BVHostOptions& o, const std::string& v, std::string&) { o.resources = v; return true; }},
+    {"--device", [](BVHostOptions& o, const std::string& v, std::string&) { o.device = v; return true; }},
+    {"--seat", [](BVHostOptions& o, const std::string& v, std::string&) { o.seat = v; return true; }},
+    {"--seconds",
+     [](BVHostOptions& o, const std::string& v, std::string& e) { return secondsInto(o.seconds, "--seconds", v, e); }},
+    {"--shot-every",
+     [](BVHostOptions& o, const std::string& v, std::string& e) {
+         std::optional<double> every;
+         if (!secondsInto(every, "--shot-every", v, e))
+             return false;
+         o.boutShotSeconds = *every;
+         return true;
+     }},
+    {"--screenshot",
+     [](BVHostOptions& o, const std::string& v, std::string&) {
+         o.screenshots = v;
+         o.window = true;
+         return true;
+     }},
+};
+
+struct FlagOption {
+    std::string_view name;
+    bool BVHostOptions::*field;
+    bool value;
+};
+
+const FlagOption kFlagOptions[] = {
+    {"--no-sign-in", &BVHostOptions::signIn, false}, {"--window", &BVHostOptions::window, true},
+    {"--walk", &BVHostOptions::walk, true},           {"--verbose", &BVHostOptions::verbose, true},
+    {"--check", &BVHostOptions::check, true},
+};
+
+} // namespace
+
 std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                            std::string& error)
 {
     BVHostOptions o;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
+        const std::string arg = argv[i];
+        if (auto f = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
+                                  [&](const FlagOption& f) { return f.name == arg; });
+            f != std::end(kFlagOptions)) {
+            o.*(f->field) = f->value;
+            continue;
+        }
+        if (auto v = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                  [&](const ValueOption& v) { return v.name == arg; });
+            v != std::end(kValueOptions)) {
             if (i + 1 >= argc) {
-                error = std::string(name) + " needs a value";
+                error = arg + " needs a value";
                 return std::nullopt;
             }
-            return std::string(argv[++i]);
-        };
-        if (arg == "--data") {
-            auto v = value("--data");
-            if (!v)
+            if (!v->set(o, argv[++i], error))
                 return std::nullopt;
-            o.dataFolder = *v;
-        } else if (arg == "--keys") {
-            auto v = value("--keys");
-            if (!v)
-                return std::nullopt;
-            o.keyFolder = *v;
-        } else if (arg == "--trust") {
-            auto v = value("--trust");
-            if (!v)
-                return std::nullopt;
-            o.trust = *v;
-        } else if (arg == "--resources") {
-            auto v = value("--resources");
-            if (!v)
-                return std::nullopt;
-            o.resources = *v;
-        } else if (arg == "--device") {
-            auto v = value("--device");
-            if (!v)
-                return std::nullopt;
-            o.device = *v;
-        } else if (arg == "--seconds") {
-            auto v = value("--seconds");
-            if (!v)
-                return std::nullopt;
-            o.seconds = parseSeconds(*v);
-            if (!o.seconds) {
-                error = "--seconds takes a number of seconds, not '" + *v + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--no-sign-in") {
-            o.signIn = false;
-        } else if (arg == "--window") {
-            o.window = true;
-        } else if (arg == "--walk") {
-            o.walk = true;
-        } else if (arg == "--verbose") {
-            o.verbose = true;
-        } else if (arg == "--check") {
-            o.check = true;
-        } else if (arg == "--seat") {
-            auto v = value("--seat");
-            if (!v)
-                return std::nullopt;
-            o.seat = *v;
-        } else if (arg == "--shot-every") {
-            auto v = value("--shot-every");
-            if (!v)
-                return std::nullopt;
-            auto every = parseSeconds(*v);
-            if (!every) {
-                error = "--shot-every takes a number of seconds, not '" + *v + "'";
-                return std::nullopt;
-            }
-            o.boutShotSeconds = *every;
-        } else if (arg == "--screenshot") {
-            auto v = value("--screenshot");
-            if (!v)
-                return std::nullopt;
-            o.screenshots = *v;
-            o.window = true;
-        } else if (!arg.empty() && arg[0] == '-') {
+            continue;
+        }
+        if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
-        } else if (o.edition.empty()) {
-            o.edition = arg;
-        } else {
+        }
+        if (!o.edition.empty()) {
             error = "more than one edition given ('" + o.edition + "', '" + arg + "')";
             return std::nullopt;
         }
+        o.edition = arg;
     }
     if (o.edition.empty()) {
         error = "no edition given";
@@ -423,6 +424,10 @@ std::string BVHost::roadLine(const std::string& entry)
     if (startsWith(body, kScene) && body.size() > kScene.size() + kSceneEnd.size() &&
         body.compare(body.size() - kSceneEnd.size(), kSceneEnd.size(), kSceneEnd) == 0)
         return "road: " + body.substr(kScene.size(), body.size() - kScene.size() - kSceneEnd.size());
+    // "blackjack state bet", as the blackjack table writes each change of its round.
+    static constexpr std::string_view kBlackjack = "blackjack state ";
+    if (startsWith(body, kBlackjack))
+        return "road: blackjack " + body.substr(kBlackjack.size());
     // "[time]: BVSRoom" over "adds table 13 at 12 ...", as the room's table list writes it.
     static constexpr std::string_view kRoom = "]: BVSRoom";
     if (head.size() >= kRoom.size() && head.compare(head.size() - kRoom.size(), kRoom.size(), kRoom) == 0)

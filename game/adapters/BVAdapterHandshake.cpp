@@ -418,6 +418,12 @@ void BVAdapterCore::onWaiterToPlayer(const BVEventPtr& e)
     if (m_policy.casinoPlayers) {
         // The table keeps running: game_ready goes beside game_run instead of replacing it.
         parseTableData(msg);
+        // A table that others already play at runs: the context's round_run was overtaken by
+        // the seat request, and only the first player's own arrival starts a table.
+        if (m_adapterMachine && !has(S::gameRun) && m_table && m_table->m_placeOccupied > 1) {
+            m_table->saveTableToFile();
+            m_adapterMachine->goToState(S::gameRun);
+        }
         game->rootPlayerEnter(nullptr, m_table, mine, tableData());
         if (m_adapterMachine)
             m_adapterMachine->addState(S::gameReady);

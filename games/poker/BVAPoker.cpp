@@ -7,6 +7,10 @@
 #include "game/framework/IBVVGameConvention.h"
 #include "game/framework/IBVVGameWindow.h"
 #include "games/poker/BVMPoker.h"
+#include "games/poker/BVPokerCalculator.h"
+#include "common/http/BVHttpString.h"
+#include "core/BVCallback.h"
+#include "core/BVEvent.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/BVVAnimHandler.h"
 #include "games/poker/IBVVPoker.h"
@@ -15,6 +19,7 @@
 #include "model/users/BVMUser.h"
 #include "model/users/BVMUserStat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -432,6 +437,113 @@ void BVAPoker::turnMakeUserPlaceOther(const BVDataPtr& data, BVMPokerPlaceBase* 
     if ((bit & kShown) && my)
         if (auto* v = my->placePokerMy())
             v->togglesShowWithDelay(0.5f);
+}
+
+} // namespace BV::Game::Poker
+
+// ---- Win probability
+
+namespace BV::Game::Poker {
+
+int32_t BVAPoker::probPlayers() const
+{
+    auto model = poker();
+    int32_t players = 0;
+    if (!model)
+        return 0;
+    for (const auto& p : model->m_places) {
+        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+        if (!s)
+            continue;
+        const auto state = s->placeState();
+        if ((s->isOccupyPlace() && state == BVPokerPlaceStateGame) || state == BVPokerPlaceStateAllIn ||
+            (s->isMy() && state == BVPokerPlaceStateFold))
+            ++players;
+    }
+    return players;
+}
+
+void BVAPoker::calculateProb()
+{
+    ++m_probRequests;
+#ifdef BV_DEV_TOOLS
+    auto model = poker();
+    auto* my = model ? model->seatMy() : nullptr;
+    auto* view = my ? my->placePokerMy() : nullptr;
+    if (!view || !view->isProb() || model->m_round <= 0)
+        return;
+    std::string why;
+    auto address = BVPokerCalculator::configured(&why);
+    if (!address) {
+        logErr("calculateProb: nothing sent: " + why);
+        return;
+    }
+    auto http = std::make_shared<Common::Http::BVHttpString>();
+    http->create();
+    http->headerAddJson();
+    m_probAsked.push_back({http, ++m_probSerial});
+    // The body holds my cards: it goes to no log.
+    http->queryStr(*address, BVPokerCalculator::body(model->m_tableCards, my->m_cardsDeal, probPlayers()),
+                   Common::BVCallback::bvCallback(shared_from_this(), Common::BVAction::of(&BVAPoker::onCalculatorQuery)));
+#endif
+}
+
+void BVAPoker::onCalculatorQuery(const Common::BVEventPtr& event)
+{
+    auto http = event ? event->dataAs<Common::Http::BVHttpString>() : nullptr;
+    auto it = std::find_if(m_probAsked.begin(), m_probAsked.end(),
+                           [&](const ProbAsked& a) { return http && a.http == http; });
+    if (it == m_probAsked.end())
+        return;
+    const uint64_t serial = it->serial;
+    m_probAsked.erase(it);
+    if (serial != m_probSerial) {
+        logWrn("onCalculatorQuery: the answer to an older request is dropped");
+        return;
+    }
+    auto model = poker();
+    auto* my = model ? model->seatMy() : nullptr;
+    auto* view = my ? my->placePokerMy() : nullptr;
+    if (!view || !view->isProb()) {
+        logWrn("onCalculatorQuery: the display is off, the answer is dropped");
+        return;
+    }
+    const std::string text = http->responseString();
+    logWrn("onCalculatorQuery " + text.substr(0, BVPokerCalculator::kMaxLoggedReply));
+    if (http->isError() || http->code() != 200) {
+        logErr("onCalculatorQuery: the request failed (status " + std::to_string(http->code()) + ")");
+        return;
+    }
+    std::string why;
+    auto answer = BVPokerCalculator::reply(text, &why);
+    if (!answer) {
+        logErr("onCalculatorQuery: " + why);
+        return;
+    }
+    logWrn("prob=" + answer->text("prob"));
+    eventSend(eventProbabilityChange, answer);
+}
+
+void BVAPoker::onDestroy()
+{
+    probabilityCancel();
+    BVGameCentralizedCasino::onDestroy();
+}
+
+void BVAPoker::probabilityCancel()
+{
+    for (auto& asked : m_probAsked)
+        if (auto http = std::dynamic_pointer_cast<Common::Http::BVHttp>(asked.http)) {
+            http->cancel();
+            http->destroy();
+        }
+    m_probAsked.clear();
+}
+
+void BVAPoker::probabilityClear()
+{
+    ++m_probSerial;
+    eventSend(eventProbabilityClear, nullptr, 0);
 }
 
 } // namespace BV::Game::Poker

@@ -51,6 +51,8 @@ public:
 
     // ---- Framework hooks
     bool onCreate() override;
+    // Requests still on their way are cancelled.
+    void onDestroy() override;
     void onLeaveAsCreator(const BVErrorPtr& error) override;
     BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
     BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
@@ -76,10 +78,27 @@ public:
     void cardShowOnField(int32_t cid);
     // The table cards of the state change the field does not hold yet, in the order sent.
     std::vector<int32_t> newTableCards(const BVDataPtr& data) const;
-    // The win-probability request (its own part fills this in).
-    virtual void calculateProb() { ++m_probRequests; }
+    // Asks the outside calculator for my hand's chance while my seat's display is on (sent in
+    // developer-tools builds only; m_probRequests counts the calls).
+    virtual void calculateProb();
+    // The calculator's reply: only the newest request's, while the display is on and the hand
+    // not cleared, becomes eventProbabilityChange.
+    void onCalculatorQuery(const Common::BVEventPtr& event);
+    // Ends the hand's display; answers still on their way are dropped.
+    void probabilityClear();
+    // Cancels the requests still on their way (the table goes away).
+    void probabilityCancel();
+    // The seats counted for the calculator: in the hand, all in, or mine folded.
+    int32_t probPlayers() const;
 
     int32_t m_probRequests = 0;
+    // The newest request's number; an answer carrying an older one is dropped.
+    uint64_t m_probSerial = 0;
+    struct ProbAsked {
+        std::shared_ptr<BVObject> http;
+        uint64_t serial = 0;
+    };
+    std::vector<ProbAsked> m_probAsked;
 
 private:
     // The steps every betting round ends with, at once.

@@ -262,7 +262,7 @@ void BVAPoker::onChangeStateFinishView(const BVErrorPtr&, const BVDataPtr& data)
     });
     queue->add([self] {
         if (auto c = self.lock())
-            c->eventSend(eventProbabilityClear, nullptr, 0);
+            c->probabilityClear();
     });
     queue->addFromEnd();
     queue->pause(700);

@@ -25,6 +25,7 @@
 #include "platform/scene/BVTemplate.h"
 #include "ui/navigation/BVVLayout.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/templates/BVVSpriteStorage.h"
 #include "ui/view/BVVButtons.h"
@@ -361,6 +362,7 @@ BVNodePtr categoryCell(const char* name, const char* icon = Style::Sprite::cardB
     cell->buttonIconMask = clear(mask);
     cell->CaptionText = label(n, "CaptionText", Style::textHeading);
     Kit::bottomBand(cell->CaptionText->node(), caption, Style::gap, Style::gap);
+    Views::BVVLabelFit::on(cell->CaptionText, Views::BVVLabelFit::Mode::TwoLines);
     auto badge = part(n, "iconCount");
     Kit::place(badge, {1.0f, 1.0f}, {56.0f, 28.0f}, {-Style::gap, -Style::gap});
     Kit::image(badge, Style::Sprite::badge, Style::primary)->setRaycastTarget(false);
@@ -590,6 +592,7 @@ BVTemplatePtr seatBadgeTemplate(const char* corner)
         Kit::image(seat, Style::Sprite::seat)->setPreserveAspect(true);
         auto nick = label(n, "Nick", Style::textSmall);
         Kit::bottomBand(nick->node(), Style::textSmall + 4.0f);
+        Views::BVVLabelFit::on(nick, Views::BVVLabelFit::Mode::Ellipsis);
         return n;
     });
 }
@@ -728,6 +731,7 @@ BVTemplatePtr userBadgeTemplate()
         Kit::image(avatar, Style::Sprite::avatar)->setPreserveAspect(true);
         auto nick = label(b, "Nick", Style::textSmall);
         Kit::bottomBand(nick->node(), Style::textSmall + 4.0f);
+        Views::BVVLabelFit::on(nick, Views::BVVLabelFit::Mode::Ellipsis);
         return b;
     });
 }

@@ -2,7 +2,9 @@
 
 #include "platform/engine/BVEngineTime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace BV::Platform {
 
@@ -32,12 +34,32 @@ bool BVAnimator::getBool(const std::string& name) const
 
 bool BVAnimator::play(const std::string& state)
 {
+    return play(state, 0.0f);
+}
+
+bool BVAnimator::play(const std::string& state, float normalizedTime)
+{
     if (!hasState(state))
         return false;
+    const float length = m_states[state].length;
+    const float at = std::isfinite(normalizedTime) ? std::clamp(normalizedTime, 0.0f, 1.0f) : 0.0f;
     m_current = state;
-    m_time = 0.0f;
+    m_time = length > 0.0f ? at * length : 0.0f;
     m_ended = false;
+    m_fresh = true;
     return true;
+}
+
+void BVAnimator::clipEvents(const BVAnimationClip& clip, float from, float to, bool inclusive)
+{
+    const std::string state = m_current;
+    for (const auto& e : clip.events) {
+        if (m_current != state)
+            return; // an event's call played another state
+        const bool after = inclusive ? e.time + kSlack >= from : e.time > from + kSlack;
+        if (after && e.time <= to + kSlack)
+            onClipEvent(e.function);
+    }
 }
 
 float BVAnimator::normalizedTime() const
@@ -100,7 +122,18 @@ void BVAnimator::advance(float seconds)
         return;
     const auto& clip = it->second;
     const std::string state = m_current;
+    const float from = m_time;
+    const bool fresh = std::exchange(m_fresh, false);
     m_time += seconds * speed;
+    if (!clip.events.empty() && (!m_ended || clip.loop)) {
+        const float end = clip.length > 0.0f ? clip.length : 0.0f;
+        clipEvents(clip, from, std::min(m_time, end), fresh);
+        // A looping clip that came round runs the events of its next pass up to where it is.
+        if (clip.loop && clip.length > 0.0f && m_time + kSlack >= clip.length && m_current == state)
+            clipEvents(clip, 0.0f, std::fmod(m_time, clip.length), true);
+        if (m_current != state)
+            return;
+    }
     if (clip.length <= 0.0f) {
         if (!m_ended) {
             m_ended = true;

@@ -21,6 +21,13 @@ struct BVAnimationClip {
     std::string name;
     float length = 1.0f; // seconds of game time
     bool loop = false;
+    // Named calls at moments of the clip (seconds from its start), which the animator announces
+    // as its playing passes them.
+    struct Event {
+        float time = 0.0f;
+        std::string function;
+    };
+    std::vector<Event> events;
 };
 
 class BVAnimator : public BVComponent {
@@ -54,6 +61,9 @@ public:
     // ---- States
     // Starts the state's clip from its beginning; false for an unknown state.
     bool play(const std::string& state);
+    // The same from a point of the clip, as a fraction of its length (0 its start, 1 its end);
+    // the clip's events before that point do not run.
+    bool play(const std::string& state, float normalizedTime);
     const std::string& currentState() const { return m_current; }
     // Seconds into the current clip; the clip's plays so far as a fraction (1 = played once).
     float stateTime() const { return m_time; }
@@ -61,6 +71,8 @@ public:
     float speed = 1.0f;
 
     BVSignal<const std::string&> onClipEnd;
+    // A clip event's function name, as the playing passes it (its owner calls that operation).
+    BVSignal<const std::string&> onClipEvent;
 
     void sceneStart() override;
     void sceneUpdate() override;
@@ -79,6 +91,10 @@ private:
     std::map<std::string, bool> m_bools;
     float m_time = 0.0f;
     bool m_ended = false;
+    // Set by play: the events at the point it started from are still to run.
+    bool m_fresh = false;
+    // Announces the events of `clip` in (from, to], or [from, to] when `inclusive`.
+    void clipEvents(const BVAnimationClip& clip, float from, float to, bool inclusive);
 };
 
 class BVAnimationPlayer : public BVComponent {

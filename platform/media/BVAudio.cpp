@@ -1,6 +1,9 @@
 #include "platform/media/BVAudio.h"
 
+#include "platform/engine/BVEngineTime.h"
+
 #include <charconv>
+#include <cmath>
 
 namespace BV::Platform {
 
@@ -10,6 +13,11 @@ std::string volumeText(float v)
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+
+double realNow()
+{
+    return BVEngineTime::current()->unscaledTime();
 }
 } // namespace
 
@@ -24,6 +32,7 @@ void BVRecordingAudioSource::play()
     if (!m_clip)
         return;
     m_playing = true;
+    m_startedAt = realNow();
     m_calls.push_back("play " + m_clip->name() + (m_loop ? " loop" : ""));
 }
 
@@ -48,7 +57,30 @@ void BVRecordingAudioSource::playDelayed(float seconds)
         return;
     }
     m_playing = true;
+    m_startedAt = realNow() + seconds;
     m_calls.push_back("playDelayed " + m_clip->name() + " " + volumeText(seconds));
+}
+
+float BVRecordingAudioSource::time() const
+{
+    if (!m_playing || !m_clip)
+        return 0.0f;
+    const double elapsed = realNow() - m_startedAt;
+    if (elapsed <= 0.0)
+        return 0.0f;
+    const double length = m_clip->length();
+    if (length <= 0.0)
+        return static_cast<float>(elapsed);
+    if (m_loop)
+        return static_cast<float>(std::fmod(elapsed, length));
+    return static_cast<float>(elapsed < length ? elapsed : length);
+}
+
+void BVRecordingAudioSource::setTime(float seconds)
+{
+    if (!m_playing || !std::isfinite(seconds))
+        return;
+    m_startedAt = realNow() - (seconds > 0.0f ? seconds : 0.0f);
 }
 
 } // namespace BV::Platform

@@ -13,16 +13,22 @@ namespace BV::Platform {
 
 class BVAudioClip {
 public:
-    explicit BVAudioClip(std::string name) : m_name(std::move(name)) {}
-    static std::shared_ptr<BVAudioClip> make(std::string name) { return std::make_shared<BVAudioClip>(std::move(name)); }
+    explicit BVAudioClip(std::string name, float length = 0.0f) : m_name(std::move(name)), m_length(length) {}
+    static std::shared_ptr<BVAudioClip> make(std::string name, float length = 0.0f)
+    {
+        return std::make_shared<BVAudioClip>(std::move(name), length);
+    }
 
     const std::string& name() const { return m_name; }
+    // Seconds of sound (0: not known).
+    float length() const { return m_length; }
     bool isLoaded() const { return m_loaded; }
     void loadAudioData() { m_loaded = true; }
     void unloadAudioData() { m_loaded = false; }
 
 private:
     std::string m_name;
+    float m_length = 0.0f;
     bool m_loaded = false;
 };
 
@@ -48,6 +54,10 @@ public:
     virtual bool mute() const = 0;
     // Starts the clip `seconds` from now (now when 0 or less).
     virtual void playDelayed(float seconds) = 0;
+    // Seconds into the clip that plays (round again for a looped one; its length once a clip
+    // has played through; 0 when stopped or not yet started). Setting it moves the playing on.
+    virtual float time() const = 0;
+    virtual void setTime(float seconds) = 0;
 };
 
 using BVAudioSourcePtr = std::shared_ptr<BVAudioSource>;
@@ -72,12 +82,16 @@ public:
     void setMute(bool mute) override;
     bool mute() const override { return m_mute; }
     void playDelayed(float seconds) override;
+    float time() const override;
+    void setTime(float seconds) override;
 
 private:
     std::vector<std::string> m_calls;
     BVAudioClipPtr m_clip;
     bool m_loop = false;
     bool m_playing = false;
+    // When the clip began (or begins), in seconds of the real clock.
+    double m_startedAt = 0.0;
     float m_volume = 1.0f;
     bool m_mute = false;
 };

@@ -7,6 +7,16 @@
 
 namespace BV::Platform {
 
+void BVCanvas::setRenderMode(RenderMode mode)
+{
+    if (mode == m_renderMode)
+        return;
+    m_renderMode = mode;
+    // The draw order is cached with the tree.
+    treeChanged();
+}
+
+
 float BVCanvasScaler::apply(float screenWidth, float screenHeight)
 {
     float f = 1.0f;

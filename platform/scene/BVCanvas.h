@@ -17,13 +17,18 @@ class BVGraphic;
 
 class BVCanvas : public BVComponent {
 public:
+    // ScreenOverlay: the canvas's subtree is drawn after, and hit before, everything else.
+    enum class RenderMode { InTree, ScreenOverlay };
     BVCanvas() : BVComponent("BVCanvas") {}
+    RenderMode renderMode() const { return m_renderMode; }
+    void setRenderMode(RenderMode mode);
     float scaleFactor() const { return m_scaleFactor; }
     void setScaleFactor(float f) { m_scaleFactor = f; }
     float referencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
     void setReferencePixelsPerUnit(float v) { m_referencePixelsPerUnit = v; }
 
 private:
+    RenderMode m_renderMode = RenderMode::InTree;
     float m_scaleFactor = 1.0f;
     float m_referencePixelsPerUnit = 100.0f;
 };

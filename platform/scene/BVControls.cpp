@@ -4,6 +4,7 @@
 #include "platform/scene/BVNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Platform {
 
@@ -127,7 +128,18 @@ std::vector<std::shared_ptr<BVToggle>> BVToggleGroup::activeToggles() const
 
 void BVSlider::setValue(float v)
 {
-    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    if (std::isnan(v))
+        v = lo;
+    v = std::clamp(v, lo, hi);
+    if (wholeNumbers) {
+        // Bounds that are not whole keep the rounded value inside them.
+        v = std::round(v);
+        if (v > hi)
+            v = std::floor(hi);
+        if (v < lo)
+            v = std::ceil(lo);
+    }
     if (v == m_value)
         return;
     m_value = v;
@@ -154,7 +166,12 @@ void BVSlider::onDrag(const BVPointerEvent& e)
     float w = n->worldRect().width;
     if (w <= 0.0f)
         return;
-    setValue(m_value + e.delta.x / w * (maxValue - minValue));
+    // A value set from elsewhere (or a drag that never began) restarts the drag's position.
+    if (!wholeNumbers || std::round(m_dragValue) != m_value)
+        m_dragValue = m_value;
+    m_dragValue += e.delta.x / w * (maxValue - minValue);
+    m_dragValue = std::clamp(m_dragValue, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    setValue(m_dragValue);
 }
 
 std::string BVInputField::shownText() const

@@ -125,6 +125,9 @@ public:
     BVSlider() : BVSelectable("BVSlider") {}
     float minValue = 0.0f;
     float maxValue = 1.0f;
+    // Values round to the nearest whole number within the bounds (a drag keeps its own
+    // unrounded position, so slow drags still move the knob).
+    bool wholeNumbers = false;
     float value() const { return m_value; }
     void setValue(float v);
     BVSignal<float> onValueChanged;
@@ -134,11 +137,12 @@ public:
     void onPointerDown(const BVPointerEvent& e) override;
     void onPointerUp(const BVPointerEvent& e) override;
     bool handlesDrag() const override { return true; }
-    void onBeginDrag(const BVPointerEvent&) override {}
+    void onBeginDrag(const BVPointerEvent&) override { m_dragValue = m_value; }
     void onDrag(const BVPointerEvent& e) override;
 
 private:
     float m_value = 0.0f;
+    float m_dragValue = 0.0f;
 };
 
 class BVInputField : public BVSelectable {

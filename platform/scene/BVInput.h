@@ -13,12 +13,21 @@ namespace BV::Platform {
 class BVNode;
 
 // Key codes of the keys the client reacts to; any other int32_t code passes through too.
+// Printable keys are their lowercase ASCII code ('a' is 97, '1' is 49, space 32).
 enum class BVKey : int32_t {
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
     Escape = 27,
     Insert = 277,
+    Home = 278,
     End = 279,
+    F1 = 282,
     F12 = 293,
+    RightShift = 303,
+    LeftShift = 304,
     RightControl = 305,
+    LeftControl = 306,
 };
 
 class BVInput {

@@ -49,9 +49,17 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents() const
     m_inputFields.clear();
     // Each node with the nearest mask above it (a mask clips its node's descendants, not the
     // node's own graphics).
-    std::vector<std::pair<BVNode*, std::shared_ptr<BVRectMask>>> stack{{m_root.get(), nullptr}};
+    // Graphics under an overlay canvas are drawn after (and hit before) all others, in their
+    // own tree order.
+    struct Entry {
+        BVNode* node;
+        std::shared_ptr<BVRectMask> mask;
+        bool overlay;
+    };
+    std::vector<Drawn> overlaid;
+    std::vector<Entry> stack{{m_root.get(), nullptr, false}};
     while (!stack.empty()) {
-        auto [n, mask] = std::move(stack.back());
+        auto [n, mask, overlay] = std::move(stack.back());
         stack.pop_back();
         if (!n->m_live)
             continue;
@@ -59,6 +67,9 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents() const
         for (auto& c : n->m_components) {
             if (!own)
                 own = std::dynamic_pointer_cast<BVRectMask>(c);
+            if (auto canvas = dynamic_cast<BVCanvas*>(c.get()); canvas && c->m_live &&
+                canvas->renderMode() == BVCanvas::RenderMode::ScreenOverlay)
+                overlay = true;
             if (!c->m_live)
                 continue;
             out.push_back(c);
@@ -67,14 +78,16 @@ const std::vector<std::shared_ptr<BVComponent>>& BVScene::liveComponents() const
             if (!c->m_started)
                 m_unstarted.push_back(c);
             if (auto g = std::dynamic_pointer_cast<BVGraphic>(c))
-                m_graphics.push_back({std::move(g), mask});
+                (overlay ? overlaid : m_graphics).push_back({std::move(g), mask});
             else if (dynamic_cast<BVInputField*>(c.get()))
                 m_inputFields.push_back(std::const_pointer_cast<BVNode>(n->shared_from_this()));
         }
         const auto& below = own ? own : mask;
         for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it)
-            stack.emplace_back(it->get(), below);
+            stack.push_back({it->get(), below, overlay});
     }
+    for (auto& d : overlaid)
+        m_graphics.push_back(std::move(d));
     return out;
 }
 

@@ -48,7 +48,31 @@ constexpr float kSideBearingPx = 2.0f;
 
 constexpr int32_t kPauseKey = SDLK_F9;
 // The scene's code of the Tab key.
-constexpr int32_t kTabKey = 9;
+constexpr int32_t kTabKey = static_cast<int32_t>(BVKey::Tab);
+
+// The scene's code for a key the window hands on (besides Escape and Tab), 0 for none.
+// Printable keys only while no field is being typed into: there they are the field's text.
+int32_t sceneKey(SDL_Keycode sym, bool typing)
+{
+    switch (sym) {
+    case SDLK_BACKSPACE: return static_cast<int32_t>(BVKey::Backspace);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return static_cast<int32_t>(BVKey::Return);
+    case SDLK_INSERT: return static_cast<int32_t>(BVKey::Insert);
+    case SDLK_HOME: return static_cast<int32_t>(BVKey::Home);
+    case SDLK_END: return static_cast<int32_t>(BVKey::End);
+    case SDLK_LSHIFT: return static_cast<int32_t>(BVKey::LeftShift);
+    case SDLK_RSHIFT: return static_cast<int32_t>(BVKey::RightShift);
+    case SDLK_LCTRL: return static_cast<int32_t>(BVKey::LeftControl);
+    case SDLK_RCTRL: return static_cast<int32_t>(BVKey::RightControl);
+    default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F12 && sym != kPauseKey)
+        return static_cast<int32_t>(BVKey::F1) + static_cast<int32_t>(sym - SDLK_F1);
+    if (!typing && sym >= 32 && sym < 127)
+        return sym >= 'A' && sym <= 'Z' ? sym - 'A' + 'a' : static_cast<int32_t>(sym);
+    return 0;
+}
 // A wheel notch moves the content as far as a drag of this many pixels.
 constexpr float kWheelPixels = 40.0f;
 // Text textures not drawn for this many frames are dropped.
@@ -1533,6 +1557,8 @@ BVWindow::Requests BVWindow::pump()
             break;
         }
         case SDL_KEYDOWN:
+            if (int32_t k = sceneKey(e.key.keysym.sym, d.focusedField() != nullptr); k && !e.key.repeat)
+                d.scene.input().keyDown(k);
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
                 d.scene.input().keyDown(BVKey::Escape);
             else if (e.key.keysym.sym == kPauseKey && !e.key.repeat)
@@ -1559,6 +1585,9 @@ BVWindow::Requests BVWindow::pump()
             }
             break;
         case SDL_KEYUP:
+            // Released whatever the focus: a key held into a field must not stay down.
+            if (int32_t k = sceneKey(e.key.keysym.sym, false))
+                d.scene.input().keyUp(k);
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 d.scene.input().keyUp(BVKey::Escape);
             else if (e.key.keysym.sym == SDLK_TAB)

@@ -23,6 +23,7 @@
 #include "social/views/BVVUserCell.h"
 #include "social/views/BVVUserParts.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/view/BVVButtons.h"
 #include "ui/view/BVVScrollCell.h"
@@ -135,6 +136,8 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     span(nickNode, 0.0f, 1.0f, kAvatar + Style::gap, 0.0f);
     // A long nick in a narrow list (the room's tab beside its tables) takes a second line.
     user->m_nick = Kit::label(nickNode, Style::textBody, Style::text, Align::MiddleLeft, BVLabel::Overflow::Wrap);
+    // Wrapped taller than its row, it is cut and ends in "…".
+    Views::BVVLabelFit::on(user->m_nick, Views::BVVLabelFit::Mode::Ellipsis);
     // The press takes the whole badge, picture and nick: a person presses the row's name as
     // readily as its picture.
     auto touch = b->addChild("touchButton");

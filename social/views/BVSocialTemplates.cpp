@@ -5,6 +5,7 @@
 #include "social/views/BVVUserParts.h"
 #include "ui/media/frame/BVVFrameViews.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/view/BVVButtons.h"
 
 namespace BV::Social {
@@ -117,6 +118,8 @@ BVNodePtr badge()
     auto nickNode = b->addChild("Label - Nick");
     user->m_nick = Kit::label(nickNode, Style::textSmall);
     Kit::bottomBand(nickNode, Style::textSmall + 4.0f);
+    // One line under the avatar: a nick too long even shrunk ends in "…".
+    Views::BVVLabelFit::on(user->m_nick, Views::BVVLabelFit::Mode::Ellipsis);
     return b;
 }
 

@@ -549,8 +549,8 @@ TEST(LobbyRoad, TheInfoRoadOpensTheApplicationsTablePageWithTheServicesTable)
             for (const auto& [name, shown] : std::initializer_list<std::pair<const char*, bool>>{
                      {"JoinButton", true}, {"WatchButton", true}, {"JoinLockButton", false}, {"WatchLockButton", false}})
                 EXPECT_EQ(named(n, name)->activeSelf(), shown) << name;
-            EXPECT_EQ(textOf(named(n, "JoinButtonLabel")), "join");
-            EXPECT_EQ(textOf(named(n, "WatchButtonLabel")), "watch");
+            EXPECT_EQ(textOf(named(n, "JoinButtonLabel")), "Join");
+            EXPECT_EQ(textOf(named(n, "WatchButtonLabel")), "Watch");
         });
         // The tabs switch their pages and markers.
         ASSERT_TRUE(r.press(r.client.with([&] { return named(r.top()->node(), "Top2TabButton"); })));

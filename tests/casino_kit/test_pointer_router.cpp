@@ -9,6 +9,7 @@
 #include "game/casino/BVGameButton.h"
 
 #include "platform/engine/BVTouchInput.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/window/BVPointerRouter.h"
@@ -127,6 +128,41 @@ TEST_F(RouterFixture, A3DAreaTakesThePointerThroughItsView)
     router.up(onBall);
     router.move({40, 590}); // the sky
     EXPECT_EQ(got, (std::vector<std::string>{"enter", "down", "exit"}));
+}
+
+// An overlay canvas's subtree is drawn last and hit first, even where a later sibling lies
+// over it in the tree; a mask inside it still clips what it holds.
+TEST_F(RouterFixture, AnOverlayCanvasIsDrawnLastAndHitFirst)
+{
+    auto overlay = node("Overlay");
+    auto canvas = overlay->addComponent<Platform::BVCanvas>();
+    auto low = pad("Low", 0);
+    overlay->addChild(low);
+    auto high = pad("High", 0); // a later sibling of the overlay: on top in tree order
+    frames(1);
+    EXPECT_EQ(Platform::BVPointerRouter::hit(scene, centre(high)), high);
+
+    canvas->setRenderMode(Platform::BVCanvas::RenderMode::ScreenOverlay);
+    frames(1);
+    auto draw = scene.drawList();
+    ASSERT_FALSE(draw.empty());
+    EXPECT_EQ(draw.back().node, low);
+    EXPECT_EQ(Platform::BVPointerRouter::hit(scene, centre(high)), low);
+
+    auto clip = overlay->addChild("Clip");
+    clip->transform().setSizeDelta({10, 10});
+    clip->addComponent<Platform::BVRectMask>();
+    clip->addChild(low);
+    frames(1);
+    auto shown = scene.drawList();
+    ASSERT_EQ(shown.back().node, low);
+    EXPECT_TRUE(shown.back().clipped);
+    auto corner = low->worldRect();
+    EXPECT_EQ(Platform::BVPointerRouter::hit(scene, {corner.x + 2, corner.y + 2}), high); // clipped away
+
+    canvas->setRenderMode(Platform::BVCanvas::RenderMode::InTree);
+    frames(1);
+    EXPECT_EQ(Platform::BVPointerRouter::hit(scene, centre(high)), high);
 }
 
 } // namespace

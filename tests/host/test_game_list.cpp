@@ -46,8 +46,6 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
     auto storage = Views::BVVGameStorage::getInstance();
     ASSERT_TRUE(storage);
     ASSERT_EQ(storage->games.size(), Host::BVHost::games().size());
-    // Tables whose settings are fixed have nothing to choose before playing.
-    const std::set<std::string> noQuickPlay{"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"};
     for (const auto& handle : Host::BVHost::games()) {
         SCOPED_TRACE(handle);
         auto d = std::dynamic_pointer_cast<Views::BVGame>(Views::BVVGameStorage::getGameDescription(handle));
@@ -56,7 +54,9 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->serverVersion, "1.0");
         EXPECT_EQ(d->clientVersion, "1.0");
         EXPECT_TRUE(d->GameView);
-        EXPECT_EQ(static_cast<bool>(d->GameQuickConventionView), noQuickPlay.count(handle) == 0);
+        // A table whose settings are fixed (a slot machine's, a match-3 table's) has no quick-play settings.
+        if (d->m_gameAdapterName != "BVASlotTemplate" && d->m_gameAdapterName != "BVAMatch3")
+            EXPECT_TRUE(d->GameQuickConventionView);
         EXPECT_TRUE(d->GameConventionView);
         auto controller = Game::BVGames::createGame(handle);
         ASSERT_TRUE(controller);

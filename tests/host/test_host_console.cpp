@@ -54,6 +54,7 @@ TEST(HostConsole, ByDefaultOnlyTheRoadWarningsAndErrorsShow)
               {"road: BVSEnter"}, 2},
              {"[t]: BVSRoom\nadds table 13 at 12 bet 100 free 1\n\n", {"road: BVSRoom adds table 13 at 12 bet 100 free 1"}, 2},
              {"[t]: BVSRoom\nleft\n\n", {}, 1},
+             {"[t]: BVMBlackjack(12)\nblackjack state game, deck 298\n\n", {"road: blackjack game, deck 298"}, 2},
          }) {
         EXPECT_EQ(BVHost::consoleLines(c.entry, false), c.quiet) << c.entry;
         auto loud = BVHost::consoleLines(c.entry, true);

@@ -11,12 +11,16 @@
 #ifdef BV_MATCH3_WINDOW
 #include "platform/window/BVWindow.h"
 #include "tests/window/BVWindowFixture.h"
+
+#include <SDL.h>
+
+#include <cmath>
 #endif
 
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Geometry : ::testing::TestWithParam<const char*> {
+struct Match3WindowGeometry : ::testing::TestWithParam<const char*> {
     std::string check(Match3WindowClient& c)
     {
         c.frames(2);
@@ -27,7 +31,7 @@ struct Match3Geometry : ::testing::TestWithParam<const char*> {
     }
 };
 
-TEST_P(Match3Geometry, TheWindowInARound)
+TEST_P(Match3WindowGeometry, TheWindowInARound)
 {
     for (const char* handle : {"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"}) {
         Match3WindowClient c(handle, 123456789, true, nullptr, GetParam());
@@ -42,7 +46,7 @@ TEST_P(Match3Geometry, TheWindowInARound)
     }
 }
 
-TEST_P(Match3Geometry, OverlaysOverTheWindow)
+TEST_P(Match3WindowGeometry, OverlaysOverTheWindow)
 {
     Match3WindowClient c("slots_m3goldbag2", 123456789, true, nullptr, GetParam());
     c.open();
@@ -56,7 +60,7 @@ TEST_P(Match3Geometry, OverlaysOverTheWindow)
     EXPECT_EQ(check(c), "") << "rules";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, Match3Geometry,
+INSTANTIATE_TEST_SUITE_P(Profiles, Match3WindowGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
@@ -69,17 +73,56 @@ TEST_P(Match3WindowShots, TheWindowInARound)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     Match3WindowClient c("slots_m3goldbag2", 123456789, true, nullptr, GetParam());
     c.open();
-    c.press("SafeArea/Controls/Start");
-    c.answerStart();
-    ASSERT_TRUE(c.playMove());
-    c.frames(10);
+    c.frames(2);
     Platform::BVWindow window(c.scene, c.device);
     std::string error;
     if (!window.open("match3 window", error))
         GTEST_SKIP() << "no window: " << error;
-    auto file = shotsDir(c.tmp) / (std::string("match3-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw({}, &error)) << error;
+    // A click at the middle of the element, pushed into the window's event queue.
+    auto click = [&](const std::string& path) {
+        auto n = c.root->find(path);
+        ASSERT_TRUE(n) << path;
+        const auto r = n->worldRect();
+        const auto px = window.toPixels({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+        const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.windowID = window.windowId();
+                e.motion.x = x;
+                e.motion.y = y;
+            } else {
+                e.button.windowID = window.windowId();
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = x;
+                e.button.y = y;
+            }
+            SDL_PushEvent(&e);
+        }
+        window.pump();
+        c.frames(2);
+        ASSERT_TRUE(window.draw({}, &error)) << error;
+    };
+    // Start by the mouse: the round's start record goes out.
+    click("SafeArea/Controls/Start");
+    EXPECT_EQ(c.controller->records(), "start");
+    c.answerStart();
+    ASSERT_TRUE(c.playMove());
+    c.frames(10);
+    const auto dir = shotsDir(c.tmp);
+    auto file = dir / (std::string("match3-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // The pay table over the round, and closed again by the mouse.
+    click("SafeArea/Controls/PayTableButton");
+    EXPECT_TRUE(c.root->find("SafeArea/PayTable")->activeSelf());
+    ASSERT_TRUE(window.draw(dir / (std::string("match3-pays-") + GetParam() + ".png"), &error)) << error;
+    click("SafeArea/PayTable/Panel/Close");
+    EXPECT_FALSE(c.root->find("SafeArea/PayTable")->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, Match3WindowShots,

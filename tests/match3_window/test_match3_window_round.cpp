@@ -6,9 +6,9 @@
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Round : ::testing::Test, Match3WindowClient {};
+struct Match3WindowRound : ::testing::Test, Match3WindowClient {};
 
-TEST_F(Match3Round, OpeningSendsInitAndShowsTheBets)
+TEST_F(Match3WindowRound, OpeningSendsInitAndShowsTheBets)
 {
     EXPECT_EQ(controller->requests(), "init");
     EXPECT_EQ(field->count("initField"), 1);
@@ -33,7 +33,7 @@ TEST_F(Match3Round, OpeningSendsInitAndShowsTheBets)
     EXPECT_EQ(controller->pings, 2);
 }
 
-TEST_F(Match3Round, AWholeRoundIsPlayedFinishedAndSettled)
+TEST_F(Match3WindowRound, AWholeRoundIsPlayedFinishedAndSettled)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -75,7 +75,42 @@ TEST_F(Match3Round, AWholeRoundIsPlayedFinishedAndSettled)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(Match3Round, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
+TEST_F(Match3WindowRound, TheDefaultBetAndABetListThatDoesNotFitTheToggles)
+{
+    struct Case {
+        const char* name;
+        int64_t balance;
+        const char* ratingMax;
+        std::string info;
+        int32_t coinId;
+        int32_t shown; // toggles on the screen
+    };
+    const std::string bets = "bets=\"5000,20000,100000,500000,5000000\"";
+    for (const Case& c : std::vector<Case>{
+             {"all open", 1000000, "100000", bets, 3, 5},
+             {"two open", 1000000, "25000", bets, 2, 5},
+             {"little money", 10000, "100000", bets, 1, 5},
+             {"coin_id 3", 10000, "0", bets + " coin_id=\"3\"", 3, 5},
+             {"coin_id beyond the list", 1000000, "100000", "bets=\"5000,20000\" coin_id=\"4\"", 2, 2},
+             {"a short list", 100000000, "100000", "bets=\"5000,20000,100000\"", 3, 3},
+             {"a list longer than the toggles", 1000000, "100000",
+              "bets=\"5000,20000,100000,500000,5000000,9000000\"", 3, 5},
+         }) {
+        Match3WindowClient client("slots_m3goldbag", c.balance);
+        client.controller->scriptInit("<data><rating rating_max=\"" + std::string(c.ratingMax) +
+                                      "\"/><info " + c.info + "/></data>");
+        client.frames(1);
+        EXPECT_EQ(client.controller->coinId(), c.coinId) << c.name;
+        EXPECT_TRUE(client.betToggle(c.coinId)->isOn()) << c.name;
+        int32_t shown = 0;
+        for (int32_t i = 1; i <= 5; ++i)
+            shown += client.betToggle(i)->node()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(client.controller->records(), "") << c.name;
+    }
+}
+
+TEST_F(Match3WindowRound, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
 {
     open();
     window->m_checkAuto->setIsOn(true);
@@ -95,7 +130,7 @@ TEST_F(Match3Round, WithAutoTheNextRoundStartsTwoSecondsAfterTheSettlement)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(Match3Round, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
+TEST_F(Match3WindowRound, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -116,18 +151,18 @@ TEST_F(Match3Round, AnEqualBoardStaysAndTooLittleMoneySendsNothing)
     EXPECT_EQ(popupText(), "");
 }
 
-struct NoAutoSwitch : ::testing::Test, Match3WindowClient {
-    NoAutoSwitch() : Match3WindowClient("slots_m3goldbag", 1000000, false) {}
+struct Match3WindowNoAuto : ::testing::Test, Match3WindowClient {
+    Match3WindowNoAuto() : Match3WindowClient("slots_m3goldbag", 1000000, false) {}
 };
 
-TEST_F(NoAutoSwitch, AWindowWithoutTheSwitchStartsByItself)
+TEST_F(Match3WindowNoAuto, AWindowWithoutTheSwitchStartsByItself)
 {
     EXPECT_TRUE(window->isAuto());
     open();
     EXPECT_EQ(controller->records(), "start");
 }
 
-TEST_F(Match3Round, ResumedRoundsGoOnOrEndAtOnce)
+TEST_F(Match3WindowRound, ResumedRoundsGoOnOrEndAtOnce)
 {
     struct Case {
         const char* name;
@@ -163,7 +198,7 @@ TEST_F(Match3Round, ResumedRoundsGoOnOrEndAtOnce)
     }
 }
 
-TEST_F(Match3Round, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
+TEST_F(Match3WindowRound, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
 {
     struct Case {
         const char* name;
@@ -197,7 +232,7 @@ TEST_F(Match3Round, ScriptMessagesShowAndAStopLeavesFourSecondsLater)
     EXPECT_TRUE(controller->left); // no round was running: the table is left at once
 }
 
-TEST_F(Match3Round, LeavingDuringARoundWaitsForTheSettlement)
+TEST_F(Match3WindowRound, LeavingDuringARoundWaitsForTheSettlement)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -215,7 +250,7 @@ TEST_F(Match3Round, LeavingDuringARoundWaitsForTheSettlement)
     EXPECT_TRUE(controller->left);
 }
 
-TEST_F(Match3Round, AWindowThatGoesIsNeverCalledAgain)
+TEST_F(Match3WindowRound, AWindowThatGoesIsNeverCalledAgain)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -234,7 +269,7 @@ TEST_F(Match3Round, AWindowThatGoesIsNeverCalledAgain)
     root.reset();
 }
 
-TEST_F(Match3Round, LockedBetsShowTheirThreshold)
+TEST_F(Match3WindowRound, LockedBetsShowTheirThreshold)
 {
     open("", "10"); // a best rating below the second bet's threshold
     const int32_t threshold3 = controller->ratingBet(3);
@@ -251,7 +286,7 @@ TEST_F(Match3Round, LockedBetsShowTheirThreshold)
     EXPECT_EQ(popupText(), "This bet opens at the rating " + std::to_string(threshold3));
 }
 
-TEST_F(Match3Round, ABetChangedDuringARoundTakesEffectAtTheSettlement)
+TEST_F(Match3WindowRound, ABetChangedDuringARoundTakesEffectAtTheSettlement)
 {
     open();
     press("SafeArea/Controls/Start");
@@ -272,11 +307,11 @@ TEST_F(Match3Round, ABetChangedDuringARoundTakesEffectAtTheSettlement)
     EXPECT_EQ(text("SafeArea/Info/WinBox/PointWin"), "200");
 }
 
-struct OneStep : ::testing::Test, Match3WindowClient {
-    OneStep() : Match3WindowClient("slots_m3dragon") {}
+struct Match3WindowOneStep : ::testing::Test, Match3WindowClient {
+    Match3WindowOneStep() : Match3WindowClient("slots_m3dragon") {}
 };
 
-TEST_F(OneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
+TEST_F(Match3WindowOneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
 {
     open();
     EXPECT_EQ(text("SafeArea/Points"), "Welcome!");
@@ -310,7 +345,7 @@ TEST_F(OneStep, EveryMoveIsARoundAndABetChangeRestartsAfterTheSettlement)
     EXPECT_EQ(controller->records(), "start,finish,start");
 }
 
-TEST_F(OneStep, ABetChosenBeforeTheFirstRoundStartsOne)
+TEST_F(Match3WindowOneStep, ABetChosenBeforeTheFirstRoundStartsOne)
 {
     open();
     betToggle(2)->setIsOn(true);

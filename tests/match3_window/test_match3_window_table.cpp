@@ -1,17 +1,18 @@
-// The match-3 game view: its one-seat layouts, and the window it opens when the user takes the
+// The match-3 game view: its one-seat layout, and the window it opens when the user takes the
 // seat (the lobby's bar hidden, the window inside the view, between the host window's bars),
 // which goes with the view.
 #include "tests/match3_window/BVMatch3WindowFixture.h"
 
+#include "games/match3/views/BVVMatch3FieldCorner.h"
 #include "games/match3/window/BVVMatch3Template.h"
 #include "ui/bars/BVVNavBars.h"
 
 namespace BV::Test::Match3Window {
 namespace {
 
-struct Match3Table : ::testing::Test, BVKitClient {};
+struct Match3WindowTable : ::testing::Test, BVKitClient {};
 
-TEST_F(Match3Table, TakingTheSeatOpensTheWindowInsideTheView)
+TEST_F(Match3WindowTable, TakingTheSeatOpensTheWindowInsideTheView)
 {
     // Host window: the lobby bar beside the game's place, which holds the table's view.
     auto host = node("Host");
@@ -29,7 +30,7 @@ TEST_F(Match3Table, TakingTheSeatOpensTheWindowInsideTheView)
     for (auto& t : view->placePTemplates)
         if (t)
             layouts.push_back(t->name());
-    EXPECT_NE(std::find(layouts.begin(), layouts.end(), "LayoutP_1"), layouts.end());
+    EXPECT_EQ(layouts, std::vector<std::string>{"LayoutSlot_1"});
     ASSERT_TRUE(view->m_prefabMatch3Mobile);
     const auto placeRect = place->worldRect();
 
@@ -37,6 +38,11 @@ TEST_F(Match3Table, TakingTheSeatOpensTheWindowInsideTheView)
     frames(2);
     ASSERT_TRUE(view->window());
     EXPECT_EQ(view->window()->node()->parent(), viewNode);
+    // The window plays on the corner field, in its field place.
+    auto corner = viewNode->componentInChildren<BVVMatch3FieldCorner>(true);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(view->window()->field(), static_cast<IBVVMatch3Field*>(corner.get()));
+    EXPECT_EQ(corner->node()->parent()->name(), "Field");
     EXPECT_FALSE(bar->activeSelf());
     // The host's own place keeps its size: the window stays inside it.
     EXPECT_EQ(place->worldRect(), placeRect);

@@ -22,8 +22,8 @@ C comb(int32_t id, C::TYPE type, std::initializer_list<int32_t> coords)
     return c;
 }
 
-struct Match3Views : ::testing::Test, Match3WindowClient {
-    Match3Views() { open(); }
+struct Match3WindowViews : ::testing::Test, Match3WindowClient {
+    Match3WindowViews() { open(); }
     void send(const char* name, Common::BVObjectPtr data = nullptr)
     {
         bus->eventSend(controller, name, data);
@@ -47,7 +47,7 @@ struct Match3Views : ::testing::Test, Match3WindowClient {
     std::vector<std::string>& played() { return window->sounds()->played; }
 };
 
-TEST_F(Match3Views, TheBalanceAnimatesOnlyForAWin)
+TEST_F(Match3WindowViews, TheBalanceAnimatesOnlyForAWin)
 {
     struct Case {
         const char* handle;
@@ -81,7 +81,7 @@ TEST_F(Match3Views, TheBalanceAnimatesOnlyForAWin)
     }
 }
 
-TEST_F(Match3Views, APopupReplacesTheOneShownAndRestartsItsDelay)
+TEST_F(Match3WindowViews, APopupReplacesTheOneShownAndRestartsItsDelay)
 {
     popup->showMessage("first", 3.5);
     seconds(2);
@@ -96,7 +96,7 @@ TEST_F(Match3Views, APopupReplacesTheOneShownAndRestartsItsDelay)
     EXPECT_EQ(popupText(), "Not enough money for this bet");
 }
 
-TEST_F(Match3Views, ThePayTableFollowsTheBet)
+TEST_F(Match3WindowViews, ThePayTableFollowsTheBet)
 {
     auto pay = view<BVVMatch3PayTable>();
     ASSERT_EQ(pay->m_combs.size(), 8u);
@@ -120,7 +120,7 @@ TEST_F(Match3Views, ThePayTableFollowsTheBet)
     EXPECT_FALSE(pay->node()->activeSelf());
 }
 
-TEST_F(Match3Views, CombinationSoundsByKindAndMultiplier)
+TEST_F(Match3WindowViews, CombinationSoundsByKindAndMultiplier)
 {
     struct Case {
         C combination;
@@ -153,7 +153,7 @@ TEST_F(Match3Views, CombinationSoundsByKindAndMultiplier)
     EXPECT_EQ(played(), std::vector<std::string>{"comb1"});
 }
 
-TEST_F(Match3Views, TheSoundSwitchIsStoredForTheNextWindow)
+TEST_F(Match3WindowViews, TheSoundSwitchIsStoredForTheNextWindow)
 {
     auto folder = Platform::BVPlatform::current()->dataFolder();
     EXPECT_FALSE(folder->fileExists(BVVMatch3Sounds::kSwitchFile));
@@ -177,7 +177,7 @@ TEST_F(Match3Views, TheSoundSwitchIsStoredForTheNextWindow)
     frames(1);
 }
 
-TEST_F(Match3Views, ProgressTitlesAndEndTitles)
+TEST_F(Match3WindowViews, ProgressTitlesAndEndTitles)
 {
     auto titles = view<BVVMatch3Title>();
     struct Multi {
@@ -235,7 +235,7 @@ TEST_F(Match3Views, ProgressTitlesAndEndTitles)
     }
 }
 
-TEST_F(Match3Views, FlyingScoresSitOverTheirCombinationAndGo)
+TEST_F(Match3WindowViews, FlyingScoresSitOverTheirCombinationAndGo)
 {
     auto scores = view<BVVMatch3Score>();
     window->betSet(1); // price 2, which the round's engine takes at its start
@@ -272,7 +272,7 @@ TEST_F(Match3Views, FlyingScoresSitOverTheirCombinationAndGo)
     EXPECT_TRUE(scores->labels().empty());
 }
 
-TEST_F(Match3Views, BoostersOpenByTheirCounts)
+TEST_F(Match3WindowViews, BoostersOpenByTheirCounts)
 {
     auto n = Views::Kit::part(root->find("SafeArea"), "Boosters");
     auto boosters = n->addComponent<BVVMatch3Boosters>();
@@ -297,7 +297,7 @@ TEST_F(Match3Views, BoostersOpenByTheirCounts)
     EXPECT_EQ(boosters->toggleOn(), 0);
 }
 
-TEST_F(Match3Views, TheFieldFindsItsWindowAsItsHost)
+TEST_F(Match3WindowViews, TheFieldFindsItsWindowAsItsHost)
 {
     IBVVMatch3FieldHost* host = nullptr;
     for (auto p = field->node()->parent(); p && !host; p = p->parent())
@@ -315,7 +315,7 @@ TEST_F(Match3Views, TheFieldFindsItsWindowAsItsHost)
     EXPECT_EQ(played(), (std::vector<std::string>{"swap", "unswap", "fall", "fall_long", "fall_end", "fall_all"}));
 }
 
-TEST_F(Match3Views, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
+TEST_F(Match3WindowViews, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
 {
     auto bar = view<BVVMatch3ProgressCorner>();
     struct Case {
@@ -344,7 +344,7 @@ TEST_F(Match3Views, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
         EXPECT_FALSE(bar->m_multies[static_cast<size_t>(b)]->activeSelf());
 }
 
-TEST_F(Match3Views, TheRatingBarIsFullAtSixTenthsOfTheLimit)
+TEST_F(Match3WindowViews, TheRatingBarIsFullAtSixTenthsOfTheLimit)
 {
     auto bar = view<BVVMatch3ProgressBet>();
     struct Case {
@@ -367,7 +367,7 @@ TEST_F(Match3Views, TheRatingBarIsFullAtSixTenthsOfTheLimit)
     EXPECT_DOUBLE_EQ(bar->rating(), 60000.00238418579);
 }
 
-TEST_F(Match3Views, ThePointsProgressReachesItsThreshold)
+TEST_F(Match3WindowViews, ThePointsProgressReachesItsThreshold)
 {
     struct Case {
         const char* handle;
@@ -409,7 +409,7 @@ namespace BV::Test::Match3Window {
 namespace {
 
 // The growing bar and the two corner bars, on nodes of their own.
-TEST(Match3Bars, EachLayoutShowsTheMultiplier)
+TEST(Match3WindowBars, EachLayoutShowsTheMultiplier)
 {
     BVKitClient client;
     auto make = [&](const std::string& name) {

@@ -259,3 +259,33 @@ TEST_F(Widgets, ProbeReadsAndTypes)
     EXPECT_EQ(label->textLayout().characters.size(), 5u);
     EXPECT_FALSE(probe.press("Missing"));
 }
+
+TEST_F(Widgets, AWholeNumberSliderRoundsWithinItsBoundsAndTellsOnlyChanges)
+{
+    auto n = node("Slider", nullptr, 100, 20);
+    auto slider = n->addComponent<BVSlider>();
+    slider->minValue = 0.5f;
+    slider->maxValue = 9.6f;
+    slider->wholeNumbers = true;
+    std::vector<float> told;
+    slider->onValueChanged.add([&told](float v) { told.push_back(v); });
+    struct Case {
+        float set;
+        float expected;
+    };
+    for (Case c : {Case{2.4f, 2}, Case{2.6f, 3}, Case{3.4f, 3}, Case{0.5f, 1}, Case{-4, 1}, Case{9.6f, 9},
+                   Case{100, 9}, Case{NAN, 1}}) {
+        slider->setValue(c.set);
+        EXPECT_EQ(slider->value(), c.expected) << c.set;
+    }
+    EXPECT_EQ(told, (std::vector<float>{2, 3, 1, 9, 1})); // 3.4, -4, 100 changed nothing
+
+    // A slow drag: each step alone is under half a unit, together they move the knob.
+    slider->setValue(5);
+    BVPointerEvent e;
+    slider->onBeginDrag(e);
+    e.delta.x = 3; // 3/100 of 9.1 units each
+    for (int i = 0; i < 4; ++i)
+        slider->onDrag(e);
+    EXPECT_EQ(slider->value(), 6);
+}

@@ -7,6 +7,8 @@
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableShots.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVClientScale.h"
+#include "tests/support/BVTempDir.h"
 
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerConvention.h"
@@ -96,6 +98,99 @@ INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,
                              return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
                                     "_" + std::to_string(std::get<1>(info.param)) + "Seats";
                          });
+
+// The phone held upright as the desktop window shows it (the window tests' display fits its
+// 1080 x 2340 pixels into 425 x 922): the same client at scale 1 has a far narrower scene than
+// the device's own pixels give, and there the felt, the seats and my cards must still keep apart.
+struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32_t> {
+    static Platform::BVDeviceProfile windowed()
+    {
+        auto p = *Platform::BVDeviceProfile::byName("phone-portrait");
+        const float k = 922.0f / static_cast<float>(p.heightPx);
+        p.widthPx = 425;
+        p.heightPx = 922;
+        p.safeArea = {p.safeArea.x * k, p.safeArea.y * k, p.safeArea.width * k, p.safeArea.height * k};
+        p.cutouts.clear();
+        return p;
+    }
+    BVTempDir tmp;
+    Platform::BVDeviceProfile profile = windowed();
+    std::shared_ptr<Platform::BVPlatform> platform =
+        Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
+    Platform::BVPlatform::Install install{platform};
+    float scale = clientScale(profile);
+    std::shared_ptr<BVMPoker> poker = std::make_shared<BVMPoker>();
+    std::shared_ptr<BVVPoker> table;
+    Platform::BVNodePtr storage;
+
+    PokerInTheWindow()
+    {
+        scene.setSize(static_cast<float>(profile.widthPx) / scale, static_cast<float>(profile.heightPx) / scale);
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
+        Game::Cards::Card::BVVCardSet::install();
+        poker->m_convention = std::make_shared<Convention::BVMPokerConvention>("pokers_texas");
+        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker, {.seats = GetParam(), .longNicks = true});
+        table = mountTable<BVVPoker>(*this, poker);
+    }
+    ~PokerInTheWindow() override { leaveTable(*this, *poker); }
+    std::string check(const Platform::BVNodePtr& at)
+    {
+        probe.step(2);
+        BVGeometryCheck checker({scale, profile.safeArea});
+        checker.setBackdrop(Views::Style::background);
+        return BVGeometryCheck::describe(checker.check(at));
+    }
+};
+
+TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
+{
+    EXPECT_EQ(scale, 1.0f) << "the window's phone runs at scale 1";
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 3;
+    poker->m_bank = 187000;
+    poker->m_tableCards = "1,14,27,40";
+    poker->tableCardsToField(poker->m_tableCards);
+    for (auto& p : poker->m_places) {
+        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+        s->m_placeState = BVPokerPlaceStateGame;
+        s->m_gameBalance = 123456789;
+        s->m_bet = 5500;
+        s->m_button = s->id() == 2;
+        s->m_cards = s->isMy() ? "12,25" : "0,0";
+    }
+    enterAs(Game::BVAGame::playerType, 1);
+    for (auto& p : poker->m_places)
+        if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker()) {
+            v->getCardsFromDeck();
+            if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
+                v->call(5500);
+        }
+    run(1500);
+    auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePoker());
+    ASSERT_TRUE(my);
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand);
+    // My offer: the slider and my buttons.
+    my->disableAllButtons();
+    my->enableFoldButton();
+    my->enableCallButtonWithCall(5500);
+    my->enableRaiseButtonWithMinRaiseWithMaxRaise(11000, 500000);
+    my->enableAllInButton();
+    my->turnOfferShow(true);
+    run(100);
+    EXPECT_EQ(check(gamePlace), "") << "at my offer";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "at my offer";
+    EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    // Others act: the toggle row.
+    my->call(5500);
+    run(100);
+    EXPECT_EQ(check(gamePlace), "") << "while others act";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "while others act";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow, ::testing::Values(2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
 
 } // namespace
 } // namespace BV::Test

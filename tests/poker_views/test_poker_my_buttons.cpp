@@ -160,7 +160,7 @@ struct MyToggles : MyButtons {
         return out;
     }
     std::string label(int32_t i) const { return table->toggleText(i)->text(); }
-    float spacing() const { return table->m_toggles->component<Platform::BVLayoutGroup>()->spacing; }
+    float spacing() const { return table->togglesSpacing(); }
     Auto& autoturner() const { return *me()->m_autoturner; }
     void click(int32_t i) { table->toggle(i)->setIsOn(!table->toggle(i)->isOn()); }
     std::string text(const char* key) const { return me()->localizable(key); }

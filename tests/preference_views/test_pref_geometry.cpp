@@ -16,6 +16,8 @@
 
 namespace BV::Test {
 namespace {
+// Held upright the score button stands above the felt, between the other seats.
+const std::set<std::string> kAboveTheFelt{"PulyaButtonPlace"};
 
 using namespace Game::Pref;
 
@@ -39,7 +41,7 @@ TEST_P(PrefGeometry, TheTableFromBothSides)
     for (auto joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
         enterAs(joinType, joinType == Game::BVAGame::playerType ? 1 : 0);
         EXPECT_EQ(check(gamePlace), "") << joinType;
-        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << joinType;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace, kAboveTheFelt), "") << joinType;
     }
 }
 
@@ -72,7 +74,7 @@ TEST_P(PrefDealt, TheTableAndMyTenCards)
     auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(my()->m_hand->view());
     ASSERT_TRUE(hand) << "my cards are on screen";
     EXPECT_EQ(check(gamePlace), "");
-    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace, kAboveTheFelt), "");
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
 }
 
@@ -90,7 +92,7 @@ TEST_P(PrefDealt, AtEveryHeightMyHandStandsClearOfTheSeats)
     for (float high = 540.0f; high <= 1400.0f; high += 40.0f) {
         scene.setSize(1170.0f, high);
         probe.step(2);
-        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << high;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace, kAboveTheFelt), "") << high;
     }
 }
 

@@ -110,10 +110,8 @@ TEST_P(BankGeometry, ScreenAndModalFullOfCellsFitTheDevice)
 
     auto modal = b.client.with([&] {
         auto manager = BV::Views::BVVModalManager::manager();
-        auto shown = manager ? manager->modalShow<BV::Modules::Bank::BVVModalBank>(nullptr, true) : nullptr;
-        if (shown)
-            shown->bankStart();
-        return shown;
+        // Shown as a game shows it, with no start of its own: it starts itself.
+        return manager ? manager->modalShow<BV::Modules::Bank::BVVModalBank>(nullptr, true) : nullptr;
     });
     ASSERT_TRUE(modal);
     // The modal shows no activity.

@@ -13,10 +13,14 @@
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVLabelCheck.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerChat.h"
 #include "tests/support/BVPackPeerLobby.h"
+#include "tests/support/BVPackPeerPresents.h"
+#include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTops.h"
 
 #include "app/BVApplicationLobbyRoad.h"
+#include "core/BVRuntime.h"
 #include "ui/screens/BVContextTextCode.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
@@ -117,6 +121,11 @@ struct GeometryClient {
     BVDeviceProfile profile;
     BVPackPeer service;
     BVPackPeerLobby lobby{service};
+    // What the profile, gift, present, photo and chat screens ask, served as the local service
+    // serves it, so each is checked filled.
+    std::shared_ptr<BV::Test::BVChatHub> chatHub = std::make_shared<BV::Test::BVChatHub>();
+    std::shared_ptr<BV::Test::BVPresentsScript> presents;
+    std::shared_ptr<BV::Test::BVProfilesScript> profiles;
     ShellClient client;
     std::unique_ptr<BV::Modules::BVApplicationLobbyRoad> road;
     std::vector<Seen> seen;
@@ -150,7 +159,12 @@ struct GeometryClient {
         }
         BV::Test::serveTops(service, BV::Test::serviceBoard(charted), 0);
         BV::Test::serveTopRows(service, kTopRows);
+        // The signed-in user too: the own profile asks for it.
+        users[BVPackPeer::kUser] = "nick=\"" + urlEncoded(kLongName) + "\"";
         service.serveUsers(users);
+        BV::Test::serveChat(service, chatHub, BVPackPeer::kUser);
+        presents = BV::Test::servePresentsOn(service, {2001, 2002, 2003});
+        profiles = BV::Test::serveProfilesOn(service, 2001, 2002);
         std::filesystem::create_directories(client.dataPath());
         std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
         client.frame();
@@ -262,7 +276,7 @@ struct GeometryClient {
             idle = 0;
             return;
         }
-        if (!s || ++idle != 3)
+        if (!s)
             return;
         auto node = client.with([&] { return s->node(); });
         for (const auto& w : checkedScreens)
@@ -271,11 +285,52 @@ struct GeometryClient {
         std::string name = nameOf(s);
         if (name == BV::Lobby::BVSRoomQuick::sceneName)
             return; // checked once its tables are there
+        // Checked once what it asked for is in: its "Please wait" gone, and a few frames more.
+        const auto now = std::chrono::steady_clock::now();
+        if (idle == 0)
+            waitingSince = now;
+        // The game screen waits on its table join, which the walk holds on purpose.
+        if (name != "BVSGame" && waiting()) {
+            idle = 1;
+            if (now - waitingSince < kLongestWait)
+                return;
+            checkedScreens.push_back(node);
+            seen.push_back({name, {}, {}, "still on \"Please wait\" after 4 s"});
+            shoot(name);
+            return;
+        }
+        if (++idle != 4)
+            return;
         checkedScreens.push_back(node);
         std::string key = name;
         for (int32_t n = 2; recorded(key); ++n)
             key = name + "#" + std::to_string(n);
         record(key);
+    }
+
+    // A "Please wait" shown anywhere on the scene.
+    bool waiting()
+    {
+        return client.with([&] {
+            const auto& localize = BV::Common::BVRuntime::current().localize();
+            const std::string text = localize ? localize("wait.Waiting", std::nullopt) : "Please wait";
+            for (const auto& l : client.scene().root()->componentsInChildren<BV::Platform::BVLabel>(false))
+                if (l->text() == text && l->node() && l->node()->activeInHierarchy())
+                    return true;
+            return false;
+        });
+    }
+    static constexpr std::chrono::milliseconds kLongestWait{4000};
+    std::chrono::steady_clock::time_point waitingSince{};
+    // Whether the screen on top has been checked (or found still waiting).
+    bool checkedTop()
+    {
+        auto* s = top();
+        auto node = client.with([&] { return s ? s->node() : nullptr; });
+        for (const auto& w : checkedScreens)
+            if (node && w.lock() == node)
+                return true;
+        return false;
     }
 
     // Frames with a step of the road each until pred holds; the network runs on its own thread,
@@ -440,6 +495,7 @@ struct GeometryClient {
             return;
         }
         settle(); // observe() records it
+        walkUntil([&] { return checkedTop(); }, false, 6000);
         client.with([&] { nav()->sceneBack(true); });
         walkUntil([&] { return top() == before; }, false, 5000);
     }
@@ -477,7 +533,8 @@ struct GeometryClient {
                 continue;
             }
             fillInputs();
-            settle(); // observe() records it
+            settle();
+            walkUntil([&] { return checkedTop(); }, false, 6000); // observe() records it
             client.with([&] { nav()->sceneBack(true); });
             settle();
         }
@@ -625,9 +682,10 @@ TEST_P(ScreenGeometry, EveryRegisteredTemplateFitsTheDevice)
     ASSERT_TRUE(profile);
     GeometryClient g(*profile);
     g.walkTheRoad();
-    g.openTheGame();
     g.openTheOthers();
     g.showTheModals();
+    // Last: its held table join would keep every later request waiting.
+    g.openTheGame();
 
     const bool hard = strict();
     const size_t modals = g.client.with([] {

@@ -11,6 +11,11 @@
 namespace BV::Test {
 
 namespace {
+// The casino tables: they run on their own, so a newcomer's context says they do.
+bool isCasino(std::string_view handle)
+{
+    return handle == "blackjack_sixdeck" || handle == "roulette_europe" || handle == "pokers_texas";
+}
 constexpr const char* kRelaySuffixes[] = {"/game",          "/save",          "/load",
                                           "/random",        "/shuffle",       "/voting_request",
                                           "/voting_accept", "/voting_decline", "/voting_drop"};
@@ -35,6 +40,8 @@ BVSeat::BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t plac
     k.places = places;
     k.players = others;
     k.convention = convention;
+    if (isCasino(handle))
+        k.gameState = "round_run";
     table = std::make_unique<BVPackPeerTable>(peer, k);
     // A server-ruled table's script answers its own suffixes: the seat hears its answer and then
     // the commands the script has for it in one frame, each other seat its own commands.
@@ -83,11 +90,12 @@ BVSeat::BVSeat(int32_t uid, int32_t pid, const std::string& handle, int32_t plac
     auto services = std::make_shared<Game::BVAdapterServices>();
     services->session = client.m_session;
     services->isIncludedGame = [](std::string_view) { return true; };
+    services->isCasinoGame = isCasino;
     std::weak_ptr<Game::BVAGame> g = game;
     services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
     Game::BVAdapterServices::install(services);
     model = std::make_shared<Models::BVMTable>(handle, k.room, k.id);
-    adapter = std::dynamic_pointer_cast<Game::BVAdapterStandard>(Game::BVAdapterCreator::adapter(handle));
+    adapter = std::dynamic_pointer_cast<Game::BVAdapterCore>(Game::BVAdapterCreator::adapter(handle));
 }
 
 BVSeat::~BVSeat()

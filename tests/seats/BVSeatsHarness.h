@@ -7,6 +7,7 @@
 // clients together. Main thread of the test; the peers' threads only reach the relay.
 
 #include "core/BVRuntime.h"
+#include "game/adapters/BVAdapterCore.h"
 #include "game/adapters/BVAdapterStandard.h"
 #include "game/framework/BVAGame.h"
 #include "model/tables/BVMTable.h"
@@ -125,7 +126,8 @@ struct BVSeat {
     std::unique_ptr<BVPackPeerTable> table;
     std::shared_ptr<Game::BVAGame> game;
     Models::BVMTablePtr model;
-    std::shared_ptr<Game::BVAdapterStandard> adapter;
+    // The standard adapter, or the casino one at a casino table.
+    std::shared_ptr<Game::BVAdapterCore> adapter;
 };
 
 class BVSeatsHarness {

@@ -169,6 +169,18 @@ Board startBoard(bool isLong)
     return b;
 }
 
+Board bearOffBoard(bool isLong)
+{
+    Board b;
+    for (int32_t p : {6, 5, 3, 2})
+        b.white[p] = 1;
+    // Black's home: 13..18 in the long game, 19..24 in the short one.
+    for (int32_t p : isLong ? std::initializer_list<int32_t>{18, 17, 15, 14} : std::initializer_list<int32_t>{19, 20, 22, 23})
+        b.black[p] = 1;
+    b.whiteOff = b.blackOff = kCheckers - 4;
+    return b;
+}
+
 std::vector<Play> legalPlays(const Board& board, bool isLong, int32_t side, int32_t die1, int32_t die2,
                              bool firstMove)
 {

@@ -46,6 +46,9 @@ struct Step {
 using Play = std::vector<Step>;
 
 Board startBoard(bool isLong);
+// A short position at the end of a game: each side four checkers in its home, the rest borne
+// off (the window tests play a whole game from here in seconds).
+Board bearOffBoard(bool isLong);
 
 // Every whole legal play of the roll (one entry holding no step when nothing can be played).
 // `firstMove`: the side's first roll of the round (the long game's start-point rule).

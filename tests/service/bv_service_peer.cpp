@@ -30,6 +30,7 @@
 #include "tests/service/BVServiceShashki.h"
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/service/BVServiceNardi.h"
+#include "tests/service/BVServiceRoulette.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -43,6 +44,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
 #include "tests/service/BVServiceMatch3.h"
+#include "tests/service/BVServiceBlackjack.h"
 #include "tests/support/BVPackPeerYahtzee.h"
 #include "tests/service/BVServiceGameEnd.h"
 #include "tests/support/BVPackPeerTableJoin.h"
@@ -52,6 +54,8 @@
 #include "tests/support/BVPackPeerTops.h"
 #include "tests/support/BVPackPeerAssets.h"
 #include "tests/support/BVPackPeerNews.h"
+// The slot machines' one-seat tables.
+#include "tests/service/BVServiceSlots.h"
 
 #include <algorithm>
 #include <atomic>
@@ -191,6 +195,7 @@ int main(int argc, char** argv)
     std::filesystem::path data;
     int ping = 0;
     bool withBots = true; // the service's own players at the Durak and Bura tables
+    bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -200,12 +205,14 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (a == "--ping" && i + 1 < argc) {
             ping = std::atoi(argv[++i]);
+        } else if (a == "--bear-off") {
+            bearOff = true;
         } else if (a == "--no-bots") {
             withBots = false;
         } else if (a == "--edition" && i + 1 < argc && plainWord(argv[i + 1])) {
             edition = argv[++i];
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME]\n";
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]\n";
             return 2;
         }
     }
@@ -289,6 +296,7 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
+        std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -311,7 +319,13 @@ int main(int argc, char** argv)
             else if (handle == "shahmati")
                 chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
             else if (handle == "nardid" || handle == "nardik")
+            {
                 backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle));
+                if (bearOff)
+                    backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
+            }
+            else if (BV::Test::BVServiceSlots::serves(handle))
+                slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle));
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
@@ -326,6 +340,13 @@ int main(int argc, char** argv)
             std::cout << "service: match-3 violation: " << what << std::endl;
         };
         BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), match3Config);
+        // The roulette table, after the plain one of its place: the house runs its rounds.
+        BV::Test::BVServiceRoulette::Config rouletteConfig;
+        rouletteConfig.print = true;
+        BV::Test::BVServiceRoulette roulette(service, rouletteConfig);
+        // Blackjack at room 1, table 1: the small dealer, the house's player on seat 2.
+        std::unique_ptr<BV::Test::BVPackPeerTable> blackjackTable;
+        auto blackjack = BV::Test::BVServiceBlackjack::serve(service, blackjackTable);
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {
@@ -418,6 +439,8 @@ int main(int argc, char** argv)
                     chess->expire();
                 for (auto& table : checkers)
                     table->expire();
+                // The roulette's countdown and the wheel's pause.
+                roulette.tick();
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second

@@ -571,8 +571,10 @@ std::string BVPackPeer::ok(const Command& c, const std::string& inner)
 std::string BVPackPeer::error(const Command& c, int32_t code)
 {
     std::string kind = answerKind(c.kind);
-    return "<" + kind + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\"><error code=\"" +
-           std::to_string(code) + "\"/></" + kind + ">";
+    // The casino tables' answers name the error by id, the others by code: both are written.
+    const std::string n = std::to_string(code);
+    return "<" + kind + " id=\"" + std::to_string(c.id) + "\" path=\"" + c.path + "\"><error code=\"" + n +
+           "\" id=\"" + n + "\"/></" + kind + ">";
 }
 
 std::string BVPackPeer::codedBalance(int64_t balance)

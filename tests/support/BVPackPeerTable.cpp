@@ -81,7 +81,7 @@ struct BVPackPeerTable::Impl {
         out += ">" + usersNode() + "<watchers>";
         for (int32_t w : config.watchers)
             out += "<user id=\"" + std::to_string(w) + "\"/>";
-        out += "</watchers><game state=\"" + state.value_or("") + "\">" + config.gameChildren + "</game>";
+        out += "</watchers><game state=\"" + state.value_or(config.gameState) + "\">" + config.gameChildren + "</game>";
         if (config.tableData)
             out += config.tableData();
         out += stored;

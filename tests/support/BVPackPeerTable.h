@@ -59,6 +59,8 @@ public:
         // each seated user's node, by user id, and of the game node of the table's context.
         std::map<int32_t, std::string> userChildren;
         std::string gameChildren;
+        // The game state the context tells a newcomer (a casino table already running: "round_run").
+        std::string gameState;
     };
 
     BVPackPeerTable(BVPackPeer& peer, Config config);

@@ -7,6 +7,7 @@
 
 #include "platform/scene/BVNode.h"
 
+#include <set>
 #include <string>
 
 namespace BV::Test {
@@ -25,7 +26,9 @@ inline std::string text(const Platform::BVRect& r)
 } // namespace TableSpots
 
 // `top` is the table view's node or a node above it (the first "SafeArea" with a "Table" counts).
-inline std::string spotsOffTheFelt(const Platform::BVNodePtr& top)
+// The places named in `onTheArea` may stand anywhere on the safe area (a button above the felt),
+// still clear of every badge.
+inline std::string spotsOffTheFelt(const Platform::BVNodePtr& top, const std::set<std::string>& onTheArea = {})
 {
     using TableSpots::overlap;
     using TableSpots::text;
@@ -34,10 +37,11 @@ inline std::string spotsOffTheFelt(const Platform::BVNodePtr& top)
     if (top->name() != "SafeArea" || !top->find("Table/GameLayer")) {
         std::string out;
         for (const auto& c : top->children())
-            out += spotsOffTheFelt(c);
+            out += spotsOffTheFelt(c, onTheArea);
         return out;
     }
-    const auto felt = top->find("Table")->worldRect();
+    const auto table = top->find("Table")->worldRect();
+    const auto area = top->worldRect();
     std::vector<std::pair<std::string, Platform::BVRect>> badges;
     for (const auto& layout : top->children())
         if (layout->activeInHierarchy() && layout->name().rfind("Layout", 0) == 0)
@@ -51,6 +55,7 @@ inline std::string spotsOffTheFelt(const Platform::BVNodePtr& top)
         const auto r = spot->worldRect();
         if (r.width < 1.0f || r.height < 1.0f)
             continue;
+        const auto& felt = onTheArea.count(spot->name()) ? area : table;
         const float over[4] = {felt.x - r.x, felt.y - r.y, r.x + r.width - (felt.x + felt.width),
                                r.y + r.height - (felt.y + felt.height)};
         for (float o : over)

@@ -127,9 +127,12 @@ struct KeptTableRun {
     std::string device = "phone-portrait";
     double seconds = 400; // a guard only: the player ends the run
     std::function<void(Platform::BVScene&, Platform::BVWindow*)> before; // each frame, before the player
+    std::vector<std::string> serviceOptions; // more of the local service's options
     bool run(const std::string& seat)
     {
-        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+        std::vector<std::string> argv{BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"};
+        argv.insert(argv.end(), serviceOptions.begin(), serviceOptions.end());
+        service = Child::start(argv, false);
         if (!service.waitFor("listening ", 30))
             return false;
         Host::BVHostOptions o;

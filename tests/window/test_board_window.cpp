@@ -165,6 +165,10 @@ struct BoardCase {
     // run long, their steps settle within a few frames.
     int settle = 10;
     int pause = 15;
+    // A whole backgammon game from the first roll (minutes at the window's pace), or one from
+    // the service's bear-off position (seconds).
+    bool whole = false;
+    bool bearOff = false;
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os)
@@ -466,9 +470,8 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     // bound for one test: those run when BV_LONG_WINDOW_TESTS is set. The sanitizers slow the
     // frames further: there only the shorter checkers games run.
     const std::string seat = c.seat;
-    const bool longGame = seat == "nardid" || seat == "nardik";
     const char* all = std::getenv("BV_LONG_WINDOW_TESTS");
-    if (longGame && !(all && *all))
+    if (c.whole && !(all && *all))
         GTEST_SKIP() << c.name << ": a whole game outlasts the suite's bound; BV_LONG_WINDOW_TESTS=1 plays it";
 #if defined(__SANITIZE_ADDRESS__)
     if (seat != "shashki" && seat != "poddavki")
@@ -478,6 +481,8 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     r.edition = c.edition;
     r.device = c.device;
     r.seconds = 900;
+    if (c.bearOff)
+        r.serviceOptions.push_back("--bear-off");
     if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
         r.player.shots = dir;
     r.player.shotName = std::string("board-") + c.name;
@@ -576,10 +581,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick},
                     BoardCase{"shahmati_phone_portrait", "shahmati", "shahmati", "phone-portrait", chessClick},
                     BoardCase{"shahmati_tablet_landscape", "shahmati", "shahmati", "tablet-landscape", chessClick},
-                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6},
-                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick, 6, 6},
-                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6},
-                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick, 6, 6}),
+                    BoardCase{"nardid_bearoff_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6,
+                              false, true},
+                    BoardCase{"nardid_bearoff_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick,
+                              6, 6, false, true},
+                    BoardCase{"nardik_bearoff_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6,
+                              false, true},
+                    BoardCase{"nardik_bearoff_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick,
+                              6, 6, false, true},
+                    BoardCase{"nardid_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6, true},
+                    BoardCase{"nardid_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick, 6, 6,
+                              true},
+                    BoardCase{"nardik_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6, true},
+                    BoardCase{"nardik_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick, 6, 6,
+                              true}),
     caseName);
 
 } // namespace

@@ -7,7 +7,7 @@
 // one of them; then the bar's back button and the leave question take the person out and the
 // service frees the seat. Every press goes through SDL's queue where the button is drawn and
 // takes the click. An offer no button takes, a click that does not answer the offer, my cards
-// off the screen and seats over one another fail the test. BV_WINDOW_SHOTS=DIR keeps the table
+// missing or off the screen and seats over one another fail the test. BV_WINDOW_SHOTS=DIR keeps the table
 // at its first offer and when it is left as pictures.
 
 #include "games/poker/BVMPoker.h"
@@ -105,13 +105,22 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
         if (!offered || frames < 30)
             return false;
         auto& scene = *r.player.mouse.scene;
+        int shownCards = 0;
         if (auto hand = seat->handView())
             for (auto& v : hand->pieces())
-                if (auto card = v.lock(); card && card->node() && card->node()->activeInHierarchy() &&
-                                          !onScreen(scene, card->node())) {
-                    r.player.failure = "a card of my hand is off the screen in " + state;
-                    return false;
+                if (auto card = v.lock(); card && card->node() && card->node()->activeInHierarchy()) {
+                    if (!onScreen(scene, card->node())) {
+                        r.player.failure = "a card of my hand is off the screen in " + state;
+                        return false;
+                    }
+                    ++shownCards;
                 }
+        // At an offer in the betting my two cards lie before me, also when it came before the deal.
+        if (m->m_state == Game::Poker::BVPokerStateShop && me->m_placeState == Game::Poker::BVPokerPlaceStateGame &&
+            me->cards().size() > 3 && shownCards < 2) {
+            r.player.failure = "my cards are missing at an offer in " + state;
+            return false;
+        }
         if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
             r.player.failure = "seats over one another: " + fault;
             return false;

@@ -126,6 +126,60 @@ Sight look(Platform::BVScene& scene, Game::BVVGame& view)
     return s;
 }
 
+// A card of my hand that runs past either side of the screen (its middle may still be on it).
+std::string pastASide(const Platform::BVScene& scene, const std::vector<std::shared_ptr<Card::BVVCard>>& cards,
+                      const std::shared_ptr<Card::BVVCard>& selected)
+{
+    const auto s = scene.rootRect();
+    for (auto& v : cards) {
+        if (v == selected) // a selected card grows about its middle
+            continue;
+        const auto r = Platform::boundsOf(v->node()->worldCorners());
+        if (r.x < s.x - 0.5f || r.x + r.width > s.x + s.width + 0.5f)
+            return "card " + std::to_string(v->model()->id()) + " from x=" + std::to_string(static_cast<int>(r.x)) +
+                   " to " + std::to_string(static_cast<int>(r.x + r.width)) + " on a screen " +
+                   std::to_string(static_cast<int>(s.width)) + " wide";
+    }
+    return "";
+}
+
+// A button of the table (on its card layer) that covers a fifth of a shown card or more.
+std::string buttonOverACard(Platform::BVScene& scene, Game::BVVGame& view)
+{
+    auto layer = view.m_gameLayer;
+    if (!layer)
+        return "";
+    std::vector<Platform::BVRect> buttons;
+    std::vector<std::string> names;
+    for (auto& b : layer->componentsInChildren<Platform::BVButton>(false))
+        if (shown(b) && b->isInteractable()) {
+            bool onCard = false; // a card's own button is the card
+            for (auto p = b->node(); p && !onCard; p = p->parent())
+                onCard = p->component<Card::BVVCard>() != nullptr;
+            if (onCard)
+                continue;
+            buttons.push_back(Platform::boundsOf(b->node()->worldCorners()));
+            names.push_back(b->node()->name());
+        }
+    for (auto& v : scene.root()->componentsInChildren<Card::BVVCard>(false)) {
+        if (!shown(v) || !v->node())
+            continue;
+        const auto c = Platform::boundsOf(v->node()->worldCorners());
+        const float area = c.width * c.height;
+        if (area <= 0.0f)
+            continue;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const auto& b = buttons[i];
+            const float w = std::min(b.x + b.width, c.x + c.width) - std::max(b.x, c.x);
+            const float h = std::min(b.y + b.height, c.y + c.height) - std::max(b.y, c.y);
+            if (w > 0.0f && h > 0.0f && w * h >= 0.2f * area)
+                return names[i] + " covers " + std::to_string(static_cast<int>(100.0f * w * h / area)) + "% of card " +
+                       std::to_string(v->model() ? v->model()->id() : -1);
+        }
+    }
+    return "";
+}
+
 std::string buttonName(const std::shared_ptr<Platform::BVButton>& b)
 {
     return b && b->node() ? b->node()->name() : "";
@@ -209,6 +263,14 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = "a card of my hand is off the screen: " + s.state;
                 return false;
             }
+        if (auto fault = pastASide(scene, s.cards, selected); !fault.empty()) {
+            r.player.failure = "a card of my hand runs past the screen's side: " + fault;
+            return false;
+        }
+        if (auto fault = buttonOverACard(scene, view); !fault.empty()) {
+            r.player.failure = "a table button lies over a card: " + fault;
+            return false;
+        }
         if (!s.cards.empty())
             if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
                 r.player.failure = "seats over one another: " + fault;
@@ -292,7 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
-                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}}),
+                    Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
+                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}},
+                    Case{"devatka", "tablet-portrait", {}}),
     caseName);
 
 } // namespace

@@ -1,6 +1,6 @@
 // A walked run in the window hands the client to the person once it sits at the table: from
 // the game the Escape key steps back one screen at a time (game, room, categories, lobby, and
-// at the lobby the question whether to leave), and nothing walks the client back into the room
+// at the lobby the question whether to leave, which a second Escape closes again), and nothing walks the client back into the room
 // or onto a table on the way. The client runs in this process (the host's own run, with its
 // window and --walk) against the local game service; the keys go through SDL's queue.
 
@@ -38,6 +38,7 @@ public:
     std::string failure;
     bool seated = false;
     bool asked = false; // the lobby asked whether to leave
+    bool closed = false; // a second Escape closed the question
 
     void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
     {
@@ -69,7 +70,23 @@ public:
         }
         auto manager = Views::BVVModalManager::manager();
         if (manager && manager->isModal<Views::BVVModalExit>()) {
+            if (!asked)
+                m_settled = 0;
             asked = true;
+            if (++m_settled < 60 || (m_escapeAt && Common::BVCommon::now() - *m_escapeAt < 600))
+                return;
+            if (m_closing) {
+                failure = "a second Escape did not close the question whether to leave";
+                host.requestStop();
+                return;
+            }
+            escape(*window);
+            m_closing = true;
+            m_settled = 0;
+            return;
+        }
+        if (m_closing) {
+            closed = true;
             host.requestStop();
             return;
         }
@@ -115,6 +132,7 @@ private:
     int32_t m_topId = 0;
     int32_t m_settled = 0;
     int32_t m_escapes = 0;
+    bool m_closing = false; // the second Escape pressed at the question
     std::optional<int64_t> m_escapeAt;
 };
 
@@ -157,6 +175,7 @@ TEST(WalkBack, AfterTheWalkedGameEscapeStepsBackScreenByScreenToTheLobby)
     ASSERT_TRUE(d.seated) << d.failure;
     ASSERT_TRUE(d.failure.empty()) << d.failure << "; screens after the game: " << joined(d.seen);
     EXPECT_TRUE(d.asked);
+    EXPECT_TRUE(d.closed);
     std::vector<std::string> want{"BVSRoom", "BVSCategory", "BVSCategory", "BVSLobby"};
     EXPECT_EQ(d.seen, want);
 }

@@ -341,8 +341,7 @@ TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 29u);
     // Marks laid over a face (a bone's pips, a card's outline) cover little of their cell by
-    // design; the blank half has no pips at all. A match-3 line sweep is a strip as long as the
-    // board: kept to its shape in a square cell it is a thin band.
+    // design; the blank half has no pips at all; a match-3 sweep is a thin streak across its cell.
     auto isOverlay = [](const std::string& name) {
         return name.rfind("bone_half_", 0) == 0 || name == "card_frame" || name.rfind("match3_sweep_", 0) == 0;
     };

@@ -436,6 +436,39 @@ TEST_F(WindowInput, PausedShowsOverTheFrameUntilResumed)
     EXPECT_NEAR(after, before, 1.0);
 }
 
+// The support chord (Insert, right Control, End, F12), letters and modifiers reach the scene;
+// letters typed into a field stay the field's.
+TEST_F(WindowInput, TheSceneHearsLettersModifiersAndTheSupportChordKeys)
+{
+    using Platform::BVKey;
+    for (SDL_Keycode k : {SDLK_INSERT, SDLK_RCTRL, SDLK_END, SDLK_F12, SDLK_LSHIFT, SDLK_p})
+        key(k, true);
+    frame();
+    auto& in = m_scene.input();
+    for (BVKey k : {BVKey::Insert, BVKey::RightControl, BVKey::End, BVKey::F12, BVKey::LeftShift})
+        EXPECT_TRUE(in.getKey(k)) << static_cast<int>(k);
+    EXPECT_TRUE(in.getKeyDown('p'));
+    for (SDL_Keycode k : {SDLK_INSERT, SDLK_RCTRL, SDLK_END, SDLK_F12, SDLK_LSHIFT, SDLK_p})
+        key(k, false);
+    frame();
+    EXPECT_FALSE(in.getKey(BVKey::F12));
+    EXPECT_TRUE(in.getKeyUp('p'));
+
+    auto field = place("Field", 0, 0, 200.0f, 60.0f);
+    field->addComponent<Platform::BVImageGraphic>();
+    field->addComponent<Platform::BVInputField>();
+    frame();
+    click(middleOf("Field"));
+    frame();
+    key(SDLK_q, true);
+    text("q");
+    frame();
+    EXPECT_FALSE(in.getKeyDown('q'));
+    EXPECT_EQ(field->component<Platform::BVInputField>()->text(), "q");
+    key(SDLK_q, false);
+    frame();
+}
+
 TEST(WindowSize, TheDeviceFitsTheDesktopInItsOwnShapeNeverLarger)
 {
     struct Case {

@@ -1,9 +1,10 @@
-// A person plays Yahtzee to its result in the window with the mouse only, phone held upright and
-// tablet held sideways: the host's own run takes the seat at the Yahtzee table of the local
+// A person plays Yahtzee to its result in the window with the mouse only, phone and tablet, each
+// held upright and sideways: the host's own run takes the seat at the Yahtzee table of the local
 // service (its game node's other seat plays by itself); the person clicks the game's offer, the
 // throw button and then a category the score table offers, until the game's result shows (the
 // main server's game end after the node's last round); then leaves by Escape and the leave
-// question, and the service frees the seat.
+// question, and the service frees the seat. My thrown dice are each at least a touch large, and
+// one of them is held by a click in the first round.
 
 #include "game/views/BVVGame.h"
 #include "tests/window/BVWindowMouse.h"
@@ -36,12 +37,42 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.device = device;
     Leaver leaver;
     int throws = 0, categories = 0, unpressed = 0, idle = 0;
+    bool held = false;
     constexpr int kRounds = 3; // the service's Yahtzee table: three rounds a seat
     r.player.move = [&](Game::BVVGame& g) {
         auto root = g.node();
         auto box = root ? root->componentInChildren<Y::BVVYahtzeeBoxMy>(false) : nullptr;
         if (!box)
             return false;
+        // Thrown, my dice take touches: none is smaller than a touch, and a click holds one.
+        if (throws > 0) {
+            for (auto& die : box->m_dices) {
+                if (!die || !shown(die))
+                    continue;
+                const auto b = Platform::boundsOf(die->node()->worldCorners());
+                const float w = b.width / g.uiScale(), h = b.height / g.uiScale();
+                if (w < 43.5f || h < 43.5f) {
+                    r.player.failure = "a die is " + std::to_string(static_cast<int>(w)) + " by " +
+                                       std::to_string(static_cast<int>(h)) + " units on " + device;
+                    return false;
+                }
+            }
+            auto& die = box->m_dices[0];
+            if (!held && die && shown(die) && die->isInteractable()) {
+                if (die->isOn()) {
+                    held = true;
+                    shootWindow(*r.player.mouse.window, "yahtzee-" + device + "-play"); // a die held
+                    return false;
+                }
+                if (!r.player.mouse.click(die->node())) {
+                    r.player.failure = "a thrown die takes no click";
+                    return false;
+                }
+                if (++unpressed > 20)
+                    r.player.failure = "a die clicked is not held";
+                return true;
+            }
+        }
         // A category the dice would score, once thrown; else the throw.
         for (auto& c : root->componentsInChildren<Y::BVVYahtzeeCombination>(false))
             for (auto& b : c->m_buttons)
@@ -94,12 +125,14 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << categories << " categories chosen";
     EXPECT_GE(categories, kRounds);
+    EXPECT_TRUE(held) << "no die was held by a click";
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
     EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, YahtzeeWindow, ::testing::Values("phone-portrait", "tablet-landscape", "phone-landscape"),
+INSTANTIATE_TEST_SUITE_P(Devices, YahtzeeWindow,
+                         ::testing::Values("phone-portrait", "tablet-landscape", "phone-landscape", "tablet-portrait"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              std::string n = i.param;
                              for (auto& ch : n)

@@ -35,7 +35,7 @@ TEST_P(YahtzeeShots, TheTableInMyTurn)
     EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, YahtzeeShots, ::testing::Values("phone-landscape", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Profiles, YahtzeeShots, ::testing::Values("phone-landscape", "tablet-landscape", "phone-portrait", "tablet-portrait"),
                          profileTestName);
 
 } // namespace

@@ -74,7 +74,13 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!shape.wide) {
         Kit::place(field, {0.5f, 0.55f}, {6.0f * kCard.x, 4.0f * kCard.y});
         Kit::place(deck, {0.5f, 0.55f}, kCard);
-        Kit::place(hand, {0.5f, 0.3f}, {Style::contentWidth, kCard.y});
+        // Across the layer, not a fixed width: the hand lays from its box's left edge, so a box
+        // wider than a phone put the first card past the screen's side.
+        auto& t = hand->transform();
+        t.setAnchors({0.0f, 0.3f}, {1.0f, 0.3f});
+        t.setPivot({0.5f, 0.5f});
+        t.setOffsetMin({Style::gap, -kCard.y / 2.0f});
+        t.setOffsetMax({-Style::gap, kCard.y / 2.0f});
         if (fieldCard)
             fieldCard->transform().setSizeDelta(kCard);
         return;

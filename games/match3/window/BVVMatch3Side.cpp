@@ -22,7 +22,6 @@ using Common::BVEventPtr;
 namespace {
 
 constexpr int32_t kEaseInOut = static_cast<int32_t>(Platform::BVTweenMethod::EaseInOut);
-constexpr int32_t kBounceOut = static_cast<int32_t>(Platform::BVTweenMethod::BounceOut);
 
 BVWMatch3* windowAbove(const Platform::BVNodePtr& n)
 {

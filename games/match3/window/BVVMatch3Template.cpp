@@ -1,28 +1,22 @@
 #include "games/match3/window/BVVMatch3Template.h"
 
 #include "game/framework/BVAGame.h"
+#include "game/slots/BVVSlotTemplate.h"
 #include "game/views/BVVGameTemplates.h"
+#include "games/match3/views/BVVMatch3FieldTemplates.h"
 #include "games/match3/window/BVWMatch3.h"
 #include "games/match3/window/IBVAMatch3.h"
 #include "ui/navigation/BVVLayoutBars.h"
-#include "ui/style/BVVKit.h"
 
 namespace BV::Game::Match3 {
-
-namespace Kit = Views::Kit;
 
 Platform::BVTemplatePtr BVVMatch3Template::registerTemplate()
 {
     BVVGameTemplates::registerAll();
+    // The table's window plays on the corner field.
+    BVVMatch3FieldTemplates::fieldCornerTemplate();
     BVWMatch3::registerTemplate();
     auto& lib = Platform::BVTemplateLibrary::current();
-    for (const char* name : {"LayoutP_1", "LayoutW_1"})
-        if (!lib.get(name))
-            lib.add(name, [name] {
-                auto n = Platform::BVNode::make(name);
-                Kit::fill(n);
-                return n;
-            });
     if (auto t = lib.get(templateName))
         return t;
     return lib.add(templateName, [] {
@@ -36,9 +30,8 @@ Platform::BVTemplatePtr BVVMatch3Template::registerTemplate()
 
 void BVVMatch3Template::onePlaceLayout(BVVGame& view)
 {
-    auto& lib = Platform::BVTemplateLibrary::current();
-    view.placePTemplates.push_back(lib.get("LayoutP_1"));
-    view.placeWTemplates.push_back(lib.get("LayoutW_1"));
+    // The slot tables' one seat: no seat views, the window over the whole layout place.
+    Slots::BVVSlotTemplate::useOnePlace(view);
 }
 
 IBVAMatch3* BVVMatch3Template::controller() const

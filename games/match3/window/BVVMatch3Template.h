@@ -1,6 +1,6 @@
 #pragma once
-// BVVMatch3Template: the game view of a match-3 table. It has a single seat, so its one-seat
-// layout is its own; when the user takes the seat it opens the match-3 window under itself
+// BVVMatch3Template: the game view of a match-3 table. It has a single seat (the slot tables'
+// one-seat layout); when the user takes the seat it opens the match-3 window under itself
 // (the window keeps between the host window's bars) and hides the lobby bar. The window goes
 // with it.
 
@@ -20,7 +20,7 @@ public:
     BVVMatch3Template() : BVVGame("BVVMatch3Template") {}
 
     static Platform::BVTemplatePtr registerTemplate();
-    // The table's layouts for its one seat (playing and watching).
+    // The table's layout for its one seat.
     static void onePlaceLayout(BVVGame& view);
 
     void onEnterAsPlayer() override;

@@ -118,8 +118,6 @@ void BVWMatch3::initWith(IBVAMatch3* controller, std::weak_ptr<Common::BVObject>
         m_tfPointWin = label("PointWin");
         m_tfPointDoubleBet = label("PointDoubleBet");
         m_tfBalance = label("Balance");
-        if (auto title = label("Title"))
-            title->setText(localizable("games." + m_handle, ""));
         m_togglesBet.clear();
         m_buttonsBet.clear();
         for (int32_t i = 1; i <= BVMatch3Bets::kToggles; ++i) {
@@ -268,7 +266,6 @@ void BVWMatch3::onCreate()
         m_field->initField();
     else
         logErr("the window has no field view");
-    auto self = std::make_shared<Common::BVObject>("BVWMatch3Context");
     if ((m_score = findFirst<BVVMatch3Score>()))
         m_score->create();
     if ((m_animTitle = findFirst<BVVMatch3Title>()))

@@ -1,9 +1,9 @@
-// The match-3 window's template: a top bar (leave, the table's title, the balance, the sound
-// switch), the round's figures (moves, rating, what wins, the score line), the rating bar and
-// the points progress, the field with the multiplier bar over it, the five bet toggles with
-// their locks, and Start, Auto, the rules and the pay table. Upright the parts stack around
-// the field; held sideways the field stands on the left and the rest beside it. The popup,
-// the titles, the pay table and the rules lie over everything.
+// The match-3 window's template: a top bar (leave, the balance, the sound switch; the host's
+// bar above names the table), the round's figures (moves, rating, what wins, the score line),
+// the rating bar and the points progress, the field with the multiplier bar over it, the five
+// bet toggles with their locks, and Start, Auto, the rules and the pay table. Upright the parts
+// stack around the field; held sideways the field stands on the left and the rest beside it.
+// The popup, the titles, the pay table and the rules lie over everything.
 #include "games/match3/window/BVWMatch3.h"
 
 #include "games/match3/window/BVVMatch3Progress.h"
@@ -212,11 +212,6 @@ BVNodePtr buildWindow()
     auto exitNode = part(top, "Exit");
     Kit::place(exitNode, {0.0f, 0.5f}, {96.0f, Style::touchMin}, {Style::gap, 0.0f});
     textButton(exitNode, w->localizable("match3.leave", "Leave"), Kit::ButtonKind::Secondary);
-    auto title = part(top, "Title");
-    title->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    title->transform().setOffsetMin({112.0f, 0.0f});
-    title->transform().setOffsetMax({-236.0f, 0.0f});
-    Kit::label(title, Style::textHeading, Style::gold)->setRaycastTarget(false);
     auto balance = part(top, "BalanceBox");
     Kit::place(balance, {1.0f, 0.5f}, {160.0f, Style::touchMin}, {-(Style::touchMin + 2 * Style::gap), 0.0f});
     auto balanceLabel = part(balance, "Balance");
@@ -325,8 +320,7 @@ BVNodePtr buildWindow()
     for (int32_t i = 1; i <= 5; ++i) {
         auto b = part(bets, "Bet" + std::to_string(i));
         Kit::prefer(b, 60.0f, Style::touchMin);
-        auto t = toggle(b, "");
-        (void)t;
+        toggle(b, "");
         auto lock = part(b, "BetLock" + std::to_string(i));
         Kit::fill(lock);
         Kit::button(lock, Kit::ButtonKind::Flat);
@@ -347,7 +341,7 @@ BVNodePtr buildWindow()
     start->addComponent<Platform::BVOutline>()->setEnabled(false);
     auto autoNode = part(controls, "Auto");
     Kit::prefer(autoNode, 80.0f, Style::touchMin);
-    auto autoToggle = toggle(autoNode, w->localizable("match3.auto", "Auto"));
+    toggle(autoNode, w->localizable("match3.auto", "Auto"));
     auto rules = part(controls, "RulesButton");
     Kit::prefer(rules, 80.0f, Style::touchMin);
     textButton(rules, w->localizable("match3.rules", "Rules"), Kit::ButtonKind::Secondary);
@@ -438,7 +432,6 @@ BVNodePtr buildWindow()
         panel->find("Panel/Close")->component<Platform::BVButton>()->onClick.add(hide);
         panel->component<Platform::BVButton>()->onClick.add(hide);
     }
-    (void)autoToggle;
     return root;
 }
 

@@ -28,6 +28,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace BV::Game::Poker {
@@ -64,6 +65,51 @@ const Spot kSpots[] = {
     {"Trash", {0.88f, 0.62f}, kCard, {kBlockWidth - kCard.x, kUpper}},
 };
 
+// On a narrow screen the side seats stand right above mine, where my cards would lie between
+// and under their badges: my cards go up above every other seat's badge they would meet (an
+// empty seat's too, which a player may take later).
+void liftAboveSeats(const BVNodePtr& layer)
+{
+    auto mine = layer->find("Player 0 Field");
+    BVNodePtr safe;
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea") {
+            safe = p;
+            break;
+        }
+    if (!mine || !safe)
+        return;
+    std::vector<BVNodePtr> badges;
+    std::function<void(const BVNodePtr&)> collect = [&](const BVNodePtr& n) {
+        for (const auto& c : n->children()) {
+            if (c->name() == "Badge")
+                badges.push_back(c);
+            else
+                collect(c);
+        }
+    };
+    for (const auto& c : safe->children())
+        if (c->name().rfind("Layout", 0) == 0)
+            for (const auto& marker : c->children())
+                if (marker->name() != "Place0")
+                    collect(marker);
+    const float k = std::max(0.01f, layer->lossyScale().y);
+    const auto cards = mine->worldRect();
+    float lift = 0.0f;
+    for (const auto& b : badges) {
+        const auto r = b->worldRect();
+        const bool across = r.x < cards.x + cards.width && cards.x < r.x + r.width;
+        const bool up = r.y < cards.y + cards.height && cards.y < r.y + r.height;
+        if (across && up)
+            lift = std::max(lift, r.y + r.height + Style::gap - cards.y);
+    }
+    if (lift <= 0.0f)
+        return;
+    auto at = mine->transform().anchoredPosition();
+    at.y += lift / k;
+    mine->transform().setAnchoredPosition(at);
+}
+
 // Upright the block stands between my cards and the felt's top, drawn smaller where the felt is
 // narrower or shorter than it.
 void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
@@ -71,6 +117,14 @@ void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& sh
     const BVVector2 hand{kMyCard.x * 2.0f, kMyCard.y};
     CardTableParts::placeUpright(layer, std::span<const Spot>{}, shape, hand, 0.15f);
     const float g = Style::gap;
+    liftAboveSeats(layer);
+    // With seats in the lower corners my cards stand above them, not between their badges.
+    if (shape.many() && shape.bottom > 0.0f)
+        if (auto mine = layer->find("Player 0 Field")) {
+            auto at = mine->transform().anchoredPosition();
+            at.y = std::max(at.y, shape.bottom + g);
+            mine->transform().setAnchoredPosition(at);
+        }
     float handTop = 0.0f;
     if (auto mine = layer->find("Player 0 Field"))
         handTop = mine->transform().anchoredPosition().y + hand.y;
@@ -202,9 +256,15 @@ BVNodePtr buildView()
     // The own seat's two standing choices sit in its bar.
     for (const char* name : {"MaxLimit", "AutoRebuy"}) {
         auto t = Kit::part(bar, name);
-        Kit::prefer(t, Style::touchMin, Style::touchMin);
+        const bool rebuy = std::string(name) == "AutoRebuy";
+        Kit::prefer(t, rebuy ? kBarButton : Style::touchMin, Style::touchMin);
         Kit::image(t, "toggle_track");
         auto toggle = t->addComponent<Platform::BVToggle>();
+        if (rebuy) {
+            auto text = Kit::part(t, "Text");
+            Kit::fill(text, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+            Kit::label(text, Style::textSmall);
+        }
         (std::string(name) == "MaxLimit" ? view->m_toggleMaxLimit : view->m_toggleAutoRebuy) = toggle;
         t->setActive(false);
     }
@@ -216,8 +276,19 @@ BVNodePtr buildView()
     auto roll = rollNode->addComponent<BVVPokerRoll>();
     auto sliderNode = Kit::part(rollNode, "Slider");
     Kit::topBand(sliderNode, Style::touchMin);
-    Kit::image(sliderNode, "toggle_track");
+    // Clear, so that the whole band takes the drag.
+    Kit::image(sliderNode, Style::Sprite::plain, {1.0f, 1.0f, 1.0f, 0.0f});
     roll->m_slider = sliderNode->addComponent<Platform::BVSlider>();
+    // A thin track across, a knob on it where the amount lies.
+    auto track = Kit::part(sliderNode, "Track");
+    Kit::place(track, {0.5f, 0.5f}, {rollWidth - Style::touchMin / 2.0f, Style::gap});
+    Kit::image(track, Style::Sprite::toggleTrack, Style::secondary)->setRaycastTarget(false);
+    auto knob = Kit::part(sliderNode, "Knob");
+    const float knobSide = Style::touchMin - Style::gap;
+    Kit::place(knob, {0.5f, 0.5f}, {knobSide, knobSide});
+    Kit::image(knob, Style::Sprite::toggleKnob, Style::text)->setRaycastTarget(false);
+    roll->m_knob = knob;
+    roll->m_travel = rollWidth - knobSide;
     auto keys = Kit::part(rollNode, "Keys");
     // Sized as the row it holds, so that the keys stand under the slider.
     Kit::place(keys, {0.5f, 0.0f}, {rollWidth, Style::touchMin}, {0.0f, 0.0f});
@@ -297,8 +368,24 @@ std::shared_ptr<Platform::BVLabel> BVVPoker::toggleText(int32_t index) const
 
 void BVVPoker::togglesSpacingSet(float spacing)
 {
-    if (auto group = m_toggles ? m_toggles->component<Platform::BVLayoutGroup>() : nullptr)
-        group->spacing = spacing;
+    m_toggleSpacing = spacing;
+    auto group = m_toggles ? m_toggles->component<Platform::BVLayoutGroup>() : nullptr;
+    if (!group)
+        return;
+    std::vector<BVNodePtr> shown;
+    for (auto& t : m_toggle)
+        if (t && t->node() && t->node()->activeSelf())
+            shown.push_back(t->node());
+    const float n = static_cast<float>(shown.size());
+    float width = kBarButton, s = spacing;
+    if (m_togglesWidth > 0.0f && n > 0.0f && n * width + (n - 1.0f) * s > m_togglesWidth) {
+        width = std::max(Style::touchMin, (m_togglesWidth - (n - 1.0f) * s) / n);
+        if (n > 1.0f && n * width + (n - 1.0f) * s > m_togglesWidth)
+            s = std::max(Style::gap / 2.0f, (m_togglesWidth - n * width) / (n - 1.0f));
+    }
+    group->spacing = s;
+    for (auto& t : shown)
+        Kit::prefer(t, width, Style::touchMin);
 }
 
 IBVVPokerRoll* BVVPoker::roll() const { return m_roll.get(); }
@@ -401,7 +488,7 @@ void BVVPoker::enterTable()
         if (auto chips = layer("Chips"))
             Cards::reparent(m_stackBank->node(), chips, true);
     m_pot = m_storage ? m_storage->m_pot : nullptr;
-    if (m_roll && m_roll->node())
+    if (m_roll && m_roll->node() && m_roll->node()->parent() == n)
         m_roll->node()->setSiblingIndex(n->childCount() - 1);
     if (poker->m_state == BVPokerStateShop || poker->m_state == BVPokerStateFinish) {
         placeChipsOnField();
@@ -415,8 +502,10 @@ void BVVPoker::enterTable()
             if (auto hand = seat->hand()) {
                 // A second entry finds the cards of the first: they are laid once.
                 hand->clean();
-                for (auto& c : Card::BVMCard::cards(seat->cards()))
-                    hand->pieceAdd(c);
+                // An empty list is no card (read as a list it would lay one card back).
+                if (!seat->cards().empty())
+                    for (auto& c : Card::BVMCard::cards(seat->cards()))
+                        hand->pieceAdd(c);
                 // The seat's hand view was made before these cards: it lays them out anew.
                 if (auto hv = hand->view())
                     hv->restore();

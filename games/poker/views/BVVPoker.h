@@ -96,7 +96,12 @@ public:
     std::shared_ptr<Platform::BVLabel> buttonText(int32_t index) const;
     std::shared_ptr<Platform::BVToggle> toggle(int32_t index) const;
     std::shared_ptr<Platform::BVLabel> toggleText(int32_t index) const;
+    // The row's spacing as chosen (15, 50 or 180); where the row's place is narrower the
+    // toggles and their spacing shrink to fit it.
     void togglesSpacingSet(float spacing);
+    float togglesSpacing() const { return m_toggleSpacing; }
+    // The width the toggle row has (my badge's, once my seat stands it there).
+    float m_togglesWidth = 0.0f;
     IBVVPokerRoll* roll() const;
     std::vector<IBVVPokerPlace*> seatViews() const;
     std::shared_ptr<BVMPoker> poker() const { return m_poker.lock(); }
@@ -132,6 +137,7 @@ private:
     // The amount the delayed pot shows when its event fires (the last one asked for).
     int64_t m_pendingChips = 0;
     Platform::BVVector2 m_potAt{-1.0f, -1.0f};
+    float m_toggleSpacing = 0.0f;
 };
 
 } // namespace BV::Game::Poker

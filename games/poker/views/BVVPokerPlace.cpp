@@ -9,22 +9,30 @@
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/BVMPokerPlace.h"
+#include "games/poker/BVAPoker.h"
+#include "games/poker/BVPokerCalculator.h"
 
 #include "core/BVCommon.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVPieceParts.h"
 #include "game/framework/BVAGame.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlaceParts.h"
+#include "game/views/BVVGameUser.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/media/sound/ISounds.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
+#include "platform/scene/BVScene.h"
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 namespace BV::Game::Poker::Place {
 
@@ -73,8 +81,12 @@ BVNodePtr buildSeat(const std::string& key)
     const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
                                            : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
     if (key == "MY")
-        // Beside my seat's upper right corner: above it may stand another seat.
-        Kit::place(info, {1.0f, 1.0f}, infoSize, {infoSize.x / 2.0f + Style::gap, -infoSize.y / 2.0f});
+        // In my badge's upper left corner, beside my picture: outside it the line ran off a
+        // narrow screen and over the cards above it.
+        Kit::place(info, {0.0f, 1.0f},
+                   {std::min(infoSize.x, (BVVGameTemplates::mySeatSize().x - 56.0f) / 2.0f - 2.0f * Style::gap),
+                    infoSize.y},
+                   {Style::gap, -Style::gap});
     else
         Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
     Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
@@ -115,19 +127,36 @@ BVNodePtr buildSeat(const std::string& key)
     seat->m_dealer = dealer;
     seat->m_wait = wait;
     seat->m_win = win;
+#ifdef BV_DEV_TOOLS
+    if constexpr (std::is_same_v<Seat, BVVPokerPlaceMy>) {
+        // Three short lines over my badge's right end, empty until the display is on.
+        auto prob = Kit::part(n, "Prob");
+        Kit::place(prob, {1.0f, 1.0f}, {90.0f, 54.0f}, {-Style::gap, 54.0f + Style::gap});
+        Kit::backdrop(prob, Style::bar)->setRaycastTarget(false);
+        const char* names[] = {"Value", "Time", "Players"};
+        std::shared_ptr<Platform::BVLabel>* labels[] = {&seat->m_prob, &seat->m_probTime, &seat->m_probPlayers};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto line = Kit::part(prob, names[i]);
+            Kit::fill(line, 2.0f, 18.0f * static_cast<float>(2 - i), 2.0f, 18.0f * static_cast<float>(i));
+            *labels[i] = Kit::label(line, Style::textSmall, Style::text);
+        }
+    }
+#endif
     return n;
 }
 
 bool known(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
 
-std::string comboName(BVPokerCombinations c)
+// The table's text key of a combination; none outside 1 to 21.
+std::string comboKey(BVPokerCombinations c)
 {
-    static const char* const names[] = {"",          "Royal flush",     "Straight flush", "Four of a kind",
-                                        "Full house", "Flush",          "Straight",       "Three of a kind",
-                                        "Two pairs",  "One pair"};
-    if (c >= 1 && c <= 9)
-        return names[c];
-    return c >= BVPokerCombinationThreeHigh && c <= BVPokerCombinationAceHigh ? "High card" : "";
+    static const char* const keys[] = {
+        "royal_flush", "straight_flush", "four_of_a_kind", "full_house", "flush",      "straight",   "three_of_a_kind",
+        "two_pairs",   "one_pair",       "three_high",     "four_high",  "five_high",  "six_high",   "seven_high",
+        "eight_high",  "nine_high",      "ten_high",       "jack_high",  "queen_high", "king_high",  "ace_high"};
+    if (c < 1 || c > 21)
+        return {};
+    return std::string("poker.poker_combination_") + keys[c - 1];
 }
 
 std::shared_ptr<Views::ISounds> sounds()
@@ -146,7 +175,7 @@ Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key)
         return t;
     if (key == "MY")
         return lib.add(name, [key] { return buildSeat<BVVPokerPlaceMy>(key); });
-    return lib.add(name, [key] { return buildSeat<BVVPokerPlace>(key); });
+    return lib.add(name, [key] { return buildSeat<BVVPokerPlaceOther>(key); });
 }
 
 // ---- Life cycle
@@ -231,12 +260,12 @@ void BVVPokerSeat<Base, Face>::info()
     if (!m_balance)
         return;
     std::string line = seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "";
-    if (!m_lastAction.empty())
+    if (!m_lastAction.empty() && !m_offerShown)
         line += (line.empty() ? "" : "  ") + m_lastAction;
     m_balance->setText(m_plus.empty() ? line : m_plus);
     if (auto n = m_balance->node())
         if (auto plate = n->parent())
-            plate->setActive(!m_balance->text().empty());
+            plate->setActive(!m_balance->text().empty() && !m_infoHidden);
 }
 
 template <class Base, class Face>
@@ -254,33 +283,197 @@ void BVVPokerSeat<Base, Face>::action(const std::string& text)
 }
 
 template <class Base, class Face>
-void BVVPokerSeat<Base, Face>::showBet(const std::string& text)
+void BVVPokerSeat<Base, Face>::setAction(const std::string& key, const std::string& param)
+{
+    std::string text = key.empty() ? std::string() : this->localizable(key);
+    if (!param.empty())
+        text += (text.empty() ? "" : " ") + param;
+    action(text);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::chipSum()
 {
     auto* seat = pokerSeat();
     if (!seat)
         return;
-    balanceSet();
     auto* table = dynamic_cast<BVVPoker*>(this->m_game);
     auto poker = table ? table->poker() : nullptr;
     if (!m_stackBet)
         m_stackBet = BVVPokerChipStack::stackPlace(*this, poker, seat->m_bet / 100);
     else
         m_stackBet->chipSum(seat->m_bet / 100);
-    action(m_stackBet ? text + " " + m_stackBet->countView(0) : text);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::afterMove(BVPokerActions)
+{
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::moved(BVPokerActions bit, const char* key, int64_t bet)
+{
+    if (!pokerSeat())
+        return;
+    balanceSet();
+    chipSum();
+    setAction(key, bit == BVPokerActionAllIn ? std::string() : Common::BVCommon::moneyFormattedPokerShort(bet / 100));
+    turnOfferShow(false);
+    afterMove(bit);
     if (auto s = sounds())
         s->playPokerBet(0.0f, 1.0f);
 }
 
 template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::call(int64_t bet)
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    // The server may leave the amount out: the seat's own bets tell it.
+    moved(BVPokerActionCall, "poker.poker_action_call", bet != 0 ? bet : seat->m_bet - seat->m_betPrev);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::smallBlind()
+{
+    if (!pokerSeat())
+        return;
+    balanceSet();
+    chipSum();
+    setAction("poker.poker_action_sb");
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::bigBlind()
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    // Another seat's balance follows its blind; mine keeps its label (it is shown at my offer).
+    if (!seat->isMy())
+        balanceSet();
+    chipSum();
+    if (auto* poker = seat->poker())
+        poker->turnWithBigBlind(seat->m_bet);
+    setAction("poker.poker_action_bb");
+}
+
+template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::fold()
 {
-    action("Fold");
     auto* seat = pokerSeat();
-    auto poker = seat ? seat->poker() : nullptr;
-    if (seat && seat->m_hand && poker && poker->m_trash)
-        seat->m_hand->cardsUse()->move(seat->m_hand, poker->m_trash);
+    if (!seat)
+        return;
+    this->m_running = false;
+    balanceSet();
+    auto poker = seat->poker();
+    if (seat->isMy()) {
+        // My cards stay before me, shaded.
+        if (m_handView) {
+            m_handView->cardsPropertyShadowed(true);
+            m_handView->cardsPropertyHighlighted(false);
+        }
+    } else if (seat->m_hand && poker && poker->m_trash) {
+        if (auto batch = seat->m_hand->cardsUse(); batch && batch->pieceCount() > 0)
+            batch->move(seat->m_hand, poker->m_trash);
+    }
+    setAction("poker.poker_action_fold");
+    turnOfferShow(false);
+    afterMove(BVPokerActionFold);
+    if (!seat->isMy() && seat->m_hand)
+        seat->m_hand->clean();
     if (auto s = sounds())
         s->playPokerFold(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::check()
+{
+    if (!pokerSeat())
+        return;
+    balanceSet();
+    setAction("poker.poker_action_check");
+    turnOfferShow(false);
+    afterMove(BVPokerActionCheck);
+    if (auto s = sounds())
+        s->playPokerCheck(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::frameworkState(int32_t state)
+{
+    if (auto* seat = pokerSeat())
+        seat->m_state = static_cast<BVMGamePlaceState>(state);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::buildTrick()
+{
+    auto* seat = pokerSeat();
+    auto game = this->m_game ? this->m_game->node() : nullptr;
+    if (!m_trickView && seat && seat->m_trick && game && !seat->m_trick->view())
+        m_trickView = Card::BVVCardTrick::trick(seat->m_trick, game, this->node(), "Trash", false);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::handsToTrick()
+{
+    auto* seat = pokerSeat();
+    if (!seat || !seat->m_trick)
+        return;
+    buildTrick();
+    std::vector<std::shared_ptr<Card::BVMCardHand>> hands{seat->m_hand};
+    if (seat->handOpen() != seat->m_hand)
+        hands.push_back(seat->handOpen());
+    for (auto& hand : hands)
+        if (hand)
+            if (auto batch = hand->cardsUse(); batch && batch->pieceCount() > 0)
+                batch->move(hand, seat->m_trick);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::inWait()
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    frameworkState(BVMGamePlaceStateMiss);
+    handsToTrick();
+    updateState();
+    balanceSet();
+    afterMove(BVPokerActionInWait);
+    setAction("poker.poker_action_in_wait");
+    if (m_wait)
+        m_wait->setActive(true);
+    if (seat->m_currentWaitTime < 1)
+        seat->m_currentWaitTime = 300000;
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::outWait()
+{
+    if (!pokerSeat())
+        return;
+    frameworkState(BVMGamePlaceStateLight);
+    updateState();
+    balanceSet();
+    afterMove(BVPokerActionOutWait);
+    setAction("poker.poker_action_out_wait");
+    if (m_wait)
+        m_wait->setActive(false);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::turnOfferShow(bool isShow)
+{
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (!poker)
+        return;
+    const bool betting = poker->m_state == BVPokerStateShop || poker->m_state == BVPokerStateReplace;
+    m_offerShown = isShow && betting;
+    info();
 }
 
 template <class Base, class Face>
@@ -321,8 +514,13 @@ void BVVPokerSeat<Base, Face>::openCards()
     if (!hand || !open)
         return;
     auto batch = hand->cardsUse(seat->m_cards);
-    if (open != hand && batch)
+    if (open != hand && batch) {
+        if (m_handOpenView && m_handOpenView->node())
+            m_handOpenView->node()->setActive(true);
         batch->move(hand, open);
+        if (m_handView && m_handView->node())
+            m_handView->node()->setActive(false);
+    }
 }
 
 template <class Base, class Face>
@@ -359,7 +557,7 @@ void BVVPokerSeat<Base, Face>::setCombination()
 {
     auto* seat = pokerSeat();
     if (seat && seat->m_combination != BVPokerCombinationNone && known(seat->m_cards))
-        action(comboName(seat->m_combination));
+        setAction(comboKey(seat->m_combination));
 }
 
 template <class Base, class Face>
@@ -401,6 +599,177 @@ void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
     balanceSet();
 }
 
+// ---- Another player's seat
+
+void BVVPokerPlaceOther::onStart()
+{
+    BVVGamePlace::onStart();
+    initPlace();
+    m_started = true;
+}
+
+void BVVPokerPlaceOther::onDestroy()
+{
+    eventUnscheduleAll();
+    BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>::onDestroy();
+}
+
+bool BVVPokerPlaceOther::initPlace()
+{
+    if (!m_started && m_timerTurn && m_timerTurn->node())
+        if (auto parent = m_timerTurn->node()->parent())
+            parent->setActive(m_firstOffer);
+    m_firstOffer = false;
+    m_lastAction.clear();
+    m_plus.clear();
+    auto* seat = pokerSeat();
+    if (!seat)
+        return false;
+    buildHands();
+    buildTrick();
+    if (!seat->isOccupy()) {
+        if (auto n = node())
+            n->setActive(false);
+        return false;
+    }
+    if (auto n = node(); n && !n->activeSelf())
+        n->setActive(true);
+    if (m_wait)
+        m_wait->setActive(seat->m_placeState == BVPokerPlaceStateOutGame);
+    switch (seat->m_placeState) {
+    case BVPokerPlaceStateFold: setAction("poker.poker_action_fold"); break;
+    case BVPokerPlaceStateAllIn: setAction("poker.poker_action_allin"); break;
+    case BVPokerPlaceStateOutGame: setAction("poker.poker_action_in_wait"); break;
+    default: break;
+    }
+    updateState();
+    return true;
+}
+
+void BVVPokerPlaceOther::updateState()
+{
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (!seat)
+        return;
+    buildHands();
+    // A seat nobody takes stands hidden, also when its model came after the view started.
+    if (auto n = node())
+        n->setActive(seat->isOccupy());
+    balanceSet();
+    if (!poker)
+        return;
+    auto showHand = [](const std::shared_ptr<Card::BVVCardCollection>& v, bool on) {
+        if (v && v->node())
+            v->node()->setActive(on);
+    };
+    auto hidden = m_handView, open = m_handOpenView;
+    const auto state = poker->m_state;
+    const auto s = seat->m_placeState;
+    if (state == BVPokerStateFinish) {
+        if (seat->m_cards == "0,0") {
+            showHand(hidden, true);
+            showHand(open, false);
+        } else if (seat->m_cards.empty()) {
+            showHand(hidden, false);
+            showHand(open, false);
+            for (auto hand : {seat->m_hand, seat->handOpen()})
+                if (hand)
+                    hand->clean();
+        }
+    }
+    if (state == BVPokerStateNone || state == BVPokerStateNoGame || state == BVPokerStateShop) {
+        showHand(hidden, state == BVPokerStateShop);
+        showHand(open, false);
+        if (m_win)
+            m_win->setActive(false);
+    }
+    if (state == BVPokerStateNoGame || state == BVPokerStateBegin)
+        action("");
+    if (s != BVPokerPlaceStateWin && m_win)
+        m_win->setActive(false);
+    if (s == BVPokerPlaceStateFold) {
+        showHand(hidden, true);
+        showHand(open, false);
+    }
+    if (s == BVPokerPlaceStateNone || s == BVPokerPlaceStateNoGame || s == BVPokerPlaceStateOutGame) {
+        showHand(hidden, false);
+        showHand(open, false);
+    }
+}
+
+void BVVPokerPlaceOther::onPokerGameShop()
+{
+    auto* seat = pokerSeat();
+    auto poker = seat ? seat->poker() : nullptr;
+    if (!poker)
+        return;
+    if (poker->m_round == 1 && seat->m_placeState != BVPokerPlaceStateOutGame)
+        action("");
+    if (m_handView && m_handView->node())
+        m_handView->node()->setActive(true);
+    if (m_handOpenView && m_handOpenView->node())
+        m_handOpenView->node()->setActive(false);
+    if (m_win)
+        m_win->setActive(false);
+    balanceSet();
+}
+
+void BVVPokerPlaceOther::turnOfferShow(bool isShow)
+{
+    // An offer before the view started: its first start shows the turn clock by it.
+    if (!m_wasFirstOffer) {
+        m_wasFirstOffer = true;
+        m_firstOffer = isShow;
+    }
+    if (m_timerTurn && m_timerTurn->node())
+        if (auto parent = m_timerTurn->node()->parent())
+            parent->setActive(isShow);
+    m_offerShown = isShow;
+    info();
+}
+
+void BVVPokerPlaceOther::afterMove(BVPokerActions bit)
+{
+    auto* seat = pokerSeat();
+    auto* poker = seat ? seat->poker() : nullptr;
+    if (!poker)
+        return;
+    // My automatic action learns the bets others make.
+    if (bit & (BVPokerActionFold | BVPokerActionCheck | BVPokerActionBet | BVPokerActionCall | BVPokerActionRaise |
+               BVPokerActionAllIn))
+        poker->turnWithBet(seat->m_bet);
+}
+
+void BVVPokerPlaceOther::drawWinEnd(int32_t index, int32_t winners)
+{
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    drawAfterWin();
+    if (m_win)
+        m_win->setActive(seat->m_win >= seat->m_betAll && winners == 1);
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto pot = table && table->m_stackBank ? table->m_stackBank->node() : nullptr;
+    const int64_t units = (seat->m_win - seat->m_betAll) / 100;
+    if (units > 0 && pot && pot->parent() && m_balance && m_balance->node()) {
+        // The win flies from the pot to the seat's line.
+        auto stack = BVVPokerChipStack::stack(units, table->poker(), false, pot->parent(), nullptr);
+        if (stack && stack->node()) {
+            auto at = pot->transform().anchoredPosition();
+            at.x += static_cast<float>(index) * 80.0f + 80.0f - static_cast<float>(winners) * 50.0f - 30.0f;
+            stack->node()->transform().setAnchoredPosition(at);
+            stack->fly(m_balance->node(), {0.0f, 0.0f}, 0.2f, 0.5f, false, true);
+        }
+    }
+    const std::string name = uniqueEvent("poker_balance_later");
+    eventSign(name, &BVVPokerPlaceOther::onBalanceLater);
+    eventUnschedule(name);
+    eventSchedule(name, 1, 0, 750);
+}
+
+void BVVPokerPlaceOther::onBalanceLater(const Common::BVEventPtr&) { balanceSet(); }
+
 // ---- My seat
 
 namespace {
@@ -414,11 +783,29 @@ void BVVPokerPlaceMy::onStart()
 {
     BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onStart();
     eventSign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    eventSign(BVAPoker::eventProbabilityChange, &BVVPokerPlaceMy::onProbChange);
+    eventSign(BVAPoker::eventProbabilityClear, &BVVPokerPlaceMy::onProbClear);
+    probClear();
+    standControlsInBadge();
+    // The auto-rebuy choice stands in my bar while I sit here.
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (auto t = table ? table->m_toggleAutoRebuy : nullptr; t && t->node()) {
+        t->onValueChanged.clear();
+        auto token = std::weak_ptr<Views::BVVObject*>(this->token());
+        t->onValueChanged.add([token](bool value) {
+            if (auto alive = token.lock())
+                static_cast<BVVPokerPlaceMy*>(*alive)->onAutoRebuy(value);
+        });
+        if (auto text = t->node()->componentInChildren<Platform::BVLabel>(true))
+            text->setText(localizable("poker.poker_auto_rebuy"));
+    }
 }
 
 void BVVPokerPlaceMy::onDestroy()
 {
     eventUnsign(BVVPokerRoll::eventRollChange, &BVVPokerPlaceMy::onRollChange);
+    eventUnsign(BVAPoker::eventProbabilityChange, &BVVPokerPlaceMy::onProbChange);
+    eventUnsign(BVAPoker::eventProbabilityClear, &BVVPokerPlaceMy::onProbClear);
     BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::onDestroy();
 }
 
@@ -468,6 +855,195 @@ void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
         m_curRaise = m_amount = pos->value;
         offer(m_buttonGreen, "RAISE (" + shortUnits(m_curRaise) + ")", Offer::Raise);
     }
+}
+
+void BVVPokerPlaceMy::afterMove(BVPokerActions bit)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    if (!my)
+        return;
+    my->m_action = bit;
+    disableAllButtons();
+    switch (bit) {
+    case BVPokerActionCheck:
+    case BVPokerActionBet:
+    case BVPokerActionCall:
+    case BVPokerActionRaise: togglesShow(true); break;
+    case BVPokerActionAllIn: togglesHide(); break;
+    default: break;
+    }
+}
+
+void BVVPokerPlaceMy::setCoins()
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    if (!my)
+        return;
+    // During the betting the move already recorded stays: the rebuy counts for the next hand.
+    if (auto* poker = my->poker(); !poker || poker->m_state != BVPokerStateShop)
+        my->m_action = BVPokerActionSetCoins;
+    balanceSet();
+    disableAllButtons();
+}
+
+void BVVPokerPlaceMy::resetCoins()
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    if (!my)
+        return;
+    if (auto* poker = my->poker(); !poker || poker->m_state != BVPokerStateShop)
+        my->m_action = BVPokerActionResetCoins;
+    balanceSet();
+    disableAllButtons();
+}
+
+void BVVPokerPlaceMy::onAutoRebuy(bool value)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    if (!value || !my || !(my->m_action & BVPokerActionSetCoins))
+        return;
+    my->turnSetCoins();
+    disableAllButtons();
+}
+
+void BVVPokerPlaceMy::enableSetCoinsButton() { offerTable(21, localizable("poker.poker_rebuy"), Offer::SetCoins); }
+void BVVPokerPlaceMy::enableResetCoinsButton() { offerTable(21, "reset_coins", Offer::ResetCoins); }
+void BVVPokerPlaceMy::enableInWaitButton() { offerTable(22, localizable("poker.poker_in_wait"), Offer::InWait); }
+
+void BVVPokerPlaceMy::offerTable(int32_t which, const std::string& text, Offer what)
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto b = table ? (which == 21 ? table->m_button21 : table->m_button22) : nullptr;
+    if (!b || !b->node())
+        return;
+    (which == 21 ? m_b21 : m_b22) = what;
+    if (auto t = b->node()->componentInChildren<Platform::BVLabel>(true))
+        t->setText(text);
+    b->onClick.clear();
+    auto token = std::weak_ptr<Views::BVVObject*>(this->token());
+    b->onClick.add([token, which] {
+        if (auto alive = token.lock())
+            static_cast<BVVPokerPlaceMy*>(*alive)->pressTable(which);
+    });
+    if (auto bar = b->node()->parent())
+        bar->setActive(true);
+    b->node()->setActive(true);
+}
+
+void BVVPokerPlaceMy::pressTable(int32_t which)
+{
+    auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
+    const Offer what = which == 21 ? m_b21 : m_b22;
+    if (!my || what == Offer::None)
+        return;
+    disableAllButtons();
+    switch (what) {
+    case Offer::Fold: my->turnFold(); break;
+    case Offer::AllIn: my->turnAllIn(); break;
+    case Offer::SetCoins: my->turnSetCoins(); break;
+    case Offer::ResetCoins: my->turnResetCoins(); break;
+    case Offer::InWait: my->turnInWait(); break;
+    case Offer::OutWait: my->turnOutWait(); break;
+    default: break;
+    }
+}
+
+void BVVPokerPlaceMy::standControlsInBadge()
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto seatNode = node();
+    if (!table || !seatNode)
+        return;
+    std::function<BVNodePtr(const BVNodePtr&)> badgeOf = [&](const BVNodePtr& n) -> BVNodePtr {
+        for (const auto& c : n->children()) {
+            if (c->name() == "Badge")
+                return c;
+            if (auto f = badgeOf(c))
+                return f;
+        }
+        return nullptr;
+    };
+    auto badge = badgeOf(seatNode);
+    if (!badge)
+        return;
+    const float width = BVVGameTemplates::mySeatSize().x - 2.0f * Style::padding;
+    const float high = 2.0f * Style::touchMin + Style::gap;
+    auto area = badge->find("Controls");
+    if (!area) {
+        area = Kit::part(badge, "Controls");
+        Kit::place(area, {0.5f, 1.0f}, {width, high}, {0.0f, -Style::gap});
+    }
+    if (table->m_toggles && table->m_toggles->parent() != area) {
+        Cards::reparent(table->m_toggles, area, false);
+        Kit::place(table->m_toggles, {0.5f, 0.5f}, {width, Style::touchMin});
+        table->m_togglesWidth = width;
+    }
+    // The auto-rebuy choice in my badge's upper right corner, beside my picture.
+    if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr; t && t->parent() != badge) {
+        Cards::reparent(t, badge, false);
+        Kit::place(t, {1.0f, 1.0f},
+                   {std::min(110.0f, (BVVGameTemplates::mySeatSize().x - 56.0f) / 2.0f - 2.0f * Style::gap),
+                    Style::touchMin},
+                   {-Style::gap, -Style::gap});
+    }
+    if (auto roll = table->m_roll ? table->m_roll->node() : nullptr; roll && roll->parent() != area) {
+        const BVVector2 size = roll->transform().sizeDelta();
+        Cards::reparent(roll, area, false);
+        Kit::place(roll, {0.5f, 0.5f}, size);
+    }
+    controlsShown();
+}
+
+void BVVPokerPlaceMy::controlsShown()
+{
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    if (!table)
+        return;
+    const bool roll = table->m_roll && table->m_roll->node() && table->m_roll->node()->activeSelf();
+    const bool toggles = table->m_toggles && table->m_toggles->activeSelf();
+    if (m_placeBaseMy && m_placeBaseMy->m_user && m_placeBaseMy->m_user->node())
+        m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
+    if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
+        t->setActive(!roll && !toggles);
+    // The toggles leave my line its place; the slider takes it too.
+    m_infoHidden = roll;
+    info();
+}
+
+void BVVPokerPlaceMy::turnOfferShow(bool isShow)
+{
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::turnOfferShow(isShow);
+    if (isShow)
+        layMyCards();
+}
+
+bool BVVPokerPlaceMy::layMyCards()
+{
+    auto* seat = pokerSeat();
+    if (!seat || !known(seat->m_cards) || !seat->m_hand)
+        return false;
+    const auto cards = Card::BVMCard::cards(seat->m_cards);
+    if (seat->m_hand->pieceCount() >= static_cast<int32_t>(cards.size()))
+        return false;
+    buildHands();
+    seat->m_hand->clean();
+    for (auto& c : cards)
+        seat->m_hand->pieceAdd(c);
+    if (auto hv = seat->m_hand->view())
+        hv->restore();
+    if (m_handView && m_handView->node())
+        m_handView->node()->setActive(true);
+    return true;
+}
+
+void BVVPokerPlaceMy::getCardsFromDeck()
+{
+    // Cards already laid at an early offer are not dealt a second time.
+    auto* seat = pokerSeat();
+    if (seat && seat->m_hand && known(seat->m_cards) &&
+        seat->m_hand->pieceCount() >= static_cast<int32_t>(Card::BVMCard::cards(seat->m_cards).size()))
+        return;
+    BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>::getCardsFromDeck();
 }
 
 // ---- The toggle row
@@ -543,6 +1119,7 @@ void BVVPokerPlaceMy::togglesHide()
     }
     if (m_autoturner)
         m_autoturner->autoDeselect();
+    controlsShown();
 }
 
 void BVVPokerPlaceMy::togglesShowWithDelay(float delay)
@@ -580,6 +1157,7 @@ void BVVPokerPlaceMy::togglesShow(bool toggleOff)
     table->togglesSpacingSet(15.0f);
     if (table->m_toggles)
         table->m_toggles->setActive(true);
+    controlsShown();
     const int64_t bb = static_cast<int64_t>(convention->m_ante) * convention->m_chipPrice;
     const int64_t high = poker->betMax();
     const int64_t own = my->m_bet;
@@ -653,11 +1231,15 @@ void BVVPokerPlaceMy::update()
 
 void BVVPokerPlaceMy::disableAllButtons()
 {
-    m_white = m_red = m_green = m_yellow = Offer::None;
+    m_white = m_red = m_green = m_yellow = m_b21 = m_b22 = Offer::None;
     m_offered = false;
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonGreen, m_buttonYellow})
         if (b && b->node())
             b->node()->setActive(false);
+    if (auto* table = dynamic_cast<BVVPoker*>(this->m_game))
+        for (auto& b : {table->m_button21, table->m_button22})
+            if (b && b->node())
+                b->node()->setActive(false);
     rollHide();
     m_isBet = m_isRaise = false;
 }
@@ -667,6 +1249,7 @@ void BVVPokerPlaceMy::rollHide()
     if (auto* table = dynamic_cast<BVVPoker*>(this->m_game))
         if (auto* roll = table->roll())
             roll->setActive(false);
+    controlsShown();
 }
 
 void BVVPokerPlaceMy::rollShow(int64_t begin, int64_t end)
@@ -679,6 +1262,7 @@ void BVVPokerPlaceMy::rollShow(int64_t begin, int64_t end)
         return;
     roll->adjust(begin, end, rollStep(convention->m_ante, convention->m_chipPrice));
     roll->setActive(true);
+    controlsShown();
 }
 
 void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what)
@@ -704,6 +1288,27 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
         m_buttonEmpty->node()->setActive(false);
     if (b && b->node())
         b->node()->setActive(true);
+    fitButtons();
+}
+
+void BVVPokerPlaceMy::fitButtons()
+{
+    // The offered buttons share my badge's row: each as wide as the row allows, long labels on
+    // two lines (a square button's "RAISE (110)" did not fit).
+    std::vector<std::shared_ptr<Platform::BVButton>> shown;
+    for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
+        if (b && b->node() && b->node()->activeSelf())
+            shown.push_back(b);
+    if (shown.empty())
+        return;
+    const float row = BVVGameTemplates::mySeatSize().x - 2.0f * Style::padding;
+    const float n = static_cast<float>(shown.size());
+    const float width = std::min(2.0f * Style::buttonHeight, (row - (n - 1.0f) * Style::gap) / n);
+    for (auto& b : shown) {
+        b->node()->transform().setSizeDelta({width, Style::buttonHeight});
+        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true))
+            label->setOverflow(Platform::BVLabel::Overflow::Wrap);
+    }
 }
 
 void BVVPokerPlaceMy::enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t maxBet)
@@ -756,10 +1361,7 @@ void BVVPokerPlaceMy::enableRaiseButtonWithRaise(int64_t raise)
     offer(m_buttonGreen, "RAISE (" + shortUnits(raise) + ")", Offer::Raise);
 }
 
-void BVVPokerPlaceMy::enableOutWaitButton()
-{
-    offer(m_buttonWhite, "Play", Offer::OutWait);
-}
+void BVVPokerPlaceMy::enableOutWaitButton() { offerTable(22, localizable("poker.poker_out_wait"), Offer::OutWait); }
 
 void BVVPokerPlaceMy::press(Offer what)
 {
@@ -782,5 +1384,72 @@ void BVVPokerPlaceMy::press(Offer what)
 
 template class BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>;
 template class BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>;
+
+} // namespace BV::Game::Poker::Place
+
+namespace BV::Game::Poker::Place {
+
+void BVVPokerPlaceMy::CheckForKeyPress()
+{
+#ifdef BV_DEV_TOOLS
+    auto n = this->node();
+    auto* scene = n ? n->scene() : nullptr;
+    if (!scene)
+        return;
+    using Platform::BVKey;
+    const auto& in = scene->input();
+    constexpr int32_t letter = 'p';
+    const bool control = in.getKey(BVKey::LeftControl) || in.getKey(BVKey::RightControl);
+    const bool shift = in.getKey(BVKey::LeftShift) || in.getKey(BVKey::RightShift);
+    if (control && shift && in.getKeyDown(letter))
+        m_keyDown = true;
+    // Only the letter's release counts once the chord went down: a modifier let go first still toggles.
+    if (m_keyDown && in.getKeyUp(letter)) {
+        m_keyDown = false;
+        m_isProb = !m_isProb;
+        if (!m_isProb)
+            probClear();
+        else if (m_prob)
+            m_prob->setText("wait %");
+    }
+#endif
+}
+
+Platform::BVColor BVVPokerPlaceMy::probColor(double prob, int32_t players)
+{
+    const float v = static_cast<float>(prob) * static_cast<float>(players) * 0.5f;
+    if (v > 50.5f)
+        return {0.0f, 1.0f, 0.0f, 1.0f};
+    if (v < 49.5f)
+        return {1.0f, 0.0f, 0.0f, 1.0f};
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+void BVVPokerPlaceMy::onProbChange(const Common::BVEventPtr& e)
+{
+    auto answer = e ? e->dataAs<BVPokerProbAnswer>() : nullptr;
+    if (!answer)
+        return;
+    if (m_prob) {
+        const auto prob = answer->number("prob");
+        const auto players = answer->number("players");
+        m_prob->setText(answer->text("prob") + "%");
+        // Without a player count there is no equal share to compare with: white.
+        m_prob->setColor(prob && players && *players >= 1 && *players <= 1000
+                             ? probColor(*prob, static_cast<int32_t>(*players))
+                             : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    if (m_probTime)
+        m_probTime->setText(answer->json().contains("time") ? answer->text("time") + " sec" : "");
+    if (m_probPlayers)
+        m_probPlayers->setText(answer->json().contains("players") ? answer->text("players") + " players" : "");
+}
+
+void BVVPokerPlaceMy::probClear()
+{
+    for (auto* l : {&m_prob, &m_probTime, &m_probPlayers})
+        if (*l)
+            (*l)->setText("");
+}
 
 } // namespace BV::Game::Poker::Place

@@ -1,10 +1,13 @@
 #pragma once
-// The seat views of a poker table for now: each shows the seat's name (the shared seat badge),
-// its balance, its two cards, its bet as a chip column and the dealer button, and my seat
-// offers the server's actions on its own buttons. IBVVPokerSeatShow is what the table view asks
-// of a seat view beyond what the models call. Main thread only.
+// The seat views of a poker table: each shows the seat's name (the shared seat badge), its
+// balance, its cards, its bet as a chip column and the dealer button. BVVPokerPlaceOther is
+// another player's seat (its hidden hand, the hand it shows at the showdown, its sit-out pile);
+// BVVPokerPlaceMy offers the server's actions on my seat's buttons and the table's two others.
+// IBVVPokerSeatShow is what the table view asks of a seat view beyond what the models call.
+// Main thread only.
 
 #include "games/poker/IBVVPokerPlace.h"
+#include "games/poker/BVMPokerTypes.h"
 
 #include "game/views/BVVGamePlace.h"
 #include "platform/scene/BVGraphics.h"
@@ -65,22 +68,22 @@ public:
     void onPokerGameBegin() override { updateState(); }
     void onPokerGameShop() override { updateState(); }
     void onPokerGameFinish() override { updateState(); }
-    void smallBlind() override { showBet("SB"); }
-    void bigBlind() override { showBet("BB"); }
+    void smallBlind() override;
+    void bigBlind() override;
     void fold() override;
-    void check() override { action("Check"); }
-    void bet(int64_t) override { showBet("Bet"); }
-    void call(int64_t) override { showBet("Call"); }
-    void raise(int64_t) override { showBet("Raise"); }
-    void allin(int64_t) override { showBet("All in"); }
+    void check() override;
+    void bet(int64_t bet) override { moved(BVPokerActionBet, "poker.poker_action_bet", bet); }
+    void call(int64_t bet) override;
+    void raise(int64_t bet) override { moved(BVPokerActionRaise, "poker.poker_action_raise", bet); }
+    void allin(int64_t bet) override { moved(BVPokerActionAllIn, "poker.poker_action_allin", bet); }
     void setCoins() override { balanceSet(); }
     void resetCoins() override { balanceSet(); }
-    void inWait() override { action("Sitting out"); }
-    void outWait() override { action(""); }
+    void inWait() override;
+    void outWait() override;
     void setCurrentTime(int32_t) override {}
     void getCardsFromDeck() override;
     void openCards() override;
-    void turnOfferShow(bool) override {}
+    void turnOfferShow(bool isShow) override;
     void cleanChips() override;
     void clear() override;
 
@@ -104,40 +107,83 @@ public:
     std::shared_ptr<Cards::Card::BVVCardCollection> m_handView, m_handOpenView;
     std::shared_ptr<BVVPokerChipStack> m_stackBet;
 
+    // The seat's last move as the table's texts name it ("" when none); its line hides it while
+    // the seat is offered a move.
+    const std::string& lastAction() const { return m_lastAction; }
+    const std::string& plus() const { return m_plus; }
+    std::shared_ptr<Cards::Card::BVVCardCollection> m_trickView;
+
 protected:
     // The seat's line: its balance and last move, or its win while that is drawn.
     void info();
     std::string m_lastAction, m_plus;
+    bool m_offerShown = false;
+    // My line gives way to the slider and the toggles standing in my badge.
+    bool m_infoHidden = false;
     void action(const std::string& text);
-    void showBet(const std::string& text);
+    // The move's text from the table's texts, with its amount when given.
+    void setAction(const std::string& key, const std::string& param = {});
+    // A move with chips: the seat's bet column and its label with the amount (whole units).
+    void moved(BVPokerActions bit, const char* key, int64_t bet);
+    // What a move adds for the kind of seat: my seat records it, another tells my automatic action.
+    virtual void afterMove(BVPokerActions bit);
+    void chipSum();
     void buildHands();
+    void buildTrick();
+    // Both hands to the seat's own pile (a seat sitting out).
+    void handsToTrick();
+    // The seat model's framework state (Miss while sitting out, Light on return).
+    void frameworkState(int32_t state);
 };
 
-class BVVPokerPlace : public BVVPokerSeat<BVVGamePlace, IBVVPokerPlace> {
+class BVVPokerPlaceOther : public BVVPokerSeat<BVVGamePlace, IBVVPokerPlace> {
 public:
-    BVVPokerPlace() : BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>("BVVPokerPlace") {}
+    BVVPokerPlaceOther() : BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>("BVVPokerPlaceOther") {}
+
+    void onStart() override;
+    void onDestroy() override;
+    void onPlayerEnter() override { initPlace(); }
+    void updateState() override;
+    void onPokerGameShop() override;
+    void turnOfferShow(bool isShow) override;
+    void drawWinEnd(int32_t index, int32_t winners) override;
+    void onBalanceLater(const Common::BVEventPtr& e);
+    // Shown only while somebody sits here; false when it hid the view.
+    bool initPlace();
+
+    bool m_firstOffer = false, m_wasFirstOffer = false;
+
+protected:
+    void afterMove(BVPokerActions bit) override;
+
+private:
+    bool m_started = false;
 };
 
 class BVVPokerPlaceMy : public BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy> {
 public:
     // ---- IBVVPokerPlaceMy: the offer on my seat's buttons
-    bool isProb() const override { return false; }
+    bool isProb() const override { return m_isProb; }
     void setAutoturner(BVMPokerAutoturner* autoturner) override { m_autoturner = autoturner; }
     void disableAllButtons() override;
     void enableAllInButton() override { offer(m_buttonYellow, "All-IN", Offer::AllIn); }
-    void enableAllInButton2() override { enableAllInButton(); }
+    void enableAllInButton2() override { offerTable(22, "All-IN", Offer::AllIn); }
     void enableFoldButton() override { offer(m_buttonRed, "FOLD", Offer::Fold); }
-    void enableFoldButton2() override { enableFoldButton(); }
+    void enableFoldButton2() override { offerTable(21, "FOLD", Offer::Fold); }
     void enableCheckButton() override { offer(m_buttonWhite, "CHECK", Offer::Check); }
     void enableBetButtonWithMinBetWithMaxBet(int64_t minBet, int64_t) override;
     void enableBetButtonWithBet(int64_t bet) override;
     void enableCallButtonWithCall(int64_t call) override;
     void enableRaiseButtonWithMinRaiseWithMaxRaise(int64_t minRaise, int64_t) override;
     void enableRaiseButtonWithRaise(int64_t raise) override;
-    void enableSetCoinsButton() override {}
-    void enableResetCoinsButton() override {}
-    void enableInWaitButton() override {}
+    void enableSetCoinsButton() override;
+    void enableResetCoinsButton() override;
+    void enableInWaitButton() override;
     void enableOutWaitButton() override;
+    void setCoins() override;
+    void resetCoins() override;
+    // The auto-rebuy toggle switched on while a rebuy is offered buys at once.
+    void onAutoRebuy(bool value);
     void togglesHide() override;
     void togglesShowWithDelay(float delay) override;
     // The toggle row while others act: what my seat may choose to do at its next offer.
@@ -156,6 +202,10 @@ public:
     static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
     int64_t winCalc() const;
     void drawWin() override;
+    // At my offer my cards lie before me, also when the offer came before the queued deal.
+    void turnOfferShow(bool isShow) override;
+    void getCardsFromDeck() override;
+    bool layMyCards();
 
     void onButtonWhiteTouch() override { press(m_white); }
     void onButtonRedTouch() override { press(m_red); }
@@ -163,8 +213,26 @@ public:
     void onButtonYellowTouch() override { press(m_yellow); }
     void update() override;
 
-    enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait };
+    // ---- The win-probability display (developer-tools builds; Control+Shift+P, either side)
+    // Every frame while the seat is shown.
+    void CheckForKeyPress();
+    void sceneUpdate() override { CheckForKeyPress(); }
+    void onProbChange(const Common::BVEventPtr& e);
+    void onProbClear(const Common::BVEventPtr& e) { probClear(); }
+    void probClear();
+    // The label's colour for a chance of `prob` percent among `players`: green above an equal
+    // share, red below, white about it.
+    static Platform::BVColor probColor(double prob, int32_t players);
+    std::shared_ptr<Platform::BVLabel> m_prob, m_probTime, m_probPlayers;
+    bool m_isProb = false;
+    bool m_keyDown = false;
+
+    enum class Offer { None, Fold, Check, Call, Bet, Raise, AllIn, OutWait, InWait, SetCoins, ResetCoins };
     Offer m_white = Offer::None, m_red = Offer::None, m_green = Offer::None, m_yellow = Offer::None;
+    // The table's two other buttons: 21 (a fold or all in offered alone, a rebuy) and 22 (sit
+    // out, come back).
+    Offer m_b21 = Offer::None, m_b22 = Offer::None;
+    void pressTable(int32_t which);
     int64_t m_amount = 0;
     // The offered ranges and the chosen amounts (hundredths); m_isBet / m_isRaise: the slider
     // sets the bet or the raise.
@@ -172,8 +240,16 @@ public:
     bool m_isBet = false, m_isRaise = false;
     BVMPokerAutoturner* m_autoturner = nullptr;
 
+protected:
+    void afterMove(BVPokerActions bit) override;
+
 private:
     void offer(const std::shared_ptr<Platform::BVButton>& b, const std::string& text, Offer what);
+    void offerTable(int32_t which, const std::string& text, Offer what);
+    // The slider and the toggle row stand in my badge in place of my picture and name.
+    void standControlsInBadge();
+    void fitButtons();
+    void controlsShown();
     void press(Offer what);
     void rollShow(int64_t begin, int64_t end);
     void rollHide();

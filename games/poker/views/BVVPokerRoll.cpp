@@ -1,5 +1,7 @@
 #include "games/poker/views/BVVPokerRoll.h"
 
+#include <algorithm>
+
 #include "games/poker/BVMPokerColor.h"
 
 #include <cmath>
@@ -43,6 +45,18 @@ void BVVPokerRoll::adjust(int64_t begin, int64_t end, int64_t step)
     }
     if (m_middle && m_middle->node())
         m_middle->node()->setActive(static_cast<int64_t>(step) != static_cast<int64_t>(end) - begin);
+    knobPlace();
+}
+
+void BVVPokerRoll::knobPlace()
+{
+    if (!m_knob)
+        return;
+    const double span = static_cast<double>(m_end - m_begin);
+    const double t = span > 0.0 ? std::clamp(static_cast<double>(m_pos - m_begin) / span, 0.0, 1.0) : 0.0;
+    auto at = m_knob->transform().anchoredPosition();
+    at.x = static_cast<float>((t - 0.5) * m_travel);
+    m_knob->transform().setAnchoredPosition(at);
 }
 
 void BVVPokerRoll::setActive(bool value)
@@ -72,6 +86,7 @@ void BVVPokerRoll::positionSet(int64_t value, bool isRedraw)
         able(m_inc, false);
     if (isRedraw && m_slider)
         m_slider->setValue(static_cast<float>(m_pos));
+    knobPlace();
     eventSend(eventRollChange, std::make_shared<BVVPokerRollPosition>(m_pos), 0);
 }
 

@@ -50,6 +50,10 @@ public:
 
     std::shared_ptr<Platform::BVButton> m_dec, m_inc, m_min, m_middle, m_max;
     std::shared_ptr<Platform::BVSlider> m_slider;
+    // The knob over the slider's track, where the chosen amount lies; `m_travel` its way across.
+    Platform::BVNodePtr m_knob;
+    float m_travel = 0.0f;
+    void knobPlace();
     int64_t m_begin = 0, m_end = 0, m_step = 0, m_pos = 0;
 
 private:

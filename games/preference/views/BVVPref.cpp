@@ -70,7 +70,8 @@ constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
 
 using Spot = CardTableParts::BlockSpot;
 // The middle block sideways: the stock, the line and the widow beside the round's field, the
-// others' open hands above the side ones, the score button over the field.
+// others' open hands above the side ones, the score button in the top-left corner (over the
+// round's field a raised card there ran under it).
 constexpr float kBlockWidth = 2.0f * kCard.x + 6.0f * kCard.x + 4.0f * Style::gap + 2.0f * Style::gap;
 const Spot kSpots[] = {
     {"RoundField", {0.5f, 0.52f}, {3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y},
@@ -84,7 +85,7 @@ const Spot kSpots[] = {
     {"Player 2 Field", {0.8f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y},
      {kBlockWidth - (10.0f * kCard.x * 0.3f + kCard.x), kCard.y + Style::gap}},
     {"PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight},
-     {kBlockWidth / 2.0f - Style::buttonHeight, 2.0f * kCard.y + Style::gap}},
+     {0.0f, 2.0f * kCard.y + Style::gap}},
 };
 constexpr float kBlockHeight = 2.0f * kCard.y + 2.0f * Style::gap + Style::buttonHeight;
 constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
@@ -101,6 +102,14 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.14f);
         if (autoPanel)
             Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
+        // The score button at the top middle, above the felt: every spot on a narrow felt has
+        // cards under it. At three seats the two others leave the safe area's top free between
+        // and above them; else it stands just under the top seat, at the felt's top edge.
+        if (auto button = layer->find("PulyaButtonPlace")) {
+            const float rim = Style::padding / 2.0f;
+            const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
+            Kit::place(button, {0.5f, 1.0f}, {2.0f * Style::buttonHeight, Style::buttonHeight}, {0.0f, up});
+        }
         return;
     }
     const float rim = Style::padding / 2.0f;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace BV::Game::Yahtzee {
 
@@ -61,16 +62,28 @@ void span(const BVNodePtr& n, float x0, float y0, float x1, float y1, float inse
     t.setOffsetMax({-inset, -inset});
 }
 
+// My dice in a row of five take this part of the box, the throw button the rest.
+constexpr float kDiceRow = 0.76f;
+
+// A rectangle of the parent, in from its edges.
+void inset(const BVNodePtr& n, float left, float bottom, float right, float top)
+{
+    Kit::fill(n, left, bottom, right, top);
+}
+
 // The score table and the boxes keep off the seats that the table's layout places: between
 // the seats above and below when that leaves room (the boxes beside the score table on a wide
 // band, under it on a tall one), else on either side of the seats' column (the score table in
 // one column of rows on the left, the boxes on the right). Held sideways, where the seats take
-// the wide shape, both stand side by side in what the seats leave: beside my seat, under the
-// others.
+// the wide shape, the score table takes the felt between the seats' columns and the boxes stand
+// above my seat (two seats) or beside the score table (more). A screen held upright but too
+// short for the tall shape has no room beside my seat: there the score table fills the band
+// between the seats, the boxes beside the top seat where they fit, else under the table.
 class BVVYahtzeeLayout : public Platform::BVComponent {
 public:
     BVVYahtzeeLayout() : BVComponent("BVVYahtzeeLayout") {}
     BVNodePtr m_table, m_boxes, m_left, m_right;
+    BVNodePtr m_beside; // my box alone beside the top seat, the others' under the table
     // The seats' layout is the area's parent: held weakly, else the two keep each other alive.
     std::weak_ptr<Platform::BVNode> m_seats;
     BVVGameTemplates::Shape m_shape; // the seats' shape, as the table view last took it
@@ -80,8 +93,15 @@ public:
         auto area = n ? n->parent() : nullptr; // the safe area
         if (!area || !m_table || !m_boxes)
             return;
-        const Platform::BVRect r = area->worldRect();
-        float top = 0.0f, bottom = 0.0f, minX = r.x + r.width, maxX = r.x;
+        const Platform::BVRect world = area->worldRect();
+        if (world.width <= 0.0f || world.height <= 0.0f)
+            return;
+        // The seats are measured in the world, the places set in the area's own units.
+        const Platform::BVRect local = area->localRect();
+        const float k = local.width / world.width;
+        const Platform::BVRect r{0.0f, 0.0f, local.width, local.height};
+        float top = 0.0f, bottom = 0.0f, minX = r.width, maxX = 0.0f;
+        float upperMin = r.width, upperMax = 0.0f;
         if (auto seats = m_seats.lock())
             for (const auto& layout : seats->children()) {
                 if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
@@ -89,89 +109,219 @@ public:
                 for (const auto& seat : layout->children()) {
                     if (!seat->activeSelf() || seat->children().empty())
                         continue;
-                    const Platform::BVRect s = seat->worldRect();
+                    const Platform::BVRect w = Platform::boundsOf(seat->worldCorners());
+                    const Platform::BVRect s{(w.x - world.x) * k, (w.y - world.y) * k, w.width * k, w.height * k};
                     minX = std::min(minX, s.x);
                     maxX = std::max(maxX, s.x + s.width);
-                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f)
+                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f) {
                         top = std::max(top, r.y + r.height - s.y);
-                    else
+                        upperMin = std::min(upperMin, s.x);
+                        upperMax = std::max(upperMax, s.x + s.width);
+                    } else {
                         bottom = std::max(bottom, s.y + s.height - r.y);
+                    }
                 }
             }
-        sizeDice();
         const float band = r.height - top - bottom;
         // Around the seats only where they stand in a column of their own in the middle.
         const bool column = minX - r.x >= 0.25f * r.width && r.x + r.width - maxX >= 0.25f * r.width;
-        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats, 3 wide
+        const float rim = Style::padding / 2.0f;
+        const float beside = Style::padding + Style::gap; // a seat's column, past the layout's padding
+        const bool row = m_shape.row();
+        const float wideLeft = rim + (row ? m_shape.left : BVVGameTemplates::mySeatSize().x + beside);
+        const float wideRight = rim + (row ? m_shape.right : BVVGameTemplates::seatSize().x + beside);
+        int32_t mode = 0; // 0 stacked, 1 side by side in the band, 2 around the seats, 3 wide, 4 narrow
         if (m_shape.wide)
-            mode = 3;
+            mode = r.width - wideLeft - wideRight < kTableMinWidth ? 4 : 3;
         else if (band < kBandMin && column)
             mode = 2;
         else if (r.width > 1.5f * band)
             mode = 1;
-        const std::array<float, 4> edges{top, bottom, minX, maxX};
+        const std::array<float, 6> edges{top, bottom, minX, maxX, upperMin, upperMax};
         if (mode == m_mode && r == m_rect && edges == m_edges)
             return;
         m_mode = mode;
         m_rect = r;
         m_edges = edges;
-        if (mode == 2) {
-            Kit::fill(n, Style::gap, Style::gap, Style::gap, Style::gap);
-            const float left = std::max(0.0f, (minX - r.x - Style::gap) / r.width);
-            const float right = std::min(1.0f, (maxX - r.x + Style::gap) / r.width);
-            span(m_table, 0.0f, 0.0f, left, 1.0f);
-            span(m_boxes, right, 0.0f, 1.0f, 1.0f);
-            span(m_left, 0.0f, 0.5f, 1.0f, 1.0f, Style::gap / 4.0f);
-            span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
-            return;
-        }
-        if (mode == 3) {
-            // From the felt's edges (the safe area's less its rim) to what the seats leave.
-            const float rim = Style::padding / 2.0f;
-            const bool row = m_shape.row();
-            const float beside = Style::padding + Style::gap; // a seat's column, past the layout's padding
-            const float left = rim + (row ? m_shape.left : BVVGameTemplates::mySeatSize().x + beside);
-            const float right = rim + (row ? m_shape.right : BVVGameTemplates::seatSize().x + beside);
-            Kit::fill(n, left, rim + Style::gap, right, rim + (row ? m_shape.top : Style::gap));
-        } else {
-            Kit::fill(n, Style::gap, Style::gap + bottom, Style::gap, Style::gap + top);
-        }
+        Kit::fill(n);
+        keepMine(m_boxes);
         span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
         span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
-        if (mode == 1 || mode == 3) {
-            span(m_table, 0.0f, 0.0f, 0.62f, 1.0f);
-            span(m_boxes, 0.64f, 0.0f, 1.0f, 1.0f);
-        } else {
-            span(m_table, 0.0f, 0.40f, 1.0f, 1.0f);
-            span(m_boxes, 0.0f, 0.0f, 1.0f, 0.38f);
+        const float g = Style::gap;
+        switch (mode) {
+        case 2: {
+            const float left = std::max(0.0f, minX - r.x - g);
+            const float right = std::max(0.0f, r.x + r.width - maxX - g);
+            inset(m_table, g, g, r.width - left + g, g);
+            inset(m_boxes, r.width - right + g, g, g, g);
+            span(m_left, 0.0f, 0.5f, 1.0f, 1.0f, Style::gap / 4.0f);
+            span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
+            sizeDice(std::max(0.0f, right - 2.0f * g));
+            break;
+        }
+        case 3:
+            if (!row) {
+                // Two seats: the score table between the seats' columns, the boxes above my seat.
+                const float myTop = rim + BVVGameTemplates::mySeatSize().y + g;
+                inset(m_table, wideLeft, rim + g, wideRight, rim + g);
+                inset(m_boxes, rim + g, myTop, r.width - wideLeft + g, rim + g);
+                if (!sizeDice(wideLeft - rim - 2.0f * g, r.height - myTop - rim - g))
+                    sizeDice(wideLeft - rim - 2.0f * g);
+            } else {
+                const float w = r.width - wideLeft - wideRight;
+                const float boxes = std::max(kBoxesMinWidth, 0.36f * w);
+                inset(m_table, wideLeft, rim + g, wideRight + boxes + 0.02f * w, rim + m_shape.top);
+                inset(m_boxes, r.width - wideRight - boxes, rim + g, wideRight, rim + m_shape.top);
+                sizeDice(boxes);
+            }
+            break;
+        case 4: {
+            // The band between the seats above and mine below.
+            const float bandTop = top + g, bandBottom = bottom + g;
+            const float free = std::max(upperMin - r.x, r.x + r.width - upperMax) - 2.0f * g;
+            const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
+            const float x0 = onLeft ? g : upperMax - r.x + g;
+            if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
+                inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
+                inset(m_table, g, bandBottom, g, bandTop);
+            } else if (free >= kBoxesMinWidth && sizeDice(r.width - 2.0f * g, top - 2.0f * g, free)) {
+                // Mine beside the top seat, the others' under the table: the rows keep more height.
+                keepMine(m_beside);
+                inset(m_beside, x0, r.height - top + g, r.width - x0 - free, g);
+                const float boxes = boxesHeight();
+                inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
+                inset(m_table, g, bandBottom + boxes + g, g, bandTop);
+            } else {
+                sizeDice(r.width - 2.0f * g, 0.0f);
+                const float boxes = boxesHeight();
+                inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
+                inset(m_table, g, bandBottom + boxes + g, g, bandTop);
+            }
+            break;
+        }
+        case 1: {
+            const float w = r.width - 2.0f * g;
+            inset(m_table, g, g + bottom, g + 0.38f * w, g + top);
+            inset(m_boxes, g + 0.64f * w, g + bottom, g, g + top);
+            sizeDice(0.36f * w);
+            break;
+        }
+        default: {
+            sizeDice(r.width - 2.0f * g);
+            const float boxes = boxesHeight();
+            inset(m_boxes, g, g + bottom, g, r.height - g - bottom - boxes);
+            inset(m_table, g, g + bottom + boxes + g, g, g + top);
+            break;
+        }
         }
     }
 
-private:
-    // The dice as large as their fifth of a narrow box leaves them.
-    void sizeDice()
-    {
-        const float width = m_boxes->worldRect().width;
-        if (width == m_boxWidth)
-            return;
-        m_boxWidth = width;
-        const float side = std::max(16.0f, std::min(kDie, width * 0.72f / 5.0f - 4.0f));
-        for (const auto& box : m_boxes->children())
-            for (const auto& die : box->children())
-                if (die->name().rfind("Dice", 0) == 0)
-                    die->transform().setSizeDelta({side, side});
-    }
-    float m_boxWidth = -1.0f;
-
-public:
     static constexpr float bandMin() { return kBandMin; }
 
 private:
+    // My box into `column` (last, under the others' in the boxes' column).
+    void keepMine(const BVNodePtr& column)
+    {
+        if (!column || !m_beside)
+            return;
+        for (const auto& from : {m_boxes, m_beside})
+            if (from != column)
+                for (const auto& box : from->children())
+                    if (box->name() == "BoxMy") {
+                        box->setParent(column);
+                        m_boxWidth = -1.0f; // sized again where it now stands
+                        return;
+                    }
+    }
+
+    // The boxes' column: each box's preferred height and the gaps between them.
+    float boxesHeight() const
+    {
+        float h = 0.0f;
+        int32_t count = 0;
+        for (const auto& box : m_boxes->children())
+            if (box->activeSelf()) {
+                h += box->name() == "BoxMy" ? m_myHeight : m_otherHeight;
+                ++count;
+            }
+        return h + std::max(0, count - 1) * Style::gap;
+    }
+
+    // The dice as large as boxes `width` wide leave them. Mine never under a touch: where a
+    // row of five would come out smaller, they stand in two rows of three cells, the throw
+    // button in the sixth. With a `height` (above 0) the column must keep within, the others'
+    // boxes share what mine leaves; false when that is too little for their dice.
+    // With `apart` (above 0) mine stands alone that wide, and only it must keep within `height`.
+    bool sizeDice(float width, float height = 0.0f, float apart = 0.0f)
+    {
+        const float rowSide = width * kDiceRow / 5.0f - 4.0f;
+        const float myWidth = apart > 0.0f ? apart : width;
+        const float myRowSide = myWidth * kDiceRow / 5.0f - 4.0f;
+        const bool grid = myRowSide < Style::touchMin;
+        const float cell = myWidth / 3.0f;
+        const float mySide = grid ? std::min(kDie, cell - Style::gap) : std::min(kDie, myRowSide);
+        const float myHeight = grid ? 2.0f * (mySide + Style::gap) + Style::gap : kBoxHeight;
+        int32_t others = 0;
+        for (const auto& box : m_boxes->children())
+            others += box->activeSelf() && box->name() != "BoxMy" ? 1 : 0;
+        float otherHeight = kBoxHeight;
+        if (height > 0.0f && others > 0 && apart <= 0.0f)
+            otherHeight = std::min(kBoxHeight, (height - myHeight - others * Style::gap) / others);
+        if (height > 0.0f && (otherHeight < kOtherLeast || myHeight > height))
+            return false;
+        if (width == m_boxWidth && height == m_boxHeight && apart == m_apart)
+            return true;
+        m_boxWidth = width;
+        m_boxHeight = height;
+        m_apart = apart;
+        m_myHeight = myHeight;
+        m_otherHeight = otherHeight;
+        const float side = std::max(16.0f, std::min({kDie, rowSide, otherHeight - Style::gap}));
+        std::vector<BVNodePtr> boxes = m_boxes->children();
+        if (m_beside)
+            for (const auto& box : m_beside->children())
+                boxes.push_back(box);
+        for (const auto& box : boxes) {
+            const bool mine = box->name() == "BoxMy";
+            int32_t i = 0;
+            for (const auto& child : box->children()) {
+                const std::string& name = child->name();
+                if (name.rfind("Dice", 0) == 0) {
+                    auto& t = child->transform();
+                    if (mine && grid) {
+                        const float x = (static_cast<float>(i % 3) + 0.5f) / 3.0f;
+                        const float y = i < 3 ? 0.75f : 0.25f;
+                        t.setAnchors({x, y}, {x, y});
+                    } else {
+                        const float x = (static_cast<float>(i) + 0.5f) * kDiceRow / 5.0f;
+                        t.setAnchors({x, 0.5f}, {x, 0.5f});
+                    }
+                    t.setSizeDelta(mine ? BVVector2{mySide, mySide} : BVVector2{side, side});
+                    ++i;
+                } else if (mine && name.rfind("Throw", 0) == 0) {
+                    if (grid)
+                        span(child, 2.0f / 3.0f, 0.0f, 1.0f, 0.5f, Style::gap);
+                    else
+                        span(child, kDiceRow + 0.02f, 0.0f, 1.0f, 1.0f, Style::gap);
+                }
+            }
+            Kit::prefer(box, -1.0f, mine ? m_myHeight : m_otherHeight);
+        }
+        return true;
+    }
+    float m_boxWidth = -1.0f, m_boxHeight = -1.0f, m_apart = -1.0f;
+    float m_myHeight = kBoxHeight, m_otherHeight = kBoxHeight;
+    // The least height of another seat's box: its dice still read.
+    static constexpr float kOtherLeast = 28.0f;
+
     // The least band height for the rows and boxes: seven rows of targets and three boxes.
     static constexpr float kBandMin = 7.0f * (Style::touchMin + 8.0f) + 3.0f * (Style::touchMin + 16.0f);
+    // The least width the score table's rows read in, and the boxes' (three cells of a touch).
+    static constexpr float kTableMinWidth = 240.0f;
+    static constexpr float kBoxesMinWidth = 3.0f * (Style::touchMin + Style::gap);
     int32_t m_mode = -1;
     Platform::BVRect m_rect{};
-    std::array<float, 4> m_edges{};
+    std::array<float, 6> m_edges{};
 };
 
 std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
@@ -268,7 +418,7 @@ std::shared_ptr<BVVYahtzeeAnimator> buildDie(const BVNodePtr& die, Platform::BVC
 void placeDie(const BVNodePtr& die, int32_t i)
 {
     // Square, at the middle of its fifth of the dice's part.
-    const float x = (static_cast<float>(i) + 0.5f) * 0.72f / 5.0f;
+    const float x = (static_cast<float>(i) + 0.5f) * kDiceRow / 5.0f;
     auto& t = die->transform();
     t.setAnchors({x, 0.5f}, {x, 0.5f});
     t.setPivot({0.5f, 0.5f});
@@ -301,7 +451,7 @@ BVNodePtr buildBoxMy(const BVNodePtr& parent)
     }
     for (int32_t s = 0; s < kSeats; ++s) {
         auto b = n->addChild("Throw" + std::to_string(s + 1));
-        span(b, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+        span(b, kDiceRow + 0.02f, 0.0f, 1.0f, 1.0f, Style::gap);
         auto outline = b->addChild("Outline");
         Kit::fill(outline, -3.0f, -3.0f, -3.0f, -3.0f);
         Kit::image(outline, Style::Sprite::plain, Style::gold)->setRaycastTarget(false);
@@ -332,7 +482,7 @@ BVNodePtr buildBoxOther(const BVNodePtr& parent, int32_t index)
         box->m_locks[i]->setRaycastTarget(false);
     }
     auto count = n->addChild("ThrowCount");
-    span(count, 0.74f, 0.0f, 1.0f, 1.0f, Style::gap);
+    span(count, kDiceRow + 0.02f, 0.0f, 1.0f, 1.0f, Style::gap);
     box->m_textThrowCount = Kit::label(count, Style::textHeading);
     return n;
 }
@@ -430,6 +580,8 @@ BVNodePtr buildView()
     auto boxes = area->addChild("Boxes");
     layout->m_boxes = boxes;
     Kit::column(boxes, Style::gap, 0.0f, false);
+    layout->m_beside = area->addChild("BoxMine");
+    Kit::column(layout->m_beside, Style::gap, 0.0f, false);
     // From the top: the other seats' boxes, then mine.
     for (int32_t i = 1; i <= kSeats - 1; ++i)
         buildBoxOther(boxes, i);

@@ -1,0 +1,160 @@
+#include "games/blackjack/BVABlackjack.h"
+
+#include "game/framework/BVMGameUser.h"
+
+#include "core/BVData.h"
+#include "core/BVError.h"
+#include "core/BVEvent.h"
+#include "game/framework/BVGames.h"
+#include "game/framework/IBVVGame.h"
+#include "games/blackjack/BVMBlackjack.h"
+#include "games/blackjack/BVMBlackjackConvention.h"
+#include "games/blackjack/BVMBlackjackPlace.h"
+#include "model/tables/BVMPlace.h"
+
+namespace BV::Game::Blackjack {
+
+void BVABlackjack::registerController()
+{
+    BVGames::registerController(kClassName, [] { return std::make_shared<BVABlackjack>(); });
+}
+
+std::shared_ptr<BVMBlackjack> BVABlackjack::model() const
+{
+    return std::dynamic_pointer_cast<BVMBlackjack>(m_model);
+}
+
+bool BVABlackjack::onCreate()
+{
+    buildModelAndView(std::make_shared<BVMBlackjack>());
+    eventSign(BVEB::eTurnSend, &BVABlackjack::onTurnSend);
+    eventSign(BVEB::ePlaceJoinSend, &BVABlackjack::onPlaceJoinSend);
+    eventSign(BVEB::ePlaceLeaveSend, &BVABlackjack::onPlaceLeaveSend);
+    return BVGameCentralizedCasino::onCreate();
+}
+
+void BVABlackjack::onDestroy()
+{
+    eventUnsign(BVEB::eTurnSend, &BVABlackjack::onTurnSend);
+    eventUnsign(BVEB::ePlaceJoinSend, &BVABlackjack::onPlaceJoinSend);
+    eventUnsign(BVEB::ePlaceLeaveSend, &BVABlackjack::onPlaceLeaveSend);
+    BVGameCentralizedCasino::onDestroy();
+}
+
+namespace {
+
+BVDataPtr recordOf(const Common::BVEventPtr& event)
+{
+    return event ? event->dataAs<Common::BVData>() : nullptr;
+}
+
+} // namespace
+
+void BVABlackjack::onTurnSend(const Common::BVEventPtr& event)
+{
+    if (auto d = recordOf(event))
+        gameTurnMake(d);
+    else
+        logErr("blackjack turn/send without a turn record");
+}
+
+void BVABlackjack::onPlaceJoinSend(const Common::BVEventPtr& event)
+{
+    if (auto d = recordOf(event))
+        gamePlaceJoin(d);
+    else
+        logErr("blackjack place/join/send without a place record");
+}
+
+void BVABlackjack::onPlaceLeaveSend(const Common::BVEventPtr& event)
+{
+    if (auto d = recordOf(event))
+        gamePlaceLeave(d);
+    else
+        logErr("blackjack place/leave/send without a place record");
+}
+
+BVMGameConventionPtr BVABlackjack::onConventionReceive(const BVDataPtr& data)
+{
+    auto convention = std::make_shared<Convention::BVMBlackjackConvention>(gameHandle());
+    convention->loadConvention(data);
+    return convention;
+}
+
+BVMGameContextPtr BVABlackjack::onContextReceive(const BVDataPtr& data)
+{
+    return std::make_shared<BVMBlackjackContext>(nullptr, data);
+}
+
+void BVABlackjack::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces&)
+{
+    if (auto m = model())
+        m->onTurnOffer(data);
+}
+
+void BVABlackjack::onTurnMake(const BVErrorPtr&, const BVDataPtr& data)
+{
+    auto m = model();
+    if (m && data && data->attrStr("path").value_or("").find("change_state") != std::string::npos)
+        m->onChangeState(data);
+}
+
+std::optional<std::string> BVABlackjack::errorMessageKey(int64_t id)
+{
+    const std::string whole = std::to_string(id);
+    const std::string cut = whole.size() > 3 && whole.front() == '7' ? whole.substr(whole.size() - 3) : whole;
+    if (cut == "001" || cut == "002" || whole == "9002025")
+        return std::nullopt;
+    if (whole == "9001005" || cut == "022" || cut == "050" || cut == "053")
+        return std::string("blackjack.game.nomoney");
+    return std::string();
+}
+
+void BVABlackjack::modalShow(const std::string& txt)
+{
+    m_lastMessage = txt;
+    logMsg("blackjack message: " + txt);
+    // The table view's message modal, shown for its few seconds.
+    if (m_view)
+        m_view->gameMessage(txt, std::string(), 0.01);
+}
+
+void BVABlackjack::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
+{
+    auto m = model();
+    if (!m)
+        return;
+    if (error && error->isError()) {
+        const int64_t id = error->id();
+        if (auto key = errorMessageKey(id))
+            modalShow(key->empty() ? "Error id=" + std::to_string(id) : localizable(*key));
+        m->eventSend(BVEB::eErrorTurn, std::make_shared<BVBlackjackValue>(id));
+        return;
+    }
+    if (!data) {
+        logMsg("onTurnMake data = null", "red");
+        return;
+    }
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (auto* seat = node ? m->seatAt(node->attrInt("id")) : nullptr)
+            seat->updatePlaceModelByXmlData(node, false);
+    }
+    auto mover = place ? m->placeById(place->id()) : nullptr;
+    for (int32_t i = 0; i < data->nodeCount(); ++i) {
+        auto user = data->node(i);
+        auto node = user && user->isName("user") ? user->node("place") : nullptr;
+        if (!node || !node->node("turn"))
+            continue;
+        auto* seat = m->seatAt(node->attrInt("id"));
+        if (!seat)
+            continue;
+        const auto moverUser = mover ? mover->m_user : nullptr;
+        const bool same = moverUser && seat->m_user && moverUser->id() == seat->m_user->id();
+        if (!mover || !moverUser || !seat->m_user || same)
+            m->onTurnMake(node);
+    }
+}
+
+} // namespace BV::Game::Blackjack

@@ -1,0 +1,48 @@
+#pragma once
+// BVABlackjack: the controller of the blackjack table ("blackjack_sixdeck") on the casino base.
+// The server deals and decides; the casino adapter hands this controller the offers, the state
+// changes and the turns made, which it carries into the model, and the views' turn and place
+// records go back through it to the adapter. A refused turn shows its message and tells the
+// views so their buttons come back. Main thread only; its bus subscriptions end with it.
+
+#include "game/framework/BVGameCentralizedCasino.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace BV::Game::Blackjack {
+
+class BVMBlackjack;
+
+class BVABlackjack : public BVGameCentralizedCasino {
+public:
+    static constexpr const char* kClassName = "BVABlackjack";
+    static constexpr const char* kHandle = "blackjack_sixdeck";
+
+    BVABlackjack() : BVGameCentralizedCasino(kClassName) {}
+    static void registerController();
+
+    std::shared_ptr<BVMBlackjack> model() const;
+
+    bool onCreate() override;
+    void onDestroy() override;
+    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
+    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
+    void onTurnOffers(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlaces& places) override;
+    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data) override;
+    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
+
+    // The refusal's message: none for the ids that need none.
+    static std::optional<std::string> errorMessageKey(int64_t id);
+    // Shows a message through the table view's message modal.
+    void modalShow(const std::string& txt);
+
+    void onTurnSend(const Common::BVEventPtr& event);
+    void onPlaceJoinSend(const Common::BVEventPtr& event);
+    void onPlaceLeaveSend(const Common::BVEventPtr& event);
+
+    std::string m_lastMessage;
+};
+
+} // namespace BV::Game::Blackjack

@@ -1,0 +1,166 @@
+#include "games/blackjack/views/BVVBlackjackTable.h"
+
+#include "game/casino/BVGameButton.h"
+#include "game/views/BVVGameTemplates.h"
+#include "games/blackjack/BVMBlackjack.h"
+#include "games/blackjack/views/BVVBlackjackButtons.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+
+namespace BV::Game::Blackjack {
+
+namespace {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+
+constexpr float kBarButton = 96.0f;
+// At most five buttons show at once (the play group).
+constexpr int32_t kBarShown = 5;
+
+std::shared_ptr<Casino::BVGameButton> barButton(const BVNodePtr& bar, const std::string& name, Kit::ButtonKind kind,
+                                                const BVNodePtr& root, void (BVVBlackjackButtons::*press)())
+{
+    // The kit's button is the face under the game button's node, which holds no image: the
+    // face keeps its own colours and disabled look.
+    auto n = Kit::part(bar, name);
+    Kit::prefer(n, kBarButton, Style::buttonHeight);
+    auto face = Kit::part(n, "Face");
+    Kit::fill(face);
+    auto btn = Kit::button(face, kind);
+    Kit::fill(Kit::part(face, "Text"), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+    Kit::label(face->find("Text"), Style::textSmall);
+    auto b = n->addComponent<Casino::BVGameButton>();
+    b->m_btn = btn;
+    std::weak_ptr<Platform::BVNode> at = root;
+    btn->onClick.add([at, press] {
+        if (auto r = at.lock())
+            if (auto bar = r->componentInChildren<BVVBlackjackButtons>(true))
+                ((*bar).*press)();
+    });
+    n->setActive(false);
+    return b;
+}
+
+// Puts the bar where the seats leave room: above my seat, which sits at the bottom in the
+// middle; held sideways, where the others sit low at the sides, in the middle of the band
+// between their badges and mine.
+class BarPlacer : public Platform::BVComponent {
+public:
+    BarPlacer() : BVComponent("BlackjackBarPlacer") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto layer = n ? n->parent() : nullptr;
+        BVNodePtr safe = layer;
+        while (safe && safe->name() != "SafeArea")
+            safe = safe->parent();
+        if (!safe)
+            return;
+        const float above = 2.0f * Style::gap + BVVGameTemplates::mySeatSize().y;
+        float at = above;
+        const auto area = safe->localRect();
+        if (area.width > area.height) {
+            // The badges' world rectangles: mine (seat 1) and the lowest of the others.
+            float myTop = 0.0f, othersBottom = 0.0f;
+            bool mine = false, others = false;
+            safe->visit(false, [&](const Platform::BVNode& v) {
+                if (v.name() != "Badge")
+                    return true;
+                const auto r = v.worldRect();
+                bool isMine = false;
+                for (auto p = v.parent(); p; p = p->parent())
+                    if (p->name() == "Place0")
+                        isMine = true;
+                if (isMine) {
+                    myTop = mine ? std::max(myTop, r.y + r.height) : r.y + r.height;
+                    mine = true;
+                } else {
+                    othersBottom = others ? std::min(othersBottom, r.y) : r.y;
+                    others = true;
+                }
+                return true;
+            });
+            const float scale = layer->lossyScale().y;
+            const auto l = layer->worldRect();
+            if (mine && others && scale > 0.0f && othersBottom > myTop)
+                at = ((myTop + othersBottom) / 2.0f - l.y) / scale - Style::buttonHeight / 2.0f;
+        }
+        if (!m_placed || at != m_at)
+            place(at);
+    }
+    void place(float at)
+    {
+        m_placed = true;
+        m_at = at;
+        Kit::place(node(), {0.5f, 0.0f},
+                   {kBarShown * kBarButton + (kBarShown + 1) * Style::gap, Style::buttonHeight}, {0.0f, at});
+    }
+
+private:
+    bool m_placed = false;
+    float m_at = 0.0f;
+};
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVBlackjackTable>(BVVBlackjackTable::templateName, &n);
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    auto bar = Kit::part(layer, "Buttons");
+    bar->addComponent<BarPlacer>()->place(2.0f * Style::gap + BVVGameTemplates::mySeatSize().y);
+    Kit::row(bar, Style::gap, 0.0f, true);
+    auto buttons = bar->addComponent<BVVBlackjackButtons>();
+    using B = BVVBlackjackButtons;
+    const auto P = Kit::ButtonKind::Primary, S = Kit::ButtonKind::Secondary;
+    buttons->m_repeat = barButton(bar, "Repeat", S, n, &B::repeatBets);
+    buttons->m_clear = barButton(bar, "Clear", S, n, &B::clearBets);
+    buttons->m_deal = barButton(bar, "Deal", P, n, &B::deal);
+    buttons->m_hit = barButton(bar, "Hit", P, n, &B::hit);
+    buttons->m_stand = barButton(bar, "Stand", P, n, &B::stand);
+    buttons->m_double = barButton(bar, "Double", S, n, &B::doubleDown);
+    buttons->m_insurance = barButton(bar, "Insurance", S, n, &B::insurance);
+    buttons->m_split = barButton(bar, "Split", S, n, &B::split);
+    buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
+    view->m_buttons = buttons;
+    return n;
+}
+
+} // namespace
+
+Platform::BVTemplatePtr BVVBlackjackTable::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+void BVVBlackjackTable::wire()
+{
+    if (!m_buttons)
+        m_buttons = findFirst<BVVBlackjackButtons>();
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (m_buttons && blackjack && !m_buttons->isCreate())
+        m_buttons->create(blackjack);
+}
+
+void BVVBlackjackTable::onEnterAsPlayer()
+{
+    wire();
+}
+
+void BVVBlackjackTable::onEnterAsWatcher()
+{
+    wire();
+}
+
+} // namespace BV::Game::Blackjack

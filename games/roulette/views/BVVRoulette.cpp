@@ -1,0 +1,781 @@
+#include "games/roulette/views/BVVRoulette.h"
+
+#include "games/roulette/BVMRouletteConvention.h"
+#include "games/roulette/BVMRoulettePlace.h"
+#include "games/roulette/views/BVRouletteSpins.h"
+#include "games/roulette/views/BVVRouletteBetSpace.h"
+#include "games/roulette/views/BVVRouletteWheel.h"
+
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "game/casino/BVGameButton.h"
+#include "game/casino/BVKitShared.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameTemplates.h"
+#include "platform/engine/BVEngineTime.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace BV::Game::Roulette {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Platform::BVVector2;
+using Shape = BVVGameTemplates::Shape;
+
+namespace {
+
+constexpr Platform::BVColor kRed{0.698f, 0.106f, 0.106f, 1.0f};
+constexpr Platform::BVColor kBlack{0.114f, 0.122f, 0.137f, 1.0f};
+constexpr Platform::BVColor kGreen{0.071f, 0.431f, 0.227f, 1.0f};
+constexpr Platform::BVColor kOutside{0.063f, 0.282f, 0.173f, 1.0f};
+constexpr float kHistoryLine = 17.0f;
+
+bool isRed(int32_t n) { return BVVRouletteWinSequence::checkRed(n); }
+
+// A node's rectangle from its parent's lower-left corner.
+void rect(const BVNodePtr& n, float x, float y, float w, float h)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.0f, 0.0f});
+    t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
+    t.setAnchoredPosition({x, y});
+}
+
+// The board's cells: column, row from the top, spans, and the word (empty: the number).
+struct Cell {
+    int32_t id, col, row, cols, rows;
+    const char* key;
+    const char* word;
+};
+
+std::vector<Cell> cells()
+{
+    std::vector<Cell> out;
+    out.push_back({1, 0, 0, 1, 3, "", "0"});
+    for (int32_t n = 1; n <= 36; ++n)
+        out.push_back({n + 1, (n - 1) / 3 + 1, 2 - (n - 1) % 3, 1, 1, "", ""});
+    out.push_back({43, 13, 0, 1, 1, "roulette.game.column", "2:1"});
+    out.push_back({42, 13, 1, 1, 1, "roulette.game.column", "2:1"});
+    out.push_back({41, 13, 2, 1, 1, "roulette.game.column", "2:1"});
+    out.push_back({38, 1, 3, 4, 1, "roulette.game.dozen1", "1-12"});
+    out.push_back({39, 5, 3, 4, 1, "roulette.game.dozen2", "13-24"});
+    out.push_back({40, 9, 3, 4, 1, "roulette.game.dozen3", "25-36"});
+    out.push_back({44, 1, 4, 2, 1, "roulette.game.low", "1-18"});
+    out.push_back({48, 3, 4, 2, 1, "roulette.game.even", "Even"});
+    out.push_back({46, 5, 4, 2, 1, "roulette.game.red", "Red"});
+    out.push_back({47, 7, 4, 2, 1, "roulette.game.black", "Black"});
+    out.push_back({49, 9, 4, 2, 1, "roulette.game.odd", "Odd"});
+    out.push_back({45, 11, 4, 2, 1, "roulette.game.high", "19-36"});
+    return out;
+}
+
+Platform::BVColor colourOf(const Cell& c)
+{
+    if (c.id == 1)
+        return kGreen;
+    if (c.id >= 2 && c.id <= 37)
+        return isRed(c.id - 1) ? kRed : kBlack;
+    if (c.id == 46)
+        return kRed;
+    if (c.id == 47)
+        return kBlack;
+    return kOutside;
+}
+
+std::shared_ptr<Casino::BVGameButton> gameButton(const BVNodePtr& parent, const std::string& name, const char* text,
+                                                 Kit::ButtonKind kind)
+{
+    auto n = Kit::part(parent, name);
+    // The face carries its colour: the casino button lights it white when enabled, greys it when not.
+    Kit::image(n, kind == Kit::ButtonKind::Primary ? "roulette_button_primary" : "roulette_button_secondary");
+    Kit::button(n, kind)->setSpriteState({nullptr, nullptr, nullptr, nullptr});
+    auto t = Kit::part(n, "Text");
+    Kit::fill(t, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+    auto l = Kit::label(t, Style::textBody);
+    l->setText(text);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    return n->addComponent<Casino::BVGameButton>();
+}
+
+void arrangeBoard(const BVNodePtr& board, float cw, float ch)
+{
+    for (const auto& c : cells())
+        if (auto n = board->find("Cell" + std::to_string(c.id)))
+            rect(n, c.col * cw, (5 - c.row - c.rows) * ch, c.cols * cw - 1.0f, c.rows * ch - 1.0f);
+}
+
+void arrangeWheel(const BVNodePtr& wheelNode, float s)
+{
+    auto wheel = wheelNode ? wheelNode->component<BVVRouletteWheel>() : nullptr;
+    if (!wheel)
+        return;
+    wheel->m_radius = s * 0.375f;
+    const float pocket = std::max(6.0f, s * 0.055f);
+    for (auto& p : wheel->m_pockets)
+        if (p)
+            p->transform().setSizeDelta({pocket, pocket});
+    if (wheel->m_ballNode)
+        wheel->m_ballNode->transform().setSizeDelta({pocket * 0.8f, pocket * 0.8f});
+    wheel->draw();
+}
+
+// The seats' rectangles in the layer's units (the seats stand in the view's layouts).
+std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (seat->activeSelf()) {
+                    const auto r = seat->worldRect();
+                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
+// The table's parts in the felt's free part: stacked where it is upright, the wheel and the
+// history in a column beside the board where it is held sideways.
+void arrange(const BVNodePtr& layer, const Shape& shape)
+{
+    auto c = layer ? layer->find("Roulette") : nullptr;
+    if (!c)
+        return;
+    const float g = Style::gap;
+    float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
+    // Where the seats stand, in the layer's units: the others' lowest edge along the top, my
+    // seat's top and right edge at the bottom. The table's parts take what is left between.
+    const auto seats = seatRects(layer);
+    float topLimit = y1, myTop = 0.0f, myRight = 0.0f;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f > y1 / 2.0f)
+            topLimit = std::min(topLimit, r.y);
+        else {
+            myTop = std::max(myTop, r.y + r.height);
+            if (r.x < x1 / 2.0f)
+                myRight = std::max(myRight, r.x + r.width);
+        }
+    }
+    y1 = topLimit;
+    if (shape.felt.x < shape.felt.y)
+        y0 = myTop; // upright: the whole width above my seat
+    else
+        x0 = myRight; // sideways: beside my seat
+    const float w = std::max(100.0f, x1 - x0 - 2.0f * g), h = std::max(100.0f, y1 - y0 - 2.0f * g);
+    rect(c, x0 + g, y0 + g, w, h);
+    const float coinsH = Style::touchMin, buttonsH = Style::touchMin, panelsH = Style::touchMin;
+    const bool side = w > h * 1.2f;
+    float boardX = 0.0f, boardW = w, colW = w, s = 0.0f;
+    // Sideways the panels' band stands under the wheel's column, so the board keeps its height.
+    const float bandH = side ? 0.0f : panelsH + g;
+    if (side) {
+        s = std::min(h - panelsH - 36.0f - 3.0f * g - 2.0f * kHistoryLine, w * 0.3f);
+        s = std::max(s, 60.0f);
+        colW = s;
+        boardX = s + 2.0f * g;
+        boardW = w - boardX;
+    }
+    const float cw = std::min(boardW / 14.0f, 56.0f);
+    const float lower = bandH + buttonsH + coinsH + 2.0f * g;
+    float ch = std::min(cw * (side ? 1.25f : 1.0f), 52.0f);
+    if (side)
+        ch = std::min(ch, (h - lower - g) / 5.0f);
+    const float boardH = 5.0f * ch, boardFullW = 14.0f * cw;
+    const float bx = boardX + (boardW - boardFullW) / 2.0f;
+    if (side)
+        rect(c->find("Panels"), 0.0f, 0.0f, colW, panelsH);
+    else
+        rect(c->find("Panels"), boardX, 0.0f, boardW, panelsH);
+    auto buttons = c->find("Buttons");
+    rect(buttons, bx, bandH, boardFullW, buttonsH);
+    if (buttons) {
+        const float bw = (boardFullW - 2.0f * g) / 3.0f;
+        int32_t i = 0;
+        for (const char* name : {"Repeat", "Clear", "Spin"})
+            rect(buttons->find(name), (bw + g) * static_cast<float>(i++), 0.0f, bw, buttonsH);
+    }
+    auto coins = c->find("Coins");
+    rect(coins, bx, bandH + buttonsH + g, boardFullW, coinsH);
+    if (coins) {
+        const float side6 = std::min(coinsH, (boardFullW - 5.0f * g) / 6.0f);
+        const float start = (boardFullW - 6.0f * side6 - 5.0f * g) / 2.0f;
+        for (int32_t i = 0; i < 6; ++i)
+            rect(coins->find(i < 5 ? "Coin" + std::to_string(i + 1) : std::string("Del")),
+                 start + (side6 + g) * static_cast<float>(i), 0.0f, std::max(side6, Style::touchMin), coinsH);
+    }
+    const float boardY = lower;
+    auto board = c->find("Board");
+    rect(board, bx, boardY, boardFullW, boardH);
+    if (board)
+        arrangeBoard(board, cw, ch);
+    rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, bandH + buttonsH + g, Style::touchMin, coinsH);
+    auto history = c->find("History");
+    int32_t rows = 9;
+    if (!side) {
+        const float top = h - (boardY + boardH + g);
+        s = std::max(60.0f, std::min(top, w * 0.55f));
+        rect(c->find("Wheel"), (w - s - g - 150.0f) / 2.0f > 0.0f ? (w - s - 150.0f - g) / 2.0f : 0.0f, h - s, s, s);
+        auto wheel = c->find("Wheel");
+        const float hx = wheel->transform().anchoredPosition().x + s + g;
+        rect(c->find("Result"), hx, h - 36.0f, std::max(60.0f, w - hx), 36.0f);
+        const float hh = std::max(kHistoryLine, s - 36.0f - g);
+        rect(history, hx, h - s, std::min(150.0f, std::max(60.0f, w - hx)), hh);
+        rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
+    } else {
+        rect(c->find("Wheel"), 0.0f, h - s, s, s);
+        rect(c->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
+        const float hh = std::max(kHistoryLine, h - s - 3.0f * g - 36.0f - panelsH);
+        rect(history, 0.0f, panelsH + g, colW, hh);
+        rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
+    }
+    rect(c->find("Casino"), c->find("Wheel")->transform().anchoredPosition().x + s / 2.0f - 4.0f,
+         h - s / 2.0f - 4.0f, 8.0f, 8.0f);
+    if (history) {
+        const auto size = history->transform().sizeDelta();
+        const float third = size.x / 3.0f;
+        int32_t i = 0;
+        for (const char* name : {"Red", "Black", "Zero"})
+            rect(history->find(name), third * static_cast<float>(i++), 0.0f, third, size.y);
+        if (auto ws = history->component<BVVRouletteWinSequence>()) {
+            ws->m_rows = std::min(9, rows);
+            // Filled at another size: the rows that fit now.
+            if (ws->m_isFillHistory)
+                ws->fillHistory();
+        }
+    }
+    arrangeWheel(c->find("Wheel"), s);
+}
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVRoulette>(BVVRoulette::templateName, &n);
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    auto c = Kit::part(layer, "Roulette");
+    view->m_content = c;
+
+    // The wheel: a disc, the pockets on a ring, the ball.
+    auto wheelNode = Kit::part(c, "Wheel");
+    Kit::image(wheelNode, "roulette_wheel")->setRaycastTarget(false);
+    auto wheel = wheelNode->addComponent<BVVRouletteWheel>();
+    for (int32_t j = 0; j < 37; ++j) {
+        const int32_t number = Spins::placesReverse[static_cast<size_t>(j)];
+        auto p = Kit::part(wheelNode, "Pocket" + std::to_string(number));
+        Kit::place(p, {0.5f, 0.5f}, {8.0f, 8.0f});
+        Kit::backdrop(p, number == 0 ? kGreen : isRed(number) ? kRed : kBlack)->setRaycastTarget(false);
+        wheel->m_pockets.push_back(p);
+    }
+    auto ball = Kit::part(wheelNode, "Ball");
+    Kit::place(ball, {0.5f, 0.5f}, {8.0f, 8.0f});
+    Kit::image(ball, "roulette_ball")->setRaycastTarget(false);
+    wheel->m_ballNode = ball;
+    view->m_wheel = wheel;
+    view->m_casino = Kit::part(c, "Casino");
+
+    // The result and the history's three columns.
+    auto result = Kit::part(c, "Result");
+    auto resultLabel = Kit::label(result, Style::textHeading);
+    resultLabel->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+    auto history = Kit::part(c, "History");
+    auto ws = history->addComponent<BVVRouletteWinSequence>();
+    ws->m_resultText = resultLabel;
+    for (const char* name : {"Red", "Black", "Zero"}) {
+        auto col = Kit::part(history, name);
+        auto l = Kit::label(col, Style::textSmall);
+        l->setAlignment(Platform::BVLabel::Alignment::LowerCenter);
+        (std::string(name) == "Red" ? ws->m_redHistoryText : std::string(name) == "Black" ? ws->m_blackHistoryText
+                                                                                          : ws->m_zeroHistoryText) = l;
+    }
+    wheel->m_winSequence = ws;
+    view->m_winSequence = ws;
+
+    // The board.
+    auto board = Kit::part(c, "Board");
+    view->m_board = board;
+    for (const auto& cell : cells()) {
+        auto cn = Kit::part(board, "Cell" + std::to_string(cell.id));
+        Kit::backdrop(cn, colourOf(cell));
+        auto button = cn->addComponent<Platform::BVButton>();
+        auto space = cn->addComponent<BVVRouletteBetSpace>();
+        space->m_id = cell.id;
+        space->m_button = button;
+        std::weak_ptr<BVVRouletteBetSpace> weak = space;
+        button->onClick.add([weak] {
+            if (auto s = weak.lock())
+                s->click();
+        });
+        auto t = Kit::part(cn, "Text");
+        Kit::fill(t);
+        auto l = Kit::label(t, Style::textSmall);
+        l->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+        l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+        l->setText(cell.id >= 2 && cell.id <= 37 ? std::to_string(cell.id - 1) : cell.word);
+        l->setRaycastTarget(false);
+        view->m_spaces[cell.id] = space;
+    }
+
+    // The chip selector: five chips and the delete mode.
+    auto coins = Kit::part(c, "Coins");
+    for (int32_t i = 1; i <= 6; ++i) {
+        const bool del = i == 6;
+        auto cn = Kit::part(coins, del ? std::string("Del") : "Coin" + std::to_string(i));
+        // The press area: the whole square, whatever the chip's round face leaves.
+        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
+        auto mark = Kit::part(cn, "Selected");
+        Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
+        Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
+        mark->setActive(false);
+        auto face = Kit::part(cn, "Face");
+        Kit::fill(face);
+        if (del)
+            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
+        else
+            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
+        auto button = cn->addComponent<Platform::BVButton>();
+        auto t = Kit::part(cn, "Text");
+        Kit::fill(t, 2.0f, 0.0f, 2.0f, 0.0f);
+        auto l = Kit::label(t, Style::textMin);
+        l->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+        l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+        l->setRaycastTarget(false);
+        if (del) {
+            l->setText("Del");
+            view->m_delButton = button;
+            view->m_delMark = mark;
+        } else {
+            view->m_coins.push_back(button);
+            view->m_coinMarks.push_back(mark);
+        }
+    }
+
+    // Repeat, clear, spin; the band for the status panels and the bet timer.
+    auto buttons = Kit::part(c, "Buttons");
+    auto bar = buttons->addComponent<BVVRouletteButtons>();
+    bar->m_repeat = gameButton(buttons, "Repeat", "Repeat", Kit::ButtonKind::Secondary);
+    bar->m_clear = gameButton(buttons, "Clear", "Clear", Kit::ButtonKind::Secondary);
+    bar->m_spin = gameButton(buttons, "Spin", "Spin", Kit::ButtonKind::Primary);
+    view->m_buttons = bar;
+    view->m_panels = Kit::part(c, "Panels");
+    view->m_placerMy = Kit::part(c, "PlacerMy");
+
+    // Over everything: the chips in flight and the tip.
+    auto flights = Kit::part(n, "Flights");
+    Kit::fill(flights);
+    view->m_flightLayer = flights;
+    auto tip = Kit::part(n, "Tip");
+    Kit::place(tip, {0.5f, 0.5f}, {280.0f, Style::buttonHeight});
+    Kit::backdrop(tip, Style::bar)->setRaycastTarget(false);
+    auto tipText = Kit::part(tip, "Text");
+    Kit::fill(tipText, Style::gap, 0.0f, Style::gap, 0.0f);
+    view->m_tip = Kit::label(tipText, Style::textBody);
+    view->m_tip->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+    view->m_tip->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    tip->setActive(false);
+    view->m_tipNode = tip;
+
+    // Upright the seats keep their size around the table; sideways the others go along the top.
+    BVVGameTemplates::wideWhenShort(n, 700.0f, arrange);
+    return n;
+}
+
+BVVector2 centreOf(const BVNodePtr& n)
+{
+    if (!n)
+        return {0.0f, 0.0f};
+    const auto r = n->worldRect();
+    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}
+
+} // namespace
+
+Platform::BVTemplatePtr BVVRoulette::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+// ---- Engine timing
+
+void BVVRoulette::takeOverTiming()
+{
+    auto time = Platform::BVEngineTime::current();
+    // Only the first take-over remembers: a second one would keep the roulette's own values.
+    if (!m_timingRemembered) {
+        m_lobbyTimeScale = time->timeScale();
+        m_lobbyFixedDeltaTime = time->fixedDeltaTime();
+        m_lobbyTargetFrameRate = time->targetFrameRate();
+        m_timingRemembered = true;
+    }
+    time->setTimeScale(kTimeScale);
+    time->setFixedDeltaTime(kFixedDeltaTime);
+    time->setTargetFrameRate(kTargetFrameRate);
+    m_timingTaken = true;
+}
+
+void BVVRoulette::giveBackTiming()
+{
+    if (!m_timingRemembered)
+        return;
+    auto time = Platform::BVEngineTime::current();
+    time->setTimeScale(m_lobbyTimeScale);
+    time->setFixedDeltaTime(m_lobbyFixedDeltaTime);
+    time->setTargetFrameRate(m_lobbyTargetFrameRate);
+    m_timingTaken = false;
+    m_timingRemembered = false;
+}
+
+void BVVRoulette::onShowGame() { takeOverTiming(); }
+
+void BVVRoulette::onHideGame() { giveBackTiming(); }
+
+// ---- Entering and leaving
+
+void BVVRoulette::onEnter()
+{
+    takeOverTiming();
+    auto m = std::dynamic_pointer_cast<BVMRoulette>(model());
+    if (!m) {
+        logErr("roulette: the table view has no roulette model");
+        return;
+    }
+    if (m_entered)
+        return;
+    m_entered = true;
+    m_roulette = m;
+    if (m_buttons) {
+        m_buttons->m_view = this;
+        m_buttons->create(m);
+    }
+    // The chips' values, and the third chip chosen.
+    if (m->m_desc)
+        for (size_t i = 0; i < m_coins.size(); ++i) {
+            auto* coin = m->m_desc->coin(static_cast<int32_t>(i) + 1);
+            auto n = m_coins[i]->node();
+            if (auto l = n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr)
+                l->setText(coin ? Common::BVCommon::moneyFormattedPokerShort(m->unitsToCents(coin->m_price) / 100)
+                                : std::string());
+            m_coins[i]->onClick.clear();
+            const int32_t id = static_cast<int32_t>(i) + 1;
+            Views::BVVObject* self = this;
+            std::weak_ptr<Platform::BVNode> viewNode = node();
+            m_coins[i]->onClick.add([self, viewNode, id] {
+                if (viewNode.lock())
+                    static_cast<BVVRoulette*>(self)->onCoin(id);
+            });
+        }
+    if (m_delButton) {
+        m_delButton->onClick.clear();
+        std::weak_ptr<Platform::BVNode> viewNode = node();
+        Views::BVVObject* self = this;
+        m_delButton->onClick.add([self, viewNode] {
+            if (viewNode.lock())
+                static_cast<BVVRoulette*>(self)->onDelMode();
+        });
+    }
+    onCoin(3);
+    for (const auto& cell : cells())
+        if (*cell.key)
+            if (auto cn = m_board ? m_board->find("Cell" + std::to_string(cell.id) + "/Text") : nullptr)
+                if (auto l = cn->component<Platform::BVLabel>())
+                    l->setText(localizable(cell.key, cell.word));
+    // Spaces higher on the screen first.
+    std::vector<std::pair<double, int32_t>> keys;
+    for (const auto& [id, space] : m_spaces) {
+        auto sn = space->node();
+        const double y = sn ? sn->worldRect().y : std::numeric_limits<double>::infinity();
+        keys.push_back({std::isfinite(y) ? id + 1000.0 * std::floor(y) : id, id});
+    }
+    std::sort(keys.begin(), keys.end());
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        m_spaces[it->second]->create(this, m);
+    eventSend(BVER::eBalanceGameStart);
+    eventSign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
+    eventSign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
+    eventSign(BVER::eWheelStop, &BVVRoulette::onWheelStop);
+}
+
+void BVVRoulette::onEnterAsWatcher()
+{
+    onEnter();
+}
+
+void BVVRoulette::onDestroy()
+{
+    if (m_entered) {
+        eventSend(BVER::eBalanceGameEnd);
+        eventUnsign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
+        eventUnsign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
+        eventUnsign(BVER::eWheelStop, &BVVRoulette::onWheelStop);
+        for (auto& [id, space] : m_spaces)
+            space->onRetire();
+        if (m_buttons)
+            m_buttons->onRetire();
+        m_entered = false;
+    }
+    giveBackTiming();
+}
+
+void BVVRoulette::sceneUpdate()
+{
+    BVVGame::sceneUpdate();
+    if (m_tipNode && m_tipNode->activeSelf() &&
+        Platform::BVEngineTime::current()->unscaledTime() >= m_tipUntil)
+        m_tipNode->setActive(false);
+}
+
+// ---- Events and controls
+
+BVVRouletteBetSpace* BVVRoulette::space(int32_t id) const
+{
+    auto it = m_spaces.find(id);
+    return it == m_spaces.end() ? nullptr : it->second.get();
+}
+
+void BVVRoulette::onStakeAddMy(const Common::BVEventPtr& event)
+{
+    auto v = event ? event->dataAs<BVRouletteValue>() : nullptr;
+    if (auto* s = v ? space(static_cast<int32_t>(v->m_value)) : nullptr)
+        s->addStakeForMyPlace();
+}
+
+void BVVRoulette::onStakeAddOther(const Common::BVEventPtr& event)
+{
+    auto v = event ? event->dataAs<BVRouletteValue>() : nullptr;
+    if (auto* s = v ? space(static_cast<int32_t>(v->m_value)) : nullptr)
+        s->addStakeForOtherPlace();
+}
+
+void BVVRoulette::onWheelStop(const Common::BVEventPtr&)
+{
+    // The spaces have taken their ranks: the next spin counts from the first again.
+    m_countWinStack = 0;
+    auto m = roulette();
+    if (!m || !m->m_desc)
+        return;
+    if (auto* s = space(m->m_desc->positionIdForNumber(m->m_numberLastOnRoulette)); s && s->m_chipStack)
+        s->m_chipStack->placeMaker();
+}
+
+void BVVRoulette::onCoin(int32_t id)
+{
+    auto m = roulette();
+    if (!m)
+        return;
+    m->coinIdSet(id);
+    for (size_t i = 0; i < m_coinMarks.size(); ++i)
+        m_coinMarks[i]->setActive(static_cast<int32_t>(i) + 1 == id);
+    if (m_delMark)
+        m_delMark->setActive(false);
+}
+
+void BVVRoulette::onDelMode()
+{
+    auto m = roulette();
+    if (!m)
+        return;
+    m->m_isDelPosition = true;
+    for (auto& mark : m_coinMarks)
+        mark->setActive(false);
+    if (m_delMark)
+        m_delMark->setActive(true);
+}
+
+void BVVRoulette::showTip(const std::string& text)
+{
+    logMsg("roulette tip: " + text);
+    if (!m_tip || !m_tipNode)
+        return;
+    m_tip->setText(text);
+    m_tipNode->setActive(true);
+    m_tipUntil = Platform::BVEngineTime::current()->unscaledTime() + kTipSeconds;
+}
+
+float BVVRoulette::widthTableCellInScreenPixels() const
+{
+    auto c = m_board ? m_board->find("Cell7") : nullptr;
+    return c ? c->worldRect().width : 0.0f;
+}
+
+float BVVRoulette::heightTableCellInScreenPixels() const
+{
+    auto c = m_board ? m_board->find("Cell7") : nullptr;
+    return c ? c->worldRect().height : 0.0f;
+}
+
+BVVector2 BVVRoulette::placerMyWorld() const { return centreOf(m_placerMy); }
+
+BVVector2 BVVRoulette::casinoWorld() const { return centreOf(m_casino); }
+
+std::optional<BVVector2> BVVRoulette::seatWorld(int32_t seatId) const
+{
+    for (const auto& [id, seat] : m_places)
+        if (auto sm = seat ? seat->model() : nullptr; sm && sm->id() == seatId && seat->node())
+            return centreOf(seat->node());
+    return std::nullopt;
+}
+
+// ---- Buttons
+
+void BVVRouletteButtons::onCreate()
+{
+    m_model = std::dynamic_pointer_cast<BVMRoulette>(context());
+    if (auto m = m_model.lock())
+        m_desc = m->m_desc;
+    auto text = [this](const std::shared_ptr<Casino::BVGameButton>& b, const char* key, const char* fallback) {
+        if (auto n = b ? b->node() : nullptr)
+            if (auto l = n->componentInChildren<Platform::BVLabel>(true))
+                l->setText(localizable(key, fallback));
+    };
+    text(m_repeat, "roulette.game.btn_repeat", "Repeat");
+    text(m_clear, "roulette.game.btn_cancel", "Clear");
+    text(m_spin, "roulette.game.btn_spin", "Spin");
+    std::weak_ptr<BVVRouletteButtons> self = Casino::sharedOf(this);
+    auto bind = [self](const std::shared_ptr<Casino::BVGameButton>& b, void (BVVRouletteButtons::*fn)()) {
+        if (!b || !b->m_btn)
+            return;
+        b->m_btn->onClick.clear();
+        b->m_btn->onClick.add([self, fn] {
+            if (auto s = self.lock())
+                ((*s).*fn)();
+        });
+    };
+    for (auto& b : {m_repeat, m_clear, m_spin})
+        if (b && !b->m_btn)
+            b->m_btn = b->node()->component<Platform::BVButton>();
+    bind(m_repeat, &BVVRouletteButtons::repeatBets);
+    bind(m_clear, &BVVRouletteButtons::clearAllBets);
+    bind(m_spin, &BVVRouletteButtons::Spin);
+    for (auto& b : {m_repeat, m_clear, m_spin})
+        if (b)
+            b->enable(false, true);
+    eventSign(BVER::eTurnOfferMy, &BVVRouletteButtons::onTurnOfferMy);
+    eventSign(BVER::eChangeState, &BVVRouletteButtons::onChangeState);
+    eventSign(BVER::eShowWinEnd, &BVVRouletteButtons::onShowWinEnd);
+}
+
+void BVVRouletteButtons::onRetire()
+{
+    eventUnsign(BVER::eTurnOfferMy, &BVVRouletteButtons::onTurnOfferMy);
+    eventUnsign(BVER::eChangeState, &BVVRouletteButtons::onChangeState);
+    eventUnsign(BVER::eShowWinEnd, &BVVRouletteButtons::onShowWinEnd);
+}
+
+BVMRoulettePlace* BVVRouletteButtons::mySeat() const
+{
+    auto m = m_model.lock();
+    auto my = m ? m->placeMy() : nullptr;
+    auto* seat = dynamic_cast<BVMRoulettePlace*>(my.get());
+    return seat && seat->id() >= 1 ? seat : nullptr;
+}
+
+void BVVRouletteButtons::onTurnOfferMy(const Common::BVEventPtr&)
+{
+    auto m = m_model.lock();
+    auto* me = mySeat();
+    if (!m || !me)
+        return;
+    const int32_t bet = me->m_bet;
+    if (m_repeat)
+        m_repeat->enable(bet == 0 && m->isActionAdd(true) && !m->m_lastStakes.empty(), true);
+    const bool open = m->m_state == BVMRoulette::BVRouletteStateBetStart || m->m_state == BVMRoulette::BVRouletteStateNone;
+    if (open && bet > 0) {
+        if (m->isActionDelAll(true) && m_clear)
+            m_clear->enable(true, true);
+        if (m->isActionSpin(true) && m_spin)
+            m_spin->enable(true, true);
+    } else {
+        for (auto& b : {m_clear, m_spin})
+            if (b)
+                b->enable(false, true);
+    }
+}
+
+void BVVRouletteButtons::onChangeState(const Common::BVEventPtr&)
+{
+    auto m = m_model.lock();
+    if (!m || !mySeat() || m->m_state != BVMRoulette::BVRouletteStateBetStop)
+        return;
+    for (auto& b : {m_repeat, m_clear, m_spin})
+        if (b)
+            b->enable(false, true);
+}
+
+void BVVRouletteButtons::onShowWinEnd(const Common::BVEventPtr&)
+{
+    auto m = m_model.lock();
+    auto* me = mySeat();
+    if (!m || !me || !m_repeat)
+        return;
+    m_repeat->enable(me->m_bet == 0 && m->isActionAdd(false) && !m->m_lastStakes.empty(), true);
+}
+
+void BVVRouletteButtons::send(const std::string& action, const std::string& stakes)
+{
+    auto* me = mySeat();
+    if (!me)
+        return;
+    auto turn = Common::BVData::bvData("turn");
+    turn->attrAddInt("place", me->id());
+    turn->attrAdd("action", action);
+    if (!stakes.empty())
+        turn->attrAdd("stakes", stakes);
+    eventSend(BVER::eTurnSend, turn);
+}
+
+void BVVRouletteButtons::Spin()
+{
+    if (!mySeat() || (m_spin && !m_spin->isEnable()))
+        return;
+    if (m_spin)
+        m_spin->enable(false, true);
+    send("spin");
+}
+
+void BVVRouletteButtons::clearAllBets()
+{
+    if (!mySeat() || (m_clear && !m_clear->isEnable()))
+        return;
+    if (m_clear)
+        m_clear->enable(false, true);
+    send("del_all");
+}
+
+void BVVRouletteButtons::repeatBets()
+{
+    auto m = m_model.lock();
+    if (!m || !mySeat() || m->m_lastStakes.empty() || (m_repeat && !m_repeat->isEnable()))
+        return;
+    if (IBVGameHost::current()->balance() < m->unitsToCents(m->m_lastStakesInCoins)) {
+        if (m_view)
+            m_view->showTip(localizable("roulette.game.tip_no_money", "Not enough money"));
+        return;
+    }
+    send("add", m->m_lastStakes);
+    if (m_repeat)
+        m_repeat->enable(false, true);
+}
+
+} // namespace BV::Game::Roulette

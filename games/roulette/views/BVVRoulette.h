@@ -1,0 +1,127 @@
+#pragma once
+// BVVRoulette: the view of one roulette table, drawn flat over the shared table: the wheel with
+// its ball, the result and the history, the betting board with its chip stacks, the chip
+// selector, the repeat, clear and spin buttons, a band left for the status panels and the bet
+// timer, and the seats around. While the table is shown the engine runs at the roulette's
+// timing (time scale 3, 0.02 s steps, 30 frames a second); the values before it are remembered
+// at the first take-over and given back when the table is hidden or left. Entering as a player
+// or watcher creates the widgets and the bet spaces and routes the model's stake events to them.
+// BVVRouletteButtons: repeat, clear and spin by their enable rules.
+
+#include "games/roulette/BVMRoulette.h"
+
+#include "game/views/BVVGame.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Game::Casino {
+class BVGameButton;
+}
+
+namespace BV::Game::Roulette {
+
+class BVVRouletteBetSpace;
+class BVVRouletteWheel;
+class BVVRouletteWinSequence;
+
+class BVVRouletteButtons : public Views::BVVObject {
+public:
+    BVVRouletteButtons() : BVVObject("BVVRouletteButtons") {}
+
+    void onCreate() override;
+    void onRetire() override;
+    void onTurnOfferMy(const Common::BVEventPtr& event);
+    void onChangeState(const Common::BVEventPtr& event);
+    void onShowWinEnd(const Common::BVEventPtr& event);
+    void Spin();
+    void clearAllBets();
+    void repeatBets();
+
+    std::weak_ptr<BVMRoulette> m_model;
+    BVMRouletteDescriptionPtr m_desc;
+    std::shared_ptr<Casino::BVGameButton> m_repeat, m_clear, m_spin;
+    class BVVRoulette* m_view = nullptr;
+
+private:
+    BVMRoulettePlace* mySeat() const;
+    void send(const std::string& action, const std::string& stakes = {});
+};
+
+class BVVRoulette : public BVVGame {
+public:
+    static constexpr const char* templateName = "BVVRoulette";
+    static constexpr float kTimeScale = 3.0f;
+    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr int32_t kTargetFrameRate = 30;
+    // The tip's real seconds.
+    static constexpr double kTipSeconds = 3.0;
+
+    BVVRoulette() : BVVGame("BVVRoulette") {}
+
+    static Platform::BVTemplatePtr registerTemplate();
+
+    // ---- Hooks
+    void onShowGame() override;
+    void onHideGame() override;
+    void onEnterAsPlayer() override { onEnter(); }
+    void onEnterAsWatcher() override;
+    void onLeaveAsWaiter() override { onDestroy(); }
+    void onLeaveAsPlayer() override { onDestroy(); }
+    void onLeaveAsWatcher() override { onDestroy(); }
+    void onDestroy() override;
+    void sceneUpdate() override;
+
+    void onEnter();
+    void onStakeAddMy(const Common::BVEventPtr& event);
+    void onStakeAddOther(const Common::BVEventPtr& event);
+    void onWheelStop(const Common::BVEventPtr& event);
+    void onCoin(int32_t id);
+    void onDelMode();
+    // The min / max / no-money tip for 3 real seconds.
+    void showTip(const std::string& text);
+
+    std::shared_ptr<BVMRoulette> roulette() const { return m_roulette.lock(); }
+    BVVRouletteBetSpace* space(int32_t id) const;
+    // The size in pixels of a number cell on the screen.
+    float widthTableCellInScreenPixels() const;
+    float heightTableCellInScreenPixels() const;
+    // Where winnings go: mine, the house's tray, another seat's view (world positions).
+    Platform::BVVector2 placerMyWorld() const;
+    Platform::BVVector2 casinoWorld() const;
+    std::optional<Platform::BVVector2> seatWorld(int32_t seatId) const;
+
+    // ---- Engine timing
+    void takeOverTiming();
+    void giveBackTiming();
+    float m_lobbyTimeScale = 1.0f;
+    float m_lobbyFixedDeltaTime = 0.02f;
+    int32_t m_lobbyTargetFrameRate = 30;
+    bool m_timingTaken = false;
+    bool m_timingRemembered = false;
+
+    // ---- Template fields
+    Platform::BVNodePtr m_content, m_board, m_flightLayer, m_placerMy, m_casino, m_panels, m_tipNode;
+    std::shared_ptr<BVVRouletteWheel> m_wheel;
+    std::shared_ptr<BVVRouletteWinSequence> m_winSequence;
+    std::shared_ptr<BVVRouletteButtons> m_buttons;
+    std::vector<std::shared_ptr<Platform::BVButton>> m_coins; // coin id - 1
+    std::vector<Platform::BVNodePtr> m_coinMarks;
+    std::shared_ptr<Platform::BVButton> m_delButton;
+    Platform::BVNodePtr m_delMark;
+    std::shared_ptr<Platform::BVLabel> m_tip;
+    std::map<int32_t, std::shared_ptr<BVVRouletteBetSpace>> m_spaces;
+
+    // ---- Run-time fields
+    std::weak_ptr<BVMRoulette> m_roulette;
+    bool m_entered = false;
+    // Winning stacks of the current spin so far (the wheel resets it when a replay ends).
+    int32_t m_countWinStack = 0;
+    double m_tipUntil = -1.0;
+};
+
+} // namespace BV::Game::Roulette

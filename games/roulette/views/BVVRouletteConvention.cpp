@@ -1,0 +1,162 @@
+#include "games/roulette/views/BVVRouletteConvention.h"
+
+#include "games/roulette/BVMRouletteConvention.h"
+
+#include "core/BVCommon.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/conventions/BVConventionPage.h"
+#include "game/conventions/BVVConventionChoice.h"
+#include "ui/style/BVVStyle.h"
+#include "ui/view/BVVSelectable.h"
+
+#include <algorithm>
+
+namespace BV::Game::Roulette {
+
+namespace {
+
+namespace Page = ConventionPage;
+namespace CK = ConventionKit;
+using Convention::BVMRouletteConvention;
+
+const std::vector<CK::Option> kGameType{{"0", "Several players"}, {"1", "One player"}};
+const std::vector<CK::Option> kHideBet{{"0", "Shown"}, {"1", "Hidden"}};
+
+Platform::BVNodePtr conventionNode()
+{
+    using S = BVVRouletteConvention;
+    return Page::createPage<S>({Page::Seats::None, {}, Page::Times::None}, [](S& s, const CK::Frame& f) {
+        s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, kGameType, &S::onGameTypeChange);
+        s.m_timeBetTitle = CK::title(f.content, "TimeBetTitle");
+        s.m_timeBetDropdown = CK::choice(f.content, "TimeBet", CK::call(f.root, &S::onTimeChangeRoulette));
+        s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
+        // The stake picker answers roulette's own handler: a chip is the whole stake.
+        if (s.m_betDropdown) {
+            s.m_betDropdown->onChange.clear();
+            s.m_betDropdown->onChange.add(CK::call(f.root, &S::onBetChangeRoulette));
+        }
+        for (const auto& group : {s.m_gameTypeSelectable, s.m_hideBetSelectable})
+            for (const auto& option : group->m_toggles)
+                if (option->m_text) {
+                    option->m_text->setFontSize(Views::Style::textSmall);
+                    option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
+                }
+    });
+}
+
+std::shared_ptr<BVMRouletteConvention> roulette(const BVMGameConventionPtr& m)
+{
+    return std::dynamic_pointer_cast<BVMRouletteConvention>(m);
+}
+
+int32_t selected(const std::shared_ptr<Views::BVVSelectableGroup>& g)
+{
+    return g ? Common::BVCommon::stringToInt(g->selectedValue()) : 0;
+}
+
+} // namespace
+
+Platform::BVTemplatePtr BVVRouletteConvention::registerTemplate()
+{
+    return Page::registerOnce(templateName, conventionNode);
+}
+
+BVMGameConventionPtr BVVRouletteConvention::makeModel(const std::string& handle)
+{
+    return std::make_shared<BVMRouletteConvention>(handle);
+}
+
+void BVVRouletteConvention::onStart()
+{
+    BVVGameConvention::onStart();
+    auto model = roulette(m_model);
+    if (!model)
+        return;
+    Page::setText(m_gameTypeTitle, localizable("roulette.convention.game_type", "Game"));
+    if (m_gameTypeSelectable) {
+        m_gameTypeSelectable->setText(localizable("roulette.convention.game_type_0", "Several players"), 0);
+        m_gameTypeSelectable->setText(localizable("roulette.convention.game_type_1", "One player"), 1);
+        m_gameTypeSelectable->setSelected(model->m_onePlay == 1 ? "1" : "0");
+    }
+    Page::setText(m_timeBetTitle, localizable("roulette.convention.time_bet", "Betting time"));
+    if (m_timeBetDropdown) {
+        std::vector<std::string> labels;
+        for (size_t i = 0; i < model->m_timeBetList.size(); ++i)
+            labels.push_back(i < model->m_timesList.size() && !model->m_timesList[i].empty()
+                                 ? Page::plain(model->m_timesList[i])
+                                 : std::to_string(model->m_timeBetList[i]));
+        m_timeBetDropdown->setOptions(labels);
+        auto at = std::find(model->m_timeBetList.begin(), model->m_timeBetList.end(), model->m_timeBet);
+        m_timeBetDropdown->setValue(at == model->m_timeBetList.end()
+                                        ? -1
+                                        : static_cast<int32_t>(at - model->m_timeBetList.begin()),
+                                    std::to_string(model->m_timeBet));
+    }
+    Page::setText(m_hideBetTitle, localizable("roulette.convention.hidebet", "Bets of others"));
+    if (m_hideBetSelectable) {
+        m_hideBetSelectable->setText(localizable("roulette.convention.hidebet_0", "Shown"), 0);
+        m_hideBetSelectable->setText(localizable("roulette.convention.hidebet_1", "Hidden"), 1);
+        m_hideBetSelectable->setSelected(model->m_hideBet == 1 ? "1" : "0");
+    }
+    Page::setText(m_betTitle, localizable("roulette.convention.bet", "Stake"));
+    checkStake();
+}
+
+void BVVRouletteConvention::checkStake()
+{
+    if (m_createButton && m_model)
+        m_createButton->setInteractable(IBVGameHost::current()->balance() >= m_model->m_bet);
+}
+
+void BVVRouletteConvention::onBetChangeRoulette(int32_t index)
+{
+    auto model = roulette(m_model);
+    if (!model || index < 0 || index >= static_cast<int32_t>(model->m_betsList.size()))
+        return;
+    model->setBets(model->m_betsList[static_cast<size_t>(index)]);
+    checkStake();
+}
+
+void BVVRouletteConvention::onTimeChangeRoulette(int32_t index)
+{
+    auto model = roulette(m_model);
+    if (!model || index < 0 || index >= static_cast<int32_t>(model->m_timeBetList.size()))
+        return;
+    model->m_timeBet = model->m_timeBetList[static_cast<size_t>(index)];
+}
+
+void BVVRouletteConvention::onHideBetChange(bool)
+{
+    if (auto model = roulette(m_model))
+        model->m_hideBet = selected(m_hideBetSelectable);
+}
+
+void BVVRouletteConvention::onGameTypeChange(bool)
+{
+    if (auto model = roulette(m_model)) {
+        model->m_onePlay = selected(m_gameTypeSelectable);
+        model->m_placeCount = model->m_onePlay == 1 ? 1 : 4;
+    }
+}
+
+// ---- Quick play
+
+namespace {
+Platform::BVNodePtr quickNode()
+{
+    using S = BVVRouletteQuickConvention;
+    return Page::quickPage<S>([](S&, const CK::Frame&) {});
+}
+} // namespace
+
+Platform::BVTemplatePtr BVVRouletteQuickConvention::registerTemplate()
+{
+    return Page::registerOnce(templateName, quickNode);
+}
+
+BVMGameConventionPtr BVVRouletteQuickConvention::makeModel(const std::string& handle)
+{
+    return std::make_shared<BVMRouletteConvention>(handle);
+}
+
+} // namespace BV::Game::Roulette

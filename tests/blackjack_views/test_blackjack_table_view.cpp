@@ -1,0 +1,119 @@
+// The blackjack table view over a real table model: its action bar wired when I sit down,
+// pressed by pointer through the scene; laid out on each device profile, seated and watching,
+// with the whole play group shown.
+#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVCardTableViews.h"
+#include "tests/support/BVOnDevice.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "game/casino/BVGameButton.h"
+#include "games/blackjack/BVMBlackjack.h"
+#include "games/blackjack/BVMBlackjackConvention.h"
+#include "games/blackjack/BVMBlackjackPlace.h"
+#include "games/blackjack/views/BVVBlackjackButtons.h"
+#include "games/blackjack/views/BVVBlackjackTable.h"
+#include "platform/files/BVResourceDir.h"
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Blackjack;
+using State = BVMBlackjack::BVBlackjackState;
+
+struct BlackjackTableOnDevice : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
+    std::shared_ptr<BVMBlackjack> bj = std::make_shared<BVMBlackjack>();
+    std::shared_ptr<BVVBlackjackTable> table;
+    std::vector<std::string> sent;
+    std::shared_ptr<Common::BVObject> listener = std::make_shared<Common::BVObject>("BlackjackSent");
+
+    BlackjackTableOnDevice() : BVOnDevice(GetParam(), true)
+    {
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        auto options = std::make_shared<Convention::BVMBlackjackConvention>("blackjack_sixdeck");
+        bj->m_convention = options;
+        seatTable<BVMBlackjackPlace, BVMBlackjackPlace>(*this, *bj, {.seats = 3, .longNicks = true});
+        table = mountTable<BVVBlackjackTable>(*this, bj);
+        bj->coinsBuild(options->m_chipCount);
+        listener->create();
+        listener->eventSign(BVEB::eTurnSend, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+            auto d = e->dataAs<Common::BVData>();
+            sent.push_back(d ? d->toString() : std::string());
+        }));
+    }
+    ~BlackjackTableOnDevice() override { leaveTable(*this, *bj); }
+
+    void offerGame(const std::string& actions)
+    {
+        bj->m_state = State::BVBlackjackStateGame;
+        bj->eventSend(BVEB::eChangeState, bj);
+        auto* seat = bj->seatAt(1);
+        seat->m_actions = actions;
+        bj->eventSend(BVEB::eTurnOfferMy, seat->shared_from_this());
+        probe.step();
+    }
+};
+
+TEST_P(BlackjackTableOnDevice, TheBarIsWiredAndPressedByPointer)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    ASSERT_TRUE(table->m_buttons && table->m_buttons->isCreate());
+    offerGame("hit,stand,double_down,insurance,split");
+    EXPECT_EQ(check(gamePlace), "") << "the play group";
+    auto hit = table->m_buttons->m_hit->node();
+    ASSERT_TRUE(hit && hit->activeInHierarchy());
+    // The pointer meets the button's face.
+    hit = hit->find("Face");
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(probe.press(hit));
+    probe.step();
+    EXPECT_EQ(sent, (std::vector<std::string>{"<turn action=\"hit\" place=\"1\"/>"}));
+    // Pressed once, the bar waits for the next offer: a second press sends nothing.
+    probe.press(hit);
+    probe.step();
+    EXPECT_EQ(sent.size(), 1u);
+    enterAs(Game::BVAGame::watcherType, 0);
+    EXPECT_EQ(check(gamePlace), "") << "watching";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableOnDevice,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+
+#ifdef BV_BLACKJACK_VIEWS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test {
+namespace {
+
+struct BlackjackTableShots : BlackjackTableOnDevice {};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
+TEST_P(BlackjackTableShots, ThePlayGroupDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("blackjack", error))
+        GTEST_SKIP() << "no window: " << error;
+    enterAs(Game::BVAGame::playerType, 1);
+    offerGame("hit,stand,double_down,insurance,split");
+    probe.step(3);
+    auto file = dir / (std::string("blackjack_table-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+#endif

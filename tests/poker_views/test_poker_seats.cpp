@@ -1,0 +1,301 @@
+// The seats' views at a table of three (I sit at seat 1): another player's hidden and shown
+// hands at the finish, its fold to the discard pile and its sit-out to its own pile, the move
+// labels and the bets my automatic action learns from them, its net win; an empty seat hidden;
+// my own moves recorded on my seat and the table's two other buttons.
+#include "tests/poker_views/BVPokerViewsFixture.h"
+#include "tests/support/BVShippedTexts.h"
+
+#include "games/poker/BVMPokerAutoturner.h"
+
+#include "core/BVCommon.h"
+#include "game/cards/BVMCardTrash.h"
+#include "game/cards/views/BVVCardCollection.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Poker;
+using namespace Game::Poker::Place;
+using Common::BVCommon;
+
+struct PokerSeats : PokerViews {
+    PokerSeats()
+    {
+        runtime.setLocalize(shippedEnglishLocalize());
+        enterAs(Game::BVAGame::playerType, 1);
+        probe.step(2);
+    }
+    BVVPokerPlaceOther* other(int32_t pid) const { return dynamic_cast<BVVPokerPlaceOther*>(seat(pid)->placePoker()); }
+    BVVPokerPlaceMy* me() const
+    {
+        auto* my = dynamic_cast<BVMPokerPlaceMy*>(seat(1));
+        return my ? dynamic_cast<BVVPokerPlaceMy*>(my->placePokerMy()) : nullptr;
+    }
+    // A hand in its betting: every seat in, the others with two backs.
+    void dealt()
+    {
+        poker->m_state = BVPokerStateShop;
+        poker->m_round = 1;
+        for (int32_t pid : {1, 2, 3}) {
+            seat(pid)->m_placeState = BVPokerPlaceStateGame;
+            seat(pid)->m_cards = pid == 1 ? "12,25" : "0,0";
+            seat(pid)->placePoker()->getCardsFromDeck();
+        }
+        run(1500);
+    }
+    static bool shown(const std::shared_ptr<Game::Cards::Card::BVVCardCollection>& v)
+    {
+        return v && v->node() && v->node()->activeSelf();
+    }
+    bool played(const std::string& name) const
+    {
+        for (const auto& p : gameHost->recorded->played)
+            if (p.name == name)
+                return true;
+        return false;
+    }
+    static int32_t count(const std::shared_ptr<Game::Cards::Card::BVMCardHand>& h) { return h ? h->pieceCount() : -1; }
+};
+
+TEST_F(PokerSeats, AtTheFinishBacksStayHiddenCardsOpenAndNoCardsEmptyBothHands)
+{
+    dealt();
+    auto* v = other(2);
+    auto* s = dynamic_cast<BVMPokerPlaceOther*>(seat(2));
+    ASSERT_TRUE(v && s);
+    ASSERT_EQ(count(s->m_hand), 2) << "two backs dealt";
+    struct Case {
+        const char* cards;
+        bool hidden, open;
+        int32_t inHidden, inOpen;
+    };
+    for (auto k : {Case{"0,0", true, false, 2, 0}, Case{"3,4", false, true, 0, 2}, Case{"", false, false, 0, 0}}) {
+        poker->m_state = BVPokerStateFinish;
+        s->m_cards = k.cards;
+        v->openCards();
+        v->updateState();
+        run(600);
+        EXPECT_EQ(shown(v->handView()), k.hidden) << k.cards;
+        EXPECT_EQ(shown(v->m_handOpenView), k.open) << k.cards;
+        EXPECT_EQ(count(s->m_hand), k.inHidden) << k.cards;
+        EXPECT_EQ(count(s->m_handOpen), k.inOpen) << k.cards;
+    }
+}
+
+TEST_F(PokerSeats, AFoldGoesToTheDiscardPileASitOutToTheSeatsOwnPile)
+{
+    dealt();
+    auto* folder = other(2);
+    auto* leaver = other(3);
+    ASSERT_TRUE(folder && leaver);
+    const int32_t trash = poker->m_trash->pieceCount();
+    folder->fold();
+    run(1000);
+    EXPECT_EQ(count(seat(2)->m_hand), 0);
+    EXPECT_EQ(poker->m_trash->pieceCount(), trash + 2);
+    EXPECT_EQ(folder->lastAction(), "Fold");
+    EXPECT_TRUE(played("playPokerFold"));
+
+    seat(3)->m_placeState = BVPokerPlaceStateOutGame; // the server's place comes before its move
+    leaver->inWait();
+    run(1000);
+    EXPECT_EQ(count(seat(3)->m_hand), 0);
+    EXPECT_EQ(seat(3)->m_trick->pieceCount(), 2);
+    EXPECT_EQ(poker->m_trash->pieceCount(), trash + 2) << "nothing of it on the discard pile";
+    EXPECT_EQ(seat(3)->m_state, Game::BVMGamePlaceStateMiss);
+    EXPECT_TRUE(leaver->waitTimerView()->activeSelf());
+    leaver->outWait();
+    EXPECT_EQ(seat(3)->m_state, Game::BVMGamePlaceStateLight);
+    EXPECT_FALSE(leaver->waitTimerView()->activeSelf());
+}
+
+TEST_F(PokerSeats, MoveLabelsByTheTablesTexts)
+{
+    dealt();
+    auto* v = other(2);
+    ASSERT_TRUE(v);
+    seat(2)->m_bet = 1500;
+    seat(2)->m_betPrev = 1000;
+    struct Case {
+        void (*move)(BVVPokerPlaceOther&);
+        const char* label;
+    };
+    for (auto k : {Case{[](BVVPokerPlaceOther& p) { p.call(0); }, "Call 5"},
+                   Case{[](BVVPokerPlaceOther& p) { p.call(1250); }, "Call 12"},
+                   Case{[](BVVPokerPlaceOther& p) { p.raise(0); }, "Raise 0"},
+                   Case{[](BVVPokerPlaceOther& p) { p.bet(40000); }, "Bet 400"},
+                   Case{[](BVVPokerPlaceOther& p) { p.allin(90000); }, "All in"},
+                   Case{[](BVVPokerPlaceOther& p) { p.check(); }, "Check"},
+                   Case{[](BVVPokerPlaceOther& p) { p.smallBlind(); }, "SB"},
+                   Case{[](BVVPokerPlaceOther& p) { p.bigBlind(); }, "BB"}}) {
+        k.move(*v);
+        EXPECT_EQ(v->lastAction(), k.label);
+    }
+    // While the seat is offered a move its line shows its balance alone.
+    v->turnOfferShow(true);
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(seat(2)->m_gameBalance));
+    v->turnOfferShow(false);
+    EXPECT_NE(v->m_balance->text().find("BB"), std::string::npos);
+}
+
+TEST_F(PokerSeats, OthersBetsReachMyAutomaticActionAndABigBlindNeverLowersThem)
+{
+    dealt();
+    auto* at = poker->autoturner();
+    ASSERT_TRUE(at && other(2) && other(3));
+    seat(2)->m_bet = 800;
+    other(2)->raise(800);
+    EXPECT_EQ(at->m_lastBet, 800);
+    seat(3)->m_bet = 200;
+    other(3)->bigBlind();
+    EXPECT_EQ(at->m_lastBet, 800) << "the blind came after a raise already seen";
+    EXPECT_EQ(at->m_bb, 0);
+}
+
+TEST_F(PokerSeats, TheWinShowsItsNetAmountThenTheBalanceComesBack)
+{
+    dealt();
+    auto* v = other(2);
+    ASSERT_TRUE(v);
+    poker->m_state = BVPokerStateFinish;
+    seat(2)->m_placeState = BVPokerPlaceStateWin;
+    seat(2)->m_win = 190000;
+    seat(2)->m_betAll = 100000;
+    seat(2)->m_gameBalance = 500000;
+    v->drawWin();
+    EXPECT_EQ(v->m_balance->text(), "+" + BVCommon::moneyFormatted3(90000)) << "the net win";
+    EXPECT_TRUE(played("playPokerWinOther"));
+    v->drawWinEnd(0, 1);
+    run(500);
+    EXPECT_EQ(v->plus().substr(0, 1), "+") << "still drawn before 0.75 s";
+    run(400);
+    EXPECT_EQ(v->m_balance->text().substr(0, BVCommon::moneyFormatted3(500000).size()),
+              BVCommon::moneyFormatted3(500000));
+}
+
+TEST_F(PokerSeats, AnEmptySeatStandsHidden)
+{
+    auto* v = other(3);
+    ASSERT_TRUE(v && v->node());
+    EXPECT_TRUE(v->node()->activeSelf());
+    auto user = seat(3)->m_user;
+    seat(3)->m_user = nullptr;
+    v->updateState();
+    EXPECT_FALSE(v->node()->activeSelf());
+    seat(3)->m_user = user;
+    v->onPlayerEnter();
+    EXPECT_TRUE(v->node()->activeSelf());
+}
+
+TEST_F(PokerSeats, MyMovesAreRecordedOnMySeatARebuyDuringTheBettingIsNot)
+{
+    dealt();
+    auto* v = me();
+    auto* s = seat(1);
+    ASSERT_TRUE(v);
+    struct Case {
+        void (*move)(BVVPokerPlaceMy&);
+        int32_t bit;
+    };
+    for (auto k : {Case{[](BVVPokerPlaceMy& p) { p.check(); }, BVPokerActionCheck},
+                   Case{[](BVVPokerPlaceMy& p) { p.bet(200); }, BVPokerActionBet},
+                   Case{[](BVVPokerPlaceMy& p) { p.call(200); }, BVPokerActionCall},
+                   Case{[](BVVPokerPlaceMy& p) { p.raise(400); }, BVPokerActionRaise},
+                   Case{[](BVVPokerPlaceMy& p) { p.allin(900); }, BVPokerActionAllIn},
+                   Case{[](BVVPokerPlaceMy& p) { p.fold(); }, BVPokerActionFold}}) {
+        s->m_action = BVPokerActionNone;
+        k.move(*v);
+        EXPECT_EQ(s->m_action, k.bit);
+    }
+    // My folded cards stay before me.
+    EXPECT_EQ(count(s->m_hand), 2);
+    for (auto state : {BVPokerStateShop, BVPokerStateFinish}) {
+        poker->m_state = state;
+        for (auto op : {&BVVPokerPlaceMy::setCoins, &BVVPokerPlaceMy::resetCoins}) {
+            s->m_action = BVPokerActionCall;
+            (v->*op)();
+            if (state == BVPokerStateShop)
+                EXPECT_EQ(s->m_action, BVPokerActionCall);
+            else
+                EXPECT_NE(s->m_action, BVPokerActionCall);
+        }
+    }
+}
+
+TEST_F(PokerSeats, TheTablesOtherButtonsCarryRebuySitOutAndComeBack)
+{
+    auto* v = me();
+    ASSERT_TRUE(v);
+    auto label = [](const std::shared_ptr<Platform::BVButton>& b) {
+        auto t = b->node()->componentInChildren<Platform::BVLabel>(true);
+        return t ? t->text() : std::string();
+    };
+    auto b21 = table->m_button21, b22 = table->m_button22;
+    v->enableSetCoinsButton();
+    v->enableInWaitButton();
+    EXPECT_TRUE(b21->node()->activeInHierarchy());
+    EXPECT_EQ(label(b21), "Buy chips");
+    EXPECT_EQ(label(b22), "Sit out");
+    v->enableOutWaitButton();
+    EXPECT_EQ(label(b22), "Play");
+    v->enableFoldButton2();
+    EXPECT_EQ(label(b21), "FOLD");
+    v->disableAllButtons();
+    EXPECT_FALSE(b21->node()->activeSelf());
+    EXPECT_FALSE(b22->node()->activeSelf());
+    EXPECT_EQ(v->m_b21, BVVPokerPlaceMy::Offer::None);
+    // The auto-rebuy toggle stands in my badge; switched on while a rebuy is offered it buys.
+    auto rebuy = table->m_toggleAutoRebuy;
+    ASSERT_TRUE(rebuy && rebuy->node()->activeInHierarchy());
+    v->enableSetCoinsButton();
+    seat(1)->m_action = BVPokerActionNone;
+    rebuy->setIsOn(true);
+    EXPECT_TRUE(b21->node()->activeSelf()) << "no rebuy was offered";
+    rebuy->setIsOn(false);
+    seat(1)->m_action = BVPokerActionSetCoins;
+    rebuy->setIsOn(true);
+    EXPECT_FALSE(b21->node()->activeSelf()) << "bought at once";
+}
+
+// My offer may come before the queued deal: my cards lie before me at once, and the deal that
+// follows adds none.
+TEST_F(PokerSeats, AnOfferBeforeTheDealLaysMyCardsOnce)
+{
+    auto* v = me();
+    ASSERT_TRUE(v);
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 1;
+    seat(1)->m_placeState = BVPokerPlaceStateGame;
+    seat(1)->m_cards = "12,25";
+    ASSERT_EQ(count(seat(1)->m_hand), 0);
+    v->turnOfferShow(true);
+    run(100);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+    EXPECT_TRUE(shown(v->handView()));
+    v->getCardsFromDeck();
+    run(1000);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+}
+
+// Entering mid-hand lays every seat's cards as the server lists them; a seat listed without
+// cards gets none (an empty list is no card back).
+TEST_F(PokerSeats, EnteringMidHandLaysNoCardForAnEmptyList)
+{
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 2;
+    for (int32_t pid : {1, 2, 3})
+        seat(pid)->m_placeState = BVPokerPlaceStateGame;
+    seat(1)->m_cards = "12,25";
+    seat(2)->m_cards = "0,0";
+    seat(3)->m_cards = "";
+    enterAs(Game::BVAGame::playerType, 1);
+    probe.step(2);
+    EXPECT_EQ(count(seat(1)->m_hand), 2);
+    EXPECT_EQ(count(seat(2)->m_hand), 2);
+    EXPECT_EQ(count(seat(3)->m_hand), 0);
+}
+
+} // namespace
+} // namespace BV::Test

@@ -1,0 +1,105 @@
+#pragma once
+// BVServiceBlackjack: the local service's blackjack table ("blackjack_sixdeck", room 1, table 1)
+// and, for the several-seats harness, the script of a blackjack table whose seats are clients.
+// A small dealer with a seeded six-deck shoe: a round opens for bets (every seat is offered
+// bet_add, and once it holds a stake bet_del, clear_bet and deal); the first deal deals two
+// cards to every seat with a stake and to the dealer (the second face down); the seats play
+// in seat order (hit, stand, double_down; insurance against a dealer's ace on the first offer),
+// the house's player (when the table has one) hits below 17; then the dealer shows its card
+// and draws to 17, and the finish pays back 2x a win, 5:2 a blackjack, the stake on a push.
+// Stakes are chip units; a seat holds at most 100 (the largest chip). Refusals answer
+// `<error id=...>` as the casino server writes them. A shoe under 52 cards is reshuffled at the
+// next round ("redeal"). A client may take a free seat beside its own while bets are taken
+// ("/place_join"). Splits are not dealt. Responders run under the script's lock.
+
+#include "tests/seats/BVTableScript.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVPackPeer;
+class BVPackPeerTable;
+
+class BVServiceBlackjack : public BVTableScript {
+public:
+    static constexpr int32_t kHouse = 9101;
+    static constexpr int32_t kMaxStake = 100;
+    static constexpr int32_t kHouseStake = 10;
+    static constexpr int32_t kErrorLimit = 7000050;
+    static constexpr int32_t kErrorTurn = 7000001;
+    static constexpr const char* kConvention =
+        "<convention places=\"3\" chcn=\"2\" chpr=\"1000\" bet=\"2000\" turntime=\"0\" roundtime=\"30\" "
+        "observe=\"1\" oneplay=\"0\" hidebet=\"0\" timebet=\"30\"/>";
+
+    // `players`: user id -> seat id; `house`: the seat of the house's player, 0 for none.
+    BVServiceBlackjack(std::string tablePath, std::map<int32_t, int32_t> players, int32_t house, uint32_t seed = 7);
+
+    // The service's table: answers the client's requests on the table's path.
+    static std::unique_ptr<BVServiceBlackjack> serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table);
+
+    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make", "/place_join"}; }
+    Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
+
+    // ---- What the table holds (for tests)
+    struct Seat {
+        int32_t uid = 0;
+        int32_t stake = 0;
+        int32_t insurance = 0;
+        std::vector<int32_t> cards;
+        bool done = false;
+        int32_t win = 0;
+    };
+    std::string state() const;
+    std::map<int32_t, Seat> seats() const;
+    std::vector<int32_t> dealer() const;
+    int32_t shoeLeft() const;
+    int32_t rounds() const;
+
+    // A hand's value: the best total, and the soft one beside it when an ace counts 11 and 1.
+    static int32_t best(const std::vector<int32_t>& cards);
+    static std::string weights(const std::vector<int32_t>& cards);
+    static bool isBlackjack(const std::vector<int32_t>& cards);
+
+private:
+    std::string cmd(const std::string& suffix, const std::string& inner) const;
+    std::string seatNode(int32_t pid, const std::string& turn = {}) const;
+    std::string usersNode(const std::vector<int32_t>& pids, const std::map<int32_t, std::string>& turns = {}) const;
+    std::string allSeats() const;
+    std::string stateCmd(const std::string& extra = {}) const;
+    std::string offerBet(int32_t uid) const;
+    std::string offerAllBets() const;
+    std::string offerTurn();
+    std::string openRound();
+    std::string deal();
+    std::string advance();
+    std::string finish();
+    int32_t draw();
+    void refill();
+    std::string joined(const std::vector<int32_t>& cards, bool hideSecond = false) const;
+    Reply heardByAll(const std::string& commands) const;
+
+    mutable std::mutex m_mutex;
+    std::string m_path;
+    std::map<int32_t, int32_t> m_players;
+    int32_t m_house = 0;
+    std::mt19937 m_random;
+    std::vector<int32_t> m_shoe;
+    bool m_redeal = false;
+    std::string m_state = "none";
+    std::map<int32_t, Seat> m_seats;
+    std::vector<int32_t> m_dealer;
+    bool m_dealerShown = false;
+    int32_t m_turn = 0;
+    bool m_firstOffer = false;
+    int32_t m_rounds = 0;
+    std::map<int32_t, bool> m_ready;
+};
+
+} // namespace BV::Test

@@ -1,0 +1,99 @@
+#pragma once
+// BVServiceRoulette: the local game service's "roulette_europe" table (room 1, table 1, four
+// places). Once the client is ready the house seats its player at place 2 and runs rounds:
+// bet_start with an offer to the client, spin_start, bet_stop with the drawn number at the head
+// of the history, spin_stop with every seat's win, then the next bet_start. The round spins on
+// the client's "spin" or when the betting countdown runs out; the numbers come from a seeded
+// wheel. The house's player stakes once a round. Moves outside the betting phases, unknown
+// positions, stakes over a position's limit, unreadable items and deleting nothing are refused
+// with the casino's error node. Time moves through tick(), called by the service's own clock
+// thread (or a test with a time of its choosing); each state change and drawn number is printed
+// as a "road:" line.
+
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVServiceRoulette {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int32_t kHouse = 9101;
+    static constexpr int32_t kHousePlace = 2;
+    // Refusals, in the casino's error node.
+    static constexpr int32_t kErrorClosed = 801;
+    static constexpr int32_t kErrorPosition = 802;
+    static constexpr int32_t kErrorLimit = 803;
+    static constexpr int32_t kErrorUnreadable = 804;
+    static constexpr int32_t kErrorNothing = 805;
+
+    struct Config {
+        int32_t room = 1;
+        int32_t id = 1;
+        uint32_t seed = 20261228;
+        // Seconds the wheel turns between bet_stop and the next round (the client's replay).
+        double pauseSeconds = 12.0;
+        int32_t timeBet = 30;
+        // Each drawn number as a line on the standard output.
+        bool print = false;
+    };
+
+    BVServiceRoulette(BVPackPeer& service, Config config);
+    ~BVServiceRoulette();
+
+    // The countdown ran out (a spin), or the wheel's pause ended (the next round).
+    void tick(Clock::time_point now = Clock::now());
+    std::string path() const { return m_path; }
+    // Every number drawn so far, oldest first.
+    std::vector<int32_t> drawn() const;
+    bool betting() const;
+
+    // What a position covers and the most one seat may have on it (chip units); none outside.
+    struct Position {
+        std::vector<int32_t> cells;
+        int32_t max = 0;
+    };
+    static const std::map<int32_t, Position>& positions();
+
+private:
+    std::string onReady();
+    std::string onMove(const BVPackPeer::Command& c);
+    std::string refuse(const BVPackPeer::Command& c, int32_t code) const;
+    std::string command(const std::string& suffix, const std::string& inner) const;
+    std::string user(int32_t pid, const std::string& turn = {}) const;
+    std::string users() const;
+    std::string state(const std::string& word) const;
+    std::string offer() const;
+    std::string move(int32_t pid, const std::string& action, const std::string& stakes) const;
+    std::string betStart(Clock::time_point now);
+    std::string spin(Clock::time_point now);
+    std::string settle();
+    int32_t secondsLeft() const;
+    int32_t placeOf(int32_t uid) const;
+
+    BVPackPeer& m_peer;
+    Config m_config;
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::string m_path;
+    mutable std::mutex m_mutex;
+    std::mt19937 m_wheel;
+    enum class Phase { Waiting, Betting, Spinning } m_phase = Phase::Waiting;
+    Clock::time_point m_deadline{};
+    Clock::time_point m_now{};
+    // Stakes by seat id, then position id, in chip units; wins of the last spin by seat.
+    std::map<int32_t, std::map<int32_t, int32_t>> m_stakes;
+    std::map<int32_t, int32_t> m_wins;
+    std::vector<int32_t> m_drawn;
+    int32_t m_round = 0;
+};
+
+} // namespace BV::Test

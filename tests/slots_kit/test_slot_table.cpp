@@ -1,0 +1,359 @@
+// A slot table over loopback: the real controller, the slot adapter and the scripted table of
+// one seat playing the server, the game view built from its template in a headless scene. The
+// machine is the kit's own; a listener on the machine's side hears the relay events.
+#include "tests/session/test_session_fixture.h"
+#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/service/BVServiceSlots.h"
+
+#include "game/adapters/BVAdapterCore.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/adapters/BVAGameController.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVVGameWindow.h"
+#include "game/slots/BVASlotTemplate.h"
+#include "game/slots/BVMSlotTemplate.h"
+#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/BVWSlotKitMachine.h"
+#include "model/tables/BVMTable.h"
+#include "platform/scene/BVScene.h"
+#include "ui/bars/BVVNavBars.h"
+
+#include <chrono>
+#include <thread>
+
+namespace BV::Test::SlotKit {
+namespace {
+
+using Game::BVGameCentralizedSlot;
+using Game::Slots::BVASlotTemplate;
+using Game::Slots::BVMSlotTemplate;
+using Game::Slots::BVVSlotTemplate;
+using Game::Slots::BVWSlotKitMachine;
+
+// The game window: it builds the table's view under its game place, beside a lobby bar.
+class SlotWindow : public Game::IBVVGameWindow {
+public:
+    explicit SlotWindow(Platform::BVScene& scene)
+    {
+        auto window = scene.root()->addChild("Window");
+        navBar = window->addChild("NavBar");
+        navBar->addComponent<Views::BVVNavBarLobby>();
+        place = window->addChild("GamePlace");
+        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        place->transform().setOffsetMin({0.0f, 0.0f});
+        place->transform().setOffsetMax({0.0f, -90.0f}); // under the bar
+    }
+    std::string windowName() const override { return "SlotWindow"; }
+    Game::IBVVGamePtr LoadGameView() override
+    {
+        ++loads;
+        auto t = BVVSlotTemplate::registerTemplate(BVVSlotTemplate::templateName, BVWSlotKitMachine::registerTemplate());
+        viewNode = t->build();
+        place->addChild(viewNode);
+        view = viewNode->component<BVVSlotTemplate>();
+        return view;
+    }
+    void destroyGameView() override
+    {
+        ++destroys;
+        if (viewNode)
+            viewNode->destroy();
+        viewNode = nullptr;
+        view = nullptr;
+    }
+    Game::IBVVGameConventionPtr LoadGameConvention() override
+    {
+        auto n = Game::Slots::Convention::BVVSlotTemplateConvention::registerTemplate()->build();
+        place->addChild(n);
+        screen = n->component<Game::Slots::Convention::BVVSlotTemplateConvention>();
+        return screen;
+    }
+    void SetActiveBackload(bool) override {}
+    void SetActiveFrontImage(bool) override {}
+    void SetActiveNavbarLobby(bool) override {}
+    void SetActiveToolbarLobby(bool) override {}
+    void setNavBarCaption(const std::string&) override {}
+    void SetActiveConvention(bool on) override { conventionShown.push_back(on); }
+    void SetActiveGame(bool) override {}
+    void prevwindow() override {}
+    void goBack() override {}
+    void goToBank() override {}
+    void goToMessages() override {}
+    void goToProfile() override {}
+    void goToTop() override {}
+    void goToInfo() override {}
+    void goToTableInfo() override {}
+    void goToBetterTable(const Common::BVDataPtr&) override {}
+    void openGameMenu() override {}
+
+    Platform::BVNodePtr navBar, place, viewNode;
+    std::shared_ptr<BVVSlotTemplate> view;
+    std::shared_ptr<Game::Slots::Convention::BVVSlotTemplateConvention> screen;
+    std::vector<bool> conventionShown;
+    int loads = 0, destroys = 0;
+};
+
+BVPackPeerTable::Config slotTable()
+{
+    BVPackPeerTable::Config c;
+    c.handle = "slots_paradise";
+    c.room = 1;
+    c.id = 4;
+    c.places = 1;
+    c.gameId = 123;
+    c.turnTime = 0;
+    c.gameTime = 0;
+    c.convention = R"(<convention places="1" chcn="1" chpr="100" bet="100" turntime="0" roundtime="0"/>)";
+    return c;
+}
+
+std::string mover(int32_t uid, int32_t pid, const std::string& inner)
+{
+    return "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
+           std::to_string(pid) + "\">" + inner + "</place></user>";
+}
+
+struct SlotTableTest : ::testing::Test {
+    BVPackPeer peer;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    std::unique_ptr<BVPackPeerTable> table;
+    Platform::BVScene scene;
+    std::shared_ptr<BVASlotTemplate> game = std::make_shared<BVASlotTemplate>();
+    std::shared_ptr<SlotWindow> window = std::make_shared<SlotWindow>(scene);
+    std::shared_ptr<Listener> machineSide;
+    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 4);
+    std::shared_ptr<Game::BVAdapterCore> adapter;
+    bool signedIn = false;
+
+    explicit SlotTableTest(bool scripted = true)
+    {
+        if (scripted)
+            table = std::make_unique<BVPackPeerTable>(peer, slotTable());
+        scene.setSize(720.0f, 1280.0f);
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+        signedIn = client.signInGuest();
+        machineSide = scene.root()->addChild("MachineSide")->addComponent<Listener>();
+        machineSide->scene = &scene;
+        for (const char* e : {BVGameCentralizedSlot::eventContext, BVGameCentralizedSlot::eventTurnOffer,
+                              BVGameCentralizedSlot::eventTurnRecv})
+            machineSide->hear(e);
+    }
+    ~SlotTableTest() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+    }
+    // Steps the client and the scene together until `pred` holds.
+    bool pump(const std::function<bool()>& pred, int steps = 1500)
+    {
+        for (int i = 0; i < steps; ++i) {
+            if (pred())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            client.step();
+            scene.frame();
+        }
+        return pred();
+    }
+    bool through()
+    {
+        return client.readThrough(peer) && pump([] { return true; });
+    }
+    std::shared_ptr<BVWSlotKitMachine> machine() const
+    {
+        return window->view ? std::dynamic_pointer_cast<BVWSlotKitMachine>(window->view->m_slot) : nullptr;
+    }
+    bool enter()
+    {
+        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
+            return false;
+        return pump([&] { return machineSide->count(BVGameCentralizedSlot::eventContext) == 1; }) && client.settle();
+    }
+    std::vector<std::string> turns() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : peer.commands("/slots_paradise/1/" + std::to_string(tableModel->id()) + "/turn_make"))
+            out.push_back(c.text);
+        return out;
+    }
+    void machineSends(const std::string& turn)
+    {
+        window->view->eventSend(BVGameCentralizedSlot::eventTurnSend, Common::BVData::bvDataFromString(turn));
+    }
+    std::string heardData(size_t i) const
+    {
+        auto d = std::dynamic_pointer_cast<Common::BVData>(machineSide->data.at(i));
+        return d ? d->toString() : "none";
+    }
+};
+
+TEST_F(SlotTableTest, EnteringMakesTheMachineBeforeTheTableDataComes)
+{
+    ASSERT_TRUE(enter());
+    auto view = window->view;
+    ASSERT_TRUE(view);
+    auto m = machine();
+    ASSERT_TRUE(m) << "the kit machine is the view's root view";
+    EXPECT_EQ(m->node()->parent(), view->node());
+    EXPECT_FALSE(m->m_context.empty()) << "the machine listened before the table data was sent";
+    EXPECT_EQ(m->m_context, heardData(0));
+    EXPECT_EQ(window->place->transform().offsetMax().y, 0.0f) << "the game place fills the window";
+    EXPECT_EQ(window->place->transform().offsetMin().x, 0.0f);
+    EXPECT_FALSE(window->navBar->activeSelf()) << "the lobby bar is hidden";
+
+    auto model = game->slotModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(view->m_slotModel.lock(), model);
+    ASSERT_EQ(model->placeCount(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Game::Slots::Place::BVMSlotTemplatePlaceMy>(model->placeAt(0)));
+    auto convention = std::dynamic_pointer_cast<Game::Slots::Convention::BVMSlotTemplateConvention>(game->m_convention);
+    ASSERT_TRUE(convention);
+    EXPECT_EQ(convention->m_bet, 100);
+    EXPECT_EQ(m->m_title->text(), "slots_paradise");
+
+    // The table runs once I sit: a seat cleared now keeps its score.
+    ASSERT_TRUE(model->isGameRun());
+    auto seat = model->placeAt(0);
+    seat->setScoreGame(5);
+    seat->clear();
+    EXPECT_EQ(seat->m_scoreGame, 5);
+}
+
+TEST_F(SlotTableTest, TurnsGoOutAndComeBackConfirmedAndARefusedOneBringsNothing)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(table->push("/turn_offer", "<users>" + mover(BVPackPeer::kUser, 1, "<turn/>") + "</users>"));
+    ASSERT_TRUE(through());
+    ASSERT_EQ(machineSide->count(BVGameCentralizedSlot::eventTurnOffer), 1u);
+    EXPECT_EQ(heardData(1), R"(<place id="1"><turn/></place>)");
+
+    machineSends(R"(<turn bet="100" lines="9"/>)");
+    ASSERT_TRUE(pump([&] { return turns().size() == 1; }));
+    EXPECT_NE(turns()[0].find(R"(<turn bet="100" lines="9"/>)"), std::string::npos) << turns()[0];
+    ASSERT_TRUE(table->push("/turn_make", mover(BVPackPeer::kUser, 1, R"(<turn win="500"/>)")));
+    ASSERT_TRUE(through());
+    ASSERT_EQ(machineSide->count(BVGameCentralizedSlot::eventTurnRecv), 1u);
+    EXPECT_NE(heardData(2).find("<place id=\"1\""), std::string::npos) << heardData(2);
+
+    // The next spin is refused by the server: the machine hears no result.
+    ASSERT_TRUE(table->push("/turn_offer", "<users>" + mover(BVPackPeer::kUser, 1, "<turn/>") + "</users>"));
+    ASSERT_TRUE(through());
+    table->failNext("/turn_make", 7);
+    machineSends(R"(<turn bet="100"/>)");
+    ASSERT_TRUE(pump([&] { return turns().size() == 2; }) && client.settle() && through());
+    EXPECT_EQ(machineSide->count(BVGameCentralizedSlot::eventTurnRecv), 1u);
+    EXPECT_NE(client.log().find("ERROR in BVASlotTemplate::onTurnMake"), std::string::npos);
+}
+
+TEST_F(SlotTableTest, OddOrForeignTableDataIsLoggedAndNeverReachesTheMachine)
+{
+    ASSERT_TRUE(enter());
+    struct Case {
+        const char* suffix;
+        std::string payload;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"/turn_offer", ""},
+             {"/turn_offer", "<users>" + mover(901, 1, "<turn/>") + "</users>"},
+             {"/turn_offer", "<users>" + mover(BVPackPeer::kUser, 1, "") + "</users>"},
+             {"/turn_make", mover(901, 1, "<turn/>")},
+             {"/turn_make", "<junk/>"},
+         }) {
+        ASSERT_TRUE(table->push(c.suffix, c.payload)) << c.payload;
+        ASSERT_TRUE(through());
+    }
+    EXPECT_EQ(machineSide->count(BVGameCentralizedSlot::eventTurnOffer), 0u);
+    EXPECT_EQ(machineSide->count(BVGameCentralizedSlot::eventTurnRecv), 0u);
+    const std::string log = client.log();
+    EXPECT_NE(log.find("receiveCmdTurnOffer empty turn_offer packet!"), std::string::npos);
+    EXPECT_NE(log.find("turn offer: no offered seat"), std::string::npos);
+    EXPECT_TRUE(machine()) << "the machine is still there";
+}
+
+TEST_F(SlotTableTest, ASecondCreateEndsWithOneModelAndOneView)
+{
+    ASSERT_TRUE(enter());
+    auto firstModel = game->slotModel();
+    ASSERT_TRUE(game->onCreate());
+    EXPECT_NE(game->slotModel(), firstModel);
+    EXPECT_EQ(window->loads, 2);
+    EXPECT_EQ(window->destroys, 1);
+    EXPECT_EQ(game->m_view, std::static_pointer_cast<Game::IBVVGame>(window->view));
+    const std::string log = client.log();
+    for (const char* line : {"onCreate% view is not null", "onCreate% model is not null"}) {
+        const auto at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << line << " logged once";
+    }
+    pump([] { return false; }, 5);
+    EXPECT_EQ(scene.root()->find("Window/GamePlace")->children().size(), 1u);
+}
+
+TEST_F(SlotTableTest, LeaveDropsTheTableAndTheMachineGoesWithItsView)
+{
+    ASSERT_TRUE(enter());
+    auto m = machine();
+    ASSERT_TRUE(m && m->m_leave);
+    m->m_leave->press();
+    ASSERT_TRUE(pump([&] { return m->isRetire(); }, 300)) << "the dropped table's view retires its machine";
+    EXPECT_FALSE(game->m_model);
+}
+
+TEST_F(SlotTableTest, TheCreatorAppliesTheStoredOrDefaultSettingsWithoutAScreen)
+{
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(adapter->emulateCreationGame(tableModel, window));
+    ASSERT_TRUE(window->screen) << "the create-table screen was made";
+    ASSERT_TRUE(pump([&] { return !window->conventionShown.empty() && !window->conventionShown.back(); }, 20));
+    auto convention = std::dynamic_pointer_cast<Game::Slots::Convention::BVMSlotTemplateConvention>(game->m_convention);
+    ASSERT_TRUE(convention) << "applied as the screen started";
+    EXPECT_EQ(convention->m_placeCount, 1);
+    EXPECT_EQ(convention->m_chipPrice, 100);
+    EXPECT_EQ(convention->m_bet, 100);
+    EXPECT_EQ(window->screen->node()->componentsInChildren<Platform::BVLabel>(true).size(), 0u) << "nothing to read";
+}
+
+// The local service's table of the machine: it offers a turn once the client is ready and
+// confirms every turn, offering the next.
+struct SlotServiceTest : SlotTableTest {
+    BVPackPeerTableJoin joins{peer};
+    std::unique_ptr<BVServiceSlots> service;
+    SlotServiceTest() : SlotTableTest(false)
+    {
+        service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise");
+        tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
+        joins.admit(service->path());
+    }
+};
+
+TEST_F(SlotServiceTest, EverySpinIsConfirmedAndTheNextOffered)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == 1; }));
+    for (int spin = 1; spin <= 3; ++spin) {
+        machineSends(R"(<turn bet="300"/>)");
+        ASSERT_TRUE(pump([&] {
+            return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) == static_cast<size_t>(spin) &&
+                   machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == static_cast<size_t>(spin + 1);
+        })) << spin;
+        const std::string confirmed = heardData(machineSide->data.size() - 2);
+        EXPECT_NE(confirmed.find(R"(bet="300" win="0" n=")" + std::to_string(spin) + "\""), std::string::npos)
+            << confirmed;
+    }
+    EXPECT_EQ(turns().size(), 3u);
+}
+
+} // namespace
+} // namespace BV::Test::SlotKit

@@ -1,0 +1,182 @@
+// The game server's turns: offers, the records the model sends, and the finished turn with its
+// URL-encoded context, its fallbacks and its bonus and gamble endings.
+#include "tests/slots_model/BVSlotModelFixture.h"
+
+#include "core/BVCommon.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/slots/BVES.h"
+
+namespace BV::Test::SlotModel {
+namespace {
+
+using Common::BVData;
+using Common::BVDataPtr;
+using Game::BVGameCentralizedSlot;
+using Game::Slots::BVES;
+using Game::Slots::slotBox;
+using Game::Slots::slotUnbox;
+
+struct SlotTurns : SlotModelFixture {
+    BVMSlotModelPtr m;
+    std::vector<std::function<void(const BVDataPtr&)>> answers;
+    std::vector<BVDataPtr> bodies;
+    void SetUp() override
+    {
+        m = shipped("slots_meadow");
+        m->m_nodeHost = "127.0.0.1:9";
+        m->sendSet([this](const std::string&, const BVDataPtr& body, std::function<void(const BVDataPtr&)> done) {
+            bodies.push_back(body);
+            answers.push_back(std::move(done));
+        });
+        for (auto e : {BVGameCentralizedSlot::eventTurnSend, BVES::eSpinResult, BVES::eShowTextInfo,
+                       BVES::eBetSetFromServer, BVES::eTurnMakeAfterBonusOrGamble, BVES::eJackpotMegaChange})
+            rec->hear(e);
+    }
+    void offer(const std::string& actions, const std::string& logId)
+    {
+        auto place = BVData::bvData("place");
+        place->attrAdd("turn.actions", actions);
+        place->attrAdd("turn.log_id", logId);
+        m->eventSend(BVGameCentralizedSlot::eventTurnOffer, place);
+    }
+    // A finished turn whose context holds `action` attributes (and the extra children).
+    void finished(int64_t win, const std::string& actionAttrs, const std::string& extra = "", bool encode = true)
+    {
+        auto place = BVData::bvData("place");
+        place->attrAdd("turn.action", "finish");
+        place->attrAdd("turn.win", win);
+        std::string ctx = "<context><action " + actionAttrs + "/>" + extra + "</context>";
+        place->attrAdd("turn.context", encode ? Common::BVCommon::urlEncode(ctx) : ctx);
+        m->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
+    }
+    std::vector<std::string> sentRecords()
+    {
+        std::vector<std::string> out;
+        for (const auto& h : rec->heard)
+            if (h.name == BVGameCentralizedSlot::eventTurnSend)
+                out.push_back(std::dynamic_pointer_cast<BVData>(h.data)->toString());
+        return out;
+    }
+};
+
+TEST_F(SlotTurns, OffersSendStartAndInfoAndTheSpinRoadEndsInAFinishRecord)
+{
+    m->logIdSet("old");
+    offer("start", "L1");
+    EXPECT_EQ(sentRecords(), (std::vector<std::string>{"<turn place=\"1\" action=\"start\"/>"}));
+    EXPECT_EQ(m->logId(), "old");
+    EXPECT_TRUE(bodies.empty());
+
+    offer("finish,cancel", "L2");
+    offer("finish", "L3");
+    ASSERT_EQ(bodies.size(), 2u); // two info requests before the answer
+    EXPECT_EQ(m->logId(), "L3");
+    answers[0](BVData::bvDataFromString("<r><info state=\"spin\"/></r>"));
+    offer("finish", "L4");
+    EXPECT_EQ(bodies.size(), 2u);
+
+    rec->heard.clear();
+    m->eventSend(BVES::eSpin, slotBox<std::string>("spin"));
+    ASSERT_EQ(bodies.size(), 3u);
+    answers[2](nullptr);
+    EXPECT_EQ(sentRecords(), (std::vector<std::string>{"<turn place=\"1\" action=\"finish\" log_id=\"L4\" next=\"1\"/>"}));
+
+    finished(1250, "state=\"spin\" name=\"spin\" window=\"3,1,3,3,6,5,6,7,8,4,2,7,2,5,2\" jackpot_mega=\"5000\"");
+    EXPECT_EQ(m->win(), 12);
+    ASSERT_TRUE(m->result());
+    EXPECT_EQ(m->result()->symbol(1), 3);
+    EXPECT_EQ(rec->names().back(), BVES::eJackpotMegaChange);
+    EXPECT_EQ(m->jackpotMega(), 50);
+}
+
+TEST_F(SlotTurns, FinishRecordsNeedExactlyFinish)
+{
+    offer("finish,cancel", "L1");
+    rec->heard.clear();
+    m->sendTurnMakeAfterGame();
+    EXPECT_TRUE(sentRecords().empty());
+    EXPECT_FALSE(logged("Incorrect state. actions = finish,cancel").empty());
+    m->sendTurnMakeBeforeGamble(400);
+    EXPECT_EQ(sentRecords(), (std::vector<std::string>{"<turn place=\"1\" action=\"bet\" bet=\"400\"/>"}));
+}
+
+TEST_F(SlotTurns, FinishedTurnsWithoutAUsableContextFallBack)
+{
+    struct Case {
+        const char* name;
+        std::string attrs;
+        bool encode;
+        const char* text;
+    } cases[] = {
+        {"short window", "state=\"spin\" name=\"spin\" window=\"1,2,3\"", true, "spin result is null"},
+        {"no window", "state=\"spin\" name=\"spin\"", true, "spin result is null"},
+        {"not a tree", "", false, "context not received"},
+    };
+    for (const auto& c : cases) {
+        rec->heard.clear();
+        if (c.attrs.empty()) {
+            auto place = BVData::bvData("place");
+            place->attrAdd("turn.action", "finish");
+            place->attrAdd("turn.context", "%3Cbroken");
+            m->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
+        } else
+            finished(0, c.attrs, "", c.encode);
+        ASSERT_EQ(rec->names(), (std::vector<std::string>{BVES::eSpinResult, BVES::eShowTextInfo})) << c.name;
+        EXPECT_EQ(slotUnbox<std::string>(rec->heard[1].data), c.text) << c.name;
+        EXPECT_TRUE(rec->heard[0].data) << c.name;
+    }
+    // A free round whose window does not fit keeps the turn's own count of rounds.
+    finished(0, "state=\"freespin\" name=\"freespin\" freeround=\"4\" allround=\"10\" window=\"1\"");
+    EXPECT_EQ(m->freeround(), 4);
+    EXPECT_EQ(m->freeroundAll(), 10);
+    // Other actions are not turns to apply.
+    rec->heard.clear();
+    auto place = BVData::bvData("place");
+    place->attrAdd("turn.action", "bet");
+    m->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
+    EXPECT_TRUE(rec->heard.empty());
+}
+
+TEST_F(SlotTurns, AFreeRoundTakesOverTheSeriesBetOnce)
+{
+    m->coinCurrentSet(2);
+    ASSERT_EQ(m->betLineCurrent(), 2);
+    finished(0, "state=\"freespin\" name=\"freespin\" betline=\"500\" lines=\"9\" freeround=\"4\" allround=\"10\""
+                " winround=\"700\" multiplicator=\"0\" window=\"3,1,3,3,6,5,6,7,8,4,2,7,2,5,2\"");
+    EXPECT_EQ(m->betLineCurrent(), 5);
+    EXPECT_EQ(m->linesCurrent(), 9);
+    std::vector<std::string> names = rec->names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), BVES::eBetSetFromServer), 1);
+    EXPECT_EQ(m->freeround(), 4); // the turn's values replace the evaluation's
+    EXPECT_EQ(m->freeroundAll(), 10);
+    EXPECT_EQ(m->freeroundWin(), 7);
+    EXPECT_EQ(m->multiplicator(), 1);
+}
+
+TEST_F(SlotTurns, BonusAndGambleTurns)
+{
+    struct Case {
+        const char* name;
+        std::string attrs;
+        int wantWin;
+        int wantBonus;
+        bool afterGame;
+    } cases[] = {
+        {"bonus goes on", "state=\"bonus\" name=\"bonus\" bonus_id=\"23\"", 0, 23, false},
+        {"blackjack runs its win", "state=\"bonus\" name=\"bonus\" bonus_id=\"30\"", 45, 30, false},
+        {"bonus ended", "state=\"spin\" name=\"bonus\"", 45, 30, true},
+        {"gamble ended", "state=\"spin\" name=\"gamble\"", 45, 30, true},
+    };
+    for (const auto& c : cases) {
+        rec->heard.clear();
+        m->winSet(0);
+        finished(4500, c.attrs);
+        EXPECT_EQ(m->win(), c.wantWin) << c.name;
+        EXPECT_EQ(m->bonusId(), c.wantBonus) << c.name;
+        auto names = rec->names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), BVES::eTurnMakeAfterBonusOrGamble), c.afterGame ? 1 : 0) << c.name;
+    }
+}
+
+} // namespace
+} // namespace BV::Test::SlotModel

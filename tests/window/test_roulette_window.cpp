@@ -1,0 +1,156 @@
+// A person plays roulette at the local service's table in the window by mouse clicks alone, on
+// a phone held upright and a tablet held sideways: the host's own run takes the seat at the
+// roulette table, the person picks the cheapest chip, stakes it on the number 17 and presses
+// Spin; the wheel's replay ends with the ball over the number the service drew, which the result
+// shows; then the bar's back button and the leave question take the person out and the service
+// frees the seat. Every press goes through SDL's queue where the control is drawn and takes the
+// click. BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result as pictures.
+
+#include "games/roulette/BVMRoulette.h"
+#include "games/roulette/BVMRoulettePlace.h"
+#include "games/roulette/views/BVVRoulette.h"
+#include "games/roulette/views/BVVRouletteBetSpace.h"
+#include "games/roulette/views/BVVRouletteWheel.h"
+
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include "game/casino/BVGameButton.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Roulette;
+
+std::string caseName(const testing::TestParamInfo<const char*>& info)
+{
+    std::string n = info.param;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+}
+
+// The number the service printed for its last spin; -1 before one.
+int32_t drawnBy(Child& service)
+{
+    service.waitFor("road: roulette result ", 10);
+    static const std::regex line("road: roulette result (\\d+)");
+    int32_t last = -1;
+    for (auto it = std::sregex_iterator(service.text.begin(), service.text.end(), line); it != std::sregex_iterator();
+         ++it)
+        last = std::stoi((*it)[1]);
+    return last;
+}
+
+class RouletteWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "slots";
+    r.device = GetParam();
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string("roulette-") + r.device;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    enum class Step { Chip, Number, Spin, Wheel, Done } step = Step::Chip;
+    int32_t shown = -1, drawn = -1, under = -1;
+    int frames = 0, tries = 0;
+    std::string log;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto* view = dynamic_cast<BVVRoulette*>(&g);
+        auto m = view ? view->roulette() : nullptr;
+        auto my = m ? m->placeMy() : nullptr;
+        if (!m || !my || !view->m_wheel)
+            return false;
+        if (++frames > 6000) {
+            r.player.failure = "stuck at step " + std::to_string(static_cast<int>(step)) + ": " + log;
+            return false;
+        }
+        auto& mouse = r.player.mouse;
+        auto clickOn = [&](const Platform::BVNodePtr& n, const char* what) {
+            if (++tries > 5) {
+                r.player.failure = std::string("the ") + what + " takes no click: " + log;
+                return false;
+            }
+            if (!mouse.click(n)) {
+                r.player.failure = std::string("the ") + what + " is under something";
+                return false;
+            }
+            log += std::string(what) + " ";
+            return true;
+        };
+        switch (step) {
+        case Step::Chip:
+            if (m->m_state != BVMRoulette::BVRouletteStateBetStart || !m->isActionAdd(true))
+                return false;
+            if (m->m_coinIdCurrent == 1) {
+                step = Step::Number;
+                tries = 0;
+                return false;
+            }
+            return clickOn(view->m_coins.front()->node(), "first chip");
+        case Step::Number: {
+            if (m->stakesMy(18) > 0) {
+                r.player.shoot(*mouse.window, "stake");
+                step = Step::Spin;
+                tries = 0;
+                return false;
+            }
+            if (!m->isActionAdd(true))
+                return false;
+            auto* space = view->space(18);
+            return space && clickOn(space->node(), "number 17");
+        }
+        case Step::Spin:
+            if (m->m_state == BVMRoulette::BVRouletteStateBetStop || m->m_state == BVMRoulette::BVRouletteStateSpinStart) {
+                step = Step::Wheel;
+                return false;
+            }
+            if (!view->m_buttons->m_spin->isEnable())
+                return false;
+            return clickOn(view->m_buttons->m_spin->node(), "Spin");
+        case Step::Wheel: {
+            auto ws = view->m_winSequence;
+            const bool stopped = view->m_wheel->m_state == BVVRouletteWheel::StateSpin::Standby;
+            if (!stopped || !ws || !ws->m_resultText || ws->m_resultText->text().empty())
+                return false;
+            shown = std::stoi(ws->m_resultText->text());
+            under = view->m_wheel->pocketUnderBall();
+            drawn = drawnBy(r.service);
+            r.player.shoot(*mouse.window, "result");
+            step = Step::Done;
+            r.player.finished = true; // no result of its own: the person stands up here
+            return true;
+        }
+        default:
+            return false;
+        }
+    };
+    ASSERT_TRUE(r.run("roulette_europe")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "the round was not played: " << log;
+    EXPECT_GE(drawn, 0) << r.service.text;
+    EXPECT_EQ(shown, drawn) << log;
+    EXPECT_EQ(under, drawn) << "the ball stopped over another pocket";
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
+    EXPECT_TRUE(r.seatFreed("/roulette_europe/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RouletteWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
