@@ -54,8 +54,8 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->serverVersion, "1.0");
         EXPECT_EQ(d->clientVersion, "1.0");
         EXPECT_TRUE(d->GameView);
-        // A slot machine's table has no quick-play settings: its settings are fixed.
-        if (d->m_gameAdapterName != "BVASlotTemplate")
+        // A table whose settings are fixed (a slot machine's, a match-3 table's) has no quick-play settings.
+        if (d->m_gameAdapterName != "BVASlotTemplate" && d->m_gameAdapterName != "BVAMatch3")
             EXPECT_TRUE(d->GameQuickConventionView);
         EXPECT_TRUE(d->GameConventionView);
         auto controller = Game::BVGames::createGame(handle);

@@ -43,6 +43,7 @@
 #include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerKinds.h"
+#include "tests/service/BVServiceMatch3.h"
 #include "tests/service/BVServiceBlackjack.h"
 #include "tests/support/BVPackPeerYahtzee.h"
 #include "tests/service/BVServiceGameEnd.h"
@@ -145,7 +146,7 @@ static void servePictures(BV::Test::BVPeer& host)
 // The user's balance as the server keeps it: a free bonus of the bank's list is credited when
 // it is ordered and the new balance pushed, as the server's balance update does; the balance
 // query answers the same amount.
-static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
+static std::shared_ptr<std::atomic<int64_t>> serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
 {
     auto balance = std::make_shared<std::atomic<int64_t>>(BV::Test::BVPackPeer::kBalance);
     // The amounts of everyList()'s free offers, in hundredths.
@@ -164,6 +165,7 @@ static void serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank
     service.respond("/bankerfun/balance_get", [balance](const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
         return BV::Test::BVPackPeer::ok(c, "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(*balance) + "\"/>");
     });
+    return balance;
 }
 
 // An edition's name as the run command gives it: letters, digits and underscores only, so that
@@ -242,7 +244,7 @@ int main(int argc, char** argv)
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
-        serveBalance(service, *bank);
+        auto balance = serveBalance(service, *bank);
         servePictures(service.authPeer()); // the picture host the locator names
         std::vector<std::unique_ptr<BV::Test::BVPackPeerTable>> tables;
         BV::Test::BVServiceBots bots(service);
@@ -328,6 +330,16 @@ int main(int argc, char** argv)
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service);
+        // The match-3 tables, made after their plain ones; their script server on the kinds'
+        // node host, which the locator names.
+        BV::Test::BVServiceMatch3::Config match3Config{balance};
+        match3Config.onSettle = [](const std::string& path, const std::string& line) {
+            std::cout << "service: " << path << " settled " << line << std::endl; // the window tests wait for it
+        };
+        match3Config.onViolation = [](const std::string& what) {
+            std::cout << "service: match-3 violation: " << what << std::endl;
+        };
+        BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), match3Config);
         // The roulette table, after the plain one of its place: the house runs its rounds.
         BV::Test::BVServiceRoulette::Config rouletteConfig;
         rouletteConfig.print = true;

@@ -61,8 +61,27 @@ std::string BVPackPeerMatch3::Request::attr(const std::string& name) const
 
 BVPackPeerMatch3::BVPackPeerMatch3() : m_peer(BVPeerNet::tlsPeer()), m_state(std::make_shared<State>())
 {
+    m_on = m_peer.get();
+    serve("/*");
+}
+
+BVPackPeerMatch3::BVPackPeerMatch3(BVPeer& host) : m_on(&host), m_state(std::make_shared<State>())
+{
+    for (const char* h : kHandles)
+        serve("/" + std::string(h) + "/");
+}
+
+void BVPackPeerMatch3::violation(const std::string& what)
+{
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    m_state->violations.push_back(what);
+    m_state->changed.notify_all();
+}
+
+void BVPackPeerMatch3::serve(const std::string& path)
+{
     std::weak_ptr<State> weak = m_state;
-    m_peer->handle("/*", [weak](const BVPeer::Request& r) {
+    m_on->handle(path, [weak](const BVPeer::Request& r) {
         auto state = weak.lock();
         if (!state)
             return BVPeer::Answer::of(503, "");
@@ -98,12 +117,13 @@ BVPackPeerMatch3::BVPackPeerMatch3() : m_peer(BVPeerNet::tlsPeer()), m_state(std
 
 BVPackPeerMatch3::~BVPackPeerMatch3()
 {
-    m_peer->stop();
+    if (m_peer)
+        m_peer->stop();
 }
 
 std::string BVPackPeerMatch3::host() const
 {
-    return "127.0.0.1:" + std::to_string(m_peer->port());
+    return "127.0.0.1:" + std::to_string(m_on->port());
 }
 
 void BVPackPeerMatch3::respond(const std::string& act, Responder responder)
@@ -124,7 +144,7 @@ void BVPackPeerMatch3::release()
         std::lock_guard<std::mutex> guard(m_state->lock);
         m_state->held.clear();
     }
-    m_peer->release();
+    m_on->release();
 }
 
 std::vector<BVPackPeerMatch3::Request> BVPackPeerMatch3::requests() const

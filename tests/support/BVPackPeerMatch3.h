@@ -4,6 +4,8 @@
 // with one "user" child; the request is recorded with its attributes in the order they came,
 // and answered by the responder of its act (escape: "escape"), or by a plain default reply.
 // Bodies that are no such tree, and other paths, are refused and counted as violations.
+// It runs on a TLS peer of its own, or on another one's (the game node's, whose host the
+// locator names), where it takes only its three paths.
 // Safe from any thread; responders run on the peer's io thread under its lock.
 
 #include "tests/peer/BVPeer.h"
@@ -35,9 +37,11 @@ public:
     using Responder = std::function<std::string(const Request&)>;
 
     BVPackPeerMatch3();
+    // On `host` (a TLS peer that outlives this one).
+    explicit BVPackPeerMatch3(BVPeer& host);
     ~BVPackPeerMatch3();
 
-    BVPeer& peer() { return *m_peer; }
+    BVPeer& peer() { return *m_on; }
     // What a locator names as the node host: "127.0.0.1:PORT".
     std::string host() const;
 
@@ -45,6 +49,8 @@ public:
     // Holds the replies of an act until release().
     void hold(const std::string& act);
     void release();
+    // A break of the protocol found outside a responder (responders must not call the peer).
+    void violation(const std::string& what);
 
     std::vector<Request> requests() const;
     std::vector<Request> requests(const std::string& act) const;
@@ -54,7 +60,10 @@ public:
     struct State;
 
 private:
+    void serve(const std::string& path);
+
     std::unique_ptr<BVPeer> m_peer;
+    BVPeer* m_on = nullptr;
     std::shared_ptr<State> m_state;
 };
 
