@@ -1,11 +1,11 @@
-#include "games/match3/window/BVVMatch3Timed.h"
+#include "ui/view/BVVTimed.h"
 
 #include "core/BVHandler.h"
 #include "core/BVEvent.h"
 
 #include <cmath>
 
-namespace BV::Game::Match3 {
+namespace BV::Views {
 
 namespace {
 int64_t ms(double seconds)
@@ -14,7 +14,7 @@ int64_t ms(double seconds)
 }
 } // namespace
 
-void BVVMatch3Timed::after(const std::string& key, double seconds, std::function<void()> fn, int64_t count,
+void BVVTimed::after(const std::string& key, double seconds, std::function<void()> fn, int64_t count,
                             double period)
 {
     const std::string name = uniqueEvent(key);
@@ -31,7 +31,7 @@ void BVVMatch3Timed::after(const std::string& key, double seconds, std::function
     eventSchedule(name, count, ms(period), ms(seconds));
 }
 
-void BVVMatch3Timed::fire(const std::string& key)
+void BVVTimed::fire(const std::string& key)
 {
     auto it = m_calls.find(key);
     if (it == m_calls.end())
@@ -43,14 +43,14 @@ void BVVMatch3Timed::fire(const std::string& key)
     fn();
 }
 
-void BVVMatch3Timed::cancel(const std::string& key)
+void BVVTimed::cancel(const std::string& key)
 {
     eventUnschedule(uniqueEvent(key));
     m_calls.erase(key);
     m_left.erase(key);
 }
 
-void BVVMatch3Timed::cancelAll()
+void BVVTimed::cancelAll()
 {
     for (auto it = m_calls.begin(); it != m_calls.end();) {
         eventUnschedule(uniqueEvent(it->first));
@@ -59,4 +59,4 @@ void BVVMatch3Timed::cancelAll()
     m_left.clear();
 }
 
-} // namespace BV::Game::Match3
+} // namespace BV::Views
