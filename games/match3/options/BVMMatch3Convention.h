@@ -1,25 +1,21 @@
 #pragma once
-// BVMMatch3Convention: the table settings of a match-3 table. The player chooses nothing: one
+// BVMMatch3Convention: the table settings of a match-3 table, the slot tables' fixed ones: one
 // seat, one chip of 100, one bet, no clocks; the wire form adds the fixed team attributes.
 
 #include "game/framework/BVMGameContext.h"
-#include "game/framework/BVMGameConvention.h"
+#include "game/slots/BVMSlotTemplate.h"
 
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace BV::Game::Match3 {
 
-class BVMMatch3Convention : public BVMGameConvention {
+class BVMMatch3Convention : public Slots::Convention::BVMSlotTemplateConvention {
 public:
-    explicit BVMMatch3Convention(std::string handle);
-
-    bool loadConvention(const BVDataPtr& data) override { return BVMGameConvention::loadConvention(data); }
-    void useDefault() override { BVMGameConvention::useDefault(); }
-    // Never with the filter: a match-3 table is not searched for.
-    BVDataPtr saveConvention(bool filter) override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override { return {}; }
+    explicit BVMMatch3Convention(std::string handle)
+        : BVMSlotTemplateConvention(std::move(handle), "BVMMatch3Convention")
+    {
+    }
 };
 
 // The table context of a match-3 table: the framework's, with nothing of its own.
