@@ -4,6 +4,7 @@
 #include "game/views/BVVGameTemplates.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
+#include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/style/BVVKit.h"
@@ -107,6 +108,70 @@ private:
     float m_at = 0.0f;
 };
 
+// The felt's boxes, one per seat id left to right, under the dealer's label.
+constexpr float kBoxWidth = 96.0f;
+constexpr float kBoxHeight = 112.0f;
+constexpr float kValueHeight = 28.0f;
+
+std::shared_ptr<Platform::BVLabel> textPart(const BVNodePtr& parent, const std::string& name, float size)
+{
+    auto t = Kit::part(parent, name);
+    Kit::fill(t);
+    return Kit::label(t, size);
+}
+
+void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
+{
+    auto felt = Kit::part(layer, "Felt");
+    const float width = BVMBlackjack::kSeats * kBoxWidth + (BVMBlackjack::kSeats - 1) * Style::gap;
+    Kit::place(felt, {0.5f, 0.5f}, {width, kBoxHeight + kValueHeight + Style::gap});
+    auto dealer = Kit::part(felt, "Dealer");
+    Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight}, {0.0f, kValueHeight + Style::gap});
+    auto dealerInfo = dealer->addComponent<BVVBlackjackDealerInfo>();
+    dealerInfo->m_image = Kit::backdrop(dealer, {1.0f, 1.0f, 1.0f, 0.0f});
+    dealerInfo->m_txt = textPart(dealer, "Text", Style::textSmall);
+    dealerInfo->m_txt->setColor({0.0f, 0.0f, 0.0f, 1.0f});
+    view.m_dealerInfo = dealerInfo;
+    for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id) {
+        auto box = Kit::part(felt, "Box" + std::to_string(id));
+        Kit::place(box, {0.0f, 0.0f}, {kBoxWidth, kBoxHeight},
+                   {static_cast<float>(id - 1) * (kBoxWidth + Style::gap), 0.0f});
+        auto area = Kit::part(box, "Area");
+        Kit::fill(area, 0.0f, 0.0f, 0.0f, kValueHeight);
+        auto btn = Kit::button(area, Kit::ButtonKind::Flat);
+        auto image = area->component<Platform::BVImageGraphic>();
+        if (image)
+            image->setColor({1.0f, 1.0f, 1.0f, 0.15f});
+        auto caption = Kit::part(area, "Caption");
+        Kit::fill(caption, 0.0f, 0.0f, 0.0f, kBoxHeight - 2.0f * kValueHeight - Style::gap);
+        Kit::label(caption, Style::textMin)->setText(view.localizable("blackjack.game.box"));
+        auto press = area->addComponent<BVVBlackjackPlaceButton>();
+        press->m_id = id;
+        press->m_btn = btn;
+        press->m_image = image;
+        std::weak_ptr<BVVBlackjackPlaceButton> at = press;
+        btn->onClick.add([at] {
+            if (auto p = at.lock())
+                p->click();
+        });
+        auto stack = Kit::part(area, "Stack");
+        Kit::place(stack, {0.5f, 0.0f}, {BVVBlackjackChipStackBet::kChipSize, kBoxHeight - 2.0f * kValueHeight},
+                   {0.0f, Style::gap});
+        stack->addComponent<BVVBlackjackChipStackBet>()->m_placeId = id;
+        auto value = Kit::part(box, "Value");
+        Kit::topBand(value, kValueHeight);
+        auto info = value->addComponent<BVVBlackjackPlaceInfo>();
+        info->m_id = id;
+        auto back = Kit::part(value, "Back");
+        Kit::fill(back);
+        info->m_image = Kit::backdrop(back, {1.0f, 1.0f, 1.0f, 1.0f});
+        info->m_txt = textPart(back, "Text", Style::textSmall);
+        info->m_tip = textPart(value, "Tip", Style::textMin);
+        view.m_places.push_back(press);
+        view.m_infos.push_back(info);
+    }
+}
+
 BVNodePtr buildView()
 {
     BVNodePtr n;
@@ -130,6 +195,7 @@ BVNodePtr buildView()
     buttons->m_split = barButton(bar, "Split", S, n, &B::split);
     buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
     view->m_buttons = buttons;
+    buildFelt(*view, layer);
     return n;
 }
 
@@ -151,6 +217,16 @@ void BVVBlackjackTable::wire()
     auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
     if (m_buttons && blackjack && !m_buttons->isCreate())
         m_buttons->create(blackjack);
+    if (!blackjack)
+        return;
+    for (auto& w : findAll<Views::BVVObject>(true)) {
+        const bool felt = std::dynamic_pointer_cast<BVVBlackjackPlaceButton>(w) ||
+                          std::dynamic_pointer_cast<BVVBlackjackPlaceInfo>(w) ||
+                          std::dynamic_pointer_cast<BVVBlackjackChipStackBet>(w) ||
+                          std::dynamic_pointer_cast<BVVBlackjackDealerInfo>(w);
+        if (felt && !w->isCreate())
+            w->create(blackjack);
+    }
 }
 
 void BVVBlackjackTable::onEnterAsPlayer()
