@@ -120,11 +120,82 @@ std::shared_ptr<Platform::BVLabel> textPart(const BVNodePtr& parent, const std::
     return Kit::label(t, size);
 }
 
+// Upright the boxes stand in the middle of the table; sideways, in the room the other seats'
+// badges leave at the top, above the bar, smaller when that room asks for it.
+class FeltPlacer : public Platform::BVComponent {
+public:
+    FeltPlacer() : BVComponent("BlackjackFeltPlacer") {}
+    static Platform::BVVector2 size()
+    {
+        const float width = BVMBlackjack::kSeats * kBoxWidth + (BVMBlackjack::kSeats - 1) * Style::gap;
+        return {width, kBoxHeight + kValueHeight + Style::gap};
+    }
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto layer = n ? n->parent() : nullptr;
+        BVNodePtr safe = layer;
+        while (safe && safe->name() != "SafeArea")
+            safe = safe->parent();
+        if (!safe || safe->localRect().width <= safe->localRect().height) {
+            place({0.5f, 0.5f}, {0.0f, 0.0f}, 1.0f);
+            return;
+        }
+        const auto area = safe->worldRect();
+        float left = area.x, right = area.x + area.width, top = area.y + area.height;
+        const float mid = area.x + area.width / 2.0f;
+        safe->visit(false, [&](const Platform::BVNode& v) {
+            if (v.name() != "Badge")
+                return true;
+            for (auto p = v.parent(); p; p = p->parent())
+                if (p->name() == "Place0")
+                    return true;
+            const auto r = v.worldRect();
+            if (r.x + r.width / 2.0f < mid)
+                left = std::max(left, r.x + r.width);
+            else
+                right = std::min(right, r.x);
+            return true;
+        });
+        float bottom = area.y;
+        if (auto bar = layer->find("Buttons"))
+            bottom = std::max(bottom, bar->worldRect().y + bar->worldRect().height);
+        const auto scale = layer->lossyScale();
+        if (scale.x <= 0.0f || scale.y <= 0.0f)
+            return;
+        const float room = Style::gap * scale.x;
+        const float w = right - left - 2.0f * room, h = top - bottom - 2.0f * room;
+        const auto s = size();
+        if (w <= 0.0f || h <= 0.0f)
+            return;
+        const float f = std::min({1.0f, w / (s.x * scale.x), h / (s.y * scale.y)});
+        const auto l = layer->worldRect();
+        const float cx = (left + right) / 2.0f, cy = (bottom + top) / 2.0f;
+        place({0.0f, 0.0f}, {(cx - l.x) / scale.x - f * s.x / 2.0f, (cy - l.y) / scale.y - f * s.y / 2.0f}, f);
+    }
+
+private:
+    void place(Platform::BVVector2 anchor, Platform::BVVector2 at, float f)
+    {
+        if (m_placed && anchor.x == m_anchor.x && at.x == m_at.x && at.y == m_at.y && f == m_f)
+            return;
+        m_placed = true;
+        m_anchor = anchor;
+        m_at = at;
+        m_f = f;
+        Kit::place(node(), anchor, size(), at);
+        node()->transform().setLocalScale({f, f});
+    }
+    bool m_placed = false;
+    Platform::BVVector2 m_anchor{}, m_at{};
+    float m_f = 1.0f;
+};
+
 void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
 {
     auto felt = Kit::part(layer, "Felt");
-    const float width = BVMBlackjack::kSeats * kBoxWidth + (BVMBlackjack::kSeats - 1) * Style::gap;
-    Kit::place(felt, {0.5f, 0.5f}, {width, kBoxHeight + kValueHeight + Style::gap});
+    Kit::place(felt, {0.5f, 0.5f}, FeltPlacer::size());
+    felt->addComponent<FeltPlacer>();
     auto dealer = Kit::part(felt, "Dealer");
     Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight}, {0.0f, kValueHeight + Style::gap});
     auto dealerInfo = dealer->addComponent<BVVBlackjackDealerInfo>();
@@ -141,7 +212,7 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
         auto btn = Kit::button(area, Kit::ButtonKind::Flat);
         auto image = area->component<Platform::BVImageGraphic>();
         if (image)
-            image->setColor({1.0f, 1.0f, 1.0f, 0.15f});
+            image->setColor({0.08f, 0.30f, 0.18f, 1.0f});
         auto caption = Kit::part(area, "Caption");
         Kit::fill(caption, 0.0f, 0.0f, 0.0f, kBoxHeight - 2.0f * kValueHeight - Style::gap);
         Kit::label(caption, Style::textMin)->setText(view.localizable("blackjack.game.box"));
