@@ -138,7 +138,9 @@ public:
         while (safe && safe->name() != "SafeArea")
             safe = safe->parent();
         if (!safe || safe->localRect().width <= safe->localRect().height) {
-            place({0.5f, 0.5f}, {0.0f, 0.0f}, 1.0f);
+            // As wide as most of the table, the boxes large enough to press.
+            const float wide = layer ? 0.8f * layer->localRect().width / size().x : 1.0f;
+            place({0.5f, 0.5f}, {0.0f, 0.0f}, std::clamp(wide, 1.0f, 2.5f));
             return;
         }
         const auto area = safe->worldRect();
