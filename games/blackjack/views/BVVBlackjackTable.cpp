@@ -112,6 +112,7 @@ private:
 constexpr float kBoxWidth = 96.0f;
 constexpr float kBoxHeight = 112.0f;
 constexpr float kValueHeight = 28.0f;
+constexpr float kCaptionHeight = 22.0f;
 
 std::shared_ptr<Platform::BVLabel> textPart(const BVNodePtr& parent, const std::string& name, float size)
 {
@@ -216,7 +217,7 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
         if (image)
             image->setColor({0.08f, 0.30f, 0.18f, 1.0f});
         auto caption = Kit::part(area, "Caption");
-        Kit::fill(caption, 0.0f, 0.0f, 0.0f, kBoxHeight - 2.0f * kValueHeight - Style::gap);
+        Kit::topBand(caption, kCaptionHeight);
         Kit::label(caption, Style::textMin)->setText(view.localizable("blackjack.game.box"));
         auto press = area->addComponent<BVVBlackjackPlaceButton>();
         press->m_id = id;
@@ -228,8 +229,10 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
                 p->click();
         });
         auto stack = Kit::part(area, "Stack");
-        Kit::place(stack, {0.5f, 0.0f}, {BVVBlackjackChipStackBet::kChipSize, kBoxHeight - 2.0f * kValueHeight},
-                   {0.0f, Style::gap});
+        // The pile stands on the box's floor, below the caption.
+        Kit::place(stack, {0.5f, 0.0f},
+                   {BVVBlackjackChipStackBet::kChipSize, kBoxHeight - kValueHeight - kCaptionHeight - Style::gap},
+                   {0.0f, Style::gap / 2.0f});
         stack->addComponent<BVVBlackjackChipStackBet>()->m_placeId = id;
         auto value = Kit::part(box, "Value");
         Kit::topBand(value, kValueHeight);
