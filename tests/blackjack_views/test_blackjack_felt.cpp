@@ -276,6 +276,59 @@ TEST_F(BlackjackFelt, PilesFollowTheStakesAndLeaveWithTheResult)
     EXPECT_TRUE(mine->m_chips.empty());
 }
 
+// The presented boxes and the end, each with the time (ms after the results start) it came.
+struct Shown : Common::BVObject {
+    Shown() : BVObject("BlackjackShown") {}
+    BVGameViewFixture* f = nullptr;
+    int64_t start = 0;
+    std::vector<std::pair<int64_t, int64_t>> boxes;
+    int64_t end = -1;
+    int64_t now() const { return f->clock->now(); }
+    void onStart(const Common::BVEventPtr&) { start = now(); }
+    void onBox(const Common::BVEventPtr& e) { boxes.emplace_back(e->dataAs<BVBlackjackValue>()->m_value, now() - start); }
+    void onEnd(const Common::BVEventPtr&) { end = now() - start; }
+};
+
+TEST_F(BlackjackFelt, ResultsPresentTheBoxesOneByOneSkippingABustWithoutInsurance)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    auto shown = std::make_shared<Shown>();
+    shown->f = this;
+    shown->create();
+    shown->eventSign(BVEB::eShowWinForPlacesStart, &Shown::onStart);
+    shown->eventSign(BVEB::eShowWinForPlace, &Shown::onBox);
+    shown->eventSign(BVEB::eShowWinEnd, &Shown::onEnd);
+    struct Box {
+        int32_t stake;
+        const char* weights;
+        int32_t insurance;
+    };
+    const Box boxes[] = {{10, "19", 0}, {10, "24", 0}, {10, "7/17", 0}};
+    for (int32_t pid = 1; pid <= 3; ++pid) {
+        seat(pid)->m_allBet = seat(pid)->m_bet = boxes[pid - 1].stake;
+        seat(pid)->m_weights = boxes[pid - 1].weights;
+    }
+    bj->m_dealerWeights = "18";
+    changeState(State::BVBlackjackStateFinish);
+    run(8000);
+    EXPECT_EQ(shown->boxes, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 1500}}));
+    EXPECT_EQ(shown->end, 3000);
+    EXPECT_EQ(table->m_dealerInfo->m_txt->text(), "18");
+
+    // A bust box with an insurance is presented for it; a new round stops the end.
+    shown->boxes.clear();
+    shown->end = -1;
+    seat(1)->m_allBet = 0;
+    seat(2)->m_insurance = 5;
+    seat(3)->m_allBet = 0;
+    changeState(State::BVBlackjackStateFinish);
+    run(3000);
+    changeState(State::BVBlackjackStateBet);
+    run(5000);
+    EXPECT_EQ(shown->boxes, (std::vector<std::pair<int64_t, int64_t>>{{2, 0}}));
+    EXPECT_EQ(shown->end, -1);
+}
+
 TEST_F(BlackjackFelt, AnotherBoxsHiddenStakeShowsNoAmount)
 {
     options->m_hideBet = 1;

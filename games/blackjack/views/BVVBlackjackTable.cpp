@@ -2,7 +2,10 @@
 
 #include "game/casino/BVGameButton.h"
 #include "game/views/BVVGameTemplates.h"
+#include "core/BVCommon.h"
+#include "core/BVEvent.h"
 #include "games/blackjack/BVMBlackjack.h"
+#include "games/blackjack/BVMBlackjackPlace.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "platform/scene/BVControls.h"
@@ -295,6 +298,14 @@ void BVVBlackjackTable::wire()
         m_buttons->create(blackjack);
     if (!blackjack)
         return;
+    if (!eventIsSign(BVEB::eChangeState)) {
+        eventSign(BVEB::eChangeState, &BVVBlackjackTable::onChangeState);
+        eventSign(uniqueEvent("dealerShown"), &BVVBlackjackTable::onDealerShown);
+        eventSign(uniqueEvent("results"), &BVVBlackjackTable::showWinOnPlaces);
+        for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id)
+            eventSign(uniqueEvent("showWin" + std::to_string(id)), &BVVBlackjackTable::onShowWin);
+        eventSign(uniqueEvent("showWinEnd"), &BVVBlackjackTable::onShowWinEnd);
+    }
     for (auto& w : findAll<Views::BVVObject>(true)) {
         const bool felt = std::dynamic_pointer_cast<BVVBlackjackPlaceButton>(w) ||
                           std::dynamic_pointer_cast<BVVBlackjackPlaceInfo>(w) ||
@@ -303,6 +314,62 @@ void BVVBlackjackTable::wire()
         if (felt && !w->isCreate())
             w->create(blackjack);
     }
+}
+
+void BVVBlackjackTable::onChangeState(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack || blackjack->m_state != BVMBlackjack::BVBlackjackStateFinish)
+        return;
+    eventSchedule(uniqueEvent("dealerShown"), 1, 0, kRevealMs);
+}
+
+void BVVBlackjackTable::onDealerShown(const Common::BVEventPtr&)
+{
+    eventSend(BVEB::eFinishShowDealerEnd);
+    eventSchedule(uniqueEvent("results"), 1, 0, kResultsMs);
+}
+
+void BVVBlackjackTable::showWinOnPlaces(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack)
+        return;
+    eventSend(BVEB::eShowWinForPlacesStart);
+    int64_t a = 0;
+    for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id) {
+        auto* s = dynamic_cast<BVMBlackjackPlace*>(blackjack->placeById(id).get());
+        if (!s)
+            continue;
+        // A bust box (22 and up) shows only through its insurance; two totals read as 0.
+        if ((s->m_allBet >= 1 && Common::BVCommon::stringToInt(s->m_weights) < 22) || s->m_insurance >= 1)
+        {
+            auto box = std::make_shared<BVBlackjackValue>(id);
+            if (a == 0)
+                onShowWin(Common::BVEvent::bvEvent(uniqueEvent("showWin"), 0, nullptr, box));
+            else
+                eventSchedule(uniqueEvent("showWin" + std::to_string(id)), 1, 0, kPerBoxMs * a, box);
+            ++a;
+        }
+    }
+    eventSchedule(uniqueEvent("showWinEnd"), 1, 0, kPerBoxMs * a);
+}
+
+void BVVBlackjackTable::onShowWin(const Common::BVEventPtr& e)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    auto v = e ? e->dataAs<BVBlackjackValue>() : nullptr;
+    if (blackjack && v && blackjack->m_state == BVMBlackjack::BVBlackjackStateFinish)
+        eventSend(BVEB::eShowWinForPlace, std::make_shared<BVBlackjackValue>(v->m_value));
+}
+
+void BVVBlackjackTable::onShowWinEnd(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack || blackjack->m_state != BVMBlackjack::BVBlackjackStateFinish)
+        return;
+    eventSend(BVEB::eBalanceGame, std::make_shared<BVBlackjackValue>(-1));
+    eventSend(BVEB::eShowWinEnd);
 }
 
 void BVVBlackjackTable::onEnterAsPlayer()

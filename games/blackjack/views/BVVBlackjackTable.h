@@ -31,6 +31,16 @@ public:
     std::vector<std::shared_ptr<BVVBlackjackPlaceButton>> m_places;
     std::vector<std::shared_ptr<BVVBlackjackPlaceInfo>> m_infos;
 
+    // The round's end: the dealer's value after its reveal, then the boxes' results one by one.
+    static constexpr int64_t kRevealMs = 250 + 800;
+    static constexpr int64_t kResultsMs = 1300;
+    static constexpr int64_t kPerBoxMs = 1500;
+    void onChangeState(const Common::BVEventPtr& e);
+    void onDealerShown(const Common::BVEventPtr& e);
+    void showWinOnPlaces(const Common::BVEventPtr& e);
+    void onShowWin(const Common::BVEventPtr& e);
+    void onShowWinEnd(const Common::BVEventPtr& e);
+
 protected:
     void onEnterAsPlayer() override;
     void onEnterAsWatcher() override;
