@@ -104,6 +104,8 @@ const Kind kKinds[] = {
      [] { return Game::Domino::BVVDomino::registerTemplate(); }},
     {"domino_osel", "domino_osel_deal", [] { return std::make_shared<Game::Domino::BVADomino>(); },
      [] { return Game::Domino::BVVDomino::registerTemplate(); }},
+    {"domino_kozel", "domino_kozel_deal", [] { return std::make_shared<Game::Domino::BVADomino>(); },
+     [] { return Game::Domino::BVVDomino::registerTemplate(); }},
     {"durak2_podkidnoy", "durak_context", [] { return std::make_shared<Game::Durak::BVADurak>(); }, durakView},
     {"bura", "bura_context", [] { return std::make_shared<Game::Bura::BVABura>(); }, buraView},
 };
