@@ -204,13 +204,16 @@ TEST_F(OwnProfile, FourQuarterTurnsReturnTheFirstPictureEachUploadedOnce)
     for (int turn = 1; turn <= 4; ++turn) {
         SCOPED_TRACE(turn);
         c.client.with([&] { p->onRotateTouch(); });
+        // The upload's answer and the turned picture reach the screen a frame or more apart:
+        // both are waited for (a picture that never turns times the wait out).
+        const int32_t width = turn % 2 ? 2 : 3;
         ASSERT_TRUE(c.until([&] {
+            const auto now = picture();
             std::lock_guard lock(c.profiles->mutex);
             auto m = Views::BVVModalManager::manager();
-            return c.profiles->avatarUploads.size() == static_cast<size_t>(turn) && m && !m->isModalWaitShow();
+            return c.profiles->avatarUploads.size() == static_cast<size_t>(turn) && m && !m->isModalWaitShow() &&
+                   now && now->width == width;
         }));
-        const auto now = *picture();
-        EXPECT_EQ(now.width, turn % 2 ? 2 : 3);
     }
     c.client.frames(5);
     const auto last = *picture();
