@@ -75,15 +75,24 @@ TEST_F(BlackjackDealer, ARoundBetDealtPlayedAndPaid)
     EXPECT_EQ(seat(1)->m_allBet, 10);
 
     send("deal");
-    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet || dealer->rounds() > 1; }));
-    // Stand whenever offered, until the round is paid and the next one opens.
-    for (int i = 0; i < 4 && dealer->rounds() == 1; ++i) {
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
+    // Stand whenever offered, until the round is paid.
+    for (int i = 0; i < 4 && dealer->state() != "finish"; ++i) {
         agree("game");
         if (seat(1)->isActionStand()) {
             send("stand");
-            ASSERT_TRUE(settled([&] { return dealer->rounds() > 1; }));
+            ASSERT_TRUE(settled([&] { return dealer->state() == "finish"; }));
         }
     }
+    ASSERT_EQ(dealer->state(), "finish");
+    // The results stand, and I am asked whether to go on; the house's player is not.
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish && seat(1)->isActionNewGame(); }));
+    EXPECT_FALSE(seat(2)->isActionNewGame());
+    EXPECT_EQ(seat(1)->m_win, dealer->seats().at(1).win);
+    EXPECT_EQ(seat(1)->m_winBet, dealer->seats().at(1).winMain);
+    EXPECT_EQ(dealer->rounds(), 1);
+    send("new_game");
+    ASSERT_TRUE(settled([&] { return dealer->rounds() > 1 && model()->m_state == State::BVBlackjackStateBet; }));
     ASSERT_EQ(dealer->rounds(), 2);
     // The next round is open; last round's stake is remembered for the repeat button.
     EXPECT_EQ(model()->m_state, State::BVBlackjackStateBet);
@@ -117,9 +126,9 @@ TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
     EXPECT_EQ(model()->allBet(), 30);
     agree("bets");
     send("deal");
-    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet || dealer->rounds() > 1; }));
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
     // Each of my boxes stands when its turn comes.
-    for (int i = 0; i < 6 && dealer->rounds() == 1; ++i) {
+    for (int i = 0; i < 6 && dealer->state() != "finish"; ++i) {
         agree("game");
         for (int32_t pid : {1, 3})
             if (seat(pid)->m_isTurnGame && seat(pid)->isActionStand()) {
@@ -127,10 +136,14 @@ TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
                 stand->attrAddStr("action", "stand");
                 stand->attrAddInt("place", pid);
                 game->eventSend(BVEB::eTurnSend, stand);
-                ASSERT_TRUE(settled([&] { return !seat(pid)->m_isTurnGame || dealer->rounds() > 1; }));
+                ASSERT_TRUE(settled([&] { return !seat(pid)->m_isTurnGame || dealer->state() == "finish"; }));
             }
     }
-    ASSERT_EQ(dealer->rounds(), 2);
+    ASSERT_EQ(dealer->state(), "finish");
+    // Both boxes are asked; one answer from me opens the next round.
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionNewGame() && seat(3)->isActionNewGame(); }));
+    send("new_game");
+    ASSERT_TRUE(settled([&] { return dealer->rounds() > 1 && model()->m_state == State::BVBlackjackStateBet; }));
     EXPECT_EQ(model()->m_prevBets, (std::array<int32_t, 3>{10, 0, 20}));
     EXPECT_EQ(model()->m_prevAllBets, 30);
 }

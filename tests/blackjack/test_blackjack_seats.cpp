@@ -88,8 +88,8 @@ TEST_F(BlackjackSeats, ThreeClientsPlayOneRoundAlike)
     send(0, "deal");
     ASSERT_TRUE(h.quiet());
     agree("deal");
-    // Each stands when offered, until the round is paid and the next one opens.
-    for (int i = 0; i < 6 && dealer->rounds() == 1; ++i) {
+    // Each stands when offered, until the round is paid.
+    for (int i = 0; i < 6 && dealer->state() != "finish"; ++i) {
         for (size_t k = 0; k < 3; ++k) {
             auto* seat = model(k)->seatAt(static_cast<int32_t>(k) + 1);
             if (seat && seat->m_isTurnGame && seat->isActionStand()) {
@@ -108,7 +108,17 @@ TEST_F(BlackjackSeats, ThreeClientsPlayOneRoundAlike)
         }
         return out;
     };
+    ASSERT_EQ(dealer->state(), "finish") << why();
+    agree("finish");
+    // The next round opens once every player has said to go on.
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(model(k)->seatAt(static_cast<int32_t>(k) + 1)->isActionNewGame()) << k;
+        EXPECT_EQ(dealer->rounds(), 1) << k;
+        send(k, "new_game");
+        ASSERT_TRUE(h.quiet());
+    }
     ASSERT_EQ(dealer->rounds(), 2) << why();
+    agree("next round");
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(model(k)->m_state, State::BVBlackjackStateBet) << k;
         // Last round's stake is each client's own box only.
