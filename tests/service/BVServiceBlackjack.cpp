@@ -110,6 +110,12 @@ void BVServiceBlackjack::refill()
     std::shuffle(m_shoe.begin(), m_shoe.end(), m_random);
 }
 
+void BVServiceBlackjack::stackShoe(const std::vector<int32_t>& next)
+{
+    std::lock_guard lock(m_mutex);
+    m_shoe.insert(m_shoe.end(), next.rbegin(), next.rend());
+}
+
 int32_t BVServiceBlackjack::draw()
 {
     if (m_shoe.empty())

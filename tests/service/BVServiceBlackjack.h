@@ -63,6 +63,9 @@ public:
     // Each server command of a text pushed to the peer's client, in order.
     static void pushAll(BVPackPeer& peer, const std::string& commands);
 
+    // The next cards the shoe gives, first one first (a test's chosen hands).
+    void stackShoe(const std::vector<int32_t>& next);
+
     // ---- What the table holds (for tests)
     struct Seat {
         int32_t uid = 0;
