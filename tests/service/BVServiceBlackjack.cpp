@@ -113,7 +113,13 @@ void BVServiceBlackjack::refill()
 void BVServiceBlackjack::stackShoe(const std::vector<int32_t>& next)
 {
     std::lock_guard lock(m_mutex);
-    m_shoe.insert(m_shoe.end(), next.rbegin(), next.rend());
+    // Each card comes up from lower in the shoe, which keeps its count.
+    for (auto it = next.rbegin(); it != next.rend(); ++it) {
+        auto at = std::find(m_shoe.begin(), m_shoe.end(), *it);
+        if (at != m_shoe.end())
+            m_shoe.erase(at);
+        m_shoe.push_back(*it);
+    }
 }
 
 int32_t BVServiceBlackjack::draw()
@@ -190,6 +196,7 @@ std::string BVServiceBlackjack::allSeats() const
 
 std::string BVServiceBlackjack::stateCmd(const std::string& extra) const
 {
+    m_shoeSaid = static_cast<int32_t>(m_shoe.size());
     std::string bj = "state=\"" + m_state + "\" timerspin=\"" + std::to_string(secondsLeft()) + "\" deck=\"" + std::to_string(m_shoe.size()) + "\"";
     if (!m_dealer.empty())
         bj += " dealer_cards=\"" + joined(m_dealer, !m_dealerShown) + "\" dealer_weights=\"" +
@@ -555,6 +562,12 @@ int32_t BVServiceBlackjack::shoeLeft() const
 {
     std::lock_guard lock(m_mutex);
     return static_cast<int32_t>(m_shoe.size());
+}
+
+int32_t BVServiceBlackjack::shoeSaid() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_shoeSaid;
 }
 
 int32_t BVServiceBlackjack::rounds() const

@@ -63,7 +63,7 @@ public:
     // Each server command of a text pushed to the peer's client, in order.
     static void pushAll(BVPackPeer& peer, const std::string& commands);
 
-    // The next cards the shoe gives, first one first (a test's chosen hands).
+    // The next cards the shoe gives, first one first, taken from lower in it (a test's chosen hands).
     void stackShoe(const std::vector<int32_t>& next);
 
     // ---- What the table holds (for tests)
@@ -85,6 +85,8 @@ public:
     std::map<int32_t, Seat> seats() const;
     std::vector<int32_t> dealer() const;
     int32_t shoeLeft() const;
+    // The shoe's count as the last state message said it (moves between them do not say it).
+    int32_t shoeSaid() const;
     int32_t rounds() const;
     // Seconds left to bet, as the state message says.
     int32_t timerSpin() const;
@@ -134,7 +136,7 @@ private:
     bool m_firstOffer = false;
     int32_t m_rounds = 0;
     std::map<int32_t, bool> m_ready;
-    bool m_clockSet = false;
+    mutable int32_t m_shoeSaid = 312;
     Clock::time_point m_now{};
     Clock::time_point m_deadline{};
     // Players offered new_game who have not answered it yet.
