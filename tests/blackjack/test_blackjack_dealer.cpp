@@ -303,6 +303,30 @@ TEST_F(BlackjackDealer, MovesOutOfTheirPhaseAreRefused)
     EXPECT_TRUE(seat(1)->m_cardsSplit.empty());
 }
 
+TEST_F(BlackjackDealer, ASplitOrDoubleOverTheBoxsLimitIsNotOfferedAndRefused)
+{
+    dealer->stackShoe({8, 9, 5, 21, 22, 11});
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    send("bet_add", 60);
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionDeal(); }));
+    send("deal");
+    // A pair of nines on 60: a second 60 would pass the box's 100.
+    ASSERT_TRUE(settled([&] { return seat(1)->m_isTurnGame && seat(1)->isActionHit(); }));
+    EXPECT_EQ(seat(1)->m_actions, "hit,stand");
+    for (const char* action : {"split", "double_down"}) {
+        events->take();
+        game->m_lastMessage.clear();
+        send(action);
+        ASSERT_TRUE(settled([&] { return !events->seen.empty(); })) << action;
+        EXPECT_EQ(events->take(), std::vector<std::string>{ev(BVEB::eErrorTurn, BVServiceBlackjack::kErrorLimit)})
+            << action;
+        EXPECT_EQ(game->m_lastMessage, game->localizable("blackjack.game.nomoney")) << action;
+        EXPECT_EQ(seat(1)->m_allBet, 60) << action;
+        EXPECT_TRUE(seat(1)->m_cardsSplit.empty()) << action;
+    }
+}
+
 TEST_F(BlackjackDealer, AStakeOverTheLimitOpensTheLimitMessage)
 {
     ASSERT_TRUE(sit(false));
