@@ -193,6 +193,49 @@ TEST_P(BilliardsService, UnsoundRecordsAreRefusedAndTheOfferStands)
     EXPECT_EQ(service.state().refused, sent);
 }
 
+struct SnookerService : BVServiceBilliards {
+    SnookerService(BVPackPeer& peer, BVPackPeerTableJoin& joins) : BVServiceBilliards(peer, joins, "snooker") {}
+};
+
+// A free ball after the other side's foul: the player has no control to nominate one, so the
+// client answers the offer with "no free ball" once, a few seconds on, and then plays the shot.
+struct SnookerFreeBall : BVServiceTableFixture<SnookerService, BVABilliards, Window> {
+    SnookerFreeBall() : BVServiceTableFixture("snooker")
+    {
+        seat->create();
+        seat->listen();
+        service.startWith([](BV::Test::Billiards::BilliardsGame& g) {
+            g.inHand = 0;
+            g.table.put(22, 0.8 * 356.9 + 10, 177.8 / 2 + 5);
+            g.freeBall = true;
+        });
+    }
+    std::shared_ptr<BVBilliardsSeatReplay> seat = std::make_shared<BVBilliardsSeatReplay>("snooker");
+};
+
+TEST_F(SnookerFreeBall, TheClientDeclinesTheFreeBallOnceAndShoots)
+{
+    ASSERT_TRUE(signedIn && adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return seat->offer != nullptr; }));
+    EXPECT_EQ(seat->offer->attrStr("snooker_after_foul").value_or(""), "1");
+    ASSERT_TRUE(pump([&] { return service.state().freeBallAnswers == 1; }));
+    // The shot is offered again without the free ball, and the answer is not sent again.
+    int32_t steps = 0;
+    pump([&] { return ++steps > 400; });
+    const auto s = service.state();
+    EXPECT_EQ(s.freeBallAnswers, 1);
+    EXPECT_EQ(s.refused, 0);
+    EXPECT_TRUE(s.offered);
+    EXPECT_FALSE(s.freeBall);
+    ASSERT_TRUE(seat->offer);
+    EXPECT_FALSE(seat->offer->isAttr("snooker_after_foul"));
+    EXPECT_EQ(seat->offers, 2);
+    game->eventSend(BVEB::eTurnSend, shotRecord(22, 40, 180.0));
+    ASSERT_TRUE(pump([&] { return service.state().shots >= 1; }));
+    EXPECT_EQ(service.state().refused, 0);
+}
+
 const Case kCases[] = {
     {"Pool", "pool_8", 41},
     {"Snooker", "snooker", 42},

@@ -89,6 +89,12 @@ void BVServiceBilliards::say(const std::string& line) const
         std::cout << "service: " << m_base << " " << line << std::endl;
 }
 
+void BVServiceBilliards::startWith(std::function<void(BilliardsGame&)> setUp)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setUp = std::move(setUp);
+}
+
 BVServiceBilliards::State BVServiceBilliards::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -178,6 +184,8 @@ std::string BVServiceBilliards::answerReady()
     m_offered = false;
     m_result.clear();
     m_game.newGame(1);
+    if (m_setUp)
+        m_setUp(m_game);
     startBanks();
     say("game " + std::to_string(m_games) + " racked, " + std::to_string(uidOf(1)) + " breaks");
     std::string out = command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText());
@@ -282,7 +290,9 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         ++m_freeBallAnswers;
         m_game.freeBall = false;
         refused = false;
-        return {};
+        // The answer took the client's offer: the shot is offered again, without the free ball.
+        startTurn();
+        return offerText();
     }
     if (turn->isAttr("x") || turn->isAttr("y")) {
         const auto x = strictNumber(turn->attrStr("x")), y = strictNumber(turn->attrStr("y"));

@@ -10,15 +10,17 @@
 // the table is told, cut into pieces, with the stroke, the foul, the break still possible, the
 // pool groups and whether the table is open, and the snooker colours put back. A record out of
 // turn or unsound is refused and the offer stands. The service's player aims at a ball it may
-// hit, through the ghost ball toward a pocket where it sees one. A game ends on the eight ball,
-// on the last black, or by the scores after BilliardsGame::kShotLimit shots. With print() each
-// shot and each game's end is a "service:" line. Responders run on the peer's io thread under
+// hit, through the ghost ball toward a pocket where it sees one. The answer "no free ball" is
+// followed by the same offer without it (an answered record closes the client's offer). A game
+// ends on the eight ball, on the last black, or by the scores after BilliardsGame::kShotLimit
+// shots. With print() each shot and each game's end is a "service:" line. Responders run on the peer's io thread under
 // the table's lock; state() may be read from any thread.
 
 #include "tests/service/BVServiceBilliardsRules.h"
 #include "tests/service/BVServiceBoardTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +42,8 @@ public:
     static bool serves(const std::string& handle) { return handle == "pool_8" || handle == "snooker"; }
     // Each shot and each game's end as a "service:" line on the standard output.
     void print(bool on);
+    // Before the client comes: each new game, once racked, is set up further by `setUp`.
+    void startWith(std::function<void(Billiards::BilliardsGame&)> setUp);
 
     struct State {
         std::string handle;
@@ -94,6 +98,7 @@ private:
     bool m_ended = false;
     bool m_offered = false;
     bool m_print = false;
+    std::function<void(Billiards::BilliardsGame&)> m_setUp;
     int32_t m_placements = 0;
     int32_t m_fouls = 0;
     int32_t m_refused = 0;
