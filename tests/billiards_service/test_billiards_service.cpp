@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace BV::Test {
@@ -199,8 +200,8 @@ struct SnookerService : BVServiceBilliards {
 
 // A free ball after the other side's foul: the player has no control to nominate one, so the
 // client answers the offer with "no free ball" once, a few seconds on, and then plays the shot.
-struct SnookerFreeBall : BVServiceTableFixture<SnookerService, BVABilliards, Window> {
-    SnookerFreeBall() : BVServiceTableFixture("snooker")
+struct BilliardsServiceFreeBall : BVServiceTableFixture<SnookerService, BVABilliards, Window> {
+    BilliardsServiceFreeBall() : BVServiceTableFixture("snooker")
     {
         seat->create();
         seat->listen();
@@ -213,7 +214,7 @@ struct SnookerFreeBall : BVServiceTableFixture<SnookerService, BVABilliards, Win
     std::shared_ptr<BVBilliardsSeatReplay> seat = std::make_shared<BVBilliardsSeatReplay>("snooker");
 };
 
-TEST_F(SnookerFreeBall, TheClientDeclinesTheFreeBallOnceAndShoots)
+TEST_F(BilliardsServiceFreeBall, TheClientDeclinesTheFreeBallOnceAndShoots)
 {
     ASSERT_TRUE(signedIn && adapter && adapter->createGame(tableModel, window));
     adapter->gameLoaded();
@@ -233,6 +234,53 @@ TEST_F(SnookerFreeBall, TheClientDeclinesTheFreeBallOnceAndShoots)
     EXPECT_EQ(seat->offers, 2);
     game->eventSend(BVEB::eTurnSend, shotRecord(22, 40, 180.0));
     ASSERT_TRUE(pump([&] { return service.state().shots >= 1; }));
+    EXPECT_EQ(service.state().refused, 0);
+}
+
+// Paced, the service's player waits until the client has shown the shot before it: nothing
+// comes before its time, and then its turn comes with the table told, up to the client's offer.
+TEST_P(BilliardsService, APacedPlayerWaitsForTheShotsShowing)
+{
+    std::atomic<int64_t> clock{1000};
+    service.setClock([&] { return clock.load(); });
+    service.pace(true);
+    ASSERT_TRUE(start());
+    std::mt19937 random(GetParam().seed + 3);
+    int32_t waited = 0;
+    for (int32_t answers = 0; answers < 60 && !seat->ended && waited < 3; ++answers) {
+        auto s = service.state();
+        ASSERT_TRUE(s.offered);
+        ASSERT_EQ(seat->differences(s.balls), "");
+        if (const int32_t inHand = seat->offer->attrInt("cue_ball_in_hand")) {
+            const auto [x, y] = BV::Test::Billiards::placementSpot(tableOf(s), inHand, random);
+            send(placementRecord(x, y));
+        } else {
+            const auto shot = BV::Test::Billiards::aimAt(tableOf(s), s.targets, random);
+            send(shotRecord(seat->offer->attrInt("id"), shot.velocity / 5, shot.angleDegrees));
+        }
+        const int32_t results = seat->results;
+        ASSERT_TRUE(pump([&] {
+            const auto now = service.state();
+            return (seat->results > results && (!now.offered || seat->offer)) || seat->ended;
+        }));
+        if (seat->ended || service.state().offered)
+            continue; // the player's turn goes on
+        // The service's player's turn: its time has not come, so nothing happens.
+        const auto waiting = service.state();
+        EXPECT_FALSE(service.tick());
+        clock += 2500;
+        EXPECT_FALSE(service.tick()) << "not before the shot has been shown";
+        EXPECT_EQ(service.state().shots + service.state().placements, waiting.shots + waiting.placements);
+        // Time runs on until the player's offer comes back.
+        ASSERT_TRUE(pump([&] {
+            clock += 500;
+            service.tick();
+            return seat->offer != nullptr || seat->ended;
+        }));
+        EXPECT_GT(service.state().shots + service.state().placements, waiting.shots + waiting.placements);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 3) << "the service's player played three turns";
     EXPECT_EQ(service.state().refused, 0);
 }
 

@@ -182,6 +182,8 @@ std::string BVServiceBilliards::answerReady()
     ++m_games;
     m_ended = false;
     m_offered = false;
+    m_botDue = -1;
+    m_lastShotSeconds = 0;
     m_result.clear();
     m_game.newGame(1);
     if (m_setUp)
@@ -208,6 +210,7 @@ std::string BVServiceBilliards::shot(int32_t side, const Shot& s, const std::str
     ShotRun run;
     const auto o = m_game.shoot(s, run);
     m_lastTimeline = run.timeline;
+    m_lastShotSeconds = run.seconds;
     m_lastMover = uidOf(side);
     // The timeline travels in pieces, joined again by the client.
     std::string collision = "<collision";
@@ -258,17 +261,48 @@ std::string BVServiceBilliards::afterTurn()
             return out;
         }
         m_offered = false;
-        if (m_game.inHand) {
-            const auto [x, y] = placementSpot(m_game.table, m_game.inHand, m_random);
-            if (!m_game.place(x, y))
-                m_game.place(0.9 * m_game.table.kind().width, m_game.table.kind().height / 2);
-            out += placed(side);
-            continue;
+        if (m_pace) {
+            // After a shot, its replay, the stroke before it and the showing's end; a moment otherwise.
+            m_botDue = now() + static_cast<int64_t>((m_lastShotSeconds + 3.0) * 1000);
+            m_lastShotSeconds = 0;
+            return out;
         }
-        const auto s = aimAt(m_game.table, m_game.targets(), m_random);
-        out += shot(side, s, decimal12(s.angleDegrees));
+        out += botPlays(side);
     }
     return out;
+}
+
+std::string BVServiceBilliards::botPlays(int32_t side)
+{
+    if (m_game.inHand) {
+        const auto [x, y] = placementSpot(m_game.table, m_game.inHand, m_random);
+        if (!m_game.place(x, y))
+            m_game.place(0.9 * m_game.table.kind().width, m_game.table.kind().height / 2);
+        return placed(side);
+    }
+    const auto s = aimAt(m_game.table, m_game.targets(), m_random);
+    return shot(side, s, decimal12(s.angleDegrees));
+}
+
+void BVServiceBilliards::pace(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pace = on;
+}
+
+bool BVServiceBilliards::tick()
+{
+    std::string out;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_peer || m_botDue < 0 || now() < m_botDue || !gameRunning() || !botMoves(m_game.toMove))
+            return false;
+        m_botDue = -1;
+        out = botPlays(m_game.toMove);
+        out += afterTurn();
+        publish();
+    }
+    return m_peer->send(out);
 }
 
 std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text, bool& refused)

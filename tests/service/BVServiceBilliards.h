@@ -42,6 +42,13 @@ public:
     static bool serves(const std::string& handle) { return handle == "pool_8" || handle == "snooker"; }
     // Each shot and each game's end as a "service:" line on the standard output.
     void print(bool on);
+    // The service's player takes its time: each of its placements and shots comes once the
+    // client has shown what came before (the last shot's timeline and its ending), through
+    // tick(). Off (the default), it plays at once in the answer to the client's record.
+    void pace(bool on);
+    // A paced player whose time has come plays now and the table is told; true when it did.
+    // Whoever runs the service calls it now and then.
+    bool tick();
     // Before the client comes: each new game, once racked, is set up further by `setUp`.
     void startWith(std::function<void(Billiards::BilliardsGame&)> setUp);
 
@@ -90,6 +97,8 @@ private:
     // From a record on: the offers and the service's own shots, up to the client's offer or the end.
     std::string afterTurn();
     std::string endGame(int32_t winner);
+    // The service's player's placement or shot.
+    std::string botPlays(int32_t side);
     void say(const std::string& line) const;
 
     Billiards::BilliardsGame m_game;
@@ -98,6 +107,9 @@ private:
     bool m_ended = false;
     bool m_offered = false;
     bool m_print = false;
+    bool m_pace = false;
+    int64_t m_botDue = -1; // when the paced player plays; -1: it is not waiting
+    double m_lastShotSeconds = 0;
     std::function<void(Billiards::BilliardsGame&)> m_setUp;
     int32_t m_placements = 0;
     int32_t m_fouls = 0;
