@@ -284,6 +284,26 @@ TEST_P(BilliardsService, APacedPlayerWaitsForTheShotsShowing)
     EXPECT_EQ(service.state().refused, 0);
 }
 
+// An offer left past the turn time and the game time loses the game on time; so does a record
+// that comes after it.
+TEST_P(BilliardsService, AnOfferLeftPastItsTimeLosesTheGame)
+{
+    std::atomic<int64_t> clock{1000};
+    service.setClock([&] { return clock.load(); });
+    ASSERT_TRUE(start());
+    // The table's clocks: 60 s a turn, 900 s of game time.
+    clock += 60 * 1000 + 900 * 1000;
+    EXPECT_FALSE(service.expire()) << "the last moment is still in time";
+    clock += 1;
+    ASSERT_TRUE(service.expire());
+    ASSERT_TRUE(pump([&] { return seat->ended; }));
+    auto s = service.state();
+    EXPECT_TRUE(s.gameEnded);
+    EXPECT_TRUE(s.timedOut);
+    EXPECT_EQ(s.result, "lose");
+    EXPECT_FALSE(service.expire()) << "a game ends once";
+}
+
 const Case kCases[] = {
     {"Pool", "pool_8", 41},
     {"Snooker", "snooker", 42},

@@ -123,6 +123,7 @@ BVServiceBilliards::State BVServiceBilliards::state() const
     s.freeBallAnswers = m_freeBallAnswers;
     s.offered = clientOffered();
     s.gameEnded = m_ended;
+    s.timedOut = m_timedOut;
     s.result = m_result;
     s.lastTimeline = m_lastTimeline;
     s.lastMoverUid = m_lastMover;
@@ -184,6 +185,7 @@ std::string BVServiceBilliards::answerReady()
     m_offered = false;
     m_botDue = -1;
     m_lastShotSeconds = 0;
+    m_timedOut = false;
     m_result.clear();
     m_game.newGame(1);
     if (m_setUp)
@@ -335,6 +337,9 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         if (!m_game.place(round3(*x), round3(*y)))
             return refuse("the cue ball may not stand there");
         refused = false;
+        // A record that comes after the mover's time has gone loses on time, as the clock would.
+        if (!chargeTime(side))
+            return timeLost(side);
         m_offered = false;
         std::string out = placed(side); // before the offers that follow it
         return out + afterTurn();
@@ -346,9 +351,18 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         !angle)
         return refuse("not a shot the offer asks for");
     refused = false;
+    if (!chargeTime(side))
+        return timeLost(side);
     m_offered = false;
     std::string out = shot(side, Shot{*angle, *velocity}, *turn->attrStr("angle"));
     return out + afterTurn();
+}
+
+std::string BVServiceBilliards::timeLost(int32_t side)
+{
+    m_timedOut = true;
+    say("time over for " + std::to_string(uidOf(side)));
+    return endGame(Billiards::BilliardsGame::other(side));
 }
 
 std::string BVServiceBilliards::endGame(int32_t winner)

@@ -13,7 +13,9 @@
 // hit, through the ghost ball toward a pocket where it sees one. The answer "no free ball" is
 // followed by the same offer without it (an answered record closes the client's offer). A game
 // ends on the eight ball, on the last black, or by the scores after BilliardsGame::kShotLimit
-// shots. With print() each shot and each game's end is a "service:" line. Responders run on the peer's io thread under
+// shots, or lost on time: each side's clock is the base's (the turn time free on every record,
+// then the game time), checked by expire(). With print() each shot and each game's end is a
+// "service:" line. Responders run on the peer's io thread under
 // the table's lock; state() may be read from any thread.
 
 #include "tests/service/BVServiceBilliardsRules.h"
@@ -74,6 +76,7 @@ public:
         int32_t freeBallAnswers = 0;
         bool offered = false; // seat 2 (the client) has an offer open
         bool gameEnded = false;
+        bool timedOut = false; // the game ended on the client's time
         std::string result; // seat 2's: "win", "lose" or "draw"
         std::string lastTimeline;
         int32_t lastMoverUid = 0;
@@ -88,6 +91,7 @@ private:
     int32_t clientColor() const override { return m_clientColor; }
     bool gameRunning() const override { return m_games > 0 && !m_ended; }
     bool clientOffered() const override { return m_offered && m_game.toMove == m_clientColor; }
+    std::string timeLost(int32_t side) override;
 
     // The seats' user elements of a result: the mover's with its turn and what comes with it.
     std::string result(int32_t moverSide, const std::string& turn, const std::string& extra) const;
@@ -116,6 +120,7 @@ private:
     int32_t m_refused = 0;
     int32_t m_freeBallAnswers = 0;
     std::string m_result;
+    bool m_timedOut = false;
     std::string m_lastTimeline;
     int32_t m_lastMover = 0;
 };

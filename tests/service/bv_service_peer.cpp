@@ -449,9 +449,12 @@ int main(int argc, char** argv)
                     chess->expire();
                 for (auto& table : checkers)
                     table->expire();
-                // The pool and snooker tables' own player, once the last shot has been shown.
-                for (auto& table : billiards)
+                // The pool and snooker tables' own player, once the last shot has been shown;
+                // a player whose time has run out loses.
+                for (auto& table : billiards) {
                     table->tick();
+                    table->expire();
+                }
                 // The roulette's countdown and the wheel's pause.
                 roulette.tick();
                 if (done || service.peer().wsCount() == 0)
