@@ -304,6 +304,45 @@ TEST_P(BilliardsService, AnOfferLeftPastItsTimeLosesTheGame)
     EXPECT_FALSE(service.expire()) << "a game ends once";
 }
 
+// A client that drops mid-game and comes back is handed the balls where they stand and its
+// offer again, and plays on.
+TEST_P(BilliardsService, AClientThatComesBackFindsTheBallsAndItsOffer)
+{
+    ASSERT_TRUE(start());
+    std::mt19937 random(GetParam().seed + 4);
+    auto answer = [&] {
+        const auto s = service.state();
+        if (const int32_t inHand = seat->offer->attrInt("cue_ball_in_hand")) {
+            const auto [x, y] = BV::Test::Billiards::placementSpot(tableOf(s), inHand, random);
+            send(placementRecord(x, y));
+        } else {
+            const auto shot = BV::Test::Billiards::aimAt(tableOf(s), s.targets, random);
+            send(shotRecord(seat->offer->attrInt("id"), shot.velocity / 5, shot.angleDegrees));
+        }
+        return nextOffer();
+    };
+    for (int i = 0; i < 4 && !seat->ended; ++i)
+        ASSERT_TRUE(answer());
+    ASSERT_FALSE(seat->ended) << "the game still runs";
+    const auto before = service.state();
+    ASSERT_TRUE(before.shots > 0);
+    const int32_t boards = seat->boards;
+    adapter->sleepGame();
+    seat->offer = nullptr;
+    seat->replay.placeBalls(""); // the table the client had is gone
+    ASSERT_TRUE(adapter->wakeGame());
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return seat->offer != nullptr; }));
+    EXPECT_GT(seat->boards, boards) << "the returning client is handed the board";
+    EXPECT_EQ(seat->differences(before.balls), "");
+    EXPECT_EQ(seat->offer->attrInt("cue_ball_in_hand"), before.inHand);
+    EXPECT_EQ(service.state().shots, before.shots);
+    for (int i = 0; i < 3 && !seat->ended; ++i)
+        ASSERT_TRUE(answer());
+    EXPECT_EQ(seat->differences(service.state().balls), "");
+    EXPECT_EQ(service.state().refused, 0);
+}
+
 const Case kCases[] = {
     {"Pool", "pool_8", 41},
     {"Snooker", "snooker", 42},

@@ -146,6 +146,11 @@ std::string BVServiceBilliards::info(int32_t uid) const
     return out + "/>";
 }
 
+std::string BVServiceBilliards::rejoinSeat(int32_t uid) const
+{
+    return BVServiceBoardTable::rejoinSeat(uid) + info(uid);
+}
+
 std::string BVServiceBilliards::offerText() const
 {
     const int32_t uid = uidOf(m_game.toMove);

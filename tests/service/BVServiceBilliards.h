@@ -92,6 +92,8 @@ private:
     bool gameRunning() const override { return m_games > 0 && !m_ended; }
     bool clientOffered() const override { return m_offered && m_game.toMove == m_clientColor; }
     std::string timeLost(int32_t side) override;
+    // A returning seat's score and group beside its colour.
+    std::string rejoinSeat(int32_t uid) const override;
 
     // The seats' user elements of a result: the mover's with its turn and what comes with it.
     std::string result(int32_t moverSide, const std::string& turn, const std::string& extra) const;
