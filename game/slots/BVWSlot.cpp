@@ -184,7 +184,8 @@ Platform::BVNodePtr buildMachine()
     Kit::bottomBand(spinBand, Style::touchMin, Style::padding, Style::padding);
     auto atCentre = [&](const std::string& name, float x, Kit::ButtonKind kind) {
         auto n = spinBand->addChild(name);
-        Kit::place(n, {0.5f, 0.5f}, {160.0f, Style::touchMin}, {x, 0.0f});
+        const bool side = x < 0.0f;
+        Kit::place(n, {side ? 0.0f : 0.5f, 0.5f}, {side ? 104.0f : 160.0f, Style::touchMin});
         auto b = Kit::button(n, kind);
         auto label = n->addChild("Label");
         Kit::fill(label);
@@ -193,7 +194,7 @@ Platform::BVNodePtr buildMachine()
     };
     machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
-    machine->m_btnAuto = atCentre("AutoStop", 0.0f, Kit::ButtonKind::Secondary);
+    machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
     auto paytable = content->addChild("PayTable");
     Kit::fill(paytable, Style::padding, Style::padding, Style::padding, Style::padding);
@@ -290,6 +291,8 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     });
     if (m_state)
         m_state->create();
+    if (m_timed)
+        m_timed->create();
     for (auto& r : m_reels)
         if (r)
             r->m_slot = node() ? node()->component<BVWSlot>() : nullptr;
