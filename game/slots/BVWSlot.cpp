@@ -273,20 +273,24 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     }
     if (auto host = IBVGameHost::current())
         m_modelSlot->m_userId = host->userId();
-    auto keep = m_timed;
-    m_modelSlot->sendSet([keep](const std::string& url, const Common::BVDataPtr& body,
-                                std::function<void(const Common::BVDataPtr&)> done) {
+    auto token = this->token();
+    m_modelSlot->sendSet([token, this](const std::string& url, const Common::BVDataPtr& body,
+                                       std::function<void(const Common::BVDataPtr&)> done) {
         auto s = session();
-        if (!s || !keep)
+        if (!s)
             return;
         struct Holder : Common::BVObject {
             Holder() : BVObject("BVWSlotAnswer") {}
         };
         auto holder = std::make_shared<Holder>();
+        const std::string act = body ? body->attr("user.act").value_or("") : std::string();
         s->httpSend(url, body,
-                    Common::BVCallback::bvCallback(holder, Common::BVAction::fn([holder, done](const Common::BVEventPtr& e) {
+                    Common::BVCallback::bvCallback(holder, Common::BVAction::fn([holder, done, token, this, act](
+                                                                                   const Common::BVEventPtr& e) {
+                        if (token.expired())
+                            return;
                         auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
-                        done(http ? http->responseData() : nullptr);
+                        onScriptAnswer(act, !e || e->isError(), http ? http->responseData() : nullptr, done);
                     })));
     });
     if (m_state)
@@ -311,8 +315,8 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eBonusToSpin, &BVWSlot::onBonusToSpin);
     eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
     eventSign(BVES::eSessionBalanceUpdate, &BVWSlot::onSessionBalance);
+    eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
 
-    auto token = this->token();
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
             b->onClick.add([token, fn] {
@@ -406,6 +410,26 @@ void BVWSlot::exit()
     BVES::LogWarning("BVWSlot::exit");
     if (m_slotTemplate)
         m_slotTemplate->gameDrop();
+}
+
+void BVWSlot::onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
+                             const std::function<void(const Common::BVDataPtr&)>& done)
+{
+    // A spin the script never answered (the session's time-out): the reels stop on the
+    // fallback window and the machine is idle again; no finish record goes out.
+    if (failed && (act == "spin" || act == "freespin") && m_modelSlot) {
+        logErr("slot script " + act + " of " + m_handle + ": no answer");
+        eventSend(BVES::eShowTextInfo, slotBox<std::string>(localizable("slots.no_answer", "The game did not answer")));
+        m_modelSlot->eventSend(BVES::eSpinResult, m_modelSlot->spinResultDefault());
+        return;
+    }
+    if (done)
+        done(answer);
+}
+
+void BVWSlot::onShowTextInfo(const Common::BVEventPtr& e)
+{
+    setLabel(m_txtInfo, slotUnbox<std::string>(e ? e->m_data : nullptr));
 }
 
 void BVWSlot::onContext(const Common::BVEventPtr& e)

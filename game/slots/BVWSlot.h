@@ -9,6 +9,7 @@
 // The autoplay and bot flags are the client's. Timed calls are dropped with the view.
 // Main thread only.
 
+#include "core/BVData.h"
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
@@ -75,6 +76,9 @@ public:
     void autoStop();
     void gamble();
     bool isAutoplay() const { return autoplayFlag(); }
+    // A script answer on its way to the model; `failed` when the request got none (time-out).
+    void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
+                        const std::function<void(const Common::BVDataPtr&)>& done);
     bool isSpinOrStopping() const;
 
     std::shared_ptr<BVMSlotModel> m_modelSlot;
@@ -128,6 +132,7 @@ private:
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
     void onBonusToSpin(const Common::BVEventPtr& e);
     void onSessionBalance(const Common::BVEventPtr& e);
+    void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     double now() const;
     bool m_created = false;

@@ -292,6 +292,27 @@ TEST_F(SlotMachineScript, ABonusStartWithIdZeroSendsNoInit)
     EXPECT_FALSE(w->isAutoplay());
 }
 
+TEST_F(SlotMachineScript, ASpinTheScriptNeverAnsweredStopsOnTheFallbackAndTheMachineIsIdleAgain)
+{
+    open();
+    int finishes = 0;
+    auto done = [&](const Common::BVDataPtr&) { ++finishes; };
+    w->spin();
+    tick(5);
+    w->onScriptAnswer("spin", true, nullptr, done);
+    EXPECT_EQ(finishes, 0) << "no finish record for a spin nobody answered";
+    EXPECT_EQ(w->m_txtInfo->text(), "The game did not answer");
+    ASSERT_TRUE(w->m_modelSlot->result());
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    EXPECT_EQ(count(BVES::eReelStop), 5u);
+    EXPECT_TRUE(w->m_btnSpin->interactable()) << "idle again";
+    EXPECT_FALSE(logged("no answer").empty());
+
+    // An answer that came, even without text, goes on to the model as before.
+    w->onScriptAnswer("spin", false, nullptr, done);
+    EXPECT_EQ(finishes, 1);
+}
+
 // Subscriptions on every slot event the machine, its model, state and reels hear.
 int64_t slotSubscriptions(Common::BVEventManager& bus)
 {
