@@ -10,6 +10,8 @@
 #include "platform/scene/BVScene.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Slots {
 
 namespace Style = Views::Style;
@@ -50,11 +52,12 @@ void BVVSlotReel::onCreate()
     machine.warn = [](const std::string& w) { BVES::LogWarning(w); };
     m_motion = std::make_unique<BVSlotReelMotion>(m_id, m_settings, std::move(machine));
 
+    // Rows centred on the reel, top row first.
     std::vector<float> rows;
-    for (const auto& n : m_slots)
-        rows.push_back(n ? n->transform().anchoredPosition().y : 0.0f);
-    const float x = !m_slots.empty() && m_slots[0] ? m_slots[0]->transform().anchoredPosition().x : 0.0f;
-    m_motion->create(rows, x, columnOf(model ? model->result() : nullptr, m_id));
+    const float mid = (static_cast<float>(m_slots.size()) - 1.0f) * 0.5f;
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        rows.push_back((mid - static_cast<float>(i)) * m_pitch);
+    m_motion->create(rows, 0.0f, columnOf(model ? model->result() : nullptr, m_id));
     // The two spares, copies of the last row.
     while (m_slots.size() < m_motion->images().size() && !m_slots.empty() && m_slots.back()) {
         auto copy = m_slots.back()->parent() ? m_slots.back()->parent()->addChild("Spare") : nullptr;
@@ -159,12 +162,17 @@ void BVVSlotReel::draw()
     auto slot = m_slot.lock();
     auto model = slot ? slot->m_modelSlot : nullptr;
     const auto& im = m_motion->images();
+    // The reel's height holds its visible rows.
+    const float rowsHigh = m_pitch * static_cast<float>(std::max(m_motion->count(), 1));
+    const float height = node() ? node()->localRect().height : 0.0f;
+    const float scale = height > 1.0f ? height / rowsHigh : 1.0f;
     for (size_t i = 0; i < im.size() && i < m_slots.size(); ++i) {
         const auto& n = m_slots[i];
         if (!n)
             continue;
         auto& t = n->transform();
-        t.setAnchoredPosition({im[i].x, im[i].y});
+        t.setAnchoredPosition({im[i].x, im[i].y * scale});
+        t.setSizeDelta({0.0f, m_pitch * scale - Style::gap});
         n->setActive(im[i].active);
         const auto& p = im[i].over ? im[i].over : im[i].base;
         const auto* s = model && p.symbol > 0 ? model->symbolObject(p.symbol) : nullptr;

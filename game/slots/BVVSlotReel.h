@@ -25,6 +25,8 @@ public:
     BVSlotReelMotion::Settings m_settings;
     // The row nodes, top row first; the reel adds two spares at creation.
     std::vector<Platform::BVNodePtr> m_slots;
+    // The motion runs on rows this far apart; drawn, the rows share the reel's height.
+    float m_pitch = 100.0f;
     std::weak_ptr<BVWSlot> m_slot;
 
     const BVSlotReelMotion* motion() const { return m_motion.get(); }

@@ -124,10 +124,10 @@ Platform::BVNodePtr buildMachine()
 
     // Five reels of three rows across the width.
     auto reels = content->addChild("Reels");
-    reels->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    reels->transform().setPivot({0.5f, 0.5f});
-    reels->transform().setSizeDelta({-2.0f * Style::padding, kRow * 3});
-    reels->transform().setAnchoredPosition({0.0f, kRow * 0.5f});
+    // Between the texts above and the three bands of controls below; the rows take a third
+    // of its height each when the machine starts.
+    Kit::fill(reels, Style::padding, Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding,
+              Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f);
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
         r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
@@ -169,7 +169,7 @@ Platform::BVNodePtr buildMachine()
                {0.0f, Style::padding + band});
     Kit::row(controls, Style::gap, 0.0f, false);
     machine->m_btnLeave = button(controls, "Leave", 84.0f);
-    machine->m_btnInfo = button(controls, "Info", 84.0f);
+    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
     machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
     auto autoNode = controls->addChild("Autospin");
     Kit::prefer(autoNode, 84.0f, Style::touchMin);
