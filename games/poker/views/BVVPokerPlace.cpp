@@ -605,6 +605,12 @@ void BVVPokerPlaceOther::onStart()
 {
     BVVGamePlace::onStart();
     initPlace();
+    // The first offer is kept to the start: a seat laid out earlier (a player entering before
+    // the view starts) must not use it up.
+    if (m_timerTurn && m_timerTurn->node())
+        if (auto parent = m_timerTurn->node()->parent())
+            parent->setActive(m_firstOffer);
+    m_firstOffer = false;
     m_started = true;
 }
 
@@ -616,10 +622,6 @@ void BVVPokerPlaceOther::onDestroy()
 
 bool BVVPokerPlaceOther::initPlace()
 {
-    if (!m_started && m_timerTurn && m_timerTurn->node())
-        if (auto parent = m_timerTurn->node()->parent())
-            parent->setActive(m_firstOffer);
-    m_firstOffer = false;
     m_lastAction.clear();
     m_plus.clear();
     auto* seat = pokerSeat();
