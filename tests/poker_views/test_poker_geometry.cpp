@@ -10,6 +10,10 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVTempDir.h"
 
+#ifdef BV_POKER_VIEWS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+#endif
+
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/views/BVVPoker.h"
@@ -141,44 +145,52 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         checker.setBackdrop(Views::Style::background);
         return BVGeometryCheck::describe(checker.check(at));
     }
+    // A hand on the turn with every seat in and betting, seat 2 on the button, and my offer open:
+    // the slider and my buttons.
+    BVVPokerPlaceMy* atMyOffer()
+    {
+        poker->m_state = BVPokerStateShop;
+        poker->m_round = 3;
+        poker->m_bank = 187000;
+        poker->m_tableCards = "1,14,27,40";
+        poker->tableCardsToField(poker->m_tableCards);
+        for (auto& p : poker->m_places) {
+            auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+            s->m_placeState = BVPokerPlaceStateGame;
+            s->m_gameBalance = 123456789;
+            s->m_bet = 5500;
+            s->m_button = s->id() == 2;
+            s->m_cards = s->isMy() ? "12,25" : "0,0";
+        }
+        enterAs(Game::BVAGame::playerType, 1);
+        for (auto& p : poker->m_places)
+            if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker()) {
+                v->getCardsFromDeck();
+                if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
+                    v->call(5500);
+            }
+        run(1500);
+        auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePoker());
+        if (!my)
+            return nullptr;
+        my->disableAllButtons();
+        my->enableFoldButton();
+        my->enableCallButtonWithCall(5500);
+        my->enableRaiseButtonWithMinRaiseWithMaxRaise(11000, 500000);
+        my->enableAllInButton();
+        my->turnOfferShow(true);
+        run(100);
+        return my;
+    }
 };
 
 TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
 {
     EXPECT_EQ(scale, 1.0f) << "the window's phone runs at scale 1";
-    poker->m_state = BVPokerStateShop;
-    poker->m_round = 3;
-    poker->m_bank = 187000;
-    poker->m_tableCards = "1,14,27,40";
-    poker->tableCardsToField(poker->m_tableCards);
-    for (auto& p : poker->m_places) {
-        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
-        s->m_placeState = BVPokerPlaceStateGame;
-        s->m_gameBalance = 123456789;
-        s->m_bet = 5500;
-        s->m_button = s->id() == 2;
-        s->m_cards = s->isMy() ? "12,25" : "0,0";
-    }
-    enterAs(Game::BVAGame::playerType, 1);
-    for (auto& p : poker->m_places)
-        if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker()) {
-            v->getCardsFromDeck();
-            if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
-                v->call(5500);
-        }
-    run(1500);
-    auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePoker());
+    auto* my = atMyOffer();
     ASSERT_TRUE(my);
     auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
     ASSERT_TRUE(hand);
-    // My offer: the slider and my buttons.
-    my->disableAllButtons();
-    my->enableFoldButton();
-    my->enableCallButtonWithCall(5500);
-    my->enableRaiseButtonWithMinRaiseWithMaxRaise(11000, 500000);
-    my->enableAllInButton();
-    my->turnOfferShow(true);
-    run(100);
     EXPECT_EQ(check(gamePlace), "") << "at my offer";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "at my offer";
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
@@ -189,7 +201,25 @@ TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "while others act";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow, ::testing::Values(2, 3),
+#ifdef BV_POKER_VIEWS_WINDOW
+// The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
+TEST_P(PokerInTheWindow, Shots)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("poker", error))
+        GTEST_SKIP() << "no window: " << error;
+    ASSERT_TRUE(atMyOffer());
+    probe.step(3);
+    auto file = dir / ("poker-window-" + std::to_string(GetParam()) + "seats.png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow, ::testing::Values(2, 3, 4, 5, 6),
                          [](const auto& info) { return std::to_string(info.param) + "Seats"; });
 
 } // namespace

@@ -145,8 +145,136 @@ void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& sh
         }
 }
 
+BVNodePtr safeAreaOf(const BVNodePtr& layer)
+{
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea")
+            return p;
+    return nullptr;
+}
+
+BVNodePtr layoutOf(const BVNodePtr& safe)
+{
+    for (const auto& c : safe->children())
+        if (c->name().rfind("Layout", 0) == 0)
+            return c;
+    return nullptr;
+}
+
+// The seat views under a layout's markers, by position (0: mine).
+std::vector<std::pair<BVNodePtr, BVNodePtr>> seatsOf(const BVNodePtr& layout)
+{
+    std::vector<std::pair<BVNodePtr, BVNodePtr>> out;
+    for (int32_t i = 0;; ++i) {
+        auto marker = layout->find("Place" + std::to_string(i));
+        if (!marker)
+            break;
+        BVNodePtr seat;
+        for (const auto& c : marker->children())
+            if (c->component<BVVGamePlace>())
+                seat = c;
+        out.emplace_back(marker, seat);
+    }
+    return out;
+}
+
+void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float scale)
+{
+    auto& t = marker->transform();
+    t.setAnchors(anchor, anchor);
+    t.setPivot(anchor);
+    t.setAnchoredPosition(offset);
+    t.setLocalScale({scale, scale});
+}
+
+// The block's pieces at scale k, their middle `centre` above the layer's bottom.
+void placeBlock(const BVNodePtr& layer, float centre, float k)
+{
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            const BVVector2 mid{s.at.x + s.size.x / 2.0f - kBlockWidth / 2.0f,
+                                s.at.y + s.size.y / 2.0f - kBlockHeight / 2.0f};
+            Kit::place(n, {0.5f, 0.0f}, s.size, {k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
+// Upright on a screen too narrow for the others beside the middle block (a phone) at four seats
+// or more, the others stand in rows of two from the top, as large as the rows leave room for the
+// block (their pictures large enough to press), each with its bet, button and line in its own
+// row; the felt spreads under every seat, my cards above my seat, the block between.
+constexpr float kRowsNarrowerThan = 2.0f * 200.0f + kBlockWidth;
+constexpr float kRowsLeastScale = Style::touchMin / 56.0f;
+
+bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto safe = safeAreaOf(layer);
+    auto layout = safe ? layoutOf(safe) : nullptr;
+    auto table = layer->parent();
+    if (!layout || !table)
+        return false;
+    const auto seats = seatsOf(layout);
+    const auto area = safe->localRect();
+    const bool rows = !shape.wide && seats.size() >= 4 && area.width < kRowsNarrowerThan;
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (auto seat = seats[i].second)
+            Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, rows);
+    if (!rows)
+        return false;
+    const float g = Style::gap, pad = Style::padding, rim = pad / 2.0f;
+    Kit::fill(table, rim, rim, rim, rim);
+    Kit::fill(layer);
+    layer->transform().setLocalScale({1.0f, 1.0f});
+    const float width = area.width - 2.0f * pad, height = area.height - 2.0f * pad;
+    const auto seat = BVVGameTemplates::seatSize();
+    // Positions clockwise from my left: the left column upwards, the odd one at the top's
+    // middle, the right column downwards.
+    const int32_t others = static_cast<int32_t>(seats.size()) - 1;
+    const int32_t side = others / 2;
+    const int32_t count = (others + 1) / 2;
+    // Row of each position from the top, and its column (-1 left, 0 middle, 1 right).
+    std::vector<std::pair<int32_t, int32_t>> at(seats.size());
+    for (int32_t p = 1; p <= others; ++p) {
+        if (p <= side)
+            at[p] = {count - p, -1};
+        else if (p > others - side)
+            at[p] = {count - 1 - (others - p), 1};
+        else
+            at[p] = {0, 0};
+    }
+    // Under each row its seats' lines.
+    const float line = 22.0f + 4.0f;
+    const float myTop = BVVGameTemplates::mySeatSize().y + g;
+    const float blockLeast = 0.55f * kBlockHeight;
+    float s = std::min(1.0f, (width - g) / (2.0f * seat.x));
+    while (s > kRowsLeastScale &&
+           myTop + kMyCard.y + 2.0f * g + blockLeast + count * ((seat.y + line) * s + g) > height)
+        s -= 0.02f;
+    s = std::max(s, kRowsLeastScale);
+    const float pitch = (seat.y + line) * s + g;
+    for (int32_t p = 1; p <= others; ++p) {
+        const auto [row, col] = at[p];
+        const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
+        stand(seats[p].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
+    }
+    // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
+    const float edge = pad - rim;
+    const float handAt = edge + myTop;
+    if (auto mine = layer->find("Player 0 Field"))
+        Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
+    const float handTop = handAt + kMyCard.y;
+    const float rowsBottom = edge + height - pitch * static_cast<float>(count);
+    const float high = rowsBottom - handTop - 2.0f * g;
+    float k = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
+    k = std::max(0.3f, std::min(k, high / kBlockHeight));
+    placeBlock(layer, handTop + g + std::max(high, 0.0f) / 2.0f, k);
+    return true;
+}
+
 void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
+    if (placeInRows(layer, shape))
+        return;
     if (!shape.wide)
         placeUprightBlock(layer, shape);
     else

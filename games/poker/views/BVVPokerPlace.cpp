@@ -57,27 +57,31 @@ BVVector2 inward(const std::string& key)
     return key == "L" ? BVVector2{1.0f, 0.0f} : BVVector2{-1.0f, 0.0f};
 }
 
-template <class Seat>
-BVNodePtr buildSeat(const std::string& key)
+} // namespace
+
+void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
 {
-    BVNodePtr n;
-    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
-    if (!seat)
-        return n;
+    auto chips = n ? n->find("Chips") : nullptr;
+    auto dealer = n ? n->find("Dealer") : nullptr;
+    auto info = n ? n->find("Info") : nullptr;
+    if (!chips || !dealer || !info)
+        return;
+    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
+    if (inRows && key != "MY") {
+        // Seats in rows keep their bet and button in the badge's upper corners, beside the
+        // picture, and their line right under the badge: nothing reaches the seat beside.
+        Kit::place(chips, {0.0f, 1.0f}, {36.0f, 36.0f}, {Style::gap, -Style::gap});
+        Kit::place(dealer, {1.0f, 1.0f}, {kDealer, kDealer}, {-Style::gap, -Style::gap});
+        Kit::place(info, {0.5f, 0.0f}, infoSize, {0.0f, -(infoSize.y / 2.0f + 4.0f)});
+        return;
+    }
     const BVVector2 dir = inward(key);
     const BVVector2 anchor{0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.y};
     const float out = Style::gap + 18.0f + (dir.y != 0.0f ? 30.0f : 0.0f);
-    auto chips = Kit::part(n, "Chips");
     Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
-    auto dealer = Kit::part(n, "Dealer");
     Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
                                                     dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
-    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
-    dealer->setActive(false);
-    // One line on the seat's side towards the table: the balance and the last move.
-    auto info = Kit::part(n, "Info");
     // Mine no wider than the others': the corner seats beside mine reach above it.
-    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
     const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
                                            : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
     if (key == "MY")
@@ -89,6 +93,24 @@ BVNodePtr buildSeat(const std::string& key)
                    {Style::gap, -Style::gap});
     else
         Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
+}
+
+namespace {
+
+template <class Seat>
+BVNodePtr buildSeat(const std::string& key)
+{
+    BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
+        return n;
+    auto chips = Kit::part(n, "Chips");
+    auto dealer = Kit::part(n, "Dealer");
+    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
+    dealer->setActive(false);
+    // One line on the seat's side towards the table: the balance and the last move.
+    auto info = Kit::part(n, "Info");
+    layOutSeatParts(n, key, false);
     Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
     auto words = Kit::part(info, "Words");
     Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
