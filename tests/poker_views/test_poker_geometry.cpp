@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace BV::Test {
@@ -184,6 +185,37 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
     }
 };
 
+// What lies over my cards: the block's pieces, and every other seat's badge and dealer button.
+std::string overMyCards(const Platform::BVNodePtr& at, const std::vector<Platform::BVNodePtr>& cards)
+{
+    std::vector<Platform::BVNodePtr> pieces;
+    std::function<void(const Platform::BVNodePtr&, bool)> walk = [&](const Platform::BVNodePtr& n, bool other) {
+        if (!n->activeInHierarchy())
+            return;
+        const auto& name = n->name();
+        other = other || (name.rfind("Place", 0) == 0 && name != "Place0");
+        if (name == "Field" || name == "Pot" || name == "PotLabel" || name == "Deck" || name == "Trash" ||
+            (other && (name == "Badge" || name == "Dealer")))
+            pieces.push_back(n);
+        for (const auto& c : n->children())
+            walk(c, other);
+    };
+    walk(at, false);
+    std::string out;
+    for (const auto& card : cards) {
+        if (!card || !card->activeInHierarchy())
+            continue;
+        const auto c = card->worldRect();
+        for (const auto& p : pieces) {
+            const auto r = p->worldRect();
+            if (r.x < c.x + c.width - 1.0f && c.x < r.x + r.width - 1.0f && r.y < c.y + c.height - 1.0f &&
+                c.y < r.y + r.height - 1.0f)
+                out += p->parent()->name() + "/" + p->name() + " over my " + card->name() + "\n";
+        }
+    }
+    return out;
+}
+
 TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
 {
     EXPECT_EQ(scale, 1.0f) << "the window's phone runs at scale 1";
@@ -194,6 +226,11 @@ TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
     EXPECT_EQ(check(gamePlace), "") << "at my offer";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "at my offer";
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
+    // The table cards readable: at least 40 px wide (their spot is five cards of 72 wide in a row).
+    auto field = table->m_gameLayer ? table->m_gameLayer->find("Field") : nullptr;
+    ASSERT_TRUE(field);
+    EXPECT_GE(field->worldRect().height * 72.0f / 100.0f * scale, 40.0f) << "the table cards are drawn too small";
     // Others act: the toggle row.
     my->call(5500);
     run(100);

@@ -187,22 +187,24 @@ void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float sc
     t.setLocalScale({scale, scale});
 }
 
-// The block's pieces at scale k, their middle `centre` above the layer's bottom.
-void placeBlock(const BVNodePtr& layer, float centre, float k)
+// The block's pieces at scale k, their middle `x` from the layer's middle and `centre` above
+// its bottom.
+void placeBlock(const BVNodePtr& layer, float x, float centre, float k)
 {
     for (const auto& s : kSpots)
         if (auto n = layer->find(s.name)) {
             const BVVector2 mid{s.at.x + s.size.x / 2.0f - kBlockWidth / 2.0f,
                                 s.at.y + s.size.y / 2.0f - kBlockHeight / 2.0f};
-            Kit::place(n, {0.5f, 0.0f}, s.size, {k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
+            Kit::place(n, {0.5f, 0.0f}, s.size, {x + k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
             n->transform().setLocalScale({k, k});
         }
 }
 
-// Upright on a screen too narrow for the others beside the middle block (a phone) at four seats
-// or more, the others stand in rows of two from the top, as large as the rows leave room for the
-// block (their pictures large enough to press), each with its bet, button and line in its own
-// row; the felt spreads under every seat, my cards above my seat, the block between.
+// Upright on a screen too narrow for the others beside the middle block (a phone), the others
+// stand in rows of two from the top, as large as the rows leave room for the block (their
+// pictures large enough to press), each with its bet, button and line in its own row; the felt
+// spreads under every seat, my cards above my seat, the block between. Where that room is short
+// and the top row holds one seat, the block stands beside it.
 constexpr float kRowsNarrowerThan = 2.0f * 200.0f + kBlockWidth;
 constexpr float kRowsLeastScale = Style::touchMin / 56.0f;
 
@@ -215,7 +217,7 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
         return false;
     const auto seats = seatsOf(layout);
     const auto area = safe->localRect();
-    const bool rows = !shape.wide && seats.size() >= 4 && area.width < kRowsNarrowerThan;
+    const bool rows = !shape.wide && seats.size() >= 2 && area.width < kRowsNarrowerThan;
     for (size_t i = 1; i < seats.size(); ++i)
         if (auto seat = seats[i].second)
             Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, rows);
@@ -245,29 +247,40 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     // Under each row its seats' lines.
     const float line = 22.0f + 4.0f;
     const float myTop = BVVGameTemplates::mySeatSize().y + g;
-    const float blockLeast = 0.55f * kBlockHeight;
+    const float blockLeast = 0.6f * kBlockHeight;
     float s = std::min(1.0f, (width - g) / (2.0f * seat.x));
     while (s > kRowsLeastScale &&
            myTop + kMyCard.y + 2.0f * g + blockLeast + count * ((seat.y + line) * s + g) > height)
         s -= 0.02f;
     s = std::max(s, kRowsLeastScale);
     const float pitch = (seat.y + line) * s + g;
-    for (int32_t p = 1; p <= others; ++p) {
-        const auto [row, col] = at[p];
-        const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
-        stand(seats[p].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
-    }
     // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
     const float edge = pad - rim;
     const float handAt = edge + myTop;
-    if (auto mine = layer->find("Player 0 Field"))
-        Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
     const float handTop = handAt + kMyCard.y;
     const float rowsBottom = edge + height - pitch * static_cast<float>(count);
     const float high = rowsBottom - handTop - 2.0f * g;
-    float k = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
-    k = std::max(0.3f, std::min(k, high / kBlockHeight));
-    placeBlock(layer, handTop + g + std::max(high, 0.0f) / 2.0f, k);
+    const float across = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
+    const float kMiddle = std::max(0.0f, std::min(across, high / kBlockHeight));
+    // Beside the top row's one seat, at its right.
+    const float besideW = width - seat.x * s - g;
+    const float kBeside =
+        others % 2 == 1 && count > 1 ? std::min({1.0f, besideW / kBlockWidth, (pitch - g) / kBlockHeight}) : 0.0f;
+    const bool beside = kBeside > kMiddle;
+    for (int32_t p = 1; p <= others; ++p) {
+        auto [row, col] = at[p];
+        if (beside && col == 0)
+            col = 1;
+        const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
+        stand(seats[p].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
+    }
+    if (auto mine = layer->find("Player 0 Field"))
+        Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
+    if (beside)
+        placeBlock(layer, edge + besideW / 2.0f - (area.width - 2.0f * rim) / 2.0f, edge + height - (pitch - g) / 2.0f,
+                   kBeside);
+    else
+        placeBlock(layer, 0.0f, handTop + g + std::max(high, 0.0f) / 2.0f, std::max(0.3f, kMiddle));
     return true;
 }
 

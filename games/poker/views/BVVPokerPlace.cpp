@@ -70,7 +70,8 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
     if (inRows && key != "MY") {
         // Seats in rows keep their bet and button in the badge's upper corners, beside the
         // picture, and their line right under the badge: nothing reaches the seat beside.
-        Kit::place(chips, {0.0f, 1.0f}, {36.0f, 36.0f}, {Style::gap, -Style::gap});
+        // The stack grows up from its spot: lowered so its top chip stays in the badge.
+        Kit::place(chips, {0.0f, 1.0f}, {36.0f, 36.0f}, {Style::gap, -3.0f * Style::gap});
         Kit::place(dealer, {1.0f, 1.0f}, {kDealer, kDealer}, {-Style::gap, -Style::gap});
         Kit::place(info, {0.5f, 0.0f}, infoSize, {0.0f, -(infoSize.y / 2.0f + 4.0f)});
         return;
