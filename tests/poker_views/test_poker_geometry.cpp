@@ -70,6 +70,12 @@ struct PokerGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterf
             s->m_cards = s->isMy() ? "12,25" : "0,0";
         }
     }
+    // A table card's width in the scene's units (the field holds five cards of 72 by 100 in a row).
+    float tableCardWidth() const
+    {
+        auto field = table->m_gameLayer ? table->m_gameLayer->find("Field") : nullptr;
+        return field ? field->worldRect().height * 72.0f / 100.0f : 0.0f;
+    }
     void betsShown()
     {
         for (auto& p : poker->m_places)
@@ -90,6 +96,7 @@ TEST_P(PokerGeometry, ADealtHandFromBothSides)
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    EXPECT_GE(tableCardWidth(), 40.0f) << "the table cards are drawn too small";
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
@@ -103,6 +110,38 @@ INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,
                              return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
                                     "_" + std::to_string(std::get<1>(info.param)) + "Seats";
                          });
+
+#ifdef BV_POKER_VIEWS_WINDOW
+// The dealt hand drawn on each profile, to be looked at (pictures to BV_SHOTS_DIR when it is set).
+struct PokerShots : PokerGeometry {};
+
+TEST_P(PokerShots, ADealtHand)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("poker", error))
+        GTEST_SKIP() << "no window: " << error;
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    betsShown();
+    probe.step(3);
+    auto file = dir / (std::string("poker-") + std::get<0>(GetParam()) + "-" + std::to_string(std::get<1>(GetParam())) +
+                       "seats.png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerShots,
+                         ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
+                                                              "tablet-landscape"),
+                                            ::testing::Values(2, 3, 6)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
+#endif
 
 // The phone held upright as the desktop window shows it (the window tests' display fits its
 // 1080 x 2340 pixels into 425 x 922): the same client at scale 1 has a far narrower scene than

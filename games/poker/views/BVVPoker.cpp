@@ -284,6 +284,38 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     return true;
 }
 
+// Sideways the block stands over my two cards; on a short screen (a phone) with the top row
+// taken that leaves it little height, so there it stands beside them, my cards next to my seat,
+// wherever that draws it larger.
+void placeSideways(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    CardTableParts::placeSideways(layer, kSpots, shape,
+                                  {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
+    auto field = layer->find("Field");
+    auto mine = layer->find("Player 0 Field");
+    if (!field || !mine)
+        return;
+    const float over = field->transform().localScale().x;
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim + BVVGameTemplates::seatSize().y + g;
+    const float hand = 2.0f * kMyCard.x;
+    const float wide = shape.felt.x - right - left - hand - g;
+    const float high = shape.felt.y - top - g - rim;
+    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    if (k <= over * 1.05f)
+        return;
+    Kit::place(mine, {0.0f, 0.0f}, {hand, kMyCard.y}, {left, rim});
+    const float x0 = left + hand + g + (wide - kBlockWidth * k) / 2.0f;
+    const float y0 = rim + (high - kBlockHeight * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, y0 + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
 void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     if (placeInRows(layer, shape))
@@ -291,8 +323,7 @@ void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     if (!shape.wide)
         placeUprightBlock(layer, shape);
     else
-        CardTableParts::placeSideways(layer, kSpots, shape,
-                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
+        placeSideways(layer, shape);
 }
 
 struct CurrentSlot {
