@@ -36,6 +36,41 @@ namespace {
 using namespace Game::Poker;
 using namespace Game::Poker::Place;
 
+// What lies over my cards: the block's pieces, every other seat's badge, and any seat's bet and
+// dealer button.
+std::string overMyCards(const Platform::BVNodePtr& at, const std::vector<Platform::BVNodePtr>& cards)
+{
+    std::vector<Platform::BVNodePtr> pieces;
+    std::function<void(const Platform::BVNodePtr&, bool, bool)> walk = [&](const Platform::BVNodePtr& n, bool seat,
+                                                                           bool other) {
+        if (!n->activeInHierarchy())
+            return;
+        const auto& name = n->name();
+        const bool marker = name.rfind("Place", 0) == 0 && name.find(' ') == std::string::npos;
+        seat = seat || marker;
+        other = other || (marker && name != "Place0");
+        if (name == "Field" || name == "Pot" || name == "PotLabel" || name == "Deck" || name == "Trash" ||
+            (seat && (name == "Dealer" || name == "Chips")) || (other && name == "Badge"))
+            pieces.push_back(n);
+        for (const auto& c : n->children())
+            walk(c, seat, other);
+    };
+    walk(at, false, false);
+    std::string out;
+    for (const auto& card : cards) {
+        if (!card || !card->activeInHierarchy())
+            continue;
+        const auto c = card->worldRect();
+        for (const auto& p : pieces) {
+            const auto r = p->worldRect();
+            if (r.x < c.x + c.width - 1.0f && c.x < r.x + r.width - 1.0f && r.y < c.y + c.height - 1.0f &&
+                c.y < r.y + r.height - 1.0f)
+                out += p->parent()->name() + "/" + p->name() + " over my " + card->name() + "\n";
+        }
+    }
+    return out;
+}
+
 struct PokerGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
     std::shared_ptr<BVMPoker> poker = std::make_shared<BVMPoker>();
     std::shared_ptr<BVVPoker> table;
@@ -97,6 +132,7 @@ TEST_P(PokerGeometry, ADealtHandFromBothSides)
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
     EXPECT_GE(tableCardWidth(), 40.0f) << "the table cards are drawn too small";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
@@ -224,37 +260,6 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
     }
 };
 
-// What lies over my cards: the block's pieces, and every other seat's badge and dealer button.
-std::string overMyCards(const Platform::BVNodePtr& at, const std::vector<Platform::BVNodePtr>& cards)
-{
-    std::vector<Platform::BVNodePtr> pieces;
-    std::function<void(const Platform::BVNodePtr&, bool)> walk = [&](const Platform::BVNodePtr& n, bool other) {
-        if (!n->activeInHierarchy())
-            return;
-        const auto& name = n->name();
-        other = other || (name.rfind("Place", 0) == 0 && name != "Place0");
-        if (name == "Field" || name == "Pot" || name == "PotLabel" || name == "Deck" || name == "Trash" ||
-            (other && (name == "Badge" || name == "Dealer")))
-            pieces.push_back(n);
-        for (const auto& c : n->children())
-            walk(c, other);
-    };
-    walk(at, false);
-    std::string out;
-    for (const auto& card : cards) {
-        if (!card || !card->activeInHierarchy())
-            continue;
-        const auto c = card->worldRect();
-        for (const auto& p : pieces) {
-            const auto r = p->worldRect();
-            if (r.x < c.x + c.width - 1.0f && c.x < r.x + r.width - 1.0f && r.y < c.y + c.height - 1.0f &&
-                c.y < r.y + r.height - 1.0f)
-                out += p->parent()->name() + "/" + p->name() + " over my " + card->name() + "\n";
-        }
-    }
-    return out;
-}
-
 TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
 {
     EXPECT_EQ(scale, 1.0f) << "the window's phone runs at scale 1";
@@ -275,6 +280,10 @@ TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
     run(100);
     EXPECT_EQ(check(gamePlace), "") << "while others act";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "while others act";
+    enterAs(Game::BVAGame::watcherType, 0);
+    run(100);
+    EXPECT_EQ(check(gamePlace), "") << "watching";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
 }
 
 #ifdef BV_POKER_VIEWS_WINDOW

@@ -45,6 +45,8 @@ using Platform::BVVector2;
 namespace {
 
 constexpr float kDealer = 28.0f;
+// Half the width of my two cards side by side (the table view's).
+constexpr float kMyCardsHalf = 88.0f;
 constexpr int32_t kLights = 24;
 
 // Where the seat's bet and dealer button lie: on its side towards the table's middle.
@@ -79,9 +81,17 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
     const BVVector2 dir = inward(key);
     const BVVector2 anchor{0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.y};
     const float out = Style::gap + 18.0f + (dir.y != 0.0f ? 30.0f : 0.0f);
-    Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
-    Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
-                                                    dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
+    if (key == "MY") {
+        // Upright my two cards stand right above my badge's middle: my bet at their right, my
+        // button at their left.
+        const float beside = kMyCardsHalf + Style::gap + 18.0f;
+        Kit::place(chips, anchor, {36.0f, 36.0f}, {beside, out});
+        Kit::place(dealer, anchor, {kDealer, kDealer}, {-beside, out});
+    } else {
+        Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
+        Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
+                                                        dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
+    }
     // Mine no wider than the others': the corner seats beside mine reach above it.
     const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
                                            : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
