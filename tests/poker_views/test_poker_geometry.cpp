@@ -23,12 +23,17 @@
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace BV::Test {
 namespace {
@@ -182,19 +187,25 @@ INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerShots,
 // The phone held upright as the desktop window shows it (the window tests' display fits its
 // 1080 x 2340 pixels into 425 x 922): the same client at scale 1 has a far narrower scene than
 // the device's own pixels give, and there the felt, the seats and my cards must still keep apart.
-struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32_t> {
-    static Platform::BVDeviceProfile windowed()
+// Also the part between the host's bars the running client gives the table (425 x 715).
+struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<std::tuple<int32_t, bool>> {
+    static Platform::BVDeviceProfile windowed(bool betweenBars)
     {
         auto p = *Platform::BVDeviceProfile::byName("phone-portrait");
         const float k = 922.0f / static_cast<float>(p.heightPx);
         p.widthPx = 425;
         p.heightPx = 922;
         p.safeArea = {p.safeArea.x * k, p.safeArea.y * k, p.safeArea.width * k, p.safeArea.height * k};
+        if (betweenBars) {
+            p.heightPx = 715;
+            p.safeArea = {0.0f, 0.0f, 425.0f, 715.0f};
+        }
         p.cutouts.clear();
         return p;
     }
+    static int32_t seats() { return std::get<0>(GetParam()); }
     BVTempDir tmp;
-    Platform::BVDeviceProfile profile = windowed();
+    Platform::BVDeviceProfile profile = windowed(std::get<1>(GetParam()));
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
     Platform::BVPlatform::Install install{platform};
@@ -210,7 +221,7 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
         Game::Cards::Card::BVVCardSet::install();
         poker->m_convention = std::make_shared<Convention::BVMPokerConvention>("pokers_texas");
-        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker, {.seats = GetParam(), .longNicks = true});
+        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker, {.seats = seats(), .longNicks = true});
         table = mountTable<BVVPoker>(*this, poker);
     }
     ~PokerInTheWindow() override { leaveTable(*this, *poker); }
@@ -232,6 +243,8 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         poker->tableCardsToField(poker->m_tableCards);
         for (auto& p : poker->m_places) {
             auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+            if (!s->m_user)
+                continue;
             s->m_placeState = BVPokerPlaceStateGame;
             s->m_gameBalance = 123456789;
             s->m_bet = 5500;
@@ -240,7 +253,7 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         }
         enterAs(Game::BVAGame::playerType, 1);
         for (auto& p : poker->m_places)
-            if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker()) {
+            if (auto* v = p->m_user ? dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker() : nullptr) {
                 v->getCardsFromDeck();
                 if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
                     v->call(5500);
@@ -286,6 +299,46 @@ TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
 }
 
+// Two players at a table of this many seats: the empty seats stand hidden and take no room, the
+// other player as large as at a table of two; a third who sits down takes a place in the rows.
+TEST_P(PokerInTheWindow, TwoPlayersAtTheTableAndAThirdSitsDown)
+{
+    bool empties = false;
+    for (auto& p : poker->m_places)
+        if (p->id() > 2) {
+            p->playerLeave(p->m_user);
+            empties = true;
+        }
+    ASSERT_TRUE(atMyOffer());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(check(gamePlace), "") << "two players";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "two players";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "") << "two players";
+    if (!empties)
+        return;
+    auto* third = poker->seatById(3);
+    auto user = std::make_shared<Models::BVMUser>(102);
+    user->setNick("Третий");
+    auto gameUser = std::make_shared<Game::BVMGameUser>(user->id());
+    gameUser->setUser(user);
+    third->playerEnter(gameUser);
+    run(100);
+    auto* view3 = dynamic_cast<BVVPokerPlaceOther*>(third->placePoker());
+    ASSERT_TRUE(view3 && view3->node());
+    EXPECT_TRUE(view3->node()->activeSelf());
+    // The newcomer's seat is shaded until the next hand deals it in: its words' contrast aside,
+    // the checks hold.
+    std::string found, line;
+    std::istringstream lines(check(gamePlace));
+    while (std::getline(lines, line))
+        if (line.rfind("low-contrast", 0) != 0)
+            found += line + "\n";
+    EXPECT_EQ(found, "") << "a third sat down";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "a third sat down";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "") << "a third sat down";
+}
+
 #ifdef BV_POKER_VIEWS_WINDOW
 // The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
 TEST_P(PokerInTheWindow, Shots)
@@ -299,13 +352,22 @@ TEST_P(PokerInTheWindow, Shots)
         GTEST_SKIP() << "no window: " << error;
     ASSERT_TRUE(atMyOffer());
     probe.step(3);
-    auto file = dir / ("poker-window-" + std::to_string(GetParam()) + "seats.png");
+    auto file = dir / ("poker-window-" + std::to_string(seats()) + "seats" + (std::get<1>(GetParam()) ? "-bars" : "") +
+                       ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow, ::testing::Values(2, 3, 4, 5, 6),
-                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
+// Between the bars five and six seats leave the others' pictures too small to press (their rows
+// and my seat, cards and the table cards do not fit 715 units at that size): not checked there.
+INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow,
+                         ::testing::Values(std::tuple{2, false}, std::tuple{3, false}, std::tuple{4, false},
+                                           std::tuple{5, false}, std::tuple{6, false}, std::tuple{2, true},
+                                           std::tuple{3, true}, std::tuple{4, true}),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "Seats" +
+                                    (std::get<1>(info.param) ? "BetweenTheBars" : "");
+                         });
 
 } // namespace
 } // namespace BV::Test

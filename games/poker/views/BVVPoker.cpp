@@ -206,7 +206,6 @@ void placeBlock(const BVNodePtr& layer, float x, float centre, float k)
 // spreads under every seat, my cards above my seat, the block between. Where that room is short
 // and the top row holds one seat, the block stands beside it.
 constexpr float kRowsNarrowerThan = 2.0f * 200.0f + kBlockWidth;
-constexpr float kRowsLeastScale = Style::touchMin / 56.0f;
 
 bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
@@ -229,13 +228,19 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     layer->transform().setLocalScale({1.0f, 1.0f});
     const float width = area.width - 2.0f * pad, height = area.height - 2.0f * pad;
     const auto seat = BVVGameTemplates::seatSize();
+    // Only the seats shown take a place in the rows (an empty seat is hidden from a player; it
+    // comes back when somebody sits there, and the rows are laid again).
+    std::vector<size_t> shown{0};
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (seats[i].second && seats[i].second->activeSelf())
+            shown.push_back(i);
     // Positions clockwise from my left: the left column upwards, the odd one at the top's
     // middle, the right column downwards.
-    const int32_t others = static_cast<int32_t>(seats.size()) - 1;
+    const int32_t others = static_cast<int32_t>(shown.size()) - 1;
     const int32_t side = others / 2;
     const int32_t count = (others + 1) / 2;
     // Row of each position from the top, and its column (-1 left, 0 middle, 1 right).
-    std::vector<std::pair<int32_t, int32_t>> at(seats.size());
+    std::vector<std::pair<int32_t, int32_t>> at(shown.size());
     for (int32_t p = 1; p <= others; ++p) {
         if (p <= side)
             at[p] = {count - p, -1};
@@ -248,11 +253,19 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     const float line = 22.0f + 4.0f;
     const float myTop = BVVGameTemplates::mySeatSize().y + g;
     const float blockLeast = 0.6f * kBlockHeight;
+    const bool loneTop = others % 2 == 1 && count > 1;
+    // The largest seats whose rows leave the block its least room, between them and my cards or
+    // beside the lone top seat; seats never over my cards, even when smaller than a press needs.
+    auto fits = [&](float k) {
+        const float rows = static_cast<float>(count) * ((seat.y + line) * k + g);
+        const float under = height - myTop - kMyCard.y - 2.0f * g - rows;
+        const float besideK = std::min((width - seat.x * k - g) / kBlockWidth, ((seat.y + line) * k) / kBlockHeight);
+        return under >= blockLeast || (loneTop && under >= 0.0f && besideK >= 0.6f);
+    };
     float s = std::min(1.0f, (width - g) / (2.0f * seat.x));
-    while (s > kRowsLeastScale &&
-           myTop + kMyCard.y + 2.0f * g + blockLeast + count * ((seat.y + line) * s + g) > height)
+    while (s > 0.5f && !fits(s))
         s -= 0.02f;
-    s = std::max(s, kRowsLeastScale);
+    s = std::max(s, 0.5f);
     const float pitch = (seat.y + line) * s + g;
     // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
     const float edge = pad - rim;
@@ -264,15 +277,14 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     const float kMiddle = std::max(0.0f, std::min(across, high / kBlockHeight));
     // Beside the top row's one seat, at its right.
     const float besideW = width - seat.x * s - g;
-    const float kBeside =
-        others % 2 == 1 && count > 1 ? std::min({1.0f, besideW / kBlockWidth, (pitch - g) / kBlockHeight}) : 0.0f;
+    const float kBeside = loneTop ? std::min({1.0f, besideW / kBlockWidth, (pitch - g) / kBlockHeight}) : 0.0f;
     const bool beside = kBeside > kMiddle;
     for (int32_t p = 1; p <= others; ++p) {
         auto [row, col] = at[p];
         if (beside && col == 0)
             col = 1;
         const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
-        stand(seats[p].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
+        stand(seats[shown[p]].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
     }
     if (auto mine = layer->find("Player 0 Field"))
         Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
@@ -326,6 +338,43 @@ void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
         placeSideways(layer, shape);
 }
 
+// The shared shape lays the seats again only when the table's shape or layout changes: the rows
+// also follow the safe area's size while it stays upright and the seats that show (a player
+// sitting down or leaving).
+class BVVPokerRows : public Platform::BVComponent {
+public:
+    BVVPokerRows() : BVComponent("BVVPokerRows") {}
+    float tallNeeds = 0.0f;
+
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto safe = n ? n->find("SafeArea") : nullptr;
+        auto table = safe ? safe->find("Table") : nullptr;
+        auto layer = table ? table->find("GameLayer") : nullptr;
+        auto layout = safe ? layoutOf(safe) : nullptr;
+        if (!layer || !layout)
+            return;
+        const auto area = safe->localRect();
+        std::string shown = layout->name();
+        for (const auto& [marker, seat] : seatsOf(layout))
+            shown += seat && seat->activeSelf() ? '1' : '0';
+        if (area.width == m_width && area.height == m_height && shown == m_shown)
+            return;
+        m_width = area.width;
+        m_height = area.height;
+        m_shown = shown;
+        BVVGameTemplates::Shape shape;
+        shape.wide = area.height < tallNeeds && area.width > area.height;
+        if (!shape.wide)
+            placeInRows(layer, shape);
+    }
+
+private:
+    float m_width = -1.0f, m_height = -1.0f;
+    std::string m_shown;
+};
+
 struct CurrentSlot {
     std::weak_ptr<Views::BVVObject*> token;
     BVVPoker* view = nullptr;
@@ -377,6 +426,7 @@ BVNodePtr buildView()
     BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kMyCard.x, kMyCard.y);
     const float tallNeeds = 420.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
     BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
+    n->addComponent<BVVPokerRows>()->tallNeeds = tallNeeds;
 
     // The layers over the table: the dealer buttons, the chips over them, the tips over those.
     for (const char* name : {"Button", "Chips", "Tips"}) {

@@ -147,6 +147,8 @@ public:
     void onStart() override;
     void onDestroy() override;
     void onPlayerEnter() override { initPlace(); }
+    // A seat its player left stands hidden at once, as one nobody took.
+    void onPlayerLeave() override { updateState(); }
     void updateState() override;
     void onPokerGameShop() override;
     void turnOfferShow(bool isShow) override;
