@@ -441,6 +441,9 @@ int main(int argc, char** argv)
                     table->expire();
                 // The roulette's countdown and the wheel's pause.
                 roulette.tick();
+                // The blackjack dealer's betting countdown and the pause after its results.
+                BV::Test::BVServiceBlackjack::pushAll(
+                    service, blackjack->tick(BV::Test::BVServiceBlackjack::Clock::now()).heard[BV::Test::BVPackPeer::kUser]);
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second
