@@ -131,11 +131,7 @@ TEST_F(PokerSeats, AHandToTheShowdownAndTheNextHeardAlikeByEveryClient)
     EXPECT_EQ(dealer->seats().at(3).win, 3 * 200 + 2 * 400);
     // The table deals the next hand on its own: the button moves to seat 2, new cards for all.
     showdown = false;
-    {
-        std::lock_guard<std::mutex> lock(h.shared->mutex);
-        for (const auto& [uid, heard] : dealer->nextHand().heard)
-            h.shared->enqueueAnswer(uid, heard);
-    }
+    h.hear(dealer->nextHand().heard);
     ASSERT_TRUE(h.quiet());
     ASSERT_EQ(dealer->button(), 2);
     agree("the next hand");
