@@ -43,7 +43,7 @@ extern "C" const char* __lsan_default_suppressions()
 namespace BV::Platform {
 
 namespace {
-// The most a drawn line may overhang its measure before it is squeezed rather than clipped.
+// The most a drawn line may overhang its box by blank columns before it is squeezed rather than clipped.
 constexpr float kSideBearingPx = 2.0f;
 
 constexpr int32_t kPauseKey = SDLK_F9;
@@ -150,6 +150,7 @@ struct BVWindow::Impl {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        int ink = 0; // columns up to the last one with any ink
         int64_t used = 0;
     };
     std::unordered_map<std::string, Text> texts;
@@ -282,6 +283,25 @@ struct BVWindow::Impl {
         return f;
     }
 
+    // The columns of a rendered line up to its last inked one (the rest is the last glyph's
+    // side bearing).
+    static int inkWidth(SDL_Surface& s)
+    {
+        if (s.format->BytesPerPixel != 4 || SDL_LockSurface(&s) != 0)
+            return s.w;
+        int ink = 0;
+        for (int y = 0; y < s.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+            for (int x = s.w - 1; x >= ink; --x)
+                if ((row[x] & s.format->Amask) != 0) {
+                    ink = x + 1;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(&s);
+        return ink;
+    }
+
     // A line of text in its colour: drawn in it rather than tinted, since the software
     // renderer's tinted blits are several times slower than plain ones.
     const Text* text(const std::string& line, int px, SDL_Color colour)
@@ -297,6 +317,7 @@ struct BVWindow::Impl {
                     t.texture = SDL_CreateTextureFromSurface(renderer, s);
                     t.w = s->w;
                     t.h = s->h;
+                    t.ink = inkWidth(*s);
                     SDL_FreeSurface(s);
                     if (t.texture)
                         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -541,18 +562,18 @@ struct BVWindow::Impl {
             float lineHeight = i < layout.lineHeights.size() ? layout.lineHeights[i] : 0.0f;
             if (l.end > l.begin && l.end <= textValue.size())
                 if (const Text* t = text(textValue.substr(l.begin, l.end - l.begin), px, c)) {
-                    // Never wider than the label measures the line, so the layouts built on
-                    // that measure hold on screen too. A line drawn a pixel or two wider loses
-                    // those pixels (its last glyph's side bearing); one drawn wider still (the
-                    // font's pixel size rounded up) is squeezed into the measure, so its last
-                    // glyph is not cut.
-                    const float measured = std::ceil(l.width * unitX);
+                    // The renderer shapes a line a little wider than the label measures it
+                    // (the font's pixel size rounded, kerning pairs it does not apply): such a
+                    // line keeps its size where the label's box has room for it. Past the box it
+                    // loses only columns without ink (its last glyph's side bearing), else it
+                    // is squeezed into the box, so no glyph is ever cut.
+                    const float room = std::max(std::ceil(l.width * unitX), std::floor(f.width()));
                     float w = static_cast<float>(t->w);
                     float u1 = 1.0f;
-                    if (w > measured) {
-                        if (w - measured <= kSideBearingPx)
-                            u1 = measured / w;
-                        w = measured;
+                    if (w > room) {
+                        if (static_cast<float>(t->ink) <= room && w - room <= kSideBearingPx)
+                            u1 = room / w;
+                        w = room;
                     }
                     float h = std::min(static_cast<float>(t->h), lineHeight * unitY);
                     float fx0 = (f.width() - w) * ax / f.width(), fx1 = fx0 + w / f.width();

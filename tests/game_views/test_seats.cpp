@@ -207,6 +207,26 @@ TEST_F(SeatTest, MySeatShowsItsEmptyButtonOnlyWhileICannotAct)
     EXPECT_EQ(count("adapter.gameDrop"), 1u) << "Empty is exit, and I cannot act";
 }
 
+TEST_F(SeatTest, ASeatShowsItsUsersNameWhenTheDetailsComeAfterTheSeat)
+{
+    // The table names its users by id only; their names come with the details asked after.
+    seats(2, 2);
+    auto user = model->m_places[1]->m_user->m_user;
+    user->setNick(std::nullopt);
+    enterAs(BVAGame::playerType, 1);
+    auto nick = [&] {
+        auto u = view->place(2)->m_placeBase->m_user;
+        return u && u->m_nick ? u->m_nick->text() : std::string("(no label)");
+    };
+    EXPECT_EQ(nick(), "");
+    for (const auto& [event, name] : {std::pair{user->eventMinimal(), "Zoya"}, std::pair{user->eventUpdate(), "Zoya B."}}) {
+        user->setNick(name);
+        bus->eventSend(nullptr, event, user);
+        probe.step();
+        EXPECT_EQ(nick(), name) << event;
+    }
+}
+
 TEST_F(SeatTest, AnEventForASeatThatIsNotThereIsLoggedAndDropped)
 {
     seats(2, 2);

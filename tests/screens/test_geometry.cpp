@@ -18,8 +18,13 @@
 #include "tests/support/BVPackPeerPresents.h"
 #include "tests/support/BVPackPeerProfiles.h"
 #include "tests/support/BVPackPeerTops.h"
+#include "tests/support/BVPackPeerService.h"
+#include "tests/support/BVPeerNet.h"
+#include "tests/support/BVPeerPictures.h"
 
 #include "app/BVApplicationLobbyRoad.h"
+#include "ui/view/BVVPictures.h"
+#include "platform/net/BVNetService.h"
 #include "core/BVRuntime.h"
 #include "ui/screens/BVContextTextCode.h"
 #include "lobby/rooms/BVPMRoom.h"
@@ -165,6 +170,14 @@ struct GeometryClient {
         BV::Test::serveChat(service, chatHub, BVPackPeer::kUser);
         presents = BV::Test::servePresentsOn(service, {2001, 2002, 2003});
         profiles = BV::Test::serveProfilesOn(service, 2001, 2002);
+        // The avatars and the gift and award pictures, from the https picture host the locator
+        // names, as the local service serves them.
+        BV::Test::serveWhatIsHandedOut(service, true);
+        BV::Test::servePictures(service.authPeer());
+        client.with([&] {
+            BV::Platform::BVNetService::install(
+                client.runtime(), BV::Platform::BVNetService::create(&client.runtime(), BV::Test::BVPeerNet::quick()));
+        });
         std::filesystem::create_directories(client.dataPath());
         std::ofstream(client.dataPath() / "app.global.config") << service.globalDocument();
         client.frame();
@@ -323,7 +336,17 @@ struct GeometryClient {
                 loading = n.name() == "loader" && n.activeInHierarchy();
                 return !loading;
             });
-            return loading;
+            if (loading)
+                return true;
+            // A picture still on its way from the picture host: neither it nor its default shows.
+            auto on = [](const auto& c) { return c && c->node() && c->node()->activeSelf(); };
+            for (const auto& image : client.scene().root()->componentsInChildren<BV::Views::BVVSimpleImage>(false)) {
+                auto square = std::dynamic_pointer_cast<BV::Views::BVVImage>(image);
+                if (image->m_image && image->node() && image->node()->activeInHierarchy() &&
+                    !on(image->m_mainImage) && !(square && on(square->m_default)))
+                    return true;
+            }
+            return false;
         });
     }
     static constexpr std::chrono::milliseconds kLongestWait{4000};
@@ -504,6 +527,31 @@ struct GeometryClient {
         walkUntil([&] { return checkedTop(); }, false, 6000);
         client.with([&] { nav()->sceneBack(true); });
         walkUntil([&] { return top() == before; }, false, 5000);
+        // The join's answer comes after the person has left the table: the room stays, past the
+        // time the client gives a request.
+        const std::string after = "BVSGame, then back";
+        if (service.answerHeld("/lobby/table_join") == 0) {
+            seen.push_back({after, {}, {}, "no table join was held to answer"});
+            return;
+        }
+        walkUntil([] { return false; }, false, 300); // the answer reaches the client
+        client.runFor(40000);
+        settle();
+        if (top() != before)
+            seen.push_back({after, {}, {}, "the room did not stay on top (now " + nameOf(top()) + ")"});
+        else if (shows("Something went wrong") || client.logged("timeout server /lobby/table_join"))
+            seen.push_back({after, {}, {}, "the late join's answer ended the session"});
+    }
+
+    // A label showing `text` anywhere on the scene.
+    bool shows(const std::string& text)
+    {
+        return client.with([&] {
+            for (const auto& l : client.scene().root()->componentsInChildren<BV::Platform::BVLabel>(false))
+                if (l->text() == text && l->node() && l->node()->activeInHierarchy())
+                    return true;
+            return false;
+        });
     }
 
     // Every registered screen the road did not show, opened by name over the room with a long

@@ -163,6 +163,30 @@ TEST(ProfilePushes, PushesWhileAPathRunsAreIgnored)
     EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
 }
 
+TEST(ProfilePushes, AHeldCommandIsAnsweredOnceWhenReleasedAndLaterOnesAtOnce)
+{
+    BVPackPeer peer;
+    BVSessionClient c(&peer);
+    ASSERT_TRUE(c.signInGuest());
+    EXPECT_EQ(peer.answerHeld("/session/user/wake"), 0u) << "nothing held yet";
+    peer.holdPath("/session/user/wake");
+    c.appEvent(BVSession::eventApplicationSleep);
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isSleep() && !c.m_session->machine()->pathIsRun(); }));
+    c.appEvent(BVSession::eventApplicationWake);
+    ASSERT_TRUE(c.pump([&] { return !peer.commands("/session/user/wake").empty(); }));
+    EXPECT_TRUE(c.m_session->machine()->pathIsRun()) << "the held wake is still waiting";
+    EXPECT_EQ(peer.answerHeld("/session/user/wake"), 1u);
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isValid() && !c.m_session->machine()->pathIsRun(); }));
+    EXPECT_EQ(peer.answerHeld("/session/user/wake"), 0u) << "a held command is answered once";
+    // The path is no longer held: the next wake is answered as it comes.
+    c.appEvent(BVSession::eventApplicationSleep);
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isSleep() && !c.m_session->machine()->pathIsRun(); }));
+    c.appEvent(BVSession::eventApplicationWake);
+    ASSERT_TRUE(c.pump([&] { return c.m_session->isValid() && !c.m_session->machine()->pathIsRun(); }));
+    EXPECT_EQ(peer.commands("/session/user/wake").size(), 2u);
+    EXPECT_FALSE(c.m_events->has(BVSession::eventLost));
+}
+
 TEST_F(Profile, AProfileLoadTakesTheAnswer)
 {
     std::string user = "<user register=\"2019-05-06 07:08:09\" login=\"" + BVCommon::urlEncode("игрок") +

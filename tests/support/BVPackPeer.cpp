@@ -84,6 +84,7 @@ struct BVPackPeer::Impl {
     std::condition_variable cv;
     std::map<std::string, Responder> responders;
     std::set<std::string> held;
+    std::vector<Command> waiting; // held WebSocket commands not yet answered
     std::vector<Command> commands;
     size_t packs = 0;
     bool record = true;
@@ -201,6 +202,8 @@ struct BVPackPeer::Impl {
             if (record)
                 commands.push_back(c);
             if (held.count(c.path)) {
+                if (!c.http)
+                    waiting.push_back(c);
                 cv.notify_all();
                 return std::nullopt;
             }
@@ -468,6 +471,36 @@ void BVPackPeer::holdPath(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->held.insert(path);
+}
+
+size_t BVPackPeer::answerHeld(const std::string& path, Responder responder)
+{
+    std::vector<Command> due;
+    Responder scripted;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->held.erase(path);
+        auto& w = m_impl->waiting;
+        for (auto it = w.begin(); it != w.end();)
+            if (it->path == path) {
+                due.push_back(std::move(*it));
+                it = w.erase(it);
+            } else {
+                ++it;
+            }
+        if (!responder) {
+            auto it = m_impl->responders.find(path);
+            if (it != m_impl->responders.end())
+                scripted = it->second;
+        }
+    }
+    size_t sent = 0;
+    for (const auto& c : due) {
+        auto a = responder ? responder(c) : scripted ? scripted(c) : Impl::defaultAnswer(c);
+        if (a && send(*a))
+            ++sent;
+    }
+    return sent;
 }
 
 void BVPackPeer::record(bool keep)

@@ -3,8 +3,8 @@
 // the global document (GET /global), the locator (POST /locator), the proxy's HTTP pack
 // channel (POST /proxy) and the WebSocket pack channel (/ws). Requests that arrive in packs
 // are recorded pack by pack and answered by responders chosen by path; a responder may hold
-// its answer, which the test then sends (in any order) with answer(). The peer also pushes
-// server commands and raw frames. An optional TLS peer plays the authentication host.
+// its answer, which the test then sends (in any order) with send() or answerHeld(). The peer
+// also pushes server commands and raw frames. An optional TLS peer plays the authentication host.
 // Every pack the client sends has its stamps checked as the proxy would: len against the
 // bytes that came, seq growing on a connection, hsh and sgn against an identity the peer
 // handed out (or none). A bad pack is still answered, but recorded, and the peer fails the
@@ -36,7 +36,7 @@ public:
         bool http = false;  // came over the HTTP pack channel
         std::vector<std::pair<std::string, std::string>> attrs; // attributes of its "user" child
     };
-    // The answer element for a command, or none to hold it until answer().
+    // The answer element for a command, or none to hold it until answerHeld().
     using Responder = std::function<std::optional<std::string>(const Command&)>;
 
     // The identity the default logon answer hands out.
@@ -79,6 +79,10 @@ public:
     void holdPath(const std::string& path);
     // Commands of the path are answered again (those held stay held).
     void answerPath(const std::string& path);
+    // Answers the WebSocket commands of the path held so far, each once, by `responder` (else the
+    // path's responder or the default answer), and answers the path's later ones at once.
+    // Returns how many answers went out.
+    size_t answerHeld(const std::string& path, Responder responder = {});
     // While off, commands are answered but not kept (long runs); packCount still counts.
     void record(bool keep);
     std::vector<Command> commands() const;

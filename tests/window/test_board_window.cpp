@@ -20,6 +20,9 @@
 #include "game/board/views/BVVShashka.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameUser.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 #include "games/checkers/views/BVVShashki.h"
 #include "games/checkers/BVMShashki.h"
 #include "games/checkers/BVMShashkiConvention.h"
@@ -553,8 +556,18 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
                                pointState(r.player.mouse, g, *pick.board, pick.target);
             return false;
         }
-        if (clicks == 1)
+        if (clicks == 1) {
             r.player.shoot(*r.player.mouse.window, "play"); // my piece chosen, its cells lit
+            // By the first move every seated user's details have come: each seat shows its name.
+            for (const auto& [pid, seat] : g.m_places) {
+                auto user = seat && seat->m_placeBase ? seat->m_placeBase->m_user : nullptr;
+                if (user && user->m_model && user->m_model->m_user && user->m_nick && shown(user->m_nick) &&
+                    user->m_nick->text().empty()) {
+                    r.player.failure = "seat " + std::to_string(pid) + " shows no name at the first move";
+                    return false;
+                }
+            }
+        }
         r.player.mouse.clickAt(*at);
         ++clicks;
         log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";

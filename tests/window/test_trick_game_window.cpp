@@ -203,6 +203,7 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     std::shared_ptr<Card::BVVCard> selected;
     int cardPlays = 0, answers = 0;
     std::map<std::string, int> pressed; // a question's button: how often pressed in one state
+    std::set<std::string> questionsShot;
     std::set<std::string> usedOnce;
     std::map<int32_t, int> plays; // second clicks on a card (each should play it)
     std::string log;
@@ -221,6 +222,9 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         // A question: its buttons, the preferred first; one that leaves the question as it was
         // three times does nothing.
         for (auto& q : s.questions) {
+            // Each kind of question pictured once, as it first shows.
+            if (questionsShot.insert(q->className()).second)
+                r.player.shoot(*r.player.mouse.window, q->className());
             std::vector<std::shared_ptr<Platform::BVButton>> buttons;
             for (auto& b : q->node()->componentsInChildren<Platform::BVButton>(false))
                 if (shown(b) && b->isInteractable())

@@ -10,7 +10,10 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/scene/BVSvgRoot.h"
+#include "platform/scene/BVFont.h"
 #include "tests/support/BVTempDir.h"
+
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +219,81 @@ TEST_F(WindowDraw, LabelsAreDrawnAsTheirLayoutBrokeAndShrankThem)
     }
     EXPECT_GE(labels[0].second->textLayout().lines.size(), 2u) << "wrapped";
     EXPECT_LT(labels[1].second->textLayout().fontSize, 30.0f) << "shrunk";
+}
+
+// The inked columns of a line as the font library renders it alone, at `px`: the last glyph
+// of a drawn label must keep all of them.
+int renderedInk(const std::string& text, int px)
+{
+    if (TTF_Init() != 0)
+        return -1;
+    int ink = -1;
+    if (TTF_Font* f = TTF_OpenFont(Platform::BVFont::defaultPath().c_str(), px)) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            int x0 = s->w, x1 = 0;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) {
+                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                    if ((row[x] & s->format->Amask) >> s->format->Ashift > 40) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x + 1);
+                    }
+                }
+            SDL_UnlockSurface(s);
+            ink = x1 - x0;
+            SDL_FreeSurface(s);
+        }
+        TTF_CloseFont(f);
+    }
+    TTF_Quit();
+    return ink;
+}
+
+TEST_F(WindowDraw, AWordInARoomyBoxKeepsItsLastGlyphWhole)
+{
+    // Words the renderer draws a pixel or two wider than the label measures them (kerning pairs
+    // such as "Ye", the pixel size rounded): in a box with room to spare nothing of them is cut.
+    using A = Platform::BVLabel::Alignment;
+    struct Case {
+        const char* text;
+        float size;
+        A alignment;
+    };
+    int index = 0;
+    for (auto c : {Case{"Yes", 14.0f, A::MiddleCenter}, Case{"Yes", 13.0f, A::MiddleCenter},
+                   Case{"Yes", 18.0f, A::MiddleLeft}, Case{"Yes", 22.0f, A::MiddleRight},
+                   Case{"2027-01-31", 14.0f, A::MiddleLeft}, Case{"Tower", 14.0f, A::MiddleCenter},
+                   Case{"AVAYA", 17.0f, A::MiddleCenter}, Case{"2027-01-31", 6.5f, A::MiddleLeft}}) {
+        const std::string name = "Word" + std::to_string(index++);
+        auto n = place(name, 40.0f, 600.0f, 200.0f, 40.0f);
+        auto label = n->addComponent<Platform::BVLabel>(c.text);
+        label->setFontSize(c.size);
+        label->setAlignment(c.alignment);
+        label->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+        auto t = shot();
+        const int expected = renderedInk(c.text, static_cast<int>(std::lround(c.size)));
+        ASSERT_GT(expected, 0) << c.text;
+        auto b = boxOf(m_probe.read(name).rect);
+        int x0 = b.x1, x1 = b.x0, outside = 0;
+        for (int y = b.y0 - 2; y < b.y1 + 2; ++y)
+            for (int x = b.x0 - 4; x < b.x1 + 4; ++x) {
+                const uint32_t p = t.pixel(x, y);
+                if ((p | 0xFF000000u) == kBackground)
+                    continue;
+                outside += b.contains(x, y) ? 0 : 1;
+                // Inked as the font library inks it (a faint edge of a filtered copy is not).
+                if (((p >> 8) & 0xFFu) > 60) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x + 1);
+                }
+            }
+        EXPECT_GE(x1 - x0, expected) << "\"" << c.text << "\" at " << c.size << ": its last glyph is cut ("
+                                     << label->textLayout().width << " measured)";
+        EXPECT_EQ(outside, 0) << c.text;
+        n->destroy();
+    }
 }
 
 TEST_F(WindowDraw, SpriteTexturesKeepTheirTopRowOnTop)

@@ -1,0 +1,11 @@
+#pragma once
+// Small generated pictures on a peer, as the picture host serves them: avatars (by number, or
+// a user's own photo), gifts and awards, and album photos.
+
+#include "tests/peer/BVPeer.h"
+
+namespace BV::Test {
+
+void servePictures(BVPeer& host);
+
+} // namespace BV::Test
