@@ -1,0 +1,93 @@
+#include "games/billiards/views/BVVAngleTable.h"
+
+#include "games/billiards/BVBilliardsAim.h"
+#include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVKiy.h"
+
+#include "platform/engine/BVEngineTime.h"
+
+#include <cmath>
+
+namespace BV::Game::Billiards {
+
+namespace {
+double now() { return Platform::BVEngineTime::current()->unscaledTime(); }
+BVPoint2 at(const Platform::BVPointerEvent& e) { return {e.position.x, e.position.y}; }
+} // namespace
+
+void BVVAngleTable::onPointerDown(const Platform::BVPointerEvent&)
+{
+    m_timeDownBetween = now() - m_timeDown;
+    m_timeDown = now();
+    m_isDown = true;
+}
+
+void BVVAngleTable::onPointerUp(const Platform::BVPointerEvent& e)
+{
+    m_isDown = false;
+    m_timeUpBetween = now() - m_timeUp;
+    m_timeUp = now();
+    auto kiy = m_kiy.lock();
+    auto table = m_ballMovement.lock();
+    if (!kiy || !table || !kiy->isSight() || m_isDrag)
+        return;
+    // A tap inside the table's width aims at the point.
+    if (m_timeUp - m_timeDown < kTap) {
+        const float x0 = std::min(table->tablePointMin().x, table->tablePointMax().x);
+        const float x1 = std::max(table->tablePointMin().x, table->tablePointMax().x);
+        if (e.position.x >= x0 && e.position.x <= x1)
+            kiy->angleToPos(at(e), true);
+    }
+}
+
+void BVVAngleTable::onBeginDrag(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    auto table = m_ballMovement.lock();
+    m_pos = at(e);
+    if (!kiy || !table || !kiy->isSight())
+        return;
+    const float left = std::min(table->tablePointMin().x, table->tablePointMax().x);
+    if (e.position.x < left)
+        return;
+    m_isDrag = true;
+    m_timeDown = 0;
+    m_angleKiy = kiy->angle();
+}
+
+void BVVAngleTable::onDrag(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    if (!m_isDrag || !kiy || !kiy->isSight())
+        return;
+    const auto q = at(e);
+    if (auto turn = dragTurn(kiy->cuePoint(), m_pos, q)) {
+        kiy->angleSet(m_angleKiy + *turn, true);
+        m_angleKiy = kiy->angle();
+    }
+    m_pos = q;
+}
+
+void BVVAngleTable::onEndDrag(const Platform::BVPointerEvent&) { m_isDrag = false; }
+
+void BVVAngleTable::onPointerMove(const Platform::BVPointerEvent& e)
+{
+    // A mouse over the table with no button held aims where it points.
+    auto kiy = m_kiy.lock();
+    if (m_isDown || m_isDrag || !kiy || !kiy->isSight())
+        return;
+    if (std::fabs(e.position.x - m_pos.x) < 1 && std::fabs(e.position.y - m_pos.y) < 1)
+        return;
+    m_pos = at(e);
+    kiy->angleToPos(m_pos, true);
+}
+
+void BVVAngleRegulator::onDrag(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    if (!kiy || !kiy->isSight() || std::fabs(e.delta.y) < 0.4f)
+        return;
+    kiy->sightChange(e.delta.y * kPerUnit);
+}
+
+} // namespace BV::Game::Billiards

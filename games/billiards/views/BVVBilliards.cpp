@@ -1,0 +1,362 @@
+#include "games/billiards/views/BVVBilliards.h"
+
+#include "games/billiards/BVEB.h"
+#include "games/billiards/BVMBilliards.h"
+#include "games/billiards/BVMBilliardsConvention.h"
+#include "games/billiards/BVMBilliardsParam.h"
+#include "games/billiards/views/BVVAngleTable.h"
+#include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVCueBall.h"
+#include "games/billiards/views/BVVKiy.h"
+#include "games/billiards/views/BVVStrengthHit.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGameTemplates.h"
+#include "platform/engine/BVEngineTime.h"
+#include "ui/media/sound/ISounds.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+
+namespace BV::Game::Billiards {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Shape = BVVGameTemplates::Shape;
+
+namespace {
+
+constexpr float kColumn = Style::touchMin + Style::gap;
+constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
+constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
+
+void rect(const BVNodePtr& n, float x, float y, float w, float h)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.0f, 0.0f});
+    t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
+    t.setAnchoredPosition({x, y});
+}
+
+// The seats' rectangles in the layer's units.
+std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (seat->activeSelf()) {
+                    const auto r = seat->worldRect();
+                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
+// The table between the seats, the gauge's column at its right.
+void arrange(const BVNodePtr& layer, const Shape& shape)
+{
+    auto c = layer ? layer->find("Billiards") : nullptr;
+    if (!c)
+        return;
+    const float g = Style::gap;
+    float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
+    const auto seats = seatRects(layer);
+    float topLimit = y1, myTop = 0.0f, myRight = 0.0f, otherLeft = x1;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f > y1 / 2.0f) {
+            topLimit = std::min(topLimit, r.y);
+            otherLeft = std::min(otherLeft, r.x);
+        } else {
+            myTop = std::max(myTop, r.y + r.height);
+            if (r.x < x1 / 2.0f)
+                myRight = std::max(myRight, r.x + r.width);
+        }
+    }
+    if (shape.felt.x < shape.felt.y) {
+        y0 = myTop;
+        y1 = topLimit;
+    } else {
+        // Sideways, my seat in the bottom-left corner and the other's in the top-right: the table
+        // takes the larger of the two free bands, beside my seat or under the other's.
+        auto scaleOf = [](float w, float h) {
+            const float l = std::max(w, h) - kColumn, s = std::min(w, h);
+            return std::min(l / 2.2f, s / 1.1f);
+        };
+        const float besideW = x1 - myRight, besideH = topLimit;
+        const float underW = otherLeft, underH = y1 - myTop;
+        if (scaleOf(besideW, besideH) >= scaleOf(underW, underH)) {
+            x0 = myRight;
+            y1 = topLimit;
+        } else {
+            x1 = otherLeft;
+            y0 = myTop;
+        }
+    }
+    const float w = std::max(120.0f, x1 - x0 - 2.0f * g), h = std::max(120.0f, y1 - y0 - 2.0f * g);
+    rect(c, x0 + g, y0 + g, w, h);
+    rect(c->find("Table"), 0.0f, 0.0f, w - kColumn, h);
+    const float top = 2.0f * 20.0f + 24.0f + g;
+    rect(c->find("Max"), w - Style::touchMin, h - 40.0f, Style::touchMin, 40.0f);
+    rect(c->find("Strength"), w - Style::touchMin, h - top, Style::touchMin, 24.0f);
+    rect(c->find("Gauge"), w - Style::touchMin, 0.0f, Style::touchMin, std::max(Style::touchMin, h - top - g));
+}
+
+std::shared_ptr<Platform::BVLabel> text(const BVNodePtr& parent, const char* name, float size)
+{
+    auto n = Kit::part(parent, name);
+    auto l = Kit::label(n, size);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVBilliards>(BVVBilliards::templateName, &n);
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    auto c = Kit::part(layer, "Billiards");
+
+    // The table: its press area, the shadow, the cushions, the cloth, the pockets, the balls.
+    auto tableNode = Kit::part(c, "Table");
+    Kit::backdrop(tableNode, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto table = tableNode->addComponent<BVVBallMovement>();
+    auto input = tableNode->addComponent<BVVAngleTable>();
+    table->m_shadow = Kit::part(tableNode, "Shadow");
+    Kit::backdrop(table->m_shadow, {0.0f, 0.0f, 0.0f, 0.35f})->setRaycastTarget(false);
+    table->m_rail = Kit::part(tableNode, "Rail");
+    Kit::image(table->m_rail, "billiards_rail", kRailColour)->setRaycastTarget(false);
+    table->m_cloth = Kit::part(tableNode, "Cloth");
+    Kit::image(table->m_cloth, "billiards_cloth", kPoolCloth)->setRaycastTarget(false);
+    for (size_t i = 0; i < table->m_pockets.size(); ++i) {
+        table->m_pockets[i] = Kit::part(tableNode, "Pocket" + std::to_string(i + 1));
+        Kit::image(table->m_pockets[i], "billiards_pocket")->setRaycastTarget(false);
+    }
+    auto aim = Kit::part(tableNode, "Aim");
+    table->m_ballLayer = Kit::part(tableNode, "Balls");
+    auto over = Kit::part(tableNode, "Over");
+    table->m_layers = {aim, over};
+
+    // The cue: the ray under the balls, the sight, the meeting point and the stick over them.
+    auto kiyNode = Kit::part(tableNode, "Cue");
+    auto kiy = kiyNode->addComponent<BVVKiy>();
+    kiy->m_ray = Kit::part(aim, "Ray");
+    Kit::backdrop(kiy->m_ray, {1.0f, 1.0f, 1.0f, 0.55f})->setRaycastTarget(false);
+    kiy->m_ghost = Kit::part(over, "Ghost");
+    Kit::image(kiy->m_ghost, "billiards_ghost")->setRaycastTarget(false);
+    kiy->m_sight = Kit::part(over, "Sight");
+    kiy->m_sightImage = Kit::image(kiy->m_sight, "billiards_sight");
+    kiy->m_sightImage->setRaycastTarget(false);
+    kiy->m_kiy = Kit::part(over, "Kiy");
+    Kit::place(kiy->m_kiy, {0.0f, 0.0f}, {1.0f, 1.0f});
+    kiy->m_stick = Kit::part(kiy->m_kiy, "Stick");
+    Kit::image(kiy->m_stick, "billiards_cue")->setRaycastTarget(false);
+    table->m_kiy = kiy;
+    kiy->m_ballMovement = table;
+    input->m_kiy = kiy;
+    input->m_ballMovement = table;
+
+    // The cue ball in hand.
+    auto placeNode = Kit::part(tableNode, "Placement");
+    auto cueBall = placeNode->addComponent<BVVCueBall>();
+    cueBall->m_ball = Kit::part(over, "Marker");
+    cueBall->m_ballImage = Kit::image(cueBall->m_ball, "billiards_marker");
+    cueBall->m_ballImage->setRaycastTarget(false);
+    cueBall->m_ball->setActive(false);
+    cueBall->m_ballMovement = table;
+
+    // The column beside the table: the highest break, the strength, the gauge.
+    auto maxNode = Kit::part(c, "Max");
+    auto max = maxNode->addComponent<BVVMax>();
+    max->m_title = text(maxNode, "Title", Style::textMin);
+    max->m_title->node()->transform().setAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
+    max->m_title->node()->transform().setSizeDelta({0.0f, 0.0f});
+    max->m_text = text(maxNode, "Text", Style::textSmall);
+    max->m_text->node()->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    max->m_text->node()->transform().setSizeDelta({0.0f, 0.0f});
+    kiy->m_strength = text(c, "Strength", Style::textSmall);
+    auto gaugeNode = Kit::part(c, "Gauge");
+    Kit::image(gaugeNode, Style::Sprite::progressTrack, Style::surface);
+    auto gauge = gaugeNode->addComponent<BVVStrengthHit>();
+    gauge->m_min = Kit::part(gaugeNode, "Min");
+    Kit::backdrop(gauge->m_min, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    gauge->m_max = Kit::part(gaugeNode, "Max");
+    Kit::backdrop(gauge->m_max, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    gauge->m_bg = Kit::part(gaugeNode, "Bar");
+    gauge->m_bgImage = Kit::image(gauge->m_bg, Style::Sprite::progressFill, Style::gold);
+    gauge->m_bgImage->setRaycastTarget(false);
+    gauge->m_kiy = Kit::part(gaugeNode, "Marker");
+    gauge->m_kiyImage = Kit::backdrop(gauge->m_kiy, {1.0f, 1.0f, 1.0f, 1.0f});
+    gauge->m_kiyImage->setRaycastTarget(false);
+    gauge->m_kiyTable = kiy;
+
+    view->m_ballMovement = table;
+    view->m_kiy = kiy;
+    view->m_angleTable = input;
+    view->m_cueBall = cueBall;
+    view->m_strengthHit = gauge;
+    view->m_max = max;
+    BVVGameTemplates::wideWhenShort(n, 600.0f, arrange);
+    return n;
+}
+
+} // namespace
+
+// ---- BVVMax
+
+void BVVMax::onCreate()
+{
+    show("");
+    eventSign(BVEB::eModelChange, &BVVMax::onModelChange);
+    eventSign(BVEB::eBoardData, &BVVMax::onBoardData);
+}
+
+void BVVMax::onRetire()
+{
+    eventUnsign(BVEB::eModelChange, &BVVMax::onModelChange);
+    eventUnsign(BVEB::eBoardData, &BVVMax::onBoardData);
+}
+
+void BVVMax::show(const std::string& value)
+{
+    if (m_title)
+        m_title->setText(value.empty() ? std::string() : std::string("max"));
+    if (m_text)
+        m_text->setText(value);
+}
+
+void BVVMax::onModelChange(const Common::BVEventPtr& e)
+{
+    auto m = e ? std::dynamic_pointer_cast<BVMBilliards>(e->m_data) : nullptr;
+    if (!m)
+        return;
+    show(m->m_maxBreak < 1 ? std::string() : std::to_string(m->m_maxBreak));
+}
+
+void BVVMax::onBoardData(const Common::BVEventPtr& e)
+{
+    auto board = e ? e->dataAs<Common::BVData>() : nullptr;
+    auto value = board ? board->attrStr("break") : std::nullopt;
+    show(value.value_or(""));
+}
+
+// ---- BVVBilliards
+
+Platform::BVTemplatePtr BVVBilliards::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+void BVVBilliards::onShowGame()
+{
+    auto time = Platform::BVEngineTime::current();
+    if (m_lobbyTargetFrameRate <= 29 && time->targetFrameRate() <= 29)
+        time->setTargetFrameRate(kFrameRate);
+    std::weak_ptr<Platform::BVNode> alive = node();
+    BVVBilliards* self = this;
+    time->invoke(alive, "afterShowGame", 0.5, [self, alive] {
+        if (alive.lock())
+            self->afterShowGame();
+    });
+}
+
+void BVVBilliards::onHideGame()
+{
+    if (m_lobbyTargetFrameRate != -1)
+        Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+}
+
+void BVVBilliards::afterShowGame() { eventSend(BVEB::eShowGame); }
+
+void BVVBilliards::onEnter()
+{
+    auto time = Platform::BVEngineTime::current();
+    if (!m_entered) {
+        m_lobbyTargetFrameRate = time->targetFrameRate();
+        if (m_lobbyTargetFrameRate <= 29)
+            time->setTargetFrameRate(kFrameRate);
+    }
+    auto m = std::dynamic_pointer_cast<BVMBilliards>(model());
+    if (!m) {
+        logErr("billiards: the table view has no billiards model");
+        return;
+    }
+    if (m_entered)
+        return;
+    m_entered = true;
+    m_billiards = m;
+    int32_t lo = 6, hi = 100;
+    if (auto conv = std::dynamic_pointer_cast<BVMBilliardsConvention>(m->m_convention)) {
+        lo = conv->strengthMin();
+        hi = conv->strengthMax();
+    }
+    auto pair = std::make_shared<BVStrengthPair>(lo, hi);
+    // The table before the cue: the table reads the cue's own-stroke flag on a result first.
+    if (m_ballMovement) {
+        m_ballMovement->m_billiards = m;
+        m_ballMovement->create(m);
+    }
+    if (m_kiy)
+        m_kiy->create(pair);
+    if (m_angleTable)
+        m_angleTable->create(pair);
+    if (m_angleRegulator)
+        m_angleRegulator->create();
+    if (m_cueBall) {
+        m_cueBall->m_billiards = m;
+        m_cueBall->create(m);
+    }
+    if (m_strengthHit)
+        m_strengthHit->create(pair);
+    if (m_max)
+        m_max->create();
+    eventSign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
+}
+
+void BVVBilliards::onTurnOffer(const Common::BVEventPtr& e)
+{
+    auto u = e ? e->dataAs<Common::BVData>() : nullptr;
+    (void)(u ? u->attrInt("id") : 0);
+}
+
+void BVVBilliards::onSoundSwitch(bool isOn)
+{
+    auto host = IBVGameHost::current();
+    if (auto sounds = host ? host->sounds() : nullptr)
+        sounds->soundSwitch(isOn);
+}
+
+void BVVBilliards::onDestroy()
+{
+    if (m_lobbyTargetFrameRate > 1)
+        Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+    if (m_entered) {
+        eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
+        for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
+                 m_max.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_kiy.get(), m_ballMovement.get()})
+            if (v && v->isCreate())
+                v->retire(false);
+        m_entered = false;
+    }
+}
+
+} // namespace BV::Game::Billiards
