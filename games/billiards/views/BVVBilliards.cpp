@@ -190,14 +190,14 @@ BVNodePtr buildView()
     max->m_text->node()->transform().setSizeDelta({0.0f, 0.0f});
     kiy->m_strength = text(c, "Strength", Style::textSmall);
     auto gaugeNode = Kit::part(c, "Gauge");
-    Kit::image(gaugeNode, Style::Sprite::progressTrack, Style::surface);
+    Kit::backdrop(gaugeNode, Style::surface);
     auto gauge = gaugeNode->addComponent<BVVStrengthHit>();
     gauge->m_min = Kit::part(gaugeNode, "Min");
     Kit::backdrop(gauge->m_min, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
     gauge->m_max = Kit::part(gaugeNode, "Max");
     Kit::backdrop(gauge->m_max, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
     gauge->m_bg = Kit::part(gaugeNode, "Bar");
-    gauge->m_bgImage = Kit::image(gauge->m_bg, Style::Sprite::progressFill, Style::gold);
+    gauge->m_bgImage = Kit::backdrop(gauge->m_bg, Style::gold);
     gauge->m_bgImage->setRaycastTarget(false);
     gauge->m_kiy = Kit::part(gaugeNode, "Marker");
     gauge->m_kiyImage = Kit::backdrop(gauge->m_kiy, {1.0f, 1.0f, 1.0f, 1.0f});

@@ -231,8 +231,8 @@ void BVVKiy::stickAt(float x)
     auto& t = m_stick->transform();
     t.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.setPivot({0.0f, 0.5f});
-    // The stick: some twenty balls long, a little thinner than a ball.
-    t.setSizeDelta({std::max(40.0f, 40.0f * m_x0), std::max(3.0f, 0.7f * m_x0)});
+    // The stick: a third of the table long, a little thinner than a ball.
+    t.setSizeDelta({std::max(40.0f, 24.0f * m_x0), std::max(3.0f, 0.7f * m_x0)});
     t.setAnchoredPosition({x, 0.0f});
 }
 

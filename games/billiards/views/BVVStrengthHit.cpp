@@ -27,6 +27,9 @@ void band(const Platform::BVNodePtr& n, float bottom, float high)
 
 Platform::BVColor grey(float k, float q) { return {k, k, k, q}; }
 
+// The bar's own colour (gold) shaded by the look's grey and alpha.
+Platform::BVColor bar(float k, float q) { return {0.957f * k, 0.769f * k, 0.227f * k, q}; }
+
 } // namespace
 
 void BVVStrengthHit::onCreate()
@@ -98,7 +101,7 @@ void BVVStrengthHit::hitSet(int32_t hit, bool history)
     m_shown = hit;
     m_history = history;
     if (m_bgImage)
-        m_bgImage->setColor(history ? grey(0.5f, 0.7f) : grey(1.0f, 1.0f));
+        m_bgImage->setColor(history ? bar(0.5f, 0.7f) : bar(1.0f, 1.0f));
     place();
 }
 
@@ -107,7 +110,7 @@ void BVVStrengthHit::activate(bool a, bool beforeMyHit)
     if (m_kiyImage)
         m_kiyImage->setColor(a ? grey(1.0f, 1.0f) : grey(0.5f, 1.0f));
     if (m_bgImage)
-        m_bgImage->setColor(a ? (beforeMyHit ? grey(0.5f, 0.75f) : grey(1.0f, 1.0f)) : grey(0.5f, 0.75f));
+        m_bgImage->setColor(a ? (beforeMyHit ? bar(0.5f, 0.75f) : bar(1.0f, 1.0f)) : bar(0.5f, 0.75f));
 }
 
 void BVVStrengthHit::onTurnOfferMy(const Common::BVEventPtr& e)
@@ -159,7 +162,7 @@ void BVVStrengthHit::onBallMoveStart(const Common::BVEventPtr&)
     BVVStrengthHit* self = this;
     Platform::BVEngineTime::current()->invoke(alive, "afterHit", 0.1, [self, alive] {
         if (alive.lock() && self->m_bgImage)
-            self->m_bgImage->setColor(grey(0.5f, 0.7f));
+            self->m_bgImage->setColor(bar(0.5f, 0.7f));
     });
 }
 
