@@ -56,6 +56,8 @@
 #include "tests/support/BVPackPeerNews.h"
 // The slot machines' one-seat tables.
 #include "tests/service/BVServiceSlots.h"
+// The pool and snooker tables.
+#include "tests/service/BVServiceBilliards.h"
 
 #include <algorithm>
 #include <atomic>
@@ -93,7 +95,8 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
                                    std::pair{BV::Test::BVServiceShashki::kOther, "Lev"},
                                    std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"},
-                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"}})
+                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"},
+                                   std::pair{BV::Test::BVServiceBilliards::kOther, "Ivan"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     // The signed-in player too: the table's chat list and the tops' own row show its profile.
     users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
@@ -297,6 +300,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
+        std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -326,6 +330,11 @@ int main(int argc, char** argv)
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
                 slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle));
+            else if (BV::Test::BVServiceBilliards::serves(handle))
+            {
+                billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
+                billiards.back()->print(true); // the window tests wait for its lines
+            }
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
