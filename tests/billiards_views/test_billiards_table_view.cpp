@@ -40,8 +40,11 @@ TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
         if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
             if (auto badge = n->find("Badge"))
                 EXPECT_FALSE(overlaps(badge->worldRect(), r)) << "a seat's badge over the table";
-    // Held upright the long side runs down the screen, held sideways across it.
-    EXPECT_EQ(movement().isPortrait(), screen.height > screen.width);
+    // The long side runs the way that draws the table larger: down a screen held upright.
+    if (screen.height > 1.5f * screen.width)
+        EXPECT_TRUE(movement().isPortrait());
+    if (screen.width > screen.height)
+        EXPECT_FALSE(movement().isPortrait());
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
 }

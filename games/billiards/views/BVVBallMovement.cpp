@@ -325,10 +325,11 @@ void BVVBallMovement::fit()
     const float rw = local.width, rh = local.height;
     if (rw <= 1 || rh <= 1)
         return;
-    // The long side runs across a place wider than high, down one higher than wide.
-    const bool portrait = rh > rw;
+    // The long side runs across the place or down it, whichever draws the table larger.
     const float longSide = W + 2 * kRail, shortSide = H + 2 * kRail;
-    const float k = portrait ? std::min(rw / shortSide, rh / longSide) : std::min(rw / longSide, rh / shortSide);
+    const float across = std::min(rw / longSide, rh / shortSide), down = std::min(rw / shortSide, rh / longSide);
+    const bool portrait = down > across;
+    const float k = portrait ? down : across;
     const float cw = (portrait ? H : W) * k, ch = (portrait ? W : H) * k;
     const float cx = (rw - cw) / 2, cy = (rh - ch) / 2;
     const float rail = kRail * k;

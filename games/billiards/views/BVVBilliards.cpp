@@ -86,8 +86,23 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         }
     }
     if (shape.felt.x < shape.felt.y) {
+        // Upright the felt is a column between the side seats' places; with two seats the
+        // table takes the safe area's whole width between the seats above and below.
         y0 = myTop;
         y1 = topLimit;
+        auto safe = layer;
+        while (safe->parent() && safe->name() != "SafeArea")
+            safe = safe->parent();
+        const auto l = layer->worldRect(), a = safe->worldRect();
+        const auto scale = layer->lossyScale();
+        const float sx = scale.x > 0.0f ? scale.x : 1.0f;
+        if (seats.size() <= 2 && a.width > l.width) {
+            x0 = (a.x - l.x) / sx + Style::padding / 2.0f;
+            x1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
+            // The narrow felt would stand out behind the wider table.
+            if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
+                felt->setColor({0.0f, 0.0f, 0.0f, 0.0f});
+        }
     } else {
         // Sideways, my seat in the bottom-left corner and the other's in the top-right: the table
         // takes the larger of the two free bands, beside my seat or under the other's.
