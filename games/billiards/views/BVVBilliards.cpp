@@ -6,6 +6,7 @@
 #include "games/billiards/BVMBilliardsParam.h"
 #include "games/billiards/views/BVVAngleTable.h"
 #include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVBilliardsPlace.h"
 #include "games/billiards/views/BVVCueBall.h"
 #include "games/billiards/views/BVVKiy.h"
 #include "games/billiards/views/BVVStrengthHit.h"
@@ -141,6 +142,9 @@ BVNodePtr buildView()
 {
     BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVBilliards>(BVVBilliards::templateName, &n);
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "UC", "DC", "DL", "DR", "L", "R", "UL", "UR"})
+        view->placeViewTemplates.push_back(billiardsSeatTemplate(key));
     auto layer = view->m_gameLayer;
     if (!layer)
         return n;
