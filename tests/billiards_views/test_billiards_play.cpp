@@ -85,6 +85,23 @@ TEST_P(BilliardsPlay, TheCueBallInHandStaysInTheDAndIsNotDroppedOnABall)
     EXPECT_FALSE(place.isShow());
 }
 
+TEST_P(BilliardsPlay, AClickInOneFramePlacesTheBall)
+{
+    enter();
+    board(snookerRack(-1.0f, 88.9f));
+    offer("cue_ball_in_hand=\"1\"");
+    // A mouse's press and release reach the same frame.
+    auto in = Platform::BVTouchInput::current();
+    const auto p = screen(0.8f * W + 10.0f, H / 2 - 12.0f);
+    in->down(0, {p.x, p.y});
+    in->up(0, {p.x, p.y});
+    probe.step();
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("x").value_or("")), 0.8 * W + 10, 0.6);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("y").value_or("")), H / 2 - 12, 0.6);
+}
+
 TEST_P(BilliardsPlay, APressThatBeginsOffTheTableMovesNoMarker)
 {
     enter();

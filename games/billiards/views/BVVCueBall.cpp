@@ -181,6 +181,7 @@ void BVVCueBall::checkCueBallInHand()
                                      t->tableWidthInScreenPx(), t->tableHeightInScreenPx(), t->radiusInScreenPoint());
     m_isShow = true;
     m_isTouch = false;
+    m_tracking = false;
     t->m_hideId = BVMBilliardsParam::idCueBall();
     showAt(m_marks.placeToPos(m_marks.start()));
 }
@@ -262,19 +263,25 @@ void BVVCueBall::sceneUpdate()
     const auto& touches = input->touches();
     if (!touches.empty()) {
         const auto& touch = touches.front();
-        // A press that began elsewhere (a seat's button, the window's bar) is not a placement.
-        if (touch.phase == Platform::BVTouchPhase::Began)
-            m_isTouch = over(touch.position);
+        // A new touch (it may have gone down and up within this frame): it moves the marker only
+        // when it began over the table, so a seat's or the window's button stays a button.
+        if (!m_tracking && (touch.phase == Platform::BVTouchPhase::Began || touch.phase == Platform::BVTouchPhase::Ended)) {
+            m_tracking = true;
+            m_isTouch = over({touch.position.x - touch.deltaPosition.x, touch.position.y - touch.deltaPosition.y});
+        }
         if (m_isTouch && (touch.phase == Platform::BVTouchPhase::Began || touch.phase == Platform::BVTouchPhase::Moved ||
                           touch.phase == Platform::BVTouchPhase::Ended))
             placeToPos({touch.position.x, touch.position.y});
-        if (m_isTouch && touch.phase == Platform::BVTouchPhase::Ended) {
+        if (touch.phase == Platform::BVTouchPhase::Ended || touch.phase == Platform::BVTouchPhase::Canceled) {
+            m_tracking = false;
+            const bool release = m_isTouch && touch.phase == Platform::BVTouchPhase::Ended;
             m_isTouch = false;
-            if (m_isAvailable)
+            if (release && m_isAvailable)
                 send(m_at);
         }
         return;
     }
+    m_tracking = false;
     if (m_isTouch) {
         m_isTouch = false;
         if (m_isAvailable)

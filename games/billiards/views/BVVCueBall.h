@@ -75,6 +75,7 @@ public:
     bool m_isTurn = false;
     BVDataPtr m_turn;
     bool m_isTouch = false;
+    bool m_tracking = false;
     BVPoint2 m_at;
 
 private:
