@@ -29,6 +29,8 @@ class BVVBallMovement : public Views::BVVObject {
 public:
     // The cushions' width beside the cloth, in table units.
     static constexpr float kRail = 9.0f;
+    // The table with its cushions, as a share of the cloth's size: what a place must hold.
+    static constexpr float kLongSide = 2.0f + 0.1f, kShortSide = 1.0f + 0.1f;
 
     BVVBallMovement() : BVVObject("BVVBallMovement") {}
 

@@ -66,63 +66,64 @@ std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
     return out;
 }
 
-// The table between the seats, the gauge's column at its right.
+// The table between the seats, the gauge's column at its right: of the free bands the seats
+// leave (between them, beside them, under or over them) the one where the table is drawn largest.
 void arrange(const BVNodePtr& layer, const Shape& shape)
 {
     auto c = layer ? layer->find("Billiards") : nullptr;
     if (!c)
         return;
     const float g = Style::gap;
-    float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
+    auto safe = layer;
+    while (safe->parent() && safe->name() != "SafeArea")
+        safe = safe->parent();
+    const auto l = layer->worldRect(), a = safe->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    // The whole safe area (less a rim) in the layer's units.
+    const float X0 = (a.x - l.x) / sx + Style::padding / 2.0f, X1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
+    const float Y0 = std::max(0.0f, (a.y - l.y) / sy), Y1 = std::min(shape.felt.y, (a.y + a.height - l.y) / sy);
     const auto seats = seatRects(layer);
-    float topLimit = y1, myTop = 0.0f, myRight = 0.0f, otherLeft = x1;
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    float myTop = Y0, myLeft = X1, myRight = X0, otherBottom = Y1, otherLeft = X1, otherRight = X0;
     for (const auto& r : seats) {
-        if (r.y + r.height / 2.0f > y1 / 2.0f) {
-            topLimit = std::min(topLimit, r.y);
+        if (r.y + r.height / 2.0f > (Y0 + Y1) / 2.0f) {
+            otherBottom = std::min(otherBottom, r.y);
             otherLeft = std::min(otherLeft, r.x);
+            otherRight = std::max(otherRight, r.x + r.width);
         } else {
             myTop = std::max(myTop, r.y + r.height);
-            if (r.x < x1 / 2.0f)
-                myRight = std::max(myRight, r.x + r.width);
+            myLeft = std::min(myLeft, r.x);
+            myRight = std::max(myRight, r.x + r.width);
         }
     }
-    if (shape.felt.x < shape.felt.y) {
-        // Upright the felt is a column between the side seats' places; with two seats the
-        // table takes the safe area's whole width between the seats above and below.
-        y0 = myTop;
-        y1 = topLimit;
-        auto safe = layer;
-        while (safe->parent() && safe->name() != "SafeArea")
-            safe = safe->parent();
-        const auto l = layer->worldRect(), a = safe->worldRect();
-        const auto scale = layer->lossyScale();
-        const float sx = scale.x > 0.0f ? scale.x : 1.0f;
-        if (seats.size() <= 2 && a.width > l.width) {
-            x0 = (a.x - l.x) / sx + Style::padding / 2.0f;
-            x1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
-            // The narrow felt would stand out behind the wider table.
-            if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
-                felt->setColor({0.0f, 0.0f, 0.0f, 0.0f});
-        }
-    } else {
-        // Sideways, my seat in the bottom-left corner and the other's in the top-right: the table
-        // takes the larger of the two free bands, beside my seat or under the other's.
-        auto scaleOf = [](float w, float h) {
-            const float l = std::max(w, h) - kColumn, s = std::min(w, h);
-            return std::min(l / 2.2f, s / 1.1f);
-        };
-        const float besideW = x1 - myRight, besideH = topLimit;
-        const float underW = otherLeft, underH = y1 - myTop;
-        if (scaleOf(besideW, besideH) >= scaleOf(underW, underH)) {
-            x0 = myRight;
-            y1 = topLimit;
-        } else {
-            x1 = otherLeft;
-            y0 = myTop;
-        }
-    }
-    const float w = std::max(120.0f, x1 - x0 - 2.0f * g), h = std::max(120.0f, y1 - y0 - 2.0f * g);
-    rect(c, x0 + g, y0 + g, w, h);
+    boxes.push_back({X0, myTop, X1, otherBottom});
+    boxes.push_back({X0, Y0, std::min(myLeft, otherLeft), Y1});
+    boxes.push_back({std::max(myRight, otherRight), Y0, X1, Y1});
+    boxes.push_back({myRight, Y0, X1, otherBottom});
+    boxes.push_back({X0, Y0, myLeft, otherBottom});
+    boxes.push_back({X0, myTop, otherLeft, Y1});
+    boxes.push_back({otherRight, myTop, X1, Y1});
+    const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
+    auto scaleOf = [&](const Box& b) {
+        const float w = b.x1 - b.x0 - 2.0f * g - kColumn, h = b.y1 - b.y0 - 2.0f * g;
+        if (w <= 0.0f || h <= 0.0f)
+            return 0.0f;
+        return std::max(std::min(w / longSide, h / shortSide), std::min(w / shortSide, h / longSide));
+    };
+    Box best = boxes.front();
+    for (const auto& b : boxes)
+        if (scaleOf(b) > scaleOf(best))
+            best = b;
+    const float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g), h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
+    rect(c, best.x0 + g, best.y0 + g, w, h);
+    // Beyond the felt the felt would show behind the table as a narrower shape: it gives way.
+    const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f;
+    if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
+        felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
     rect(c->find("Table"), 0.0f, 0.0f, w - kColumn, h);
     const float top = 2.0f * 20.0f + 24.0f + g;
     rect(c->find("Max"), w - Style::touchMin, h - 40.0f, Style::touchMin, 40.0f);
