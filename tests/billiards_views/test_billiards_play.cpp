@@ -204,3 +204,88 @@ TEST_F(BilliardsFrameRate, ALowFrameRateIsRaisedWhileSeatedAndGivenBack)
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+constexpr float PW = 233.68f, PH = 116.84f;
+
+std::string poolRack(float cueX)
+{
+    std::string s;
+    for (int32_t id = 1; id <= 15; ++id)
+        s += std::to_string(id) + "," + std::to_string(40.0f + static_cast<float>((id - 1) % 5) * 8.0f) + "," +
+             std::to_string(40.0f + static_cast<float>((id - 1) / 5) * 16.0f) + ";";
+    return s + "16," + std::to_string(cueX) + ",58.42";
+}
+
+struct PoolPlay : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    PoolPlay() : BilliardsViews(GetParam(), "pool_8") {}
+    void click(float x, float y)
+    {
+        const auto p = movement().serverToScreenPoint(x, y);
+        auto in = Platform::BVTouchInput::current();
+        in->down(0, {p.x, p.y});
+        in->up(0, {p.x, p.y});
+        probe.step();
+    }
+};
+
+TEST_P(PoolPlay, BehindTheHeadStringTheBallGoesNoFurtherUpTheTable)
+{
+    enter();
+    board(poolRack(-1.0f));
+    // Waiting in hand, the cue ball is not drawn.
+    EXPECT_FALSE(table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball16")->activeSelf());
+    offer("cue_ball_in_hand=\"2\"");
+    ASSERT_TRUE(table->m_cueBall->isShow());
+    // A click in the middle of the table puts the ball on the head string, no further.
+    click(PW / 2, PH / 2);
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    EXPECT_GT(B::toFloat(rec->attrStr("x").value_or("")), 0.75 * PW);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("y").value_or("")), PH / 2, 0.6);
+}
+
+TEST_P(PoolPlay, AnywhereOnTheTableKeepsOffTheCushions)
+{
+    enter();
+    board(poolRack(-1.0f));
+    offer("cue_ball_in_hand=\"1\"");
+    // On the corner's cushion: the ball stands a radius in from both cushions.
+    click(PW + 4.0f, -4.0f);
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    const double r = 3.7973;
+    EXPECT_LT(B::toFloat(rec->attrStr("x").value_or("")), PW - r);
+    EXPECT_GT(B::toFloat(rec->attrStr("y").value_or("")), r);
+}
+
+TEST_P(PoolPlay, TheSightIsGreyOverABallOfTheOtherGroup)
+{
+    enter();
+    board(poolRack(200.0f));
+    // My seat has the solids.
+    billiards->seatAt(0)->m_solids = {1};
+    offer("id=\"16\"");
+    int checked = 0;
+    for (auto [target, legal] : {std::pair{15, false}, {5, true}}) {
+        const auto* b = movement().ball(target);
+        table->m_angleTable->onPointerDown(at(screenOf(target)));
+        table->m_angleTable->onPointerUp(at(screenOf(target)));
+        const auto* aimed = movement().ballDirection(kiy().angle(), 16);
+        ASSERT_TRUE(aimed && b);
+        if (aimed->id != target)
+            continue; // another ball lies in front of it
+        const auto c = kiy().m_sightImage->color();
+        EXPECT_EQ(c.r == 1.0f && c.g == 1.0f, legal) << target;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2) << "a target stood behind another ball";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PoolPlay, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
