@@ -4,6 +4,7 @@
 #include "tests/billiards_views/BVBilliardsViewsFixture.h"
 
 #include "games/billiards/BVBilliardsWire.h"
+#include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,36 @@ TEST_P(BilliardsTable, TheGaugeHoldsTheTablesLimits)
     dragGauge(-1.0f * g.m_size);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 5 * 65);
+}
+
+TEST_P(BilliardsTable, WithAMousePointingAimsAndAPullStrikes)
+{
+    Platform::BVPlatform::current()->setPointerInput(true);
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    auto& mouse = *table->m_angleTableForWeb;
+    ASSERT_TRUE(mouse.isActiveAndEnabled());
+    EXPECT_FALSE(table->m_angleTable->isActiveAndEnabled()) << "the finger's variant is off";
+    // Pointing at the blue aims at it.
+    mouse.onPointerMove(at(screenOf(19)));
+    const auto* aimed = movement().ballDirection(kiy().angle(), 22);
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->id, 19);
+    // Pressed where it points and pulled back towards the cue ball by 20 table units: 32 + 5.
+    const auto* cue = movement().ball(22);
+    const auto* blue = movement().ball(19);
+    const float len = std::hypot(blue->x - cue->x, blue->y - cue->y);
+    const float ux = (cue->x - blue->x) / len, uy = (cue->y - blue->y) / len;
+    auto from = at(screenOf(19));
+    mouse.onBeginDrag(from);
+    auto e = at(movement().serverToScreenPoint(blue->x + ux * 20, blue->y + uy * 20));
+    e.pressPosition = from.position;
+    mouse.onDrag(e);
+    EXPECT_EQ(kiy().m_hit, 37);
+    mouse.onEndDrag(e);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 5 * 37);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTable,

@@ -82,6 +82,70 @@ void BVVAngleTable::onPointerMove(const Platform::BVPointerEvent& e)
     kiy->angleToPos(m_pos, true);
 }
 
+void BVVAngleTableForWeb::onCreate()
+{
+    if (auto pair = std::dynamic_pointer_cast<BVStrengthPair>(context())) {
+        m_strengthMin = pair->m_min;
+        m_strengthMax = pair->m_max;
+    }
+}
+
+void BVVAngleTableForWeb::onPointerMove(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    auto table = m_ballMovement.lock();
+    if (m_isDrag || !kiy || !table || !kiy->isSight())
+        return;
+    if (std::fabs(e.position.x - m_pos.x) < 1 && std::fabs(e.position.y - m_pos.y) < 1)
+        return;
+    // Not far beyond the table's right edge (where the strength controls stand).
+    const float right = std::max(table->tablePointMin().x, table->tablePointMax().x);
+    if (e.position.x > right + 0.082f * table->tableWidthInScreenPx())
+        return;
+    m_pos = at(e);
+    kiy->angleToPos(m_pos, true);
+}
+
+void BVVAngleTableForWeb::onBeginDrag(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    auto table = m_ballMovement.lock();
+    if (!kiy || !table || !kiy->isSight())
+        return;
+    m_isDrag = true;
+    m_hitLast = 0;
+    const BVPoint2 start{e.pressPosition.x, e.pressPosition.y};
+    m_pos = start;
+    m_posBeginDragServer = table->screenToServerPoint(start.x, start.y);
+    m_angleKiy = kiy->angle();
+}
+
+void BVVAngleTableForWeb::onDrag(const Platform::BVPointerEvent& e)
+{
+    auto kiy = m_kiy.lock();
+    auto table = m_ballMovement.lock();
+    if (!m_isDrag || !kiy || !table || !kiy->isSight())
+        return;
+    const auto* cue = table->ball(kiy->m_idCueBall);
+    if (!cue)
+        return;
+    const auto m = table->screenToServerPoint(e.position.x, e.position.y);
+    m_hitLast = pullStrength(m_posBeginDragServer, m, {cue->x, cue->y}, m_strengthMin, m_strengthMax);
+    if (m_hitLast < 1)
+        kiy->strengthSet(0);
+    else if (m_hitLast >= m_strengthMin)
+        kiy->strengthSet(m_hitLast);
+}
+
+void BVVAngleTableForWeb::onEndDrag(const Platform::BVPointerEvent&)
+{
+    auto kiy = m_kiy.lock();
+    const bool was = m_isDrag;
+    m_isDrag = false;
+    if (was && kiy && kiy->isSight() && m_hitLast >= m_strengthMin && kiy->m_hit >= m_strengthMin)
+        kiy->hit();
+}
+
 void BVVAngleRegulator::onDrag(const Platform::BVPointerEvent& e)
 {
     auto kiy = m_kiy.lock();

@@ -15,6 +15,7 @@
 #include "core/BVEvent.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGameTemplates.h"
+#include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 #include "ui/media/sound/ISounds.h"
 #include "ui/style/BVVKit.h"
@@ -156,6 +157,7 @@ BVNodePtr buildView()
     Kit::backdrop(tableNode, {0.0f, 0.0f, 0.0f, 0.0f});
     auto table = tableNode->addComponent<BVVBallMovement>();
     auto input = tableNode->addComponent<BVVAngleTable>();
+    auto mouseInput = tableNode->addComponent<BVVAngleTableForWeb>();
     table->m_shadow = Kit::part(tableNode, "Shadow");
     Kit::backdrop(table->m_shadow, {0.0f, 0.0f, 0.0f, 0.35f})->setRaycastTarget(false);
     table->m_rail = Kit::part(tableNode, "Rail");
@@ -189,6 +191,8 @@ BVNodePtr buildView()
     kiy->m_ballMovement = table;
     input->m_kiy = kiy;
     input->m_ballMovement = table;
+    mouseInput->m_kiy = kiy;
+    mouseInput->m_ballMovement = table;
 
     // The cue ball in hand.
     auto placeNode = Kit::part(tableNode, "Placement");
@@ -227,6 +231,7 @@ BVNodePtr buildView()
     view->m_ballMovement = table;
     view->m_kiy = kiy;
     view->m_angleTable = input;
+    view->m_angleTableForWeb = mouseInput;
     view->m_cueBall = cueBall;
     view->m_strengthHit = gauge;
     view->m_max = max;
@@ -336,8 +341,17 @@ void BVVBilliards::onEnter()
     }
     if (m_kiy)
         m_kiy->create(pair);
+    // A mouse aims by pointing and pulls the cue back; a finger taps and turns it.
+    auto platform = Platform::BVPlatform::current();
+    const bool mouse = platform && platform->pointerInput();
     if (m_angleTable)
+        m_angleTable->setEnabled(!mouse);
+    if (m_angleTableForWeb)
+        m_angleTableForWeb->setEnabled(mouse);
+    if (m_angleTable && !mouse)
         m_angleTable->create(pair);
+    if (m_angleTableForWeb && mouse)
+        m_angleTableForWeb->create(pair);
     if (m_angleRegulator)
         m_angleRegulator->create();
     if (m_cueBall) {
@@ -372,6 +386,7 @@ void BVVBilliards::onDestroy()
         eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
         for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
                  m_max.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_angleTableForWeb.get(),
                  m_kiy.get(), m_ballMovement.get()})
             if (v && v->isCreate())
                 v->retire(false);

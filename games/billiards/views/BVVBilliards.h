@@ -20,6 +20,7 @@ class BVVKiy;
 class BVVStrengthHit;
 class BVVCueBall;
 class BVVAngleTable;
+class BVVAngleTableForWeb;
 class BVVAngleRegulator;
 
 class BVVMax : public Views::BVVObject {
@@ -65,6 +66,8 @@ public:
     std::shared_ptr<BVVBallMovement> m_ballMovement;
     std::shared_ptr<BVVKiy> m_kiy;
     std::shared_ptr<BVVAngleTable> m_angleTable;
+    // With a mouse the table takes it in its own variant (the other one is switched off).
+    std::shared_ptr<BVVAngleTableForWeb> m_angleTableForWeb;
     std::shared_ptr<BVVAngleRegulator> m_angleRegulator;
     std::shared_ptr<BVVStrengthHit> m_strengthHit;
     std::shared_ptr<BVVCueBall> m_cueBall;
