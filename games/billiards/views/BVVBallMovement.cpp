@@ -148,8 +148,7 @@ void BVVBallMovement::makeBalls()
 
 std::vector<BVVBall>& BVVBallMovement::balls()
 {
-    static std::vector<BVVBall> none;
-    return m_replay ? m_replay->m_balls : none;
+    return m_replay ? m_replay->m_balls : m_noBalls;
 }
 
 const BVVBall* BVVBallMovement::ball(int32_t id) const

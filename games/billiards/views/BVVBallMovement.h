@@ -92,6 +92,7 @@ private:
 
     std::shared_ptr<BVBilliardsReplay> m_replay;
     std::vector<Platform::BVNodePtr> m_ballNodes; // ball id - 1
+    std::vector<BVVBall> m_noBalls;
     BVBilliardsFrame m_frame;
     BVBilliardsFrame m_local;
     Platform::BVRect m_lastRect{};

@@ -235,7 +235,8 @@ BVNodePtr buildView()
     view->m_cueBall = cueBall;
     view->m_strengthHit = gauge;
     view->m_max = max;
-    BVVGameTemplates::wideWhenShort(n, 600.0f, arrange);
+    // Held sideways the seats go to the corners, leaving the table the band beside mine.
+    BVVGameTemplates::placeWhenShort(n, 2000.0f, arrange);
     return n;
 }
 
