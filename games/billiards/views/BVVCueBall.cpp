@@ -235,9 +235,8 @@ void BVVCueBall::send(BVPoint2 screen)
     m_isTouch = false;
     m_isTurn = false;
     m_turn = nullptr;
+    // The server's answer puts the ball on the table (the marker stands there until then).
     t->m_hideId = 0;
-    // The ball stands where it was put until the server's answer places it.
-    t->placeBall(BVMBilliardsParam::idCueBall(), p.x, p.y, 0);
     eventSend(BVEB::eTurnSend, placementRecord(p.x, p.y));
     std::weak_ptr<Platform::BVNode> alive = node();
     BVVCueBall* self = this;
