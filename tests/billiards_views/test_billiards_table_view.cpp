@@ -190,6 +190,27 @@ TEST_P(BilliardsTable, WithAMousePointingAimsAndAPullStrikes)
     EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 5 * 37);
 }
 
+TEST_P(BilliardsTable, TheWheelTurnsTheAimFinely)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    auto& wheel = *table->m_angleRegulator;
+    ASSERT_TRUE(wheel.node()->activeInHierarchy());
+    // Aimed at no ball (straight up the table's short side): 0.0007 rad a unit.
+    kiy().angleSet(3.14159265f / 2, true);
+    ASSERT_FALSE(movement().ballDirection(kiy().angle(), 22));
+    auto e = at({0, 0});
+    e.delta = {0.0f, 10.0f};
+    wheel.onDrag(e);
+    EXPECT_NEAR(kiy().angle(), 3.14159265f / 2 + 0.007f, 1e-5f);
+    // Smaller moves are not turns.
+    e.delta = {0.0f, 0.3f};
+    wheel.onDrag(e);
+    EXPECT_NEAR(kiy().angle(), 3.14159265f / 2 + 0.007f, 1e-5f);
+    EXPECT_EQ(check(gamePlace), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTable,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/BVEngineTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BV::Game::Billiards {
@@ -152,6 +153,28 @@ void BVVAngleRegulator::onDrag(const Platform::BVPointerEvent& e)
     if (!kiy || !kiy->isSight() || std::fabs(e.delta.y) < 0.4f)
         return;
     kiy->sightChange(e.delta.y * kPerUnit);
+    m_turned += e.delta.y;
+    roll();
+}
+
+void BVVAngleRegulator::roll()
+{
+    auto n = node();
+    if (!n || m_ridges.empty())
+        return;
+    const float h = n->localRect().height;
+    const float step = h / static_cast<float>(m_ridges.size());
+    for (size_t i = 0; i < m_ridges.size(); ++i) {
+        float y = std::fmod(static_cast<float>(i) * step + m_turned, h);
+        if (y < 0)
+            y += h;
+        y = std::clamp(y, 2.0f, std::max(2.0f, h - 2.0f));
+        auto& t = m_ridges[i]->transform();
+        t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        t.setPivot({0.5f, 0.5f});
+        t.setOffsetMin({6.0f, y - 1.0f});
+        t.setOffsetMax({-6.0f, y + 1.0f});
+    }
 }
 
 } // namespace BV::Game::Billiards

@@ -10,6 +10,7 @@
 #include "ui/view/BVVObject.h"
 
 #include <memory>
+#include <vector>
 
 namespace BV::Game::Billiards {
 
@@ -74,8 +75,15 @@ public:
 
     bool handlesDrag() const override { return true; }
     void onDrag(const Platform::BVPointerEvent& e) override;
+    void sceneLayout() override { roll(); }
 
     std::weak_ptr<BVVKiy> m_kiy;
+    // The wheel's ridges, rolled along as it turns.
+    std::vector<Platform::BVNodePtr> m_ridges;
+    float m_turned = 0;
+
+private:
+    void roll();
 };
 
 } // namespace BV::Game::Billiards

@@ -129,7 +129,11 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float top = 2.0f * 20.0f + 24.0f + g;
     rect(c->find("Max"), w - Style::touchMin, h - 40.0f, Style::touchMin, 40.0f);
     rect(c->find("Strength"), w - Style::touchMin, h - top, Style::touchMin, 24.0f);
-    rect(c->find("Gauge"), w - Style::touchMin, 0.0f, Style::touchMin, std::max(Style::touchMin, h - top - g));
+    // The gauge over the fine-aim wheel.
+    const float column = std::max(2.0f * Style::touchMin, h - top - g);
+    const float wheel = std::clamp(column * 0.25f, Style::touchMin, 120.0f);
+    rect(c->find("Regulator"), w - Style::touchMin, 0.0f, Style::touchMin, wheel);
+    rect(c->find("Gauge"), w - Style::touchMin, wheel + g, Style::touchMin, std::max(Style::touchMin, column - wheel - g));
 }
 
 std::shared_ptr<Platform::BVLabel> text(const BVNodePtr& parent, const char* name, float size)
@@ -227,6 +231,16 @@ BVNodePtr buildView()
     gauge->m_kiyImage = Kit::backdrop(gauge->m_kiy, {1.0f, 1.0f, 1.0f, 1.0f});
     gauge->m_kiyImage->setRaycastTarget(false);
     gauge->m_kiyTable = kiy;
+    auto wheelNode = Kit::part(c, "Regulator");
+    Kit::backdrop(wheelNode, Style::surfaceRaised);
+    auto regulator = wheelNode->addComponent<BVVAngleRegulator>();
+    for (int32_t i = 0; i < 8; ++i) {
+        auto ridge = Kit::part(wheelNode, "Ridge" + std::to_string(i));
+        Kit::backdrop(ridge, Style::textMuted)->setRaycastTarget(false);
+        regulator->m_ridges.push_back(ridge);
+    }
+    regulator->m_kiy = kiy;
+    view->m_angleRegulator = regulator;
 
     view->m_ballMovement = table;
     view->m_kiy = kiy;
