@@ -119,8 +119,18 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     for (const auto& b : boxes)
         if (scaleOf(b) > scaleOf(best))
             best = b;
-    const float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g), h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
-    rect(c, best.x0 + g, best.y0 + g, w, h);
+    float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g);
+    const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
+    // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
+    float x = best.x0 + g;
+    if (const float k = scaleOf(best); k > 0.0f) {
+        const float tw = w - kColumn;
+        const bool down = std::min(tw / shortSide, h / longSide) > std::min(tw / longSide, h / shortSide);
+        const float drawn = std::min(tw, (down ? shortSide : longSide) * k);
+        x += (tw - drawn) / 2.0f;
+        w = drawn + kColumn;
+    }
+    rect(c, x, best.y0 + g, w, h);
     // Beyond the felt the felt would show behind the table as a narrower shape: it gives way.
     const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f;
     if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
