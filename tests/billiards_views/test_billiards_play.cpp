@@ -190,12 +190,17 @@ TEST_F(BilliardsFrameRate, ALowFrameRateIsRaisedWhileSeatedAndGivenBack)
     struct Case {
         int32_t lobby, seated;
     };
-    for (auto [lobby, seated] : {Case{20, 30}, Case{60, 60}}) {
+    for (auto [lobby, seated] : {Case{20, 30}, Case{60, 60}, Case{-1, 30}}) {
         auto time = Platform::BVEngineTime::current();
         time->setTargetFrameRate(lobby);
-        table->m_lobbyTargetFrameRate = -1;
         table->m_entered = false;
         enter();
+        // Shown again while seated: the lobby's rate stays the one kept.
+        table->onShowGame();
+        EXPECT_EQ(time->targetFrameRate(), seated) << lobby;
+        table->onHideGame();
+        EXPECT_EQ(time->targetFrameRate(), lobby) << lobby;
+        table->onShowGame();
         EXPECT_EQ(time->targetFrameRate(), seated) << lobby;
         table->onDestroy();
         EXPECT_EQ(time->targetFrameRate(), lobby) << lobby;

@@ -318,8 +318,7 @@ Platform::BVTemplatePtr BVVBilliards::registerTemplate()
 void BVVBilliards::onShowGame()
 {
     auto time = Platform::BVEngineTime::current();
-    if (m_lobbyTargetFrameRate <= 29 && time->targetFrameRate() <= 29)
-        time->setTargetFrameRate(kFrameRate);
+    takeFrameRate();
     std::weak_ptr<Platform::BVNode> alive = node();
     BVVBilliards* self = this;
     time->invoke(alive, "afterShowGame", 0.5, [self, alive] {
@@ -328,22 +327,34 @@ void BVVBilliards::onShowGame()
     });
 }
 
-void BVVBilliards::onHideGame()
+void BVVBilliards::onHideGame() { giveBackFrameRate(); }
+
+// The lobby's rate is kept once, at the first take-over, and given back as it was (the engine's
+// "no target" of -1 included, so leaving does not keep the table's 30).
+void BVVBilliards::takeFrameRate()
 {
-    if (m_lobbyTargetFrameRate != -1)
-        Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+    auto time = Platform::BVEngineTime::current();
+    if (!m_rateStored) {
+        m_lobbyTargetFrameRate = time->targetFrameRate();
+        m_rateStored = true;
+    }
+    if (m_lobbyTargetFrameRate <= 29)
+        time->setTargetFrameRate(kFrameRate);
+}
+
+void BVVBilliards::giveBackFrameRate()
+{
+    if (!m_rateStored)
+        return;
+    Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+    m_rateStored = false;
 }
 
 void BVVBilliards::afterShowGame() { eventSend(BVEB::eShowGame); }
 
 void BVVBilliards::onEnter()
 {
-    auto time = Platform::BVEngineTime::current();
-    if (!m_entered) {
-        m_lobbyTargetFrameRate = time->targetFrameRate();
-        if (m_lobbyTargetFrameRate <= 29)
-            time->setTargetFrameRate(kFrameRate);
-    }
+    takeFrameRate();
     auto m = std::dynamic_pointer_cast<BVMBilliards>(model());
     if (!m) {
         logErr("billiards: the table view has no billiards model");
@@ -405,8 +416,7 @@ void BVVBilliards::onSoundSwitch(bool isOn)
 
 void BVVBilliards::onDestroy()
 {
-    if (m_lobbyTargetFrameRate > 1)
-        Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+    giveBackFrameRate();
     if (m_entered) {
         eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
         for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{

@@ -57,9 +57,12 @@ public:
     void onSoundSwitch(bool isOn);
 
     std::shared_ptr<BVMBilliards> billiards() const { return m_billiards.lock(); }
+    void takeFrameRate();
+    void giveBackFrameRate();
 
     std::weak_ptr<BVMBilliards> m_billiards;
     int32_t m_lobbyTargetFrameRate = -1;
+    bool m_rateStored = false;
     bool m_entered = false;
 
     // ---- Template fields
