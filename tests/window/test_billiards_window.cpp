@@ -1,6 +1,6 @@
-// A person plays a shot at the local service's snooker table in the window by mouse alone, on a
-// phone held upright and a tablet held sideways: the host's own run takes the seat; with the cue
-// ball in hand the person clicks a free spot in the "D", clicks the blue to aim at it, drags the
+// A person plays a shot at the local service's snooker and pool tables in the window by mouse
+// alone, on phones and a tablet: the host's own run takes the seat; with the cue ball in hand
+// the person clicks a free spot (in the snooker "D"), points at the nearest ball, drags the
 // strength gauge down and lets go, which strikes; the replay of the service's timeline runs to
 // its end; then the bar's back button and the leave question take the person out and the service
 // frees the seat. Every press goes through SDL's queue. BV_WINDOW_SHOTS=DIR keeps the aim and a
@@ -28,25 +28,31 @@ namespace {
 
 using namespace Game::Billiards;
 
-std::string caseName(const testing::TestParamInfo<const char*>& info)
+struct Case {
+    const char* device;
+    const char* edition;
+    const char* handle;
+};
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
 {
-    std::string n = info.param;
+    std::string n = std::string(info.param.handle) + "_" + info.param.device;
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
 }
 
-class BilliardsWindow : public testing::TestWithParam<const char*> {};
+class BilliardsWindow : public testing::TestWithParam<Case> {};
 
 TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     KeptTableRun r;
-    r.edition = "snooker";
-    r.device = GetParam();
+    r.edition = GetParam().edition;
+    r.device = GetParam().device;
     if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
         r.player.shots = dir;
-    r.player.shotName = std::string("billiards-") + r.device;
+    r.player.shotName = std::string(GetParam().handle) + "-" + r.device;
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
@@ -146,17 +152,23 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
             return false;
         }
     };
-    ASSERT_TRUE(r.run("snooker")) << r.service.text;
+    ASSERT_TRUE(r.run(GetParam().handle)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "the shot was not played: " << log;
-    EXPECT_TRUE(placed) << "no cue ball in hand at the break";
+    // The snooker break begins with the cue ball in hand in the D.
+    if (std::string(GetParam().handle) == "snooker")
+        EXPECT_TRUE(placed) << "no cue ball in hand at the break";
     EXPECT_TRUE(replayed);
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
-    EXPECT_TRUE(r.seatFreed("/snooker/1/1")) << r.service.text;
+    EXPECT_TRUE(r.seatFreed(std::string("/") + GetParam().handle + "/1/1")) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BilliardsWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+INSTANTIATE_TEST_SUITE_P(Devices, BilliardsWindow,
+                         testing::Values(Case{"phone-portrait", "snooker", "snooker"},
+                                         Case{"tablet-landscape", "snooker", "snooker"},
+                                         Case{"phone-landscape", "pool", "pool_8"}),
+                         caseName);
 
 } // namespace
 } // namespace BV::Test
