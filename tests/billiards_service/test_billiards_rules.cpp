@@ -66,7 +66,7 @@ std::string replayDifferences(const BilliardsTable& before, const BilliardsTable
     return out;
 }
 
-TEST(BilliardsRolls, ALoneBallStopsWhereItsSpeedRunsOut)
+TEST(BilliardsServiceRolls, ALoneBallStopsWhereItsSpeedRunsOut)
 {
     BilliardsTable t("snooker");
     only(t, {{22, 100, 88.9}});
@@ -86,7 +86,7 @@ TEST(BilliardsRolls, ALoneBallStopsWhereItsSpeedRunsOut)
     EXPECT_NEAR(t.ball(22).x, 4.4625 + v * v / 30.0, 0.1);
 }
 
-TEST(BilliardsRolls, AContactHandsTheSpeedAlongTheCentresAndStopsTheStriker)
+TEST(BilliardsServiceRolls, AContactHandsTheSpeedAlongTheCentresAndStopsTheStriker)
 {
     BilliardsTable t("pool_8");
     only(t, {{16, 100, 58.42}, {3, 140, 58.42}});
@@ -106,7 +106,7 @@ TEST(BilliardsRolls, AContactHandsTheSpeedAlongTheCentresAndStopsTheStriker)
     EXPECT_GT(t.ball(3).x, 140 + 20);
 }
 
-TEST(BilliardsRolls, TheGhostBallShotPotsTheTarget)
+TEST(BilliardsServiceRolls, TheGhostBallShotPotsTheTarget)
 {
     for (const char* handle : {"pool_8", "snooker"}) {
         SCOPED_TRACE(handle);
@@ -126,7 +126,7 @@ TEST(BilliardsRolls, TheGhostBallShotPotsTheTarget)
 
 // Whole games of shots, the service's player aiming for both sides: after every shot the
 // client's replay of the timeline (with the colours put back) ends where the service's balls are.
-TEST(BilliardsRolls, EveryShotsReplayEndsWhereTheServicesBallsAre)
+TEST(BilliardsServiceRolls, EveryShotsReplayEndsWhereTheServicesBallsAre)
 {
     struct Case {
         const char* handle;
@@ -170,7 +170,7 @@ TEST(BilliardsRolls, EveryShotsReplayEndsWhereTheServicesBallsAre)
     }
 }
 
-TEST(BilliardsPlacement, TheCueBallInHandGoesOnlyWhereItsAreaAllows)
+TEST(BilliardsServicePlacement, TheCueBallInHandGoesOnlyWhereItsAreaAllows)
 {
     BilliardsTable snooker("snooker");
     BilliardsTable pool("pool_8");
@@ -209,7 +209,7 @@ TEST(BilliardsPlacement, TheCueBallInHandGoesOnlyWhereItsAreaAllows)
     }
 }
 
-TEST(BilliardsReferee, PoolFoulsGroupsAndTheEightBall)
+TEST(BilliardsServiceReferee, PoolFoulsGroupsAndTheEightBall)
 {
     BilliardsGame g("pool_8");
     const double w = g.table.kind().width, h = g.table.kind().height, r = g.table.kind().radius;
@@ -265,7 +265,7 @@ TEST(BilliardsReferee, PoolFoulsGroupsAndTheEightBall)
     EXPECT_EQ(o.winner, 2);
 }
 
-TEST(BilliardsReferee, SnookerBallOnPenaltiesSpottingAndTheLastBlack)
+TEST(BilliardsServiceReferee, SnookerBallOnPenaltiesSpottingAndTheLastBlack)
 {
     BilliardsGame g("snooker");
     g.newGame(1);
@@ -332,7 +332,7 @@ TEST(BilliardsReferee, SnookerBallOnPenaltiesSpottingAndTheLastBlack)
     EXPECT_EQ(o.winner, g.score[1] > g.score[2] ? 1 : 2);
 }
 
-TEST(BilliardsReferee, AFoulThatHidesEveryBallOnLeavesAFreeBall)
+TEST(BilliardsServiceReferee, AFoulThatHidesEveryBallOnLeavesAFreeBall)
 {
     BilliardsGame g("snooker");
     g.newGame(1);

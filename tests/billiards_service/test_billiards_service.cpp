@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace BV::Test {
@@ -191,6 +192,155 @@ TEST_P(BilliardsService, UnsoundRecordsAreRefusedAndTheOfferStands)
     send(shotRecord(std::stoi(cue), 60, 180.0));
     ASSERT_TRUE(pump([&] { return service.state().shots >= 1; }));
     EXPECT_EQ(service.state().refused, sent);
+}
+
+struct SnookerService : BVServiceBilliards {
+    SnookerService(BVPackPeer& peer, BVPackPeerTableJoin& joins) : BVServiceBilliards(peer, joins, "snooker") {}
+};
+
+// A free ball after the other side's foul: the player has no control to nominate one, so the
+// client answers the offer with "no free ball" once, a few seconds on, and then plays the shot.
+struct BilliardsServiceFreeBall : BVServiceTableFixture<SnookerService, BVABilliards, Window> {
+    BilliardsServiceFreeBall() : BVServiceTableFixture("snooker")
+    {
+        seat->create();
+        seat->listen();
+        service.startWith([](BV::Test::Billiards::BilliardsGame& g) {
+            g.inHand = 0;
+            g.table.put(22, 0.8 * 356.9 + 10, 177.8 / 2 + 5);
+            g.freeBall = true;
+        });
+    }
+    std::shared_ptr<BVBilliardsSeatReplay> seat = std::make_shared<BVBilliardsSeatReplay>("snooker");
+};
+
+TEST_F(BilliardsServiceFreeBall, TheClientDeclinesTheFreeBallOnceAndShoots)
+{
+    ASSERT_TRUE(signedIn && adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return seat->offer != nullptr; }));
+    EXPECT_EQ(seat->offer->attrStr("snooker_after_foul").value_or(""), "1");
+    ASSERT_TRUE(pump([&] { return service.state().freeBallAnswers == 1; }));
+    // The shot is offered again without the free ball, and the answer is not sent again.
+    int32_t steps = 0;
+    pump([&] { return ++steps > 400; });
+    const auto s = service.state();
+    EXPECT_EQ(s.freeBallAnswers, 1);
+    EXPECT_EQ(s.refused, 0);
+    EXPECT_TRUE(s.offered);
+    EXPECT_FALSE(s.freeBall);
+    ASSERT_TRUE(seat->offer);
+    EXPECT_FALSE(seat->offer->isAttr("snooker_after_foul"));
+    EXPECT_EQ(seat->offers, 2);
+    game->eventSend(BVEB::eTurnSend, shotRecord(22, 40, 180.0));
+    ASSERT_TRUE(pump([&] { return service.state().shots >= 1; }));
+    EXPECT_EQ(service.state().refused, 0);
+}
+
+// Paced, the service's player waits until the client has shown the shot before it: nothing
+// comes before its time, and then its turn comes with the table told, up to the client's offer.
+TEST_P(BilliardsService, APacedPlayerWaitsForTheShotsShowing)
+{
+    std::atomic<int64_t> clock{1000};
+    service.setClock([&] { return clock.load(); });
+    service.pace(true);
+    ASSERT_TRUE(start());
+    std::mt19937 random(GetParam().seed + 3);
+    int32_t waited = 0;
+    for (int32_t answers = 0; answers < 60 && !seat->ended && waited < 3; ++answers) {
+        auto s = service.state();
+        ASSERT_TRUE(s.offered);
+        ASSERT_EQ(seat->differences(s.balls), "");
+        if (const int32_t inHand = seat->offer->attrInt("cue_ball_in_hand")) {
+            const auto [x, y] = BV::Test::Billiards::placementSpot(tableOf(s), inHand, random);
+            send(placementRecord(x, y));
+        } else {
+            const auto shot = BV::Test::Billiards::aimAt(tableOf(s), s.targets, random);
+            send(shotRecord(seat->offer->attrInt("id"), shot.velocity / 5, shot.angleDegrees));
+        }
+        const int32_t results = seat->results;
+        ASSERT_TRUE(pump([&] {
+            const auto now = service.state();
+            return (seat->results > results && (!now.offered || seat->offer)) || seat->ended;
+        }));
+        if (seat->ended || service.state().offered)
+            continue; // the player's turn goes on
+        // The service's player's turn: its time has not come, so nothing happens.
+        const auto waiting = service.state();
+        EXPECT_FALSE(service.tick());
+        clock += 2500;
+        EXPECT_FALSE(service.tick()) << "not before the shot has been shown";
+        EXPECT_EQ(service.state().shots + service.state().placements, waiting.shots + waiting.placements);
+        // Time runs on until the player's offer comes back.
+        ASSERT_TRUE(pump([&] {
+            clock += 500;
+            service.tick();
+            return seat->offer != nullptr || seat->ended;
+        }));
+        EXPECT_GT(service.state().shots + service.state().placements, waiting.shots + waiting.placements);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 3) << "the service's player played three turns";
+    EXPECT_EQ(service.state().refused, 0);
+}
+
+// An offer left past the turn time and the game time loses the game on time; so does a record
+// that comes after it.
+TEST_P(BilliardsService, AnOfferLeftPastItsTimeLosesTheGame)
+{
+    std::atomic<int64_t> clock{1000};
+    service.setClock([&] { return clock.load(); });
+    ASSERT_TRUE(start());
+    // The table's clocks: 60 s a turn, 900 s of game time.
+    clock += 60 * 1000 + 900 * 1000;
+    EXPECT_FALSE(service.expire()) << "the last moment is still in time";
+    clock += 1;
+    ASSERT_TRUE(service.expire());
+    ASSERT_TRUE(pump([&] { return seat->ended; }));
+    auto s = service.state();
+    EXPECT_TRUE(s.gameEnded);
+    EXPECT_TRUE(s.timedOut);
+    EXPECT_EQ(s.result, "lose");
+    EXPECT_FALSE(service.expire()) << "a game ends once";
+}
+
+// A client that drops mid-game and comes back is handed the balls where they stand and its
+// offer again, and plays on.
+TEST_P(BilliardsService, AClientThatComesBackFindsTheBallsAndItsOffer)
+{
+    ASSERT_TRUE(start());
+    std::mt19937 random(GetParam().seed + 4);
+    auto answer = [&] {
+        const auto s = service.state();
+        if (const int32_t inHand = seat->offer->attrInt("cue_ball_in_hand")) {
+            const auto [x, y] = BV::Test::Billiards::placementSpot(tableOf(s), inHand, random);
+            send(placementRecord(x, y));
+        } else {
+            const auto shot = BV::Test::Billiards::aimAt(tableOf(s), s.targets, random);
+            send(shotRecord(seat->offer->attrInt("id"), shot.velocity / 5, shot.angleDegrees));
+        }
+        return nextOffer();
+    };
+    for (int i = 0; i < 4 && !seat->ended; ++i)
+        ASSERT_TRUE(answer());
+    ASSERT_FALSE(seat->ended) << "the game still runs";
+    const auto before = service.state();
+    ASSERT_TRUE(before.shots > 0);
+    const int32_t boards = seat->boards;
+    adapter->sleepGame();
+    seat->offer = nullptr;
+    seat->replay.placeBalls(""); // the table the client had is gone
+    ASSERT_TRUE(adapter->wakeGame());
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return seat->offer != nullptr; }));
+    EXPECT_GT(seat->boards, boards) << "the returning client is handed the board";
+    EXPECT_EQ(seat->differences(before.balls), "");
+    EXPECT_EQ(seat->offer->attrInt("cue_ball_in_hand"), before.inHand);
+    EXPECT_EQ(service.state().shots, before.shots);
+    for (int i = 0; i < 3 && !seat->ended; ++i)
+        ASSERT_TRUE(answer());
+    EXPECT_EQ(seat->differences(service.state().balls), "");
+    EXPECT_EQ(service.state().refused, 0);
 }
 
 const Case kCases[] = {

@@ -89,6 +89,12 @@ void BVServiceBilliards::say(const std::string& line) const
         std::cout << "service: " << m_base << " " << line << std::endl;
 }
 
+void BVServiceBilliards::startWith(std::function<void(BilliardsGame&)> setUp)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setUp = std::move(setUp);
+}
+
 BVServiceBilliards::State BVServiceBilliards::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -117,6 +123,7 @@ BVServiceBilliards::State BVServiceBilliards::state() const
     s.freeBallAnswers = m_freeBallAnswers;
     s.offered = clientOffered();
     s.gameEnded = m_ended;
+    s.timedOut = m_timedOut;
     s.result = m_result;
     s.lastTimeline = m_lastTimeline;
     s.lastMoverUid = m_lastMover;
@@ -137,6 +144,11 @@ std::string BVServiceBilliards::info(int32_t uid) const
     if (!balls.empty())
         out += std::string(m_game.group[side] == 1 ? " solids=\"" : " stripes=\"") + joined(balls) + "\"";
     return out + "/>";
+}
+
+std::string BVServiceBilliards::rejoinSeat(int32_t uid) const
+{
+    return BVServiceBoardTable::rejoinSeat(uid) + info(uid);
 }
 
 std::string BVServiceBilliards::offerText() const
@@ -176,8 +188,13 @@ std::string BVServiceBilliards::answerReady()
     ++m_games;
     m_ended = false;
     m_offered = false;
+    m_botDue = -1;
+    m_lastShotSeconds = 0;
+    m_timedOut = false;
     m_result.clear();
     m_game.newGame(1);
+    if (m_setUp)
+        m_setUp(m_game);
     startBanks();
     say("game " + std::to_string(m_games) + " racked, " + std::to_string(uidOf(1)) + " breaks");
     std::string out = command("/game_offer", "") + command("/game_begin", "") + command("/round_begin", dealText());
@@ -200,6 +217,7 @@ std::string BVServiceBilliards::shot(int32_t side, const Shot& s, const std::str
     ShotRun run;
     const auto o = m_game.shoot(s, run);
     m_lastTimeline = run.timeline;
+    m_lastShotSeconds = run.seconds;
     m_lastMover = uidOf(side);
     // The timeline travels in pieces, joined again by the client.
     std::string collision = "<collision";
@@ -250,17 +268,48 @@ std::string BVServiceBilliards::afterTurn()
             return out;
         }
         m_offered = false;
-        if (m_game.inHand) {
-            const auto [x, y] = placementSpot(m_game.table, m_game.inHand, m_random);
-            if (!m_game.place(x, y))
-                m_game.place(0.9 * m_game.table.kind().width, m_game.table.kind().height / 2);
-            out += placed(side);
-            continue;
+        if (m_pace) {
+            // After a shot, its replay, the stroke before it and the showing's end; a moment otherwise.
+            m_botDue = now() + static_cast<int64_t>((m_lastShotSeconds + 3.0) * 1000);
+            m_lastShotSeconds = 0;
+            return out;
         }
-        const auto s = aimAt(m_game.table, m_game.targets(), m_random);
-        out += shot(side, s, decimal12(s.angleDegrees));
+        out += botPlays(side);
     }
     return out;
+}
+
+std::string BVServiceBilliards::botPlays(int32_t side)
+{
+    if (m_game.inHand) {
+        const auto [x, y] = placementSpot(m_game.table, m_game.inHand, m_random);
+        if (!m_game.place(x, y))
+            m_game.place(0.9 * m_game.table.kind().width, m_game.table.kind().height / 2);
+        return placed(side);
+    }
+    const auto s = aimAt(m_game.table, m_game.targets(), m_random);
+    return shot(side, s, decimal12(s.angleDegrees));
+}
+
+void BVServiceBilliards::pace(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pace = on;
+}
+
+bool BVServiceBilliards::tick()
+{
+    std::string out;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_peer || m_botDue < 0 || now() < m_botDue || !gameRunning() || !botMoves(m_game.toMove))
+            return false;
+        m_botDue = -1;
+        out = botPlays(m_game.toMove);
+        out += afterTurn();
+        publish();
+    }
+    return m_peer->send(out);
 }
 
 std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text, bool& refused)
@@ -282,7 +331,9 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         ++m_freeBallAnswers;
         m_game.freeBall = false;
         refused = false;
-        return {};
+        // The answer took the client's offer: the shot is offered again, without the free ball.
+        startTurn();
+        return offerText();
     }
     if (turn->isAttr("x") || turn->isAttr("y")) {
         const auto x = strictNumber(turn->attrStr("x")), y = strictNumber(turn->attrStr("y"));
@@ -291,6 +342,9 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         if (!m_game.place(round3(*x), round3(*y)))
             return refuse("the cue ball may not stand there");
         refused = false;
+        // A record that comes after the mover's time has gone loses on time, as the clock would.
+        if (!chargeTime(side))
+            return timeLost(side);
         m_offered = false;
         std::string out = placed(side); // before the offers that follow it
         return out + afterTurn();
@@ -302,9 +356,18 @@ std::string BVServiceBilliards::answerTurn(int32_t user, const std::string& text
         !angle)
         return refuse("not a shot the offer asks for");
     refused = false;
+    if (!chargeTime(side))
+        return timeLost(side);
     m_offered = false;
     std::string out = shot(side, Shot{*angle, *velocity}, *turn->attrStr("angle"));
     return out + afterTurn();
+}
+
+std::string BVServiceBilliards::timeLost(int32_t side)
+{
+    m_timedOut = true;
+    say("time over for " + std::to_string(uidOf(side)));
+    return endGame(Billiards::BilliardsGame::other(side));
 }
 
 std::string BVServiceBilliards::endGame(int32_t winner)

@@ -334,6 +334,7 @@ int main(int argc, char** argv)
             {
                 billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
                 billiards.back()->print(true); // the window tests wait for its lines
+                billiards.back()->pace(true);  // a person sees each shot before the next
             }
             else
                 table(handle, 1, 1);
@@ -448,6 +449,12 @@ int main(int argc, char** argv)
                     chess->expire();
                 for (auto& table : checkers)
                     table->expire();
+                // The pool and snooker tables' own player, once the last shot has been shown;
+                // a player whose time has run out loses.
+                for (auto& table : billiards) {
+                    table->tick();
+                    table->expire();
+                }
                 // The roulette's countdown and the wheel's pause.
                 roulette.tick();
                 if (done || service.peer().wsCount() == 0)
