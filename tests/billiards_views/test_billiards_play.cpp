@@ -17,8 +17,8 @@ namespace {
 
 constexpr float W = 356.9f, H = 177.8f;
 
-struct BilliardsPlay : BilliardsViews, ::testing::WithParamInterface<const char*> {
-    BilliardsPlay() : BilliardsViews(GetParam()) {}
+struct BilliardsInPlay : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    BilliardsInPlay() : BilliardsViews(GetParam()) {}
 
     B::BVPoint2 screen(float x, float y) { return movement().serverToScreenPoint(x, y); }
     B::BVPoint2 markerTable()
@@ -48,7 +48,7 @@ struct BilliardsPlay : BilliardsViews, ::testing::WithParamInterface<const char*
     size_t seen(const char* name) const { return static_cast<size_t>(std::count(events.begin(), events.end(), name)); }
 };
 
-TEST_P(BilliardsPlay, TheCueBallInHandStaysInTheDAndIsNotDroppedOnABall)
+TEST_P(BilliardsInPlay, TheCueBallInHandStaysInTheDAndIsNotDroppedOnABall)
 {
     enter();
     board(snookerRack(-1.0f, 88.9f));
@@ -85,7 +85,7 @@ TEST_P(BilliardsPlay, TheCueBallInHandStaysInTheDAndIsNotDroppedOnABall)
     EXPECT_FALSE(place.isShow());
 }
 
-TEST_P(BilliardsPlay, AClickInOneFramePlacesTheBall)
+TEST_P(BilliardsInPlay, AClickInOneFramePlacesTheBall)
 {
     enter();
     board(snookerRack(-1.0f, 88.9f));
@@ -102,7 +102,7 @@ TEST_P(BilliardsPlay, AClickInOneFramePlacesTheBall)
     EXPECT_NEAR(B::toFloat(rec->attrStr("y").value_or("")), H / 2 - 12, 0.6);
 }
 
-TEST_P(BilliardsPlay, APressThatBeginsOffTheTableMovesNoMarker)
+TEST_P(BilliardsInPlay, APressThatBeginsOffTheTableMovesNoMarker)
 {
     enter();
     board(snookerRack(-1.0f, 88.9f));
@@ -115,7 +115,7 @@ TEST_P(BilliardsPlay, APressThatBeginsOffTheTableMovesNoMarker)
     EXPECT_NEAR(markerTable().x, before.x, 0.01f);
 }
 
-TEST_P(BilliardsPlay, AnotherPlayersStrokeIsDrawnBeforeItsReplay)
+TEST_P(BilliardsInPlay, AnotherPlayersStrokeIsDrawnBeforeItsReplay)
 {
     enter();
     board(snookerRack());
@@ -140,7 +140,7 @@ TEST_P(BilliardsPlay, AnotherPlayersStrokeIsDrawnBeforeItsReplay)
     EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 2u);
 }
 
-TEST_P(BilliardsPlay, MyStrokesReplayWaitsForTheCue)
+TEST_P(BilliardsInPlay, MyStrokesReplayWaitsForTheCue)
 {
     enter();
     board(snookerRack());
@@ -163,7 +163,7 @@ TEST_P(BilliardsPlay, MyStrokesReplayWaitsForTheCue)
     EXPECT_TRUE(kiy().isSight());
 }
 
-TEST_P(BilliardsPlay, TheMaxLabelShowsTheBreak)
+TEST_P(BilliardsInPlay, TheMaxLabelShowsTheBreak)
 {
     enter();
     auto& max = *table->m_max;
@@ -178,7 +178,7 @@ TEST_P(BilliardsPlay, TheMaxLabelShowsTheBreak)
     EXPECT_EQ(max.m_text->text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsPlay, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsInPlay, ::testing::Values("phone-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
 
 struct BilliardsFrameRate : BilliardsViews {
