@@ -401,11 +401,8 @@ void BVVBilliards::onEnter()
     eventSign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
 }
 
-void BVVBilliards::onTurnOffer(const Common::BVEventPtr& e)
-{
-    auto u = e ? e->dataAs<Common::BVData>() : nullptr;
-    (void)(u ? u->attrInt("id") : 0);
-}
+// The seats and the cue take the offer; the table view itself has nothing to show for it.
+void BVVBilliards::onTurnOffer(const Common::BVEventPtr&) {}
 
 void BVVBilliards::onSoundSwitch(bool isOn)
 {
