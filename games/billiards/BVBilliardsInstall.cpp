@@ -3,44 +3,19 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameTemplates.h"
 #include "games/billiards/BVABilliards.h"
+#include "games/billiards/views/BVVBilliards.h"
 #include "games/billiards/views/BVVBilliardsConvention.h"
 #include "games/billiards/views/BVVBilliardsQuickConvention.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Billiards {
 
-namespace {
-
-// Until the table view comes: the shared table view with its seats, so that the table opens,
-// the seats show and a refusal's message shows.
-class BVVBilliardsPlainTable : public BVVGame {
-public:
-    static constexpr const char* templateName = "BVVBilliardsPlainTable";
-    BVVBilliardsPlainTable() : BVVGame(templateName) {}
-};
-
-Platform::BVNodePtr buildPlainTable()
-{
-    Platform::BVNodePtr n;
-    BVVGameTemplates::buildGameViewAs<BVVBilliardsPlainTable>(BVVBilliardsPlainTable::templateName, &n);
-    return n;
-}
-
-} // namespace
-
 void installBilliards()
 {
     BVABilliards::registerController();
 }
 
-Platform::BVTemplatePtr tableViewTemplate()
-{
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(BVVBilliardsPlainTable::templateName))
-        return t;
-    return lib.add(BVVBilliardsPlainTable::templateName, buildPlainTable);
-}
+Platform::BVTemplatePtr tableViewTemplate() { return BVVBilliards::registerTemplate(); }
 
 BVGameEntry gameEntry()
 {

@@ -1,0 +1,429 @@
+#include "games/billiards/views/BVVBilliards.h"
+
+#include "games/billiards/BVEB.h"
+#include "games/billiards/BVMBilliards.h"
+#include "games/billiards/BVMBilliardsConvention.h"
+#include "games/billiards/BVMBilliardsParam.h"
+#include "games/billiards/views/BVVAngleTable.h"
+#include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVBilliardsPlace.h"
+#include "games/billiards/views/BVVCueBall.h"
+#include "games/billiards/views/BVVKiy.h"
+#include "games/billiards/views/BVVStrengthHit.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGameTemplates.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/engine/BVEngineTime.h"
+#include "ui/media/sound/ISounds.h"
+#include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
+
+#include <algorithm>
+
+namespace BV::Game::Billiards {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Platform::BVNodePtr;
+using Shape = BVVGameTemplates::Shape;
+
+namespace {
+
+constexpr float kColumn = Style::touchMin + Style::gap;
+constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
+constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
+
+void rect(const BVNodePtr& n, float x, float y, float w, float h)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.0f, 0.0f});
+    t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
+    t.setAnchoredPosition({x, y});
+}
+
+// The seats' rectangles in the layer's units.
+std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (seat->activeSelf()) {
+                    const auto r = seat->worldRect();
+                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
+// The table between the seats, the gauge's column at its right: of the free bands the seats
+// leave (between them, beside them, under or over them) the one where the table is drawn largest.
+void arrange(const BVNodePtr& layer, const Shape& shape)
+{
+    auto c = layer ? layer->find("Billiards") : nullptr;
+    if (!c)
+        return;
+    const float g = Style::gap;
+    auto safe = layer;
+    while (safe->parent() && safe->name() != "SafeArea")
+        safe = safe->parent();
+    const auto l = layer->worldRect(), a = safe->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    // The whole safe area (less a rim) in the layer's units.
+    const float X0 = (a.x - l.x) / sx + Style::padding / 2.0f, X1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
+    const float Y0 = std::max(0.0f, (a.y - l.y) / sy), Y1 = std::min(shape.felt.y, (a.y + a.height - l.y) / sy);
+    const auto seats = seatRects(layer);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    float myTop = Y0, myLeft = X1, myRight = X0, otherBottom = Y1, otherLeft = X1, otherRight = X0;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f > (Y0 + Y1) / 2.0f) {
+            otherBottom = std::min(otherBottom, r.y);
+            otherLeft = std::min(otherLeft, r.x);
+            otherRight = std::max(otherRight, r.x + r.width);
+        } else {
+            myTop = std::max(myTop, r.y + r.height);
+            myLeft = std::min(myLeft, r.x);
+            myRight = std::max(myRight, r.x + r.width);
+        }
+    }
+    boxes.push_back({X0, myTop, X1, otherBottom});
+    boxes.push_back({X0, Y0, std::min(myLeft, otherLeft), Y1});
+    boxes.push_back({std::max(myRight, otherRight), Y0, X1, Y1});
+    boxes.push_back({myRight, Y0, X1, otherBottom});
+    boxes.push_back({X0, Y0, myLeft, otherBottom});
+    boxes.push_back({X0, myTop, otherLeft, Y1});
+    boxes.push_back({otherRight, myTop, X1, Y1});
+    const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
+    auto scaleOf = [&](const Box& b) {
+        const float w = b.x1 - b.x0 - 2.0f * g - kColumn, h = b.y1 - b.y0 - 2.0f * g;
+        if (w <= 0.0f || h <= 0.0f)
+            return 0.0f;
+        return std::max(std::min(w / longSide, h / shortSide), std::min(w / shortSide, h / longSide));
+    };
+    Box best = boxes.front();
+    for (const auto& b : boxes)
+        if (scaleOf(b) > scaleOf(best))
+            best = b;
+    float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g);
+    const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
+    // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
+    float x = best.x0 + g;
+    if (const float k = scaleOf(best); k > 0.0f) {
+        const float tw = w - kColumn;
+        const bool down = std::min(tw / shortSide, h / longSide) > std::min(tw / longSide, h / shortSide);
+        const float drawn = std::min(tw, (down ? shortSide : longSide) * k);
+        x += (tw - drawn) / 2.0f;
+        w = drawn + kColumn;
+    }
+    rect(c, x, best.y0 + g, w, h);
+    // Beyond the felt the felt would show behind the table as a narrower shape: it gives way.
+    const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f;
+    if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
+        felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
+    rect(c->find("Table"), 0.0f, 0.0f, w - kColumn, h);
+    const float top = 2.0f * 20.0f + 24.0f + g;
+    rect(c->find("Max"), w - Style::touchMin, h - 40.0f, Style::touchMin, 40.0f);
+    rect(c->find("Strength"), w - Style::touchMin, h - top, Style::touchMin, 24.0f);
+    // The gauge over the fine-aim wheel.
+    const float column = std::max(2.0f * Style::touchMin, h - top - g);
+    const float wheel = std::clamp(column * 0.25f, Style::touchMin, 120.0f);
+    rect(c->find("Regulator"), w - Style::touchMin, 0.0f, Style::touchMin, wheel);
+    rect(c->find("Gauge"), w - Style::touchMin, wheel + g, Style::touchMin, std::max(Style::touchMin, column - wheel - g));
+}
+
+std::shared_ptr<Platform::BVLabel> text(const BVNodePtr& parent, const char* name, float size)
+{
+    auto n = Kit::part(parent, name);
+    auto l = Kit::label(n, size);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+BVNodePtr buildView()
+{
+    BVNodePtr n;
+    auto view = BVVGameTemplates::buildGameViewAs<BVVBilliards>(BVVBilliards::templateName, &n);
+    view->placeViewTemplates.clear();
+    for (const char* key : {"MY", "UC", "DC", "DL", "DR", "L", "R", "UL", "UR"})
+        view->placeViewTemplates.push_back(billiardsSeatTemplate(key));
+    auto layer = view->m_gameLayer;
+    if (!layer)
+        return n;
+    auto c = Kit::part(layer, "Billiards");
+
+    // The table: its press area, the shadow, the cushions, the cloth, the pockets, the balls.
+    auto tableNode = Kit::part(c, "Table");
+    Kit::backdrop(tableNode, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto table = tableNode->addComponent<BVVBallMovement>();
+    auto input = tableNode->addComponent<BVVAngleTable>();
+    auto mouseInput = tableNode->addComponent<BVVAngleTableForWeb>();
+    table->m_shadow = Kit::part(tableNode, "Shadow");
+    Kit::backdrop(table->m_shadow, {0.0f, 0.0f, 0.0f, 0.35f})->setRaycastTarget(false);
+    table->m_rail = Kit::part(tableNode, "Rail");
+    Kit::image(table->m_rail, "billiards_rail", kRailColour)->setRaycastTarget(false);
+    table->m_cloth = Kit::part(tableNode, "Cloth");
+    Kit::image(table->m_cloth, "billiards_cloth", kPoolCloth)->setRaycastTarget(false);
+    for (size_t i = 0; i < table->m_pockets.size(); ++i) {
+        table->m_pockets[i] = Kit::part(tableNode, "Pocket" + std::to_string(i + 1));
+        Kit::image(table->m_pockets[i], "billiards_pocket")->setRaycastTarget(false);
+    }
+    auto aim = Kit::part(tableNode, "Aim");
+    table->m_ballLayer = Kit::part(tableNode, "Balls");
+    auto over = Kit::part(tableNode, "Over");
+    table->m_layers = {aim, over};
+
+    // The cue: the ray under the balls, the sight, the meeting point and the stick over them.
+    auto kiyNode = Kit::part(tableNode, "Cue");
+    auto kiy = kiyNode->addComponent<BVVKiy>();
+    kiy->m_ray = Kit::part(aim, "Ray");
+    Kit::backdrop(kiy->m_ray, {1.0f, 1.0f, 1.0f, 0.55f})->setRaycastTarget(false);
+    kiy->m_ghost = Kit::part(over, "Ghost");
+    Kit::image(kiy->m_ghost, "billiards_ghost")->setRaycastTarget(false);
+    kiy->m_sight = Kit::part(over, "Sight");
+    kiy->m_sightImage = Kit::image(kiy->m_sight, "billiards_sight");
+    kiy->m_sightImage->setRaycastTarget(false);
+    kiy->m_kiy = Kit::part(over, "Kiy");
+    Kit::place(kiy->m_kiy, {0.0f, 0.0f}, {1.0f, 1.0f});
+    kiy->m_stick = Kit::part(kiy->m_kiy, "Stick");
+    Kit::image(kiy->m_stick, "billiards_cue")->setRaycastTarget(false);
+    table->m_kiy = kiy;
+    kiy->m_ballMovement = table;
+    input->m_kiy = kiy;
+    input->m_ballMovement = table;
+    mouseInput->m_kiy = kiy;
+    mouseInput->m_ballMovement = table;
+
+    // The cue ball in hand.
+    auto placeNode = Kit::part(tableNode, "Placement");
+    auto cueBall = placeNode->addComponent<BVVCueBall>();
+    cueBall->m_ball = Kit::part(over, "Marker");
+    cueBall->m_ballImage = Kit::image(cueBall->m_ball, "billiards_marker");
+    cueBall->m_ballImage->setRaycastTarget(false);
+    cueBall->m_ball->setActive(false);
+    cueBall->m_ballMovement = table;
+
+    // The column beside the table: the highest break, the strength, the gauge.
+    auto maxNode = Kit::part(c, "Max");
+    auto max = maxNode->addComponent<BVVMax>();
+    max->m_title = text(maxNode, "Title", Style::textMin);
+    max->m_title->node()->transform().setAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
+    max->m_title->node()->transform().setSizeDelta({0.0f, 0.0f});
+    max->m_text = text(maxNode, "Text", Style::textSmall);
+    max->m_text->node()->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    max->m_text->node()->transform().setSizeDelta({0.0f, 0.0f});
+    kiy->m_strength = text(c, "Strength", Style::textSmall);
+    auto gaugeNode = Kit::part(c, "Gauge");
+    Kit::backdrop(gaugeNode, Style::surface);
+    auto gauge = gaugeNode->addComponent<BVVStrengthHit>();
+    gauge->m_min = Kit::part(gaugeNode, "Min");
+    Kit::backdrop(gauge->m_min, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    gauge->m_max = Kit::part(gaugeNode, "Max");
+    Kit::backdrop(gauge->m_max, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    gauge->m_bg = Kit::part(gaugeNode, "Bar");
+    gauge->m_bgImage = Kit::backdrop(gauge->m_bg, Style::gold);
+    gauge->m_bgImage->setRaycastTarget(false);
+    gauge->m_kiy = Kit::part(gaugeNode, "Marker");
+    gauge->m_kiyImage = Kit::backdrop(gauge->m_kiy, {1.0f, 1.0f, 1.0f, 1.0f});
+    gauge->m_kiyImage->setRaycastTarget(false);
+    gauge->m_kiyTable = kiy;
+    auto wheelNode = Kit::part(c, "Regulator");
+    Kit::backdrop(wheelNode, Style::surfaceRaised);
+    auto regulator = wheelNode->addComponent<BVVAngleRegulator>();
+    for (int32_t i = 0; i < 8; ++i) {
+        auto ridge = Kit::part(wheelNode, "Ridge" + std::to_string(i));
+        Kit::backdrop(ridge, Style::textMuted)->setRaycastTarget(false);
+        regulator->m_ridges.push_back(ridge);
+    }
+    regulator->m_kiy = kiy;
+    view->m_angleRegulator = regulator;
+
+    view->m_ballMovement = table;
+    view->m_kiy = kiy;
+    view->m_angleTable = input;
+    view->m_angleTableForWeb = mouseInput;
+    view->m_cueBall = cueBall;
+    view->m_strengthHit = gauge;
+    view->m_max = max;
+    // Held sideways the seats go to the corners, leaving the table the band beside mine.
+    BVVGameTemplates::placeWhenShort(n, 2000.0f, arrange);
+    return n;
+}
+
+} // namespace
+
+// ---- BVVMax
+
+void BVVMax::onCreate()
+{
+    show("");
+    eventSign(BVEB::eModelChange, &BVVMax::onModelChange);
+    eventSign(BVEB::eBoardData, &BVVMax::onBoardData);
+}
+
+void BVVMax::onRetire()
+{
+    eventUnsign(BVEB::eModelChange, &BVVMax::onModelChange);
+    eventUnsign(BVEB::eBoardData, &BVVMax::onBoardData);
+}
+
+void BVVMax::show(const std::string& value)
+{
+    if (m_title)
+        m_title->setText(value.empty() ? std::string() : std::string("max"));
+    if (m_text)
+        m_text->setText(value);
+}
+
+void BVVMax::onModelChange(const Common::BVEventPtr& e)
+{
+    auto m = e ? std::dynamic_pointer_cast<BVMBilliards>(e->m_data) : nullptr;
+    if (!m)
+        return;
+    show(m->m_maxBreak < 1 ? std::string() : std::to_string(m->m_maxBreak));
+}
+
+void BVVMax::onBoardData(const Common::BVEventPtr& e)
+{
+    auto board = e ? e->dataAs<Common::BVData>() : nullptr;
+    auto value = board ? board->attrStr("break") : std::nullopt;
+    show(value.value_or(""));
+}
+
+// ---- BVVBilliards
+
+Platform::BVTemplatePtr BVVBilliards::registerTemplate()
+{
+    BVVGameTemplates::registerAll();
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildView);
+}
+
+void BVVBilliards::onShowGame()
+{
+    auto time = Platform::BVEngineTime::current();
+    takeFrameRate();
+    std::weak_ptr<Platform::BVNode> alive = node();
+    BVVBilliards* self = this;
+    time->invoke(alive, "afterShowGame", 0.5, [self, alive] {
+        if (alive.lock())
+            self->afterShowGame();
+    });
+}
+
+void BVVBilliards::onHideGame() { giveBackFrameRate(); }
+
+// The lobby's rate is kept once, at the first take-over, and given back as it was (the engine's
+// "no target" of -1 included, so leaving does not keep the table's 30).
+void BVVBilliards::takeFrameRate()
+{
+    auto time = Platform::BVEngineTime::current();
+    if (!m_rateStored) {
+        m_lobbyTargetFrameRate = time->targetFrameRate();
+        m_rateStored = true;
+    }
+    if (m_lobbyTargetFrameRate <= 29)
+        time->setTargetFrameRate(kFrameRate);
+}
+
+void BVVBilliards::giveBackFrameRate()
+{
+    if (!m_rateStored)
+        return;
+    Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
+    m_rateStored = false;
+}
+
+void BVVBilliards::afterShowGame() { eventSend(BVEB::eShowGame); }
+
+void BVVBilliards::onEnter()
+{
+    takeFrameRate();
+    auto m = std::dynamic_pointer_cast<BVMBilliards>(model());
+    if (!m) {
+        logErr("billiards: the table view has no billiards model");
+        return;
+    }
+    if (m_entered)
+        return;
+    m_entered = true;
+    m_billiards = m;
+    int32_t lo = 6, hi = 100;
+    if (auto conv = std::dynamic_pointer_cast<BVMBilliardsConvention>(m->m_convention)) {
+        lo = conv->strengthMin();
+        hi = conv->strengthMax();
+    }
+    auto pair = std::make_shared<BVStrengthPair>(lo, hi);
+    // The table before the cue: the table reads the cue's own-stroke flag on a result first.
+    if (m_ballMovement) {
+        m_ballMovement->m_billiards = m;
+        m_ballMovement->create(m);
+    }
+    if (m_kiy)
+        m_kiy->create(pair);
+    // A mouse aims by pointing and pulls the cue back; a finger taps and turns it.
+    auto platform = Platform::BVPlatform::current();
+    const bool mouse = platform && platform->pointerInput();
+    if (m_angleTable)
+        m_angleTable->setEnabled(!mouse);
+    if (m_angleTableForWeb)
+        m_angleTableForWeb->setEnabled(mouse);
+    if (m_angleTable && !mouse)
+        m_angleTable->create(pair);
+    if (m_angleTableForWeb && mouse)
+        m_angleTableForWeb->create(pair);
+    if (m_angleRegulator)
+        m_angleRegulator->create();
+    if (m_cueBall) {
+        m_cueBall->m_billiards = m;
+        m_cueBall->create(m);
+    }
+    if (m_strengthHit)
+        m_strengthHit->create(pair);
+    if (m_max)
+        m_max->create();
+    eventSign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
+}
+
+// The seats and the cue take the offer; the table view itself has nothing to show for it.
+void BVVBilliards::onTurnOffer(const Common::BVEventPtr&) {}
+
+void BVVBilliards::onSoundSwitch(bool isOn)
+{
+    auto host = IBVGameHost::current();
+    if (auto sounds = host ? host->sounds() : nullptr)
+        sounds->soundSwitch(isOn);
+}
+
+void BVVBilliards::onDestroy()
+{
+    giveBackFrameRate();
+    if (m_entered) {
+        eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
+        for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
+                 m_max.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_angleTableForWeb.get(),
+                 m_kiy.get(), m_ballMovement.get()})
+            if (v && v->isCreate())
+                v->retire(false);
+        m_entered = false;
+    }
+}
+
+} // namespace BV::Game::Billiards

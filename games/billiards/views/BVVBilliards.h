@@ -1,0 +1,80 @@
+#pragma once
+// BVVBilliards: the view of a pool or snooker table, drawn flat over the shared table: the
+// table itself (BVVBallMovement) between the seats, the cue with its aim, the table's aiming
+// input, the cue ball in hand, the strength gauge beside the table and the "max" label of the
+// highest break. Entering creates the components with their contexts (the table before the
+// cue, so the table sees a stroke's own flag first) and raises a frame rate below 30 to 30,
+// given back when the table is left. BVVMax: the "max" label.
+
+#include "game/views/BVVGame.h"
+#include "platform/scene/BVGraphics.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace BV::Game::Billiards {
+
+class BVMBilliards;
+class BVVBallMovement;
+class BVVKiy;
+class BVVStrengthHit;
+class BVVCueBall;
+class BVVAngleTable;
+class BVVAngleTableForWeb;
+class BVVAngleRegulator;
+
+class BVVMax : public Views::BVVObject {
+public:
+    BVVMax() : BVVObject("BVVMax") {}
+    void onCreate() override;
+    void onRetire() override;
+    void onModelChange(const Common::BVEventPtr& e);
+    void onBoardData(const Common::BVEventPtr& e);
+
+    std::shared_ptr<Platform::BVLabel> m_title, m_text;
+
+private:
+    void show(const std::string& text);
+};
+
+class BVVBilliards : public BVVGame {
+public:
+    static constexpr const char* templateName = "BVVBilliards";
+    static constexpr int32_t kFrameRate = 30;
+
+    BVVBilliards() : BVVGame("BVVBilliards") {}
+    static Platform::BVTemplatePtr registerTemplate();
+
+    void onShowGame() override;
+    void onHideGame() override;
+    void onEnterAsWaiter() override { onEnter(); }
+    void onEnterAsPlayer() override { onEnter(); }
+    void onEnterAsWatcher() override { onEnter(); }
+    void onDestroy() override;
+    void onEnter();
+    void afterShowGame();
+    void onTurnOffer(const Common::BVEventPtr& e);
+    void onSoundSwitch(bool isOn);
+
+    std::shared_ptr<BVMBilliards> billiards() const { return m_billiards.lock(); }
+    void takeFrameRate();
+    void giveBackFrameRate();
+
+    std::weak_ptr<BVMBilliards> m_billiards;
+    int32_t m_lobbyTargetFrameRate = -1;
+    bool m_rateStored = false;
+    bool m_entered = false;
+
+    // ---- Template fields
+    std::shared_ptr<BVVBallMovement> m_ballMovement;
+    std::shared_ptr<BVVKiy> m_kiy;
+    std::shared_ptr<BVVAngleTable> m_angleTable;
+    // With a mouse the table takes it in its own variant (the other one is switched off).
+    std::shared_ptr<BVVAngleTableForWeb> m_angleTableForWeb;
+    std::shared_ptr<BVVAngleRegulator> m_angleRegulator;
+    std::shared_ptr<BVVStrengthHit> m_strengthHit;
+    std::shared_ptr<BVVCueBall> m_cueBall;
+    std::shared_ptr<BVVMax> m_max;
+};
+
+} // namespace BV::Game::Billiards

@@ -1,0 +1,296 @@
+// The billiards table in play: the cue ball placed in the "D" by a finger (held on the baulk line
+// and the arc, refused over another ball), another player's stroke drawn before its replay, my own
+// stroke's replay after the cue's animation, the "max" label and the frame rate while seated.
+#include "tests/billiards_views/BVBilliardsViewsFixture.h"
+
+#include "games/billiards/BVBilliardsWire.h"
+#include "platform/engine/BVEngineTime.h"
+#include "platform/engine/BVTouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace BV::Test {
+namespace {
+
+constexpr float W = 356.9f, H = 177.8f;
+
+struct BilliardsInPlay : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    BilliardsInPlay() : BilliardsViews(GetParam()) {}
+
+    B::BVPoint2 screen(float x, float y) { return movement().serverToScreenPoint(x, y); }
+    B::BVPoint2 markerTable()
+    {
+        const auto r = table->m_cueBall->m_ball->worldRect();
+        return movement().screenToServerPoint(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    void finger(int kind, B::BVPoint2 p)
+    {
+        auto in = Platform::BVTouchInput::current();
+        if (kind == 0)
+            in->down(0, {p.x, p.y});
+        else if (kind == 1)
+            in->move(0, {p.x, p.y});
+        else
+            in->up(0, {p.x, p.y});
+        probe.step();
+    }
+    // Another seat's result: the stroke at `degrees` with `velocity`, the cue ball rolling to rest.
+    void result(const std::string& cue, bool withCue = true)
+    {
+        auto u = Common::BVData::bvDataFromString(
+            "<user id=\"101\"><turn>" + std::string(withCue ? "<cue data=\"" + cue + "\"/>" : "") +
+            "<collision data0=\"0.000=22,300.000,80.000;0.300=a,22,\" data1=\"250.000,80.000\"/></turn></user>");
+        billiards->eventSend(B::BVEB::eTurnMake, u);
+    }
+    size_t seen(const char* name) const { return static_cast<size_t>(std::count(events.begin(), events.end(), name)); }
+};
+
+TEST_P(BilliardsInPlay, TheCueBallInHandStaysInTheDAndIsNotDroppedOnABall)
+{
+    enter();
+    board(snookerRack(-1.0f, 88.9f));
+    offer("cue_ball_in_hand=\"1\" ball_on=\"1\"");
+    auto& place = *table->m_cueBall;
+    ASSERT_TRUE(place.isShow());
+    EXPECT_TRUE(place.m_ball->activeSelf());
+    // Far behind the line (towards the reds): on the baulk line within the D's ends.
+    finger(0, screen(40.0f, 10.0f));
+    auto p = markerTable();
+    EXPECT_NEAR(p.x, 0.8f * W, 0.6f);
+    EXPECT_NEAR(p.y, H / 2 - H / 6, 0.6f);
+    // Far into the baulk end: on the D's arc.
+    finger(1, screen(W - 2.0f, H / 2 + 20.0f));
+    p = markerTable();
+    EXPECT_NEAR(std::hypot(p.x - 0.8f * W, p.y - H / 2), H / 6, 0.6f);
+    EXPECT_GT(p.x, 0.8f * W);
+    // Released over the brown on its spot (the D's centre): not available, nothing sent.
+    finger(1, screen(0.8f * W + 2.0f, H / 2));
+    EXPECT_FALSE(place.isAvailable());
+    EXPECT_EQ(place.m_ballImage->sprite()->name, "billiards_marker_blocked");
+    finger(2, screen(0.8f * W + 2.0f, H / 2));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(place.isShow());
+    // Moved on to a free spot and released: the placement, inside the D, in 12 decimals.
+    finger(0, screen(0.8f * W + 15.0f, H / 2 + 15.0f));
+    finger(2, screen(0.8f * W + 15.0f, H / 2 + 15.0f));
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    const double x = B::toFloat(rec->attrStr("x").value_or("")), y = B::toFloat(rec->attrStr("y").value_or(""));
+    EXPECT_NEAR(x, 0.8 * W + 15, 0.6);
+    EXPECT_NEAR(y, H / 2 + 15, 0.6);
+    EXPECT_EQ(rec->attrStr("x")->size() - rec->attrStr("x")->find('.') - 1, 12u);
+    EXPECT_FALSE(place.isShow());
+}
+
+TEST_P(BilliardsInPlay, AClickInOneFramePlacesTheBall)
+{
+    enter();
+    board(snookerRack(-1.0f, 88.9f));
+    offer("cue_ball_in_hand=\"1\"");
+    // A mouse's press and release reach the same frame.
+    auto in = Platform::BVTouchInput::current();
+    const auto p = screen(0.8f * W + 10.0f, H / 2 - 12.0f);
+    in->down(0, {p.x, p.y});
+    in->up(0, {p.x, p.y});
+    probe.step();
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("x").value_or("")), 0.8 * W + 10, 0.6);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("y").value_or("")), H / 2 - 12, 0.6);
+}
+
+TEST_P(BilliardsInPlay, APressThatBeginsOffTheTableMovesNoMarker)
+{
+    enter();
+    board(snookerRack(-1.0f, 88.9f));
+    offer("cue_ball_in_hand=\"1\"");
+    const auto before = markerTable();
+    const auto r = table->m_ballMovement->node()->worldRect();
+    finger(0, {r.x + r.width + 20.0f, r.y + 5.0f});
+    finger(2, {r.x + r.width + 20.0f, r.y + 5.0f});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_NEAR(markerTable().x, before.x, 0.01f);
+}
+
+TEST_P(BilliardsInPlay, AnotherPlayersStrokeIsDrawnBeforeItsReplay)
+{
+    enter();
+    board(snookerRack());
+    result("180.000000000000,500");
+    EXPECT_EQ(seen(B::BVEB::eDrawHitStart), 1u);
+    EXPECT_TRUE(kiy().isShow());
+    EXPECT_FALSE(kiy().isSight());
+    // The stroke of strength 100 takes 0.7079 s before the balls move.
+    run(680, 20);
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 0u);
+    run(60, 20);
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 1u);
+    // The gauge shows the other's strength in its grey look.
+    EXPECT_EQ(table->m_strengthHit->m_shown, 100);
+    EXPECT_TRUE(table->m_strengthHit->m_history);
+    run(400, 20);
+    EXPECT_EQ(seen(B::BVEB::eDrawHitEnd), 1u);
+    EXPECT_NEAR(movement().ball(22)->x, 250.0f, 0.01f);
+    // Without a stroke the replay starts at once.
+    result("", false);
+    probe.step();
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 2u);
+}
+
+TEST_P(BilliardsInPlay, MyStrokesReplayWaitsForTheCue)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    dragGauge(-0.47f * table->m_strengthHit->m_size);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 500);
+    // The server answers at once; the balls move once the cue's 0.4079 s are over.
+    result("0,500");
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 0u);
+    run(360, 20);
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 0u);
+    run(80, 20);
+    EXPECT_EQ(seen(B::BVEB::eBallMoveStart), 1u);
+    // A new offer while the replay runs waits for its end.
+    offer("id=\"22\"");
+    EXPECT_FALSE(kiy().isSight());
+    run(500, 20);
+    EXPECT_EQ(seen(B::BVEB::eDrawHitEnd), 1u);
+    EXPECT_TRUE(kiy().isSight());
+}
+
+TEST_P(BilliardsInPlay, TheMaxLabelShowsTheBreak)
+{
+    enter();
+    auto& max = *table->m_max;
+    billiards->clear();
+    probe.step();
+    EXPECT_EQ(max.m_title->text(), "max");
+    EXPECT_EQ(max.m_text->text(), "147");
+    board(snookerRack(), "35");
+    EXPECT_EQ(max.m_text->text(), "35");
+    board(snookerRack());
+    EXPECT_EQ(max.m_title->text(), "");
+    EXPECT_EQ(max.m_text->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsInPlay, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+struct BilliardsFrameRate : BilliardsViews {
+    BilliardsFrameRate() : BilliardsViews("phone-portrait") {}
+};
+
+TEST_F(BilliardsFrameRate, ALowFrameRateIsRaisedWhileSeatedAndGivenBack)
+{
+    struct Case {
+        int32_t lobby, seated;
+    };
+    for (auto [lobby, seated] : {Case{20, 30}, Case{60, 60}, Case{-1, 30}}) {
+        auto time = Platform::BVEngineTime::current();
+        time->setTargetFrameRate(lobby);
+        table->m_entered = false;
+        enter();
+        // Shown again while seated: the lobby's rate stays the one kept.
+        table->onShowGame();
+        EXPECT_EQ(time->targetFrameRate(), seated) << lobby;
+        table->onHideGame();
+        EXPECT_EQ(time->targetFrameRate(), lobby) << lobby;
+        table->onShowGame();
+        EXPECT_EQ(time->targetFrameRate(), seated) << lobby;
+        table->onDestroy();
+        EXPECT_EQ(time->targetFrameRate(), lobby) << lobby;
+    }
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+constexpr float PW = 233.68f, PH = 116.84f;
+
+std::string poolRack(float cueX)
+{
+    std::string s;
+    for (int32_t id = 1; id <= 15; ++id)
+        s += std::to_string(id) + "," + std::to_string(40.0f + static_cast<float>((id - 1) % 5) * 8.0f) + "," +
+             std::to_string(40.0f + static_cast<float>((id - 1) / 5) * 16.0f) + ";";
+    return s + "16," + std::to_string(cueX) + ",58.42";
+}
+
+struct PoolPlay : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    PoolPlay() : BilliardsViews(GetParam(), "pool_8") {}
+    void click(float x, float y)
+    {
+        const auto p = movement().serverToScreenPoint(x, y);
+        auto in = Platform::BVTouchInput::current();
+        in->down(0, {p.x, p.y});
+        in->up(0, {p.x, p.y});
+        probe.step();
+    }
+};
+
+TEST_P(PoolPlay, BehindTheHeadStringTheBallGoesNoFurtherUpTheTable)
+{
+    enter();
+    board(poolRack(-1.0f));
+    // Waiting in hand, the cue ball is not drawn.
+    EXPECT_FALSE(table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball16")->activeSelf());
+    offer("cue_ball_in_hand=\"2\"");
+    ASSERT_TRUE(table->m_cueBall->isShow());
+    // A click in the middle of the table puts the ball on the head string, no further.
+    click(PW / 2, PH / 2);
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    EXPECT_GT(B::toFloat(rec->attrStr("x").value_or("")), 0.75 * PW);
+    EXPECT_NEAR(B::toFloat(rec->attrStr("y").value_or("")), PH / 2, 0.6);
+}
+
+TEST_P(PoolPlay, AnywhereOnTheTableKeepsOffTheCushions)
+{
+    enter();
+    board(poolRack(-1.0f));
+    offer("cue_ball_in_hand=\"1\"");
+    // On the corner's cushion: the ball stands a radius in from both cushions.
+    click(PW + 4.0f, -4.0f);
+    ASSERT_EQ(sent.size(), 1u);
+    auto rec = Common::BVData::bvDataFromString(sent[0]);
+    const double r = 3.7973;
+    EXPECT_LT(B::toFloat(rec->attrStr("x").value_or("")), PW - r);
+    EXPECT_GT(B::toFloat(rec->attrStr("y").value_or("")), r);
+}
+
+TEST_P(PoolPlay, TheSightIsGreyOverABallOfTheOtherGroup)
+{
+    enter();
+    board(poolRack(200.0f));
+    // My seat has the solids.
+    billiards->seatAt(0)->m_solids = {1};
+    offer("id=\"16\"");
+    int checked = 0;
+    for (auto [target, legal] : {std::pair{15, false}, {5, true}}) {
+        const auto* b = movement().ball(target);
+        table->m_angleTable->onPointerDown(at(screenOf(target)));
+        table->m_angleTable->onPointerUp(at(screenOf(target)));
+        const auto* aimed = movement().ballDirection(kiy().angle(), 16);
+        ASSERT_TRUE(aimed && b);
+        if (aimed->id != target)
+            continue; // another ball lies in front of it
+        const auto c = kiy().m_sightImage->color();
+        EXPECT_EQ(c.r == 1.0f && c.g == 1.0f, legal) << target;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2) << "a target stood behind another ball";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PoolPlay, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test

@@ -1,0 +1,104 @@
+// The billiards seats on the table: the ball on shown on the offered seat (snooker), the group
+// and its pocketed count (pool), a foul's message for 6 s, nothing changed while a replay runs.
+#include "tests/billiards_views/BVBilliardsViewsFixture.h"
+
+#include "games/billiards/views/BVVBilliardsPlace.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test {
+namespace {
+
+
+struct BilliardsSeats : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    BilliardsSeats() : BilliardsViews(GetParam(), "snooker") {}
+
+    Platform::BVNodePtr seatNode(int32_t id)
+    {
+        for (const auto& [key, seat] : table->m_places)
+            if (auto m = seat ? seat->model() : nullptr; m && m->id() == id)
+                return seat->node();
+        return nullptr;
+    }
+    Platform::BVNodeReading part(int32_t id, const std::string& path)
+    {
+        auto n = seatNode(id);
+        return n ? probe.read(n->path() + "/Badge/" + path) : Platform::BVNodeReading{};
+    }
+    void offerTo(int32_t user, const std::string& turn)
+    {
+        billiards->eventSend(B::BVEB::eTurnOffer,
+                             Common::BVData::bvDataFromString("<user id=\"" + std::to_string(user) + "\"><turn " + turn +
+                                                              "/></user>"));
+        run(300, 20);
+    }
+};
+
+TEST_P(BilliardsSeats, TheOfferedSeatShowsTheBallOnAndItsBreak)
+{
+    enter();
+    billiards->seatAt(0)->m_break = 11;
+    offerTo(100, "id=\"22\" ball_on=\"5\"");
+    auto icon = part(1, "BallIcon");
+    ASSERT_TRUE(icon.exists);
+    EXPECT_TRUE(icon.activeInHierarchy);
+    EXPECT_EQ(icon.sprite, "billiards_ball");
+    EXPECT_EQ(part(1, "Break").text, "11");
+    EXPECT_FALSE(part(2, "BallIcon").activeInHierarchy) << "the other seat is not offered";
+    // The turn passes: the icon goes to the other seat's ball on, any colour.
+    offerTo(101, "id=\"22\" ball_on=\"8\"");
+    EXPECT_FALSE(part(1, "BallIcon").activeInHierarchy);
+    EXPECT_EQ(part(2, "BallIcon").sprite, "billiards_sight");
+    EXPECT_EQ(check(gamePlace), "");
+}
+
+TEST_P(BilliardsSeats, AFoulShowsItsMessageForSixSeconds)
+{
+    enter();
+    auto* s = billiards->seatAt(1);
+    s->m_isFault = true;
+    s->m_faultReason = 48;
+    s->m_faultData = 4;
+    s->m_faultSnooker = 1;
+    offerTo(100, "id=\"22\" ball_on=\"1\"");
+    auto msg = part(2, "Message/Text");
+    ASSERT_TRUE(msg.activeInHierarchy);
+    // The safety foul never carries the snooker note.
+    EXPECT_EQ(msg.text, "Foul: safety rule penalty 4");
+    EXPECT_EQ(check(gamePlace), "");
+    s->m_isFault = false;
+    run(6100, 100);
+    EXPECT_FALSE(part(2, "Message").activeInHierarchy);
+}
+
+TEST_P(BilliardsSeats, NothingChangesWhileAReplayRuns)
+{
+    enter();
+    billiards->eventSend(B::BVEB::eDrawHitStart);
+    offerTo(100, "id=\"22\" ball_on=\"5\"");
+    EXPECT_FALSE(part(1, "BallIcon").activeInHierarchy);
+    billiards->eventSend(B::BVEB::eDrawHitEnd);
+    run(300, 20);
+    EXPECT_TRUE(part(1, "BallIcon").activeInHierarchy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsSeats,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+TEST(BilliardsBallIcon, TheGroupOrTheBallOnByTheTable)
+{
+    using B::ballIcon;
+    EXPECT_FALSE(ballIcon("snooker", 0, false, false, 0).shown);
+    EXPECT_EQ(ballIcon("snooker", 1, false, false, 0).tint, B::ballLook(1, true).tint);
+    EXPECT_EQ(ballIcon("snooker", 7, false, false, 0).tint, B::ballLook(21, true).tint);
+    EXPECT_FALSE(ballIcon("pool_8", 0, false, false, 0).shown) << "the open table";
+    EXPECT_EQ(ballIcon("pool_8", 0, true, false, 2).sprite, "billiards_ball");
+    EXPECT_EQ(ballIcon("pool_8", 0, false, true, 2).sprite, "billiards_ball_band");
+    // Seven of the group down: the eight ball.
+    EXPECT_EQ(ballIcon("pool_8", 0, false, true, 7).tint, B::ballLook(8, false).tint);
+    EXPECT_FALSE(ballIcon("piramida_amer", 1, true, false, 0).shown);
+}
+
+} // namespace
+} // namespace BV::Test

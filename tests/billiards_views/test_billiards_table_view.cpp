@@ -1,0 +1,268 @@
+// The billiards table view over a real model on each device profile: the table laid between the
+// seats and held by the geometry checks, the balls drawn where the frames put them, a tap aiming
+// the cue at a ball, the gauge's drag choosing the strength and striking, the stroke's record.
+#include "tests/billiards_views/BVBilliardsViewsFixture.h"
+
+#include "games/billiards/BVBilliardsWire.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/engine/BVEngineTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace BV::Test {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct BilliardsTable : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    BilliardsTable() : BilliardsViews(GetParam()) {}
+};
+
+bool overlaps(const Platform::BVRect& a, const Platform::BVRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
+{
+    enter();
+    board(snookerRack(), "147");
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_EQ(check(gamePlace), "");
+    auto rail = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Rail");
+    ASSERT_TRUE(rail && rail->activeInHierarchy());
+    const auto r = rail->worldRect();
+    // Large enough to play on: the cloth's short side at least a quarter of the screen's short side.
+    const auto screen = gamePlace->worldRect();
+    EXPECT_GT(std::min(r.width, r.height), std::min(screen.width, screen.height) / 4) << "a tiny table";
+    for (const auto& seat : table->m_places)
+        if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
+            if (auto badge = n->find("Badge"))
+                EXPECT_FALSE(overlaps(badge->worldRect(), r)) << "a seat's badge over the table";
+    // The long side runs the way that draws the table larger: down a screen held upright.
+    if (screen.height > 1.5f * screen.width)
+        EXPECT_TRUE(movement().isPortrait());
+    if (screen.width > screen.height)
+        EXPECT_FALSE(movement().isPortrait());
+    enterAs(Game::BVAGame::watcherType, 0);
+    EXPECT_EQ(check(gamePlace), "") << "watching";
+}
+
+TEST_P(BilliardsTable, BallsStandWhereTheFramesPutThemAndPointsGoBackToTheTable)
+{
+    enter();
+    board(snookerRack());
+    const float W = 356.9f, H = 177.8f;
+    // The corners: Min is the cloth's lower-left, Max its upper-right.
+    auto cloth = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Cloth")->worldRect();
+    EXPECT_NEAR(movement().tablePointMin().x, cloth.x, 0.01f);
+    EXPECT_NEAR(movement().tablePointMax().y, cloth.y + cloth.height, 0.01f);
+    for (auto [x, y] : std::initializer_list<std::pair<float, float>>{{0, 0}, {W, H}, {W / 2, H / 3}, {300, 80}}) {
+        const auto s = movement().serverToScreenPoint(x, y);
+        const auto back = movement().screenToServerPoint(s.x, s.y);
+        EXPECT_NEAR(back.x, x, 0.01f);
+        EXPECT_NEAR(back.y, y, 0.01f);
+    }
+    // The black's node is centred on its table point, a ball's diameter wide.
+    auto black = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball21");
+    ASSERT_TRUE(black && black->activeInHierarchy());
+    const auto b = black->worldRect();
+    const auto want = movement().serverToScreenPoint(32.5f, 88.9f);
+    EXPECT_NEAR(b.x + b.width / 2, want.x, 0.05f);
+    EXPECT_NEAR(b.y + b.height / 2, want.y, 0.05f);
+    EXPECT_NEAR(b.width, 2 * movement().radiusInScreenPoint(), 0.05f);
+    // A snooker cue ball off the table is not drawn.
+    board("22,-1.0,88.9;21,32.5,88.9");
+    EXPECT_FALSE(table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball22")->activeSelf());
+}
+
+TEST_P(BilliardsTable, ATapAimsTheCueAtTheBallUnderIt)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"8\"");
+    ASSERT_TRUE(kiy().isSight());
+    // Unaimed, the cue points along the cue ball's id taken as radians, stored once brought back.
+    EXPECT_NEAR(kiy().angle(), 22 - 2 * kPi, 1e-4f);
+    auto& input = *table->m_angleTable;
+    for (int32_t target : {19, 17, 20}) {
+        input.onPointerDown(at(screenOf(target)));
+        probe.step(1, 50);
+        input.onPointerUp(at(screenOf(target)));
+        const auto* cue = movement().ball(22);
+        const auto* t = movement().ball(target);
+        // The direction of the angle on the table is (cos A, -sin A).
+        const float want = std::atan2(-(t->y - cue->y), t->x - cue->x);
+        EXPECT_NEAR(std::cos(kiy().angle()), std::cos(want), 1e-3f) << target;
+        EXPECT_NEAR(std::sin(kiy().angle()), std::sin(want), 1e-3f) << target;
+        const auto* aimed = movement().ballDirection(kiy().angle(), 22);
+        ASSERT_TRUE(aimed) << target;
+        EXPECT_EQ(aimed->id, target);
+        // The sight sits over the target.
+        auto sight = kiy().m_sight;
+        ASSERT_TRUE(sight && sight->activeInHierarchy());
+        const auto r = sight->worldRect();
+        EXPECT_NEAR(r.x + r.width / 2, screenOf(target).x, 0.1f) << target;
+        EXPECT_NEAR(r.y + r.height / 2, screenOf(target).y, 0.1f) << target;
+    }
+    // A press held longer than a tap does not aim.
+    const float before = kiy().angle();
+    input.onPointerDown(at(screenOf(20)));
+    probe.step(1, 500);
+    input.onPointerUp(at(screenOf(20)));
+    EXPECT_FLOAT_EQ(kiy().angle(), before);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_P(BilliardsTable, TheGaugeDragSetsTheStrengthAndItsReleaseStrikes)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"1\"");
+    auto& g = *table->m_strengthHit;
+    ASSERT_GT(g.m_size, 40.0f);
+    // Pushed up, below the minimum: released, no stroke.
+    dragGauge(0.05f * g.m_size);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(kiy().isSight());
+    // Down by a tenth from the minimum (6) adds 20; the label shows it.
+    dragGauge(-0.1f * g.m_size);
+    ASSERT_EQ(sent.size(), 1u);
+    auto shot = Common::BVData::bvDataFromString(sent[0]);
+    EXPECT_EQ(shot->attrInt("id"), 22);
+    EXPECT_EQ(shot->attrInt("velocity"), 5 * 26);
+    // Struck before any aiming: the stored angle in degrees, about 900.5.
+    const std::string angle = shot->attrStr("angle").value_or("");
+    EXPECT_NEAR(B::toFloat(angle), (22 - 2 * kPi) * 57.29578f, 0.01f);
+    EXPECT_EQ(angle.size() - angle.find('.') - 1, 12u) << angle;
+    EXPECT_FALSE(kiy().isSight());
+    // The offer is spent: the gauge strikes no more.
+    dragGauge(-0.3f * g.m_size);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_P(BilliardsTable, TheGaugeHoldsTheTablesLimits)
+{
+    // Snooker at the shortest game time: strengths 6 to 65.
+    auto conv = std::dynamic_pointer_cast<B::BVMBilliardsConvention>(billiards->m_convention);
+    conv->m_custom = "6,65";
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    auto& g = *table->m_strengthHit;
+    EXPECT_EQ(g.m_strengthMax, 65);
+    ASSERT_TRUE(g.m_max && g.m_max->activeSelf()) << "the zone above the maximum";
+    EXPECT_NEAR(g.m_max->localRect().height, g.m_size * 0.35f, 0.5f);
+    dragGauge(-1.0f * g.m_size);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 5 * 65);
+}
+
+TEST_P(BilliardsTable, WithAMousePointingAimsAndAPullStrikes)
+{
+    Platform::BVPlatform::current()->setPointerInput(true);
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    auto& mouse = *table->m_angleTableForWeb;
+    ASSERT_TRUE(mouse.isActiveAndEnabled());
+    EXPECT_FALSE(table->m_angleTable->isActiveAndEnabled()) << "the finger's variant is off";
+    // Pointing at the blue aims at it.
+    mouse.onPointerMove(at(screenOf(19)));
+    const auto* aimed = movement().ballDirection(kiy().angle(), 22);
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->id, 19);
+    // Pressed where it points and pulled back towards the cue ball by 20 table units: 32 + 5.
+    const auto* cue = movement().ball(22);
+    const auto* blue = movement().ball(19);
+    const float len = std::hypot(blue->x - cue->x, blue->y - cue->y);
+    const float ux = (cue->x - blue->x) / len, uy = (cue->y - blue->y) / len;
+    auto from = at(screenOf(19));
+    mouse.onBeginDrag(from);
+    auto e = at(movement().serverToScreenPoint(blue->x + ux * 20, blue->y + uy * 20));
+    e.pressPosition = from.position;
+    mouse.onDrag(e);
+    EXPECT_EQ(kiy().m_hit, 37);
+    mouse.onEndDrag(e);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Common::BVData::bvDataFromString(sent[0])->attrInt("velocity"), 5 * 37);
+}
+
+TEST_P(BilliardsTable, TheWheelTurnsTheAimFinely)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\"");
+    auto& wheel = *table->m_angleRegulator;
+    ASSERT_TRUE(wheel.node()->activeInHierarchy());
+    // Aimed at no ball (straight up the table's short side): 0.0007 rad a unit.
+    kiy().angleSet(3.14159265f / 2, true);
+    ASSERT_FALSE(movement().ballDirection(kiy().angle(), 22));
+    auto e = at({0, 0});
+    e.delta = {0.0f, 10.0f};
+    wheel.onDrag(e);
+    EXPECT_NEAR(kiy().angle(), 3.14159265f / 2 + 0.007f, 1e-5f);
+    // Smaller moves are not turns.
+    e.delta = {0.0f, 0.3f};
+    wheel.onDrag(e);
+    EXPECT_NEAR(kiy().angle(), 3.14159265f / 2 + 0.007f, 1e-5f);
+    EXPECT_EQ(check(gamePlace), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTable,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+
+#ifdef BV_BILLIARDS_VIEWS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test {
+namespace {
+
+struct BilliardsTableShots : BilliardsTable {};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set: the aim at the blue,
+// then a frame in the middle of another player's replay.
+TEST_P(BilliardsTableShots, TheAimAndAReplayDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("billiards", error))
+        GTEST_SKIP() << "no window: " << error;
+    enter();
+    board(snookerRack(), "147");
+    offer("id=\"22\" ball_on=\"8\"");
+    table->m_angleTable->onPointerDown(at(screenOf(19)));
+    table->m_angleTable->onPointerUp(at(screenOf(19)));
+    kiy().strengthSet(40);
+    probe.step(3);
+    auto file = dir / (std::string("billiards_aim-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    dragGauge(-0.1f * table->m_strengthHit->m_size);
+    auto u = Common::BVData::bvDataFromString(
+        "<user id=\"100\"><turn><cue data=\"180,200\"/><collision data0=\"0.000=22,300.000,80.000;0.400=19,178.450,88.900,"
+        "22,188.000,88.000;1.400=a,19,60.000,95.000,a,22,170.000,86.000\"/></turn></user>");
+    billiards->eventSend(B::BVEB::eTurnMake, u);
+    run(700, 20);
+    file = dir / (std::string("billiards_replay-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTableShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+#endif

@@ -1,0 +1,176 @@
+// A person plays a shot at the local service's snooker and pool tables in the window by mouse
+// alone, on phones and a tablet: the host's own run takes the seat; with the cue ball in hand
+// the person clicks a free spot (in the snooker "D"), points at the nearest ball, drags the
+// strength gauge down and lets go, which strikes; the replay of the service's timeline runs to
+// its end; then the bar's back button and the leave question take the person out and the service
+// frees the seat. Every press goes through SDL's queue. BV_WINDOW_SHOTS=DIR keeps the aim and a
+// frame of the replay as pictures.
+
+#include "games/billiards/BVMBilliards.h"
+#include "games/billiards/BVMBilliardsParam.h"
+#include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVBilliards.h"
+#include "games/billiards/views/BVVCueBall.h"
+#include "games/billiards/views/BVVKiy.h"
+#include "games/billiards/views/BVVStrengthHit.h"
+
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Billiards;
+
+struct Case {
+    const char* device;
+    const char* edition;
+    const char* handle;
+};
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string n = std::string(info.param.handle) + "_" + info.param.device;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+}
+
+class BilliardsWindow : public testing::TestWithParam<Case> {};
+
+TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = GetParam().edition;
+    r.device = GetParam().device;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = std::string(GetParam().handle) + "-" + r.device;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    enum class Step { Wait, Aim, Strike, Replay, Done } step = Step::Wait;
+    int frames = 0, tries = 0;
+    bool placed = false, replayed = false;
+    std::string log;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto* view = dynamic_cast<BVVBilliards*>(&g);
+        if (!view || !view->m_ballMovement || !view->m_kiy || !view->m_cueBall || !view->m_strengthHit)
+            return false;
+        auto& table = *view->m_ballMovement;
+        auto& kiy = *view->m_kiy;
+        auto& mouse = r.player.mouse;
+        if (++frames > 8000) {
+            r.player.failure = "stuck at step " + std::to_string(static_cast<int>(step)) + ": " + log;
+            return false;
+        }
+        auto give = [&](const char* what) {
+            if (++tries > 6) {
+                r.player.failure = std::string("the ") + what + " takes no press: " + log;
+                return false;
+            }
+            log += std::string(what) + " ";
+            return true;
+        };
+        switch (step) {
+        case Step::Wait:
+            if (table.isDrawHitAnKiy())
+                return false;
+            if (view->m_cueBall->isShow()) {
+                // A free spot in the D, a little off its centre (the brown stands there).
+                const float W = BVMBilliardsParam::width(), H = BVMBilliardsParam::height();
+                const auto p = table.serverToScreenPoint(0.8f * W + 12.0f, H / 2 + 14.0f);
+                placed = true;
+                return give("placement") && mouse.clickAt({p.x, p.y});
+            }
+            if (kiy.isSight()) {
+                step = Step::Aim;
+                tries = 0;
+            }
+            return false;
+        case Step::Aim: {
+            const auto* cue = table.ball(BVMBilliardsParam::idCueBall());
+            // The ball nearest the cue ball that the aim meets straight on.
+            const BVVBall* target = nullptr;
+            float best = 1e9f;
+            table.ballAnglesSet(BVMBilliardsParam::idCueBall());
+            for (const auto& b : table.balls()) {
+                if (!b.m_isGame || !cue || b.id == cue->id)
+                    continue;
+                const float angle = std::atan2(-(b.y - cue->y), b.x - cue->x);
+                const auto* hit = table.ballDirection(angle < 0 ? angle + 6.2831853f : angle, cue->id);
+                const float dist = std::hypot(b.x - cue->x, b.y - cue->y);
+                if (hit && hit->id == b.id && dist < best) {
+                    best = dist;
+                    target = &b;
+                }
+            }
+            if (!target) {
+                r.player.failure = "no ball to aim at";
+                return false;
+            }
+            const auto* aimed = table.ballDirection(kiy.angle(), cue->id);
+            if (aimed && aimed->id == target->id) {
+                r.player.shoot(*mouse.window, "aim");
+                step = Step::Strike;
+                tries = 0;
+                return false;
+            }
+            const auto p = table.serverToScreenPoint(target->x, target->y);
+            return give("aim") && mouse.clickAt({p.x, p.y});
+        }
+        case Step::Strike: {
+            if (!kiy.isSight()) {
+                step = Step::Replay;
+                return false;
+            }
+            auto gauge = view->m_strengthHit->node();
+            const auto rect = Platform::boundsOf(gauge->worldCorners());
+            const Platform::BVVector2 from{rect.x + rect.width / 2, rect.y + rect.height * 0.9f};
+            return give("gauge") && mouse.drag(from, {from.x, from.y - rect.height * 0.3f});
+        }
+        case Step::Replay:
+            if (table.isDrawHit()) {
+                if (!replayed)
+                    r.player.shoot(*mouse.window, "replay");
+                replayed = true;
+                return false;
+            }
+            if (!replayed || table.isDrawHitAnKiy())
+                return false;
+            step = Step::Done;
+            r.player.finished = true; // one shot played: the person stands up here
+            return true;
+        default:
+            return false;
+        }
+    };
+    ASSERT_TRUE(r.run(GetParam().handle)) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    EXPECT_TRUE(r.player.finished) << "the shot was not played: " << log;
+    // The snooker break begins with the cue ball in hand in the D.
+    if (std::string(GetParam().handle) == "snooker")
+        EXPECT_TRUE(placed) << "no cue ball in hand at the break";
+    EXPECT_TRUE(replayed);
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.player.done);
+    EXPECT_TRUE(r.seatFreed(std::string("/") + GetParam().handle + "/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BilliardsWindow,
+                         testing::Values(Case{"phone-portrait", "snooker", "snooker"},
+                                         Case{"tablet-landscape", "snooker", "snooker"},
+                                         Case{"phone-landscape", "pool", "pool_8"}),
+                         caseName);
+
+} // namespace
+} // namespace BV::Test
+
+#endif
