@@ -1,7 +1,7 @@
 // The table's sounds through its sound manager: the ball rolls from the result on, stops when the
 // ball settles and fades before the replay's end; a confirmed stake clicks, a winning stack
-// collects, a won round rings; nothing plays while the switch is off, and without a manager the
-// round goes on silently.
+// collects, a won round rings; nothing plays while the switch is off. The table brings its own
+// manager.
 #include "tests/roulette_views/BVRouletteViewsFixture.h"
 
 #include "game/casino/BVCasinoAudio.h"
@@ -119,19 +119,20 @@ TEST_F(RouletteSounds, SwitchedOffNothingPlays)
     EXPECT_EQ(source->calls(), Calls{});
 }
 
-// Without a manager in the table's scene the views play nothing and go on as before.
-TEST_F(RouletteViews, WithoutASoundManagerTheRoundGoesOn)
+// The table brings its own sound manager: its clips by name on its own source.
+TEST_F(RouletteViews, TheTableCarriesItsSoundManager)
 {
     enterAs(Game::BVAGame::playerType, 1);
-    ASSERT_FALSE(Audio::getInstance());
+    auto audio = Audio::getInstance();
+    ASSERT_TRUE(audio);
+    auto source = std::dynamic_pointer_cast<Platform::BVRecordingAudioSource>(audio->m_audioSource);
+    ASSERT_TRUE(source);
+    source->clearCalls();
     stake(1, 18, 3);
-    EXPECT_EQ(space(18)->m_chipStack->m_valueMy, 3);
     table->m_wheel->spinStart();
     table->m_wheel->betStop(4);
-    EXPECT_EQ(table->m_wheel->m_state, State::BetStop);
-    table->m_winSequence->m_model = roulette;
-    table->m_winSequence->fillResult(4, true);
-    EXPECT_EQ(table->m_winSequence->m_resultText->text(), "4");
+    EXPECT_EQ(source->calls(), (Calls{"play roulette_chip", "play roulette_ball_rolling"}));
+    EXPECT_EQ(space(18)->m_chipStack->m_valueMy, 3);
 }
 
 } // namespace
