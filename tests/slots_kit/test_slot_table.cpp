@@ -533,5 +533,80 @@ TEST_F(SlotScriptRoadPoorTest, ASpinAboveTheBalanceIsRefusedOnBothChannels)
     EXPECT_TRUE(service->settlements().empty());
 }
 
+
+// Two complete clients in one process, each at its own machine of the local service with its
+// own script server, spinning at the same time: each one's spins, balance, free rounds and the
+// records its table settled stay its own.
+// One such client outside the test runner: the road fixture, held as a plain object.
+struct RoadClient : SlotScriptRoadTest {
+    using SlotScriptRoadTest::SlotScriptRoadTest;
+    void TestBody() override {}
+};
+
+TEST(SlotTwoClients, EachMachinesSpinsBalanceAndRecordsStayItsOwn)
+{
+    using Road = RoadClient;
+    // Mine wins five free rounds; the other's first spin loses.
+    Road a({Road::kFreeWindow, Road::kLoss, Road::kLoss}, BVPackPeer::kBalance);
+    Road b({Road::kLoss, Road::kLoss}, BVPackPeer::kBalance / 2);
+    auto in = [](Road& c, auto f) {
+        Common::BVRuntime::Scope scope(c.client.m_rt.runtime());
+        return f();
+    };
+    ASSERT_TRUE(in(a, [&] { return a.enterAndReady(); }));
+    ASSERT_TRUE(in(b, [&] { return b.enterAndReady(); }));
+    const int64_t beforeA = a.service->balance(), beforeB = b.service->balance();
+    ASSERT_NE(beforeA, beforeB);
+
+    // Both spin before either hears back; the two clients are stepped in turn.
+    in(a, [&] { a.spin("spin"); });
+    in(b, [&] { b.spin("spin"); });
+    const auto spun = [](Road& c) { return c.results->count(Game::Slots::BVES::eSpinResult) == 1; };
+    bool both = false;
+    for (int i = 0; i < 3000 && !both; ++i) {
+        in(a, [&] { return a.pump([&] { return spun(a); }, 1); });
+        in(b, [&] { return b.pump([&] { return spun(b); }, 1); });
+        both = spun(a) && spun(b);
+    }
+    ASSERT_TRUE(both) << a.service->violations().size() << " " << b.service->violations().size();
+
+    const auto sa = a.service->settlements(), sb = b.service->settlements();
+    ASSERT_EQ(sa.size(), 1u);
+    ASSERT_EQ(sb.size(), 1u);
+    const auto fa = a.field(sa[0], 0), fb = b.field(sb[0], 0);
+    ASSERT_EQ(fa.size(), 4u);
+    ASSERT_EQ(fb.size(), 4u);
+    EXPECT_EQ(fa[3], Road::kFreeWindow);
+    EXPECT_EQ(fb[3], Road::kLoss);
+    const int64_t winA = std::stoll(fa[2]), betA = std::stoll(fa[1]), betB = std::stoll(fb[1]);
+    EXPECT_GT(winA, 0);
+    EXPECT_EQ(fb[2], "0");
+    EXPECT_EQ(a.service->balance(), beforeA - betA + winA);
+    EXPECT_EQ(b.service->balance(), beforeB - betB);
+    // Each client's result and balance are its own machine's.
+    auto ra = in(a, [&] { return a.last(); });
+    auto rb = in(b, [&] { return b.last(); });
+    ASSERT_TRUE(ra && rb);
+    EXPECT_EQ(ra->reelTopDown(1), (std::vector<int32_t>{5, 3, 2}));
+    EXPECT_EQ(rb->reelTopDown(1), (std::vector<int32_t>{3, 8, 4}));
+    EXPECT_EQ(ra->win(), winA / 100);
+    EXPECT_EQ(rb->win(), 0);
+    bool settled = false;
+    for (int i = 0; i < 1500 && !settled; ++i) {
+        in(a, [&] { return a.pump([] { return false; }, 1); });
+        in(b, [&] { return b.pump([] { return false; }, 1); });
+        settled = a.client.m_session->balance() == a.service->balance() &&
+                  b.client.m_session->balance() == b.service->balance();
+    }
+    EXPECT_TRUE(settled) << a.client.m_session->balance() << " / " << b.client.m_session->balance();
+    EXPECT_EQ(in(a, [&] { return a.m->freeround(); }), 5);
+    EXPECT_EQ(in(b, [&] { return b.m->freeround(); }), 0);
+    // Neither heard the other's spin: one result and one spin request each.
+    EXPECT_EQ(a.results->count(Game::Slots::BVES::eSpinResult), 1u);
+    EXPECT_EQ(b.results->count(Game::Slots::BVES::eSpinResult), 1u);
+    EXPECT_EQ(a.service->script()->requests("spin").size(), 1u);
+    EXPECT_EQ(b.service->script()->requests("spin").size(), 1u);
+}
+
 } // namespace
 } // namespace BV::Test::SlotKit

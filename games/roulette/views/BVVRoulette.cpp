@@ -9,12 +9,14 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameTemplates.h"
 #include "platform/engine/BVEngineTime.h"
+#include "platform/media/BVAudio.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
 #include "ui/style/BVVKit.h"
@@ -291,6 +293,17 @@ BVNodePtr buildView()
     wheel->m_ballNode = ball;
     view->m_wheel = wheel;
     view->m_casino = Kit::part(c, "Casino");
+
+    // The table's sound manager, its clips by name; the wheel, the board and the result play them.
+    auto audio = Kit::part(c, "AudioManager")->addComponent<Casino::RouletteAudioManager>();
+    audio->m_chip = Platform::BVAudioClip::make("roulette_chip");
+    audio->m_collect = Platform::BVAudioClip::make("roulette_collect");
+    audio->m_pressBut = Platform::BVAudioClip::make("roulette_press");
+    audio->m_win = Platform::BVAudioClip::make("roulette_win");
+    audio->m_ballRolling = Platform::BVAudioClip::make("roulette_ball_rolling");
+    audio->m_ballStopping = Platform::BVAudioClip::make("roulette_ball_stopping");
+    audio->m_audioSource = std::make_shared<Platform::BVRecordingAudioSource>();
+    audio->m_audioSourceLoop = std::make_shared<Platform::BVRecordingAudioSource>();
 
     // The result and the history's three columns.
     auto result = Kit::part(c, "Result");

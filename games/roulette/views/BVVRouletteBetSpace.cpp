@@ -7,6 +7,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVKitShared.h"
 #include "game/framework/IBVGameHost.h"
 #include "platform/engine/BVEngineTime.h"
@@ -162,12 +163,16 @@ void BVVRouletteBetSpace::click()
 
 void BVVRouletteBetSpace::addStakeForMyPlace()
 {
+    if (auto audio = Casino::RouletteAudioManager::getInstance())
+        audio->PlayChip();
     if (m_chipStack)
         m_chipStack->setValueMy(1);
 }
 
 void BVVRouletteBetSpace::addStakeForOtherPlace()
 {
+    if (auto audio = Casino::RouletteAudioManager::getInstance())
+        audio->PlayChip();
     if (!m_chipStack)
         return;
     m_chipStack->setValueOther(1);
@@ -378,6 +383,8 @@ void BVVRouletteChipStack::multiplyStakes()
         return;
     setValueOther(m_multiplier);
     setValueMy(m_multiplier);
+    if (auto audio = Casino::RouletteAudioManager::getInstance())
+        audio->PlayCollect();
     std::weak_ptr<BVVRouletteChipStack> self = Casino::sharedOf(this);
     auto time = Platform::BVEngineTime::current();
     time->invoke(self, "flyToMy", 0.6, [self] {

@@ -3,6 +3,7 @@
 #include "games/roulette/views/BVRouletteSpins.h"
 
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVKitShared.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/engine/BVRandom.h"
@@ -29,6 +30,12 @@ Platform::BVVector2 at(float degrees, float radius)
 {
     const float r = degrees * kPi / 180.0f;
     return {radius * std::sin(r), radius * std::cos(r)};
+}
+
+// Sounds play only where the table's scene has its sound manager.
+std::shared_ptr<Casino::RouletteAudioManager> sound()
+{
+    return Casino::RouletteAudioManager::getInstance();
 }
 
 } // namespace
@@ -136,6 +143,8 @@ void BVVRouletteWheel::betStop(int32_t number)
         m_speedStart = first * 100.0f;
     const int32_t c = Spins::offset(m_spinIndex, m_number);
     m_plusAngle = 360.0f / 37.0f * static_cast<float>(c);
+    if (auto audio = sound())
+        audio->BallRolling();
 }
 
 void BVVRouletteWheel::step()
@@ -169,10 +178,16 @@ void BVVRouletteWheel::step()
             const float dx = m_ballPositions[i * 3] - m_ballPositions[(i - 1) * 3];
             const float dy = m_ballPositions[i * 3 + 1] - m_ballPositions[(i - 1) * 3 + 1];
             const float dz = m_ballPositions[i * 3 + 2] - m_ballPositions[(i - 1) * 3 + 2];
-            if (std::sqrt(dx * dx + dy * dy + dz * dz) < 0.14f)
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) < 0.14f) {
                 m_state = StateSpin::Stopping;
+                if (auto audio = sound())
+                    audio->BallStopping(0.0f);
+            }
         }
         ++m_countSpinning;
+        if (m_countSpinning == static_cast<int32_t>(m_wheelAngles.size()) - 200)
+            if (auto audio = sound())
+                audio->soundStop(0.9f);
         if (m_countSpinning >= static_cast<int32_t>(m_wheelAngles.size()) - 4)
             finish();
         break;
@@ -266,7 +281,9 @@ void BVVRouletteWinSequence::fillResult(int32_t result, bool isWin)
         result = model->m_numberLastOnRoulette;
         isWin = model->lastWin() > 0;
     }
-    (void)isWin;
+    if (isWin)
+        if (auto audio = sound())
+            audio->PlayWin();
     if (!m_resultText)
         return;
     m_resultText->setText(std::to_string(result));
