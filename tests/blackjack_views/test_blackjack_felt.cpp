@@ -309,6 +309,10 @@ TEST_F(BlackjackFelt, ResultsPresentTheBoxesOneByOneSkippingABustWithoutInsuranc
         seat(pid)->m_weights = boxes[pid - 1].weights;
     }
     bj->m_dealerWeights = "18";
+    // The dealer holds its two cards from the deal: the reveal needs them.
+    bj->m_dealerCards = "0,23";
+    changeState(State::BVBlackjackStateGame);
+    run(1000);
     changeState(State::BVBlackjackStateFinish);
     run(8000);
     EXPECT_EQ(shown->boxes, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 1500}}));
