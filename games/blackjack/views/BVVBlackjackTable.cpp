@@ -88,9 +88,8 @@ Badges badges(const Platform::BVNode& safe)
     return out;
 }
 
-// Puts the bar where the seats leave room: above my seat, which sits at the bottom in the
-// middle; held sideways, where the others sit low at the sides, in the middle of the band
-// between their badges and mine.
+// Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
+// has the room between it and the others' badges.
 class BarPlacer : public Platform::BVComponent {
 public:
     BarPlacer() : BVComponent("BlackjackBarPlacer") {}
@@ -105,17 +104,12 @@ public:
             return;
         const float above = 2.0f * Style::gap + BVVGameTemplates::mySeatSize().y;
         float at = above;
-        const auto area = safe->localRect();
         const auto b = badges(*safe);
         const float scale = layer->lossyScale().y;
         const auto l = layer->worldRect();
-        if (area.width > area.height) {
-            if (b.mine && b.others && scale > 0.0f && b.othersBottom > b.myTop)
-                at = ((b.myTop + b.othersBottom) / 2.0f - l.y) / scale - Style::buttonHeight / 2.0f;
-        } else if (b.mine && scale > 0.0f) {
-            // Upright: just above my badge, leaving the felt the band up to the others'.
+        // Just above my badge, leaving the felt the room up to the others' badges.
+        if (b.mine && scale > 0.0f)
             at = (b.myTop - l.y) / scale + Style::gap;
-        }
         if (!m_placed || at != m_at)
             place(at);
     }
@@ -159,8 +153,8 @@ public:
     static Platform::BVVector2 size()
     {
         const float width = BVMBlackjack::kSeats * kBoxWidth + (BVMBlackjack::kSeats - 1) * Style::gap;
-        // The boxes' columns under the dealer's row.
-        return {width, kColumnHeight + Style::gap + kCardH};
+        // The boxes' columns under the dealer's row and its label.
+        return {width, kColumnHeight + Style::gap + kCardH + Style::gap + kValueHeight};
     }
     void sceneLayout() override
     {
@@ -183,8 +177,7 @@ public:
             const auto area = safe->worldRect();
             const float room = Style::gap * scale.y;
             const float bottom = bar->worldRect().y + bar->worldRect().height + room;
-            // The dealer's label stands above the felt.
-            const float top = b.othersBottom - room - (kValueHeight + Style::gap) * scale.y;
+            const float top = b.othersBottom - room;
             const auto s = size();
             const float f = std::min({std::clamp(wide, 1.0f, 2.5f), (area.width - 2.0f * room) / (s.x * scale.x),
                                       (top - bottom) / (s.y * scale.y)});
@@ -253,13 +246,14 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
     view.m_felt = felt;
     // The dealer's row: the discard pile at the left, the shoe at the right, the hand between.
     const float feltWidth = FeltPlacer::size().x;
-    Kit::place(Kit::part(felt, "Trash"), {0.0f, 1.0f}, {kCardW, kCardH});
-    Kit::place(Kit::part(felt, "Deck"), {0.0f, 1.0f}, {kCardW, kCardH}, {feltWidth - kShoeWidth, 0.0f});
+    const float row = -(kValueHeight + Style::gap);
+    Kit::place(Kit::part(felt, "Trash"), {0.0f, 1.0f}, {kCardW, kCardH}, {0.0f, row});
+    Kit::place(Kit::part(felt, "Deck"), {0.0f, 1.0f}, {kCardW, kCardH}, {feltWidth - kShoeWidth, row});
     Kit::place(Kit::part(felt, "DealerHand"), {0.0f, 1.0f},
-               {feltWidth - kShoeWidth - kCardW - 2.0f * Style::gap, kCardH}, {kCardW + Style::gap, 0.0f});
+               {feltWidth - kShoeWidth - kCardW - 2.0f * Style::gap, kCardH}, {kCardW + Style::gap, row});
     BVVGameTemplates::addCardSpots(felt, {"Trash", "Deck", "DealerHand"}, kCardW, kCardH);
     auto dealer = Kit::part(felt, "Dealer");
-    Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight}, {0.0f, kValueHeight + Style::gap});
+    Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight});
     auto dealerInfo = dealer->addComponent<BVVBlackjackDealerInfo>();
     dealerInfo->m_image = Kit::backdrop(dealer, {1.0f, 1.0f, 1.0f, 0.0f});
     dealerInfo->m_txt = textPart(dealer, "Text", Style::textSmall);
