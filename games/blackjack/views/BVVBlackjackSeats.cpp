@@ -3,6 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -411,9 +412,9 @@ void BVVBlackjackPlaceInfo::onShowWinEnd(const Common::BVEventPtr&)
     shadow(true);
 }
 
-// ---- Chip pile of the main stake
+// ---- Chip piles
 
-std::vector<size_t> BVVBlackjackChipStackBet::chipsFor(const std::vector<int32_t>& coins, int32_t value)
+std::vector<size_t> BVVBlackjackChipStack::chipsFor(const std::vector<int32_t>& coins, int32_t value)
 {
     std::vector<size_t> out;
     if (coins.empty() || coins.front() <= 0)
@@ -429,12 +430,12 @@ std::vector<size_t> BVVBlackjackChipStackBet::chipsFor(const std::vector<int32_t
     return out;
 }
 
-BVMBlackjackPlace* BVVBlackjackChipStackBet::seat() const
+BVMBlackjackPlace* BVVBlackjackChipStack::seat() const
 {
     return seatIn(m_model, m_placeId);
 }
 
-std::string BVVBlackjackChipStackBet::chipText() const
+std::string BVVBlackjackChipStack::chipText() const
 {
     auto* s = seat();
     if (!s || (m_hideBet && !s->isMyPlace()))
@@ -442,7 +443,60 @@ std::string BVVBlackjackChipStackBet::chipText() const
     return Common::BVCommon::moneyFormattedPokerShort(m_model->unitsToCents(m_value) / 100);
 }
 
-void BVVBlackjackChipStackBet::onCreate()
+int32_t BVVBlackjackChipStack::amount() const
+{
+    auto* s = seat();
+    if (!s)
+        return 0;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_bet;
+    case Kind::BetSplit: return s->m_betSplit;
+    case Kind::Insurance: return s->m_insurance;
+    case Kind::InsuranceSplit: return s->m_insuranceSplit;
+    }
+    return 0;
+}
+
+int32_t BVVBlackjackChipStack::paidBack() const
+{
+    auto* s = seat();
+    if (!s)
+        return 0;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_winBet;
+    case Kind::BetSplit: return s->m_winBetSplit;
+    case Kind::Insurance: return s->m_winInsurance;
+    case Kind::InsuranceSplit: return s->m_winInsuranceSplit;
+    }
+    return 0;
+}
+
+bool BVVBlackjackChipStack::lost() const
+{
+    auto* s = seat();
+    if (!s)
+        return false;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_allBet > 0;
+    case Kind::BetSplit: return s->m_betSplit > 0;
+    case Kind::Insurance: return s->m_insurance >= 1 || m_value > 0;
+    case Kind::InsuranceSplit: return s->m_insuranceSplit > 0;
+    }
+    return false;
+}
+
+Platform::BVVector2 BVVBlackjackChipStack::toMeOffset() const
+{
+    switch (m_kind) {
+    case Kind::Bet: return {180.0f, -20.0f};
+    case Kind::BetSplit: return {120.0f, -30.0f};
+    case Kind::Insurance: return {100.0f, -250.0f};
+    case Kind::InsuranceSplit: return {80.0f, -300.0f};
+    }
+    return {};
+}
+
+void BVVBlackjackChipStack::onCreate()
 {
     BVVObject::onCreate();
     m_model = std::dynamic_pointer_cast<BVMBlackjack>(context());
@@ -450,27 +504,48 @@ void BVVBlackjackChipStackBet::onCreate()
                            : nullptr;
     m_hideBet = options && options->m_hideBet > 0;
     m_chips.clear();
+    if (auto n = node())
+        m_initialPosition = n->transform().anchoredPosition();
     setValue(-1);
-    eventSign(BVEB::eBetAdd, &BVVBlackjackChipStackBet::onBetChange);
-    eventSign(BVEB::eBetDel, &BVVBlackjackChipStackBet::onBetChange);
-    eventSign(BVEB::eBetClear, &BVVBlackjackChipStackBet::onBetClear);
-    eventSign(BVEB::eChangeState, &BVVBlackjackChipStackBet::onChangeState);
-    eventSign(BVEB::eHit, &BVVBlackjackChipStackBet::onHit);
-    eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStackBet::onDoubleDown);
-    eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStackBet::onShowWinForPlace);
-    eventSign(uniqueEvent("paid"), &BVVBlackjackChipStackBet::onPaidEnd);
-    eventSign(uniqueEvent("lost"), &BVVBlackjackChipStackBet::onPaidEnd);
+    eventSign(BVEB::eChangeState, &BVVBlackjackChipStack::onChangeState);
+    switch (m_kind) {
+    case Kind::Bet:
+        eventSign(BVEB::eBetAdd, &BVVBlackjackChipStack::onBetChange);
+        eventSign(BVEB::eBetDel, &BVVBlackjackChipStack::onBetChange);
+        eventSign(BVEB::eBetClear, &BVVBlackjackChipStack::onBetClear);
+        eventSign(BVEB::eHit, &BVVBlackjackChipStack::onHit);
+        eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStack::onDoubleDown);
+        eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::BetSplit:
+        eventSign(BVEB::eSplit, &BVVBlackjackChipStack::onSplit);
+        eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStack::onDoubleDown);
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::Insurance:
+        eventSign(BVEB::eInsurance, &BVVBlackjackChipStack::onInsurance);
+        eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::InsuranceSplit:
+        eventSign(BVEB::eInsurance, &BVVBlackjackChipStack::onInsurance);
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackChipStack::onShowWin);
+        break;
+    }
+    eventSign(uniqueEvent("flyDealer"), &BVVBlackjackChipStack::onFlyDealerLater);
+    eventSign(uniqueEvent("flyMe"), &BVVBlackjackChipStack::onFlyMeLater);
 }
 
-void BVVBlackjackChipStackBet::onRetire()
+void BVVBlackjackChipStack::onRetire()
 {
+    // A pending flight goes with the pile.
     eventUnscheduleAll();
     eventUnsignAll();
+    onMoveEnd = nullptr;
     clear();
     BVVObject::onRetire();
 }
 
-void BVVBlackjackChipStackBet::clear()
+void BVVBlackjackChipStack::clear()
 {
     for (auto& c : m_chips)
         if (c)
@@ -479,14 +554,14 @@ void BVVBlackjackChipStackBet::clear()
     m_value = 0;
 }
 
-void BVVBlackjackChipStackBet::setValue(int32_t value)
+void BVVBlackjackChipStack::setValue(int32_t value)
 {
     clear();
     auto* s = seat();
     auto n = node();
-    if (!s || !n)
+    if (!s || !n || !m_model)
         return;
-    m_value = value < 0 ? s->m_bet : value;
+    m_value = value < 0 ? amount() : value;
     const auto chips = chipsFor(m_model->m_coins, m_value);
     const std::string text = chipText();
     const bool mine = s->isMyPlace();
@@ -511,62 +586,164 @@ void BVVBlackjackChipStackBet::setValue(int32_t value)
     }
 }
 
-void BVVBlackjackChipStackBet::onBetChange(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::flyTo(Platform::BVVector2 at, float delay)
+{
+    auto n = node();
+    if (!n)
+        return;
+    bringToFront();
+    m_flying = true;
+    auto token = this->token();
+    onMoveEnd = [token, this](Platform::BVComponent*) {
+        if (!token.expired())
+            onFlyEnd();
+    };
+    moveTo(at.x, at.y, kFlySeconds, delay, 3);
+}
+
+void BVVBlackjackChipStack::flyToDealer()
+{
+    auto n = node();
+    auto dealer = m_dealer.lock();
+    if (!n || m_chips.empty())
+        return;
+    if (auto a = Casino::BlackjackAudioManager::instance())
+        a->flyDealer(m_kind == Kind::Insurance ? 0.2f : 0.1f);
+    // The tray's middle, as a place in the pile's own parent.
+    Platform::BVVector2 at = m_initialPosition;
+    if (dealer && n->parent()) {
+        const auto from = n->worldRect(), to = dealer->worldRect();
+        const auto scale = n->parent()->lossyScale();
+        if (scale.x > 0.0f && scale.y > 0.0f) {
+            at.x += (to.x + to.width / 2.0f - (from.x + from.width / 2.0f)) / scale.x;
+            at.y += (to.y + to.height / 2.0f - (from.y + from.height / 2.0f)) / scale.y;
+        }
+    }
+    flyTo(at, 0.0f);
+}
+
+void BVVBlackjackChipStack::flyToMe()
+{
+    if (m_chips.empty())
+        return;
+    if (auto a = Casino::BlackjackAudioManager::instance())
+        a->clearBets(0.5f);
+    const auto off = toMeOffset();
+    flyTo({m_initialPosition.x + off.x, m_initialPosition.y + off.y}, 0.5f);
+}
+
+void BVVBlackjackChipStack::onFlyEnd()
+{
+    onMoveEnd = nullptr;
+    m_flying = false;
+    clear();
+    if (auto n = node())
+        n->transform().setAnchoredPosition(m_initialPosition);
+}
+
+void BVVBlackjackChipStack::onFlyDealerLater(const Common::BVEventPtr&)
+{
+    flyToDealer();
+}
+
+void BVVBlackjackChipStack::onFlyMeLater(const Common::BVEventPtr&)
+{
+    flyToMe();
+}
+
+void BVVBlackjackChipStack::onBetChange(const Common::BVEventPtr& e)
 {
     if (seatOf(e) == m_placeId)
         setValue(-1);
 }
 
-void BVVBlackjackChipStackBet::onBetClear(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onBetClear(const Common::BVEventPtr& e)
 {
     if (seatOf(e) == m_placeId)
         clear();
 }
 
-void BVVBlackjackChipStackBet::onChangeState(const Common::BVEventPtr&)
+void BVVBlackjackChipStack::onChangeState(const Common::BVEventPtr&)
 {
-    bringToFront();
-    if (inState(m_model, State::BVBlackjackStateBet)) {
-        eventUnschedule(uniqueEvent("paid"));
-        eventUnschedule(uniqueEvent("lost"));
-        clear();
+    const bool bet = inState(m_model, State::BVBlackjackStateBet);
+    switch (m_kind) {
+    case Kind::Bet:
+        bringToFront();
+        if (bet)
+            clear();
+        break;
+    case Kind::BetSplit:
+        bringToFront();
+        if (bet)
+            clear();
+        else
+            setValue(-1);
+        break;
+    case Kind::Insurance:
+    case Kind::InsuranceSplit:
+        if (bet || inState(m_model, State::BVBlackjackStateGame))
+            clear();
+        break;
     }
+    if (bet)
+        eventUnschedule(uniqueEvent("flyDealer")), eventUnschedule(uniqueEvent("flyMe"));
 }
 
-void BVVBlackjackChipStackBet::onHit(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onHit(const Common::BVEventPtr& e)
 {
     auto* s = seat();
     if (seatOf(e) == m_placeId && s && Common::BVCommon::stringToInt(firstTotal(s->m_weights)) > 21)
-        clear(); // lost to the dealer at once
+        flyToDealer(); // lost to the dealer at once
 }
 
-void BVVBlackjackChipStackBet::onDoubleDown(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onDoubleDown(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_placeId || !s || s->m_split)
+    const bool split = m_kind == Kind::BetSplit;
+    if (seatOf(e) != m_placeId || !s || s->m_split != split)
         return;
     setValue(2 * m_value);
-    if (Common::BVCommon::stringToInt(s->m_weights) > 21)
-        eventSchedule(uniqueEvent("lost"), 1, 0, 600);
+    if (Common::BVCommon::stringToInt(split ? s->m_weightsSplit : s->m_weights) > 21)
+        eventSchedule(uniqueEvent("flyDealer"), 1, 0, 600);
 }
 
-void BVVBlackjackChipStackBet::onShowWinForPlace(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onSplit(const Common::BVEventPtr&)
+{
+    setValue(-1);
+}
+
+void BVVBlackjackChipStack::onInsurance(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_placeId || !s || !inState(m_model, State::BVBlackjackStateFinish))
-        return;
-    if (s->m_winBet > 0) {
-        // Paid back: the pile shows what comes back, then goes to the player.
-        setValue(s->m_winBet);
-        eventSchedule(uniqueEvent("paid"), 1, 0, 1200);
-    } else if (s->m_allBet > 0) {
-        clear();
-    }
+    if (seatOf(e) == m_placeId && s && s->m_split == (m_kind == Kind::InsuranceSplit))
+        setValue(-1);
 }
 
-void BVVBlackjackChipStackBet::onPaidEnd(const Common::BVEventPtr&)
+void BVVBlackjackChipStack::onShowWin(const Common::BVEventPtr& e)
 {
-    clear();
+    auto* s = seat();
+    if (seatOf(e) != m_placeId || !s)
+        return;
+    if ((m_kind == Kind::Bet || m_kind == Kind::Insurance) && !inState(m_model, State::BVBlackjackStateFinish))
+        return;
+    const int32_t w = paidBack();
+    const bool later = m_kind == Kind::InsuranceSplit;
+    if (w > 0) {
+        const bool won = m_kind == Kind::Insurance || m_kind == Kind::InsuranceSplit || amount() < w;
+        setValue(w);
+        if (won)
+            if (auto a = Casino::BlackjackAudioManager::instance())
+                a->bet();
+        if (later)
+            eventSchedule(uniqueEvent("flyMe"), 1, 0, 600);
+        else
+            flyToMe();
+    } else if (lost()) {
+        if (later)
+            eventSchedule(uniqueEvent("flyDealer"), 1, 0, 600);
+        else
+            flyToDealer();
+    }
 }
 
 // ---- Dealer's value label

@@ -281,12 +281,25 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
             if (auto p = at.lock())
                 p->click();
         });
-        auto stack = Kit::part(area, "Stack");
-        // The pile stands on the box's floor, below the caption.
-        Kit::place(stack, {0.5f, 0.0f},
-                   {BVVBlackjackChipStackBet::kChipSize, kBoxHeight - kValueHeight - kCaptionHeight - Style::gap},
-                   {0.0f, Style::gap / 2.0f});
-        stack->addComponent<BVVBlackjackChipStackBet>()->m_placeId = id;
+        // The piles stand on the box's floor, below the caption: the split hand's right of the
+        // main stake, the insurances left of it (the split hand's above).
+        const float pileHeight = kBoxHeight - kValueHeight - kCaptionHeight - Style::gap;
+        const float side = BVVBlackjackChipStack::kChipSize * 0.8f;
+        auto pile = [&](const char* name, float x, float y) {
+            auto n = Kit::part(area, name);
+            Kit::place(n, {0.5f, 0.0f}, {BVVBlackjackChipStack::kChipSize, pileHeight - y}, {x, Style::gap / 2.0f + y});
+            return n;
+        };
+        const float up = BVVBlackjackChipStack::kChipSize * 0.75f;
+        std::shared_ptr<BVVBlackjackChipStack> stacks[] = {
+            pile("StackInsurance", -side, 0.0f)->addComponent<BVVBlackjackChipStackInsurance>(),
+            pile("StackInsuranceSplit", -side, up)->addComponent<BVVBlackjackChipStackInsuranceSplit>(),
+            pile("StackSplit", side, 0.0f)->addComponent<BVVBlackjackChipStackBetSplit>(),
+            pile("Stack", 0.0f, 0.0f)->addComponent<BVVBlackjackChipStackBet>()};
+        for (auto& st : stacks) {
+            st->m_placeId = id;
+            st->m_dealer = dealer;
+        }
         auto value = Kit::part(box, "Value");
         Kit::place(value, {0.5f, 0.0f}, {kBoxWidth, kValueHeight}, {0.0f, kBoxHeight - kValueHeight});
         Kit::place(Kit::part(box, "Hand"), {0.5f, 0.0f}, {kBoxWidth, kCardH}, {0.0f, kBoxHeight + Style::gap});
@@ -433,7 +446,7 @@ void BVVBlackjackTable::wire()
     for (auto& w : findAll<Views::BVVObject>(true)) {
         const bool onFelt = std::dynamic_pointer_cast<BVVBlackjackPlaceButton>(w) ||
                             std::dynamic_pointer_cast<BVVBlackjackPlaceInfo>(w) ||
-                            std::dynamic_pointer_cast<BVVBlackjackChipStackBet>(w) ||
+                            std::dynamic_pointer_cast<BVVBlackjackChipStack>(w) ||
                             std::dynamic_pointer_cast<BVVBlackjackDealerInfo>(w) ||
                             std::dynamic_pointer_cast<BVVBlackjackPlace>(w);
         if (onFelt && !w->isCreate())
