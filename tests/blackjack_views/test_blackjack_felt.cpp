@@ -427,6 +427,49 @@ TEST_F(BlackjackFelt, ResultsPresentTheBoxesOneByOneSkippingABustWithoutInsuranc
     EXPECT_EQ(shown->end, -1);
 }
 
+TEST_F(BlackjackFelt, TheSplitLabelFollowsTheSplitHand)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    std::shared_ptr<BVVBlackjackPlaceInfoSplit> split;
+    for (auto& l : table->findAll<BVVBlackjackPlaceInfoSplit>(true))
+        if (l->m_id == 1)
+            split = l;
+    ASSERT_TRUE(split);
+    auto& main = table->m_infos.at(0);
+    // No split: nothing shows.
+    seat(1)->m_weights = "12";
+    changeState(State::BVBlackjackStateGame);
+    EXPECT_FALSE(split->m_txt->node()->activeInHierarchy());
+    // Playing the split hand: its label stands out with both totals, the main one is shaded.
+    seat(1)->m_weightsSplit = "5/15";
+    seat(1)->m_split = true;
+    seat(1)->m_isTurnGame = true;
+    send(BVEB::eTurnOfferGame, 1);
+    EXPECT_TRUE(split->m_txt->node()->activeInHierarchy());
+    EXPECT_EQ(split->m_txt->text(), "5/15");
+    EXPECT_FALSE(split->m_shaded);
+    EXPECT_TRUE(main->m_shaded);
+    // A hit on the split hand speaks to the split label only.
+    seat(1)->m_weightsSplit = "25";
+    send(BVEB::eHit, 1);
+    EXPECT_EQ(split->m_txt->text(), "25");
+    EXPECT_EQ(split->m_tip->text(), "blackjack.game.bust");
+    EXPECT_EQ(main->m_tip->text(), "");
+    // The results: the split box is presented by its own event.
+    seat(1)->m_isTurnGame = false;
+    seat(1)->m_weightsSplit = "9/19";
+    changeState(State::BVBlackjackStateFinish);
+    EXPECT_EQ(split->m_txt->text(), "9");
+    seat(1)->m_winBetSplit = 20;
+    send(BVEB::eShowWinForPlace, 1);
+    EXPECT_TRUE(split->m_shaded) << "the main box's turn";
+    send(BVEB::eShowWinForPlaceSplit, 1);
+    EXPECT_FALSE(split->m_shaded);
+    EXPECT_EQ(split->m_tip->text(), "blackjack.game.win");
+    send(BVEB::eShowWinForPlaceSplit, 2);
+    EXPECT_TRUE(split->m_shaded);
+}
+
 TEST_F(BlackjackFelt, AnotherBoxsHiddenStakeShowsNoAmount)
 {
     options->m_hideBet = 1;

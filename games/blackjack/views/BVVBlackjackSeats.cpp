@@ -261,6 +261,16 @@ BVMBlackjackPlace* BVVBlackjackPlaceInfo::seat() const
     return seatIn(m_model, m_id);
 }
 
+bool BVVBlackjackPlaceInfo::onMyHand(const BVMBlackjackPlace& s) const
+{
+    return s.m_split == m_splitHand;
+}
+
+const std::string& BVVBlackjackPlaceInfo::weights(const BVMBlackjackPlace& s) const
+{
+    return m_splitHand ? s.m_weightsSplit : s.m_weights;
+}
+
 void BVVBlackjackPlaceInfo::visible(bool on)
 {
     if (auto n = node())
@@ -273,8 +283,9 @@ void BVVBlackjackPlaceInfo::shadow(bool b)
     m_shaded = b;
     if (m_image)
         m_image->setColor(b ? Platform::BVColor{0.4f, 0.4f, 0.4f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+    // The label's back is a plain light plate: its text is dark so that it reads in both tints.
     if (m_txt)
-        m_txt->setColor(b ? Platform::BVColor{0.5f, 0.5f, 0.5f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+        m_txt->setColor(b ? Platform::BVColor{0.12f, 0.12f, 0.12f, 1.0f} : Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 void BVVBlackjackPlaceInfo::onCreate()
@@ -292,6 +303,8 @@ void BVVBlackjackPlaceInfo::onCreate()
     eventSign(BVEB::eDoubleDown, &BVVBlackjackPlaceInfo::onDoubleDown);
     eventSign(BVEB::eShowWinForPlace, &BVVBlackjackPlaceInfo::onShowWinForPlace);
     eventSign(BVEB::eShowWinEnd, &BVVBlackjackPlaceInfo::onShowWinEnd);
+    if (m_splitHand)
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackPlaceInfo::onShowWinForPlaceSplit);
     eventSign(uniqueEvent("tipEnd"), &BVVBlackjackPlaceInfo::onTipEnd);
 }
 
@@ -304,38 +317,50 @@ void BVVBlackjackPlaceInfo::onRetire()
 
 void BVVBlackjackPlaceInfo::setState()
 {
-    if (!m_model || m_model->m_state == State::BVBlackjackStateNone)
+    if (!m_model)
         return;
+    if (m_model->m_state == State::BVBlackjackStateNone) {
+        if (m_splitHand)
+            visible(false);
+        return;
+    }
     auto* s = seat();
     auto setText = [this](const std::string& t) {
         if (m_txt)
             m_txt->setText(t);
     };
-    auto played = [s] { return s->m_weightBlackjack == 1 ? std::string("BLACKJACK") : firstTotal(s->m_weights); };
+    // The split hand shows its whole text where the main hand shows its current total; once
+    // played, its first total (the whole text after the main hand's blackjack).
+    auto current = [this, s] { return m_splitHand ? s->m_weightsSplit : s->weight(); };
+    auto played = [this, s] {
+        if (m_splitHand)
+            return s->m_weightBlackjack == 1 ? s->m_weightsSplit : firstTotal(s->m_weightsSplit);
+        return s->m_weightBlackjack == 1 ? std::string("BLACKJACK") : firstTotal(s->m_weights);
+    };
     switch (m_model->m_state) {
     case State::BVBlackjackStateFinish:
-        if (!s || s->m_weights.empty())
+        if (!s || weights(*s).empty())
             return visible(false);
         visible(true);
         shadow(true);
-        setText(played());
+        setText(m_splitHand ? firstTotal(s->m_weightsSplit) : played());
         break;
     case State::BVBlackjackStateGame: {
-        if (!s || s->m_weights.empty())
+        if (!s || weights(*s).empty())
             return visible(false);
         visible(true);
-        if (s->m_isTurnGame && !s->m_split) {
+        if (s->m_isTurnGame && onMyHand(*s)) {
             shadow(false);
-            setText(s->weight());
+            setText(current());
             break;
         }
         shadow(true);
         const int32_t turn = m_model->placeTurnGameId();
-        setText(turn <= 0 || turn < m_id ? s->weight() : played());
+        setText(turn <= 0 || turn < m_id ? current() : played());
         break;
     }
     case State::BVBlackjackStateBet:
-        if (m_tip)
+        if (m_tip && !m_splitHand)
             m_tip->setText("");
         setText("");
         if (m_image)
@@ -370,25 +395,25 @@ void BVVBlackjackPlaceInfo::onTipEnd(const Common::BVEventPtr&)
 void BVVBlackjackPlaceInfo::onHit(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_id || !s || s->m_split)
+    if (seatOf(e) != m_id || !s || !onMyHand(*s))
         return;
     if (m_txt)
-        m_txt->setText(s->weight());
-    if (Common::BVCommon::stringToInt(s->m_weights) > 21)
+        m_txt->setText(m_splitHand ? s->m_weightsSplit : s->weight());
+    if (Common::BVCommon::stringToInt(weights(*s)) > 21)
         tip("blackjack.game.bust", 1.5f, 0.4f);
 }
 
 void BVVBlackjackPlaceInfo::onStand(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) == m_id && s && !s->m_split)
+    if (seatOf(e) == m_id && s && onMyHand(*s))
         tip("blackjack.game.stand", 1.5f, 0.4f);
 }
 
 void BVVBlackjackPlaceInfo::onDoubleDown(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) == m_id && s && !s->m_split)
+    if (seatOf(e) == m_id && s && onMyHand(*s))
         tip("blackjack.game.double", 1.5f, 0.4f);
 }
 
@@ -397,9 +422,10 @@ void BVVBlackjackPlaceInfo::onShowWinForPlace(const Common::BVEventPtr& e)
     if (!inState(m_model, State::BVBlackjackStateFinish))
         return;
     const bool mine = seatOf(e) == m_id;
-    shadow(!mine);
+    // The main box's presentation leaves the split label shaded.
+    shadow(!mine || m_splitHand);
     auto* s = seat();
-    if (!mine || !s)
+    if (!mine || !s || m_splitHand)
         return;
     if (s->m_winBet > s->m_bet)
         tip("blackjack.game.win", 1.8f, 0.7f);
@@ -410,6 +436,17 @@ void BVVBlackjackPlaceInfo::onShowWinForPlace(const Common::BVEventPtr& e)
 void BVVBlackjackPlaceInfo::onShowWinEnd(const Common::BVEventPtr&)
 {
     shadow(true);
+}
+
+void BVVBlackjackPlaceInfo::onShowWinForPlaceSplit(const Common::BVEventPtr& e)
+{
+    if (!inState(m_model, State::BVBlackjackStateFinish))
+        return;
+    const bool mine = seatOf(e) == m_id;
+    shadow(!mine);
+    auto* s = seat();
+    if (mine && s && s->m_winBetSplit > 0)
+        tip("blackjack.game.win", 1.8f, 0.7f);
 }
 
 // ---- Chip piles

@@ -68,6 +68,8 @@ private:
 class BVVBlackjackPlaceInfo : public Views::BVVObject {
 public:
     BVVBlackjackPlaceInfo() : BVVObject("BVVBlackjackPlaceInfo") {}
+    // Whether this is the split hand's label (see BVVBlackjackPlaceInfoSplit).
+    const bool m_splitHand = false;
     std::shared_ptr<Platform::BVLabel> m_txt;
     std::shared_ptr<Platform::BVLabel> m_tip;
     std::shared_ptr<Platform::BVImageGraphic> m_image;
@@ -87,11 +89,24 @@ public:
     void onDoubleDown(const Common::BVEventPtr& e);
     void onShowWinForPlace(const Common::BVEventPtr& e);
     void onShowWinEnd(const Common::BVEventPtr& e);
+    void onShowWinForPlaceSplit(const Common::BVEventPtr& e);
     void onTipEnd(const Common::BVEventPtr& e);
+
+protected:
+    BVVBlackjackPlaceInfo(const char* className, bool splitHand) : BVVObject(className), m_splitHand(splitHand) {}
 
 private:
     BVMBlackjackPlace* seat() const;
     void visible(bool on);
+    // The hand this label shows is the one being played.
+    bool onMyHand(const BVMBlackjackPlace& s) const;
+    const std::string& weights(const BVMBlackjackPlace& s) const;
+};
+
+// The value label of a box's split hand: the same over the split hand's totals and results.
+class BVVBlackjackPlaceInfoSplit : public BVVBlackjackPlaceInfo {
+public:
+    BVVBlackjackPlaceInfoSplit() : BVVBlackjackPlaceInfo("BVVBlackjackPlaceInfoSplit", true) {}
 };
 
 // A pile of chips of a box: its main stake, its split hand's stake, or either insurance. It

@@ -134,6 +134,7 @@ constexpr float kCaptionHeight = 22.0f;
 // The felt's cards; the shoe's backs lie a twenty-fifth of a card apart.
 constexpr float kCardW = 40.0f;
 constexpr float kCardH = 56.0f;
+constexpr float kSplitValueWidth = 40.0f;
 constexpr float kShoeWidth = kCardW + kCardW * (BVVBlackjackTable::kShoeImages - 1) / 25.0f;
 // A box's column: its betting area and value, then the main hand's row, the split hand's above.
 constexpr float kColumnHeight = kBoxHeight + Style::gap + kCardH + Style::gap / 2.0f + kCardH;
@@ -303,8 +304,19 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
         auto value = Kit::part(box, "Value");
         Kit::place(value, {0.5f, 0.0f}, {kBoxWidth, kValueHeight}, {0.0f, kBoxHeight - kValueHeight});
         Kit::place(Kit::part(box, "Hand"), {0.5f, 0.0f}, {kBoxWidth, kCardH}, {0.0f, kBoxHeight + Style::gap});
-        Kit::place(Kit::part(box, "HandSplit"), {0.5f, 0.0f}, {kBoxWidth, kCardH},
-                   {0.0f, kBoxHeight + Style::gap + kCardH + Style::gap / 2.0f});
+        // The split hand's row leaves room at its right for its value.
+        const float splitAt = kBoxHeight + Style::gap + kCardH + Style::gap / 2.0f;
+        Kit::place(Kit::part(box, "HandSplit"), {0.0f, 0.0f}, {kBoxWidth - kSplitValueWidth, kCardH}, {0.0f, splitAt});
+        auto valueSplit = Kit::part(box, "ValueSplit");
+        Kit::place(valueSplit, {1.0f, 0.0f}, {kSplitValueWidth, kValueHeight},
+                   {0.0f, splitAt + (kCardH - kValueHeight) / 2.0f});
+        auto infoSplit = valueSplit->addComponent<BVVBlackjackPlaceInfoSplit>();
+        infoSplit->m_id = id;
+        auto backSplit = Kit::part(valueSplit, "Back");
+        Kit::fill(backSplit);
+        infoSplit->m_image = Kit::backdrop(backSplit, {1.0f, 1.0f, 1.0f, 1.0f});
+        infoSplit->m_txt = textPart(backSplit, "Text", Style::textMin);
+        infoSplit->m_tip = textPart(valueSplit, "Tip", Style::textMin);
         BVVGameTemplates::addCardSpots(box, {"Hand", "HandSplit"}, kCardW, kCardH);
         auto hands = box->addComponent<BVVBlackjackPlace>();
         hands->m_id = id;
