@@ -12,6 +12,7 @@
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BV::Game::Blackjack {
@@ -281,11 +282,11 @@ void BVVBlackjackPlaceInfo::visible(bool on)
 void BVVBlackjackPlaceInfo::shadow(bool b)
 {
     m_shaded = b;
+    // The label's back is a plain plate: dark text on it, the shaded plate grey enough for it.
     if (m_image)
-        m_image->setColor(b ? Platform::BVColor{0.4f, 0.4f, 0.4f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
-    // The label's back is a plain light plate: its text is dark so that it reads in both tints.
+        m_image->setColor(b ? Platform::BVColor{0.6f, 0.6f, 0.6f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
     if (m_txt)
-        m_txt->setColor(b ? Platform::BVColor{0.12f, 0.12f, 0.12f, 1.0f} : Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f});
+        m_txt->setColor({0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 void BVVBlackjackPlaceInfo::onCreate()
@@ -602,9 +603,15 @@ void BVVBlackjackChipStack::setValue(int32_t value)
     const auto chips = chipsFor(m_model->m_coins, m_value);
     const std::string text = chipText();
     const bool mine = s->isMyPlace();
+    // A tall pile closes up so that it stays on its spot.
+    float step = kChipStep;
+    if (chips.size() > 1) {
+        const float room = n->localRect().height - kChipSize;
+        step = std::clamp(room / static_cast<float>(chips.size() - 1), 0.0f, kChipStep);
+    }
     for (size_t k = 0; k < chips.size(); ++k) {
         auto chip = Kit::part(n, "Chip" + std::to_string(k));
-        Kit::place(chip, {0.5f, 0.0f}, {kChipSize, kChipSize}, {0.0f, kChipStep * static_cast<float>(k)});
+        Kit::place(chip, {0.5f, 0.0f}, {kChipSize, kChipSize}, {0.0f, step * static_cast<float>(k)});
         // My chips by their value's colour; another's box by its seat's.
         const size_t tone = mine ? chips[k] : static_cast<size_t>(m_placeId + 4);
         static const Platform::BVColor tones[] = {{0.85f, 0.85f, 0.85f, 1.0f}, {0.80f, 0.15f, 0.15f, 1.0f},
@@ -617,7 +624,13 @@ void BVVBlackjackChipStack::setValue(int32_t value)
             Kit::fill(label);
             auto l = Kit::label(label, Style::textMin);
             l->setText(text);
-            l->setColor(tone == 0 ? Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+            // Dark text on the light chips.
+            const auto& c = tones[tone % 8];
+            auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            const float lum = 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+            // Whichever of black and white stands out more.
+            const bool light = (lum + 0.05f) / 0.05f > 1.05f / (lum + 0.05f);
+            l->setColor(light ? Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
         }
         m_chips.push_back(chip);
     }
