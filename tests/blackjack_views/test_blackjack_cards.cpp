@@ -9,11 +9,14 @@
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/casino/BVCasinoAudio.h"
+#include "platform/media/BVAudio.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackDeck.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
 #include "games/blackjack/views/BVVBlackjackCards.h"
+#include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 #include "platform/files/BVResourceDir.h"
 
@@ -216,6 +219,59 @@ TEST_F(BlackjackCards, AReshuffleSwellsTheShoeAndEndsItFull)
         EXPECT_GT(high, 312) << "it swells past the full shoe, from " << before;
         EXPECT_LT(low, 312) << before;
     }
+}
+
+TEST_F(BlackjackCards, TheRoundPlaysItsSoundsAndTheTableMarksTheBalancesStartAndEnd)
+{
+    std::vector<std::string> balance;
+    auto listener = std::make_shared<Common::BVObject>("BlackjackBalance");
+    listener->create();
+    for (const char* name : {BVEB::eBalanceGameStart, BVEB::eBalanceGameEnd})
+        listener->eventSign(name, Common::BVAction::fn([&balance](const Common::BVEventPtr& e) {
+            balance.push_back(e->m_name);
+        }));
+    enterAs(Game::BVAGame::playerType, 1);
+    EXPECT_EQ(balance, (std::vector<std::string>{BVEB::eBalanceGameStart}));
+    // The table's own sound manager, its clips by name.
+    auto audio = Game::Casino::BlackjackAudioManager::instance();
+    ASSERT_TRUE(audio);
+    ASSERT_EQ(audio->node(), table->node());
+    auto now = std::dynamic_pointer_cast<Platform::BVRecordingAudioSource>(audio->m_audioSource);
+    auto later = std::dynamic_pointer_cast<Platform::BVRecordingAudioSource>(audio->m_audioSourceWithDelay);
+    ASSERT_TRUE(now && later);
+    auto take = [](const std::shared_ptr<Platform::BVRecordingAudioSource>& s) {
+        auto out = s->calls();
+        s->clearCalls();
+        return out;
+    };
+    seat(1)->m_cards = "5,18";
+    bj->m_dealerCards = "0,23";
+    changeState(State::BVBlackjackStateGame);
+    run(1000);
+    EXPECT_EQ(take(now), (std::vector<std::string>{"play blackjack_place_cards", "play blackjack_place_cards"}))
+        << "the boxes' cards, then the dealer's";
+    // The dealer draws one more: one card's sound after the reveal.
+    bj->m_dealerCards = "9,23,2";
+    changeState(State::BVBlackjackStateFinish);
+    run(1000);
+    EXPECT_EQ(take(later), (std::vector<std::string>{"playDelayed blackjack_place_card 1.1"}));
+    // A lost stake flies to the dealer's tray with its sound.
+    seat(1)->m_bet = seat(1)->m_allBet = 10;
+    seat(1)->m_weights = "19";
+    for (auto& p : table->findAll<BVVBlackjackChipStackBet>(true))
+        if (p->m_placeId == 1)
+            p->setValue(-1);
+    bj->eventSend(BVEB::eShowWinForPlace, std::make_shared<BVBlackjackValue>(1));
+    EXPECT_EQ(take(later), (std::vector<std::string>{"playDelayed blackjack_fly_dealer 0.1"}));
+    changeState(State::BVBlackjackStateBet);
+    EXPECT_EQ(take(now), (std::vector<std::string>{"play blackjack_clear_cards"}));
+    // Leaving the seat for watching ends the table's balance and starts it again.
+    balance.clear();
+    table->leaveAsPlayer();
+    enterAs(Game::BVAGame::watcherType, 0);
+    table->leaveAsWatcher();
+    EXPECT_EQ(balance, (std::vector<std::string>{BVEB::eBalanceGameEnd, BVEB::eBalanceGameStart,
+                                                 BVEB::eBalanceGameEnd}));
 }
 
 TEST_F(BlackjackCards, ABoxWithoutASeatModelBuildsNoHands)
