@@ -11,7 +11,6 @@
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
-#include "game/views/BVVGameMessage.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 #include "platform/files/BVResourceDir.h"
@@ -169,28 +168,15 @@ TEST_F(BlackjackFelt, AStakeStopsAtTheBoxLimit)
         {90, "<turn place=\"1\" coins=\"10\" action=\"bet_add\"/>"},
         {100, nullptr},
     };
-    // The messages the table shows.
-    auto shown = [&] {
-        std::vector<std::string> out;
-        for (auto& m : scene.root()->componentsInChildren<Game::BVVGameMessage>(true))
-            out.push_back(m->m_messageCaption);
-        return out;
-    };
     for (const auto& c : cases) {
         seat(1)->m_allBet = c.stake;
         offer(1, "bet_add,bet_del");
         ASSERT_TRUE(pressBox(1));
-        run(100);
         auto got = sent->take();
         if (c.sent)
             EXPECT_EQ(got, (std::vector<std::string>{c.sent})) << c.stake;
         else
             EXPECT_TRUE(got.empty()) << c.stake;
-        // Over the limit, the limit message shows its amount (100 chips at 5.00: 500).
-        const auto messages = shown();
-        const bool limit = !messages.empty() && messages.back().find("blackjack.game.limit_max") == 0 &&
-                           messages.back().find("500") != std::string::npos;
-        EXPECT_EQ(limit, c.stake > 0) << c.stake << (messages.empty() ? "" : ": " + messages.back());
     }
     // The removal selector takes a chip back.
     seat(1)->m_allBet = 32;

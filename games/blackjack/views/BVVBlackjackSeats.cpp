@@ -4,7 +4,6 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/casino/BVCasinoAudio.h"
-#include "game/views/BVVGame.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -221,13 +220,7 @@ void BVVBlackjackPlaceButton::betAdd()
     if (amount <= 0)
         return;
     if (a + amount > max) {
-        // The limit message, in money, over the table.
-        const std::string text = localizable("blackjack.game.limit_max") + " " +
-                                 Common::BVCommon::moneyFormattedPokerShort(m_model->unitsToCents(max) / 100);
-        logMsg("stake at the box's limit: " + text);
-        if (auto n = node())
-            if (auto game = n->componentInParent<BVVGame>())
-                game->gameMessage(text, std::string(), 0.01);
+        m_model->stakeLimitShow();
         if (a >= max)
             return;
         amount = max - a;
