@@ -735,8 +735,10 @@ void BVVBlackjackChipStack::onChangeState(const Common::BVEventPtr&)
             clear();
         break;
     }
-    if (bet)
-        eventUnschedule(uniqueEvent("flyDealer")), eventUnschedule(uniqueEvent("flyMe"));
+    if (bet) {
+        eventUnschedule(uniqueEvent("flyDealer"));
+        eventUnschedule(uniqueEvent("flyMe"));
+    }
 }
 
 void BVVBlackjackChipStack::onHit(const Common::BVEventPtr& e)
