@@ -204,17 +204,27 @@ void BVMBlackjack::sendValue(const char* name, int64_t value)
 
 void BVMBlackjack::cardFromShoe(int32_t id, Cards::Card::BVMCardHand& hand)
 {
-    if (id < 1 || id > 54) {
+    // 0 is a card dealt face down (the dealer's hole card).
+    if (id < 0 || id > 54) {
         logErr("blackjack: card " + std::to_string(id) + " is no card");
         return;
     }
+    // Moved, not re-listed, so that a drawn card's view flies from the shoe into the hand's.
+    auto to = std::dynamic_pointer_cast<Cards::Card::BVMCardHand>(hand.shared_from_this());
     Cards::Card::BVMCardPtr card = m_deck ? m_deck->cardUse(id) : nullptr;
+    if (card && to) {
+        card->move(m_deck, to);
+        return;
+    }
     if (card)
         m_deck->cardDel(card);
     else
         card = Cards::Card::BVMCard::card(id); // the shoe shows none: the card is made, not lost
     if (card)
         hand.cardAdd(card);
+    // A card no view drew: the hand's view lays the whole hand again.
+    if (auto v = to ? to->view() : nullptr)
+        v->restore();
 }
 
 void BVMBlackjack::stakeLimitShow()
@@ -360,8 +370,7 @@ void BVMBlackjack::onTurnMake(const BVDataPtr& node)
             seat->handsFromLists();
         } else if (seat->m_hand && seat->m_handSplit) {
             if (auto second = seat->m_hand->pieceCount() > 1 ? seat->m_hand->pieceAt(1) : nullptr) {
-                seat->m_hand->cardDel(second);
-                seat->m_handSplit->cardAdd(second);
+                second->move(seat->m_hand, seat->m_handSplit);
             }
             if (auto id2 = listItem(seat->m_cards, 1))
                 cardFromShoe(*id2, *seat->m_hand);

@@ -2,6 +2,8 @@
 // removal takes back; the boxes pressed by pointer (join, add, the box's limit); the value
 // labels of the boxes and the dealer through a round's states; the piles following stakes.
 #include "tests/game_views/BVGameViewFixture.h"
+
+#include <cmath>
 #include "tests/support/BVCardTableViews.h"
 
 #include "core/BVData.h"
@@ -257,23 +259,115 @@ TEST_F(BlackjackFelt, PilesFollowTheStakesAndLeaveWithTheResult)
     seat(1)->m_weights = "7/17";
     send(BVEB::eDoubleDown, 1);
     EXPECT_EQ(mine->getValue(), 60);
-    // Paid back: the pile shows the winnings, then leaves.
+    // Paid back: the pile shows the winnings, then flies to the player and comes home empty.
     changeState(State::BVBlackjackStateFinish);
     seat(1)->m_winBet = 120;
+    const auto home = mine->node()->transform().anchoredPosition();
     send(BVEB::eShowWinForPlace, 1);
     EXPECT_EQ(mine->getValue(), 120);
-    probe.step(100, 16);
+    run(400);
+    EXPECT_EQ(mine->node()->transform().anchoredPosition().x, home.x) << "it waits half a second";
+    run(500);
+    EXPECT_GT(mine->node()->transform().anchoredPosition().x, home.x + 10.0f) << "on its way to the player";
+    EXPECT_FALSE(mine->m_chips.empty());
+    run(600);
     EXPECT_TRUE(mine->m_chips.empty());
-    // Lost: gone at once; a bust after a hit likewise.
-    seat(1)->m_winBet = 0;
-    seat(1)->m_bet = seat(1)->m_allBet = 20;
-    mine->setValue(-1);
-    send(BVEB::eShowWinForPlace, 1);
-    EXPECT_TRUE(mine->m_chips.empty());
-    mine->setValue(-1);
-    seat(1)->m_weights = "23";
-    send(BVEB::eHit, 1);
-    EXPECT_TRUE(mine->m_chips.empty());
+    EXPECT_EQ(mine->node()->transform().anchoredPosition().x, home.x);
+    EXPECT_EQ(mine->node()->transform().anchoredPosition().y, home.y);
+    // Lost: it flies to the dealer's tray at once; a bust after a hit likewise.
+    auto dealer = table->m_dealerInfo->node();
+    auto distance = [&] {
+        const auto a = mine->node()->worldRect(), b = dealer->worldRect();
+        return std::hypot(a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2);
+    };
+    for (const char* how : {"lost", "bust"}) {
+        seat(1)->m_winBet = 0;
+        seat(1)->m_bet = seat(1)->m_allBet = 20;
+        seat(1)->m_weights = "23";
+        mine->setValue(-1);
+        const float far = distance();
+        send(std::string(how) == "lost" ? BVEB::eShowWinForPlace : BVEB::eHit, 1);
+        run(350);
+        EXPECT_LT(distance(), far) << how;
+        EXPECT_FALSE(mine->m_chips.empty()) << how;
+        run(600);
+        EXPECT_TRUE(mine->m_chips.empty()) << how;
+        EXPECT_EQ(mine->node()->transform().anchoredPosition().x, home.x) << how;
+    }
+}
+
+TEST_F(BlackjackFelt, SplitAndInsurancePilesFollowTheirOwnAmounts)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    auto find = [&]<class T>(int32_t pid) -> std::shared_ptr<T> {
+        for (auto& s : table->findAll<T>(true))
+            if (s->m_placeId == pid)
+                return s;
+        return nullptr;
+    };
+    auto main = pile(1);
+    auto split = find.operator()<BVVBlackjackChipStackBetSplit>(1);
+    auto insurance = find.operator()<BVVBlackjackChipStackInsurance>(1);
+    auto insuranceSplit = find.operator()<BVVBlackjackChipStackInsuranceSplit>(1);
+    ASSERT_TRUE(main && split && insurance && insuranceSplit);
+    changeState(State::BVBlackjackStateGame);
+    seat(1)->m_bet = seat(1)->m_allBet = 10;
+    main->setValue(-1);
+    // A split: the split pile reads the seat's split stake.
+    seat(1)->m_betSplit = 10;
+    send(BVEB::eSplit, 1);
+    EXPECT_EQ(split->getValue(), 10);
+    // Doubling on the split hand doubles its pile only; on the main hand the reverse.
+    seat(1)->m_split = true;
+    seat(1)->m_weightsSplit = "15";
+    send(BVEB::eDoubleDown, 1);
+    EXPECT_EQ(split->getValue(), 20);
+    EXPECT_EQ(main->getValue(), 10);
+    seat(1)->m_split = false;
+    seat(1)->m_weights = "12";
+    send(BVEB::eDoubleDown, 1);
+    EXPECT_EQ(main->getValue(), 20);
+    EXPECT_EQ(split->getValue(), 20);
+    // Insurance goes to the hand being played.
+    seat(1)->m_insurance = 5;
+    send(BVEB::eInsurance, 1);
+    EXPECT_EQ(insurance->getValue(), 5);
+    EXPECT_EQ(insuranceSplit->getValue(), 0);
+    seat(1)->m_split = true;
+    seat(1)->m_insuranceSplit = 5;
+    send(BVEB::eInsurance, 1);
+    EXPECT_EQ(insuranceSplit->getValue(), 5);
+    // The split box's result: paid back flies it home empty; its insurance lost flies 0.6 s later.
+    changeState(State::BVBlackjackStateFinish);
+    EXPECT_EQ(insurance->getValue(), 5) << "Finish keeps the insurance";
+    seat(1)->m_winBetSplit = 40;
+    seat(1)->m_winInsuranceSplit = 0;
+    send(BVEB::eShowWinForPlaceSplit, 1);
+    EXPECT_EQ(split->getValue(), 40);
+    EXPECT_EQ(main->getValue(), 20) << "the main pile waits for its own turn";
+    run(500);
+    EXPECT_FALSE(insuranceSplit->m_chips.empty()) << "not yet gone";
+    run(1500);
+    EXPECT_TRUE(split->m_chips.empty());
+    EXPECT_TRUE(insuranceSplit->m_chips.empty());
+    // A new round empties them all.
+    changeState(State::BVBlackjackStateBet);
+    EXPECT_TRUE(insurance->m_chips.empty());
+    EXPECT_TRUE(main->m_chips.empty());
+}
+
+TEST_F(BlackjackFelt, ARetiredPileDropsItsPendingFlight)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    changeState(State::BVBlackjackStateGame);
+    auto main = pile(1);
+    seat(1)->m_bet = seat(1)->m_allBet = 10;
+    main->setValue(-1);
+    seat(1)->m_weights = "25";
+    send(BVEB::eDoubleDown, 1);
+    main->retire(false);
+    run(2000); // the flight would start 0.6 s on: nothing runs on a retired pile
+    EXPECT_TRUE(main->m_chips.empty());
 }
 
 // The presented boxes and the end, each with the time (ms after the results start) it came.
@@ -309,6 +403,10 @@ TEST_F(BlackjackFelt, ResultsPresentTheBoxesOneByOneSkippingABustWithoutInsuranc
         seat(pid)->m_weights = boxes[pid - 1].weights;
     }
     bj->m_dealerWeights = "18";
+    // The dealer holds its two cards from the deal: the reveal needs them.
+    bj->m_dealerCards = "0,23";
+    changeState(State::BVBlackjackStateGame);
+    run(1000);
     changeState(State::BVBlackjackStateFinish);
     run(8000);
     EXPECT_EQ(shown->boxes, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 1500}}));
@@ -327,6 +425,49 @@ TEST_F(BlackjackFelt, ResultsPresentTheBoxesOneByOneSkippingABustWithoutInsuranc
     run(5000);
     EXPECT_EQ(shown->boxes, (std::vector<std::pair<int64_t, int64_t>>{{2, 0}}));
     EXPECT_EQ(shown->end, -1);
+}
+
+TEST_F(BlackjackFelt, TheSplitLabelFollowsTheSplitHand)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    std::shared_ptr<BVVBlackjackPlaceInfoSplit> split;
+    for (auto& l : table->findAll<BVVBlackjackPlaceInfoSplit>(true))
+        if (l->m_id == 1)
+            split = l;
+    ASSERT_TRUE(split);
+    auto& main = table->m_infos.at(0);
+    // No split: nothing shows.
+    seat(1)->m_weights = "12";
+    changeState(State::BVBlackjackStateGame);
+    EXPECT_FALSE(split->m_txt->node()->activeInHierarchy());
+    // Playing the split hand: its label stands out with both totals, the main one is shaded.
+    seat(1)->m_weightsSplit = "5/15";
+    seat(1)->m_split = true;
+    seat(1)->m_isTurnGame = true;
+    send(BVEB::eTurnOfferGame, 1);
+    EXPECT_TRUE(split->m_txt->node()->activeInHierarchy());
+    EXPECT_EQ(split->m_txt->text(), "5/15");
+    EXPECT_FALSE(split->m_shaded);
+    EXPECT_TRUE(main->m_shaded);
+    // A hit on the split hand speaks to the split label only.
+    seat(1)->m_weightsSplit = "25";
+    send(BVEB::eHit, 1);
+    EXPECT_EQ(split->m_txt->text(), "25");
+    EXPECT_EQ(split->m_tip->text(), "blackjack.game.bust");
+    EXPECT_EQ(main->m_tip->text(), "");
+    // The results: the split box is presented by its own event.
+    seat(1)->m_isTurnGame = false;
+    seat(1)->m_weightsSplit = "9/19";
+    changeState(State::BVBlackjackStateFinish);
+    EXPECT_EQ(split->m_txt->text(), "9");
+    seat(1)->m_winBetSplit = 20;
+    send(BVEB::eShowWinForPlace, 1);
+    EXPECT_TRUE(split->m_shaded) << "the main box's turn";
+    send(BVEB::eShowWinForPlaceSplit, 1);
+    EXPECT_FALSE(split->m_shaded);
+    EXPECT_EQ(split->m_tip->text(), "blackjack.game.win");
+    send(BVEB::eShowWinForPlaceSplit, 2);
+    EXPECT_TRUE(split->m_shaded);
 }
 
 TEST_F(BlackjackFelt, AnotherBoxsHiddenStakeShowsNoAmount)

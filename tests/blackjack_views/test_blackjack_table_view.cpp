@@ -7,6 +7,7 @@
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
 #include "game/casino/BVGameButton.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
@@ -22,6 +23,8 @@ using namespace Game::Blackjack;
 using State = BVMBlackjack::BVBlackjackState;
 
 struct BlackjackTableOnDevice : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
+    // The client's own card pictures, for the shoe, the boxes' and the dealer's rows.
+    Platform::BVNodePtr sprites = Game::Cards::Card::BVVCardSpriteStorage::standard();
     std::shared_ptr<BVMBlackjack> bj = std::make_shared<BVMBlackjack>();
     std::shared_ptr<BVVBlackjackTable> table;
     std::vector<std::string> sent;
@@ -45,8 +48,21 @@ struct BlackjackTableOnDevice : BVOnDevice<BVGameViewFixture>, ::testing::WithPa
 
     void offerGame(const std::string& actions)
     {
+        // A dealt round: stakes and cards on my box and the next, the dealer's hole card down.
+        for (int32_t pid : {1, 2}) {
+            auto* s = bj->seatAt(pid);
+            s->m_bet = s->m_allBet = 37;
+            s->m_cards = pid == 1 ? "5,18" : "40,41,3";
+            s->m_weights = pid == 1 ? "13" : "7/17";
+        }
+        bj->m_dealerCards = "0,23";
+        bj->m_dealerWeights = "10";
         bj->m_state = State::BVBlackjackStateGame;
         bj->eventSend(BVEB::eChangeState, bj);
+        bj->eventSend(BVEB::eBetAdd, std::make_shared<BVBlackjackValue>(1));
+        bj->eventSend(BVEB::eBetAdd, std::make_shared<BVBlackjackValue>(2));
+        // The cards land.
+        probe.step(100, 20);
         auto* seat = bj->seatAt(1);
         seat->m_actions = actions;
         bj->eventSend(BVEB::eTurnOfferMy, seat->shared_from_this());
@@ -109,9 +125,15 @@ TEST_P(BlackjackTableShots, ThePlayGroupDrawn)
     auto file = dir / (std::string("blackjack_table-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    enterAs(Game::BVAGame::watcherType, 0);
+    probe.step(3);
+    file = dir / (std::string("blackjack_table-watching-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
+#include "games/blackjack/views/BVVBlackjackCards.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 
@@ -53,8 +54,27 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     enum class Step { Stake, Deal, Play, Done } step = Step::Stake;
     int frames = 0, tries = 0, presses = 0;
-    bool played = false;
+    bool played = false, dealtShown = false;
     std::string log, value;
+    // My box's cards that show on screen: card views in its hand row, drawn.
+    auto cardsShown = [](BVVBlackjackTable& view, int32_t id) {
+        int32_t n = 0;
+        auto box = id >= 1 && static_cast<size_t>(id) <= view.m_boxes.size() ? view.m_boxes[static_cast<size_t>(id - 1)]
+                                                                             : nullptr;
+        auto row = box && box->node() ? box->node()->find("Hand") : nullptr;
+        if (!row || !box->m_hand)
+            return n;
+        // Landed: the card's middle within the row.
+        const auto r = row->worldRect();
+        for (auto& w : box->m_hand->cards())
+            if (auto c = w.lock(); c && c->node() && c->node()->activeInHierarchy()) {
+                const auto at = c->node()->worldRect();
+                const float x = at.x + at.width / 2.0f, y = at.y + at.height / 2.0f;
+                if (at.width > 0.0f && x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height)
+                    ++n;
+            }
+        return n;
+    };
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<BVVBlackjackTable*>(&g);
         auto m = view ? std::dynamic_pointer_cast<BVMBlackjack>(view->model()) : nullptr;
@@ -119,6 +139,11 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             auto& info = view->m_infos[static_cast<size_t>(my->id() - 1)];
             if (info && info->m_txt && !info->m_txt->text().empty())
                 value = info->m_txt->text();
+            if (!dealtShown && m->m_state == State::BVBlackjackStateGame && !my->m_cards.empty() &&
+                cardsShown(*view, my->id()) >= 2) {
+                dealtShown = true;
+                r.player.shoot(*mouse.window, "deal");
+            }
             if (m->m_state == State::BVBlackjackStateFinish || (played && m->m_state == State::BVBlackjackStateBet)) {
                 r.player.shoot(*mouse.window, "result");
                 step = Step::Done;
@@ -143,6 +168,7 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "the round was not played: " << log;
     EXPECT_FALSE(value.empty()) << "no value on the own box at the result: " << log;
+    EXPECT_TRUE(dealtShown) << "no card shown in the own box after the deal: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/blackjack_sixdeck/1/1")) << r.service.text;

@@ -9,7 +9,8 @@ namespace BV::Game::Cards::Card {
 using Platform::BVVector2;
 
 std::shared_ptr<BVVCardDeck> BVVCardDeck::deck(const std::shared_ptr<BVMCardDeck>& model,
-                                               const Platform::BVNodePtr& game, const std::string& templateName)
+                                               const Platform::BVNodePtr& game, const std::string& templateName,
+                                               int32_t count)
 {
     auto storage = BVVCardSpriteStorage::current();
     auto pattern = storage ? storage->templateOf(BVVCardSpriteStorage::kDeck) : nullptr;
@@ -29,6 +30,8 @@ std::shared_ptr<BVVCardDeck> BVVCardDeck::deck(const std::shared_ptr<BVMCardDeck
         model->setView(std::static_pointer_cast<IBVVCardDeck>(v));
     v->m_piecePattern = storage->templateOf(BVVCardSpriteStorage::kCard);
     v->cardsPlace = partOf(n, "cardsPlace");
+    if (count >= 0)
+        v->cardsCount = count;
     v->buildStack();
     v->setImage();
     return v;

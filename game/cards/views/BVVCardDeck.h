@@ -17,9 +17,10 @@ class BVVCardDeck : public BVVPieceDeck<BVVCardViewKind> {
 public:
     BVVCardDeck() : BVVPieceDeck("BVVCardDeck") {}
 
-    // The stock view of `model` in the layout rectangle named `templateName` of `game`.
+    // The stock view of `model` in the layout rectangle named `templateName` of `game`, with
+    // `count` card backs (the template's own number when negative).
     static std::shared_ptr<BVVCardDeck> deck(const std::shared_ptr<BVMCardDeck>& model, const Platform::BVNodePtr& game,
-                                             const std::string& templateName);
+                                             const std::string& templateName, int32_t count = -1);
 
     void onStart() override;
     // The first min(cards left, cardsCount) backs show.

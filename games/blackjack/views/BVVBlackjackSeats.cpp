@@ -3,6 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -11,6 +12,7 @@
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BV::Game::Blackjack {
@@ -260,6 +262,16 @@ BVMBlackjackPlace* BVVBlackjackPlaceInfo::seat() const
     return seatIn(m_model, m_id);
 }
 
+bool BVVBlackjackPlaceInfo::onMyHand(const BVMBlackjackPlace& s) const
+{
+    return s.m_split == m_splitHand;
+}
+
+const std::string& BVVBlackjackPlaceInfo::weights(const BVMBlackjackPlace& s) const
+{
+    return m_splitHand ? s.m_weightsSplit : s.m_weights;
+}
+
 void BVVBlackjackPlaceInfo::visible(bool on)
 {
     if (auto n = node())
@@ -270,10 +282,11 @@ void BVVBlackjackPlaceInfo::visible(bool on)
 void BVVBlackjackPlaceInfo::shadow(bool b)
 {
     m_shaded = b;
+    // The label's back is a plain plate: dark text on it, the shaded plate grey enough for it.
     if (m_image)
-        m_image->setColor(b ? Platform::BVColor{0.4f, 0.4f, 0.4f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+        m_image->setColor(b ? Platform::BVColor{0.6f, 0.6f, 0.6f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
     if (m_txt)
-        m_txt->setColor(b ? Platform::BVColor{0.5f, 0.5f, 0.5f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+        m_txt->setColor({0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 void BVVBlackjackPlaceInfo::onCreate()
@@ -291,6 +304,8 @@ void BVVBlackjackPlaceInfo::onCreate()
     eventSign(BVEB::eDoubleDown, &BVVBlackjackPlaceInfo::onDoubleDown);
     eventSign(BVEB::eShowWinForPlace, &BVVBlackjackPlaceInfo::onShowWinForPlace);
     eventSign(BVEB::eShowWinEnd, &BVVBlackjackPlaceInfo::onShowWinEnd);
+    if (m_splitHand)
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackPlaceInfo::onShowWinForPlaceSplit);
     eventSign(uniqueEvent("tipEnd"), &BVVBlackjackPlaceInfo::onTipEnd);
 }
 
@@ -303,38 +318,50 @@ void BVVBlackjackPlaceInfo::onRetire()
 
 void BVVBlackjackPlaceInfo::setState()
 {
-    if (!m_model || m_model->m_state == State::BVBlackjackStateNone)
+    if (!m_model)
         return;
+    if (m_model->m_state == State::BVBlackjackStateNone) {
+        if (m_splitHand)
+            visible(false);
+        return;
+    }
     auto* s = seat();
     auto setText = [this](const std::string& t) {
         if (m_txt)
             m_txt->setText(t);
     };
-    auto played = [s] { return s->m_weightBlackjack == 1 ? std::string("BLACKJACK") : firstTotal(s->m_weights); };
+    // The split hand shows its whole text where the main hand shows its current total; once
+    // played, its first total (the whole text after the main hand's blackjack).
+    auto current = [this, s] { return m_splitHand ? s->m_weightsSplit : s->weight(); };
+    auto played = [this, s] {
+        if (m_splitHand)
+            return s->m_weightBlackjack == 1 ? s->m_weightsSplit : firstTotal(s->m_weightsSplit);
+        return s->m_weightBlackjack == 1 ? std::string("BLACKJACK") : firstTotal(s->m_weights);
+    };
     switch (m_model->m_state) {
     case State::BVBlackjackStateFinish:
-        if (!s || s->m_weights.empty())
+        if (!s || weights(*s).empty())
             return visible(false);
         visible(true);
         shadow(true);
-        setText(played());
+        setText(m_splitHand ? firstTotal(s->m_weightsSplit) : played());
         break;
     case State::BVBlackjackStateGame: {
-        if (!s || s->m_weights.empty())
+        if (!s || weights(*s).empty())
             return visible(false);
         visible(true);
-        if (s->m_isTurnGame && !s->m_split) {
+        if (s->m_isTurnGame && onMyHand(*s)) {
             shadow(false);
-            setText(s->weight());
+            setText(current());
             break;
         }
         shadow(true);
         const int32_t turn = m_model->placeTurnGameId();
-        setText(turn <= 0 || turn < m_id ? s->weight() : played());
+        setText(turn <= 0 || turn < m_id ? current() : played());
         break;
     }
     case State::BVBlackjackStateBet:
-        if (m_tip)
+        if (m_tip && !m_splitHand)
             m_tip->setText("");
         setText("");
         if (m_image)
@@ -369,25 +396,25 @@ void BVVBlackjackPlaceInfo::onTipEnd(const Common::BVEventPtr&)
 void BVVBlackjackPlaceInfo::onHit(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_id || !s || s->m_split)
+    if (seatOf(e) != m_id || !s || !onMyHand(*s))
         return;
     if (m_txt)
-        m_txt->setText(s->weight());
-    if (Common::BVCommon::stringToInt(s->m_weights) > 21)
+        m_txt->setText(m_splitHand ? s->m_weightsSplit : s->weight());
+    if (Common::BVCommon::stringToInt(weights(*s)) > 21)
         tip("blackjack.game.bust", 1.5f, 0.4f);
 }
 
 void BVVBlackjackPlaceInfo::onStand(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) == m_id && s && !s->m_split)
+    if (seatOf(e) == m_id && s && onMyHand(*s))
         tip("blackjack.game.stand", 1.5f, 0.4f);
 }
 
 void BVVBlackjackPlaceInfo::onDoubleDown(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) == m_id && s && !s->m_split)
+    if (seatOf(e) == m_id && s && onMyHand(*s))
         tip("blackjack.game.double", 1.5f, 0.4f);
 }
 
@@ -396,9 +423,10 @@ void BVVBlackjackPlaceInfo::onShowWinForPlace(const Common::BVEventPtr& e)
     if (!inState(m_model, State::BVBlackjackStateFinish))
         return;
     const bool mine = seatOf(e) == m_id;
-    shadow(!mine);
+    // The main box's presentation leaves the split label shaded.
+    shadow(!mine || m_splitHand);
     auto* s = seat();
-    if (!mine || !s)
+    if (!mine || !s || m_splitHand)
         return;
     if (s->m_winBet > s->m_bet)
         tip("blackjack.game.win", 1.8f, 0.7f);
@@ -411,9 +439,20 @@ void BVVBlackjackPlaceInfo::onShowWinEnd(const Common::BVEventPtr&)
     shadow(true);
 }
 
-// ---- Chip pile of the main stake
+void BVVBlackjackPlaceInfo::onShowWinForPlaceSplit(const Common::BVEventPtr& e)
+{
+    if (!inState(m_model, State::BVBlackjackStateFinish))
+        return;
+    const bool mine = seatOf(e) == m_id;
+    shadow(!mine);
+    auto* s = seat();
+    if (mine && s && s->m_winBetSplit > 0)
+        tip("blackjack.game.win", 1.8f, 0.7f);
+}
 
-std::vector<size_t> BVVBlackjackChipStackBet::chipsFor(const std::vector<int32_t>& coins, int32_t value)
+// ---- Chip piles
+
+std::vector<size_t> BVVBlackjackChipStack::chipsFor(const std::vector<int32_t>& coins, int32_t value)
 {
     std::vector<size_t> out;
     if (coins.empty() || coins.front() <= 0)
@@ -429,12 +468,12 @@ std::vector<size_t> BVVBlackjackChipStackBet::chipsFor(const std::vector<int32_t
     return out;
 }
 
-BVMBlackjackPlace* BVVBlackjackChipStackBet::seat() const
+BVMBlackjackPlace* BVVBlackjackChipStack::seat() const
 {
     return seatIn(m_model, m_placeId);
 }
 
-std::string BVVBlackjackChipStackBet::chipText() const
+std::string BVVBlackjackChipStack::chipText() const
 {
     auto* s = seat();
     if (!s || (m_hideBet && !s->isMyPlace()))
@@ -442,7 +481,60 @@ std::string BVVBlackjackChipStackBet::chipText() const
     return Common::BVCommon::moneyFormattedPokerShort(m_model->unitsToCents(m_value) / 100);
 }
 
-void BVVBlackjackChipStackBet::onCreate()
+int32_t BVVBlackjackChipStack::amount() const
+{
+    auto* s = seat();
+    if (!s)
+        return 0;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_bet;
+    case Kind::BetSplit: return s->m_betSplit;
+    case Kind::Insurance: return s->m_insurance;
+    case Kind::InsuranceSplit: return s->m_insuranceSplit;
+    }
+    return 0;
+}
+
+int32_t BVVBlackjackChipStack::paidBack() const
+{
+    auto* s = seat();
+    if (!s)
+        return 0;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_winBet;
+    case Kind::BetSplit: return s->m_winBetSplit;
+    case Kind::Insurance: return s->m_winInsurance;
+    case Kind::InsuranceSplit: return s->m_winInsuranceSplit;
+    }
+    return 0;
+}
+
+bool BVVBlackjackChipStack::lost() const
+{
+    auto* s = seat();
+    if (!s)
+        return false;
+    switch (m_kind) {
+    case Kind::Bet: return s->m_allBet > 0;
+    case Kind::BetSplit: return s->m_betSplit > 0;
+    case Kind::Insurance: return s->m_insurance >= 1 || m_value > 0;
+    case Kind::InsuranceSplit: return s->m_insuranceSplit > 0;
+    }
+    return false;
+}
+
+Platform::BVVector2 BVVBlackjackChipStack::toMeOffset() const
+{
+    switch (m_kind) {
+    case Kind::Bet: return {180.0f, -20.0f};
+    case Kind::BetSplit: return {120.0f, -30.0f};
+    case Kind::Insurance: return {100.0f, -250.0f};
+    case Kind::InsuranceSplit: return {80.0f, -300.0f};
+    }
+    return {};
+}
+
+void BVVBlackjackChipStack::onCreate()
 {
     BVVObject::onCreate();
     m_model = std::dynamic_pointer_cast<BVMBlackjack>(context());
@@ -450,27 +542,48 @@ void BVVBlackjackChipStackBet::onCreate()
                            : nullptr;
     m_hideBet = options && options->m_hideBet > 0;
     m_chips.clear();
+    if (auto n = node())
+        m_initialPosition = n->transform().anchoredPosition();
     setValue(-1);
-    eventSign(BVEB::eBetAdd, &BVVBlackjackChipStackBet::onBetChange);
-    eventSign(BVEB::eBetDel, &BVVBlackjackChipStackBet::onBetChange);
-    eventSign(BVEB::eBetClear, &BVVBlackjackChipStackBet::onBetClear);
-    eventSign(BVEB::eChangeState, &BVVBlackjackChipStackBet::onChangeState);
-    eventSign(BVEB::eHit, &BVVBlackjackChipStackBet::onHit);
-    eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStackBet::onDoubleDown);
-    eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStackBet::onShowWinForPlace);
-    eventSign(uniqueEvent("paid"), &BVVBlackjackChipStackBet::onPaidEnd);
-    eventSign(uniqueEvent("lost"), &BVVBlackjackChipStackBet::onPaidEnd);
+    eventSign(BVEB::eChangeState, &BVVBlackjackChipStack::onChangeState);
+    switch (m_kind) {
+    case Kind::Bet:
+        eventSign(BVEB::eBetAdd, &BVVBlackjackChipStack::onBetChange);
+        eventSign(BVEB::eBetDel, &BVVBlackjackChipStack::onBetChange);
+        eventSign(BVEB::eBetClear, &BVVBlackjackChipStack::onBetClear);
+        eventSign(BVEB::eHit, &BVVBlackjackChipStack::onHit);
+        eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStack::onDoubleDown);
+        eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::BetSplit:
+        eventSign(BVEB::eSplit, &BVVBlackjackChipStack::onSplit);
+        eventSign(BVEB::eDoubleDown, &BVVBlackjackChipStack::onDoubleDown);
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::Insurance:
+        eventSign(BVEB::eInsurance, &BVVBlackjackChipStack::onInsurance);
+        eventSign(BVEB::eShowWinForPlace, &BVVBlackjackChipStack::onShowWin);
+        break;
+    case Kind::InsuranceSplit:
+        eventSign(BVEB::eInsurance, &BVVBlackjackChipStack::onInsurance);
+        eventSign(BVEB::eShowWinForPlaceSplit, &BVVBlackjackChipStack::onShowWin);
+        break;
+    }
+    eventSign(uniqueEvent("flyDealer"), &BVVBlackjackChipStack::onFlyDealerLater);
+    eventSign(uniqueEvent("flyMe"), &BVVBlackjackChipStack::onFlyMeLater);
 }
 
-void BVVBlackjackChipStackBet::onRetire()
+void BVVBlackjackChipStack::onRetire()
 {
+    // A pending flight goes with the pile.
     eventUnscheduleAll();
     eventUnsignAll();
+    onMoveEnd = nullptr;
     clear();
     BVVObject::onRetire();
 }
 
-void BVVBlackjackChipStackBet::clear()
+void BVVBlackjackChipStack::clear()
 {
     for (auto& c : m_chips)
         if (c)
@@ -479,20 +592,26 @@ void BVVBlackjackChipStackBet::clear()
     m_value = 0;
 }
 
-void BVVBlackjackChipStackBet::setValue(int32_t value)
+void BVVBlackjackChipStack::setValue(int32_t value)
 {
     clear();
     auto* s = seat();
     auto n = node();
-    if (!s || !n)
+    if (!s || !n || !m_model)
         return;
-    m_value = value < 0 ? s->m_bet : value;
+    m_value = value < 0 ? amount() : value;
     const auto chips = chipsFor(m_model->m_coins, m_value);
     const std::string text = chipText();
     const bool mine = s->isMyPlace();
+    // A tall pile closes up so that it stays on its spot.
+    float step = kChipStep;
+    if (chips.size() > 1) {
+        const float room = n->localRect().height - kChipSize;
+        step = std::clamp(room / static_cast<float>(chips.size() - 1), 0.0f, kChipStep);
+    }
     for (size_t k = 0; k < chips.size(); ++k) {
         auto chip = Kit::part(n, "Chip" + std::to_string(k));
-        Kit::place(chip, {0.5f, 0.0f}, {kChipSize, kChipSize}, {0.0f, kChipStep * static_cast<float>(k)});
+        Kit::place(chip, {0.5f, 0.0f}, {kChipSize, kChipSize}, {0.0f, step * static_cast<float>(k)});
         // My chips by their value's colour; another's box by its seat's.
         const size_t tone = mine ? chips[k] : static_cast<size_t>(m_placeId + 4);
         static const Platform::BVColor tones[] = {{0.85f, 0.85f, 0.85f, 1.0f}, {0.80f, 0.15f, 0.15f, 1.0f},
@@ -505,68 +624,178 @@ void BVVBlackjackChipStackBet::setValue(int32_t value)
             Kit::fill(label);
             auto l = Kit::label(label, Style::textMin);
             l->setText(text);
-            l->setColor(tone == 0 ? Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+            // Dark text on the light chips.
+            const auto& c = tones[tone % 8];
+            auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            const float lum = 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+            // Whichever of black and white stands out more.
+            const bool light = (lum + 0.05f) / 0.05f > 1.05f / (lum + 0.05f);
+            l->setColor(light ? Platform::BVColor{0.0f, 0.0f, 0.0f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
         }
         m_chips.push_back(chip);
     }
 }
 
-void BVVBlackjackChipStackBet::onBetChange(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::flyTo(Platform::BVVector2 at, float delay)
+{
+    auto n = node();
+    if (!n)
+        return;
+    bringToFront();
+    m_flying = true;
+    auto token = this->token();
+    onMoveEnd = [token, this](Platform::BVComponent*) {
+        if (!token.expired())
+            onFlyEnd();
+    };
+    moveTo(at.x, at.y, kFlySeconds, delay, 3);
+}
+
+void BVVBlackjackChipStack::flyToDealer()
+{
+    auto n = node();
+    auto dealer = m_dealer.lock();
+    if (!n || m_chips.empty())
+        return;
+    if (auto a = Casino::BlackjackAudioManager::instance())
+        a->flyDealer(m_kind == Kind::Insurance ? 0.2f : 0.1f);
+    // The tray's middle, as a place in the pile's own parent.
+    Platform::BVVector2 at = m_initialPosition;
+    if (dealer && n->parent()) {
+        const auto from = n->worldRect(), to = dealer->worldRect();
+        const auto scale = n->parent()->lossyScale();
+        if (scale.x > 0.0f && scale.y > 0.0f) {
+            at.x += (to.x + to.width / 2.0f - (from.x + from.width / 2.0f)) / scale.x;
+            at.y += (to.y + to.height / 2.0f - (from.y + from.height / 2.0f)) / scale.y;
+        }
+    }
+    flyTo(at, 0.0f);
+}
+
+void BVVBlackjackChipStack::flyToMe()
+{
+    if (m_chips.empty())
+        return;
+    if (auto a = Casino::BlackjackAudioManager::instance())
+        a->clearBets(0.5f);
+    const auto off = toMeOffset();
+    flyTo({m_initialPosition.x + off.x, m_initialPosition.y + off.y}, 0.5f);
+}
+
+void BVVBlackjackChipStack::onFlyEnd()
+{
+    onMoveEnd = nullptr;
+    m_flying = false;
+    clear();
+    if (auto n = node())
+        n->transform().setAnchoredPosition(m_initialPosition);
+}
+
+void BVVBlackjackChipStack::onFlyDealerLater(const Common::BVEventPtr&)
+{
+    flyToDealer();
+}
+
+void BVVBlackjackChipStack::onFlyMeLater(const Common::BVEventPtr&)
+{
+    flyToMe();
+}
+
+void BVVBlackjackChipStack::onBetChange(const Common::BVEventPtr& e)
 {
     if (seatOf(e) == m_placeId)
         setValue(-1);
 }
 
-void BVVBlackjackChipStackBet::onBetClear(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onBetClear(const Common::BVEventPtr& e)
 {
     if (seatOf(e) == m_placeId)
         clear();
 }
 
-void BVVBlackjackChipStackBet::onChangeState(const Common::BVEventPtr&)
+void BVVBlackjackChipStack::onChangeState(const Common::BVEventPtr&)
 {
-    bringToFront();
-    if (inState(m_model, State::BVBlackjackStateBet)) {
-        eventUnschedule(uniqueEvent("paid"));
-        eventUnschedule(uniqueEvent("lost"));
-        clear();
+    const bool bet = inState(m_model, State::BVBlackjackStateBet);
+    switch (m_kind) {
+    case Kind::Bet:
+        bringToFront();
+        if (bet)
+            clear();
+        break;
+    case Kind::BetSplit:
+        bringToFront();
+        if (bet)
+            clear();
+        else
+            setValue(-1);
+        break;
+    case Kind::Insurance:
+    case Kind::InsuranceSplit:
+        if (bet || inState(m_model, State::BVBlackjackStateGame))
+            clear();
+        break;
+    }
+    if (bet) {
+        eventUnschedule(uniqueEvent("flyDealer"));
+        eventUnschedule(uniqueEvent("flyMe"));
     }
 }
 
-void BVVBlackjackChipStackBet::onHit(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onHit(const Common::BVEventPtr& e)
 {
     auto* s = seat();
     if (seatOf(e) == m_placeId && s && Common::BVCommon::stringToInt(firstTotal(s->m_weights)) > 21)
-        clear(); // lost to the dealer at once
+        flyToDealer(); // lost to the dealer at once
 }
 
-void BVVBlackjackChipStackBet::onDoubleDown(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onDoubleDown(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_placeId || !s || s->m_split)
+    const bool split = m_kind == Kind::BetSplit;
+    if (seatOf(e) != m_placeId || !s || s->m_split != split)
         return;
     setValue(2 * m_value);
-    if (Common::BVCommon::stringToInt(s->m_weights) > 21)
-        eventSchedule(uniqueEvent("lost"), 1, 0, 600);
+    if (Common::BVCommon::stringToInt(split ? s->m_weightsSplit : s->m_weights) > 21)
+        eventSchedule(uniqueEvent("flyDealer"), 1, 0, 600);
 }
 
-void BVVBlackjackChipStackBet::onShowWinForPlace(const Common::BVEventPtr& e)
+void BVVBlackjackChipStack::onSplit(const Common::BVEventPtr&)
+{
+    setValue(-1);
+}
+
+void BVVBlackjackChipStack::onInsurance(const Common::BVEventPtr& e)
 {
     auto* s = seat();
-    if (seatOf(e) != m_placeId || !s || !inState(m_model, State::BVBlackjackStateFinish))
-        return;
-    if (s->m_winBet > 0) {
-        // Paid back: the pile shows what comes back, then goes to the player.
-        setValue(s->m_winBet);
-        eventSchedule(uniqueEvent("paid"), 1, 0, 1200);
-    } else if (s->m_allBet > 0) {
-        clear();
-    }
+    if (seatOf(e) == m_placeId && s && s->m_split == (m_kind == Kind::InsuranceSplit))
+        setValue(-1);
 }
 
-void BVVBlackjackChipStackBet::onPaidEnd(const Common::BVEventPtr&)
+void BVVBlackjackChipStack::onShowWin(const Common::BVEventPtr& e)
 {
-    clear();
+    auto* s = seat();
+    if (seatOf(e) != m_placeId || !s)
+        return;
+    if ((m_kind == Kind::Bet || m_kind == Kind::Insurance) && !inState(m_model, State::BVBlackjackStateFinish))
+        return;
+    const int32_t w = paidBack();
+    const bool later = m_kind == Kind::InsuranceSplit;
+    if (w > 0) {
+        const bool won = m_kind == Kind::Insurance || m_kind == Kind::InsuranceSplit || amount() < w;
+        setValue(w);
+        if (won)
+            if (auto a = Casino::BlackjackAudioManager::instance())
+                a->bet();
+        if (later)
+            eventSchedule(uniqueEvent("flyMe"), 1, 0, 600);
+        else
+            flyToMe();
+    } else if (lost()) {
+        if (later)
+            eventSchedule(uniqueEvent("flyDealer"), 1, 0, 600);
+        else
+            flyToDealer();
+    }
 }
 
 // ---- Dealer's value label

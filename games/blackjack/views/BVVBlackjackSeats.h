@@ -8,6 +8,8 @@
 
 #include "ui/view/BVVObject.h"
 
+#include "platform/scene/BVGeometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +68,8 @@ private:
 class BVVBlackjackPlaceInfo : public Views::BVVObject {
 public:
     BVVBlackjackPlaceInfo() : BVVObject("BVVBlackjackPlaceInfo") {}
+    // Whether this is the split hand's label (see BVVBlackjackPlaceInfoSplit).
+    const bool m_splitHand = false;
     std::shared_ptr<Platform::BVLabel> m_txt;
     std::shared_ptr<Platform::BVLabel> m_tip;
     std::shared_ptr<Platform::BVImageGraphic> m_image;
@@ -85,25 +89,49 @@ public:
     void onDoubleDown(const Common::BVEventPtr& e);
     void onShowWinForPlace(const Common::BVEventPtr& e);
     void onShowWinEnd(const Common::BVEventPtr& e);
+    void onShowWinForPlaceSplit(const Common::BVEventPtr& e);
     void onTipEnd(const Common::BVEventPtr& e);
+
+protected:
+    BVVBlackjackPlaceInfo(const char* className, bool splitHand) : BVVObject(className), m_splitHand(splitHand) {}
 
 private:
     BVMBlackjackPlace* seat() const;
     void visible(bool on);
+    // The hand this label shows is the one being played.
+    bool onMyHand(const BVMBlackjackPlace& s) const;
+    const std::string& weights(const BVMBlackjackPlace& s) const;
 };
 
-// The pile of chips of a box's main stake.
-class BVVBlackjackChipStackBet : public Views::BVVObject {
+// The value label of a box's split hand: the same over the split hand's totals and results.
+class BVVBlackjackPlaceInfoSplit : public BVVBlackjackPlaceInfo {
 public:
+    BVVBlackjackPlaceInfoSplit() : BVVBlackjackPlaceInfo("BVVBlackjackPlaceInfoSplit", true) {}
+};
+
+// A pile of chips of a box: its main stake, its split hand's stake, or either insurance. It
+// follows the seat's amount as bets, doubles, splits and insurances come, and at the round's
+// end flies to the dealer (lost) or towards the player (paid back), then empties and returns
+// home. The four kinds below differ only in the seat fields they show and the events they take.
+class BVVBlackjackChipStack : public Views::BVVObject {
+public:
+    enum class Kind { Bet, BetSplit, Insurance, InsuranceSplit };
     static constexpr float kChipStep = 9.0f;
     static constexpr float kChipSize = 36.0f;
+    static constexpr float kFlySeconds = 0.7f;
 
-    BVVBlackjackChipStackBet() : BVVObject("BVVBlackjackChipStackBet") {}
+    BVVBlackjackChipStack(const char* className, Kind kind) : BVVObject(className), m_kind(kind) {}
+    const Kind m_kind;
     int32_t m_placeId = 0;
+    // The dealer's tray: where lost chips fly.
+    std::weak_ptr<Platform::BVNode> m_dealer;
     int32_t m_value = 0;
     std::vector<std::shared_ptr<Platform::BVNode>> m_chips;
     std::shared_ptr<BVMBlackjack> m_model;
     bool m_hideBet = false;
+    // Home, as the stack's position in its parent.
+    Platform::BVVector2 m_initialPosition{};
+    bool m_flying = false;
 
     // The chips (indices into `coins`) that draw `value`, bottom first: the largest chip that
     // fits each time, the smallest one standing for a remainder below it.
@@ -116,17 +144,52 @@ public:
     int32_t getValue() const { return m_value; }
     // The label every chip shows: the whole pile in money; empty on another's hidden box.
     std::string chipText() const;
+    // The seat's amount this pile shows, what came back of it, and whether it was lost.
+    int32_t amount() const;
+    int32_t paidBack() const;
+    bool lost() const;
+    void flyToDealer();
+    void flyToMe();
+    void onFlyEnd();
+    // Where the fly to the player ends, from home.
+    Platform::BVVector2 toMeOffset() const;
 
     void onBetChange(const Common::BVEventPtr& e);
     void onBetClear(const Common::BVEventPtr& e);
     void onChangeState(const Common::BVEventPtr& e);
     void onHit(const Common::BVEventPtr& e);
     void onDoubleDown(const Common::BVEventPtr& e);
-    void onShowWinForPlace(const Common::BVEventPtr& e);
-    void onPaidEnd(const Common::BVEventPtr& e);
+    void onSplit(const Common::BVEventPtr& e);
+    void onInsurance(const Common::BVEventPtr& e);
+    void onShowWin(const Common::BVEventPtr& e);
+    void onFlyDealerLater(const Common::BVEventPtr& e);
+    void onFlyMeLater(const Common::BVEventPtr& e);
+
+protected:
+    BVMBlackjackPlace* seat() const;
 
 private:
-    BVMBlackjackPlace* seat() const;
+    void flyTo(Platform::BVVector2 at, float delay);
+};
+
+class BVVBlackjackChipStackBet : public BVVBlackjackChipStack {
+public:
+    BVVBlackjackChipStackBet() : BVVBlackjackChipStack("BVVBlackjackChipStackBet", Kind::Bet) {}
+};
+class BVVBlackjackChipStackBetSplit : public BVVBlackjackChipStack {
+public:
+    BVVBlackjackChipStackBetSplit() : BVVBlackjackChipStack("BVVBlackjackChipStackBetSplit", Kind::BetSplit) {}
+};
+class BVVBlackjackChipStackInsurance : public BVVBlackjackChipStack {
+public:
+    BVVBlackjackChipStackInsurance() : BVVBlackjackChipStack("BVVBlackjackChipStackInsurance", Kind::Insurance) {}
+};
+class BVVBlackjackChipStackInsuranceSplit : public BVVBlackjackChipStack {
+public:
+    BVVBlackjackChipStackInsuranceSplit()
+        : BVVBlackjackChipStack("BVVBlackjackChipStackInsuranceSplit", Kind::InsuranceSplit)
+    {
+    }
 };
 
 // The dealer's value label.

@@ -6,7 +6,14 @@
 #include "core/BVEvent.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
+#include "game/cards/BVMCard.h"
+#include "game/cards/BVMCardHand.h"
+#include "game/cards/BVMCardTrash.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/casino/BVCasinoAudio.h"
+#include "games/blackjack/BVMBlackjackDeck.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
+#include "games/blackjack/views/BVVBlackjackCards.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -51,9 +58,38 @@ std::shared_ptr<Casino::BVGameButton> barButton(const BVNodePtr& bar, const std:
     return b;
 }
 
-// Puts the bar where the seats leave room: above my seat, which sits at the bottom in the
-// middle; held sideways, where the others sit low at the sides, in the middle of the band
-// between their badges and mine.
+// The seats' badges in world units: the top of mine (seat 1), the lowest bottom of the others'
+// and the inner edges of the others' at the left and right of `mid`.
+struct Badges {
+    bool mine = false, others = false;
+    float myTop = 0.0f, othersBottom = 0.0f;
+};
+
+Badges badges(const Platform::BVNode& safe)
+{
+    Badges out;
+    safe.visit(false, [&](const Platform::BVNode& v) {
+        if (v.name() != "Badge")
+            return true;
+        const auto r = v.worldRect();
+        bool isMine = false;
+        for (auto p = v.parent(); p; p = p->parent())
+            if (p->name() == "Place0")
+                isMine = true;
+        if (isMine) {
+            out.myTop = out.mine ? std::max(out.myTop, r.y + r.height) : r.y + r.height;
+            out.mine = true;
+        } else {
+            out.othersBottom = out.others ? std::min(out.othersBottom, r.y) : r.y;
+            out.others = true;
+        }
+        return true;
+    });
+    return out;
+}
+
+// Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
+// has the room between it and the others' badges.
 class BarPlacer : public Platform::BVComponent {
 public:
     BarPlacer() : BVComponent("BlackjackBarPlacer") {}
@@ -68,33 +104,12 @@ public:
             return;
         const float above = 2.0f * Style::gap + BVVGameTemplates::mySeatSize().y;
         float at = above;
-        const auto area = safe->localRect();
-        if (area.width > area.height) {
-            // The badges' world rectangles: mine (seat 1) and the lowest of the others.
-            float myTop = 0.0f, othersBottom = 0.0f;
-            bool mine = false, others = false;
-            safe->visit(false, [&](const Platform::BVNode& v) {
-                if (v.name() != "Badge")
-                    return true;
-                const auto r = v.worldRect();
-                bool isMine = false;
-                for (auto p = v.parent(); p; p = p->parent())
-                    if (p->name() == "Place0")
-                        isMine = true;
-                if (isMine) {
-                    myTop = mine ? std::max(myTop, r.y + r.height) : r.y + r.height;
-                    mine = true;
-                } else {
-                    othersBottom = others ? std::min(othersBottom, r.y) : r.y;
-                    others = true;
-                }
-                return true;
-            });
-            const float scale = layer->lossyScale().y;
-            const auto l = layer->worldRect();
-            if (mine && others && scale > 0.0f && othersBottom > myTop)
-                at = ((myTop + othersBottom) / 2.0f - l.y) / scale - Style::buttonHeight / 2.0f;
-        }
+        const auto b = badges(*safe);
+        const float scale = layer->lossyScale().y;
+        const auto l = layer->worldRect();
+        // Just above my badge, leaving the felt the room up to the others' badges.
+        if (b.mine && scale > 0.0f)
+            at = (b.myTop - l.y) / scale + Style::gap;
         if (!m_placed || at != m_at)
             place(at);
     }
@@ -116,6 +131,13 @@ constexpr float kBoxWidth = 96.0f;
 constexpr float kBoxHeight = 112.0f;
 constexpr float kValueHeight = 28.0f;
 constexpr float kCaptionHeight = 22.0f;
+// The felt's cards; the shoe's backs lie a twenty-fifth of a card apart.
+constexpr float kCardW = 40.0f;
+constexpr float kCardH = 56.0f;
+constexpr float kSplitValueWidth = 40.0f;
+constexpr float kShoeWidth = kCardW + kCardW * (BVVBlackjackTable::kShoeImages - 1) / 25.0f;
+// A box's column: its betting area and value, then the main hand's row, the split hand's above.
+constexpr float kColumnHeight = kBoxHeight + Style::gap + kCardH + Style::gap / 2.0f + kCardH;
 
 std::shared_ptr<Platform::BVLabel> textPart(const BVNodePtr& parent, const std::string& name, float size)
 {
@@ -132,7 +154,8 @@ public:
     static Platform::BVVector2 size()
     {
         const float width = BVMBlackjack::kSeats * kBoxWidth + (BVMBlackjack::kSeats - 1) * Style::gap;
-        return {width, kBoxHeight + kValueHeight + Style::gap};
+        // The boxes' columns under the dealer's row and its label.
+        return {width, kColumnHeight + Style::gap + kCardH + Style::gap + kValueHeight};
     }
     void sceneLayout() override
     {
@@ -142,9 +165,28 @@ public:
         while (safe && safe->name() != "SafeArea")
             safe = safe->parent();
         if (!safe || safe->localRect().width <= safe->localRect().height) {
-            // As wide as most of the table, the boxes large enough to press.
+            // As wide as most of the table, the boxes large enough to press; upright, in the
+            // band between the bar above my badge and the others' badges.
             const float wide = layer ? 0.8f * layer->localRect().width / size().x : 1.0f;
-            place({0.5f, 0.5f}, {0.0f, 0.0f}, std::clamp(wide, 1.0f, 2.5f));
+            const auto b = safe ? badges(*safe) : Badges{};
+            auto bar = layer ? layer->find("Buttons") : nullptr;
+            const auto scale = layer ? layer->lossyScale() : Platform::BVVector2{};
+            if (!bar || !b.others || scale.x <= 0.0f || scale.y <= 0.0f) {
+                place({0.5f, 0.5f}, {0.0f, 0.0f}, std::clamp(wide, 1.0f, 2.5f));
+                return;
+            }
+            const auto area = safe->worldRect();
+            const float room = Style::gap * scale.y;
+            const float bottom = bar->worldRect().y + bar->worldRect().height + room;
+            const float top = b.othersBottom - room;
+            const auto s = size();
+            const float f = std::min({std::clamp(wide, 1.0f, 2.5f), (area.width - 2.0f * room) / (s.x * scale.x),
+                                      (top - bottom) / (s.y * scale.y)});
+            if (f <= 0.0f)
+                return;
+            const auto l = layer->worldRect();
+            const float cx = area.x + area.width / 2.0f, cy = (bottom + top) / 2.0f;
+            place({0.0f, 0.0f}, {(cx - l.x) / scale.x - f * s.x / 2.0f, (cy - l.y) / scale.y - f * s.y / 2.0f}, f);
             return;
         }
         const auto area = safe->worldRect();
@@ -202,8 +244,17 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
     auto felt = Kit::part(layer, "Felt");
     Kit::place(felt, {0.5f, 0.5f}, FeltPlacer::size());
     felt->addComponent<FeltPlacer>();
+    view.m_felt = felt;
+    // The dealer's row: the discard pile at the left, the shoe at the right, the hand between.
+    const float feltWidth = FeltPlacer::size().x;
+    const float row = -(kValueHeight + Style::gap);
+    Kit::place(Kit::part(felt, "Trash"), {0.0f, 1.0f}, {kCardW, kCardH}, {0.0f, row});
+    Kit::place(Kit::part(felt, "Deck"), {0.0f, 1.0f}, {kCardW, kCardH}, {feltWidth - kShoeWidth, row});
+    Kit::place(Kit::part(felt, "DealerHand"), {0.0f, 1.0f},
+               {feltWidth - kShoeWidth - kCardW - 2.0f * Style::gap, kCardH}, {kCardW + Style::gap, row});
+    BVVGameTemplates::addCardSpots(felt, {"Trash", "Deck", "DealerHand"}, kCardW, kCardH);
     auto dealer = Kit::part(felt, "Dealer");
-    Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight}, {0.0f, kValueHeight + Style::gap});
+    Kit::place(dealer, {0.5f, 1.0f}, {kBoxWidth, kValueHeight});
     auto dealerInfo = dealer->addComponent<BVVBlackjackDealerInfo>();
     dealerInfo->m_image = Kit::backdrop(dealer, {1.0f, 1.0f, 1.0f, 0.0f});
     dealerInfo->m_txt = textPart(dealer, "Text", Style::textSmall);
@@ -211,10 +262,10 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
     view.m_dealerInfo = dealerInfo;
     for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id) {
         auto box = Kit::part(felt, "Box" + std::to_string(id));
-        Kit::place(box, {0.0f, 0.0f}, {kBoxWidth, kBoxHeight},
+        Kit::place(box, {0.0f, 0.0f}, {kBoxWidth, kColumnHeight},
                    {static_cast<float>(id - 1) * (kBoxWidth + Style::gap), 0.0f});
         auto area = Kit::part(box, "Area");
-        Kit::fill(area, 0.0f, 0.0f, 0.0f, kValueHeight);
+        Kit::fill(area, 0.0f, 0.0f, 0.0f, kColumnHeight - (kBoxHeight - kValueHeight));
         auto btn = Kit::button(area, Kit::ButtonKind::Flat);
         auto image = area->component<Platform::BVImageGraphic>();
         if (image)
@@ -231,14 +282,46 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
             if (auto p = at.lock())
                 p->click();
         });
-        auto stack = Kit::part(area, "Stack");
-        // The pile stands on the box's floor, below the caption.
-        Kit::place(stack, {0.5f, 0.0f},
-                   {BVVBlackjackChipStackBet::kChipSize, kBoxHeight - kValueHeight - kCaptionHeight - Style::gap},
-                   {0.0f, Style::gap / 2.0f});
-        stack->addComponent<BVVBlackjackChipStackBet>()->m_placeId = id;
+        // The piles stand on the box's floor, below the caption: the split hand's right of the
+        // main stake, the insurances left of it (the split hand's above).
+        const float pileHeight = kBoxHeight - kValueHeight - kCaptionHeight - Style::gap;
+        const float side = BVVBlackjackChipStack::kChipSize * 0.8f;
+        auto pile = [&](const char* name, float x, float y) {
+            auto n = Kit::part(area, name);
+            Kit::place(n, {0.5f, 0.0f}, {BVVBlackjackChipStack::kChipSize, pileHeight - y}, {x, Style::gap / 2.0f + y});
+            return n;
+        };
+        const float up = BVVBlackjackChipStack::kChipSize * 0.75f;
+        std::shared_ptr<BVVBlackjackChipStack> stacks[] = {
+            pile("StackInsurance", -side, 0.0f)->addComponent<BVVBlackjackChipStackInsurance>(),
+            pile("StackInsuranceSplit", -side, up)->addComponent<BVVBlackjackChipStackInsuranceSplit>(),
+            pile("StackSplit", side, 0.0f)->addComponent<BVVBlackjackChipStackBetSplit>(),
+            pile("Stack", 0.0f, 0.0f)->addComponent<BVVBlackjackChipStackBet>()};
+        for (auto& st : stacks) {
+            st->m_placeId = id;
+            st->m_dealer = dealer;
+        }
         auto value = Kit::part(box, "Value");
-        Kit::topBand(value, kValueHeight);
+        Kit::place(value, {0.5f, 0.0f}, {kBoxWidth, kValueHeight}, {0.0f, kBoxHeight - kValueHeight});
+        Kit::place(Kit::part(box, "Hand"), {0.5f, 0.0f}, {kBoxWidth, kCardH}, {0.0f, kBoxHeight + Style::gap});
+        // The split hand's row leaves room at its right for its value.
+        const float splitAt = kBoxHeight + Style::gap + kCardH + Style::gap / 2.0f;
+        Kit::place(Kit::part(box, "HandSplit"), {0.0f, 0.0f}, {kBoxWidth - kSplitValueWidth, kCardH}, {0.0f, splitAt});
+        auto valueSplit = Kit::part(box, "ValueSplit");
+        Kit::place(valueSplit, {1.0f, 0.0f}, {kSplitValueWidth, kValueHeight},
+                   {0.0f, splitAt + (kCardH - kValueHeight) / 2.0f});
+        auto infoSplit = valueSplit->addComponent<BVVBlackjackPlaceInfoSplit>();
+        infoSplit->m_id = id;
+        auto backSplit = Kit::part(valueSplit, "Back");
+        Kit::fill(backSplit);
+        infoSplit->m_image = Kit::backdrop(backSplit, {1.0f, 1.0f, 1.0f, 1.0f});
+        infoSplit->m_txt = textPart(backSplit, "Text", Style::textMin);
+        infoSplit->m_tip = textPart(valueSplit, "Tip", Style::textMin);
+        BVVGameTemplates::addCardSpots(box, {"Hand", "HandSplit"}, kCardW, kCardH);
+        auto hands = box->addComponent<BVVBlackjackPlace>();
+        hands->m_id = id;
+        hands->m_game = felt;
+        view.m_boxes.push_back(hands);
         auto info = value->addComponent<BVVBlackjackPlaceInfo>();
         info->m_id = id;
         auto back = Kit::part(value, "Back");
@@ -275,6 +358,19 @@ BVNodePtr buildView()
     buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
     view->m_buttons = buttons;
     buildFelt(*view, layer);
+    // The table's sounds, played by their clips' names.
+    auto audio = n->addComponent<Casino::BlackjackAudioManager>();
+    audio->m_audioSource = std::make_shared<Platform::BVRecordingAudioSource>();
+    audio->m_audioSourceWithDelay = std::make_shared<Platform::BVRecordingAudioSource>();
+    using Platform::BVAudioClip;
+    audio->m_bet = BVAudioClip::make("blackjack_bet");
+    audio->m_clearBets = BVAudioClip::make("blackjack_clear_bets");
+    audio->m_clearCards = BVAudioClip::make("blackjack_clear_cards");
+    audio->m_placeCard = BVAudioClip::make("blackjack_place_card");
+    audio->m_placeCards = BVAudioClip::make("blackjack_place_cards");
+    audio->m_stand = BVAudioClip::make("blackjack_stand");
+    audio->m_flyDealer = BVAudioClip::make("blackjack_fly_dealer");
+    audio->m_toggleBet = BVAudioClip::make("blackjack_toggle_bet");
     return n;
 }
 
@@ -289,6 +385,36 @@ Platform::BVTemplatePtr BVVBlackjackTable::registerTemplate()
     return lib.add(templateName, buildView);
 }
 
+namespace {
+
+std::shared_ptr<Casino::BlackjackAudioManager> sound()
+{
+    return Casino::BlackjackAudioManager::instance();
+}
+
+// The ids of a comma list; an entry that is no card id (0 is a hidden card) is logged and left out.
+std::vector<int32_t> cardIds(const std::string& list, const Common::BVObject& log)
+{
+    std::vector<int32_t> out;
+    if (list.empty())
+        return out;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = list.find(',', from);
+        const std::string id = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const int32_t cid = Common::BVCommon::stringToInt(id);
+        if (cid < 0 || cid > 52 || (cid == 0 && id != "0"))
+            log.logErr("blackjack: dealer's card \"" + id + "\" is no card");
+        else
+            out.push_back(cid);
+        if (comma == std::string::npos)
+            return out;
+        from = comma + 1;
+    }
+}
+
+} // namespace
+
 void BVVBlackjackTable::wire()
 {
     if (!m_buttons)
@@ -298,30 +424,162 @@ void BVVBlackjackTable::wire()
         m_buttons->create(blackjack);
     if (!blackjack)
         return;
+    auto felt = m_felt.lock();
+    // The shoe, the discard pile and the dealer's row, once.
+    if (felt && !m_deck && blackjack->m_deck)
+        m_deck = BVVBlackjackDeck::deckBlackjack(blackjack->m_deck, felt, "Deck", kShoeImages);
+    if (felt && !m_trash && blackjack->m_trash)
+        m_trash = Cards::Card::BVVCardTrash::trash(blackjack->m_trash, felt, "Trash", false);
+    if (felt && !m_handDealer) {
+        m_handDealer = BVVBlackjackHandLine::handDealer(blackjack->m_handDealer, felt, felt, {{"m_straight", 1}});
+        // Entering during a round: the dealer's cards at once, the hole card face down.
+        if (!blackjack->m_dealerCards.empty() && blackjack->m_handDealer && blackjack->m_handDealer->pieces().empty())
+            getDealerCardsFromDeck(nullptr);
+    }
     if (!eventIsSign(BVEB::eChangeState)) {
         eventSign(BVEB::eChangeState, &BVVBlackjackTable::onChangeState);
+        eventSign(BVEB::eTurnOfferGame, &BVVBlackjackTable::onTurnOfferGame);
+        eventSign(BVEB::eDeckShuffle, &BVVBlackjackTable::onDeckShuffle);
+        for (const char* step : {"deckFill", "deckFillAgain", "deckFillOnce"})
+            eventSign(uniqueEvent(step), &BVVBlackjackTable::deckFill);
+        eventSign(uniqueEvent("dealerCards"), &BVVBlackjackTable::getDealerCardsFromDeck);
+        eventSign(uniqueEvent("reveal"), &BVVBlackjackTable::showDealerCardsOnFinish);
+        eventSign(uniqueEvent("deckIncrease"), &BVVBlackjackTable::deckIncrease);
+        eventSign(uniqueEvent("deckDecrease"), &BVVBlackjackTable::deckDecrease);
+        eventSign(uniqueEvent("deckNormalize"), &BVVBlackjackTable::deckNormalize);
         eventSign(uniqueEvent("dealerShown"), &BVVBlackjackTable::onDealerShown);
         eventSign(uniqueEvent("results"), &BVVBlackjackTable::showWinOnPlaces);
-        for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id)
+        for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id) {
             eventSign(uniqueEvent("showWin" + std::to_string(id)), &BVVBlackjackTable::onShowWin);
+            eventSign(uniqueEvent("showWinSplit" + std::to_string(id)), &BVVBlackjackTable::onShowWinSplit);
+        }
         eventSign(uniqueEvent("showWinEnd"), &BVVBlackjackTable::onShowWinEnd);
     }
     for (auto& w : findAll<Views::BVVObject>(true)) {
-        const bool felt = std::dynamic_pointer_cast<BVVBlackjackPlaceButton>(w) ||
-                          std::dynamic_pointer_cast<BVVBlackjackPlaceInfo>(w) ||
-                          std::dynamic_pointer_cast<BVVBlackjackChipStackBet>(w) ||
-                          std::dynamic_pointer_cast<BVVBlackjackDealerInfo>(w);
-        if (felt && !w->isCreate())
+        const bool onFelt = std::dynamic_pointer_cast<BVVBlackjackPlaceButton>(w) ||
+                            std::dynamic_pointer_cast<BVVBlackjackPlaceInfo>(w) ||
+                            std::dynamic_pointer_cast<BVVBlackjackChipStack>(w) ||
+                            std::dynamic_pointer_cast<BVVBlackjackDealerInfo>(w) ||
+                            std::dynamic_pointer_cast<BVVBlackjackPlace>(w);
+        if (onFelt && !w->isCreate())
             w->create(blackjack);
     }
+    if (!m_wired) {
+        m_wired = true;
+        eventSend(BVEB::eBalanceGameStart);
+    }
+}
+
+void BVVBlackjackTable::unwire()
+{
+    if (!m_wired)
+        return;
+    m_wired = false;
+    eventSend(BVEB::eBalanceGameEnd);
+    for (const char* step : {"deckIncrease", "deckDecrease", "deckNormalize"})
+        eventUnschedule(uniqueEvent(step));
 }
 
 void BVVBlackjackTable::onChangeState(const Common::BVEventPtr&)
 {
     auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
-    if (!blackjack || blackjack->m_state != BVMBlackjack::BVBlackjackStateFinish)
+    if (!blackjack)
         return;
-    eventSchedule(uniqueEvent("dealerShown"), 1, 0, kRevealMs);
+    switch (blackjack->m_state) {
+    case BVMBlackjack::BVBlackjackStateGame:
+        // The deal: the boxes' cards, then the dealer's.
+        for (auto& b : m_boxes)
+            if (b && b->isCreate())
+                b->getCardsFromDeck();
+        if (auto a = sound())
+            a->placeCards(0.0f);
+        eventSchedule(uniqueEvent("deckFill"), 1, 0, 300);
+        eventSchedule(uniqueEvent("dealerCards"), 1, 0, 350);
+        eventSchedule(uniqueEvent("deckFillAgain"), 1, 0, 800);
+        break;
+    case BVMBlackjack::BVBlackjackStateBet:
+        if (blackjack->m_handDealer)
+            blackjack->m_handDealer->cleanImmediate();
+        if (auto a = sound())
+            a->clearCards();
+        break;
+    case BVMBlackjack::BVBlackjackStateFinish:
+        eventSchedule(uniqueEvent("reveal"), 1, 0, kRevealMs);
+        for (auto& b : m_boxes)
+            if (b && b->isCreate())
+                b->handShadow();
+        break;
+    default:
+        break;
+    }
+}
+
+void BVVBlackjackTable::onTurnOfferGame(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack || blackjack->m_state != BVMBlackjack::BVBlackjackStateGame)
+        return;
+    for (auto& b : m_boxes)
+        if (b && b->isCreate())
+            b->handShadow();
+}
+
+void BVVBlackjackTable::deckFill(const Common::BVEventPtr&)
+{
+    if (auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model()))
+        blackjack->deckFill(-1);
+}
+
+void BVVBlackjackTable::getDealerCardsFromDeck(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack || blackjack->m_dealerCards.empty() || !blackjack->m_handDealer)
+        return;
+    // The dealer's row is dealt once a round.
+    if (!blackjack->m_handDealer->pieces().empty())
+        return;
+    if (auto a = sound())
+        a->placeCards(0.0f);
+    for (int32_t id : cardIds(blackjack->m_dealerCards, *blackjack))
+        blackjack->cardFromShoe(id, *blackjack->m_handDealer);
+}
+
+void BVVBlackjackTable::showDealerCardsOnFinish(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    auto hand = blackjack ? blackjack->m_handDealer : nullptr;
+    if (!hand || hand->pieces().empty())
+        return;
+    const auto ids = cardIds(blackjack->m_dealerCards, *blackjack);
+    const int32_t n = static_cast<int32_t>(ids.size());
+    // The hole card turns: whichever dealt card lies face down takes the id at its place.
+    for (int32_t i = 0; i < n && i < hand->pieceCount(); ++i)
+        if (auto c = hand->pieceAt(i); c && c->id() == 0 && ids[static_cast<size_t>(i)] != 0)
+            c->setId(ids[static_cast<size_t>(i)]);
+    if (m_handDealer)
+        m_handDealer->displayCards(0.6f);
+    if (n < 3) {
+        eventSchedule(uniqueEvent("dealerShown"), 1, 0, 800);
+        return;
+    }
+    // The dealer's further cards, 0.2 s apart.
+    auto deck = blackjack->m_deck;
+    for (int32_t k = 0; k + 2 < n; ++k) {
+        if (hand->pieceCount() > k + 2)
+            continue; // already drawn (a second Finish)
+        Cards::Card::BVMCardPtr card = deck ? deck->cardUse(ids[static_cast<size_t>(k + 2)]) : nullptr;
+        if (card)
+            card->move(deck, hand, 0.8f + 0.2f * static_cast<float>(k));
+        else
+            blackjack->cardFromShoe(ids[static_cast<size_t>(k + 2)], *hand);
+    }
+    if (auto a = sound()) {
+        if (n == 3)
+            a->placeCard(1.1f);
+        else
+            a->placeCards(1.1f);
+    }
+    eventSchedule(uniqueEvent("dealerShown"), 1, 0, 800 + 300 * static_cast<int64_t>(n - 1));
 }
 
 void BVVBlackjackTable::onDealerShown(const Common::BVEventPtr&)
@@ -330,7 +588,60 @@ void BVVBlackjackTable::onDealerShown(const Common::BVEventPtr&)
     eventSchedule(uniqueEvent("results"), 1, 0, kResultsMs);
 }
 
-void BVVBlackjackTable::showWinOnPlaces(const Common::BVEventPtr&)
+void BVVBlackjackTable::onDeckShuffle(const Common::BVEventPtr&)
+{
+    eventUnschedule(uniqueEvent("deckDecrease"));
+    eventSchedule(uniqueEvent("deckIncrease"), -1, 100, 100);
+    eventSchedule(uniqueEvent("deckNormalize"), -1, 100, 5000);
+}
+
+void BVVBlackjackTable::deckIncrease(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack)
+        return;
+    blackjack->m_deckCurrent += 50;
+    if (blackjack->m_deckCurrent > blackjack->m_deckLength) {
+        eventUnschedule(uniqueEvent("deckIncrease"));
+        if (auto a = sound())
+            a->placeCards(0.0f);
+        // Between 0.3 and 0.8 of the full shoe.
+        const float f = 0.3f + 0.5f * static_cast<float>(Common::BVCommon::getRnd(0, 1000)) / 1000.0f;
+        m_minDeckSize = f * static_cast<float>(blackjack->m_deckLength);
+        eventSchedule(uniqueEvent("deckDecrease"), -1, 100, 100);
+    }
+    blackjack->deckFill(-1);
+}
+
+void BVVBlackjackTable::deckDecrease(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack)
+        return;
+    blackjack->m_deckCurrent -= 50;
+    if (static_cast<float>(blackjack->m_deckCurrent) < m_minDeckSize) {
+        eventUnschedule(uniqueEvent("deckDecrease"));
+        eventSchedule(uniqueEvent("deckIncrease"), -1, 100, 100);
+    }
+    blackjack->deckFill(-1);
+}
+
+void BVVBlackjackTable::deckNormalize(const Common::BVEventPtr&)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    if (!blackjack)
+        return;
+    eventUnschedule(uniqueEvent("deckIncrease"));
+    eventUnschedule(uniqueEvent("deckDecrease"));
+    blackjack->m_deckCurrent += 20;
+    if (blackjack->m_deckCurrent > blackjack->m_deckLength) {
+        blackjack->m_deckCurrent = blackjack->m_deckLength;
+        eventUnschedule(uniqueEvent("deckNormalize"));
+    }
+    blackjack->deckFill(-1);
+}
+
+void BVVBlackjackTable::showWinOnPlaces(const Common::BVEventPtr& e)
 {
     auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
     if (!blackjack)
@@ -351,6 +662,15 @@ void BVVBlackjackTable::showWinOnPlaces(const Common::BVEventPtr&)
                 eventSchedule(uniqueEvent("showWin" + std::to_string(id)), 1, 0, kPerBoxMs * a, box);
             ++a;
         }
+        if ((s->m_betSplit >= 1 && Common::BVCommon::stringToInt(s->m_weightsSplit) < 22) || s->m_insuranceSplit >= 1)
+        {
+            auto box = std::make_shared<BVBlackjackValue>(id);
+            if (a == 0)
+                onShowWinSplit(Common::BVEvent::bvEvent(uniqueEvent("showWinSplit"), 0, nullptr, box));
+            else
+                eventSchedule(uniqueEvent("showWinSplit" + std::to_string(id)), 1, 0, kPerBoxMs * a, box);
+            ++a;
+        }
     }
     eventSchedule(uniqueEvent("showWinEnd"), 1, 0, kPerBoxMs * a);
 }
@@ -361,6 +681,14 @@ void BVVBlackjackTable::onShowWin(const Common::BVEventPtr& e)
     auto v = e ? e->dataAs<BVBlackjackValue>() : nullptr;
     if (blackjack && v && blackjack->m_state == BVMBlackjack::BVBlackjackStateFinish)
         eventSend(BVEB::eShowWinForPlace, std::make_shared<BVBlackjackValue>(v->m_value));
+}
+
+void BVVBlackjackTable::onShowWinSplit(const Common::BVEventPtr& e)
+{
+    auto blackjack = std::dynamic_pointer_cast<BVMBlackjack>(model());
+    auto v = e ? e->dataAs<BVBlackjackValue>() : nullptr;
+    if (blackjack && v && blackjack->m_state == BVMBlackjack::BVBlackjackStateFinish)
+        eventSend(BVEB::eShowWinForPlaceSplit, std::make_shared<BVBlackjackValue>(v->m_value));
 }
 
 void BVVBlackjackTable::onShowWinEnd(const Common::BVEventPtr&)
@@ -380,6 +708,26 @@ void BVVBlackjackTable::onEnterAsPlayer()
 void BVVBlackjackTable::onEnterAsWatcher()
 {
     wire();
+}
+
+void BVVBlackjackTable::onLeaveAsPlayer()
+{
+    unwire();
+}
+
+void BVVBlackjackTable::onLeaveAsWatcher()
+{
+    unwire();
+}
+
+void BVVBlackjackTable::onLeaveAsWaiter()
+{
+    unwire();
+}
+
+void BVVBlackjackTable::onDestroy()
+{
+    unwire();
 }
 
 } // namespace BV::Game::Blackjack
