@@ -88,17 +88,17 @@ struct SlotServerClient : BVKitClient {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         rec->create();
     }
-    BVMSlotModelPtr model(const std::string& handle = "slots_paradise")
+    BVMSlotModelPtr model(const std::string& handle = "slots_kingocean")
     {
         auto m = std::make_shared<BVMSlotModel>(handle);
         m->m_balance = [this] { return balanceValue; };
         m->create();
         return m;
     }
-    BVMSlotModelPtr shipped(const std::string& handle = "slots_paradise")
+    BVMSlotModelPtr shipped(const std::string& handle = "slots_kingocean")
     {
         auto m = model(handle);
-        EXPECT_TRUE(m->init(BVData::bvDataFromResource("xml/slots/slots_paradise_model")));
+        EXPECT_TRUE(m->init(BVData::bvDataFromResource("xml/slots/slots_kingocean_model")));
         return m;
     }
     BVMSlotModelPtr fromText(const std::string& xml, bool expectOk = true)

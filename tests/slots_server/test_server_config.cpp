@@ -30,7 +30,7 @@ TEST_F(ServerConfig, ShippedMachineCellsAndTitle)
 {
     auto m = shipped();
     ASSERT_TRUE(m->isInit());
-    EXPECT_EQ(m->name(), "Paradise Island");
+    EXPECT_EQ(m->name(), "King of the Ocean");
     EXPECT_EQ(m->reelCount(), 5);
     EXPECT_EQ(m->windowCount(), 15);
     struct Cell {
@@ -195,7 +195,7 @@ TEST_F(ServerConfig, GroupChoiceClampsAndStores)
     EXPECT_TRUE(m->isLine(7));
     EXPECT_FALSE(m->isLine(8));
     // The stored group is shared by every machine; text that is no number gives group 1.
-    EXPECT_EQ(shipped("slots_kingocean")->groupCurrent(), 4);
+    EXPECT_EQ(shipped("slots_sphinx")->groupCurrent(), 4);
     store("paradise/group_current", "many");
     EXPECT_EQ(shipped()->groupCurrent(), 1);
     store("paradise/group_current", "40");
