@@ -116,7 +116,8 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     m_modelSlot->m_balance = [this] { return balanceHundredths(); };
     m_modelSlot->m_isBotSpin = [] { return isBotSpin(); };
     m_modelSlot->create();
-    m_data = BVData::bvDataFromResource("xml/slots/" + m_handle + "_model");
+    if (!m_data) // a configuration set beforehand stands (tests)
+        m_data = BVData::bvDataFromResource("xml/slots/" + m_handle + "_model");
     if (!m_modelSlot->init(m_data))
         logErr("slot machine " + m_handle + " has no readable configuration; it does not start");
 
