@@ -88,6 +88,16 @@ public:
     std::shared_ptr<IBVSlotSounds> m_sounds;
     std::shared_ptr<Game::Slots::BVVSlotBalance> m_animBalance;
     float m_spinTime = 2.0f;
+    // Symbol pictures by symbol id - 1: normal, double-height, expanding, shadowed, small.
+    std::vector<Platform::BVSpritePtr> m_symbols, m_symbolsDouble, m_symbolsExpanding, m_symbolsShadow, m_symbolsSmall;
+
+    Platform::BVSpritePtr symbol(int32_t id) const { return pick(m_symbols, id); }
+    Platform::BVSpritePtr symbolDouble(int32_t id) const { return pick(m_symbolsDouble, id); }
+    bool isSymbolsDouble() const { return !m_symbolsDouble.empty(); }
+    int32_t symbols() const { return static_cast<int32_t>(m_symbols.size()); }
+    Platform::BVSpritePtr symbolExpanding(int32_t id) const { return pick(m_symbolsExpanding, id); }
+    Platform::BVSpritePtr symbolShadow(int32_t id) const { return pick(m_symbolsShadow, id); }
+    Platform::BVSpritePtr symbolSmall(int32_t id) const { return pick(m_symbolsSmall, id); }
 
     // ---- Set by the controller
     Game::Slots::BVVSlotTemplate* m_slotTemplate = nullptr;
@@ -174,6 +184,10 @@ protected:
     void onRetire() override;
 
 private:
+    static Platform::BVSpritePtr pick(const std::vector<Platform::BVSpritePtr>& list, int32_t id)
+    {
+        return id >= 1 && id <= static_cast<int32_t>(list.size()) ? list[id - 1] : nullptr;
+    }
     void onContext(const Common::BVEventPtr& e);
     void onFirstTurnOfferEnd(const Common::BVEventPtr& e);
     void onTurnOfferEnd(const Common::BVEventPtr& e);
