@@ -156,8 +156,8 @@ struct SlotMachineClient : SlotServerClient {
 struct SlotMachineFixture : ::testing::Test, SlotMachineClient {
     void TearDown() override
     {
-        BVWSlot::m_isAutoplay = false;
-        BVWSlot::m_isBot = false;
+        BVWSlot::autoplayFlag() = false;
+        BVWSlot::botFlag() = false;
     }
 };
 

@@ -166,7 +166,7 @@ TEST_F(ServerMachine, FreeSpinsWaitOnTheirFirstRound)
         c.offer("round", "freeround=\"2\" allround=\"3\"");
         c.server->eventSend(BVES::eAnimPassive);
         EXPECT_EQ(c.turns.size(), 3u) << k.handle;
-        BVWSlot::m_isAutoplay = false;
+        BVWSlot::autoplayFlag() = false;
     }
 }
 
@@ -422,23 +422,40 @@ TEST_F(ServerMachine, ParadiseEnlargesOnNarrowHandheldScreens)
     }
 }
 
+#if defined(BV_DEV_TOOLS)
 TEST_F(ServerMachine, BotModeSendsOnlyTurns)
 {
     open();
     offer("bet");
-    BVWSlot::m_isBot = true;
-    BVWSlot::m_isAutoplay = true;
+    BVWSlot::botFlag() = true;
+    BVWSlot::autoplayFlag() = true;
     slot->spin();
     ASSERT_EQ(turns.size(), 1u);
     EXPECT_FALSE(heardAny(BVES::eSpinStart));
     result(0);
     EXPECT_FALSE(slot->m_modelSlot->result() == nullptr);
+    EXPECT_FALSE(heardAny(BVES::eSpinBetMinus));
     offer("bet");
     EXPECT_EQ(turns.size(), 2u) << "each later offer spins again at once";
     offer("bet,12");
     EXPECT_EQ(turns.size(), 2u);
     EXPECT_TRUE(heardAny(BVES::eSpinStop));
 }
+#else
+TEST_F(ServerMachine, WithoutDeveloperToolsTheBotFlagDoesNothing)
+{
+    open();
+    offer("bet");
+    BVWSlot::botFlag() = true;
+    BVWSlot::autoplayFlag() = true;
+    EXPECT_FALSE(BVWSlot::isBotSpin());
+    slot->spin();
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_TRUE(heardAny(BVES::eSpinStart)) << "an ordinary autoplay spin";
+    slot->spin();
+    EXPECT_EQ(turns.size(), 1u) << "a spin while spinning is refused";
+}
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotServer

@@ -2,6 +2,7 @@
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "core/BVRuntime.h"
 #include "game/casino/BVKitShared.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
@@ -25,8 +26,28 @@ using Game::Slots::BVVSlotState;
 using Game::Slots::slotBox;
 using Game::Slots::slotUnbox;
 
-bool BVWSlot::m_isAutoplay = false;
-bool BVWSlot::m_isBot = false;
+namespace {
+struct BVWSlotFlags {
+    bool autoplay = false;
+    bool bot = false;
+};
+BVWSlotFlags& flags()
+{
+    return *Common::BVRuntime::current().slotOr<BVWSlotFlags>([] { return std::make_shared<BVWSlotFlags>(); });
+}
+} // namespace
+
+bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
+bool& BVWSlot::botFlag() { return flags().bot; }
+
+bool BVWSlot::isBotArmed()
+{
+#if defined(BV_DEV_TOOLS)
+    return flags().bot;
+#else
+    return false;
+#endif
+}
 
 namespace {
 
@@ -105,7 +126,7 @@ int64_t BVWSlot::balanceHundredths() const
 void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
 {
     m_spins = 0;
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     m_slotTemplate = slotTemplate;
     auto* controller = slotTemplate ? slotTemplate->adapterHelper() : nullptr;
     m_bvaSlot = dynamic_cast<BVGameCentralizedSlot*>(controller);
@@ -305,10 +326,10 @@ void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 
 void BVWSlot::spin(const std::string& action)
 {
-    if (balanceLessBet() || (!m_isBot && isSpinOrStopping()))
+    if (balanceLessBet() || (!isBotArmed() && isSpinOrStopping()))
         return;
     setActive(m_btnSpin, false);
-    if (m_isAutoplay) {
+    if (autoplayFlag()) {
         setActive(m_btnSpin, true);
         enable(m_btnSpin, false);
         setActive(m_btnStop, false);
@@ -351,7 +372,7 @@ void BVWSlot::stop()
 
 void BVWSlot::freespin()
 {
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     setActive(m_btnAuto, false);
     if (m_toggleAutospin)
         m_toggleAutospin->setIsOn(false);
@@ -466,7 +487,7 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
             freespinAfter(3.5);
         else
             freespin();
-    } else if (m_isAutoplay) {
+    } else if (autoplayFlag()) {
         if (m_modelSlot->win() < 1)
             spin();
         else
@@ -525,8 +546,8 @@ void BVWSlot::autoplay()
 {
     if (!m_toggleAutospin || !isCreate())
         return;
-    m_isAutoplay = m_toggleAutospin->isOn();
-    if (!m_isAutoplay) {
+    autoplayFlag() = m_toggleAutospin->isOn();
+    if (!autoplayFlag()) {
         buttonsSet();
         return;
     }
@@ -556,7 +577,7 @@ void BVWSlot::sceneUpdate()
     m_timeDown = -1.0;
     setActive(m_btnSpin, false);
     setActive(m_btnStop, false);
-    m_isAutoplay = true;
+    autoplayFlag() = true;
     setActive(m_btnAuto, true);
     if (auto a = animChild(m_btnAuto)) {
         a->setActive(true);
@@ -571,7 +592,7 @@ void BVWSlot::autoStop()
     setActive(m_btnSpin, true);
     setActive(m_btnStop, false);
     setActive(m_btnAuto, false);
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     buttonsSet();
 }
 
@@ -585,7 +606,7 @@ void BVWSlot::autoPointerExit()
 {
     if (auto a = animChild(m_btnAuto)) {
         a->setActive(true);
-        if (m_isAutoplay)
+        if (autoplayFlag())
             if (auto anim = a->component<Platform::BVAnimator>())
                 anim->play("");
     }
@@ -802,7 +823,7 @@ void BVWSlot::onBetMax()
 void BVWSlot::buttonsSet()
 {
     const auto& m = *m_modelSlot;
-    bool idle = m.isActionBet() && !m_isAutoplay && !m.isActionBonus(0) && !isSpinOrStopping();
+    bool idle = m.isActionBet() && !autoplayFlag() && !m.isActionBonus(0) && !isSpinOrStopping();
     if (idle) {
         if (m_toggleAutospin)
             m_toggleAutospin->enable(true);
@@ -817,7 +838,7 @@ void BVWSlot::buttonsSet()
     for (const auto& b : {m_btnBetPlus, m_btnBetMinus, m_btnLinesPlus, m_btnLinesMinus})
         enable(b, idle);
     toggleBetAndLinesEnable(idle);
-    bool gambleOn = m.isActionGamble(0) && !m.isActionBonus(0) && !m_isAutoplay && !isSpinOrStopping() && m.win() > 0;
+    bool gambleOn = m.isActionGamble(0) && !m.isActionBonus(0) && !autoplayFlag() && !isSpinOrStopping() && m.win() > 0;
     enable(m_btnGamble, gambleOn);
 }
 
@@ -849,7 +870,7 @@ bool BVWSlot::balanceLessBet()
     int64_t units = balanceHundredths() / 100;
     if (units >= m_modelSlot->betCurrent())
         return false;
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     if (m_toggleAutospin)
         m_toggleAutospin->setIsOn(false);
     eventSend(BVES::eBalanceLessBet, slotBox<int64_t>(units));
@@ -918,7 +939,7 @@ void BVWSlot::gamble()
         m_toggleAutospin->enable(false);
     }
     setActive(m_btnAuto, false);
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     eventSend(BVES::eGambleStart);
     int32_t id = m_modelSlot->getActionGamble();
     if (!m_modelSlot->isActionGamble(BVMSlotModel::GAMBLE_TYPE_MATCH3)) {
@@ -938,7 +959,7 @@ void BVWSlot::onBonusStart(const Common::BVEventPtr&)
         m_toggleAutospin->enable(false);
     }
     setActive(m_btnAuto, false);
-    m_isAutoplay = false;
+    autoplayFlag() = false;
     enable(m_btnInfo, false);
     int32_t id = m_modelSlot->getFirstBonusInActions();
     if (id == 0) {
@@ -956,7 +977,7 @@ void BVWSlot::onMatch3BonusStart(const Common::BVEventPtr& e)
     if (m_toggleAutospin)
         m_toggleAutospin->setIsOn(false);
     setActive(m_btnAuto, false);
-    m_isAutoplay = false;
+    autoplayFlag() = false;
 }
 
 void BVWSlot::bonusMatch3(const std::vector<int32_t>* param)

@@ -120,8 +120,9 @@ public:
     // Makes the match-3 engine when the machine has a match-3 window.
     std::function<std::shared_ptr<IBVSlotMatch3Model>()> m_makeMatch3Model;
 
-    static bool m_isAutoplay;
-    static bool m_isBot;
+    // Autoplay is running; the bot mode is armed. One pair per client, outliving its machines.
+    static bool& autoplayFlag();
+    static bool& botFlag();
 
     // ---- Entry and life
     void initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate) override;
@@ -140,8 +141,10 @@ public:
     void autoStop();
     void autoPointerEnter();
     void autoPointerExit();
-    static bool isAutoplay() { return m_isAutoplay; }
-    static bool isBotSpin() { return m_isAutoplay && m_isBot; }
+    static bool isAutoplay() { return autoplayFlag(); }
+    // The unattended betting loop: only in builds with the developer tools.
+    static bool isBotArmed();
+    static bool isBotSpin() { return autoplayFlag() && isBotArmed(); }
     bool isSpinOrStopping() const;
 
     // ---- Bet and lines
