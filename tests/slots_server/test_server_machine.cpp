@@ -402,6 +402,25 @@ TEST_F(ServerMachine, BonusEndResumesFreeSpinsAndShowsTheWin)
     EXPECT_FALSE(logged("onBonusStart bonusId = 0").empty());
 }
 
+TEST_F(ServerMachine, AMachineWithoutItsConfigurationDoesNotSpin)
+{
+    auto root = node("Broken");
+    auto s = root->addComponent<BVWSlot>();
+    s->m_handle = "slots_nowhere";
+    s->m_balance = [] { return int64_t{100000}; };
+    s->m_btnSpin = button(root, "Spin");
+    s->m_btnStop = button(root, "Stop");
+    s->m_txtBet = label(root, "Bet");
+    s->initTemplate(nullptr);
+    probe.step();
+    EXPECT_FALSE(s->m_modelSlot->isInit());
+    s->spin();
+    s->onBetMax();
+    run(1.0);
+    EXPECT_TRUE(turns.empty());
+    EXPECT_FALSE(logged("has no readable configuration").empty());
+}
+
 TEST_F(ServerMachine, ParadiseEnlargesOnNarrowHandheldScreens)
 {
     struct Case {

@@ -326,6 +326,10 @@ void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 
 void BVWSlot::spin(const std::string& action)
 {
+    if (!m_modelSlot || !m_modelSlot->isInit()) {
+        logErr("slot machine " + m_handle + " without its configuration does not spin");
+        return;
+    }
     if (balanceLessBet() || (!isBotArmed() && isSpinOrStopping()))
         return;
     setActive(m_btnSpin, false);
