@@ -402,6 +402,30 @@ TEST_F(ServerMachine, BonusEndResumesFreeSpinsAndShowsTheWin)
     EXPECT_FALSE(logged("onBonusStart bonusId = 0").empty());
 }
 
+TEST_F(ServerMachine, ReelStopSoundsFollowBonusAndScatterCounts)
+{
+    open();
+    offer("bet");
+    slot->spin();
+    // One bonus symbol (3) on reels 1 and 2, scatters (2) on reels 3 and 4.
+    auto place = BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"10\"/><turn>"
+                                          "<window cells=\"11:3,7:3,13:2,14:2\"/></turn></place>");
+    server->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
+    run(2.1);
+    sounds->played.clear();
+    reelsStop();
+    // Bonus 1, bonus 2, then reel 3 adds no bonus: the scatter count (three still reachable).
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"stop 2 1", "stop 2 2", "stop 3 1", "stop 3 2", "stop 0 0"}));
+    // During free rounds the plain stop is the free-spin one.
+    offer("round", "freeround=\"2\" allround=\"2\"");
+    server->eventSend(BVES::eAnimPassive);
+    result(0);
+    run(2.1);
+    sounds->played.clear();
+    server->eventSend(BVES::eReelStop, slotBox<int32_t>(1));
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"stop 1 0"}));
+}
+
 TEST_F(ServerMachine, AMachineWithoutItsConfigurationDoesNotSpin)
 {
     auto root = node("Broken");
