@@ -13,15 +13,7 @@
 #include "game/framework/BVMGameResult.h"
 #include "game/framework/BVMGameUser.h"
 
-#include "model/tables/BVMPlace.h"
-#include "model/users/BVMUser.h"
-#include "ui/modals/BVVModalManager.h"
-
-#include "platform/scene/BVScene.h"
-
-#include "core/BVClock.h"
-#include "core/BVEventManager.h"
-#include "core/BVRuntime.h"
+#include "bench/BVBenchTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,57 +24,28 @@ using namespace BV;
 
 namespace {
 
-constexpr double kFrameBudgetNs = 16.7e6;
+using Bench::kFrameBudgetNs;
 
-class RunningGame : public Game::BVAGame {
-public:
-    bool running = false;
-    bool onIsGameRun() override { return running; }
-    bool onIsRoundRun() override { return running; }
-};
-
-struct Table {
-    std::shared_ptr<Common::BVManualClock> clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    std::shared_ptr<Common::BVEventManager> bus = std::make_shared<Common::BVEventManager>();
-    Platform::BVScene scene;
-    std::shared_ptr<Views::BVVModalManager> mgr;
-    std::shared_ptr<RunningGame> controller = std::make_shared<RunningGame>();
+struct Table : Bench::TableStage {
     std::shared_ptr<Game::BVMGame> model = std::make_shared<Game::BVMGame>();
     std::shared_ptr<Game::BVVGame> view;
     int64_t frame = 0;
 
     explicit Table(bool withTable)
     {
-        bus->create();
-        bus->start(15);
-        scene.setSize(1080, 1920);
-        auto game = scene.root()->addChild("Game");
-        auto modals = scene.root()->addChild("ModalPlace");
-        for (auto& n : {game, modals})
-            n->transform().setAnchors({0, 0}, {1, 1});
-        mgr = std::make_shared<Views::BVVModalManager>(modals);
-        mgr->create();
+        controller->running = false;
         if (!withTable)
             return;
         model->m_convention = std::make_shared<Game::BVMGameConvention>("durak2_podkidnoy");
         auto result = std::make_shared<Game::BVMGameResult>();
         for (int32_t i = 1; i <= 6; ++i) {
-            auto user = std::make_shared<Models::BVMUser>(100 + i);
-            user->setNick("Игрок " + std::to_string(i));
-            auto place = std::make_shared<Models::BVMPlace>(i, user);
-            place->m_turnTime = 30;
-            place->m_gameTime = 300;
-            place->setCurrentTurnTime(30);
-            place->setCurrentGameTime(300);
-            auto seat = std::make_shared<Game::BVMGamePlace>(i, place, user);
-            seat->m_game = model.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            model->m_places.push_back(seat);
-            result->add(user, 1000 * i, 1500.0 + i, 1500.0, "win", "");
+            auto s = seat<Game::BVMGamePlace>(*model, i, [](Models::BVMPlace& place) {
+                place.m_turnTime = 30;
+                place.m_gameTime = 300;
+                place.setCurrentTurnTime(30);
+                place.setCurrentGameTime(300);
+            });
+            result->add(s->m_user->m_user, 1000 * i, 1500.0 + i, 1500.0, "win", "");
         }
         auto n = Game::BVVGameTemplates::registerGameView(Game::BVVGameTemplates::gameView)->build();
         game->addChild(n);
@@ -111,8 +74,6 @@ struct Table {
             view->setAdapterHelper(nullptr);
         }
         model->m_adapterHelper = nullptr;
-        mgr->destroy();
-        bus->destroy();
     }
     void step()
     {

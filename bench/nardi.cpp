@@ -9,18 +9,9 @@
 #include "games/backgammon/views/BVVNardi.h"
 #include "games/backgammon/views/BVVNardiBoard.h"
 
-#include "game/framework/BVAGame.h"
-#include "game/framework/BVMGameUser.h"
-#include "model/tables/BVMPlace.h"
-#include "model/users/BVMUser.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
-#include "ui/modals/BVVModalManager.h"
-
-#include "core/BVClock.h"
-#include "core/BVEventManager.h"
+#include "bench/BVBenchTable.h"
 #include "core/BVMObject.h"
-#include "core/BVRuntime.h"
+#include "platform/files/BVResourceDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,24 +22,11 @@ using namespace BV;
 
 namespace {
 
-constexpr double kFrameBudgetNs = 16.7e6;
+using Bench::kFrameBudgetNs;
 constexpr const char* kScreenEvent = "/event/application/screen";
 
 // A table without its game id plays the short game (28 cells).
-class RunningGame : public Game::BVAGame {
-public:
-    bool onIsGameRun() override { return true; }
-    bool onIsRoundRun() override { return true; }
-};
-
-struct Table {
-    std::shared_ptr<Common::BVManualClock> clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    std::shared_ptr<Common::BVEventManager> bus = std::make_shared<Common::BVEventManager>();
-    Platform::BVScene scene;
-    std::shared_ptr<Views::BVVModalManager> mgr;
-    std::shared_ptr<RunningGame> controller = std::make_shared<RunningGame>();
+struct Table : Bench::TableStage {
     std::shared_ptr<Game::Nardi::BVMNardi> model = std::make_shared<Game::Nardi::BVMNardi>();
     std::shared_ptr<Game::Nardi::BVVNardi> view;
     std::shared_ptr<Common::BVMObject> sender = std::make_shared<Common::BVMObject>("BVMObject", 0);
@@ -57,30 +35,13 @@ struct Table {
     explicit Table(bool withCheckers)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        bus->create();
-        bus->start(15);
-        scene.setSize(1080, 1920);
-        auto game = scene.root()->addChild("Game");
-        auto modals = scene.root()->addChild("ModalPlace");
-        for (auto& n : {game, modals})
-            n->transform().setAnchors({0, 0}, {1, 1});
-        mgr = std::make_shared<Views::BVVModalManager>(modals);
-        mgr->create();
         model->m_convention = std::make_shared<Game::Nardi::Convention::BVMNardiConvention>("nardik");
         model->m_adapterHelper = controller.get();
         model->create();
         for (int32_t i = 1; i <= 2; ++i) {
-            auto user = std::make_shared<Models::BVMUser>(100 + i);
-            user->setNick("Игрок " + std::to_string(i));
-            auto place = std::make_shared<Models::BVMPlace>(i, user);
-            auto seat = std::make_shared<Game::Nardi::Place::BVMNardiPlace>(i, place, user);
-            seat->m_game = model.get();
-            seat->m_color = i;
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            model->m_places.push_back(seat);
+            auto s = seat<Game::Nardi::Place::BVMNardiPlace>(*model, i);
+            s->m_color = i;
+            s->create();
         }
         auto n = Game::Nardi::BVVNardi::registerTemplate()->build();
         game->addChild(n);
@@ -113,15 +74,8 @@ struct Table {
         }
         model->destroy();
         model->m_adapterHelper = nullptr;
-        mgr->destroy();
-        bus->destroy();
     }
-    void frame()
-    {
-        clock->advance(16);
-        bus->update();
-        scene.frame();
-    }
+    void frame() { TableStage::frame(16); }
     // The screen change and the frame that lays out what it made.
     void screenChange()
     {

@@ -12,17 +12,9 @@
 #include "games/roulette/views/BVVRouletteBetSpace.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
 
-#include "core/BVClock.h"
+#include "bench/BVBenchTable.h"
 #include "core/BVData.h"
-#include "core/BVEventManager.h"
-#include "core/BVRuntime.h"
-#include "game/framework/BVAGame.h"
-#include "game/framework/BVMGameUser.h"
-#include "model/tables/BVMPlace.h"
-#include "model/users/BVMUser.h"
 #include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
-#include "ui/modals/BVVModalManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,52 +26,20 @@ using namespace BV::Game::Roulette;
 
 namespace {
 
-constexpr double kFrameBudgetNs = 16.7e6;
+using Bench::kFrameBudgetNs;
 
-class RunningGame : public Game::BVAGame {
-public:
-    bool onIsGameRun() override { return true; }
-    bool onIsRoundRun() override { return true; }
-};
-
-struct Table {
-    std::shared_ptr<Common::BVManualClock> clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    std::shared_ptr<Common::BVEventManager> bus = std::make_shared<Common::BVEventManager>();
-    Platform::BVScene scene;
-    std::shared_ptr<Views::BVVModalManager> mgr;
-    std::shared_ptr<RunningGame> controller = std::make_shared<RunningGame>();
+struct Table : Bench::TableStage {
     std::shared_ptr<BVMRoulette> model = std::make_shared<BVMRoulette>();
     std::shared_ptr<BVVRoulette> view;
 
     Table()
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        bus->create();
-        bus->start(15);
-        scene.setSize(1080, 1920);
-        auto game = scene.root()->addChild("Game");
-        auto modals = scene.root()->addChild("ModalPlace");
-        for (auto& n : {game, modals})
-            n->transform().setAnchors({0, 0}, {1, 1});
-        mgr = std::make_shared<Views::BVVModalManager>(modals);
-        mgr->create();
         model->m_convention = std::make_shared<Convention::BVMRouletteConvention>("roulette_europe");
         model->m_adapterHelper = controller.get();
         model->create();
-        for (int32_t i = 1; i <= 4; ++i) {
-            auto user = std::make_shared<Models::BVMUser>(100 + i);
-            user->setNick("Игрок " + std::to_string(i));
-            auto place = std::make_shared<Models::BVMPlace>(i, user);
-            auto seat = std::make_shared<BVMRoulettePlace>(i, place, user);
-            seat->m_game = model.get();
-            auto gu = std::make_shared<Game::BVMGameUser>(user->id());
-            gu->setUser(user);
-            seat->setUser(gu);
-            seat->create();
-            model->m_places.push_back(seat);
-        }
+        for (int32_t i = 1; i <= 4; ++i)
+            seat<BVMRoulettePlace>(*model, i)->create();
         // No adapter names the game here: the layout is read as the model reads it.
         model->m_desc->init(Common::BVData::bvDataFromResource("xml/roulette/roulette_europe_model"));
         model->stakesCreate();
@@ -103,15 +63,8 @@ struct Table {
         }
         model->destroy();
         model->m_adapterHelper = nullptr;
-        mgr->destroy();
-        bus->destroy();
     }
-    void frame(int64_t ms = 33)
-    {
-        clock->advance(ms);
-        bus->update();
-        scene.frame();
-    }
+    void frame(int64_t ms = 33) { TableStage::frame(ms); }
     // Stakes on the six positions that win on 17 (the number, its column, dozen, half, colour
     // and parity) for three seats.
     void stakes()

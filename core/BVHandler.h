@@ -37,7 +37,14 @@ public:
         h.m_type = &typeid(T);
         std::memcpy(h.m_key.data(), &member, sizeof(member));
         h.m_invoke = [member](BVObject* receiver, const Arg& arg) {
-            if (auto* self = dynamic_cast<T*>(receiver))
+            // The receiver is nearly always exactly a T: its type's name decides that without
+            // the full cast, which every delivery of a busy event would pay.
+            T* self = nullptr;
+            if (receiver && typeid(*receiver) == typeid(T))
+                self = static_cast<T*>(receiver);
+            else
+                self = dynamic_cast<T*>(receiver);
+            if (self)
                 (self->*member)(arg);
         };
         return h;

@@ -33,8 +33,37 @@ float BVSlotReelMotion::frameDistance(float seconds, float speed)
 }
 
 BVSlotReelMotion::BVSlotReelMotion(int32_t id, Settings settings, Machine machine)
-    : m_id(id), m_settings(settings), m_machine(std::move(machine))
+    : m_id(id), m_settings(settings), m_speedStart(settings.speed), m_machine(std::move(machine))
 {
+}
+
+BVSlotReelMotion::CornerStop BVSlotReelMotion::cornerStop(const std::string& handle, int32_t reelId,
+                                                          float stoppingDelay, bool quick, bool bonusOnReel2,
+                                                          int32_t jackpotsBefore, int32_t bonusBefore)
+{
+    const float d = quick ? stoppingDelay * 0.5f : stoppingDelay;
+    const float stagger = d * static_cast<float>(reelId - 1);
+    float e = 0.0f;
+    CornerStop out;
+    if (handle == "slots_m3roridu") {
+        if (bonusOnReel2 && reelId == 3)
+            e = stoppingDelay * 2.3f;
+        else if (bonusOnReel2 && reelId == 4)
+            e = stoppingDelay * 2.7f;
+    } else if (handle == "slots_z3ivazuru") {
+        if (reelId >= 4 && bonusOnReel2)
+            e = stoppingDelay * 5.0f;
+        if (reelId == 4 && e > 0.0f)
+            out.soundAt = e * 0.5f + d * 3.0f;
+    } else if (reelId >= 2)
+        e = d * static_cast<float>(jackpotsBefore) + d * 0.5f * static_cast<float>(bonusBefore);
+    out.wait = e + stagger;
+    return out;
+}
+
+std::pair<float, float> BVSlotReelMotion::cornerOffset(float x, float y)
+{
+    return x < 0.1f && y < 0.1f ? std::pair<float, float>{0.0f, 0.0f} : std::pair<float, float>{x, y};
 }
 
 void BVSlotReelMotion::warn(const std::string& text) const
@@ -180,6 +209,7 @@ void BVSlotReelMotion::applyTint(bool linesAll, int32_t lines)
 
 void BVSlotReelMotion::spinStart(const std::vector<int32_t>& previous, bool scriptSpin)
 {
+    m_settings.speed = m_speedStart;
     if (scriptSpin)
         m_expandingCached = 0;
     m_state = State::Waitspin;
@@ -202,6 +232,12 @@ void BVSlotReelMotion::stopping(bool quick)
     m_isQuickStop = quick;
     const float d = quick ? m_settings.stoppingDelay * 0.5f : m_settings.stoppingDelay;
     m_stopWait = d * static_cast<float>(m_id - 1);
+}
+
+void BVSlotReelMotion::stoppingAfter(bool quick, float wait)
+{
+    m_isQuickStop = quick;
+    m_stopWait = std::max(wait, 0.0f);
 }
 
 void BVSlotReelMotion::spinStop(bool haveResult)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Game::Slots {
@@ -59,6 +60,17 @@ public:
     // A frame's distance: seconds × speed, to the nearest whole unit, halves to the even one.
     static float frameDistance(float seconds, float speed);
 
+    // The corner reels' extra stop wait: the seconds before this reel fills, counted from the
+    // stop request, and when the bonus-stopping sound plays (below 0: none).
+    struct CornerStop {
+        float wait = 0.0f;
+        float soundAt = -1.0f;
+    };
+    static CornerStop cornerStop(const std::string& handle, int32_t reelId, float stoppingDelay, bool quick,
+                                 bool bonusOnReel2, int32_t jackpotsBefore, int32_t bonusBefore);
+    // A recorded rectangle offset: both components below 0.1 read as none.
+    static std::pair<float, float> cornerOffset(float x, float y);
+
     BVSlotReelMotion(int32_t id, Settings settings, Machine machine);
 
     // Rows from `rowY` (top row first, at least two), `column` the current result's column of
@@ -71,6 +83,10 @@ public:
     void spinStart(const std::vector<int32_t>& previous, bool scriptSpin);
     void result(const std::vector<int32_t>& column);
     void stopping(bool quick);
+    // The stop wait given whole (the corner reels' rules).
+    void stoppingAfter(bool quick, float wait);
+    // Doubles the speed for the rest of this spin (the next spin start restores it).
+    void increaseSpeed() { m_settings.speed *= 2.0f; }
     // After every reel has stopped: the rows take their small pictures 0.04 s × id later.
     void spinStop(bool haveResult);
     void reelNormal();
@@ -116,6 +132,7 @@ private:
 
     int32_t m_id;
     Settings m_settings;
+    float m_speedStart = 0.0f;
     Machine m_machine;
     State m_state = State::None;
     bool m_isQuickStop = false;

@@ -2,6 +2,7 @@
 
 #include "game/framework/BVMGameUser.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVError.h"
 #include "core/BVEvent.h"
@@ -117,6 +118,11 @@ void BVABlackjack::modalShow(const std::string& txt)
     // The table view's message modal, shown for its few seconds.
     if (m_view)
         m_view->gameMessage(txt, std::string(), 0.01);
+}
+
+void BVABlackjack::limitShow(int64_t valueInCents)
+{
+    modalShow(localizable("blackjack.game.limit_max") + " " + Common::BVCommon::moneyFormattedPokerShort(valueInCents / 100));
 }
 
 void BVABlackjack::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)

@@ -37,6 +37,8 @@ public:
     static std::optional<std::string> errorMessageKey(int64_t id);
     // Shows a message through the table view's message modal.
     void modalShow(const std::string& txt);
+    // The message that a stake would pass the box's limit, `valueInCents` the limit.
+    void limitShow(int64_t valueInCents);
 
     void onTurnSend(const Common::BVEventPtr& event);
     void onPlaceJoinSend(const Common::BVEventPtr& event);

@@ -1,5 +1,6 @@
 #include "games/blackjack/BVMBlackjack.h"
 
+#include "games/blackjack/BVABlackjack.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/cards/BVCardOrders.h"
@@ -216,6 +217,15 @@ void BVMBlackjack::cardFromShoe(int32_t id, Cards::Card::BVMCardHand& hand)
         hand.cardAdd(card);
 }
 
+void BVMBlackjack::stakeLimitShow()
+{
+    const int64_t max = m_coins.empty() ? 0 : unitsToCents(m_coins.back());
+    if (auto* controller = dynamic_cast<BVABlackjack*>(m_adapterHelper))
+        controller->limitShow(max);
+    else
+        logMsg("stake at the box's limit: " + std::to_string(max));
+}
+
 void BVMBlackjack::readDealerAndDeck(const BVDataPtr& blackjack, bool refill)
 {
     if (auto w = blackjack->attrStr("dealer_weights"))
@@ -345,7 +355,10 @@ void BVMBlackjack::onTurnMake(const BVDataPtr& node)
             audio->bet();
         sendValue(BVEB::eInsurance, id);
     } else if (action == "split") {
-        if (seat->m_hand && seat->m_handSplit) {
+        if (seat->m_hand && seat->m_handSplit && seat->m_hand->pieceCount() < 2) {
+            // No pair lay in the main hand to split: both hands as the server lists them.
+            seat->handsFromLists();
+        } else if (seat->m_hand && seat->m_handSplit) {
             if (auto second = seat->m_hand->pieceCount() > 1 ? seat->m_hand->pieceAt(1) : nullptr) {
                 seat->m_hand->cardDel(second);
                 seat->m_handSplit->cardAdd(second);

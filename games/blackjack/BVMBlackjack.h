@@ -147,6 +147,8 @@ public:
 
     // A card the server names, taken from the shoe into `hand`; made when the shoe has none.
     void cardFromShoe(int32_t id, Cards::Card::BVMCardHand& hand);
+    // A stake would pass the box's limit (the largest chip): the table's message says so.
+    void stakeLimitShow();
 
 private:
     void sendValue(const char* name, int64_t value);

@@ -54,6 +54,30 @@ void BVMBlackjackPlace::onClear()
     m_cardsSplit.clear();
 }
 
+void BVMBlackjackPlace::handsFromLists()
+{
+    if (!m_blackjack || !isOccupy())
+        return;
+    auto fill = [this](const std::shared_ptr<BV::Game::Cards::Card::BVMCardHand>& hand, const std::string& list) {
+        if (!hand || hand->pieceCount() > 0 || list.empty())
+            return;
+        size_t from = 0;
+        while (from <= list.size()) {
+            const size_t to = std::min(list.find(',', from), list.size());
+            const std::string item = list.substr(from, to - from);
+            int32_t id = 0;
+            auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
+            if (ec != std::errc() || p != item.data() + item.size())
+                logErr("blackjack: seat " + std::to_string(this->id()) + " card \"" + item + "\" does not read");
+            else
+                m_blackjack->cardFromShoe(id, *hand);
+            from = to + 1;
+        }
+    };
+    fill(m_hand, m_cards);
+    fill(m_handSplit, m_cardsSplit);
+}
+
 std::string BVMBlackjackPlace::weight() const
 {
     return m_weightBlackjack == 1 ? std::string("BLACKJACK") : m_weights;

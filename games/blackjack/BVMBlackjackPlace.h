@@ -33,6 +33,9 @@ public:
     void updatePlaceModelByXmlData(const BV::Game::BVDataPtr& data, bool fromContext);
 
     std::string weight() const;
+    // Each hand model that holds no card yet takes its list's cards (m_cards, m_cardsSplit)
+    // from the shoe, in order: the hands as the server dealt them, for the views.
+    void handsFromLists();
     int32_t cardCount() const;
     bool isActionBetAdd() const { return has("bet_add"); }
     bool isActionBetDel() const { return has("bet_del"); }

@@ -4,7 +4,11 @@
 #include "tests/blackjack/BVBlackjackFixture.h"
 #include "tests/service/BVServiceBlackjack.h"
 
+#include "core/BVCommon.h"
 #include "game/cards/BVMCardHand.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace BV::Test::Blackjack {
 namespace {
@@ -36,6 +40,13 @@ struct BlackjackDealer : BlackjackTable {
             turn->attrAddInt("coins", coins);
         turn->attrAddStr("action", action);
         game->eventSend(BVEB::eTurnSend, turn);
+    }
+    // The dealer's clock moves to `t`; what it said then reaches the client as pushes.
+    std::string tickTo(BVServiceBlackjack::Clock::time_point t)
+    {
+        auto heard = dealer->tick(t).heard[kMe];
+        BVServiceBlackjack::pushAll(peer, heard);
+        return heard;
     }
     // Waits for the client to hear the dealer out.
     bool settled(const std::function<bool()>& pred) { return pump(pred) && through(); }
@@ -75,15 +86,24 @@ TEST_F(BlackjackDealer, ARoundBetDealtPlayedAndPaid)
     EXPECT_EQ(seat(1)->m_allBet, 10);
 
     send("deal");
-    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet || dealer->rounds() > 1; }));
-    // Stand whenever offered, until the round is paid and the next one opens.
-    for (int i = 0; i < 4 && dealer->rounds() == 1; ++i) {
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
+    // Stand whenever offered, until the round is paid.
+    for (int i = 0; i < 4 && dealer->state() != "finish"; ++i) {
         agree("game");
         if (seat(1)->isActionStand()) {
             send("stand");
-            ASSERT_TRUE(settled([&] { return dealer->rounds() > 1; }));
+            ASSERT_TRUE(settled([&] { return dealer->state() == "finish"; }));
         }
     }
+    ASSERT_EQ(dealer->state(), "finish");
+    // The results stand, and I am asked whether to go on; the house's player is not.
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish && seat(1)->isActionNewGame(); }));
+    EXPECT_FALSE(seat(2)->isActionNewGame());
+    EXPECT_EQ(seat(1)->m_win, dealer->seats().at(1).win);
+    EXPECT_EQ(seat(1)->m_winBet, dealer->seats().at(1).winMain);
+    EXPECT_EQ(dealer->rounds(), 1);
+    send("new_game");
+    ASSERT_TRUE(settled([&] { return dealer->rounds() > 1 && model()->m_state == State::BVBlackjackStateBet; }));
     ASSERT_EQ(dealer->rounds(), 2);
     // The next round is open; last round's stake is remembered for the repeat button.
     EXPECT_EQ(model()->m_state, State::BVBlackjackStateBet);
@@ -117,9 +137,9 @@ TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
     EXPECT_EQ(model()->allBet(), 30);
     agree("bets");
     send("deal");
-    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet || dealer->rounds() > 1; }));
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
     // Each of my boxes stands when its turn comes.
-    for (int i = 0; i < 6 && dealer->rounds() == 1; ++i) {
+    for (int i = 0; i < 6 && dealer->state() != "finish"; ++i) {
         agree("game");
         for (int32_t pid : {1, 3})
             if (seat(pid)->m_isTurnGame && seat(pid)->isActionStand()) {
@@ -127,12 +147,194 @@ TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
                 stand->attrAddStr("action", "stand");
                 stand->attrAddInt("place", pid);
                 game->eventSend(BVEB::eTurnSend, stand);
-                ASSERT_TRUE(settled([&] { return !seat(pid)->m_isTurnGame || dealer->rounds() > 1; }));
+                ASSERT_TRUE(settled([&] { return !seat(pid)->m_isTurnGame || dealer->state() == "finish"; }));
             }
     }
-    ASSERT_EQ(dealer->rounds(), 2);
+    ASSERT_EQ(dealer->state(), "finish");
+    // Both boxes are asked; one answer from me opens the next round.
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionNewGame() && seat(3)->isActionNewGame(); }));
+    send("new_game");
+    ASSERT_TRUE(settled([&] { return dealer->rounds() > 1 && model()->m_state == State::BVBlackjackStateBet; }));
     EXPECT_EQ(model()->m_prevBets, (std::array<int32_t, 3>{10, 0, 20}));
     EXPECT_EQ(model()->m_prevAllBets, 30);
+}
+
+TEST_F(BlackjackDealer, TheCountdownDealsTheStakesOrStartsAgain)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    EXPECT_EQ(model()->m_timerSpin, BVServiceBlackjack::kTimeBet);
+    const auto start = dealer->now();
+    // Before its end the countdown says nothing.
+    EXPECT_TRUE(tickTo(start + std::chrono::seconds(12)).empty());
+    EXPECT_EQ(dealer->timerSpin(), 18);
+    // No stake on the table: the betting starts again, from the whole time.
+    events->take();
+    ASSERT_FALSE(tickTo(start + std::chrono::seconds(31)).empty());
+    ASSERT_TRUE(settled([&] { return !events->seen.empty() && seat(1)->isActionBetAdd(); }));
+    EXPECT_EQ(dealer->state(), "bet");
+    EXPECT_EQ(dealer->rounds(), 1);
+    EXPECT_EQ(dealer->timerSpin(), BVServiceBlackjack::kTimeBet);
+    EXPECT_EQ(model()->m_timerSpin, BVServiceBlackjack::kTimeBet);
+    EXPECT_EQ(model()->m_state, State::BVBlackjackStateBet);
+
+    // With my stake on the table its end deals without my deal.
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->m_allBet == 10; }));
+    EXPECT_TRUE(tickTo(start + std::chrono::seconds(60)).empty());
+    ASSERT_FALSE(tickTo(start + std::chrono::seconds(61)).empty());
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
+    EXPECT_NE(dealer->state(), "bet");
+    EXPECT_EQ(dealer->seats().at(1).cards.size(), 2u);
+    agree("dealt by the countdown");
+    EXPECT_EQ(model()->m_prevBets, (std::array<int32_t, 3>{10, 0, 0}));
+}
+
+TEST_F(BlackjackDealer, TheResultsStandForTheirPauseWithoutAnAnswer)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionDeal(); }));
+    send("deal");
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
+    for (int i = 0; i < 4 && dealer->state() != "finish"; ++i)
+        if (seat(1)->isActionStand()) {
+            send("stand");
+            ASSERT_TRUE(settled([&] { return dealer->state() == "finish"; }));
+        }
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish; }));
+    const auto finished = dealer->now();
+    EXPECT_TRUE(tickTo(finished + std::chrono::seconds(BVServiceBlackjack::kFinishSeconds - 1)).empty());
+    EXPECT_EQ(dealer->rounds(), 1);
+    ASSERT_FALSE(tickTo(finished + std::chrono::seconds(BVServiceBlackjack::kFinishSeconds)).empty());
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    EXPECT_EQ(dealer->rounds(), 2);
+    EXPECT_EQ(model()->m_timerSpin, BVServiceBlackjack::kTimeBet);
+    // The offer it answered no longer stands.
+    EXPECT_FALSE(seat(1)->isActionNewGame());
+}
+
+TEST_F(BlackjackDealer, ASplitPlaysBothHandsOneAfterTheOther)
+{
+    // Ids: 8 and 21 are nines, 9 and 22 tens, 5 a six, 11 a queen, 2 a three, 3 a four,
+    // 6 a seven, 7 an eight, 12 a king. Dealt: me 8, house 9, dealer 5, me 21, house 22,
+    // dealer 11; the split gives 2 to the main hand and 3 to the split one.
+    dealer->stackShoe({8, 9, 5, 21, 22, 11, 2, 3, 6, 7, 12});
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionDeal(); }));
+    send("deal");
+    ASSERT_TRUE(settled([&] { return seat(1)->m_isTurnGame && seat(1)->isActionSplit(); }));
+    EXPECT_EQ(seat(1)->m_actions, "hit,stand,double_down,split");
+    // The seat view takes the dealt cards into the hands.
+    seat(1)->handsFromLists();
+    ASSERT_EQ(seat(1)->m_hand->toString(), "8,21");
+    EXPECT_EQ(seat(1)->m_handSplit->cardCount(), 0);
+
+    events->take();
+    send("split");
+    ASSERT_TRUE(settled([&] { return seat(1)->m_betSplit == 10 && seat(1)->isActionHit(); }));
+    EXPECT_EQ(seat(1)->m_cards, "8,2");
+    EXPECT_EQ(seat(1)->m_cardsSplit, "21,3");
+    EXPECT_EQ(seat(1)->m_weights, "12");
+    EXPECT_EQ(seat(1)->m_weightsSplit, "13");
+    EXPECT_EQ(seat(1)->m_allBet, 20);
+    EXPECT_EQ(seat(1)->m_hand->toString(), "8,2");
+    EXPECT_EQ(seat(1)->m_handSplit->toString(), "21,3");
+    EXPECT_FALSE(seat(1)->m_split);
+    EXPECT_FALSE(seat(1)->isActionSplit()); // a hand is split once
+    {
+        const auto seen = events->take();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), ev(BVEB::eSplit, 1)), seen.end());
+    }
+
+    // The main hand first; its stand hands the turn to the split hand.
+    send("hit");
+    ASSERT_TRUE(settled([&] { return seat(1)->m_hand->cardCount() == 3; }));
+    EXPECT_EQ(seat(1)->m_hand->toString(), "8,2,6");
+    send("stand");
+    ASSERT_TRUE(settled([&] { return seat(1)->m_split && seat(1)->isActionHit(); }));
+    EXPECT_TRUE(seat(1)->m_isTurnGame);
+    send("hit");
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish; }));
+    EXPECT_EQ(seat(1)->m_hand->toString(), "8,2,6");
+    EXPECT_EQ(seat(1)->m_handSplit->toString(), "21,3,7");
+    // Both hands beat the dealer's bust (6, 10, 10), each paying back twice its stake.
+    EXPECT_EQ(dealer->dealer(), (std::vector<int32_t>{5, 11, 12}));
+    EXPECT_EQ(seat(1)->m_winBet, 20);
+    EXPECT_EQ(seat(1)->m_winBetSplit, 20);
+    EXPECT_EQ(seat(1)->m_win, 40);
+}
+
+TEST_F(BlackjackDealer, MovesOutOfTheirPhaseAreRefused)
+{
+    dealer->stackShoe({8, 9, 5, 12, 22, 11});
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionDeal(); }));
+    // Playing moves while bets are taken.
+    for (const char* action : {"hit", "stand", "split", "new_game"}) {
+        events->take();
+        send(action);
+        ASSERT_TRUE(settled([&] { return !events->seen.empty(); })) << action;
+        EXPECT_EQ(events->take(), std::vector<std::string>{ev(BVEB::eErrorTurn, BVServiceBlackjack::kErrorTurn)})
+            << action;
+    }
+    send("deal");
+    ASSERT_TRUE(settled([&] { return seat(1)->m_isTurnGame && seat(1)->isActionHit(); }));
+    // Bets while the hands are played, and a split of a nine and a king: refused, nothing changes.
+    for (const auto& [action, coins] : std::vector<std::pair<const char*, int32_t>>{
+             {"bet_add", 10}, {"bet_del", 10}, {"clear_bet", -1}, {"split", -1}, {"new_game", -1}}) {
+        events->take();
+        send(action, coins);
+        ASSERT_TRUE(settled([&] { return !events->seen.empty(); })) << action;
+        EXPECT_EQ(events->take(), std::vector<std::string>{ev(BVEB::eErrorTurn, BVServiceBlackjack::kErrorTurn)})
+            << action;
+        // The id ending in 001 shows no message.
+        EXPECT_TRUE(game->m_lastMessage.empty()) << action;
+        EXPECT_EQ(seat(1)->m_allBet, 10) << action;
+        EXPECT_EQ(dealer->seats().at(1).stake, 10) << action;
+    }
+    EXPECT_EQ(dealer->state(), "game");
+    EXPECT_EQ(seat(1)->m_cards, "8,12");
+    EXPECT_TRUE(seat(1)->m_cardsSplit.empty());
+}
+
+TEST_F(BlackjackDealer, ASplitOrDoubleOverTheBoxsLimitIsNotOfferedAndRefused)
+{
+    dealer->stackShoe({8, 9, 5, 21, 22, 11});
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    send("bet_add", 60);
+    ASSERT_TRUE(settled([&] { return seat(1)->isActionDeal(); }));
+    send("deal");
+    // A pair of nines on 60: a second 60 would pass the box's 100.
+    ASSERT_TRUE(settled([&] { return seat(1)->m_isTurnGame && seat(1)->isActionHit(); }));
+    EXPECT_EQ(seat(1)->m_actions, "hit,stand");
+    for (const char* action : {"split", "double_down"}) {
+        events->take();
+        game->m_lastMessage.clear();
+        send(action);
+        ASSERT_TRUE(settled([&] { return !events->seen.empty(); })) << action;
+        EXPECT_EQ(events->take(), std::vector<std::string>{ev(BVEB::eErrorTurn, BVServiceBlackjack::kErrorLimit)})
+            << action;
+        EXPECT_EQ(game->m_lastMessage, game->localizable("blackjack.game.nomoney")) << action;
+        EXPECT_EQ(seat(1)->m_allBet, 60) << action;
+        EXPECT_TRUE(seat(1)->m_cardsSplit.empty()) << action;
+    }
+}
+
+TEST_F(BlackjackDealer, AStakeOverTheLimitOpensTheLimitMessage)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    model()->stakeLimitShow();
+    // The largest chip, 100 units at a chip price of 500 cents: 500 in whole money.
+    EXPECT_EQ(game->m_lastMessage, game->localizable("blackjack.game.limit_max") + " " +
+                                       Common::BVCommon::moneyFormattedPokerShort(500));
 }
 
 TEST(BlackjackDealerHands, ValuesAsTheServerSendsThem)

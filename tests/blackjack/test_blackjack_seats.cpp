@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace BV::Test {
 namespace {
 
@@ -61,10 +63,17 @@ struct BlackjackSeats : ::testing::Test {
                     for (size_t i = 0; i < s.cards.size(); ++i)
                         cards += (i ? "," : "") + std::to_string(s.cards[i]);
                     EXPECT_EQ(seat->m_cards, cards) << when << " client " << k << " seat " << pid;
+                    std::string split;
+                    for (size_t i = 0; i < s.split.size(); ++i)
+                        split += (i ? "," : "") + std::to_string(s.split[i]);
+                    EXPECT_EQ(seat->m_cardsSplit, split) << when << " client " << k << " seat " << pid;
+                    EXPECT_EQ(seat->m_betSplit, s.stakeSplit) << when << " client " << k << " seat " << pid;
                 }
             }
             EXPECT_EQ(m->m_dealerCards, model(0)->m_dealerCards) << when << " client " << k;
-            EXPECT_EQ(m->m_deckCurrent, dealer->shoeLeft()) << when << " client " << k;
+            if (state == "bet")
+                EXPECT_EQ(m->m_timerSpin, dealer->timerSpin()) << when << " client " << k;
+            EXPECT_EQ(m->m_deckCurrent, dealer->shoeSaid()) << when << " client " << k;
         }
     }
 };
@@ -88,8 +97,8 @@ TEST_F(BlackjackSeats, ThreeClientsPlayOneRoundAlike)
     send(0, "deal");
     ASSERT_TRUE(h.quiet());
     agree("deal");
-    // Each stands when offered, until the round is paid and the next one opens.
-    for (int i = 0; i < 6 && dealer->rounds() == 1; ++i) {
+    // Each stands when offered, until the round is paid.
+    for (int i = 0; i < 6 && dealer->state() != "finish"; ++i) {
         for (size_t k = 0; k < 3; ++k) {
             auto* seat = model(k)->seatAt(static_cast<int32_t>(k) + 1);
             if (seat && seat->m_isTurnGame && seat->isActionStand()) {
@@ -108,7 +117,17 @@ TEST_F(BlackjackSeats, ThreeClientsPlayOneRoundAlike)
         }
         return out;
     };
+    ASSERT_EQ(dealer->state(), "finish") << why();
+    agree("finish");
+    // The next round opens once every player has said to go on.
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(model(k)->seatAt(static_cast<int32_t>(k) + 1)->isActionNewGame()) << k;
+        EXPECT_EQ(dealer->rounds(), 1) << k;
+        send(k, "new_game");
+        ASSERT_TRUE(h.quiet());
+    }
     ASSERT_EQ(dealer->rounds(), 2) << why();
+    agree("next round");
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(model(k)->m_state, State::BVBlackjackStateBet) << k;
         // Last round's stake is each client's own box only.
@@ -116,6 +135,68 @@ TEST_F(BlackjackSeats, ThreeClientsPlayOneRoundAlike)
         mine[k] = 10 * static_cast<int32_t>(k + 1);
         EXPECT_EQ(model(k)->m_prevBets, mine) << k;
     }
+}
+
+// Nobody deals: the countdown deals the two stakes on the table for all three clients; one
+// of them splits its pair and plays both hands; the results stand until their pause ends.
+TEST_F(BlackjackSeats, TheCountdownDealsAndTheResultsPauseForEveryClient)
+{
+    // Ids: 8 and 21 are nines, 30 and 44 tens, 5 a six, 11 a queen; the split gives 2 and 3.
+    ASSERT_TRUE(h.allSeated());
+    ASSERT_TRUE(h.pumpAll([&] {
+        for (size_t k = 0; k < 3; ++k)
+            if (!model(k) || model(k)->m_state != State::BVBlackjackStateBet)
+                return false;
+        return true;
+    }));
+    ASSERT_TRUE(h.quiet());
+    const auto start = dealer->now();
+    dealer->stackShoe({8, 30, 5, 21, 44, 11, 2, 3});
+    send(0, "bet_add", 10);
+    send(2, "bet_add", 20);
+    ASSERT_TRUE(h.quiet());
+    agree("bets");
+    h.hear(dealer->tick(start + std::chrono::seconds(BVServiceBlackjack::kTimeBet - 1)).heard);
+    ASSERT_TRUE(h.quiet());
+    EXPECT_EQ(dealer->state(), "bet");
+    h.hear(dealer->tick(start + std::chrono::seconds(BVServiceBlackjack::kTimeBet)).heard);
+    ASSERT_TRUE(h.quiet());
+    ASSERT_EQ(dealer->state(), "game");
+    agree("dealt by the countdown");
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(model(k)->seatAt(1)->m_cards, "8,21") << k;
+
+    ASSERT_TRUE(model(0)->seatAt(1)->isActionSplit());
+    send(0, "split");
+    ASSERT_TRUE(h.quiet());
+    agree("split");
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(model(k)->seatAt(1)->m_cardsSplit, "21,3") << k;
+        EXPECT_EQ(model(k)->seatAt(1)->m_allBet, 20) << k;
+    }
+    // Each stands when offered: the main hand, the split hand, then the third box.
+    for (int i = 0; i < 6 && dealer->state() != "finish"; ++i)
+        for (size_t k : {size_t{0}, size_t{2}}) {
+            auto* seat = model(k)->seatAt(static_cast<int32_t>(k) + 1);
+            if (seat && seat->m_isTurnGame && seat->isActionStand()) {
+                send(k, "stand");
+                ASSERT_TRUE(h.quiet());
+                agree("stand " + std::to_string(k));
+            }
+        }
+    ASSERT_EQ(dealer->state(), "finish");
+    agree("finish");
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(model(k)->seatAt(1)->m_winBetSplit, dealer->seats().at(1).winSplit) << k;
+        EXPECT_EQ(model(k)->seatAt(3)->m_win, dealer->seats().at(3).win) << k;
+    }
+    const auto finished = dealer->now();
+    h.hear(dealer->tick(finished + std::chrono::seconds(BVServiceBlackjack::kFinishSeconds)).heard);
+    ASSERT_TRUE(h.quiet());
+    ASSERT_EQ(dealer->rounds(), 2);
+    agree("next round");
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(model(k)->m_state, State::BVBlackjackStateBet) << k;
 }
 
 } // namespace

@@ -112,11 +112,33 @@ struct BlackjackScreensOnDevice : BVConventionOnDevice {
     BlackjackScreensOnDevice() : BVConventionOnDevice(longTexts()) {}
 };
 
+// Where a label's text breaks inside a word: each such line as its text, none when every
+// line ends at a space or the text's end.
+std::string wordsBroken(const Platform::BVLabel& label)
+{
+    const std::string& text = label.text();
+    std::string out;
+    for (const auto& line : label.textLayout().lines)
+        if (line.end < text.size() && text[line.end] != ' ' && text[line.end] != '\n')
+            out += "[" + text.substr(line.begin, line.end - line.begin) + "]";
+    return out;
+}
+
 TEST_P(BlackjackScreensOnDevice, TheCreateAndQuickScreensFit)
 {
-    createOf<BVVBlackjackConvention>()(*this, "blackjack_sixdeck");
+    auto created = std::dynamic_pointer_cast<BVVBlackjackConvention>(
+        createOf<BVVBlackjackConvention>()(*this, "blackjack_sixdeck"));
     ASSERT_TRUE(screen);
     EXPECT_EQ(check(screen), "") << "create";
+    // The hide-bet options keep their words whole (long words of the language included).
+    ASSERT_TRUE(created && created->m_hideBetSelectable);
+    ASSERT_EQ(created->m_hideBetSelectable->m_toggles.size(), 2u);
+    for (const auto& option : created->m_hideBetSelectable->m_toggles) {
+        ASSERT_TRUE(option->m_text);
+        EXPECT_FALSE(option->m_text->text().empty());
+        EXPECT_EQ(wordsBroken(*option->m_text), "") << option->m_text->text();
+        EXPECT_TRUE(option->m_text->textLayout().fits) << option->m_text->text();
+    }
     close();
     quickOf<BVVBlackjackQuickConvention>()(*this, "blackjack_sixdeck", "");
     ASSERT_TRUE(screen);

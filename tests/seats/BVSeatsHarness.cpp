@@ -212,6 +212,14 @@ bool BVSeatsHarness::quiet(const std::vector<size_t>& silent)
     return false;
 }
 
+void BVSeatsHarness::hear(const std::map<int32_t, std::string>& heard)
+{
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    for (const auto& [user, commands] : heard)
+        if (!commands.empty())
+            shared->enqueueAnswer(user, commands);
+}
+
 bool BVSeatsHarness::all(const char* state)
 {
     for (auto& s : seats)

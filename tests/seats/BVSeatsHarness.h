@@ -166,6 +166,9 @@ public:
     // True once the seat plays the running game again. Loading a later state and asking the
     // others for the clocks is the controller's own business from there.
     bool rejoin(size_t k, const std::function<void()>& away);
+    // Server commands the table's script says on its own (when its clock runs out), each seat
+    // hearing its own, after everything sent before.
+    void hear(const std::map<int32_t, std::string>& heard);
     // Runs f on the relay under its lock.
     template <class F>
     auto relay(F&& f)

@@ -34,7 +34,7 @@ int32_t cardValue(int32_t id)
 
 BVServiceBlackjack::BVServiceBlackjack(std::string tablePath, std::map<int32_t, int32_t> players, int32_t house,
                                        uint32_t seed)
-    : m_path(std::move(tablePath)), m_players(std::move(players)), m_house(house), m_random(seed)
+    : m_path(std::move(tablePath)), m_players(std::move(players)), m_house(house), m_random(seed), m_now(Clock::now())
 {
     for (auto [uid, pid] : m_players)
         m_seats[pid].uid = uid;
@@ -110,6 +110,18 @@ void BVServiceBlackjack::refill()
     std::shuffle(m_shoe.begin(), m_shoe.end(), m_random);
 }
 
+void BVServiceBlackjack::stackShoe(const std::vector<int32_t>& next)
+{
+    std::lock_guard lock(m_mutex);
+    // Each card comes up from lower in the shoe, which keeps its count.
+    for (auto it = next.rbegin(); it != next.rend(); ++it) {
+        auto at = std::find(m_shoe.begin(), m_shoe.end(), *it);
+        if (at != m_shoe.end())
+            m_shoe.erase(at);
+        m_shoe.push_back(*it);
+    }
+}
+
 int32_t BVServiceBlackjack::draw()
 {
     if (m_shoe.empty())
@@ -138,15 +150,19 @@ std::string BVServiceBlackjack::seatNode(int32_t pid, const std::string& turn) c
 {
     const auto& s = m_seats.at(pid);
     std::string out = "<place id=\"" + std::to_string(pid) + "\"><game win=\"" + std::to_string(s.win) +
-                      "\" all_bet=\"" + std::to_string(s.stake + s.insurance) + "\" bet=\"" + std::to_string(s.stake) +
-                      "\" insurance=\"" + std::to_string(s.insurance) + "\"/>";
-    if (m_state == "finish") {
-        const int32_t paid = s.win;
-        out += "<win bet=\"" + std::to_string(paid) + "\"/>";
-    }
-    if (!s.cards.empty())
+                      "\" all_bet=\"" + std::to_string(s.stake + s.stakeSplit + s.insurance) + "\" bet=\"" +
+                      std::to_string(s.stake) + "\" bet_split=\"" + std::to_string(s.stakeSplit) + "\" insurance=\"" +
+                      std::to_string(s.insurance) + "\"/>";
+    if (m_state == "finish")
+        out += "<win bet=\"" + std::to_string(s.winMain) + "\" bet_split=\"" + std::to_string(s.winSplit) +
+               "\" insurance=\"" + std::to_string(s.win - s.winMain - s.winSplit) + "\"/>";
+    if (!s.cards.empty()) {
         out += "<cards weights=\"" + weights(s.cards) + "\" deal=\"" + joined(s.cards) + "\" blackjack=\"" +
-               (isBlackjack(s.cards) ? "1" : "0") + "\"/>";
+               (s.split.empty() && isBlackjack(s.cards) ? "1" : "0") + "\"";
+        if (!s.split.empty())
+            out += " deal_split=\"" + joined(s.split) + "\" weights_split=\"" + weights(s.split) + "\"";
+        out += "/>";
+    }
     out += turn + "<timer roundtime=\"30\"/></place>";
     return out;
 }
@@ -180,7 +196,8 @@ std::string BVServiceBlackjack::allSeats() const
 
 std::string BVServiceBlackjack::stateCmd(const std::string& extra) const
 {
-    std::string bj = "state=\"" + m_state + "\" timerspin=\"30\" deck=\"" + std::to_string(m_shoe.size()) + "\"";
+    m_shoeSaid = static_cast<int32_t>(m_shoe.size());
+    std::string bj = "state=\"" + m_state + "\" timerspin=\"" + std::to_string(secondsLeft()) + "\" deck=\"" + std::to_string(m_shoe.size()) + "\"";
     if (!m_dealer.empty())
         bj += " dealer_cards=\"" + joined(m_dealer, !m_dealerShown) + "\" dealer_weights=\"" +
               (m_dealerShown ? weights(m_dealer) : weights({m_dealer.front()})) + "\" blackjack=\"" +
@@ -208,6 +225,20 @@ std::string BVServiceBlackjack::offerAllBets() const
     return out;
 }
 
+int32_t BVServiceBlackjack::secondsLeft() const
+{
+    if (m_state != "bet")
+        return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(m_deadline - m_now).count();
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, kTimeBet));
+}
+
+bool BVServiceBlackjack::anyStake() const
+{
+    return std::any_of(m_seats.begin(), m_seats.end(),
+                       [](const auto& e) { return e.second.uid != kHouse && e.second.stake > 0; });
+}
+
 std::string BVServiceBlackjack::openRound()
 {
     const bool redeal = m_redeal;
@@ -216,11 +247,10 @@ std::string BVServiceBlackjack::openRound()
     m_dealer.clear();
     m_dealerShown = false;
     m_turn = 0;
-    for (auto& [pid, s] : m_seats) {
-        s.stake = s.insurance = s.win = 0;
-        s.cards.clear();
-        s.done = false;
-    }
+    for (auto& [pid, s] : m_seats)
+        s = Seat{s.uid};
+    m_newGame.clear();
+    m_deadline = m_now + std::chrono::seconds(kTimeBet);
     ++m_rounds;
     return stateCmd(redeal ? " redeal=\"1\"" : "") + offerAllBets();
 }
@@ -260,16 +290,41 @@ std::string BVServiceBlackjack::advance()
             continue;
         }
         m_turn = pid;
+        const auto& hand = s.onSplit ? s.split : s.cards;
+        const int32_t total = s.stake + s.stakeSplit + s.insurance;
         std::string actions = "hit,stand";
-        if (s.cards.size() == 2)
+        if (hand.size() == 2 && total + (s.onSplit ? s.stakeSplit : s.stake) <= kMaxStake)
             actions += ",double_down";
-        if (m_firstOffer && cardValue(m_dealer.front()) == 11 && s.insurance == 0)
+        if (m_firstOffer && cardValue(m_dealer.front()) == 11 && s.insurance == 0 && s.split.empty())
             actions += ",insurance";
-        return out + cmd("/turn_offer", "<users>" + usersNode({pid}, {{pid, "<turn actions=\"" + actions + "\"/>"}}) +
+        if (s.split.empty() && s.cards.size() == 2 && cardValue(s.cards[0]) == cardValue(s.cards[1]) &&
+            total + s.stake <= kMaxStake)
+            actions += ",split";
+        return out + cmd("/turn_offer", "<users>" +
+                                            usersNode({pid}, {{pid, "<turn actions=\"" + actions + "\"" +
+                                                                        (s.onSplit ? " split_hit=\"1\"" : "") + "/>"}}) +
                                             "</users>");
     }
     m_turn = 0;
     return out + finish();
+}
+
+int32_t BVServiceBlackjack::pay(const std::vector<int32_t>& cards, int32_t stake, bool natural) const
+{
+    if (stake == 0)
+        return 0;
+    const int32_t dealer = best(m_dealer);
+    const bool dealerBj = isBlackjack(m_dealer);
+    const int32_t mine = best(cards);
+    if (mine > 21)
+        return 0;
+    if (natural && !dealerBj)
+        return stake + stake * 3 / 2;
+    if (dealerBj && !natural)
+        return 0;
+    if (dealer > 21 || mine > dealer)
+        return 2 * stake;
+    return mine == dealer ? stake : 0;
 }
 
 std::string BVServiceBlackjack::finish()
@@ -277,37 +332,89 @@ std::string BVServiceBlackjack::finish()
     m_dealerShown = true;
     bool anyStanding = false;
     for (const auto& [pid, s] : m_seats)
-        anyStanding = anyStanding || (s.stake > 0 && best(s.cards) <= 21);
+        anyStanding = anyStanding || (s.stake > 0 && best(s.cards) <= 21) || (s.stakeSplit > 0 && best(s.split) <= 21);
     while (anyStanding && best(m_dealer) < 17)
         m_dealer.push_back(draw());
-    const int32_t dealer = best(m_dealer);
-    const bool dealerBj = isBlackjack(m_dealer);
     for (auto& [pid, s] : m_seats) {
         if (s.stake == 0)
             continue;
-        const int32_t mine = best(s.cards);
-        if (mine > 21)
-            s.win = 0;
-        else if (isBlackjack(s.cards) && !dealerBj)
-            s.win = s.stake + s.stake * 3 / 2;
-        else if (dealerBj && !isBlackjack(s.cards))
-            s.win = 0;
-        else if (dealer > 21 || mine > dealer)
-            s.win = 2 * s.stake;
-        else if (mine == dealer)
-            s.win = s.stake;
-        else
-            s.win = 0;
-        if (s.insurance > 0 && dealerBj)
-            s.win += 3 * s.insurance;
+        // Two cards to 21 after a split are no blackjack.
+        s.winMain = pay(s.cards, s.stake, s.split.empty() && isBlackjack(s.cards));
+        s.winSplit = pay(s.split, s.stakeSplit, false);
+        s.win = s.winMain + s.winSplit + (s.insurance > 0 && isBlackjack(m_dealer) ? 3 * s.insurance : 0);
     }
     m_state = "finish";
+    m_deadline = m_now + std::chrono::seconds(kFinishSeconds);
     std::string out = stateCmd();
     if (m_shoe.size() < 52) {
         refill();
         m_redeal = true;
     }
-    return out + openRound();
+    // Each player who staked is asked whether to go on; the house never is.
+    std::map<int32_t, std::vector<int32_t>> staked;
+    for (const auto& [pid, s] : m_seats)
+        if (s.uid != kHouse && s.stake > 0)
+            staked[s.uid].push_back(pid);
+    for (const auto& [uid, pids] : staked) {
+        std::map<int32_t, std::string> turns;
+        for (int32_t pid : pids)
+            turns[pid] = "<turn actions=\"new_game\"/>";
+        m_newGame.insert(uid);
+        out += cmd("/turn_offer", "<users>" + usersNode(pids, turns) + "</users>");
+    }
+    return out;
+}
+
+std::string BVServiceBlackjack::newGame(int32_t user, int32_t pid)
+{
+    m_newGame.erase(user);
+    std::string out = cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"new_game\"/>"}}));
+    return m_newGame.empty() ? out + openRound() : out;
+}
+
+std::string BVServiceBlackjack::split(int32_t pid)
+{
+    auto& s = m_seats.at(pid);
+    m_firstOffer = false;
+    s.split = {s.cards[1]};
+    s.cards.pop_back();
+    s.cards.push_back(draw());
+    s.split.push_back(draw());
+    s.stakeSplit = s.stake;
+    return cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"split\"/>"}})) + advance();
+}
+
+BVTableScript::Reply BVServiceBlackjack::tick(Clock::time_point now)
+{
+    std::lock_guard lock(m_mutex);
+    m_now = now;
+    std::string out;
+    if (m_state == "bet" && now >= m_deadline) {
+        if (anyStake()) {
+            out = deal();
+        } else {
+            // Nobody staked: the countdown starts again.
+            m_deadline = m_now + std::chrono::seconds(kTimeBet);
+            out = stateCmd() + offerAllBets();
+        }
+    } else if (m_state == "finish" && now >= m_deadline) {
+        out = openRound();
+    }
+    return out.empty() ? Reply{} : heardByAll(out);
+}
+
+void BVServiceBlackjack::pushAll(BVPackPeer& peer, const std::string& commands)
+{
+    size_t at = 0;
+    while ((at = commands.find("<cmd_stc path=\"", at)) != std::string::npos) {
+        const size_t pathFrom = at + 15, pathTo = commands.find('"', pathFrom);
+        const size_t open = commands.find('>', pathTo);
+        const size_t close = commands.find("</cmd_stc>", open);
+        if (pathTo == std::string::npos || open == std::string::npos || close == std::string::npos)
+            break;
+        peer.push(commands.substr(pathFrom, pathTo - pathFrom), commands.substr(open + 1, close - open - 1));
+        at = close;
+    }
 }
 
 BVTableScript::Reply BVServiceBlackjack::heardByAll(const std::string& commands) const
@@ -379,6 +486,16 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
         if (s.stake == 0)
             return {kErrorTurn, {}, {}};
         out = deal();
+    } else if (m_state == "finish" && action == "new_game") {
+        if (!m_newGame.count(user))
+            return {kErrorTurn, {}, {}};
+        out = newGame(user, pid);
+    } else if (m_state == "game" && pid == m_turn && action == "split") {
+        if (!s.split.empty() || s.cards.size() != 2 || cardValue(s.cards[0]) != cardValue(s.cards[1]))
+            return {kErrorTurn, {}, {}};
+        if (s.stake + s.stakeSplit + s.insurance + s.stake > kMaxStake)
+            return {kErrorLimit, {}, {}};
+        out = split(pid);
     } else if (m_state == "game" && pid == m_turn &&
                (action == "hit" || action == "stand" || action == "double_down" || action == "insurance")) {
         if (action == "insurance") {
@@ -387,19 +504,32 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
             s.insurance = std::max(1, s.stake / 2);
             out = cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"insurance\"/>"}})) + advance();
         } else {
-            m_firstOffer = false;
+            const bool onSplit = s.onSplit;
+            auto& hand = onSplit ? s.split : s.cards;
+            int32_t& stake = onSplit ? s.stakeSplit : s.stake;
             std::string turn = "<turn action=\"" + action + "\"";
             if (action == "double_down") {
-                if (s.cards.size() != 2 || 2 * s.stake > kMaxStake)
+                if (hand.size() != 2)
+                    return {kErrorTurn, {}, {}};
+                if (s.stake + s.stakeSplit + s.insurance + stake > kMaxStake)
                     return {kErrorLimit, {}, {}};
-                s.stake *= 2;
+                stake *= 2;
             }
+            m_firstOffer = false;
             if (action != "stand") {
                 const int32_t c = draw();
-                s.cards.push_back(c);
+                hand.push_back(c);
                 turn += " card=\"" + std::to_string(c) + "\"";
             }
-            s.done = action != "hit" || best(s.cards) >= 21;
+            // The split hand's moves say so, or the seat's record would read them as the main hand's.
+            if (onSplit)
+                turn += " split_hit=\"1\"";
+            if (action != "hit" || best(hand) >= 21) {
+                if (!onSplit && !s.split.empty())
+                    s.onSplit = true;
+                else
+                    s.done = true;
+            }
             out = cmd("/turn_make", usersNode({pid}, {{pid, turn + "/>"}})) + advance();
         }
     } else {
@@ -434,10 +564,28 @@ int32_t BVServiceBlackjack::shoeLeft() const
     return static_cast<int32_t>(m_shoe.size());
 }
 
+int32_t BVServiceBlackjack::shoeSaid() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_shoeSaid;
+}
+
 int32_t BVServiceBlackjack::rounds() const
 {
     std::lock_guard lock(m_mutex);
     return m_rounds;
+}
+
+int32_t BVServiceBlackjack::timerSpin() const
+{
+    std::lock_guard lock(m_mutex);
+    return secondsLeft();
+}
+
+BVServiceBlackjack::Clock::time_point BVServiceBlackjack::now() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_now;
 }
 
 } // namespace BV::Test

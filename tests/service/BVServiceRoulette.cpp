@@ -78,6 +78,11 @@ const std::map<int32_t, BVServiceRoulette::Position>& BVServiceRoulette::positio
     return table;
 }
 
+std::optional<std::vector<std::pair<int32_t, int32_t>>> BVServiceRoulette::stakeItems(const std::string& list)
+{
+    return items(list);
+}
+
 BVServiceRoulette::BVServiceRoulette(BVPackPeer& service, Config config)
     : m_peer(service), m_config(config), m_wheel(config.seed)
 {

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
         int32_t max = 0;
     };
     static const std::map<int32_t, Position>& positions();
+    // A move's "pos:amount" items; none when any item does not read.
+    static std::optional<std::vector<std::pair<int32_t, int32_t>>> stakeItems(const std::string& list);
 
 private:
     std::string onReady();

@@ -56,6 +56,8 @@
 #include "tests/support/BVPackPeerNews.h"
 // The slot machines' one-seat tables.
 #include "tests/service/BVServiceSlots.h"
+// The pool and snooker tables.
+#include "tests/service/BVServiceBilliards.h"
 
 #include <algorithm>
 #include <atomic>
@@ -93,7 +95,8 @@ static void servePopulation(BV::Test::BVPackPeer& service)
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
                                    std::pair{BV::Test::BVServiceShashki::kOther, "Lev"},
                                    std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"},
-                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"}})
+                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"},
+                                   std::pair{BV::Test::BVServiceBilliards::kOther, "Ivan"}})
         users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
     // The signed-in player too: the table's chat list and the tops' own row show its profile.
     users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
@@ -297,6 +300,7 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceShahmati> chess;
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
+        std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
         std::vector<std::string> slotHandles;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
@@ -327,6 +331,12 @@ int main(int argc, char** argv)
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
                 slotHandles.push_back(handle);
+            else if (BV::Test::BVServiceBilliards::serves(handle))
+            {
+                billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
+                billiards.back()->print(true); // the window tests wait for its lines
+                billiards.back()->pace(true);  // a person sees each shot before the next
+            }
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
@@ -454,8 +464,17 @@ int main(int argc, char** argv)
                     chess->expire();
                 for (auto& table : checkers)
                     table->expire();
+                // The pool and snooker tables' own player, once the last shot has been shown;
+                // a player whose time has run out loses.
+                for (auto& table : billiards) {
+                    table->tick();
+                    table->expire();
+                }
                 // The roulette's countdown and the wheel's pause.
                 roulette.tick();
+                // The blackjack dealer's betting countdown and the pause after its results.
+                BV::Test::BVServiceBlackjack::pushAll(
+                    service, blackjack->tick(BV::Test::BVServiceBlackjack::Clock::now()).heard[BV::Test::BVPackPeer::kUser]);
                 if (done || service.peer().wsCount() == 0)
                     continue;
                 if (n % roomCount == 0) // the rooms' games' competitions, once a second

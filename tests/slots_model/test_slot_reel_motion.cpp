@@ -201,5 +201,51 @@ TEST(SlotReelMotion, FrameDistancesRoundHalvesToEven)
     EXPECT_FLOAT_EQ(BVSlotReelMotion::frameDistance(1.0f / 60, 1800.0f), 30.0f);
 }
 
+TEST(SlotReelMotion, CornerReelsWaitLongerAfterBonusAndJackpotSymbolsToTheLeft)
+{
+    struct Case {
+        const char* what;
+        const char* handle;
+        int32_t reel;
+        bool bonusOnReel2;
+        int32_t jackpots, bonus;
+        float wait, soundAt;
+    } cases[] = {
+        {"roridu reel 3", "slots_m3roridu", 3, true, 0, 0, 0.99f, -1.0f},
+        {"roridu reel 4", "slots_m3roridu", 4, true, 0, 0, 1.26f, -1.0f},
+        {"roridu reel 5: no extra, before 3 and 4", "slots_m3roridu", 5, true, 0, 0, 0.6f, -1.0f},
+        {"roridu without a bonus", "slots_m3roridu", 3, false, 0, 0, 0.3f, -1.0f},
+        {"z3ivazuru reel 4 and its sound", "slots_z3ivazuru", 4, true, 0, 0, 1.95f, 1.2f},
+        {"z3ivazuru reel 5", "slots_z3ivazuru", 5, true, 0, 0, 2.1f, -1.0f},
+        {"z3ivazuru without a bonus: no sound", "slots_z3ivazuru", 4, false, 0, 0, 0.45f, -1.0f},
+        {"a jackpot on reel 1", "slots_paradise", 3, false, 1, 0, 0.45f, -1.0f},
+        {"three bonus symbols on reels 1 and 2", "slots_paradise", 3, false, 0, 3, 0.525f, -1.0f},
+        {"reel 1 never waits", "slots_paradise", 1, false, 2, 2, 0.0f, -1.0f},
+    };
+    for (const auto& c : cases) {
+        const auto s = BVSlotReelMotion::cornerStop(c.handle, c.reel, 0.3f, true, c.bonusOnReel2, c.jackpots, c.bonus);
+        EXPECT_NEAR(s.wait, c.wait, 1e-5f) << c.what;
+        EXPECT_NEAR(s.soundAt, c.soundAt, 1e-5f) << c.what;
+    }
+    EXPECT_EQ(BVSlotReelMotion::cornerOffset(-5.0f, -5.0f), (std::pair<float, float>{0.0f, 0.0f}))
+        << "both below 0.1, not near 0";
+    EXPECT_EQ(BVSlotReelMotion::cornerOffset(-5.0f, 3.0f), (std::pair<float, float>{-5.0f, 3.0f}));
+
+    // The given wait replaces the stagger; a doubled speed lasts until the next spin.
+    Reels r(1);
+    r[1].spinStart({}, true);
+    r[1].result({1, 2, 3});
+    r.run(1.0f / 50, State::None, 0.5f);
+    r[1].increaseSpeed();
+    r.run(1.0f / 50, State::None, 0.04f);
+    EXPECT_FLOAT_EQ(r[1].speedCurrent(), 3600.0f);
+    r[1].stoppingAfter(true, 0.99f);
+    const auto t = r.run(0.01f, State::Filling);
+    EXPECT_NEAR(t.entered[0], 0.99f, 0.011f);
+    r[1].spinStart({}, true);
+    r.run(1.0f / 50, State::None, 0.5f);
+    EXPECT_FLOAT_EQ(r[1].speedCurrent(), 1800.0f);
+}
+
 } // namespace
 } // namespace BV::Test::SlotModel

@@ -6,6 +6,7 @@
 #include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
 #include "game/framework/IBVGameHost.h"
+#include "platform/scene/BVLayout.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/view/BVVSelectable.h"
 
@@ -20,6 +21,7 @@ namespace CK = ConventionKit;
 using Convention::BVMBlackjackConvention;
 
 const std::vector<CK::Option> kHideBet{{"0", "Shown"}, {"1", "Hidden"}};
+constexpr float kHideBetCell = 150.0f;
 
 Platform::BVNodePtr conventionNode()
 {
@@ -33,12 +35,10 @@ Platform::BVNodePtr conventionNode()
         s.m_timeTitle = CK::title(f.content, "TimeTitle");
         s.m_timeGameDropdown = CK::choice(f.content, "Time", CK::call(f.root, &S::onTimeGameChange));
         s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
-        // The option cells are narrow: a long option wraps in the caption size.
-        for (const auto& option : s.m_hideBetSelectable->m_toggles)
-            if (option->m_text) {
-                option->m_text->setFontSize(Views::Style::textSmall);
-                option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
-            }
+        // Two options in cells wide enough for a whole word of any language: the kit's narrow
+        // cells broke "Показывать" in the middle.
+        if (auto grid = s.m_hideBetSelectable->node()->component<Platform::BVGridLayoutGroup>())
+            grid->cellSize.x = kHideBetCell;
     });
 }
 

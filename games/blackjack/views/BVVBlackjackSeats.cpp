@@ -218,7 +218,7 @@ void BVVBlackjackPlaceButton::betAdd()
     if (amount <= 0)
         return;
     if (a + amount > max) {
-        logMsg("stake at the box's limit: " + std::to_string(max));
+        m_model->stakeLimitShow();
         if (a >= max)
             return;
         amount = max - a;

@@ -86,6 +86,16 @@ void BVVMatch3Field::cancelLater(const std::string& name)
         time->cancelInvoke(n, name);
 }
 
+Views::BVVObject::Callback BVVMatch3Field::endWhenGone(std::string endEvent)
+{
+    std::weak_ptr<BVVObject*> guard = token();
+    return [guard, endEvent = std::move(endEvent)](BVVObject*) {
+        auto g = guard.lock();
+        if (g && *g)
+            (*g)->eventSend(endEvent);
+    };
+}
+
 void BVVMatch3Field::addStep(void (BVVMatch3Field::*m)(const Common::BVObjectPtr&), Common::BVObjectPtr value,
                              std::optional<std::string> waitFor)
 {
@@ -689,12 +699,7 @@ void BVVMatch3Field::animCombLine(const Common::BVObjectPtr& v)
         return;
     }
     line->context(v);
-    std::weak_ptr<BVVObject*> guard = token();
-    line->onDestroy = [guard, endEvent](BVVObject*) {
-        auto g = guard.lock();
-        if (g && *g)
-            (*g)->eventSend(endEvent);
-    };
+    line->onDestroy = endWhenGone(endEvent);
     if (auto a = n->component<Platform::BVAnimator>())
         a->play(hor ? "hor" : "vert");
 }
@@ -739,12 +744,7 @@ void BVVMatch3Field::animCombBomb(const Common::BVObjectPtr& v)
         return;
     }
     blast->context(v);
-    std::weak_ptr<BVVObject*> guard = token();
-    blast->onDestroy = [guard, endEvent](BVVObject*) {
-        auto g = guard.lock();
-        if (g && *g)
-            (*g)->eventSend(endEvent);
-    };
+    blast->onDestroy = endWhenGone(endEvent);
     if (auto a = n->component<Platform::BVAnimator>())
         a->play("explosion");
 }

@@ -153,6 +153,8 @@ protected:
     void sound(const std::string& name) const;
     void invokeLater(const std::string& name, double delay, std::function<void()> fn);
     void cancelLater(const std::string& name);
+    // An effect's end callback: the step waiting for `endEvent` goes on when the effect goes.
+    Callback endWhenGone(std::string endEvent);
     Platform::BVVector2 placeOf(int32_t x, int32_t y) const;
 
     void addStep(void (BVVMatch3Field::*m)(const Common::BVObjectPtr&), Common::BVObjectPtr value,

@@ -3,6 +3,7 @@
 #include "games/match3/engine/BVMMatch3Model.h"
 #include "games/match3/exchange/BVEM.h"
 #include "games/match3/exchange/BVMatch3Texts.h"
+#include "games/match3/window/BVMatch3Nodes.h"
 #include "games/match3/window/BVVMatch3Side.h"
 #include "games/match3/window/BVWMatch3.h"
 #include "games/match3/window/IBVAMatch3.h"
@@ -20,23 +21,6 @@ namespace {
 
 constexpr int32_t kEaseInOut = static_cast<int32_t>(Platform::BVTweenMethod::EaseInOut);
 constexpr int32_t kBounceOut = static_cast<int32_t>(Platform::BVTweenMethod::BounceOut);
-
-BVWMatch3* windowAbove(const Platform::BVNodePtr& n)
-{
-    for (auto at = n; at; at = at->parent())
-        if (auto w = at->component<BVWMatch3>())
-            return w.get();
-    return nullptr;
-}
-
-std::shared_ptr<Views::BVVObject> animatorOf(const Platform::BVNodePtr& n)
-{
-    if (!n)
-        return nullptr;
-    if (auto v = n->component<Views::BVVObject>())
-        return v;
-    return n->addComponent<Views::BVVObject>("BVVMatch3Anim");
-}
 
 void setActive(const Platform::BVNodePtr& n, bool on)
 {

@@ -5,6 +5,7 @@
 #include "games/match3/exchange/BVEM.h"
 #include "games/match3/exchange/MState.h"
 #include "games/match3/views/IBVVMatch3Field.h"
+#include "games/match3/window/BVMatch3Nodes.h"
 #include "games/match3/window/BVWMatch3.h"
 
 #include "core/BVEvent.h"
@@ -22,23 +23,6 @@ using Common::BVEventPtr;
 namespace {
 
 constexpr int32_t kEaseInOut = static_cast<int32_t>(Platform::BVTweenMethod::EaseInOut);
-
-BVWMatch3* windowAbove(const Platform::BVNodePtr& n)
-{
-    for (auto at = n; at; at = at->parent())
-        if (auto w = at->component<BVWMatch3>())
-            return w.get();
-    return nullptr;
-}
-
-std::shared_ptr<Views::BVVObject> animatorOf(const Platform::BVNodePtr& n)
-{
-    if (!n)
-        return nullptr;
-    if (auto v = n->component<Views::BVVObject>())
-        return v;
-    return n->addComponent<Views::BVVObject>("BVVMatch3Anim");
-}
 
 double numberOf(const BVEventPtr& e, double fallback = 0)
 {
