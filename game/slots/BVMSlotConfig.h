@@ -90,6 +90,7 @@ struct BVMSlotCombination {
     bool isLeft = false, isRight = false, isReplaceType = false;
     bool isShowInTurn = false;
     bool isMulti = false;
+    int32_t booster = 0; // booster id won with the combination (server-family machines)
     std::string accum;
     bool isTotalBet = false;
     bool isScatter = false;
@@ -147,6 +148,7 @@ struct BVMSlotLines {
     bool isCreated = false;
     BVMSlotLineView viewLine, viewWinActiv, viewWinPassiv; // "line", "lineWinActiv", "lineWinPassiv"
     int32_t capLeft = 0, capRight = 0;
+    int32_t capLine = 1; // server-family machines read it; 1 when absent
     std::vector<BVMSlotLine> lines;
     int32_t count() const { return static_cast<int32_t>(lines.size()); }
     const BVMSlotLine* line(int32_t id) const;

@@ -6,6 +6,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/service/BVServiceSlots.h"
+#include "tests/service/BVServiceSlotsServer.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"
@@ -23,11 +24,15 @@
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlotKitMachine.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
 #include "ui/bars/BVVNavBars.h"
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -606,6 +611,108 @@ TEST(SlotTwoClients, EachMachinesSpinsBalanceAndRecordsStayItsOwn)
     EXPECT_EQ(b.results->count(Game::Slots::BVES::eSpinResult), 1u);
     EXPECT_EQ(a.service->script()->requests("spin").size(), 1u);
     EXPECT_EQ(b.service->script()->requests("spin").size(), 1u);
+}
+
+// A server-family machine at the local service's server-family table: the controller's spin
+// record goes through the slot controller and the adapter over loopback, the server's result
+// comes back through the model to the reels' stop, then a paying spin with free rounds and the
+// first free round the controller starts by itself.
+struct SlotServerRoadTest : SlotTableTest {
+    BVPackPeerTableJoin joins{peer};
+    std::unique_ptr<BVServiceSlotsServer> service;
+    std::shared_ptr<Slot::Slots::BVWSlot> slot;
+    std::shared_ptr<Listener> heard;
+
+    SlotServerRoadTest() : SlotTableTest(false)
+    {
+        BVServiceSlotsServer::Config config;
+        // A loss; then three parrots on line 1 (the middle row) winning 50 with three free rounds.
+        config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, ""});
+        config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 3,
+                                  ""});
+        service = std::make_unique<BVServiceSlotsServer>(peer, joins, "slots_paradise", config);
+        tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
+        joins.admit(service->path());
+        heard = scene.root()->addChild("Heard")->addComponent<Listener>();
+        heard->scene = &scene;
+        for (const char* e : {Game::Slots::BVES::eSpinResult, Game::Slots::BVES::eSpinStopWin,
+                              Game::Slots::BVES::eSpinStopLose, Game::Slots::BVES::eSpinStop,
+                              Game::Slots::BVES::eFreespinFirst, BVGameCentralizedSlot::eventTurnSend})
+            heard->hear(e);
+    }
+    // The machine beside the kit's, on the table's template, with the shipped server machine.
+    void openMachine()
+    {
+        auto root = scene.root()->addChild("ServerMachine");
+        slot = root->addComponent<Slot::Slots::BVWSlot>();
+        slot->m_state = root->addComponent<Game::Slots::BVVSlotState>();
+        for (auto* b : {&slot->m_btnSpin, &slot->m_btnStop}) {
+            auto n = root->addChild("Button");
+            n->addComponent<Platform::BVButton>();
+            *b = n->addComponent<Game::Slots::BVGameButton>();
+        }
+        slot->m_txtBet = root->addChild("Bet")->addComponent<Platform::BVLabel>();
+        slot->m_spinTime = 0.0f;
+        slot->m_isHandheld = [] { return false; };
+        std::weak_ptr<Modules::BVSession> session = client.m_session;
+        slot->m_balance = [session] {
+            auto s = session.lock();
+            return s ? s->balance() : int64_t{0};
+        };
+        std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/slots/slots_kingocean_model.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        slot->m_data = Common::BVData::bvDataFromString(text.str());
+        slot->initTemplate(window->view.get());
+        pump([&] { return slot->isCreate(); }, 50);
+    }
+    void reelsStop()
+    {
+        for (int r = 1; r <= 5; ++r)
+            heard->eventSend(Game::Slots::BVES::eReelStop, Game::Slots::slotBox<int32_t>(r));
+    }
+};
+
+TEST_F(SlotServerRoadTest, ServerSpinsReachTheReelsAndFreeRoundsFollow)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(slot->isCreate());
+    ASSERT_TRUE(slot->m_modelSlot->isInit());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    EXPECT_EQ(slot->m_modelSlot->handle(), "slots_paradise") << "the table's handle";
+    const int32_t coin = slot->m_modelSlot->coinCurrent();
+
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    ASSERT_TRUE(pump([&] { return slot->m_state->isStopping(); }));
+    auto r = slot->m_modelSlot->result();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reel(1), (std::vector<int32_t>{7, 6, 5}));
+    EXPECT_EQ(r->win(), 0);
+    reelsStop();
+    EXPECT_EQ(heard->count(Game::Slots::BVES::eSpinStopLose), 1u);
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 2; }));
+
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 2; }));
+    ASSERT_TRUE(pump([&] { return slot->m_state->isStopping(); }));
+    EXPECT_EQ(slot->m_modelSlot->result()->win(), 50);
+    EXPECT_EQ(slot->m_modelSlot->result()->reel(2), (std::vector<int32_t>{0, 4, 0}));
+    reelsStop();
+    EXPECT_EQ(heard->count(Game::Slots::BVES::eSpinStopWin), 1u);
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionRound(); }));
+    EXPECT_EQ(slot->m_modelSlot->freeround(), 3);
+    // The presentation's end starts the first free round at once (no popup on this machine).
+    heard->eventSend(Game::Slots::BVES::eAnimPassive);
+    EXPECT_EQ(heard->count(Game::Slots::BVES::eFreespinFirst), 1u);
+    ASSERT_TRUE(pump([&] { return service->turns().size() == 3; }));
+
+    auto t = service->turns();
+    EXPECT_EQ(t[0], "<turn place=\"1\" action=\"bet\" coins=\"" + std::to_string(coin) + ",1:10\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"round\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
 }
 
 } // namespace

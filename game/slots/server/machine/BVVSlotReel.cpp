@@ -1,0 +1,243 @@
+#include "game/slots/server/machine/BVVSlotReel.h"
+
+#include "core/BVEvent.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/engine/BVEngineTime.h"
+#include "platform/engine/BVRandom.h"
+
+namespace BV::Slot::Slots {
+
+using Game::Slots::BVES;
+using Game::Slots::BVSlotReelMotion;
+using Game::Slots::slotBox;
+using Game::Slots::slotUnbox;
+using PicKind = BVSlotReelMotion::Picture::Kind;
+
+namespace {
+constexpr const char* kAnimStart = "/event/slot/anim/start";
+constexpr const char* kAnimStop = "/event/slot/anim/stop";
+} // namespace
+
+void BVVSlotReel::onCreate()
+{
+    if (!m_slot)
+        for (auto n = node() ? node()->parent() : nullptr; n && !m_slot; n = n->parent())
+            m_slot = n->component<BVWSlot>();
+    m_model = m_slot ? m_slot->m_modelSlot : nullptr;
+    if (!m_model || m_slots.size() < 2) {
+        logErr("slot reel " + std::to_string(m_id) + " has no machine or fewer than two cells");
+        return;
+    }
+    BVSlotReelMotion::Settings settings{m_speed, m_preOtkat, m_postOtkat, m_startDelay, m_stoppingDelay};
+    BVSlotReelMotion::Machine machine;
+    std::weak_ptr<BVMSlotModel> model = m_model;
+    int32_t id = m_id;
+    machine.draw = [model, id]() -> int32_t {
+        auto m = model.lock();
+        auto reel = m ? m->reel(id) : nullptr;
+        auto rnd = Platform::BVRandom::current();
+        if (!reel || reel->symbolCount() < 2 || !rnd)
+            return reel && reel->symbolCount() > 0 ? reel->symbol(0) : 0;
+        return reel->symbol(rnd->range(1, reel->symbolCount()));
+    };
+    machine.expandingSymbol = [model] {
+        auto m = model.lock();
+        return m ? m->symbolExpanding() : 0;
+    };
+    std::weak_ptr<BVWSlot> slot = m_slot;
+    machine.hasPicture = [slot](int32_t s) {
+        auto c = slot.lock();
+        return c && (c->symbols() == 0 || (s >= 1 && s <= c->symbols()));
+    };
+    machine.warn = [](const std::string& text) { BVES::LogWarning(text); };
+    m_motion = std::make_unique<BVSlotReelMotion>(m_id, settings, std::move(machine));
+
+    // Two hidden spares above the window, copies of the last cell.
+    auto last = m_slots.back();
+    std::vector<float> rows;
+    for (const auto& c : m_slots)
+        rows.push_back(c->node()->transform().anchoredPosition().y);
+    for (int i = 0; i < 2; ++i) {
+        auto parent = last->node()->parent();
+        if (!parent)
+            break;
+        auto n = parent->addChild(last->node()->name() + "_spare" + std::to_string(i));
+        const auto& t = last->node()->transform();
+        n->transform().setAnchors(t.anchorMin(), t.anchorMax());
+        n->transform().setPivot(t.pivot());
+        n->transform().setSizeDelta(t.sizeDelta());
+        n->transform().setRotation(t.rotation());
+        m_slots.push_back(n->addComponent<Platform::BVImageGraphic>());
+    }
+    m_motion->create(rows, m_slots.front()->node()->transform().anchoredPosition().x, column(m_model->result()));
+    show();
+
+    eventSign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
+    eventSign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
+    eventSign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
+    eventSign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
+    eventSign(BVES::eAnimActive, &BVVSlotReel::onAnimActive);
+    eventSign(kAnimStart, &BVVSlotReel::onAnimStart);
+    eventSign(kAnimStop, &BVVSlotReel::onAnimStop);
+    eventSign(BVES::eAnimPassive, &BVVSlotReel::onAnimPassive);
+    eventSign(BVES::eAnimBigwin, &BVVSlotReel::onAnimPassive);
+    eventSign(BVES::eMatch3InitEnd, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eGambleStart, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eBonusStart, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eBonusEnd, &BVVSlotReel::onBonusEnd);
+}
+
+void BVVSlotReel::onRetire() { m_motion.reset(); }
+
+std::vector<int32_t> BVVSlotReel::column(const BVMSlotSpinResultPtr& r) const
+{
+    return r ? r->reel(m_id) : std::vector<int32_t>{};
+}
+
+Platform::BVSpritePtr BVVSlotReel::spriteOf(const BVSlotReelMotion::Picture& p) const
+{
+    if (!m_slot)
+        return nullptr;
+    switch (p.kind) {
+    case PicKind::Normal:
+        return m_slot->symbol(p.symbol);
+    case PicKind::Small:
+        return m_slot->symbolSmall(p.symbol) ? m_slot->symbolSmall(p.symbol) : m_slot->symbol(p.symbol);
+    case PicKind::Shadow:
+        return m_slot->symbolShadow(p.symbol);
+    case PicKind::Expanding:
+        return m_slot->symbolExpanding(p.symbol);
+    case PicKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+void BVVSlotReel::show()
+{
+    const auto& images = m_motion->images();
+    for (size_t i = 0; i < images.size() && i < m_slots.size(); ++i) {
+        const auto& im = images[i];
+        auto& cell = m_slots[i];
+        cell->node()->transform().setAnchoredPosition({im.x, im.y});
+        cell->setSprite(spriteOf(im.over ? im.over : im.base));
+        bool tint = im.tint || (m_tintAll && i < 3);
+        cell->setColor(tint ? Platform::BVColor{0.5f, 0.5f, 0.5f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+        bool hidden = m_motion->state() == BVSlotReelMotion::State::None &&
+                      m_hidden.count(static_cast<int32_t>(i) + 1) > 0;
+        cell->node()->setActive(im.active && !hidden);
+    }
+}
+
+void BVVSlotReel::sceneUpdate()
+{
+    BVVObject::sceneUpdate();
+    if (!m_motion || isRetire())
+        return;
+    auto time = Platform::BVEngineTime::current();
+    bool rested = m_motion->step(time ? time->deltaTime() : 0.0f);
+    show();
+    if (rested)
+        eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));
+}
+
+void BVVSlotReel::applyTint()
+{
+    if (m_motion && m_model)
+        m_motion->applyTint(m_model->isLinesAll(), m_model->linesCurrent());
+}
+
+void BVVSlotReel::onLinesChange(const Common::BVEventPtr&)
+{
+    applyTint();
+    show();
+}
+
+void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    eventSign(BVES::eStopping, &BVVSlotReel::onStopping);
+    m_hidden.clear();
+    m_tintAll = false;
+    m_motion->spinStart(column(m_model->resultPrev()), m_model->isActionBet());
+    show();
+}
+
+void BVVSlotReel::onSpinResult(const Common::BVEventPtr& e)
+{
+    auto r = e ? std::dynamic_pointer_cast<BVMSlotSpinResult>(e->m_data) : nullptr;
+    if (m_motion && r)
+        m_motion->result(column(r));
+}
+
+void BVVSlotReel::onStopping(const Common::BVEventPtr& e)
+{
+    eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
+    if (m_motion)
+        m_motion->stopping(slotUnbox<bool>(e ? e->m_data : nullptr, true));
+}
+
+void BVVSlotReel::onSpinStop(const Common::BVEventPtr&)
+{
+    if (m_motion)
+        m_motion->spinStop(m_model->result() != nullptr);
+}
+
+void BVVSlotReel::onAnimActive(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    m_tintAll = true;
+    applyTint();
+    show();
+}
+
+void BVVSlotReel::onAnimStart(const Common::BVEventPtr& e)
+{
+    auto p = m_model ? m_model->windowToPair(slotUnbox<int32_t>(e ? e->m_data : nullptr)) : std::nullopt;
+    if (p && p->x == m_id) {
+        m_hidden.insert(p->y);
+        show();
+    }
+}
+
+void BVVSlotReel::onAnimStop(const Common::BVEventPtr& e)
+{
+    auto p = m_model ? m_model->windowToPair(slotUnbox<int32_t>(e ? e->m_data : nullptr)) : std::nullopt;
+    if (p && p->x == m_id) {
+        m_hidden.erase(p->y);
+        show();
+    }
+}
+
+void BVVSlotReel::onAnimPassive(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    m_hidden.clear();
+    m_tintAll = false;
+    m_motion->reelNormal();
+    applyTint();
+    show();
+}
+
+void BVVSlotReel::onReelNormal(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    m_tintAll = false;
+    m_motion->reelNormal();
+    show();
+}
+
+void BVVSlotReel::onBonusEnd(const Common::BVEventPtr& e)
+{
+    auto res = e ? std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data) : nullptr;
+    if (m_motion && res && res->id() == BVMSlotModel::BONUS_TYPE_EXPANDING && m_model->symbolExpanding() > 0)
+        m_motion->expandingCache(m_model->symbolExpanding());
+}
+
+} // namespace BV::Slot::Slots

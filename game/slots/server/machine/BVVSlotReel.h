@@ -1,0 +1,71 @@
+#pragma once
+// BVVSlotReel: one reel column of a server-family machine: its cell images roll while the game
+// server decides, take the spin result's column and come to rest on it, then report the stop.
+// The motion is the shared reel core; this view feeds it the bus events of the spin cycle,
+// steps it every frame on the engine clock and shows its cells with the machine's pictures.
+// Between spins it hides the cell under an animated symbol and tints for the all-ways play.
+// Main thread only.
+
+#include "game/slots/BVSlotReelMotion.h"
+#include "game/slots/server/model/BVMSlotModel.h"
+#include "ui/view/BVVObject.h"
+
+#include "platform/scene/BVGraphics.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace BV::Slot::Slots {
+
+class BVWSlot;
+
+class BVVSlotReel : public Views::BVVObject {
+public:
+    BVVSlotReel() : BVVObject("BVVSlotReel") {}
+
+    // ---- Asset fields
+    int32_t m_id = 1;
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_slots; // the window's cells, top first
+    float m_speed = 1800.0f;
+    float m_startDelay = 0.08f;
+    float m_stoppingDelay = 0.3f;
+    float m_preOtkat = 40.0f;
+    float m_postOtkat = 60.0f;
+
+    std::shared_ptr<BVWSlot> m_slot; // kept when set, else the nearest machine above
+    BVMSlotModelPtr m_model;
+    const Game::Slots::BVSlotReelMotion* motion() const { return m_motion.get(); }
+    // Row (1-based) of the result column.
+    int32_t symbol(int32_t row) const { return m_motion ? m_motion->symbol(row) : 0; }
+
+    void sceneUpdate() override;
+
+protected:
+    void onCreate() override;
+    void onRetire() override;
+
+private:
+    void onLinesChange(const Common::BVEventPtr&);
+    void onSpinStart(const Common::BVEventPtr&);
+    void onSpinResult(const Common::BVEventPtr&);
+    void onStopping(const Common::BVEventPtr&);
+    void onSpinStop(const Common::BVEventPtr&);
+    void onAnimActive(const Common::BVEventPtr&);
+    void onAnimStart(const Common::BVEventPtr&);
+    void onAnimStop(const Common::BVEventPtr&);
+    void onAnimPassive(const Common::BVEventPtr&);
+    void onReelNormal(const Common::BVEventPtr&);
+    void onBonusEnd(const Common::BVEventPtr&);
+    void applyTint();
+    void show();
+    std::vector<int32_t> column(const BVMSlotSpinResultPtr& r) const;
+    Platform::BVSpritePtr spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const;
+
+    std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
+    std::set<int32_t> m_hidden; // rows under an animated symbol
+    bool m_tintAll = false;     // the win presentation tints the window
+};
+
+} // namespace BV::Slot::Slots

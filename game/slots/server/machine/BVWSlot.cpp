@@ -1,0 +1,1016 @@
+#include "game/slots/server/machine/BVWSlot.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "game/casino/BVKitShared.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotBalance.h"
+#include "game/slots/BVVSlotState.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/engine/BVEngineTime.h"
+
+#include <algorithm>
+
+namespace BV::Slot::Slots {
+
+using Game::BVGameCentralizedSlot;
+using Game::Slots::BVES;
+using Game::Slots::BVMSlotUtil;
+using Game::Slots::BVVSlotState;
+using Game::Slots::slotBox;
+using Game::Slots::slotUnbox;
+
+namespace {
+struct BVWSlotFlags {
+    bool autoplay = false;
+    bool bot = false;
+};
+BVWSlotFlags& flags()
+{
+    return *Common::BVRuntime::current().slotOr<BVWSlotFlags>([] { return std::make_shared<BVWSlotFlags>(); });
+}
+} // namespace
+
+bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
+bool& BVWSlot::botFlag() { return flags().bot; }
+
+bool BVWSlot::isBotArmed()
+{
+#if defined(BV_DEV_TOOLS)
+    return flags().bot;
+#else
+    return false;
+#endif
+}
+
+namespace {
+
+constexpr const char* kStoppingWait = "spinResultWait";
+constexpr const char* kFreespin = "freespin";
+constexpr const char* kSpin = "spin";
+constexpr const char* kBalanceMinus = "balanceMinusBetSet";
+constexpr const char* kBetMinus = "spinBetMinus";
+constexpr const char* kWinPlus = "spinWinPlus";
+
+void enable(const BVWSlot::Button& b, bool on)
+{
+    if (b)
+        b->enable(on);
+}
+
+void setActive(const BVWSlot::Button& b, bool on)
+{
+    if (b)
+        b->setActive(on);
+}
+
+void write(const BVWSlot::Label& l, const std::string& text)
+{
+    if (l)
+        l->setText(text);
+}
+
+// The animation child of a button's node (inactive ones too).
+Platform::BVNodePtr animChild(const BVWSlot::Button& b)
+{
+    auto n = b ? b->node() : nullptr;
+    if (!n)
+        return nullptr;
+    for (const auto& c : n->children())
+        if (c->component<Platform::BVAnimator>())
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<BVWSlot> BVWSlot::self() const { return Game::Casino::sharedOf(this); }
+
+std::weak_ptr<void> BVWSlot::owner() const { return self(); }
+
+void BVWSlot::after(const std::string& name, double seconds, std::function<void()> fn)
+{
+    auto time = Platform::BVEngineTime::current();
+    auto me = self();
+    if (!time || !me)
+        return;
+    std::weak_ptr<BVWSlot> weak = me;
+    time->invoke(weak, name, seconds, [weak, fn = std::move(fn)] {
+        if (auto s = weak.lock(); s && !s->isRetire())
+            fn();
+    });
+}
+
+void BVWSlot::cancel(const std::string& name)
+{
+    if (auto time = Platform::BVEngineTime::current())
+        time->cancelInvoke(owner(), name);
+}
+
+int64_t BVWSlot::balanceHundredths() const
+{
+    if (m_balance)
+        return m_balance();
+    auto host = Game::IBVGameHost::current();
+    return host ? host->balance() : 0;
+}
+
+// ---------------------------------------------------------------- creation and teardown
+
+void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
+{
+    m_spins = 0;
+    autoplayFlag() = false;
+    m_slotTemplate = slotTemplate;
+    auto* controller = slotTemplate ? slotTemplate->adapterHelper() : nullptr;
+    m_bvaSlot = dynamic_cast<BVGameCentralizedSlot*>(controller);
+    if (controller)
+        m_handle = controller->gameHandle();
+
+    m_modelSlot = std::make_shared<BVMSlotModel>(m_handle);
+    m_modelSlot->m_balance = [this] { return balanceHundredths(); };
+    m_modelSlot->m_isBotSpin = [] { return isBotSpin(); };
+    m_modelSlot->create();
+    if (!m_data) // a configuration set beforehand stands (tests)
+        m_data = BVData::bvDataFromResource("xml/slots/" + m_handle + "_model");
+    if (!m_modelSlot->init(m_data))
+        logErr("slot machine " + m_handle + " has no readable configuration; it does not start");
+
+    if ((m_match3 || m_match3Bonus || m_match3Gamble) && m_makeMatch3Model)
+        m_modelMatch3 = m_makeMatch3Model();
+    if (m_state)
+        m_state->create();
+    if (m_sounds)
+        m_sounds->playSlotLoop(-1);
+
+    const std::shared_ptr<Common::BVObject> context; // the match-3 engine is no bus object here
+    if (m_match3 && !m_match3Bonus && !m_match3Gamble) {
+        m_match3->create(context);
+        m_match3->hide();
+        m_match3Bonus = m_match3Gamble = m_match3;
+    }
+    for (const auto& w : {m_match3Bonus, m_match3Gamble})
+        if (w && !w->isCreated()) {
+            w->create(context);
+            w->hide();
+        }
+
+    write(m_txtVariantBet, localizable("slots.line_title", ""));
+    write(m_txtLevelBet, localizable("slots.bet_title", ""));
+
+    m_contextBonusId = 0;
+    m_firstOfferDone = false;
+    eventSign(BVGameCentralizedSlot::eventContext, &BVWSlot::onContext);
+    eventSign(BVES::eTurnOfferEnd, &BVWSlot::onFirstTurnOfferEnd);
+    eventSign(BVES::eSpinStart, &BVWSlot::onSpinStart);
+    eventSign(BVES::ePlayReelSpin, &BVWSlot::onPlayReelSpin);
+    eventSign(BVES::eSpinResult, &BVWSlot::onSpinResult);
+    eventSign(BVES::eStopping, &BVWSlot::onStopping);
+    eventSign(BVES::eReelStop, &BVWSlot::onReelStop);
+    eventSign(BVES::eSpinStop, &BVWSlot::onSpinStop);
+    eventSign(BVES::eAnimPassive, &BVWSlot::onAnimPassive);
+    eventSign(BVES::eBonusStart, &BVWSlot::onBonusStart);
+    eventSign(BVES::eMatch3BonusStart, &BVWSlot::onMatch3BonusStart);
+    eventSign(BVES::eBonusEnd, &BVWSlot::onBonusOrGambleEnd);
+    eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
+}
+
+void BVWSlot::onStart()
+{
+    BVES::Log("BVWSlot::onStart " + m_handle);
+    create();
+}
+
+void BVWSlot::onCreate()
+{
+    auto platform = Platform::BVPlatform::current();
+    if (m_handle == "slots_paradise") {
+        bool handheld = m_isHandheld ? m_isHandheld() : platform != nullptr;
+        float ratio = 0.0f;
+        if (m_screenRatio)
+            ratio = m_screenRatio();
+        else if (platform && platform->profile().heightPx > 0)
+            ratio = static_cast<float>(platform->profile().widthPx) / static_cast<float>(platform->profile().heightPx);
+        if (handheld && ratio > 0.0f && ratio <= 1.5f)
+            if (auto n = node()) {
+                auto s = n->transform().localScale();
+                n->transform().setLocalScale({s.x * 1.18f, s.y * 1.18f});
+            }
+    }
+    if (auto time = Platform::BVEngineTime::current()) {
+        m_startTargetFrameRate = time->targetFrameRate();
+        if (m_isHandheld ? m_isHandheld() : platform != nullptr)
+            time->setTargetFrameRate(30);
+    }
+
+    enable(m_btnGamble, false);
+    writeBet();
+    balanceFromServerShowIfRise();
+    writeLines();
+    setActive(m_btnStop, false);
+    for (const auto& r : m_reels)
+        if (r && !r->isCreate())
+            r->create();
+    if (m_popup) {
+        m_popup->create();
+        m_popup->hide();
+    }
+    if (m_paytable) {
+        m_paytable->create(m_modelSlot);
+        m_paytable->hide();
+    }
+    if (m_animBalance)
+        m_animBalance->create(std::static_pointer_cast<Game::Slots::BVWSlotBase>(self()));
+    betCheck();
+    lineCheck();
+    buttonsSet();
+
+    if (m_modelSlot->isActionFirstRound() && m_handle == "slots_pirates") {
+        freespinAfter(3.5);
+        eventSend(BVES::eFreespinFirst);
+    } else if (m_modelSlot->isActionRound()) {
+        freespinAfter(0.5);
+    }
+}
+
+void BVWSlot::onRetire()
+{
+    if (m_modelSlot)
+        m_modelSlot->clear();
+    if (m_modelMatch3)
+        m_modelMatch3->clear();
+    if (m_state)
+        m_state->clear();
+    eventUnsignAll();
+    if (auto time = Platform::BVEngineTime::current())
+        time->cancelInvoke(owner());
+    if (m_match3)
+        m_match3->retire(true);
+    else
+        for (const auto& w : {m_match3Bonus, m_match3Gamble})
+            if (w)
+                w->retire(true);
+    for (const auto& v : {m_popup, m_lines})
+        if (v && !v->isRetire())
+            v->retire(true);
+    BVES::Log("BVWSlot::onRetire " + m_handle);
+    BVWSlotBase::onRetire();
+}
+
+int32_t BVWSlot::win() { return m_modelSlot ? m_modelSlot->win() : 0; }
+
+int32_t BVWSlot::betCurrent() { return m_modelSlot ? m_modelSlot->betCurrent() : 0; }
+
+void BVWSlot::exit()
+{
+    if (auto time = Platform::BVEngineTime::current())
+        time->setTargetFrameRate(m_startTargetFrameRate);
+    if (m_slotTemplate)
+        m_slotTemplate->gameDrop();
+}
+
+void BVWSlot::onContext(const Common::BVEventPtr& e)
+{
+    auto table = e ? std::dynamic_pointer_cast<BVData>(e->m_data) : nullptr;
+    BVES::Log("<context_>" + (table ? table->toString() : std::string()) + "</context_>");
+    if (!table || !table->isAttr("data.game.slot.action")) {
+        logWrn("????? context not contains game.slot.action ?????");
+        return;
+    }
+    auto id = Game::Slots::slotParseInt(table->attrStr("data.game.slot.action").value_or(""));
+    if (!id)
+        return; // a plain "bet" or "round": the model restores its own part
+    m_contextBonusId = *id;
+    std::shared_ptr<IBVSlotMatch3Window> window;
+    if (*id == BVMSlotModel::BONUS_TYPE_MATCH3)
+        window = m_match3Bonus;
+    else if (*id == BVMSlotModel::GAMBLE_TYPE_MATCH3)
+        window = m_match3Gamble;
+    else {
+        eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(*id));
+        return;
+    }
+    if (!m_modelMatch3)
+        return;
+    m_modelMatch3->bonusIdSet(*id);
+    auto info = table->node("data.game.slot.bonus.info");
+    if (!info)
+        return;
+    if (window && window->isCreated()) {
+        window->initMatch3(nullptr);
+        m_modelMatch3->initFromInfo(info);
+    } else {
+        m_modelMatch3->m_contextInfo = info;
+    }
+}
+
+// ---------------------------------------------------------------- spin cycle
+
+bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
+
+void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
+{
+    auto turn = BVData::bvData("turn");
+    turn->attrAdd("place", 1);
+    turn->attrAdd("action", action);
+    if (!coins.empty())
+        turn->attrAdd("coins", coins);
+    eventSend(BVGameCentralizedSlot::eventTurnSend, turn);
+}
+
+void BVWSlot::spin(const std::string& action)
+{
+    if (!m_modelSlot || !m_modelSlot->isInit()) {
+        logErr("slot machine " + m_handle + " without its configuration does not spin");
+        return;
+    }
+    if (balanceLessBet() || (!isBotArmed() && isSpinOrStopping()))
+        return;
+    setActive(m_btnSpin, false);
+    if (autoplayFlag()) {
+        setActive(m_btnSpin, true);
+        enable(m_btnSpin, false);
+        setActive(m_btnStop, false);
+    } else {
+        setActive(m_btnStop, true);
+        enable(m_btnStop, true);
+    }
+    if (action == "round") {
+        setActive(m_btnSpin, true);
+        setActive(m_btnStop, false);
+        if (m_toggleAutospin)
+            m_toggleAutospin->enable(false);
+        enable(m_btnSpin, false);
+        enable(m_btnStop, false);
+    } else if (m_toggleAutospin) {
+        m_toggleAutospin->enable(true);
+    }
+    m_reelStopCount = 0;
+    sendTurn(action, action == "bet" ? std::to_string(m_modelSlot->coinCurrent()) + ",1:" +
+                                           std::to_string(m_modelSlot->linesCurrent())
+                                     : "");
+    ++m_spins;
+    if (m_spins % 10 == 0)
+        BVES::LogWarning("m_spins=" + std::to_string(m_spins));
+    if (isBotSpin())
+        return;
+    eventSend(BVES::eSpinStart, slotBox<std::string>(action));
+    eventSend(BVES::eSpin);
+    after(kStoppingWait, m_spinTime, [this] { eventSend(BVES::eSpinResultWait); });
+}
+
+void BVWSlot::stop()
+{
+    enable(m_btnStop, false);
+    cancel(kStoppingWait);
+    eventSend(BVES::eSpinResultWait);
+    if (m_sounds)
+        m_sounds->fadeReelSpin();
+}
+
+void BVWSlot::freespin()
+{
+    autoplayFlag() = false;
+    setActive(m_btnAuto, false);
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOn(false);
+    spin("round");
+}
+
+void BVWSlot::freespinAfter(double seconds)
+{
+    if (seconds <= 0.0)
+        freespin();
+    else
+        after(kFreespin, seconds, [this] { freespin(); });
+}
+
+void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
+{
+    toggleBetAndLinesEnable(false);
+    for (const auto& b : {m_btnGamble, m_btnBetPlus, m_btnBetMinus, m_btnLinesMinus, m_btnLinesPlus})
+        enable(b, false);
+    if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "bet")
+        after(kBalanceMinus, 0.2, [this] { balanceMinusBetSet(); });
+    if (m_paytableShown)
+        infoHide();
+}
+
+void BVWSlot::onPlayReelSpin(const Common::BVEventPtr& e)
+{
+    if (m_sounds)
+        m_sounds->playReelSpin(slotUnbox<int32_t>(e ? e->m_data : nullptr));
+}
+
+void BVWSlot::onSpinResult(const Common::BVEventPtr&)
+{
+    if (isBotSpin())
+        return;
+    after(kBetMinus, 0.5, [this] {
+        eventSend(BVES::eSpinBetMinus);
+        after(kWinPlus, 0.2, [this] { eventSend(BVES::eSpinWinPlus); });
+    });
+}
+
+void BVWSlot::onReelStop(const Common::BVEventPtr& e)
+{
+    int32_t id = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    ++m_reelStopCount;
+    if (m_reelStopCount == m_modelSlot->reelCount()) {
+        auto r = m_modelSlot->result();
+        eventSend(!r || r->win() < 1 ? BVES::eSpinStopLose : BVES::eSpinStopWin, r);
+        eventSend(BVES::eSpinStop, r);
+    }
+    playStopSound(id);
+}
+
+void BVWSlot::playStopSound(int32_t reelId)
+{
+    if (!m_sounds)
+        return;
+    auto r = m_modelSlot->result();
+    bool free = m_modelSlot->freeround() > 0;
+    auto plain = [&] { m_sounds->playReelStop(free ? IBVSlotSounds::Stop::Freespin : IBVSlotSounds::Stop::Reel, 0); };
+    int32_t B = m_modelSlot->symbolBonusCount(), S = m_modelSlot->symbolScatterCount();
+    if (!r) {
+        plain();
+        return;
+    }
+    if (B < 2) {
+        int32_t b = r->stopSoundBonus(reelId, 0), s = r->stopSoundScatter(reelId);
+        if (b > 0)
+            m_sounds->playReelStop(IBVSlotSounds::Stop::Bonus, b);
+        else if (s > 0)
+            m_sounds->playReelStop(IBVSlotSounds::Stop::Scatter, s);
+        else
+            plain();
+        return;
+    }
+    if (B == 2) {
+        int32_t b1 = r->stopSoundBonus(reelId, m_modelSlot->symbolBonus(1));
+        int32_t b2 = r->stopSoundBonus(reelId, m_modelSlot->symbolBonus(2));
+        if (S == 2) {
+            if (b2 < b1)
+                m_sounds->playReelStop(IBVSlotSounds::Stop::Bonus, b1);
+            else if (b1 < b2)
+                m_sounds->playReelStop(IBVSlotSounds::Stop::Scatter, b2);
+            else
+                plain();
+        } else if (free)
+            m_sounds->playReelStop(IBVSlotSounds::Stop::Freespin, 0);
+        else if (b1 > 0)
+            m_sounds->playReelStop(IBVSlotSounds::Stop::Bonus, b1);
+        else if (b2 > 0)
+            m_sounds->playReelStop(IBVSlotSounds::Stop::Bonus, b2);
+        else
+            plain();
+        return;
+    }
+    if (free)
+        m_sounds->playReelStop(IBVSlotSounds::Stop::Freespin, 0);
+}
+
+void BVWSlot::onSpinStop(const Common::BVEventPtr&) { buttonsSet(); }
+
+void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
+{
+    balanceFromServerShowIfRise();
+    if (m_modelSlot->isActionRound()) {
+        bool first = m_modelSlot->isActionFirstRound();
+        if (first)
+            eventSend(BVES::eFreespinFirst);
+        if (first && m_popup)
+            freespinAfter(3.0);
+        else if (first && m_handle == "slots_pirates")
+            freespinAfter(3.5);
+        else
+            freespin();
+    } else if (autoplayFlag()) {
+        if (m_modelSlot->win() < 1)
+            spin();
+        else
+            after(kSpin, 1.5, [this] { spin(); });
+    }
+}
+
+bool BVWSlot::isPiratesFirstRound() const
+{
+    return m_modelSlot->isActionFirstRound() && m_handle == "slots_pirates";
+}
+
+void BVWSlot::onFirstTurnOfferEnd(const Common::BVEventPtr& e)
+{
+    BVES::Log("BVWSlot first offer: " + m_modelSlot->actions());
+    eventUnsign(BVES::eTurnOfferEnd, &BVWSlot::onFirstTurnOfferEnd);
+    eventSign(BVES::eTurnOfferEnd, &BVWSlot::onTurnOfferEnd);
+    m_firstOfferDone = true;
+    buttonsSet();
+    if (m_modelSlot->isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3))
+        eventSend(BVES::eMatch3BonusStart);
+    else if (m_modelSlot->isActionBonus(0))
+        eventSend(BVES::eBonusStart);
+    else if (m_modelSlot->isActionRound() && isCreate()) {
+        if (isPiratesFirstRound()) {
+            freespinAfter(3.5);
+            eventSend(BVES::eFreespinFirst);
+        } else {
+            freespinAfter(0.5);
+        }
+    }
+}
+
+void BVWSlot::onTurnOfferEnd(const Common::BVEventPtr&)
+{
+    if (!isBotSpin())
+        return;
+    auto r = m_modelSlot->result();
+    const auto& m = *m_modelSlot;
+    if (m.isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3) || m.isActionBonus(BVMSlotModel::BONUS_TYPE_EXPANDING)) {
+        eventSend(BVES::eSpinStop, r);
+        return;
+    }
+    for (int32_t id : {BVMSlotModel::BONUS_TYPE_TREASURE, BVMSlotModel::BONUS_TYPE_RACEGAME,
+                       BVMSlotModel::BONUS_TYPE_TREASURYFIND, BVMSlotModel::BONUS_TREASURY_QUEST,
+                       BVMSlotModel::BONUS_FREESPIN_QUEST, BVMSlotModel::BONUS_MULTI_ROULETTE})
+        if (m.isActionBonus(id)) {
+            eventSend(!r || r->win() < 1 ? BVES::eSpinStopLose : BVES::eSpinStopWin, r);
+            eventSend(BVES::eSpinStop, r);
+            return;
+        }
+    spin();
+}
+
+void BVWSlot::autoplay()
+{
+    if (!m_toggleAutospin || !isCreate())
+        return;
+    autoplayFlag() = m_toggleAutospin->isOn();
+    if (!autoplayFlag()) {
+        buttonsSet();
+        return;
+    }
+    if (!isSpinOrStopping() && m_modelSlot->isActionBet() && !m_modelSlot->isActionBonus(0))
+        spin();
+}
+
+void BVWSlot::onSpinPointerDown()
+{
+    auto time = Platform::BVEngineTime::current();
+    m_timeDown = time ? time->fixedStepCount() * static_cast<double>(time->fixedDeltaTime()) : 0.0;
+}
+
+void BVWSlot::onSpinPointerUp() { m_timeDown = -1.0; }
+
+void BVWSlot::sceneUpdate()
+{
+    BVWSlotBase::sceneUpdate();
+    if (m_timeDown < 0.0)
+        return;
+    auto time = Platform::BVEngineTime::current();
+    if (!time)
+        return;
+    double now = time->fixedStepCount() * static_cast<double>(time->fixedDeltaTime());
+    if (now - m_timeDown <= 0.5)
+        return;
+    m_timeDown = -1.0;
+    setActive(m_btnSpin, false);
+    setActive(m_btnStop, false);
+    autoplayFlag() = true;
+    setActive(m_btnAuto, true);
+    if (auto a = animChild(m_btnAuto)) {
+        a->setActive(true);
+        if (auto anim = a->component<Platform::BVAnimator>())
+            anim->play("");
+    }
+    spin();
+}
+
+void BVWSlot::autoStop()
+{
+    setActive(m_btnSpin, true);
+    setActive(m_btnStop, false);
+    setActive(m_btnAuto, false);
+    autoplayFlag() = false;
+    buttonsSet();
+}
+
+void BVWSlot::autoPointerEnter()
+{
+    if (auto a = animChild(m_btnAuto); a && a->activeSelf())
+        a->setActive(false);
+}
+
+void BVWSlot::autoPointerExit()
+{
+    if (auto a = animChild(m_btnAuto)) {
+        a->setActive(true);
+        if (autoplayFlag())
+            if (auto anim = a->component<Platform::BVAnimator>())
+                anim->play("");
+    }
+}
+
+// ---------------------------------------------------------------- bet and lines
+
+std::string BVWSlot::coinCaption(int32_t price)
+{
+    return price < 1000 ? std::to_string(price) : std::to_string(price / 1000) + "k";
+}
+
+void BVWSlot::writeBet()
+{
+    write(m_txtBetLine, std::to_string(m_modelSlot->betLineCurrent()));
+    write(m_txtBet, BVMSlotUtil::points(int64_t{m_modelSlot->betCurrent()}, false));
+}
+
+void BVWSlot::writeLines()
+{
+    auto n = std::to_string(m_modelSlot->linesCurrent());
+    for (const auto& l : {m_txtLines, m_txtLinesLeft, m_txtLinesRight})
+        write(l, n);
+}
+
+void BVWSlot::writeBalance(int64_t units, bool showZero)
+{
+    write(m_txtBalance, BVMSlotUtil::points(units, showZero));
+}
+
+void BVWSlot::betCheck()
+{
+    const auto& m = *m_modelSlot;
+    if (m.coinCurrent() == 1)
+        enable(m_btnBetMinus, false);
+    else
+        enable(m_btnBetMinus, true);
+    if (m.coinCurrent() == m.coinCount())
+        enable(m_btnBetPlus, false);
+    if (!m_togglesBet.empty() && static_cast<int32_t>(m_togglesBet.size()) == m.coinCount()) {
+        std::weak_ptr<BVWSlot> weak = self();
+        for (size_t i = 0; i < m_togglesBet.size(); ++i) {
+            auto& t = m_togglesBet[i];
+            if (!t)
+                continue;
+            if (auto g = t->node() ? t->node()->component<Game::Slots::BVGameToggle>() : nullptr)
+                g->setText(coinCaption(m.coin(static_cast<int32_t>(i) + 1)->price));
+            t->onValueChanged.add([weak, i](bool) {
+                if (auto s = weak.lock())
+                    s->toggleBetChanged(i);
+            });
+        }
+        if (auto& t = m_togglesBet[m.coinCurrent() - 1])
+            t->setIsOn(true);
+    }
+}
+
+void BVWSlot::lineCheck()
+{
+    const auto& m = *m_modelSlot;
+    if (m.groupCurrent() == 1)
+        enable(m_btnLinesMinus, false);
+    else if (m.groupCurrent() < m.groupCount())
+        enable(m_btnLinesPlus, true);
+    if (m.groupCurrent() == m.groupCount())
+        enable(m_btnLinesPlus, false);
+    if (!m_togglesLines.empty() && static_cast<int32_t>(m_togglesLines.size()) == m.groupCount()) {
+        std::weak_ptr<BVWSlot> weak = self();
+        for (size_t i = 0; i < m_togglesLines.size(); ++i) {
+            auto& t = m_togglesLines[i];
+            if (!t)
+                continue;
+            if (auto g = t->node() ? t->node()->component<Game::Slots::BVGameToggle>() : nullptr)
+                g->setText(std::to_string(m.groupList()[i].count()));
+            t->onValueChanged.add([weak, i](bool) {
+                if (auto s = weak.lock())
+                    s->toggleLiensChanged(i);
+            });
+        }
+        if (m.groupCurrent() >= 1 && m.groupCurrent() <= m.groupCount())
+            if (auto& t = m_togglesLines[m.groupCurrent() - 1])
+                t->setIsOn(true);
+    }
+}
+
+void BVWSlot::toggleBetChanged(size_t index)
+{
+    m_modelSlot->coinCurrentSet(static_cast<int32_t>(index) + 1);
+    onBetChange();
+}
+
+void BVWSlot::toggleLiensChanged(size_t index)
+{
+    m_modelSlot->groupCurrentSet(m_modelSlot->groupList()[index].id);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onBetChange()
+{
+    writeBet();
+    if (m_sounds)
+        m_sounds->playBet();
+    eventSend(BVES::eBetChange, m_txtBetLine ? nullptr : m_modelSlot);
+    if (!balanceLessBet() && m_popup)
+        m_popup->hide();
+}
+
+void BVWSlot::onLinesChange()
+{
+    writeLines();
+    eventSend(BVES::eLinesChange);
+}
+
+void BVWSlot::onBetPlus()
+{
+    auto& m = *m_modelSlot;
+    m.coinCurrentPlus();
+    logMsg("coin " + std::to_string(m.coinCurrent()) + " of " + std::to_string(m.coinCount()));
+    if (m.coinCurrent() > 1)
+        enable(m_btnBetMinus, true);
+    if (m.coinCurrent() == m.coinCount())
+        enable(m_btnBetPlus, false);
+    eventSend(BVES::eBetLineChange, m_txtBetLine ? nullptr : m_modelSlot);
+    onBetChange();
+}
+
+void BVWSlot::onBetMinus()
+{
+    auto& m = *m_modelSlot;
+    m.coinCurrentMinus();
+    if (m.coinCurrent() == 1)
+        enable(m_btnBetMinus, false);
+    if (m.coinCurrent() < m.coinCount())
+        enable(m_btnBetPlus, true);
+    eventSend(BVES::eBetLineChange, m_txtBetLine ? nullptr : m_modelSlot);
+    onBetChange();
+}
+
+void BVWSlot::onBetOne()
+{
+    auto& m = *m_modelSlot;
+    if (m.coinCurrent() >= m.coinCount())
+        m.coinCurrentSet(1);
+    else
+        m.coinCurrentPlus();
+    logMsg("coin " + std::to_string(m.coinCurrent()) + " of " + std::to_string(m.coinCount()));
+    if (m.coinCurrent() > 1)
+        enable(m_btnBetMinus, true);
+    if (m.coinCurrent() == m.coinCount())
+        enable(m_btnBetPlus, false);
+    eventSend(BVES::eBetLineChange, m_txtBetLine ? nullptr : m_modelSlot);
+    onBetChange();
+}
+
+void BVWSlot::onLinesPlus()
+{
+    auto& m = *m_modelSlot;
+    m.groupCurrentPlus();
+    if (m.groupCurrent() == m.groupCount())
+        enable(m_btnLinesPlus, false);
+    else if (m.groupCurrent() > 1)
+        enable(m_btnLinesMinus, true);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onLinesMinus()
+{
+    auto& m = *m_modelSlot;
+    m.groupCurrentMinus();
+    if (m.groupCurrent() == 1)
+        enable(m_btnLinesMinus, false);
+    else if (m.groupCurrent() < m.groupCount())
+        enable(m_btnLinesPlus, true);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onLinesOne()
+{
+    auto& m = *m_modelSlot;
+    if (m.groupCurrent() >= m.groupCount())
+        m.groupCurrentSet(1);
+    else
+        m.groupCurrentPlus();
+    if (m.groupCurrent() == m.groupCount())
+        enable(m_btnLinesPlus, false);
+    else if (m.groupCurrent() > 1)
+        enable(m_btnLinesMinus, true);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onBetMax()
+{
+    auto& m = *m_modelSlot;
+    m.coinCurrentSet(m.coinCount());
+    m.groupCurrentSet(m.groupCount());
+    if (static_cast<int32_t>(m_togglesBet.size()) == m.coinCount() && !m_togglesBet.empty() && m_togglesBet.back())
+        m_togglesBet.back()->setIsOn(true);
+    if (static_cast<int32_t>(m_togglesLines.size()) == m.groupCount() && !m_togglesLines.empty() &&
+        m_togglesLines.back())
+        m_togglesLines.back()->setIsOn(true);
+    writeBet();
+    writeLines();
+    if (balanceLessBet())
+        return;
+    if (m_sounds)
+        m_sounds->playBetMax();
+    after(kSpin, 0.4, [this] { spin(); });
+}
+
+void BVWSlot::buttonsSet()
+{
+    const auto& m = *m_modelSlot;
+    bool idle = m.isActionBet() && !autoplayFlag() && !m.isActionBonus(0) && !isSpinOrStopping();
+    if (idle) {
+        if (m_toggleAutospin)
+            m_toggleAutospin->enable(true);
+        setActive(m_btnSpin, true);
+        enable(m_btnSpin, true);
+        setActive(m_btnStop, false);
+    } else {
+        setActive(m_btnSpin, true);
+        enable(m_btnSpin, false);
+        setActive(m_btnStop, false);
+    }
+    for (const auto& b : {m_btnBetPlus, m_btnBetMinus, m_btnLinesPlus, m_btnLinesMinus})
+        enable(b, idle);
+    toggleBetAndLinesEnable(idle);
+    bool gambleOn = m.isActionGamble(0) && !m.isActionBonus(0) && !autoplayFlag() && !isSpinOrStopping() && m.win() > 0;
+    enable(m_btnGamble, gambleOn);
+}
+
+void BVWSlot::toggleBetAndLinesEnable(bool b)
+{
+    toggleBetEnable(b);
+    toggleLinestEnable(b);
+    enable(m_btnBetMax, b);
+}
+
+void BVWSlot::toggleBetEnable(bool b)
+{
+    for (const auto& t : m_togglesBet)
+        if (auto g = t && t->node() ? t->node()->component<Game::Slots::BVGameToggle>() : nullptr)
+            g->enable(b);
+}
+
+void BVWSlot::toggleLinestEnable(bool b)
+{
+    for (const auto& t : m_togglesLines)
+        if (auto g = t && t->node() ? t->node()->component<Game::Slots::BVGameToggle>() : nullptr)
+            g->enable(b);
+}
+
+bool BVWSlot::balanceLessBet()
+{
+    if (!m_modelSlot || !m_modelSlot->isInit())
+        return false;
+    int64_t units = balanceHundredths() / 100;
+    if (units >= m_modelSlot->betCurrent())
+        return false;
+    autoplayFlag() = false;
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOn(false);
+    eventSend(BVES::eBalanceLessBet, slotBox<int64_t>(units));
+    return true;
+}
+
+void BVWSlot::balanceMinusBetSet()
+{
+    int64_t bet = m_modelSlot->betCurrent();
+    writeBalance(balanceHundredths() / 100 - bet, false);
+    eventSend(BVES::eBalanceMinusBet, slotBox<int64_t>(balanceHundredths() - 100 * bet));
+}
+
+void BVWSlot::balanceFromServerShowIfRise()
+{
+    eventSend(BVES::eBalanceFromServerShow);
+    if (!m_animBalance)
+        writeBalance(balanceHundredths() / 100, true);
+}
+
+void BVWSlot::info()
+{
+    if (m_paytableShown)
+        infoHide();
+    else
+        infoShow();
+}
+
+void BVWSlot::infoShow()
+{
+    linesShow(false);
+    if (m_paytable)
+        m_paytable->show();
+    m_paytableShown = true;
+    eventSend(BVES::ePayTableShow);
+}
+
+void BVWSlot::infoHide()
+{
+    linesShow(true);
+    if (m_paytable)
+        m_paytable->hide();
+    m_paytableShown = false;
+    eventSend(BVES::ePayTableHide);
+}
+
+void BVWSlot::linesShow(bool b)
+{
+    if (!m_lines)
+        return;
+    if (b)
+        m_lines->show();
+    else
+        m_lines->hide();
+}
+
+// ---------------------------------------------------------------- hand-over
+
+void BVWSlot::gamble()
+{
+    enable(m_btnGamble, false);
+    m_modelSlot->gambleBetFirstSet(0);
+    enable(m_btnInfo, false);
+    if (m_toggleAutospin) {
+        m_toggleAutospin->setIsOn(false);
+        m_toggleAutospin->enable(false);
+    }
+    setActive(m_btnAuto, false);
+    autoplayFlag() = false;
+    eventSend(BVES::eGambleStart);
+    int32_t id = m_modelSlot->getActionGamble();
+    if (!m_modelSlot->isActionGamble(BVMSlotModel::GAMBLE_TYPE_MATCH3)) {
+        eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(id));
+        sendTurn(std::to_string(id));
+    } else {
+        sendTurn(std::to_string(BVMSlotModel::GAMBLE_TYPE_MATCH3));
+        if (m_match3Gamble)
+            m_match3Gamble->initMatch3(nullptr);
+    }
+}
+
+void BVWSlot::onBonusStart(const Common::BVEventPtr&)
+{
+    if (m_toggleAutospin) {
+        m_toggleAutospin->setIsOn(false);
+        m_toggleAutospin->enable(false);
+    }
+    setActive(m_btnAuto, false);
+    autoplayFlag() = false;
+    enable(m_btnInfo, false);
+    int32_t id = m_modelSlot->getFirstBonusInActions();
+    if (id == 0) {
+        logWrn("BVWSlot::onBonusStart bonusId = 0");
+        return;
+    }
+    eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(id));
+    sendTurn(std::to_string(id));
+}
+
+void BVWSlot::onMatch3BonusStart(const Common::BVEventPtr& e)
+{
+    auto param = e ? std::dynamic_pointer_cast<Game::Slots::BVSlotValue<std::vector<int32_t>>>(e->m_data) : nullptr;
+    bonusMatch3(param ? &param->m_value : nullptr);
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOn(false);
+    setActive(m_btnAuto, false);
+    autoplayFlag() = false;
+}
+
+void BVWSlot::bonusMatch3(const std::vector<int32_t>* param)
+{
+    sendTurn(std::to_string(BVMSlotModel::BONUS_TYPE_MATCH3));
+    if (m_match3Bonus)
+        m_match3Bonus->initMatch3(param);
+}
+
+void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
+{
+    balanceFromServerShowIfRise();
+    buttonsSet();
+    enable(m_btnInfo, true);
+    if (m_toggleAutospin)
+        m_toggleAutospin->enable(true);
+    linesShow(true);
+    auto res = e ? std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data) : nullptr;
+    if (!res)
+        return;
+    if (m_modelSlot->isActionRound()) {
+        if (isPiratesFirstRound()) {
+            freespinAfter(3.5);
+            eventSend(BVES::eFreespinFirst);
+        } else {
+            freespin();
+        }
+    }
+    eventSend(BVES::ePopupBonusResult, res);
+}
+
+} // namespace BV::Slot::Slots

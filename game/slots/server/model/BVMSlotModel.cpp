@@ -1,0 +1,1202 @@
+#include "game/slots/server/model/BVMSlotModel.h"
+
+#include "common/file/BVFileString.h"
+#include "core/BVEvent.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "platform/engine/BVRandom.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace BV::Slot::Slots {
+
+using Game::BVGameCentralizedSlot;
+using Game::Slots::BVES;
+using Game::Slots::BVMSlotColor;
+using Game::Slots::BVMSlotLine;
+using Game::Slots::BVMSlotLineView;
+using Game::Slots::slotParseInt;
+using Game::Slots::slotParseList;
+
+namespace {
+
+constexpr const char* kBoosterAdd = "/event/match3/booster/add";
+
+std::string attrText(const BVDataPtr& n, std::string_view name)
+{
+    return n ? n->attrStr(name).value_or("") : std::string();
+}
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::vector<BVDataPtr> children(const BVDataPtr& n)
+{
+    std::vector<BVDataPtr> out;
+    if (n)
+        for (int32_t i = 0; i < n->nodeCount(); ++i)
+            if (auto c = n->node(i))
+                out.push_back(c);
+    return out;
+}
+
+// An attribute that must be a whole number when present; 0 when absent.
+std::optional<int32_t> intAttr(const BVDataPtr& n, std::string_view name)
+{
+    if (!n->isAttr(name))
+        return 0;
+    auto text = attrText(n, name);
+    if (text.empty())
+        return 0;
+    return slotParseInt(text);
+}
+
+std::optional<float> parseFloat(std::string_view s)
+{
+    float v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+double uniform01()
+{
+    auto rnd = Platform::BVRandom::current();
+    return rnd ? rnd->range(0, 1000001) / 1000000.0 : 0.5;
+}
+
+// The number an action item stands for; 0 for a word.
+int32_t itemNumber(std::string_view item) { return slotParseInt(item).value_or(0); }
+
+std::vector<std::string> splitItems(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t comma = text.find(',', from);
+        out.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+bool forMultiSymbol(const BVMSlotPosition& p)
+{
+    static const std::vector<std::vector<int32_t>> columns{
+        {11, 6, 1}, {12, 7, 2}, {13, 8, 3}, {14, 9, 4}, {15, 10, 5}};
+    return std::find(columns.begin(), columns.end(), p.coords) != columns.end();
+}
+
+// ---------------------------------------------------------------- spin result
+
+const std::vector<int32_t>& BVMSlotSpinResult::reel(int32_t id) const
+{
+    static const std::vector<int32_t> none;
+    auto it = m_reels.find(id);
+    return it != m_reels.end() ? it->second : none;
+}
+
+int32_t BVMSlotSpinResult::symbol(int32_t cell) const
+{
+    auto p = m_model ? m_model->windowToPair(cell) : std::nullopt;
+    if (!p)
+        return 0;
+    const auto& rows = reel(p->x);
+    return p->y >= 1 && p->y <= static_cast<int32_t>(rows.size()) ? rows[p->y - 1] : 0;
+}
+
+const BVMSlotSpinResultComb* BVMSlotSpinResult::combination(int32_t i) const
+{
+    return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
+}
+
+int32_t BVMSlotSpinResult::posDouble(int32_t i) const
+{
+    return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
+}
+
+int32_t BVMSlotSpinResult::posTriple(int32_t i) const
+{
+    return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
+}
+
+bool BVMSlotSpinResult::isPosDouble(int32_t cell) const
+{
+    return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
+}
+
+bool BVMSlotSpinResult::isPosTriple(int32_t cell) const
+{
+    return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
+}
+
+int32_t BVMSlotSpinResult::stopSoundBonus(int32_t r, int32_t symbolId) const
+{
+    auto fits = [&](int32_t id) {
+        auto s = m_model->symbolObject(id);
+        return s && s->isBonus && (symbolId == 0 || s->id == symbolId) ? s : nullptr;
+    };
+    int32_t j = 0;
+    bool shown = false;
+    const BVMSlotSymbol* last = nullptr;
+    for (int32_t k = 1; k <= r; ++k)
+        for (int32_t id : reel(k))
+            if (auto s = fits(id)) {
+                ++j;
+                last = s;
+                shown = shown || k == r;
+            }
+    if (j < 1 || !shown)
+        return 0;
+    if (!last->isScatter)
+        return j == r ? j : 0;
+    return j + (m_model->reelCount() - r) > 2 ? j : 0;
+}
+
+int32_t BVMSlotSpinResult::stopSoundScatter(int32_t r) const
+{
+    int32_t s = 0;
+    bool shown = false;
+    for (int32_t k = 1; k <= r; ++k)
+        for (int32_t id : reel(k))
+            if (auto sym = m_model->symbolObject(id); sym && sym->isScatter && !sym->isBonus) {
+                ++s;
+                shown = shown || k == r;
+            }
+    return s > 0 && shown && s + (m_model->reelCount() - r) > 2 ? s : 0;
+}
+
+// ---------------------------------------------------------------- ids and titles
+
+const std::vector<int32_t> BVMSlotModel::GAMBLE_ID{1, 2, 4, 20};
+
+bool BVMSlotModel::isGambleID(int32_t id)
+{
+    return std::find(GAMBLE_ID.begin(), GAMBLE_ID.end(), id) != GAMBLE_ID.end();
+}
+
+bool BVMSlotModel::isBonusID(int32_t id) { return id > 0 && !isGambleID(id); }
+
+const std::map<std::string, std::string>& BVMSlotModel::names()
+{
+    static const std::map<std::string, std::string> table{
+        {"slots_paradise", "Paradise Island"}, {"slots_kingocean", "King of the Ocean"},
+        {"slots_sphinx", "Sphinx Gold"},        {"slots_aztecs", "Aztec Temple"},
+        {"slots_treasuryfind", "Treasure Hunt"}, {"slots_snowqueen", "Snow Queen"},
+        {"slots_gnomes", "Gnome Mine"},         {"slots_gusar", "Hussar"},
+        {"slots_mystery", "Mystery House"},     {"slots_piracyattack", "Pirate Raid"},
+        {"slots_wd", "Wild Desert"},            {"slots_cleo", "Queen of the Nile"}};
+    return table;
+}
+
+// ---------------------------------------------------------------- model
+
+BVMSlotModel::BVMSlotModel(std::string handle) : BVObject("BVMSlotModel"), m_handle(std::move(handle))
+{
+    auto it = names().find(m_handle);
+    m_name = it != names().end() ? it->second : "Slot Game";
+}
+
+bool BVMSlotModel::onCreate()
+{
+    eventSign(BVGameCentralizedSlot::eventContext, &BVMSlotModel::onContext);
+    eventSign(BVGameCentralizedSlot::eventTurnRecv, &BVMSlotModel::onTurnMake);
+    eventSign(BVGameCentralizedSlot::eventTurnOffer, &BVMSlotModel::onTurnOffer);
+    eventSign(BVES::eSpinStart, &BVMSlotModel::onSpinStart);
+    eventSign(BVES::eMatch3GambleResult, &BVMSlotModel::onMatch3GambleResult);
+    eventSign(BVES::eMatch3BonusResult, &BVMSlotModel::onMatch3BonusResult);
+    eventSign(BVES::eGambleEnd, &BVMSlotModel::onBonusOrGambleEnd);
+    eventSign(BVES::eBonusEnd, &BVMSlotModel::onBonusOrGambleEnd);
+    return true;
+}
+
+void BVMSlotModel::clear() { eventUnsignAll(); }
+
+int64_t BVMSlotModel::balanceHundredths() const
+{
+    if (m_balance)
+        return m_balance();
+    auto host = Game::IBVGameHost::current();
+    return host ? host->balance() : 0;
+}
+
+bool BVMSlotModel::refuse(const std::string& why)
+{
+    logErr("slot configuration of " + m_handle + " refused: " + why);
+    m_isInit = false;
+    return false;
+}
+
+bool BVMSlotModel::init(const BVDataPtr& root)
+{
+    m_isInit = false;
+    if (!root)
+        return refuse("no resource");
+    for (auto name : {"positions", "groups", "drums", "symbols", "coins", "combinations", "games"})
+        if (!root->node(name))
+            return refuse(std::string("no ") + name + " element");
+    m_data = root;
+    if (!readLines(root->node("lines")) || !readPositions(root->node("positions")) ||
+        !readGroups(root->node("groups")))
+        return false;
+    groupRestore();
+    if (!readDrums(root->node("drums")) || !readSymbols(root->node("symbols")) || !readCoins(root->node("coins")))
+        return false;
+    coinStart();
+    if (!readCombinations(root->node("combinations")) || !readGames(root->node("games")))
+        return false;
+    m_bonusSymbolCount = m_scatterSymbolCount = 0;
+    for (const auto& [id, s] : m_symbols) {
+        m_bonusSymbolCount += s.isBonus;
+        m_scatterSymbolCount += s.isScatter;
+    }
+    m_window.clear();
+    int32_t rc = reelCount();
+    for (const auto& [key, r] : m_reels)
+        for (int32_t i = 0; i < r.window; ++i) {
+            int32_t cell = r.id + rc * i;
+            m_window[cell - 1] = BVMSlotSymbolCoord{r.id, r.window - i, cell};
+        }
+    m_isInit = true;
+    return true;
+}
+
+bool BVMSlotModel::readLines(const BVDataPtr& node)
+{
+    m_lines = {};
+    if (!node || !node->node("coordinates"))
+        return true;
+    auto cap = node->node("cap");
+    if (!cap)
+        return refuse("lines without a cap element");
+    m_lines.isCreated = true;
+    for (const auto& v : children(node->node("view"))) {
+        BVMSlotLineView view;
+        view.color = BVMSlotColor::fromText(attrText(v, "color"));
+        view.glow = BVMSlotColor::fromText(attrText(v, "glow"));
+        view.thickness = v->attrInt("thickness");
+        view.alpha = v->attrInt("alpha");
+        auto type = attrText(v, "type");
+        if (type == "line")
+            m_lines.viewLine = view;
+        else if (type == "lineWinActiv")
+            m_lines.viewWinActiv = view;
+        else if (type == "lineWinPassiv")
+            m_lines.viewWinPassiv = view;
+    }
+    m_lines.capLeft = cap->attrInt("left");
+    m_lines.capRight = cap->attrInt("right");
+    m_lines.capLine = cap->isAttr("line") ? cap->attrInt("line") : 1;
+    for (const auto& c : children(node->node("coordinates"))) {
+        BVMSlotLine line;
+        line.id = c->attrInt("id");
+        if (auto col = BVMSlotColor::fromText(attrText(c, "color"))) {
+            line.color = *col;
+            line.isColor = true;
+        }
+        line.cap = attrText(c, "cap");
+        int32_t count = 0;
+        for (int32_t i = 0; i < c->attrCount(); ++i) {
+            const auto& name = c->attrName(i);
+            if (name.rfind("t_", 0) == 0)
+                if (auto n = slotParseInt(std::string_view(name).substr(2)); n && *n > count)
+                    count = *n;
+        }
+        if (count > 1000)
+            return refuse("line " + std::to_string(line.id) + " has too many points");
+        for (int32_t i = 1; i <= count; ++i) {
+            auto key = "t_" + std::to_string(i);
+            auto t = attrText(c, key);
+            auto comma = t.find(',');
+            auto x = comma == std::string::npos ? std::nullopt : parseFloat(std::string_view(t).substr(0, comma));
+            auto y = comma == std::string::npos ? std::nullopt : parseFloat(std::string_view(t).substr(comma + 1));
+            if (!c->isAttr(key) || !x || !y)
+                return refuse("line " + std::to_string(line.id) + " has a malformed or missing " + key);
+            line.points.push_back({*x, *y, -0.01f});
+        }
+        m_lines.lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool BVMSlotModel::readPositions(const BVDataPtr& node)
+{
+    m_positions.clear();
+    for (const auto& c : children(node)) {
+        BVMSlotPosition p;
+        auto id = intAttr(c, "id");
+        auto coords = slotParseList(attrText(c, "coords"));
+        if (!id || !coords)
+            return refuse("a position with a malformed id or coords");
+        p.id = *id;
+        p.coords = std::move(*coords);
+        m_positions.push_back(std::move(p));
+    }
+    return true;
+}
+
+bool BVMSlotModel::readGroups(const BVDataPtr& node)
+{
+    m_groups.clear();
+    for (const auto& c : children(node)) {
+        BVMSlotGroup g;
+        auto id = intAttr(c, "id");
+        auto list = slotParseList(attrText(c, "positions"));
+        auto bet = intAttr(c, "bet");
+        if (!id || !list || !bet)
+            return refuse("a line group with a malformed id, positions or bet");
+        g.id = *id;
+        g.positions = std::move(*list);
+        g.bet = *bet;
+        m_groups.push_back(std::move(g));
+    }
+    return true;
+}
+
+bool BVMSlotModel::readDrums(const BVDataPtr& node)
+{
+    m_reels.clear();
+    m_windowCount = 0;
+    for (const auto& c : children(node)) {
+        BVMSlotReel r;
+        auto id = intAttr(c, "id");
+        auto window = intAttr(c, "window");
+        auto list = slotParseList(attrText(c, "symbols"));
+        if (!id || !window || !list || *window < 0 || *window > 100)
+            return refuse("a reel with a malformed id, window or strip");
+        r.id = *id;
+        r.window = *window;
+        r.symbols = std::move(*list);
+        if (m_reels.count(r.id - 1))
+            return refuse("reel " + std::to_string(r.id) + " appears twice");
+        m_windowCount += r.window;
+        m_reels[r.id - 1] = std::move(r);
+    }
+    // Cells are numbered across reels 1..n: a gap would put two cells on one number.
+    int32_t expect = 0;
+    for (const auto& [key, r] : m_reels)
+        if (key != expect++)
+            return refuse("reels are not numbered 1, 2, ...");
+    return true;
+}
+
+bool BVMSlotModel::readSymbols(const BVDataPtr& node)
+{
+    m_symbols.clear();
+    for (const auto& c : children(node)) {
+        BVMSlotSymbol s;
+        auto id = intAttr(c, "id");
+        auto rep = slotParseList(attrText(c, "replace"));
+        if (!id || !rep)
+            return refuse("a symbol with a malformed id or replace list");
+        s.id = *id;
+        s.name = attrText(c, "name");
+        s.replace = std::move(*rep);
+        m_symbols[s.id] = std::move(s);
+    }
+    return true;
+}
+
+bool BVMSlotModel::readCoins(const BVDataPtr& node)
+{
+    m_coins.clear();
+    for (const auto& c : children(node)) {
+        auto id = intAttr(c, "id");
+        auto price = intAttr(c, "price");
+        if (!id || !price)
+            return refuse("a coin with a malformed id or price");
+        BVMSlotCoin coin;
+        coin.id = *id;
+        coin.price = *price;
+        coin.bank = *price;
+        m_coins.push_back(coin);
+    }
+    return true;
+}
+
+bool BVMSlotModel::readCombinations(const BVDataPtr& node)
+{
+    m_combinations.clear();
+    for (const auto& c : children(node)) {
+        BVMSlotCombination cb;
+        auto id = intAttr(c, "id");
+        if (!id)
+            return refuse("a combination with a malformed id");
+        cb.id = *id;
+        std::string idText = "combination " + std::to_string(cb.id);
+        auto pay = attrText(c, "pay");
+        auto colon = pay.find(':');
+        if (colon == std::string::npos)
+            return refuse(idText + " has a pay without its second field");
+        auto colon2 = pay.find(':', colon + 1);
+        auto p1 = slotParseInt(std::string_view(pay).substr(0, colon));
+        auto p2 = slotParseInt(std::string_view(pay).substr(
+            colon + 1, colon2 == std::string::npos ? std::string::npos : colon2 - colon - 1));
+        if (!p1 || !p2)
+            return refuse(idText + " has a malformed pay");
+        cb.pay = *p1;
+
+        auto sym = attrText(c, "symbols");
+        size_t from = 0;
+        while (!sym.empty()) {
+            size_t semi = sym.find(';', from);
+            auto pair = std::string_view(sym).substr(from, semi == std::string::npos ? std::string::npos : semi - from);
+            auto pc = pair.find(':');
+            auto sid = slotParseInt(pair.substr(0, pc));
+            auto count = pc == std::string_view::npos ? std::nullopt : slotParseInt(pair.substr(pc + 1));
+            if (!sid || !count || *count < 0 || *count > 100)
+                return refuse(idText + " has a malformed symbols text");
+            if (!symbolObject(*sid))
+                return refuse(idText + " names unknown symbol " + std::to_string(*sid));
+            cb.symbols.insert(cb.symbols.end(), *count, *sid);
+            if (semi == std::string::npos)
+                break;
+            from = semi + 1;
+        }
+
+        auto posText = attrText(c, "positions");
+        if (contains(posText, "except")) {
+            auto pc = posText.find(':');
+            auto list = pc == std::string::npos ? std::nullopt : slotParseList(std::string_view(posText).substr(pc + 1));
+            if (!list)
+                return refuse(idText + " has a malformed except list");
+            for (int32_t p = 1; p <= static_cast<int32_t>(m_positions.size()) - 1; ++p)
+                if (std::find(list->begin(), list->end(), p) == list->end())
+                    cb.positions.push_back(p);
+        } else {
+            auto list = slotParseList(posText);
+            if (!list)
+                return refuse(idText + " has a malformed positions list");
+            for (int32_t p : *list)
+                if (!position(p))
+                    return refuse(idText + " names unknown position " + std::to_string(p));
+            cb.positions = std::move(*list);
+        }
+        cb.positionsSorted = cb.positions;
+        std::sort(cb.positionsSorted.begin(), cb.positionsSorted.end());
+
+        if (cb.positions.size() == 1)
+            if (auto p = position(cb.positions[0]); p && p->coordCount() == m_windowCount) {
+                cb.isScatter = true;
+                for (int32_t s : cb.symbols)
+                    m_symbols[s].isScatter = true;
+            }
+        auto booster = intAttr(c, "booster");
+        if (!booster)
+            return refuse(idText + " has a malformed booster");
+        cb.booster = *booster;
+        cb.isMulti = c->isAttr("multi") || c->isAttr("double") || c->isAttr("triple");
+
+        if (!cb.symbols.empty() && cb.symbols.front() == cb.symbols.back()) {
+            auto& pays = m_symbols[cb.symbols.front()].pays;
+            size_t at = cb.symbols.size() - 1;
+            if (pays.size() <= at)
+                pays.resize(at + 1, 0);
+            pays[at] = cb.pay;
+        }
+        m_combinations[cb.id - 1] = std::move(cb);
+    }
+    return true;
+}
+
+bool BVMSlotModel::readGames(const BVDataPtr& node)
+{
+    m_bonusParams.clear();
+    for (const auto& c : children(node)) {
+        auto text = attrText(c, "combinations");
+        if (contains(text, "except"))
+            continue;
+        auto param = std::make_shared<BVMSlotBonusParam>();
+        auto id = intAttr(c, "id");
+        auto list = slotParseList(text);
+        if (!id || !list)
+            return refuse("a game with a malformed id or combinations list");
+        param->id = *id;
+        param->info = attrText(c, "info");
+        param->combinations = *list;
+        param->data = c;
+        for (int32_t cid : *list) {
+            auto it = m_combinations.find(cid - 1);
+            if (it == m_combinations.end())
+                return refuse("game " + std::to_string(param->id) + " names unknown combination " + std::to_string(cid));
+            auto& cb = it->second;
+            cb.bonusParam = param;
+            if (isBonusID(param->id)) {
+                cb.isBonus = true;
+                cb.bonusId = param->id;
+                for (int32_t s : cb.symbols)
+                    m_symbols[s].isBonus = true;
+            }
+        }
+        m_bonusParams.push_back(param);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- configuration queries
+
+const BVMSlotPosition* BVMSlotModel::position(int32_t id) const
+{
+    for (const auto& p : m_positions)
+        if (p.id == id)
+            return &p;
+    return nullptr;
+}
+
+const BVMSlotGroup* BVMSlotModel::group(int32_t id) const
+{
+    for (const auto& g : m_groups)
+        if (g.id == id)
+            return &g;
+    return nullptr;
+}
+
+const BVMSlotCoin* BVMSlotModel::coin(int32_t n) const
+{
+    return n >= 1 && n <= coinCount() ? &m_coins[n - 1] : nullptr;
+}
+
+const BVMSlotSymbol* BVMSlotModel::symbolObject(int32_t id) const
+{
+    auto it = m_symbols.find(id);
+    return it != m_symbols.end() ? &it->second : nullptr;
+}
+
+int32_t BVMSlotModel::symbolBonus(int32_t n) const
+{
+    int32_t seen = 0;
+    for (int32_t id = 1; id <= symbolCount(); ++id)
+        if (auto s = symbolObject(id); s && s->isBonus && ++seen == n)
+            return id;
+    return 0;
+}
+
+const BVMSlotReel* BVMSlotModel::reel(int32_t n) const
+{
+    auto it = m_reels.find(n - 1);
+    return it != m_reels.end() ? &it->second : nullptr;
+}
+
+const BVMSlotCombination* BVMSlotModel::comb(int32_t id) const
+{
+    auto it = m_combinations.find(id - 1);
+    return it != m_combinations.end() ? &it->second : nullptr;
+}
+
+std::shared_ptr<BVMSlotBonusParam> BVMSlotModel::bonusParamFromId(int32_t id) const
+{
+    for (const auto& p : m_bonusParams)
+        if (p->id == id)
+            return p;
+    return nullptr;
+}
+
+std::optional<BVMSlotSymbolCoord> BVMSlotModel::windowToPair(int32_t cell) const
+{
+    auto it = m_window.find(cell - 1);
+    if (it == m_window.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int32_t BVMSlotModel::pairToPos(int32_t reelId, int32_t row) const
+{
+    for (const auto& [key, c] : m_window)
+        if (c.x == reelId && c.y == row)
+            return c.id;
+    return 0;
+}
+
+// ---------------------------------------------------------------- line group and coin
+
+namespace {
+
+std::optional<int32_t> readStored(const std::string& path)
+{
+    if (!Common::File::BVFile::isExist(path))
+        return std::nullopt;
+    Common::File::BVFileString file;
+    if (!file.load(path) || !file.contentString())
+        return std::nullopt;
+    return slotParseInt(*file.contentString()).value_or(0);
+}
+
+void writeStored(const std::string& path, int32_t value)
+{
+    Common::File::BVFileString file;
+    file.contentStringSet(std::to_string(value));
+    if (!file.save(path))
+        file.logWrn("slot choice not stored: " + path);
+}
+
+} // namespace
+
+std::vector<int32_t> BVMSlotModel::groupCurrentList() const
+{
+    auto g = group(m_groupCurrent);
+    return g ? g->positions : std::vector<int32_t>{};
+}
+
+int32_t BVMSlotModel::linesCurrent() const
+{
+    auto g = group(m_groupCurrent);
+    return g ? g->count() : 0;
+}
+
+bool BVMSlotModel::isLine(int32_t id) const
+{
+    auto list = groupCurrentList();
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void BVMSlotModel::groupCurrentSet(int32_t id)
+{
+    if (id == m_groupCurrent)
+        return;
+    if (id >= groupCount())
+        id = groupCount();
+    if (id < 2)
+        id = 1;
+    m_groupCurrent = id;
+    writeStored(prefGroupCurrent(), m_groupCurrent);
+}
+
+void BVMSlotModel::coinCurrentPlus()
+{
+    m_coinCurrent = std::min(m_coinCurrent + 1, coinCount());
+    saveCoinCurrent();
+}
+
+void BVMSlotModel::coinCurrentMinus()
+{
+    m_coinCurrent = std::max(m_coinCurrent - 1, 1);
+    saveCoinCurrent();
+}
+
+void BVMSlotModel::coinCurrentSet(int32_t n)
+{
+    m_coinCurrent = n;
+    saveCoinCurrent();
+}
+
+void BVMSlotModel::saveCoinCurrent() const { writeStored(prefCoinCurrent(), m_coinCurrent); }
+
+int32_t BVMSlotModel::betLineCurrent() const
+{
+    auto c = coin(m_coinCurrent);
+    return c ? c->price : 0;
+}
+
+int32_t BVMSlotModel::betCurrent() const
+{
+    auto g = group(m_groupCurrent);
+    int64_t bet = static_cast<int64_t>(betLineCurrent()) * (g && g->isBet() ? g->bet : linesCurrent());
+    return static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
+}
+
+void BVMSlotModel::groupRestore()
+{
+    auto v = readStored(prefGroupCurrent());
+    if (!v) {
+        m_groupCurrent = groupCount();
+        return;
+    }
+    int32_t g = *v;
+    if (g <= 0)
+        g = 1;
+    if (g > groupCount())
+        g = groupCount();
+    m_groupCurrent = g;
+}
+
+void BVMSlotModel::coinStart()
+{
+    m_coinCurrent = 1;
+    int64_t t = balanceHundredths() / 10000;
+    while (betCurrent() < t) {
+        if (m_coinCurrent >= coinCount())
+            break;
+        ++m_coinCurrent;
+        if (m_coinCurrent == coinCount())
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- actions
+
+void BVMSlotModel::actionsSet(const std::string& text)
+{
+    m_actionsPrev = m_actions;
+    m_actions = text;
+}
+
+std::vector<int32_t> BVMSlotModel::actionItems() const
+{
+    std::vector<int32_t> out;
+    if (!m_actions.empty())
+        for (const auto& item : splitItems(m_actions))
+            out.push_back(itemNumber(item));
+    return out;
+}
+
+bool BVMSlotModel::isActionBet() const { return contains(m_actions, "bet") && !isActionBonus(0); }
+bool BVMSlotModel::isActionRound() const { return contains(m_actions, "round"); }
+bool BVMSlotModel::isActionPrevRound() const { return contains(m_actionsPrev, "round"); }
+bool BVMSlotModel::isActionPrevBet() const { return contains(m_actionsPrev, "bet"); }
+
+bool BVMSlotModel::isActionBonus(int32_t id) const
+{
+    for (int32_t n : actionItems())
+        if (id < 1 ? n != 0 && !isGambleID(n) : n == id)
+            return true;
+    return false;
+}
+
+bool BVMSlotModel::isActionGamble(int32_t id) const
+{
+    if (isActionBetAfterRound())
+        return false;
+    // A digit-text test: "bet,20" passes for 2, as the server's clients always did.
+    if (id > 0)
+        return contains(m_actions, std::to_string(id));
+    for (int32_t n : actionItems())
+        if (n != 0 && isGambleID(n))
+            return true;
+    return false;
+}
+
+int32_t BVMSlotModel::getActionGamble() const
+{
+    if (isActionBetAfterRound())
+        return 0;
+    for (int32_t n : actionItems())
+        if (n != 0 && isGambleID(n))
+            return n;
+    return 0;
+}
+
+int32_t BVMSlotModel::getFirstBonusInActions() const
+{
+    for (int32_t n : actionItems())
+        if (n != 0 && !isGambleID(n))
+            return n;
+    return 0;
+}
+
+int32_t BVMSlotModel::bonusIdFromActions() const
+{
+    for (int32_t n : actionItems())
+        if (n > 0 && isBonusID(n))
+            return n;
+    return 0;
+}
+
+// ---------------------------------------------------------------- offers and results
+
+void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
+{
+    auto place = e ? std::dynamic_pointer_cast<BVData>(e->m_data) : nullptr;
+    if (!place) {
+        logErr("slot turn offer without its place node");
+        return;
+    }
+    actionsSet(place->node("turn") ? attrText(place, "turn.actions") : "");
+    if (auto game = place->node("game")) {
+        m_freeround = game->attrInt("freeround");
+        m_allround = game->attrInt("allround");
+        m_winround = game->attrInt("winround");
+        m_win = game->attrInt("win");
+        m_bet = game->attrInt("bet");
+        int32_t mult = game->attrInt("mult");
+        m_multiplicator = mult < 2 ? 1 : mult;
+        if (m_allround > 0 || game->isAttr("winround"))
+            eventSend(BVES::eFreespinResult);
+    }
+    if (auto bonus = place->node("bonus")) {
+        m_symbolExpanding = bonus->attrInt("turn.symbol_expanding");
+        eventSend(BVES::eBonusTurnOffer, bonus);
+    }
+    eventSend(BVES::eTurnOfferEnd, place);
+}
+
+void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
+{
+    auto place = e ? std::dynamic_pointer_cast<BVData>(e->m_data) : nullptr;
+    if (!place) {
+        logErr("slot turn result without its place node");
+        return;
+    }
+    auto game = place->node("game");
+    m_win = game ? game->attrInt("win") : 0;
+    m_bet = game ? game->attrInt("bet") : 0;
+    if (auto turn = place->node("turn"))
+        parseTurn(turn);
+}
+
+void BVMSlotModel::parseTurn(const BVDataPtr& turn)
+{
+    if (turn->node("window")) {
+        m_symbolExpanding = turn->attrInt("window.symbol_expanding");
+        auto r = parseData(turn);
+        if (!r) {
+            // Refused: the reels come to rest on what they show, with no win.
+            r = std::make_shared<BVMSlotSpinResult>(this);
+            for (int32_t id = 1; id <= reelCount(); ++id) {
+                auto shown = m_resultPrev ? m_resultPrev->reel(id) : std::vector<int32_t>{};
+                shown.resize(reel(id)->window, 0);
+                r->m_reels[id] = std::move(shown);
+            }
+        }
+        m_result = r;
+        if (m_isBotSpin && m_isBotSpin())
+            return;
+        statisticsUpdate();
+        eventSend(BVES::eSpinResult, m_result);
+    }
+    if (auto bonus = turn->node("bonus"))
+        eventSend(BVES::eBonusTurnMake, bonus);
+}
+
+void BVMSlotModel::onContext(const Common::BVEventPtr& e)
+{
+    auto table = e ? std::dynamic_pointer_cast<BVData>(e->m_data) : nullptr;
+    auto slot = table ? table->node("data.game.slot") : nullptr;
+    if (!slot || !slot->node("window"))
+        return;
+    auto turn = slot->clone("turn");
+    m_symbolExpanding = turn->attrInt("window.symbol_expanding");
+    if (auto r = parseData(turn))
+        m_result = r;
+}
+
+BVMSlotSpinResultPtr BVMSlotModel::parseData(const BVDataPtr& turn)
+{
+    auto r = std::make_shared<BVMSlotSpinResult>(this);
+    r->m_symbolExpanding = turn->attrInt("window.symbol_expanding");
+    for (const auto& [key, reelRec] : m_reels)
+        r->m_reels[reelRec.id] = std::vector<int32_t>(reelRec.window, 0);
+    if (int32_t mult = turn->attrInt("window.mult"); mult > 0)
+        r->m_multiplicator = mult;
+
+    auto cells = attrText(turn, "window.cells");
+    std::replace(cells.begin(), cells.end(), ';', ',');
+    if (!cells.empty())
+        for (const auto& entry : splitItems(cells)) {
+            auto colon = entry.find(':');
+            auto cell = slotParseInt(std::string_view(entry).substr(0, colon));
+            auto sym = colon == std::string::npos ? std::nullopt : slotParseInt(std::string_view(entry).substr(colon + 1));
+            if (!cell || !sym) {
+                logErr("slot result of " + m_handle + " refused: malformed cell entry \"" + entry + "\"");
+                return nullptr;
+            }
+            if (*sym == 0)
+                continue;
+            auto p = windowToPair(*cell);
+            if (!p) {
+                logErr("slot result of " + m_handle + " refused: cell " + std::to_string(*cell) +
+                       " lies outside the window");
+                return nullptr;
+            }
+            r->m_reels[p->x][p->y - 1] = *sym;
+        }
+
+    auto list = children(turn->node("rounds.round.combinations"));
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& c : list) {
+            auto cfg = comb(c->attrInt("id"));
+            if (!cfg) {
+                logWrn("slot result of " + m_handle + ": unknown combination " + attrText(c, "id") + " skipped");
+                continue;
+            }
+            bool take = pass == 0 ? !cfg->isScatter && !cfg->isBonus
+                                  : pass == 1 ? cfg->isScatter : cfg->isBonus && !cfg->isScatter;
+            if (!take)
+                continue;
+            BVMSlotSpinResultComb rec;
+            rec.id = cfg->id;
+            rec.position = c->attrInt("position");
+            rec.cells = slotParseList(attrText(c, "cells")).value_or(std::vector<int32_t>{});
+            rec.bet = c->attrInt("bet");
+            rec.win = c->attrInt("win");
+            rec.freespin = c->attrInt("freespin");
+            rec.isBonus = c->attrInt("bonus") == 1;
+            rec.winRound = c->attrInt("win_round");
+            rec.mult = c->attrInt("mult");
+            r->m_combinations.push_back(std::move(rec));
+        }
+    int64_t win = 0, rounds = 0;
+    for (const auto& rec : r->m_combinations) {
+        win += rec.win;
+        rounds += rec.winRound;
+    }
+    if (auto ex = turn->node("expanding")) {
+        r->m_winExpanding = ex->attrInt("win");
+        r->m_combExpanding = ex->attrInt("comb");
+        win += r->m_winExpanding;
+    }
+    r->m_win = static_cast<int32_t>(std::clamp<int64_t>(win, INT32_MIN, INT32_MAX));
+    r->m_addRound = static_cast<int32_t>(std::clamp<int64_t>(rounds, INT32_MIN, INT32_MAX));
+    stepsCalc(*r);
+    boosterCalc(*r);
+    posMultiCalc(*r);
+    return r;
+}
+
+void BVMSlotModel::stepsCalc(BVMSlotSpinResult& r) const
+{
+    r.m_isBonusMatch3 = false;
+    r.m_match3Steps = 0;
+    r.m_bonusParam = nullptr;
+    for (const auto& rec : r.m_combinations) {
+        auto cfg = comb(rec.id);
+        if (!cfg || !cfg->isBonus || !cfg->bonusParam || !cfg->bonusParam->isBonusMatch3())
+            continue;
+        r.m_isBonusMatch3 = true;
+        r.m_match3Steps += cfg->bonusParam->steps();
+        if (!r.m_bonusParam || cfg->bonusParam->steps() > r.m_bonusParam->steps())
+            r.m_bonusParam = cfg->bonusParam;
+    }
+}
+
+void BVMSlotModel::boosterCalc(BVMSlotSpinResult& r)
+{
+    for (size_t i = 0; i < r.m_combinations.size(); ++i) {
+        auto cfg = comb(r.m_combinations[i].id);
+        int32_t b = cfg ? cfg->booster : 0;
+        if (b > 0 && b <= m_coinCurrent) {
+            r.m_combinations[i].boosterId = b;
+            // The record itself travels: the match-3 side writes its booster count on it.
+            r.eventSend(kBoosterAdd, Game::Slots::slotBox<BVMSlotSpinResultComb*>(&r.m_combinations[i]));
+        }
+    }
+}
+
+void BVMSlotModel::posMultiCalc(BVMSlotSpinResult& r) const
+{
+    r.m_posDouble.clear();
+    r.m_posTriple.clear();
+    for (const auto& rec : r.m_combinations) {
+        auto p = position(rec.position);
+        if (!p || !forMultiSymbol(*p))
+            continue;
+        if (rec.cells.size() == 2)
+            r.m_posDouble.push_back(rec.cells[0]);
+        else if (rec.cells.size() == 3)
+            r.m_posTriple.push_back(rec.cells[0]);
+    }
+    for (const auto& [id, rows] : r.m_reels) {
+        int32_t n = static_cast<int32_t>(rows.size());
+        bool tripleAdded = false;
+        if (n > 2) {
+            for (int32_t i = 0; i + 2 < n; ++i)
+                if (rows[i + 2] != 0 && rows[i] == rows[i + 1] && rows[i + 1] == rows[i + 2]) {
+                    if (!r.m_posTriple.empty())
+                        break;
+                    r.m_posTriple.push_back(pairToPos(id, i + 1));
+                    tripleAdded = true;
+                }
+        }
+        if (tripleAdded)
+            continue;
+        for (int32_t i = 1; i < n; ++i)
+            if (rows[i - 1] == rows[i]) {
+                if (!r.m_posDouble.empty())
+                    break;
+                r.m_posDouble.push_back(pairToPos(id, i));
+            }
+    }
+}
+
+void BVMSlotModel::onMatch3BonusResult(const Common::BVEventPtr& e)
+{
+    int64_t win = Game::Slots::slotUnbox<int64_t>(e ? e->m_data : nullptr, 0);
+    eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(BONUS_TYPE_MATCH3, win));
+}
+
+void BVMSlotModel::onMatch3GambleResult(const Common::BVEventPtr& e)
+{
+    int64_t win = Game::Slots::slotUnbox<int64_t>(e ? e->m_data : nullptr, 0);
+    eventSend(BVES::eGambleEnd, std::make_shared<BVMSlotBonusOrGambleResult>(GAMBLE_TYPE_MATCH3, win));
+}
+
+bool BVMSlotModel::isBigwin() const
+{
+    int64_t w = m_result ? m_result->win() : 0;
+    int64_t b = betCurrent();
+    int32_t l = linesCurrent();
+    return (w >= 8 * b && l >= 20) || (w >= 10 * b && l >= 9) || (w >= 20 * b && l >= 5) || (w >= 50 * b && l >= 1);
+}
+
+// ---------------------------------------------------------------- spin sound
+
+void BVMSlotModel::onSpinStart(const Common::BVEventPtr&)
+{
+    m_resultPrev = m_result;
+    m_result = nullptr;
+    if (m_freeround >= 1)
+        eventSend(BVES::ePlayReelSpin, Game::Slots::slotBox<int32_t>(0));
+    else
+        playSpinSound();
+}
+
+int32_t BVMSlotModel::playSpinSound()
+{
+    return m_handle == "slots_m3roridu" ? playSpinRandomSheme() : playSpinEmotionSheme();
+}
+
+void BVMSlotModel::statisticsUpdate()
+{
+    double w = m_win;
+    double b = betCurrent();
+    int32_t l = linesCurrent();
+    push(m_isLossList, m_win == 0);
+    bool big = l >= 15 ? w >= 2.5 * b : l >= 5 ? w >= 4 * b : w >= 15 * b;
+    push(m_isBigWinList, big);
+    push(m_isNormalWinList, w >= 0.7 * b);
+    if (w < b)
+        push(m_isUniqueWinList, false);
+    push(m_wins, static_cast<int64_t>(m_win));
+    push(m_bets, static_cast<int64_t>(betCurrent()));
+}
+
+void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
+{
+    auto res = e ? std::dynamic_pointer_cast<BVMSlotBonusOrGambleResult>(e->m_data) : nullptr;
+    if (!res)
+        return;
+    int64_t w = res->win();
+    if (!m_wins.empty())
+        m_wins.front() = w;
+    double b0 = m_bets.empty() ? 0 : static_cast<double>(m_bets.front());
+    auto setFront = [](std::deque<bool>& list, bool v) {
+        if (!list.empty())
+            list.front() = v;
+    };
+    if (w >= 2.5 * b0) {
+        push(m_isUniqueWinList, true);
+        setFront(m_isBigWinList, true);
+        setFront(m_isNormalWinList, false);
+        setFront(m_isLossList, false);
+    } else if (w >= 2 * b0) {
+        setFront(m_isUniqueWinList, false);
+        setFront(m_isBigWinList, true);
+        setFront(m_isNormalWinList, false);
+        setFront(m_isLossList, false);
+    } else if (w >= b0) {
+        setFront(m_isBigWinList, false);
+        setFront(m_isNormalWinList, true);
+        setFront(m_isLossList, false);
+    }
+}
+
+int32_t BVMSlotModel::playSpinEmotionSheme()
+{
+    int32_t l = linesCurrent();
+    auto at = [](const std::deque<bool>& list, size_t i) { return i < list.size() && list[i]; };
+    auto any = [&](const std::deque<bool>& list, size_t from, size_t to) {
+        for (size_t i = from; i <= to; ++i)
+            if (at(list, i))
+                return true;
+        return false;
+    };
+    auto all = [&](const std::deque<bool>& list, size_t from, size_t to) {
+        for (size_t i = from; i <= to; ++i)
+            if (!at(list, i))
+                return false;
+        return true;
+    };
+    const auto &loss = m_isLossList, &big = m_isBigWinList, &normal = m_isNormalWinList;
+    int32_t value;
+    if (any(m_isUniqueWinList, 0, 4))
+        value = 4;
+    else if (at(big, 0) || at(big, 1))
+        value = 3;
+    else if (at(big, 2) && any(normal, 0, 2))
+        value = 3;
+    else if (at(big, 3) && (at(normal, 0) || at(normal, 1)))
+        value = 3;
+    else if (l >= 20 && all(loss, 0, 3))
+        value = 5;
+    else if (l >= 15 && all(loss, 0, 4))
+        value = 5;
+    else if (l <= 14 && all(loss, 0, 5))
+        value = 5;
+    else if (l >= 15 && at(loss, 0) && at(loss, 1) && (at(loss, 2) || at(loss, 3)))
+        value = 1;
+    else if ((l >= 5 && all(loss, 0, 2)) || all(loss, 0, 3))
+        value = 1;
+    else if (any(normal, 0, 3))
+        value = 2;
+    else {
+        auto sum20 = [](const std::deque<int64_t>& list) {
+            int64_t s = 0;
+            if (list.size() < 20)
+                return s;
+            for (size_t i = 0; i < 20; ++i)
+                s += list[i];
+            return s;
+        };
+        int64_t bets = sum20(m_bets), wins = sum20(m_wins);
+        if (bets < 1 || wins >= bets)
+            value = 1;
+        else if (uniform01() >= 0.4)
+            value = 5;
+        else
+            value = uniform01() < 0.5 ? 2 : 1;
+    }
+    eventSend(BVES::ePlayReelSpin, Game::Slots::slotBox<int32_t>(value));
+    return value;
+}
+
+int32_t BVMSlotModel::playSpinRandomSheme()
+{
+    int32_t s = m_currentSpinSound;
+    int32_t value;
+    if (s == 0) {
+        value = 1;
+        m_currentSpinSound = 1;
+    } else if (s == 1) {
+        value = 1;
+        m_currentSpinSound = 100;
+    } else if (s == 100) {
+        value = random(2, 5);
+        m_currentSpinSound = value;
+    } else {
+        value = random(1, 10, s);
+        m_currentSpinSound = value;
+    }
+    eventSend(BVES::ePlayReelSpin, Game::Slots::slotBox<int32_t>(value));
+    return value;
+}
+
+int32_t BVMSlotModel::random(int32_t min, int32_t max, std::optional<int32_t> prev)
+{
+    if (min == max)
+        return max;
+    for (int tries = 0;; ++tries) {
+        int32_t v = min + static_cast<int32_t>(std::nearbyint(uniform01() * (max - min)));
+        if (!prev || v != *prev || tries > 1000)
+            return v;
+    }
+}
+
+int32_t BVMSlotModel::lossCount() const
+{
+    int32_t n = 0;
+    for (bool b : m_isLossList) {
+        if (!b)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace BV::Slot::Slots

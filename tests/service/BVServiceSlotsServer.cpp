@@ -1,0 +1,147 @@
+#include "tests/service/BVServiceSlotsServer.h"
+
+#include "model/cache/BVGameHandles.h"
+
+namespace BV::Test {
+
+namespace {
+// The value of attribute `name` in an element's text, or none.
+std::optional<std::string> attrOf(const std::string& text, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    auto at = text.find(key);
+    if (at == std::string::npos)
+        return std::nullopt;
+    at += key.size();
+    auto end = text.find('"', at);
+    return end == std::string::npos ? std::nullopt : std::optional<std::string>(text.substr(at, end - at));
+}
+} // namespace
+
+BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                                           Config config)
+    : m_config(std::move(config)), m_random(m_config.seed)
+{
+    BVPackPeerTable::Config k;
+    k.handle = handle;
+    k.room = 1;
+    k.id = 1;
+    k.gameId = Models::BVGameHandles::gameId(handle);
+    k.places = 1;
+    k.turnTime = 0;
+    k.gameTime = 0;
+    k.convention = R"(<convention places="1" chcn="1" chpr="100" bet="100" turntime="0" roundtime="0"/>)";
+    m_self = k.self;
+    m_table = std::make_unique<BVPackPeerTable>(service, k);
+    m_table->admitOnly(joins.admission());
+    joins.addTable(m_table->path());
+    m_base = m_table->path();
+    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return BVPackPeer::ok(c) + offer();
+    });
+    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return onTurn(c);
+    });
+}
+
+std::vector<std::string> BVServiceSlotsServer::turns() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_turns;
+}
+
+std::vector<std::string> BVServiceSlotsServer::violations() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_violations;
+}
+
+std::string BVServiceSlotsServer::command(const std::string& suffix, const std::string& payload) const
+{
+    return "<cmd_stc path=\"" + m_base + suffix + "\">" + payload + "</cmd_stc>";
+}
+
+std::string BVServiceSlotsServer::offer() const
+{
+    std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
+                       std::to_string(m_allround) + "\"/>";
+    return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
+                                      "\" places=\"1\"><place id=\"1\"><turn actions=\"" + m_actions + "\"/>" + game +
+                                      "</place></user></users>");
+}
+
+BVServiceSlotsServer::Result BVServiceSlotsServer::deal()
+{
+    if (m_next < m_config.results.size())
+        return m_config.results[m_next++];
+    // A losing window: every reel shows three different symbols.
+    Result r;
+    for (int reel = 1; reel <= 5; ++reel) {
+        int first = 1 + static_cast<int>(m_random() % 7);
+        for (int row = 0; row < 3; ++row)
+            r.cells += (r.cells.empty() ? "" : ",") + std::to_string(reel + 5 * row) + ":" +
+                       std::to_string(first + row);
+    }
+    return r;
+}
+
+std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Command& c)
+{
+    auto at = c.text.find("<turn");
+    if (at == std::string::npos) {
+        m_violations.push_back("not a turn: " + c.text);
+        return BVPackPeer::error(c, 7);
+    }
+    auto end = c.text.find('>', at);
+    std::string turn = c.text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    m_turns.push_back(turn);
+    std::string action = attrOf(turn, "action").value_or("");
+    bool offered = false;
+    size_t from = 0;
+    while (from <= m_actions.size()) {
+        auto comma = m_actions.find(',', from);
+        if (m_actions.substr(from, comma == std::string::npos ? std::string::npos : comma - from) == action)
+            offered = true;
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    if (!offered) {
+        m_violations.push_back("action not offered: " + turn);
+        return BVPackPeer::error(c, 7);
+    }
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    if (action != "bet" && action != "round") {
+        // A game start: confirmed; this small table plays no game steps.
+        m_actions = "bet";
+        return BVPackPeer::ok(c) + command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action +
+                                                             "\"/></place></user>") +
+               offer();
+    }
+    Result r = deal();
+    std::string bet = "0";
+    if (action == "bet") {
+        auto coins = attrOf(turn, "coins").value_or("");
+        auto colon = coins.find(":");
+        bet = colon == std::string::npos ? "0" : coins.substr(colon + 1);
+    } else if (m_freeround > 0) {
+        --m_freeround;
+    }
+    if (r.freeRounds > 0) {
+        m_freeround += r.freeRounds;
+        m_allround += r.freeRounds;
+    }
+    const std::string done = user + "<place id=\"1\"><game win=\"" + std::to_string(r.win) + "\" bet=\"" + bet +
+                             "\"/><turn><window cells=\"" + r.cells + "\"/><rounds><round><combinations>" +
+                             r.combinations + "</combinations></round></rounds></turn></place></user>";
+    m_actions = m_freeround > 0 ? "round" : "bet";
+    if (m_freeround == 0)
+        m_allround = 0;
+    if (!r.games.empty())
+        m_actions += "," + r.games;
+    return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+} // namespace BV::Test

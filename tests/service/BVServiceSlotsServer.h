@@ -1,0 +1,64 @@
+#pragma once
+// BVServiceSlotsServer: the local game service's table of a server-family slot machine (room 1,
+// table 1, one seat, the client's). Once the client is ready it offers "bet". A turn "bet"
+// (with its "coins" text: coin, ",1:", lines) or "round" is answered with the next dealt
+// result: a window of cells and the combinations that pay, from the given list in order and
+// then seeded losing windows; its game node carries the win and the bet; the next offer follows
+// ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
+// names). A game id as the action starts that game: it is confirmed and "bet" offered again.
+// A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
+// Responders run on the peers' io threads under this object's lock.
+
+#include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerTable.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+class BVServiceSlotsServer {
+public:
+    struct Result {
+        std::string cells;        // "cell:symbol,..."
+        std::string combinations; // the <c .../> children of the first round
+        int32_t win = 0;
+        int32_t freeRounds = 0;   // free rounds this result awards
+        std::string games;        // game ids offered after it ("9", "2,20")
+    };
+    struct Config {
+        std::vector<Result> results;
+        uint32_t seed = 1;
+    };
+
+    BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, Config config);
+
+    std::string path() const { return m_base; }
+    std::vector<std::string> turns() const;      // the turn elements taken, in order
+    std::vector<std::string> violations() const;
+
+private:
+    std::string command(const std::string& suffix, const std::string& payload) const;
+    std::string offer() const;
+    std::optional<std::string> onTurn(const BVPackPeer::Command& c);
+    Result deal();
+
+    Config m_config;
+    std::unique_ptr<BVPackPeerTable> m_table;
+    std::string m_base;
+    int32_t m_self = 0;
+    std::string m_actions = "bet";
+    int32_t m_freeround = 0, m_allround = 0;
+    size_t m_next = 0;
+    std::mt19937 m_random;
+    std::vector<std::string> m_turns, m_violations;
+    mutable std::mutex m_mutex;
+};
+
+} // namespace BV::Test

@@ -1,0 +1,157 @@
+// The server-family reel views on the kit scene: a whole spin from the spin button to the last
+// reel at rest on the server's columns, the start and stop stagger and the rolling distance on
+// the manual clock, the all-ways tint and the cell hidden under an animated symbol.
+#include "tests/slots_server/BVSlotMachineFixture.h"
+
+#include "game/slots/server/machine/BVVSlotReel.h"
+
+namespace BV::Test::SlotServer {
+namespace {
+
+using Game::Slots::slotBox;
+using MotionState = Game::Slots::BVSlotReelMotion::State;
+using Slot::Slots::BVVSlotReel;
+
+struct ServerReels : SlotMachineFixture {
+    std::vector<std::shared_ptr<BVVSlotReel>> reels;
+
+    void openWithReels(const BVDataPtr& config = nullptr)
+    {
+        open("slots_kingocean", [&](BVWSlot& s) {
+            if (config)
+                s.m_data = config;
+            for (int id = 1; id <= 9; ++id) {
+                auto sp = std::make_shared<Platform::BVSprite>();
+                sp->name = "s" + std::to_string(id);
+                s.m_symbols.push_back(sp);
+            }
+            for (int r = 1; r <= 5; ++r) {
+                auto n = node("Reel" + std::to_string(r), s.node());
+                auto reel = n->addComponent<BVVSlotReel>();
+                reel->m_id = r;
+                for (int row = 0; row < 3; ++row) {
+                    auto c = node("Cell" + std::to_string(row), n);
+                    c->transform().setAnchoredPosition({0.0f, 100.0f - 100.0f * row});
+                    reel->m_slots.push_back(c->addComponent<Platform::BVImageGraphic>());
+                }
+                reels.push_back(reel);
+                s.m_reels.push_back(reel);
+            }
+        });
+    }
+    std::vector<std::string> shown(int reel)
+    {
+        std::vector<std::string> out;
+        for (int row = 0; row < 3; ++row)
+            out.push_back(reels[reel - 1]->m_slots[row]->spriteName());
+        return out;
+    }
+    // The server's result with whole columns, top row first.
+    void resultColumns(const std::vector<std::vector<int>>& cols)
+    {
+        std::string cells;
+        for (int r = 1; r <= 5; ++r)
+            for (int row = 0; row < 3; ++row) {
+                int cell = r + 5 * (2 - row);
+                cells += (cells.empty() ? "" : ",") + std::to_string(cell) + ":" + std::to_string(cols[r - 1][row]);
+            }
+        auto place = BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"10\"/><turn><window cells=\"" +
+                                              cells + "\"/></turn></place>");
+        server->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
+    }
+};
+
+TEST_F(ServerReels, SpinComesToRestOnTheServersColumns)
+{
+    openWithReels();
+    offer("bet");
+    slot->spin();
+    resultColumns({{4, 5, 6}, {7, 8, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}});
+    int stops = 0;
+    for (int frame = 0; frame < 600 && rec->count(BVES::eSpinStop) == 0; ++frame) {
+        probe.step(1, 10);
+        stops = rec->count(BVES::eSpinStop);
+    }
+    ASSERT_EQ(stops, 1) << "every reel reported its stop";
+    EXPECT_EQ(state->m_state, Game::Slots::BVVSlotState::State::WinNone);
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"s4", "s5", "s6"}));
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"s9", "s9", "s9"}));
+    EXPECT_EQ(shown(5), (std::vector<std::string>{"s6", "s5", "s4"}));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FLOAT_EQ(reels[0]->m_slots[row]->node()->transform().anchoredPosition().y, 100.0f - 100.0f * row);
+    // The machine is idle again.
+    EXPECT_TRUE(enabled(slot->m_btnSpin));
+}
+
+TEST_F(ServerReels, StaggerAndRollingDistanceOnTheClock)
+{
+    openWithReels();
+    offer("bet");
+    slot->m_spinTime = 0.5f;
+    slot->spin();
+    // Reel 1 winds up at once; reel 5 waits 4 x 0.08 s.
+    probe.step(1, 10);
+    EXPECT_EQ(reels[0]->motion()->state(), MotionState::Prespin);
+    probe.step(30, 10); // 0.31 s
+    EXPECT_EQ(reels[4]->motion()->state(), MotionState::Waitspin);
+    probe.step(2, 10);
+    EXPECT_NE(reels[4]->motion()->state(), MotionState::Waitspin);
+    // Rolling: 18 units a 10 ms frame at 1800 units a second.
+    ASSERT_EQ(reels[0]->motion()->state(), MotionState::Basespin);
+    float before = reels[0]->motion()->images()[0].y;
+    probe.step(1, 10);
+    float moved = before - reels[0]->motion()->images()[0].y;
+    EXPECT_TRUE(moved == 18.0f || moved < 0.0f) << moved; // a wrapped cell jumps up
+    EXPECT_FLOAT_EQ(reels[0]->motion()->delta(), 18.0f);
+
+    probe.step(20, 10); // past the 0.5 s spin time
+    EXPECT_EQ(rec->count(BVES::eStopping), 0) << "no result yet";
+    resultColumns({{4, 5, 6}, {7, 8, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}});
+    // The spin time ran out already: one frame later the state stops, reel 5 begins 0.6 s after.
+    probe.step(1, 10);
+    ASSERT_EQ(rec->count(BVES::eStopping), 1);
+    probe.step(59, 10);
+    EXPECT_EQ(reels[4]->motion()->state(), MotionState::Basespin);
+    EXPECT_NE(reels[0]->motion()->state(), MotionState::Basespin);
+    probe.step(2, 10);
+    EXPECT_NE(reels[4]->motion()->state(), MotionState::Basespin);
+}
+
+TEST_F(ServerReels, AllWaysTintAndAnimatedCells)
+{
+    // A 243-way machine: 9 "lines" show reels 1 and 2 whole, only the middle row of 3 to 5.
+    std::string positions;
+    for (int i = 1; i <= 243; ++i)
+        positions += "<p id=\"" + std::to_string(i) + "\" coords=\"6,7,8,9,10\"/>";
+    auto text = machineText("<g id=\"1\" positions=\"1,2,3,4,5,6,7,8,9\"/><g id=\"2\" positions=\"1,2,3\"/>",
+                            "<c id=\"1\" price=\"1\"/>");
+    auto from = text.find("<positions>") + 11;
+    text.replace(from, text.find("</positions>") - from, positions);
+    auto cfg = BVData::bvDataFromString(text);
+    ASSERT_TRUE(cfg);
+    openWithReels(cfg);
+    ASSERT_TRUE(slot->m_modelSlot->isLinesAll());
+    slot->m_modelSlot->groupCurrentSet(1);
+    slot->onLinesChange();
+    auto grey = [&](int reel, int row) { return reels[reel - 1]->m_slots[row]->color().r < 0.9f; };
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(grey(r, 0), r > 2) << r;
+        EXPECT_FALSE(grey(r, 1)) << r;
+        EXPECT_EQ(grey(r, 2), r > 2) << r;
+    }
+    slot->m_modelSlot->groupCurrentSet(2); // 3 lines: reel 1 only
+    slot->onLinesChange();
+    EXPECT_FALSE(grey(1, 0));
+    EXPECT_TRUE(grey(2, 0));
+
+    // The cell under an animated symbol hides for its window position only: cell 7 is (2, 2).
+    server->eventSend("/event/slot/anim/start", slotBox<int32_t>(7));
+    EXPECT_FALSE(reels[1]->m_slots[1]->node()->activeSelf());
+    EXPECT_TRUE(reels[1]->m_slots[0]->node()->activeSelf());
+    EXPECT_TRUE(reels[0]->m_slots[1]->node()->activeSelf());
+    server->eventSend("/event/slot/anim/stop", slotBox<int32_t>(7));
+    EXPECT_TRUE(reels[1]->m_slots[1]->node()->activeSelf());
+}
+
+} // namespace
+} // namespace BV::Test::SlotServer
