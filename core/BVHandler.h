@@ -21,6 +21,14 @@ class BVEvent;
 using BVObjectPtr = std::shared_ptr<BVObject>;
 using BVEventPtr = std::shared_ptr<BVEvent>;
 
+// Whether `p` points at exactly a T. A template on T, so that the object's type is complete
+// where it is used.
+template <class T, class B>
+bool isExactly(const B* p)
+{
+    return p && typeid(*p) == typeid(T);
+}
+
 template <class Arg>
 class BVHandler {
 public:
@@ -40,7 +48,7 @@ public:
             // The receiver is nearly always exactly a T: its type's name decides that without
             // the full cast, which every delivery of a busy event would pay.
             T* self = nullptr;
-            if (receiver && typeid(*receiver) == typeid(T))
+            if (isExactly<T>(receiver))
                 self = static_cast<T*>(receiver);
             else
                 self = dynamic_cast<T*>(receiver);
