@@ -17,6 +17,7 @@
 #include "game/framework/IBVVGame.h"
 #include "ui/view/BVVObject.h"
 #include "games/BVGameList.h"
+#include "host/BVVSlotRoad.h"
 #include "host/BVVYahtzeeRoad.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
@@ -495,6 +496,9 @@ public:
         // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
         if (m_options.seat == "yahtzee" && (m_walk || m_shots))
             m_yahtzeeRoad = std::make_unique<BVVYahtzeeRoad>();
+        // At a script machine the road spins a few times.
+        if (m_options.seat == "slots_paradise" && (m_walk || m_shots))
+            m_slotRoad = std::make_unique<BVVSlotRoad>();
         if (m_shots)
             m_boutShots = std::make_unique<BVHostTableShots>(
                 m_options.screenshots, static_cast<int64_t>(m_options.boutShotSeconds * 1000.0));
@@ -580,8 +584,10 @@ private:
     {
         pumpWindow();
         pauseOrResume();
-        const std::string roadShot =
+        std::string roadShot =
             m_yahtzeeRoad && m_seat.seated() ? m_yahtzeeRoad->step(m_scene.root(), m_print) : "";
+        if (roadShot.empty() && m_slotRoad && m_seat.seated())
+            roadShot = m_slotRoad->step(m_scene.root(), m_print);
         m_scene.frame();
         draw(roadShot, elapsedMs);
         watchApplication();
@@ -734,6 +740,7 @@ private:
     std::shared_ptr<OpenWatch> m_watch;
     BVHostSeat m_seat;
     std::unique_ptr<BVVYahtzeeRoad> m_yahtzeeRoad;
+    std::unique_ptr<BVVSlotRoad> m_slotRoad;
     std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
     bool m_watching = false;
     bool m_walked = false;      // the road reached its goal

@@ -6,6 +6,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/engine/BVRandom.h"
 
@@ -297,6 +298,32 @@ void BVMSlotSpinResult::combinationCalculation()
             else if (list[i] == list[i - 1])
                 m_posDouble.push_back(m.pairToPos(r, i));
         }
+}
+
+// ---------------------------------------------------------------- level reward
+
+BVMSlotLevelResult::BVMSlotLevelResult(int64_t reward, int32_t nextLevel, int32_t bonusCount)
+    : BVObject("BVMSlotLevelResult"), m_reward(reward), m_nextLevel(nextLevel), m_bonusCount(bonusCount)
+{
+    if (m_bonusCount != 0 || !Common::File::BVFile::isExist(kBonusCountFile))
+        return;
+    Common::File::BVFileString file;
+    if (!file.load(kBonusCountFile) || !file.contentString())
+        return;
+    auto text = *file.contentString();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    if (auto n = slotParseInt(text))
+        m_bonusCount = *n;
+    else
+        logWrn(std::string("level reward: ") + kBonusCountFile + " is not a number: \"" + text + "\"");
+}
+
+std::string BVMSlotLevelResult::rewardString() const { return BVMSlotUtil::points(m_reward, true); }
+
+std::string BVMSlotLevelResult::bonusCountString() const
+{
+    return m_bonusCount < 1 ? std::string() : std::to_string(m_bonusCount);
 }
 
 // ---------------------------------------------------------------- model

@@ -109,6 +109,24 @@ private:
     Common::BVObjectPtr m_data;
 };
 
+// A level reward: its amount in whole units, the level it leads to and the colour-select bonus
+// count (from the stored "bonus_color_select_count_on_level" when given as 0).
+class BVMSlotLevelResult : public Common::BVObject {
+public:
+    static constexpr const char* kBonusCountFile = "bonus_color_select_count_on_level";
+    BVMSlotLevelResult(int64_t reward, int32_t nextLevel, int32_t bonusCount);
+    int64_t reward() const { return m_reward; }
+    std::string rewardString() const;
+    int32_t nextLevel() const { return m_nextLevel; }
+    int32_t bonusCount() const { return m_bonusCount; }
+    std::string bonusCountString() const;
+
+private:
+    int64_t m_reward;
+    int32_t m_nextLevel;
+    int32_t m_bonusCount;
+};
+
 class BVMSlotModel : public Common::BVObject {
 public:
     static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;

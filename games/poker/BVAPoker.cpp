@@ -46,6 +46,29 @@ std::vector<std::string_view> splitList(std::string_view list)
     return out;
 }
 
+// Hole cards never reach the log: a copy of a state change whose seats' dealt cards and best
+// five (which hold them) read "hidden".
+void hideDeals(const BVDataPtr& node)
+{
+    for (int32_t i = 0; i < node->nodeCount(); ++i) {
+        auto child = node->node(i);
+        if (!child)
+            continue;
+        if (child->isName("cards"))
+            for (const char* key : {"deal", "b5"})
+                if (child->isAttr(key))
+                    child->attrSet(key, std::optional<std::string>("hidden"));
+        hideDeals(child);
+    }
+}
+
+BVDataPtr withoutHoleCards(const BVDataPtr& data)
+{
+    auto copy = data->clone();
+    hideDeals(copy);
+    return copy;
+}
+
 // An amount list; an entry that is not a number reads as 0, as a single amount would.
 std::vector<int64_t> amounts(const std::optional<std::string>& list)
 {
@@ -131,7 +154,7 @@ void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
     auto model = poker();
     if (!model || !data)
         return;
-    logMsg("onChangeStateModel data=" + data->toString(), "maroon");
+    logMsg("onChangeStateModel data=" + withoutHoleCards(data)->toString(), "maroon");
     auto pokers = data->node("game.pokers");
     model->m_state = BVPokerStateNone;
     if (pokers) {

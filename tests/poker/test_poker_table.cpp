@@ -213,6 +213,32 @@ TEST_F(PokerTable, AFinishCountsEachSeatsResult)
     EXPECT_DOUBLE_EQ(stat(3)->m_rate, 1500.5);
 }
 
+TEST_F(PokerTable, MyHoleCardsNeverReachTheStateChangeLogLines)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(changeState(shop(1, "table_cards=\"\""),
+                            user(1, "stat=\"game\" bet=\"100\"", "deal=\"33,48\"") +
+                                user(2, "stat=\"game\" bet=\"200\"", "deal=\"0,0\"")));
+    ASSERT_EQ(my()->cards(), "33,48");
+    ASSERT_TRUE(changeState("state=\"finish\" bank=\"300\" pot=\"300\" table_cards=\"5,6,7,8,9\"",
+                            user(1, "stat=\"game\" win=\"300\" allbet=\"100\"", "deal=\"33,48\" b5=\"5,6,7,33,48\"") +
+                                user(2, "stat=\"game\" allbet=\"200\"", "deal=\"1,2\"")));
+    client.settle();
+    // The controller's state-change lines, each to the next entry's stamp.
+    const std::string log = client.log();
+    std::string lines;
+    int32_t count = 0;
+    for (auto at = log.find("onChangeStateModel data="); at != std::string::npos;
+         at = log.find("onChangeStateModel data=", at + 1), ++count)
+        lines += log.substr(at, log.find("\n[", at) - at) + "\n";
+    EXPECT_GE(count, 2);
+    // The lines are there, with the table cards; the deals and the best five that holds mine hidden.
+    EXPECT_NE(lines.find("table_cards=\"5,6,7,8,9\""), std::string::npos);
+    EXPECT_NE(lines.find("deal=\"hidden\""), std::string::npos);
+    EXPECT_EQ(lines.find("33,48"), std::string::npos) << "my hole cards are in the log: " << lines;
+    EXPECT_EQ(lines.find("deal=\"1,2\""), std::string::npos) << lines;
+}
+
 // A context message as the table sends it to a client that enters a running hand.
 std::shared_ptr<BVMPokerContext> context(const std::string& pokers, const std::string& users)
 {

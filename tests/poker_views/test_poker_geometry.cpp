@@ -10,6 +10,10 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVTempDir.h"
 
+#ifdef BV_POKER_VIEWS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+#endif
+
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/views/BVVPoker.h"
@@ -19,17 +23,58 @@
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace BV::Test {
 namespace {
 
 using namespace Game::Poker;
 using namespace Game::Poker::Place;
+
+// What lies over my cards: the block's pieces, every other seat's badge, and any seat's bet and
+// dealer button.
+std::string overMyCards(const Platform::BVNodePtr& at, const std::vector<Platform::BVNodePtr>& cards)
+{
+    std::vector<Platform::BVNodePtr> pieces;
+    std::function<void(const Platform::BVNodePtr&, bool, bool)> walk = [&](const Platform::BVNodePtr& n, bool seat,
+                                                                           bool other) {
+        if (!n->activeInHierarchy())
+            return;
+        const auto& name = n->name();
+        const bool marker = name.rfind("Place", 0) == 0 && name.find(' ') == std::string::npos;
+        seat = seat || marker;
+        other = other || (marker && name != "Place0");
+        if (name == "Field" || name == "Pot" || name == "PotLabel" || name == "Deck" || name == "Trash" ||
+            (seat && (name == "Dealer" || name == "Chips")) || (other && name == "Badge"))
+            pieces.push_back(n);
+        for (const auto& c : n->children())
+            walk(c, seat, other);
+    };
+    walk(at, false, false);
+    std::string out;
+    for (const auto& card : cards) {
+        if (!card || !card->activeInHierarchy())
+            continue;
+        const auto c = card->worldRect();
+        for (const auto& p : pieces) {
+            const auto r = p->worldRect();
+            if (r.x < c.x + c.width - 1.0f && c.x < r.x + r.width - 1.0f && r.y < c.y + c.height - 1.0f &&
+                c.y < r.y + r.height - 1.0f)
+                out += p->parent()->name() + "/" + p->name() + " over my " + card->name() + "\n";
+        }
+    }
+    return out;
+}
 
 struct PokerGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<std::tuple<const char*, int32_t>> {
     std::shared_ptr<BVMPoker> poker = std::make_shared<BVMPoker>();
@@ -65,6 +110,12 @@ struct PokerGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterf
             s->m_cards = s->isMy() ? "12,25" : "0,0";
         }
     }
+    // A table card's width in the scene's units (the field holds five cards of 72 by 100 in a row).
+    float tableCardWidth() const
+    {
+        auto field = table->m_gameLayer ? table->m_gameLayer->find("Field") : nullptr;
+        return field ? field->worldRect().height * 72.0f / 100.0f : 0.0f;
+    }
     void betsShown()
     {
         for (auto& p : poker->m_places)
@@ -85,6 +136,8 @@ TEST_P(PokerGeometry, ADealtHandFromBothSides)
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    EXPECT_GE(tableCardWidth(), 40.0f) << "the table cards are drawn too small";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
@@ -99,22 +152,60 @@ INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,
                                     "_" + std::to_string(std::get<1>(info.param)) + "Seats";
                          });
 
+#ifdef BV_POKER_VIEWS_WINDOW
+// The dealt hand drawn on each profile, to be looked at (pictures to BV_SHOTS_DIR when it is set).
+struct PokerShots : PokerGeometry {};
+
+TEST_P(PokerShots, ADealtHand)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("poker", error))
+        GTEST_SKIP() << "no window: " << error;
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    betsShown();
+    probe.step(3);
+    auto file = dir / (std::string("poker-") + std::get<0>(GetParam()) + "-" + std::to_string(std::get<1>(GetParam())) +
+                       "seats.png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerShots,
+                         ::testing::Combine(::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
+                                                              "tablet-landscape"),
+                                            ::testing::Values(2, 3, 6)),
+                         [](const auto& info) {
+                             return BV::Test::profileTestName(::testing::TestParamInfo<const char*>(std::get<0>(info.param), 0)) +
+                                    "_" + std::to_string(std::get<1>(info.param)) + "Seats";
+                         });
+#endif
+
 // The phone held upright as the desktop window shows it (the window tests' display fits its
 // 1080 x 2340 pixels into 425 x 922): the same client at scale 1 has a far narrower scene than
 // the device's own pixels give, and there the felt, the seats and my cards must still keep apart.
-struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32_t> {
-    static Platform::BVDeviceProfile windowed()
+// Also the part between the host's bars the running client gives the table (425 x 715).
+struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<std::tuple<int32_t, bool>> {
+    static Platform::BVDeviceProfile windowed(bool betweenBars)
     {
         auto p = *Platform::BVDeviceProfile::byName("phone-portrait");
         const float k = 922.0f / static_cast<float>(p.heightPx);
         p.widthPx = 425;
         p.heightPx = 922;
         p.safeArea = {p.safeArea.x * k, p.safeArea.y * k, p.safeArea.width * k, p.safeArea.height * k};
+        if (betweenBars) {
+            p.heightPx = 715;
+            p.safeArea = {0.0f, 0.0f, 425.0f, 715.0f};
+        }
         p.cutouts.clear();
         return p;
     }
+    static int32_t seats() { return std::get<0>(GetParam()); }
     BVTempDir tmp;
-    Platform::BVDeviceProfile profile = windowed();
+    Platform::BVDeviceProfile profile = windowed(std::get<1>(GetParam()));
     std::shared_ptr<Platform::BVPlatform> platform =
         Platform::BVPlatform::makeForTests(tmp / "data", std::filesystem::path(BV_SOURCE_DIR) / "resources", profile);
     Platform::BVPlatform::Install install{platform};
@@ -130,7 +221,7 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         storage = Game::Cards::Card::BVVCardSpriteStorage::standard();
         Game::Cards::Card::BVVCardSet::install();
         poker->m_convention = std::make_shared<Convention::BVMPokerConvention>("pokers_texas");
-        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker, {.seats = GetParam(), .longNicks = true});
+        seatTable<BVMPokerPlaceMy, BVMPokerPlaceOther>(*this, *poker, {.seats = seats(), .longNicks = true});
         table = mountTable<BVVPoker>(*this, poker);
     }
     ~PokerInTheWindow() override { leaveTable(*this, *poker); }
@@ -141,56 +232,142 @@ struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<int32
         checker.setBackdrop(Views::Style::background);
         return BVGeometryCheck::describe(checker.check(at));
     }
+    // A hand on the turn with every seat in and betting, seat 2 on the button, and my offer open:
+    // the slider and my buttons.
+    BVVPokerPlaceMy* atMyOffer()
+    {
+        poker->m_state = BVPokerStateShop;
+        poker->m_round = 3;
+        poker->m_bank = 187000;
+        poker->m_tableCards = "1,14,27,40";
+        poker->tableCardsToField(poker->m_tableCards);
+        for (auto& p : poker->m_places) {
+            auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+            if (!s->m_user)
+                continue;
+            s->m_placeState = BVPokerPlaceStateGame;
+            s->m_gameBalance = 123456789;
+            s->m_bet = 5500;
+            s->m_button = s->id() == 2;
+            s->m_cards = s->isMy() ? "12,25" : "0,0";
+        }
+        enterAs(Game::BVAGame::playerType, 1);
+        for (auto& p : poker->m_places)
+            if (auto* v = p->m_user ? dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker() : nullptr) {
+                v->getCardsFromDeck();
+                if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
+                    v->call(5500);
+            }
+        run(1500);
+        auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePoker());
+        if (!my)
+            return nullptr;
+        my->disableAllButtons();
+        my->enableFoldButton();
+        my->enableCallButtonWithCall(5500);
+        my->enableRaiseButtonWithMinRaiseWithMaxRaise(11000, 500000);
+        my->enableAllInButton();
+        my->turnOfferShow(true);
+        run(100);
+        return my;
+    }
 };
 
 TEST_P(PokerInTheWindow, ADealtHandAtMyOfferAndWhileOthersAct)
 {
     EXPECT_EQ(scale, 1.0f) << "the window's phone runs at scale 1";
-    poker->m_state = BVPokerStateShop;
-    poker->m_round = 3;
-    poker->m_bank = 187000;
-    poker->m_tableCards = "1,14,27,40";
-    poker->tableCardsToField(poker->m_tableCards);
-    for (auto& p : poker->m_places) {
-        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
-        s->m_placeState = BVPokerPlaceStateGame;
-        s->m_gameBalance = 123456789;
-        s->m_bet = 5500;
-        s->m_button = s->id() == 2;
-        s->m_cards = s->isMy() ? "12,25" : "0,0";
-    }
-    enterAs(Game::BVAGame::playerType, 1);
-    for (auto& p : poker->m_places)
-        if (auto* v = dynamic_cast<BVMPokerPlaceBase*>(p.get())->placePoker()) {
-            v->getCardsFromDeck();
-            if (!dynamic_cast<BVMPokerPlaceBase*>(p.get())->isMy())
-                v->call(5500);
-        }
-    run(1500);
-    auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePoker());
+    auto* my = atMyOffer();
     ASSERT_TRUE(my);
     auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
     ASSERT_TRUE(hand);
-    // My offer: the slider and my buttons.
-    my->disableAllButtons();
-    my->enableFoldButton();
-    my->enableCallButtonWithCall(5500);
-    my->enableRaiseButtonWithMinRaiseWithMaxRaise(11000, 500000);
-    my->enableAllInButton();
-    my->turnOfferShow(true);
-    run(100);
     EXPECT_EQ(check(gamePlace), "") << "at my offer";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "at my offer";
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
+    // The table cards readable: at least 40 px wide (their spot is five cards of 72 wide in a row).
+    auto field = table->m_gameLayer ? table->m_gameLayer->find("Field") : nullptr;
+    ASSERT_TRUE(field);
+    EXPECT_GE(field->worldRect().height * 72.0f / 100.0f * scale, 40.0f) << "the table cards are drawn too small";
     // Others act: the toggle row.
     my->call(5500);
     run(100);
     EXPECT_EQ(check(gamePlace), "") << "while others act";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "while others act";
+    enterAs(Game::BVAGame::watcherType, 0);
+    run(100);
+    EXPECT_EQ(check(gamePlace), "") << "watching";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow, ::testing::Values(2, 3),
-                         [](const auto& info) { return std::to_string(info.param) + "Seats"; });
+// Two players at a table of this many seats: the empty seats stand hidden and take no room, the
+// other player as large as at a table of two; a third who sits down takes a place in the rows.
+TEST_P(PokerInTheWindow, TwoPlayersAtTheTableAndAThirdSitsDown)
+{
+    bool empties = false;
+    for (auto& p : poker->m_places)
+        if (p->id() > 2) {
+            p->playerLeave(p->m_user);
+            empties = true;
+        }
+    ASSERT_TRUE(atMyOffer());
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(check(gamePlace), "") << "two players";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "two players";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "") << "two players";
+    if (!empties)
+        return;
+    auto* third = poker->seatById(3);
+    auto user = std::make_shared<Models::BVMUser>(102);
+    user->setNick("Третий");
+    auto gameUser = std::make_shared<Game::BVMGameUser>(user->id());
+    gameUser->setUser(user);
+    third->playerEnter(gameUser);
+    run(100);
+    auto* view3 = dynamic_cast<BVVPokerPlaceOther*>(third->placePoker());
+    ASSERT_TRUE(view3 && view3->node());
+    EXPECT_TRUE(view3->node()->activeSelf());
+    // The newcomer's seat is shaded until the next hand deals it in: its words' contrast aside,
+    // the checks hold.
+    std::string found, line;
+    std::istringstream lines(check(gamePlace));
+    while (std::getline(lines, line))
+        if (line.rfind("low-contrast", 0) != 0)
+            found += line + "\n";
+    EXPECT_EQ(found, "") << "a third sat down";
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "a third sat down";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "") << "a third sat down";
+}
+
+#ifdef BV_POKER_VIEWS_WINDOW
+// The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
+TEST_P(PokerInTheWindow, Shots)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("poker", error))
+        GTEST_SKIP() << "no window: " << error;
+    ASSERT_TRUE(atMyOffer());
+    probe.step(3);
+    auto file = dir / ("poker-window-" + std::to_string(seats()) + "seats" + (std::get<1>(GetParam()) ? "-bars" : "") +
+                       ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+#endif
+
+// Between the bars five and six seats leave the others' pictures too small to press (their rows
+// and my seat, cards and the table cards do not fit 715 units at that size): not checked there.
+INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow,
+                         ::testing::Values(std::tuple{2, false}, std::tuple{3, false}, std::tuple{4, false},
+                                           std::tuple{5, false}, std::tuple{6, false}, std::tuple{2, true},
+                                           std::tuple{3, true}, std::tuple{4, true}),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "Seats" +
+                                    (std::get<1>(info.param) ? "BetweenTheBars" : "");
+                         });
 
 } // namespace
 } // namespace BV::Test

@@ -189,6 +189,42 @@ TEST_F(PokerSeats, AnEmptySeatStandsHidden)
     EXPECT_TRUE(v->node()->activeSelf());
 }
 
+// Another seat's offer that comes between the seat view's making and its start: the start shows
+// the turn clock as that first offer asked, and later starts of the seat leave the clock alone.
+struct PokerSeatsBeforeTheirStart : PokerViews {
+    PokerSeatsBeforeTheirStart()
+    {
+        runtime.setLocalize(shippedEnglishLocalize());
+        controller->m_joinType = Game::BVAGame::playerType;
+        controller->m_myPlace = 1;
+        view->enterAsPlayer();
+    }
+    BVVPokerPlaceOther* other(int32_t pid) const { return dynamic_cast<BVVPokerPlaceOther*>(seat(pid)->placePoker()); }
+    static bool clockShown(BVVPokerPlaceOther* v)
+    {
+        auto parent = v && v->m_timerTurn && v->m_timerTurn->node() ? v->m_timerTurn->node()->parent() : nullptr;
+        return parent && parent->activeSelf();
+    }
+};
+
+TEST_F(PokerSeatsBeforeTheirStart, TheFirstOfferSetsTheTurnClockAtTheStart)
+{
+    auto *offered = other(2), *withdrawn = other(3);
+    ASSERT_TRUE(offered && withdrawn) << "the seat views exist before they start";
+    ASSERT_TRUE(offered->m_timerTurn && withdrawn->m_timerTurn);
+    offered->turnOfferShow(true);
+    withdrawn->turnOfferShow(false);
+    probe.step(2);
+    EXPECT_TRUE(clockShown(offered)) << "the first offer came before the start";
+    EXPECT_FALSE(clockShown(withdrawn));
+    EXPECT_FALSE(offered->m_firstOffer) << "the first offer is used once";
+    // A player who sits down again lays the seat out again; the running clock stays.
+    offered->onPlayerEnter();
+    EXPECT_TRUE(clockShown(offered));
+    offered->turnOfferShow(false);
+    EXPECT_FALSE(clockShown(offered));
+}
+
 TEST_F(PokerSeats, MyMovesAreRecordedOnMySeatARebuyDuringTheBettingIsNot)
 {
     dealt();

@@ -1,6 +1,13 @@
 #include "tests/service/BVServiceSlots.h"
 
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "core/BVRuntime.h"
+#include "game/slots/BVMSlotModel.h"
 #include "model/cache/BVGameHandles.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace BV::Test {
 
@@ -20,6 +27,35 @@ std::string betOf(const std::string& text)
             return "0";
     return bet.empty() ? "0" : bet;
 }
+
+// The turn node of a "/turn_make" request, wherever the request element holds it.
+Common::BVDataPtr findTurn(const Common::BVDataPtr& node)
+{
+    if (!node)
+        return nullptr;
+    if (node->isName("turn"))
+        return node;
+    for (int32_t i = 0; i < node->nodeCount(); ++i)
+        if (auto t = findTurn(node->node(i)))
+            return t;
+    return nullptr;
+}
+
+// A whole decimal number, or none.
+std::optional<int64_t> number(const std::string& text)
+{
+    if (text.empty() || text.size() > 12)
+        return std::nullopt;
+    int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::string scriptError(const std::string& why) { return "<data><error text=\"" + why + "\"/></data>"; }
 } // namespace
 
 bool BVServiceSlots::serves(const std::string& handle)
@@ -27,7 +63,16 @@ bool BVServiceSlots::serves(const std::string& handle)
     return handle == "slots_paradise" || handle == "slots_m3xmas";
 }
 
+std::string BVServiceSlots::modelText(const std::string& root, const std::string& handle)
+{
+    std::ifstream in(root + "/resources/xml/slots/" + handle + "_model.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
+    : m_service(service), m_handle(handle)
 {
     BVPackPeerTable::Config k;
     k.handle = handle;
@@ -43,20 +88,75 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
     m_base = m_table->path();
+    if (!m_config.balance)
+        m_config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
     service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         return BVPackPeer::ok(c) + offer();
     });
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (c.text.find("<turn") == std::string::npos)
-            return BVPackPeer::error(c, 7);
-        ++m_turns;
-        const std::string id = std::to_string(m_self);
-        const std::string done = "<user id=\"" + id + "\" places=\"1\"><place id=\"1\"><turn bet=\"" + betOf(c.text) +
-                                 "\" win=\"0\" n=\"" + std::to_string(m_turns) + "\"/></place></user>";
-        return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+        return onTurn(c);
     });
+}
+
+BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                               BVPeer& scriptHost, Config config)
+    : BVServiceSlots(service, joins, handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!config.balance)
+        config.balance = m_config.balance;
+    m_config = std::move(config);
+    m_random.seed(m_config.seed);
+    m_runtime = std::make_unique<Common::BVRuntime>();
+    Common::BVRuntime::Scope scope(*m_runtime);
+    m_runtime->log().enabled = false;
+    m_model = std::make_shared<Game::Slots::BVMSlotModel>(handle);
+    m_model->m_balance = [] { return int64_t(0); };
+    if (!m_model->init(Common::BVData::bvDataFromString(m_config.model)))
+        violation(handle + ": the machine's configuration does not read");
+    m_script = std::make_unique<BVPackPeerSlotScript>(scriptHost, std::vector<std::string>{handle});
+    for (const char* act : {"info", "spin", "freespin"})
+        m_script->respond(act, [this](const BVPackPeerSlotScript::Request& r) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            return onScript(r);
+        });
+}
+
+BVServiceSlots::~BVServiceSlots()
+{
+    // The script routes answer 503 once their state has gone; the model goes in its runtime.
+    m_script.reset();
+    if (m_runtime) {
+        Common::BVRuntime::Scope scope(*m_runtime);
+        m_model.reset();
+    }
+}
+
+std::vector<std::string> BVServiceSlots::settlements() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settlements;
+}
+
+std::vector<std::string> BVServiceSlots::violations() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_violations;
+}
+
+void BVServiceSlots::violation(const std::string& what)
+{
+    m_violations.push_back(what);
+    if (m_config.onViolation)
+        m_config.onViolation(what);
+}
+
+void BVServiceSlots::pushBalance()
+{
+    m_service.push("/bankerfun/balance_update",
+                   "<user balance=\"" + BVPackPeer::codedBalance(m_config.balance->load()) + "\"/>");
 }
 
 std::string BVServiceSlots::command(const std::string& suffix, const std::string& payload) const
@@ -66,8 +166,189 @@ std::string BVServiceSlots::command(const std::string& suffix, const std::string
 
 std::string BVServiceSlots::offer() const
 {
-    return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
-                                      "\" places=\"1\"><place id=\"1\"><turn/></place></user></users>");
+    std::string turn = "<turn/>";
+    if (m_model)
+        turn = "<turn actions=\"" + m_actions + "\"" +
+               (m_actions == "finish" ? " log_id=\"" + std::to_string(m_logId) + "\"" : std::string()) + "/>";
+    return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">" +
+                                      turn + "</place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlots::onTurn(const BVPackPeer::Command& c)
+{
+    if (c.text.find("<turn") == std::string::npos)
+        return BVPackPeer::error(c, 7);
+    if (m_model)
+        return onScriptTurn(c);
+    ++m_turns;
+    const std::string id = std::to_string(m_self);
+    const std::string done = "<user id=\"" + id + "\" places=\"1\"><place id=\"1\"><turn bet=\"" + betOf(c.text) +
+                             "\" win=\"0\" n=\"" + std::to_string(m_turns) + "\"/></place></user>";
+    return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Command& c)
+{
+    const auto turn = findTurn(Common::BVData::bvDataFromString(c.text));
+    const std::string action = turn ? turn->attr("action").value_or("") : "";
+    auto refuse = [&](const std::string& why) {
+        violation(m_handle + " turn refused: " + why);
+        return BVPackPeer::error(c, 30);
+    };
+    if (action.empty() || action != m_actions)
+        return refuse("\"" + action + "\" not offered (offered \"" + m_actions + "\")");
+    const std::string seat = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">";
+    if (action == "start") {
+        ++m_logId;
+        m_actions = "finish";
+        m_dealt.reset();
+        return BVPackPeer::ok(c) + command("/turn_make", seat + "<turn action=\"start\"/></place></user>") + offer();
+    }
+    if (turn->attr("log_id").value_or("") != std::to_string(m_logId))
+        return refuse("finish of log id \"" + turn->attr("log_id").value_or("") + "\", open " + std::to_string(m_logId));
+    if (!m_dealt)
+        return refuse("finish with no spin dealt for log id " + std::to_string(m_logId));
+    const Dealt d = *m_dealt;
+    m_dealt.reset();
+    if (!d.free)
+        *m_config.balance -= d.bet;
+    *m_config.balance += d.win;
+    if (d.free) {
+        --m_freeround;
+        m_winround += d.win;
+    }
+    if (d.addRound > 0) {
+        if (m_freeround <= 0 && !d.free) {
+            m_allround = 0;
+            m_winround = 0;
+        }
+        m_freeround += d.addRound;
+        m_allround += d.addRound;
+    }
+    const std::string state = m_freeround > 0 ? "freespin" : "spin";
+    auto context = Common::BVData::bvData("data");
+    auto a = context->nodeAdd("action");
+    a->attrAdd("state", state);
+    a->attrAdd("name", d.free ? "freespin" : "spin");
+    a->attrAdd("betline", d.betline);
+    a->attrAdd("lines", d.lines);
+    a->attrAdd("window", d.window);
+    a->attrAdd("freeround", m_freeround);
+    a->attrAdd("allround", m_allround);
+    a->attrAdd("winround", m_winround);
+    a->attrAdd("multiplicator", 1);
+    if (state == "spin" && m_freeround <= 0) {
+        m_allround = 0;
+        m_winround = 0;
+    }
+    const std::string line = std::to_string(m_logId) + " " + std::to_string(d.free ? 0 : d.bet) + " " +
+                             std::to_string(d.win) + " " + d.window;
+    m_settlements.push_back(line);
+    if (m_config.onSettle)
+        m_config.onSettle(m_base, line);
+    m_actions = "start";
+    const std::string done = seat + "<turn action=\"finish\" log_id=\"" + std::to_string(m_logId) + "\" win=\"" +
+                             std::to_string(d.win) + "\" context=\"" +
+                             Common::BVCommon::urlEncode(context->toString()) + "\"/></place></user>";
+    pushBalance();
+    return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
+{
+    if (r.attr("key") != BVPackPeer::key() || r.attr("user_id") != std::to_string(m_self)) {
+        violation(m_handle + " script " + r.act + ": key or user is not the seat's (user \"" + r.attr("user_id") + "\")");
+        return scriptError("unknown user");
+    }
+    if (r.act == "info")
+        return "<data><info state=\"" + std::string(m_freeround > 0 ? "freespin" : "spin") + "\" freeround=\"" +
+               std::to_string(m_freeround) + "\" allround=\"" + std::to_string(m_allround) + "\" winround=\"" +
+               std::to_string(m_winround) + "\" multiplicator=\"1\"/></data>";
+    if (m_actions != "finish" || r.attr("log_id") != std::to_string(m_logId)) {
+        violation(m_handle + " script " + r.act + " of log id \"" + r.attr("log_id") + "\" while the table offers \"" +
+                  m_actions + "\" " + std::to_string(m_logId));
+        return scriptError("no open turn");
+    }
+    if (m_dealt) {
+        violation(m_handle + " script " + r.act + ": a second spin on log id " + std::to_string(m_logId));
+        return scriptError("spin already dealt");
+    }
+    Dealt d;
+    d.free = r.act == "freespin";
+    if (d.free) {
+        if (m_freeround <= 0) {
+            violation(m_handle + " script freespin with no free round left");
+            return scriptError("no free round");
+        }
+        d.betline = m_model->betLineCurrent() * 100;
+        d.lines = m_model->linesCurrent();
+    } else {
+        auto betline = number(r.attr("betline"));
+        auto lines = number(r.attr("lines"));
+        if (!betline || !lines || *betline < 1 || *lines < 1) {
+            violation(m_handle + " script spin: betline \"" + r.attr("betline") + "\", lines \"" + r.attr("lines") +
+                      "\"");
+            return scriptError("bad bet");
+        }
+        if (m_freeround > 0) {
+            violation(m_handle + " script spin while free rounds are left");
+            return scriptError("free rounds left");
+        }
+        d.betline = static_cast<int32_t>(*betline);
+        d.lines = static_cast<int32_t>(*lines);
+        d.bet = *betline * *lines;
+        if (d.bet > m_config.balance->load())
+            return scriptError("not enough money");
+    }
+    d.window = deal();
+    if (!evaluate(d)) {
+        violation(m_handle + " script " + r.act + ": the window " + d.window + " does not evaluate");
+        return scriptError("no result");
+    }
+    m_dealt = d;
+    return "<data><spin state=\"" + r.act + "\"/></data>";
+}
+
+std::string BVServiceSlots::deal()
+{
+    if (m_nextWindow < m_config.windows.size())
+        return m_config.windows[m_nextWindow++];
+    // One stop per reel, its window read top-down from there, row by row.
+    const int32_t reels = m_model->reelCount();
+    std::vector<int32_t> stops;
+    int32_t rows = 0;
+    for (int32_t k = 1; k <= reels; ++k) {
+        const auto* reel = m_model->reel(k);
+        const int32_t n = reel ? reel->symbolCount() : 0;
+        stops.push_back(n > 0 ? static_cast<int32_t>(m_random() % static_cast<uint32_t>(n)) : 0);
+        rows = std::max(rows, reel ? reel->window : 0);
+    }
+    std::string window;
+    for (int32_t row = 0; row < rows; ++row)
+        for (int32_t k = 1; k <= reels; ++k) {
+            const auto* reel = m_model->reel(k);
+            const int32_t n = reel ? reel->symbolCount() : 0;
+            const int32_t id = n > 0 ? reel->symbols[static_cast<size_t>((stops[k - 1] + row) % n)] : 1;
+            window += (window.empty() ? "" : ",") + std::to_string(id);
+        }
+    return window;
+}
+
+bool BVServiceSlots::evaluate(Dealt& d)
+{
+    Common::BVRuntime::Scope scope(*m_runtime);
+    m_model->betLineSet(d.betline);
+    m_model->linesSet(d.lines);
+    std::vector<std::string> cells;
+    std::stringstream in(d.window);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    auto result = m_model->spinResult(cells);
+    if (!result)
+        return false;
+    d.win = static_cast<int64_t>(result->win()) * 100;
+    d.addRound = result->addRound();
+    return true;
 }
 
 } // namespace BV::Test

@@ -1,38 +1,112 @@
 #pragma once
 // BVServiceSlots: a slot machine's table of the local game service (room 1, table 1, one seat,
-// the client's). Once the client is ready the table offers it a turn; every turn it makes is
-// confirmed as the game server would (the seat's turn carrying the stake it sent and a win of
-// 0) and the next turn is offered. A turn whose element is not a "turn" is refused. The table
-// admits only a client that joined it.
+// the client's). Once the client is ready the table offers it a turn.
+// With a script host it plays the game server of a script-family machine and its script server:
+// it offers "start", takes the start record and offers "finish" with a fresh log id; the
+// script's "spin" (the bet covered by the balance) or "freespin" (while free rounds are left)
+// deals a window, seeded or from the given list, evaluated with the machine's own
+// configuration; the finish record of that log id settles it (the bet off the balance, the win
+// on it, the new balance pushed) and the finished turn carries the win and the URL-encoded
+// context; then "start" is offered again. A record it did not offer, a finish with no dealt
+// spin, or a script request of another log id, key or user is refused and counted.
+// Without a script host a turn with no action is confirmed as it came (its stake, a win of 0)
+// and the next turn offered. A turn whose element is not a "turn" is refused. The table admits
+// only a client that joined it. Responders run on the peers' io threads under this object's lock.
 
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerSlotScript.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
+#include <vector>
+
+namespace BV::Common {
+class BVRuntime;
+}
+namespace BV::Game::Slots {
+class BVMSlotModel;
+}
 
 namespace BV::Test {
 
 class BVServiceSlots {
 public:
+    struct Config {
+        // The user's balance in hundredths, shared with the service's balance answers.
+        std::shared_ptr<std::atomic<int64_t>> balance;
+        uint32_t seed = 1;
+        // The machine's configuration text (its "_model" resource).
+        std::string model;
+        // Windows dealt first, in order ("3,3,3,..." row by row from the top); seeded after.
+        std::vector<std::string> windows;
+        // Told of each settlement: the table's path and "log_id bet win window" (on a peer's thread).
+        std::function<void(const std::string& path, const std::string& line)> onSettle;
+        std::function<void(const std::string& what)> onViolation;
+    };
+
     // The handles served so; the rest of the slot handles keep the plain table.
     static bool serves(const std::string& handle);
+    // The configuration text of a served handle, read from the resources under `root`.
+    static std::string modelText(const std::string& root, const std::string& handle);
 
     BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
+    BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, BVPeer& scriptHost,
+                   Config config);
+    ~BVServiceSlots();
 
     std::string path() const { return m_base; }
+    BVPackPeerSlotScript* script() { return m_script.get(); }
+    int64_t balance() const { return m_config.balance->load(); }
+    std::vector<std::string> settlements() const;
+    std::vector<std::string> violations() const;
 
 private:
+    struct Dealt {
+        bool free = false;
+        int64_t bet = 0; // hundredths
+        int64_t win = 0; // hundredths
+        int32_t betline = 0, lines = 0;
+        int32_t addRound = 0;
+        std::string window;
+    };
+
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string offer() const;
+    std::optional<std::string> onTurn(const BVPackPeer::Command& c);
+    std::optional<std::string> onScriptTurn(const BVPackPeer::Command& c);
+    std::string onScript(const BVPackPeerSlotScript::Request& r);
+    std::string deal();
+    bool evaluate(Dealt& d);
+    void violation(const std::string& what);
+    void pushBalance();
 
+    BVPackPeer& m_service;
+    std::string m_handle;
+    Config m_config;
     std::unique_ptr<BVPackPeerTable> m_table;
+    std::unique_ptr<BVPackPeerSlotScript> m_script;
+    std::unique_ptr<Common::BVRuntime> m_runtime;
+    std::shared_ptr<Game::Slots::BVMSlotModel> m_model;
     std::string m_base;
     int32_t m_self = 0;
     int32_t m_turns = 0;
-    std::mutex m_mutex;
+    // The game server's side of the road.
+    std::string m_actions = "start";
+    int64_t m_logId = 5200000000LL;
+    std::optional<Dealt> m_dealt;
+    int32_t m_freeround = 0, m_allround = 0;
+    int64_t m_winround = 0;
+    size_t m_nextWindow = 0;
+    std::mt19937 m_random;
+    std::vector<std::string> m_settlements, m_violations;
+    mutable std::mutex m_mutex;
 };
 
 } // namespace BV::Test

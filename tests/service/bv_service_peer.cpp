@@ -301,6 +301,7 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
+        std::vector<std::string> slotHandles;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -329,7 +330,7 @@ int main(int argc, char** argv)
                     backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
-                slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle));
+                slotHandles.push_back(handle);
             else if (BV::Test::BVServiceBilliards::serves(handle))
             {
                 billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
@@ -350,6 +351,20 @@ int main(int argc, char** argv)
             std::cout << "service: match-3 violation: " << what << std::endl;
         };
         BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), match3Config);
+        // The script machines' tables with their script server on the same node host.
+        for (const auto& handle : slotHandles) {
+            BV::Test::BVServiceSlots::Config slotConfig;
+            slotConfig.balance = balance;
+            slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+            slotConfig.onSettle = [](const std::string& path, const std::string& line) {
+                std::cout << "service: " << path << " settled " << line << std::endl;
+            };
+            slotConfig.onViolation = [](const std::string& what) {
+                std::cout << "service: slot violation: " << what << std::endl;
+            };
+            slots.push_back(std::make_unique<BV::Test::BVServiceSlots>(service, joins, handle, kinds.node().peer(),
+                                                                        std::move(slotConfig)));
+        }
         // The roulette table, after the plain one of its place: the house runs its rounds.
         BV::Test::BVServiceRoulette::Config rouletteConfig;
         rouletteConfig.print = true;

@@ -6,6 +6,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/service/BVServiceSlots.h"
+#include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"
 #include "game/adapters/BVAdapterCreator.h"
@@ -13,7 +14,12 @@
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVVGameWindow.h"
+#include "common/http/BVHttpData.h"
+#include "core/BVCallback.h"
 #include "game/slots/BVASlotTemplate.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotValue.h"
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlotKitMachine.h"
@@ -22,6 +28,7 @@
 #include "ui/bars/BVVNavBars.h"
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 namespace BV::Test::SlotKit {
@@ -353,6 +360,177 @@ TEST_F(SlotServiceTest, EverySpinIsConfirmedAndTheNextOffered)
             << confirmed;
     }
     EXPECT_EQ(turns().size(), 3u);
+}
+
+// A script machine at the local service's table, its script server on a TLS host: both
+// channels of a spin over loopback. The machine model sits on the bus beside the kit machine
+// and posts its script requests through the session.
+struct SlotScriptRoadTest : SlotTableTest {
+    BVPackPeerTableJoin joins{peer};
+    std::unique_ptr<BVPeer> node = BVPeerNet::tlsPeer();
+    std::unique_ptr<BVServiceSlots> service;
+    std::shared_ptr<Game::Slots::BVMSlotModel> m;
+    std::shared_ptr<Listener> results;
+    std::shared_ptr<Views::BVVObject> holder;
+    // Holds the answer callbacks for the fixture's life.
+    struct Keep : Common::BVObject {
+        Keep() : BVObject("SlotAnswers") {}
+    };
+    std::shared_ptr<Keep> keep = std::make_shared<Keep>();
+    int answers = 0;
+    // Line 1 (the middle row): four bells with a wild; three scatters: five free rounds.
+    static constexpr const char* kFreeWindow = "5,6,7,8,4,3,1,3,3,6,2,7,2,5,2";
+    static constexpr const char* kLoss = "3,4,5,6,7,8,9,1,2,6,4,5,6,7,8";
+
+    explicit SlotScriptRoadTest(std::vector<std::string> windows = {kFreeWindow, kLoss, kLoss},
+                                int64_t balance = BVPackPeer::kBalance)
+        : SlotTableTest(false)
+    {
+        BVServiceSlots::Config config;
+        config.balance = std::make_shared<std::atomic<int64_t>>(balance);
+        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, "slots_paradise");
+        config.windows = std::move(windows);
+        service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise", *node, config);
+        tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
+        joins.admit(service->path());
+        m = std::make_shared<Game::Slots::BVMSlotModel>("slots_paradise");
+        m->m_balance = [this] { return client.m_session->balance(); };
+        m->create();
+        m->init(Common::BVData::bvDataFromString(config.model));
+        m->m_nodeHost = "127.0.0.1:" + std::to_string(node->port());
+        m->m_userId = BVPackPeer::kUser;
+        m->m_sessionKey = client.m_session->key();
+        holder = scene.root()->addChild("Answers")->addComponent<Views::BVVObject>();
+        std::weak_ptr<Modules::BVSession> session = client.m_session;
+        m->sendSet([this, session](const std::string& url, const Common::BVDataPtr& body,
+                                   std::function<void(const Common::BVDataPtr&)> done) {
+            if (auto s = session.lock())
+                s->httpSend(url, body,
+                            Common::BVCallback::bvCallback(keep, Common::BVAction::fn([this, done](const Common::BVEventPtr& e) {
+                                auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
+                                done(http ? http->responseData() : nullptr);
+                                ++answers;
+                            })));
+        });
+        results = scene.root()->addChild("Results")->addComponent<Listener>();
+        results->scene = &scene;
+        for (const char* e : {Game::Slots::BVES::eSpinResult, Game::Slots::BVES::eScriptInitEnd,
+                              Game::Slots::BVES::eShowTextInfo, BVGameCentralizedSlot::eventTurnSend})
+            results->hear(e);
+    }
+    ~SlotScriptRoadTest() override
+    {
+        if (m)
+            m->clear();
+    }
+    bool enterAndReady()
+    {
+        if (!enter())
+            return false;
+        // start offered, the start record confirmed, finish offered: the info asked and answered
+        return pump([&] { return results->count(Game::Slots::BVES::eScriptInitEnd) == 1; });
+    }
+    void spin(const char* act) { holder->eventSend(Game::Slots::BVES::eSpin, Game::Slots::slotBox<std::string>(act)); }
+    bool results_(size_t n)
+    {
+        return pump([&] { return results->count(Game::Slots::BVES::eSpinResult) == n; });
+    }
+    std::shared_ptr<Game::Slots::BVMSlotSpinResult> last() const
+    {
+        for (size_t i = results->heard.size(); i-- > 0;)
+            if (results->heard[i].rfind(std::string(Game::Slots::BVES::eSpinResult) + "@", 0) == 0)
+                return std::dynamic_pointer_cast<Game::Slots::BVMSlotSpinResult>(results->data[i]);
+        return nullptr;
+    }
+    std::vector<std::string> field(const std::string& line, size_t from) const
+    {
+        std::vector<std::string> out;
+        std::stringstream in(line);
+        for (std::string w; in >> w;)
+            out.push_back(w);
+        return {out.begin() + static_cast<long>(std::min(from, out.size())), out.end()};
+    }
+};
+
+TEST_F(SlotScriptRoadTest, ASpinRunsOverTheScriptServerAndTheTableAndTheBalanceIsTheServers)
+{
+    ASSERT_TRUE(enterAndReady());
+    const int64_t before = service->balance();
+    ASSERT_EQ(client.m_session->balance(), before);
+    const std::string firstLog = service->script()->requests("info").at(0).attr("log_id");
+    EXPECT_FALSE(firstLog.empty());
+
+    spin("spin");
+    ASSERT_TRUE(results_(1)) << service->violations().size();
+    auto r = last();
+    ASSERT_TRUE(r);
+    // The window as dealt, read top-first by reel: reel 1 is 5, 3, 2 from the top.
+    EXPECT_EQ(r->reelTopDown(1), (std::vector<int32_t>{5, 3, 2}));
+    EXPECT_EQ(r->reelTopDown(5), (std::vector<int32_t>{4, 6, 2}));
+    const auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 1u);
+    const auto f = field(settled[0], 0); // log id, bet, win, window
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[0], firstLog);
+    EXPECT_EQ(f[3], kFreeWindow);
+    const int64_t bet = std::stoll(f[1]), win = std::stoll(f[2]);
+    EXPECT_EQ(bet, int64_t(m->betLineCurrent()) * 100 * m->linesCurrent());
+    EXPECT_GT(win, 0);
+    // The settled win, in whole units, is the model's; the client's own evaluation agrees.
+    EXPECT_EQ(m->win(), win / 100);
+    EXPECT_EQ(r->win(), win / 100);
+    EXPECT_EQ(service->balance(), before - bet + win);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
+    // The scatters gave five free rounds, told by the turn's context.
+    EXPECT_EQ(m->stateScript(), std::optional<std::string>("freespin"));
+    EXPECT_EQ(m->freeround(), 5);
+
+    // The next road: start offered and recorded again, a new log id for the free spin.
+    ASSERT_TRUE(pump([&] { return m->actionsFromServer() == "finish" && m->logId() != firstLog; }));
+    spin("freespin");
+    ASSERT_TRUE(results_(2));
+    const auto free = service->settlements();
+    ASSERT_EQ(free.size(), 2u);
+    const auto g = field(free[1], 0);
+    EXPECT_NE(g[0], firstLog);
+    EXPECT_EQ(g[1], "0") << "a free spin costs nothing";
+    EXPECT_EQ(m->freeround(), 4);
+    EXPECT_EQ(service->balance(), before - bet + win + std::stoll(g[2]));
+    EXPECT_EQ(service->script()->requests("freespin").at(0).attr("log_id"), g[0]);
+
+    // The records in the table's order: start, finish, start, finish, start.
+    ASSERT_TRUE(pump([&] { return turns().size() == 5; }));
+    std::vector<std::string> actions;
+    for (const auto& t : turns()) {
+        auto d = Common::BVData::bvDataFromString(t);
+        auto turn = d && d->isName("turn") ? d : (d ? d->node("turn") : nullptr);
+        actions.push_back(turn ? turn->attr("action").value_or("?") : t);
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"start", "finish", "start", "finish", "start"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
+    EXPECT_EQ(client.log().find(client.m_session->key()), std::string::npos);
+}
+
+// A spin the balance does not cover: the script refuses it, the finish record that still
+// follows is refused by the table, and no result comes; the balance stands.
+struct SlotScriptRoadPoorTest : SlotScriptRoadTest {
+    SlotScriptRoadPoorTest() : SlotScriptRoadTest({kLoss}, 5000) {}
+};
+
+TEST_F(SlotScriptRoadPoorTest, ASpinAboveTheBalanceIsRefusedOnBothChannels)
+{
+    ASSERT_TRUE(enterAndReady());
+    const int64_t before = service->balance();
+    // The largest coin on every line: 10 × 20 units, above the table's 50.
+    m->coinCurrentSet(m->coinCount());
+    spin("spin");
+    ASSERT_TRUE(pump([&] { return !service->violations().empty(); }));
+    EXPECT_NE(service->violations()[0].find("finish with no spin dealt"), std::string::npos) << service->violations()[0];
+    pump([] { return false; }, 50);
+    EXPECT_EQ(results->count(Game::Slots::BVES::eSpinResult), 0u);
+    EXPECT_EQ(service->balance(), before);
+    EXPECT_TRUE(service->settlements().empty());
 }
 
 } // namespace

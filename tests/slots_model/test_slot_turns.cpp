@@ -2,6 +2,7 @@
 // URL-encoded context, its fallbacks and its bonus and gamble endings.
 #include "tests/slots_model/BVSlotModelFixture.h"
 
+#include "common/file/BVFileString.h"
 #include "core/BVCommon.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVES.h"
@@ -176,6 +177,43 @@ TEST_F(SlotTurns, BonusAndGambleTurns)
         auto names = rec->names();
         EXPECT_EQ(std::count(names.begin(), names.end(), BVES::eTurnMakeAfterBonusOrGamble), c.afterGame ? 1 : 0) << c.name;
     }
+}
+
+TEST_F(SlotTurns, LevelRewardTakesItsBonusCountFromTheStoredTextOnlyWhenGivenNone)
+{
+    using Game::Slots::BVMSlotLevelResult;
+    auto store = [](const std::string& text) {
+        Common::File::BVFileString f;
+        f.contentStringSet(text);
+        ASSERT_TRUE(f.save(BVMSlotLevelResult::kBonusCountFile));
+    };
+    {
+        BVMSlotLevelResult none(0, 2, 0);
+        EXPECT_EQ(none.bonusCount(), 0) << "no stored count";
+        EXPECT_EQ(none.bonusCountString(), "");
+        EXPECT_EQ(none.rewardString(), "0");
+    }
+    store("3");
+    struct Case {
+        int64_t reward;
+        int32_t given;
+        int32_t want;
+        const char* rewardText;
+        const char* countText;
+    } cases[] = {
+        {1500, 0, 3, "1 500", "3"},          // the stored count
+        {1234567, 5, 5, "1 234 567", "5"},   // a given count stands
+        {7, -2, -2, "7", ""},                // below 1: no text
+    };
+    for (const auto& c : cases) {
+        BVMSlotLevelResult r(c.reward, 4, c.given);
+        EXPECT_EQ(r.bonusCount(), c.want) << c.reward;
+        EXPECT_EQ(r.bonusCountString(), c.countText) << c.reward;
+        EXPECT_EQ(r.rewardString(), c.rewardText) << c.reward;
+        EXPECT_EQ(r.nextLevel(), 4);
+    }
+    store("many");
+    EXPECT_EQ(BVMSlotLevelResult(1, 1, 0).bonusCount(), 0) << "a stored text that is no number";
 }
 
 } // namespace

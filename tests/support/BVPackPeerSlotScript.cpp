@@ -18,6 +18,7 @@ struct BVPackPeerSlotScript::State {
     std::vector<std::string> violations;
     std::map<std::string, Responder> responders;
     std::set<std::string> held;
+    std::vector<std::string> handles;
 };
 
 namespace {
@@ -59,17 +60,31 @@ std::string BVPackPeerSlotScript::Request::attr(const std::string& name) const
     return {};
 }
 
-BVPackPeerSlotScript::BVPackPeerSlotScript() : m_peer(BVPeerNet::tlsPeer()), m_state(std::make_shared<State>())
+BVPackPeerSlotScript::BVPackPeerSlotScript() : m_peer(BVPeerNet::tlsPeer()), m_on(m_peer.get()), m_state(std::make_shared<State>())
+{
+    m_state->handles.assign(std::begin(kHandles), std::end(kHandles));
+    serve("/*");
+}
+
+BVPackPeerSlotScript::BVPackPeerSlotScript(BVPeer& host, std::vector<std::string> handles)
+    : m_on(&host), m_state(std::make_shared<State>())
+{
+    m_state->handles = std::move(handles);
+    for (const auto& h : m_state->handles)
+        serve("/" + h + "/");
+}
+
+void BVPackPeerSlotScript::serve(const std::string& path)
 {
     std::weak_ptr<State> weak = m_state;
-    m_peer->handle("/*", [weak](const BVPeer::Request& r) {
+    m_on->handle(path, [weak](const BVPeer::Request& r) {
         auto state = weak.lock();
         if (!state)
             return BVPeer::Answer::of(503, "");
         std::lock_guard<std::mutex> guard(state->lock);
         Request req;
-        for (const char* h : kHandles)
-            if (r.path == "/" + std::string(h) + "/")
+        for (const auto& h : state->handles)
+            if (r.path == "/" + h + "/")
                 req.handle = h;
         auto data = Common::BVData::bvDataFromString(r.body);
         auto user = data ? data->node("user") : nullptr;
@@ -96,12 +111,14 @@ BVPackPeerSlotScript::BVPackPeerSlotScript() : m_peer(BVPeerNet::tlsPeer()), m_s
 
 BVPackPeerSlotScript::~BVPackPeerSlotScript()
 {
-    m_peer->stop();
+    // A shared host outlives this object: its routes answer 503 once the state has gone.
+    if (m_peer)
+        m_peer->stop();
 }
 
 std::string BVPackPeerSlotScript::host() const
 {
-    return "127.0.0.1:" + std::to_string(m_peer->port());
+    return "127.0.0.1:" + std::to_string(m_on->port());
 }
 
 void BVPackPeerSlotScript::respond(const std::string& act, Responder responder)
@@ -122,7 +139,12 @@ void BVPackPeerSlotScript::release()
         std::lock_guard<std::mutex> guard(m_state->lock);
         m_state->held.clear();
     }
-    m_peer->release();
+    if (m_peer) {
+        m_peer->release();
+        return;
+    }
+    for (const auto& h : m_state->handles)
+        m_on->release("/" + h + "/");
 }
 
 std::vector<BVPackPeerSlotScript::Request> BVPackPeerSlotScript::requests() const

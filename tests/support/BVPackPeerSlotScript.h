@@ -5,6 +5,7 @@
 // attributes in the order they came, and answered by the responder of its act ("info", "spin",
 // "freespin", "jackpot"), or by a plain default reply; a held act answers late or never.
 // Bodies that are no such tree, and other paths, are refused and counted as violations.
+// It has a TLS peer of its own, or serves the given handles on a shared host (the game node's).
 // Safe from any thread; responders run on the peer's io thread under its lock.
 
 #include "tests/peer/BVPeer.h"
@@ -36,9 +37,10 @@ public:
     using Responder = std::function<std::string(const Request&)>;
 
     BVPackPeerSlotScript();
+    BVPackPeerSlotScript(BVPeer& host, std::vector<std::string> handles);
     ~BVPackPeerSlotScript();
 
-    BVPeer& peer() { return *m_peer; }
+    BVPeer& peer() { return *m_on; }
     // What a locator names as the node host: "127.0.0.1:PORT".
     std::string host() const;
 
@@ -55,7 +57,10 @@ public:
     struct State;
 
 private:
+    void serve(const std::string& path);
+
     std::unique_ptr<BVPeer> m_peer;
+    BVPeer* m_on = nullptr;
     std::shared_ptr<State> m_state;
 };
 

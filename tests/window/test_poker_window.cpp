@@ -7,8 +7,8 @@
 // one of them; then the bar's back button and the leave question take the person out and the
 // service frees the seat. Every press goes through SDL's queue where the button is drawn and
 // takes the click. An offer no button takes, a click that does not answer the offer, my cards
-// missing or off the screen and seats over one another fail the test. BV_WINDOW_SHOTS=DIR keeps the table
-// at its first offer and when it is left as pictures.
+// missing or off the screen, another seat's badge over them and seats over one another fail the
+// test. BV_WINDOW_SHOTS=DIR keeps the table at its first offer and when it is left as pictures.
 
 #include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerPlace.h"
@@ -23,6 +23,7 @@
 #include "game/cards/views/BVVCardCollection.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -55,6 +56,35 @@ const char* offerName(Offer o)
     case Offer::OutWait: return "play";
     default: return "none";
     }
+}
+
+// Another seat's badge lying over a card of my hand, as "Place2's badge over my card".
+template <class Hand>
+std::string badgeOverMyCards(const Platform::BVNodePtr& root, Hand& hand)
+{
+    std::vector<std::pair<std::string, Platform::BVRect>> badges;
+    std::function<void(const Platform::BVNodePtr&, const std::string&)> walk = [&](const Platform::BVNodePtr& n,
+                                                                                  const std::string& seat) {
+        if (!n->activeInHierarchy())
+            return;
+        const auto& name = n->name();
+        const bool marker = name.rfind("Place", 0) == 0 && name.find(' ') == std::string::npos;
+        const std::string at = marker ? name : seat;
+        if (name == "Badge" && !at.empty() && at != "Place0")
+            badges.emplace_back(at, n->worldRect());
+        for (const auto& c : n->children())
+            walk(c, at);
+    };
+    walk(root, "");
+    for (auto& v : hand.pieces())
+        if (auto card = v.lock(); card && card->node() && card->node()->activeInHierarchy()) {
+            const auto c = card->node()->worldRect();
+            for (const auto& [who, r] : badges)
+                if (r.x < c.x + c.width - 1.0f && c.x < r.x + r.width - 1.0f && r.y < c.y + c.height - 1.0f &&
+                    c.y < r.y + r.height - 1.0f)
+                    return who + "'s badge over my card";
+        }
+    return {};
 }
 
 class PokerWindow : public testing::TestWithParam<const char*> {};
@@ -121,6 +151,11 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
             r.player.failure = "my cards are missing at an offer in " + state;
             return false;
         }
+        if (auto hand = seat->handView())
+            if (auto fault = badgeOverMyCards(scene.root(), *hand); !fault.empty()) {
+                r.player.failure = fault + " in " + state;
+                return false;
+            }
         if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
             r.player.failure = "seats over one another: " + fault;
             return false;

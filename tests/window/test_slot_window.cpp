@@ -55,9 +55,9 @@ TEST(SlotWindow, TheKitMachineShowsItsTableAndItsLeaveGoesBack)
     };
     r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
     r.seconds = 120;
-    ASSERT_TRUE(r.run("slots_paradise")) << r.service.text;
+    ASSERT_TRUE(r.run("slots_m3xmas")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
-    EXPECT_EQ(title, "Paradise");
+    EXPECT_EQ(title, "Christmas");
     EXPECT_FALSE(balance.empty());
     EXPECT_EQ(backTo, "BVSLobby");
 }

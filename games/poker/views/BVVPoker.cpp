@@ -145,14 +145,235 @@ void placeUprightBlock(const BVNodePtr& layer, const BVVGameTemplates::Shape& sh
         }
 }
 
+BVNodePtr safeAreaOf(const BVNodePtr& layer)
+{
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea")
+            return p;
+    return nullptr;
+}
+
+BVNodePtr layoutOf(const BVNodePtr& safe)
+{
+    for (const auto& c : safe->children())
+        if (c->name().rfind("Layout", 0) == 0)
+            return c;
+    return nullptr;
+}
+
+// The seat views under a layout's markers, by position (0: mine).
+std::vector<std::pair<BVNodePtr, BVNodePtr>> seatsOf(const BVNodePtr& layout)
+{
+    std::vector<std::pair<BVNodePtr, BVNodePtr>> out;
+    for (int32_t i = 0;; ++i) {
+        auto marker = layout->find("Place" + std::to_string(i));
+        if (!marker)
+            break;
+        BVNodePtr seat;
+        for (const auto& c : marker->children())
+            if (c->component<BVVGamePlace>())
+                seat = c;
+        out.emplace_back(marker, seat);
+    }
+    return out;
+}
+
+void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float scale)
+{
+    auto& t = marker->transform();
+    t.setAnchors(anchor, anchor);
+    t.setPivot(anchor);
+    t.setAnchoredPosition(offset);
+    t.setLocalScale({scale, scale});
+}
+
+// The block's pieces at scale k, their middle `x` from the layer's middle and `centre` above
+// its bottom.
+void placeBlock(const BVNodePtr& layer, float x, float centre, float k)
+{
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            const BVVector2 mid{s.at.x + s.size.x / 2.0f - kBlockWidth / 2.0f,
+                                s.at.y + s.size.y / 2.0f - kBlockHeight / 2.0f};
+            Kit::place(n, {0.5f, 0.0f}, s.size, {x + k * mid.x, centre + k * (mid.y - s.size.y / 2.0f)});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
+// Upright on a screen too narrow for the others beside the middle block (a phone), the others
+// stand in rows of two from the top, as large as the rows leave room for the block (their
+// pictures large enough to press), each with its bet, button and line in its own row; the felt
+// spreads under every seat, my cards above my seat, the block between. Where that room is short
+// and the top row holds one seat, the block stands beside it.
+constexpr float kRowsNarrowerThan = 2.0f * 200.0f + kBlockWidth;
+
+bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    auto safe = safeAreaOf(layer);
+    auto layout = safe ? layoutOf(safe) : nullptr;
+    auto table = layer->parent();
+    if (!layout || !table)
+        return false;
+    const auto seats = seatsOf(layout);
+    const auto area = safe->localRect();
+    const bool rows = !shape.wide && seats.size() >= 2 && area.width < kRowsNarrowerThan;
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (auto seat = seats[i].second)
+            Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, rows);
+    if (!rows)
+        return false;
+    const float g = Style::gap, pad = Style::padding, rim = pad / 2.0f;
+    Kit::fill(table, rim, rim, rim, rim);
+    Kit::fill(layer);
+    layer->transform().setLocalScale({1.0f, 1.0f});
+    const float width = area.width - 2.0f * pad, height = area.height - 2.0f * pad;
+    const auto seat = BVVGameTemplates::seatSize();
+    // Only the seats shown take a place in the rows (an empty seat is hidden from a player; it
+    // comes back when somebody sits there, and the rows are laid again).
+    std::vector<size_t> shown{0};
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (seats[i].second && seats[i].second->activeSelf())
+            shown.push_back(i);
+    // Positions clockwise from my left: the left column upwards, the odd one at the top's
+    // middle, the right column downwards.
+    const int32_t others = static_cast<int32_t>(shown.size()) - 1;
+    const int32_t side = others / 2;
+    const int32_t count = (others + 1) / 2;
+    // Row of each position from the top, and its column (-1 left, 0 middle, 1 right).
+    std::vector<std::pair<int32_t, int32_t>> at(shown.size());
+    for (int32_t p = 1; p <= others; ++p) {
+        if (p <= side)
+            at[p] = {count - p, -1};
+        else if (p > others - side)
+            at[p] = {count - 1 - (others - p), 1};
+        else
+            at[p] = {0, 0};
+    }
+    // Under each row its seats' lines.
+    const float line = 22.0f + 4.0f;
+    const float myTop = BVVGameTemplates::mySeatSize().y + g;
+    const float blockLeast = 0.6f * kBlockHeight;
+    const bool loneTop = others % 2 == 1 && count > 1;
+    // The largest seats whose rows leave the block its least room, between them and my cards or
+    // beside the lone top seat; seats never over my cards, even when smaller than a press needs.
+    auto fits = [&](float k) {
+        const float rows = static_cast<float>(count) * ((seat.y + line) * k + g);
+        const float under = height - myTop - kMyCard.y - 2.0f * g - rows;
+        const float besideK = std::min((width - seat.x * k - g) / kBlockWidth, ((seat.y + line) * k) / kBlockHeight);
+        return under >= blockLeast || (loneTop && under >= 0.0f && besideK >= 0.6f);
+    };
+    float s = std::min(1.0f, (width - g) / (2.0f * seat.x));
+    while (s > 0.5f && !fits(s))
+        s -= 0.02f;
+    s = std::max(s, 0.5f);
+    const float pitch = (seat.y + line) * s + g;
+    // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
+    const float edge = pad - rim;
+    const float handAt = edge + myTop;
+    const float handTop = handAt + kMyCard.y;
+    const float rowsBottom = edge + height - pitch * static_cast<float>(count);
+    const float high = rowsBottom - handTop - 2.0f * g;
+    const float across = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
+    const float kMiddle = std::max(0.0f, std::min(across, high / kBlockHeight));
+    // Beside the top row's one seat, at its right.
+    const float besideW = width - seat.x * s - g;
+    const float kBeside = loneTop ? std::min({1.0f, besideW / kBlockWidth, (pitch - g) / kBlockHeight}) : 0.0f;
+    const bool beside = kBeside > kMiddle;
+    for (int32_t p = 1; p <= others; ++p) {
+        auto [row, col] = at[p];
+        if (beside && col == 0)
+            col = 1;
+        const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
+        stand(seats[shown[p]].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
+    }
+    if (auto mine = layer->find("Player 0 Field"))
+        Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
+    if (beside)
+        placeBlock(layer, edge + besideW / 2.0f - (area.width - 2.0f * rim) / 2.0f, edge + height - (pitch - g) / 2.0f,
+                   kBeside);
+    else
+        placeBlock(layer, 0.0f, handTop + g + std::max(high, 0.0f) / 2.0f, std::max(0.3f, kMiddle));
+    return true;
+}
+
+// Sideways the block stands over my two cards; on a short screen (a phone) with the top row
+// taken that leaves it little height, so there it stands beside them, my cards next to my seat,
+// wherever that draws it larger.
+void placeSideways(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    CardTableParts::placeSideways(layer, kSpots, shape,
+                                  {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
+    auto field = layer->find("Field");
+    auto mine = layer->find("Player 0 Field");
+    if (!field || !mine)
+        return;
+    const float over = field->transform().localScale().x;
+    const float g = Style::gap, rim = Style::padding / 2.0f;
+    const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
+    const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
+    const float top = shape.row() ? shape.top : rim + BVVGameTemplates::seatSize().y + g;
+    const float hand = 2.0f * kMyCard.x;
+    const float wide = shape.felt.x - right - left - hand - g;
+    const float high = shape.felt.y - top - g - rim;
+    const float k = std::min({1.0f, wide / kBlockWidth, high / kBlockHeight});
+    if (k <= over * 1.05f)
+        return;
+    Kit::place(mine, {0.0f, 0.0f}, {hand, kMyCard.y}, {left, rim});
+    const float x0 = left + hand + g + (wide - kBlockWidth * k) / 2.0f;
+    const float y0 = rim + (high - kBlockHeight * k) / 2.0f;
+    for (const auto& s : kSpots)
+        if (auto n = layer->find(s.name)) {
+            Kit::place(n, {0.0f, 0.0f}, s.size, {x0 + s.at.x * k, y0 + s.at.y * k});
+            n->transform().setLocalScale({k, k});
+        }
+}
+
 void placeSpots(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
+    if (placeInRows(layer, shape))
+        return;
     if (!shape.wide)
         placeUprightBlock(layer, shape);
     else
-        CardTableParts::placeSideways(layer, kSpots, shape,
-                                      {.block = {kBlockWidth, kBlockHeight}, .hand = kMyCard.y, .underCorner = true});
+        placeSideways(layer, shape);
 }
+
+// The shared shape lays the seats again only when the table's shape or layout changes: the rows
+// also follow the safe area's size while it stays upright and the seats that show (a player
+// sitting down or leaving).
+class BVVPokerRows : public Platform::BVComponent {
+public:
+    BVVPokerRows() : BVComponent("BVVPokerRows") {}
+    float tallNeeds = 0.0f;
+
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto safe = n ? n->find("SafeArea") : nullptr;
+        auto table = safe ? safe->find("Table") : nullptr;
+        auto layer = table ? table->find("GameLayer") : nullptr;
+        auto layout = safe ? layoutOf(safe) : nullptr;
+        if (!layer || !layout)
+            return;
+        const auto area = safe->localRect();
+        std::string shown = layout->name();
+        for (const auto& [marker, seat] : seatsOf(layout))
+            shown += seat && seat->activeSelf() ? '1' : '0';
+        if (area.width == m_width && area.height == m_height && shown == m_shown)
+            return;
+        m_width = area.width;
+        m_height = area.height;
+        m_shown = shown;
+        BVVGameTemplates::Shape shape;
+        shape.wide = area.height < tallNeeds && area.width > area.height;
+        if (!shape.wide)
+            placeInRows(layer, shape);
+    }
+
+private:
+    float m_width = -1.0f, m_height = -1.0f;
+    std::string m_shown;
+};
 
 struct CurrentSlot {
     std::weak_ptr<Views::BVVObject*> token;
@@ -205,6 +426,7 @@ BVNodePtr buildView()
     BVVGameTemplates::addCardSpots(layer, {"Player 0 Field"}, kMyCard.x, kMyCard.y);
     const float tallNeeds = 420.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
     BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
+    n->addComponent<BVVPokerRows>()->tallNeeds = tallNeeds;
 
     // The layers over the table: the dealer buttons, the chips over them, the tips over those.
     for (const char* name : {"Button", "Chips", "Tips"}) {

@@ -45,6 +45,8 @@ using Platform::BVVector2;
 namespace {
 
 constexpr float kDealer = 28.0f;
+// Half the width of my two cards side by side (the table view's).
+constexpr float kMyCardsHalf = 88.0f;
 constexpr int32_t kLights = 24;
 
 // Where the seat's bet and dealer button lie: on its side towards the table's middle.
@@ -57,27 +59,40 @@ BVVector2 inward(const std::string& key)
     return key == "L" ? BVVector2{1.0f, 0.0f} : BVVector2{-1.0f, 0.0f};
 }
 
-template <class Seat>
-BVNodePtr buildSeat(const std::string& key)
+} // namespace
+
+void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
 {
-    BVNodePtr n;
-    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
-    if (!seat)
-        return n;
+    auto chips = n ? n->find("Chips") : nullptr;
+    auto dealer = n ? n->find("Dealer") : nullptr;
+    auto info = n ? n->find("Info") : nullptr;
+    if (!chips || !dealer || !info)
+        return;
+    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
+    if (inRows && key != "MY") {
+        // Seats in rows keep their bet and button in the badge's upper corners, beside the
+        // picture, and their line right under the badge: nothing reaches the seat beside.
+        // The stack grows up from its spot: lowered so its top chip stays in the badge.
+        Kit::place(chips, {0.0f, 1.0f}, {36.0f, 36.0f}, {Style::gap, -3.0f * Style::gap});
+        Kit::place(dealer, {1.0f, 1.0f}, {kDealer, kDealer}, {-Style::gap, -Style::gap});
+        Kit::place(info, {0.5f, 0.0f}, infoSize, {0.0f, -(infoSize.y / 2.0f + 4.0f)});
+        return;
+    }
     const BVVector2 dir = inward(key);
     const BVVector2 anchor{0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.y};
     const float out = Style::gap + 18.0f + (dir.y != 0.0f ? 30.0f : 0.0f);
-    auto chips = Kit::part(n, "Chips");
-    Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
-    auto dealer = Kit::part(n, "Dealer");
-    Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
-                                                    dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
-    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
-    dealer->setActive(false);
-    // One line on the seat's side towards the table: the balance and the last move.
-    auto info = Kit::part(n, "Info");
+    if (key == "MY") {
+        // Upright my two cards stand right above my badge's middle: my bet at their right, my
+        // button at their left.
+        const float beside = kMyCardsHalf + Style::gap + 18.0f;
+        Kit::place(chips, anchor, {36.0f, 36.0f}, {beside, out});
+        Kit::place(dealer, anchor, {kDealer, kDealer}, {-beside, out});
+    } else {
+        Kit::place(chips, anchor, {36.0f, 36.0f}, {dir.x * out, dir.y * out});
+        Kit::place(dealer, anchor, {kDealer, kDealer}, {dir.x * out + (dir.y != 0.0f ? 44.0f : 0.0f),
+                                                        dir.y * out + (dir.x != 0.0f ? 44.0f : 0.0f)});
+    }
     // Mine no wider than the others': the corner seats beside mine reach above it.
-    const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
     const BVVector2 infoAt = dir.x != 0.0f ? BVVector2{dir.x * (infoSize.x / 2.0f + Style::gap), -infoSize.y}
                                            : BVVector2{0.0f, dir.y * (infoSize.y / 2.0f + 6.0f)};
     if (key == "MY")
@@ -89,6 +104,24 @@ BVNodePtr buildSeat(const std::string& key)
                    {Style::gap, -Style::gap});
     else
         Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
+}
+
+namespace {
+
+template <class Seat>
+BVNodePtr buildSeat(const std::string& key)
+{
+    BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
+        return n;
+    auto chips = Kit::part(n, "Chips");
+    auto dealer = Kit::part(n, "Dealer");
+    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
+    dealer->setActive(false);
+    // One line on the seat's side towards the table: the balance and the last move.
+    auto info = Kit::part(n, "Info");
+    layOutSeatParts(n, key, false);
     Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
     auto words = Kit::part(info, "Words");
     Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
@@ -605,6 +638,12 @@ void BVVPokerPlaceOther::onStart()
 {
     BVVGamePlace::onStart();
     initPlace();
+    // The first offer is kept to the start: a seat laid out earlier (a player entering before
+    // the view starts) must not use it up.
+    if (m_timerTurn && m_timerTurn->node())
+        if (auto parent = m_timerTurn->node()->parent())
+            parent->setActive(m_firstOffer);
+    m_firstOffer = false;
     m_started = true;
 }
 
@@ -616,10 +655,6 @@ void BVVPokerPlaceOther::onDestroy()
 
 bool BVVPokerPlaceOther::initPlace()
 {
-    if (!m_started && m_timerTurn && m_timerTurn->node())
-        if (auto parent = m_timerTurn->node()->parent())
-            parent->setActive(m_firstOffer);
-    m_firstOffer = false;
     m_lastAction.clear();
     m_plus.clear();
     auto* seat = pokerSeat();

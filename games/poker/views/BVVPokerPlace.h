@@ -30,6 +30,10 @@ class BVMPokerPlaceBase;
 
 // The seat template of `key` ("MY" for my seat).
 Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key);
+// Lays a seat's bet, dealer button and line out for its seat key; `inRows`: for another seat
+// standing in a row beside another (a narrow screen upright): the bet and button in the badge's
+// upper corners, the line under it.
+void layOutSeatParts(const Platform::BVNodePtr& seat, const std::string& key, bool inRows);
 
 class IBVVPokerSeatShow {
 public:
@@ -143,6 +147,8 @@ public:
     void onStart() override;
     void onDestroy() override;
     void onPlayerEnter() override { initPlace(); }
+    // A seat its player left stands hidden at once, as one nobody took.
+    void onPlayerLeave() override { updateState(); }
     void updateState() override;
     void onPokerGameShop() override;
     void turnOfferShow(bool isShow) override;

@@ -1,0 +1,90 @@
+#pragma once
+// BVSlotSoundDesk: the sound choices of one machine apart from any audio device: its clips by
+// name and length, four sources (main, fade, loop, special) as states the audio layer copies,
+// the on/off switch kept in "slot/sound/switch/value", the spin sounds, the background loop
+// ducked during a spin and raised after it frame by frame, the fading spin and win sounds, the
+// combination groups that never overlap themselves, and the bonus intro list. A machine view of
+// either family drives it from its events and steps it every frame. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BV::Game::Slots {
+
+class BVSlotSoundDesk {
+public:
+    static constexpr const char* kSwitchFile = "slot/sound/switch/value";
+
+    struct Source {
+        std::string clip;
+        float volume = 1.0f;
+        bool playing = false;
+        bool loop = false;
+        float time = 0.0f; // seconds played
+        // Every clip played once on it, in order.
+        std::vector<std::string> played;
+    };
+
+    struct Clips {
+        // Single clips by name with their lengths in seconds (reel_spin_1, slot_loop, ...).
+        std::map<std::string, float> single;
+        std::vector<std::string> bonusInArray, combinationArray, freeSpinArray;
+    };
+
+    // The switch as its file reads: none (unreadable) counts as "1"; only "1" is on.
+    static bool switchOn(const std::optional<std::string>& fileText);
+
+    BVSlotSoundDesk(Clips clips, std::function<int32_t(int32_t)> random = {});
+
+    // With a toggle the switch follows the file; without one the sound is always on.
+    void readSwitch(bool haveToggle);
+    void soundSwitch(bool on);
+    bool isOn() const { return m_on; }
+
+    void playOneShot(const std::string& clip, bool prevStop = false);
+    void playSlotLoop(float volume);
+    void spinStart() { m_isSpin = true; }
+    void spinStop() { m_isSpin = false; }
+    void playReelSpin(int32_t num, bool autoplay);
+    void fadeReelSpin();
+    void playSizeWin(int32_t num, bool fade);
+    float playBonusIn(int32_t bonusId);
+    float playFreespin();
+    void playCombinationOnce(int32_t id);
+    void playCombinationRepeat(int32_t id);
+    const std::vector<std::string>& spinSounds() const { return m_spinSounds; }
+    bool isGroupPlaying(const std::string& group) const;
+
+    // One frame of `seconds`: sources advance, fades and the loop's ducking and raising.
+    void frame(float seconds);
+
+    Source m_main, m_fade, m_loop, m_special;
+    float m_volumeSlotLoop = 0.0f;
+    float m_volumeLoopBeforeOff = 0.0f;
+    float m_fadeLength = 2.0f;
+
+private:
+    float length(const std::string& clip) const;
+    bool has(const std::string& clip) const { return m_clips.single.count(clip) != 0; }
+    void playOn(Source& s, const std::string& clip, float volume);
+    void markGroup(const std::string& group, const std::string& clip);
+
+    Clips m_clips;
+    std::function<int32_t(int32_t)> m_random; // 0 .. n-1
+    bool m_on = true;
+    bool m_isSpin = false;
+    std::string m_clipFade;
+    float m_fadeTimePrev = 0.0f;
+    int32_t m_freespinSoundId = 0, m_freespinIndex = 0;
+    std::vector<std::string> m_spinSounds;
+    std::map<int32_t, std::vector<std::string>> m_combinationsOnce;
+    std::map<int32_t, std::string> m_combinationsRepeat;
+    // Group name -> seconds it still plays (absent or 0: free).
+    std::map<std::string, float> m_groupsPlaying;
+};
+
+} // namespace BV::Game::Slots

@@ -1,0 +1,188 @@
+#include "game/slots/BVVSlotReel.h"
+
+#include "core/BVEvent.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVWSlot.h"
+#include "platform/engine/BVRandom.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
+#include "ui/style/BVVKit.h"
+
+#include <algorithm>
+
+namespace BV::Game::Slots {
+
+namespace Style = Views::Style;
+
+namespace {
+std::vector<int32_t> columnOf(const BVMSlotSpinResultPtr& r, int32_t id)
+{
+    return r ? r->reelTopDown(id) : std::vector<int32_t>{};
+}
+} // namespace
+
+void BVVSlotReel::onCreate()
+{
+    BVVObject::onCreate();
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    std::weak_ptr<BVMSlotModel> weakModel = model;
+    const int32_t id = m_id;
+    BVSlotReelMotion::Machine machine;
+    machine.draw = [weakModel, id]() -> int32_t {
+        auto m = weakModel.lock();
+        const auto* reel = m ? m->reel(id) : nullptr;
+        const int32_t n = reel ? reel->symbolCount() : 0;
+        if (n < 2)
+            return 0;
+        auto random = Platform::BVRandom::current();
+        const int32_t a = random ? random->range(1, n) : 1;
+        return reel->symbols[static_cast<size_t>(a)];
+    };
+    machine.expandingSymbol = [weakModel] {
+        auto m = weakModel.lock();
+        return m ? m->result() ? m->result()->symbolExpanding : 0 : 0;
+    };
+    machine.hasPicture = [weakModel](int32_t s) {
+        auto m = weakModel.lock();
+        return m && m->symbolObject(s) != nullptr;
+    };
+    machine.warn = [](const std::string& w) { BVES::LogWarning(w); };
+    m_motion = std::make_unique<BVSlotReelMotion>(m_id, m_settings, std::move(machine));
+
+    // Rows centred on the reel, top row first.
+    std::vector<float> rows;
+    const float mid = (static_cast<float>(m_slots.size()) - 1.0f) * 0.5f;
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        rows.push_back((mid - static_cast<float>(i)) * m_pitch);
+    m_motion->create(rows, 0.0f, columnOf(model ? model->result() : nullptr, m_id));
+    // The two spares, copies of the last row.
+    while (m_slots.size() < m_motion->images().size() && !m_slots.empty() && m_slots.back()) {
+        auto copy = m_slots.back()->parent() ? m_slots.back()->parent()->addChild("Spare") : nullptr;
+        if (!copy)
+            break;
+        copy->transform() = m_slots.back()->transform();
+        Views::Kit::backdrop(copy, Style::surface);
+        auto label = copy->addChild("Label");
+        Views::Kit::fill(label);
+        Views::Kit::label(label, Style::textTitle);
+        m_slots.push_back(copy);
+    }
+    for (const auto& n : m_slots) {
+        m_labels.push_back(n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr);
+        m_backs.push_back(n ? n->component<Platform::BVImageGraphic>() : nullptr);
+    }
+    draw();
+    eventSign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
+    eventSign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
+    eventSign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
+    eventSign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
+}
+
+void BVVSlotReel::onRetire()
+{
+    eventUnsign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
+    eventUnsign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
+    eventUnsign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
+    eventUnsign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
+    eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
+    BVVObject::onRetire();
+}
+
+std::vector<int32_t> BVVSlotReel::shown() const
+{
+    std::vector<int32_t> out;
+    if (!m_motion)
+        return out;
+    const auto& im = m_motion->images();
+    for (int32_t i = 0; i < m_motion->count() && i < static_cast<int32_t>(im.size()); ++i) {
+        const auto& p = im[static_cast<size_t>(i)].over ? im[static_cast<size_t>(i)].over : im[static_cast<size_t>(i)].base;
+        out.push_back(p.symbol);
+    }
+    return out;
+}
+
+void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    eventSign(BVES::eStopping, &BVVSlotReel::onStopping);
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    if (node())
+        node()->setActive(true);
+    m_motion->spinStart(columnOf(model ? model->resultPrev() : nullptr, m_id), model && model->isStateScriptSpin());
+}
+
+void BVVSlotReel::onSpinResult(const Common::BVEventPtr& e)
+{
+    auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    if (m_motion && r)
+        m_motion->result(r->reelTopDown(m_id));
+}
+
+void BVVSlotReel::onStopping(const Common::BVEventPtr& e)
+{
+    eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
+    if (m_motion)
+        m_motion->stopping(slotUnbox<bool>(e ? e->m_data : nullptr, true));
+}
+
+void BVVSlotReel::onSpinStop(const Common::BVEventPtr&)
+{
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    if (m_motion)
+        m_motion->spinStop(model && model->result());
+}
+
+void BVVSlotReel::onLinesChange(const Common::BVEventPtr&)
+{
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    if (m_motion && model)
+        m_motion->applyTint(model->isLinesAll(), model->linesCurrent());
+}
+
+void BVVSlotReel::sceneUpdate()
+{
+    if (!m_motion || !node() || !node()->scene())
+        return;
+    const float seconds = static_cast<float>(node()->scene()->deltaTime()) / 1000.0f;
+    const bool rested = m_motion->step(seconds);
+    draw();
+    if (rested)
+        eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));
+}
+
+void BVVSlotReel::draw()
+{
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    const auto& im = m_motion->images();
+    // The reel's height holds its visible rows.
+    const float rowsHigh = m_pitch * static_cast<float>(std::max(m_motion->count(), 1));
+    const float height = node() ? node()->localRect().height : 0.0f;
+    const float scale = height > 1.0f ? height / rowsHigh : 1.0f;
+    for (size_t i = 0; i < im.size() && i < m_slots.size(); ++i) {
+        const auto& n = m_slots[i];
+        if (!n)
+            continue;
+        auto& t = n->transform();
+        t.setAnchoredPosition({im[i].x, im[i].y * scale});
+        t.setSizeDelta({0.0f, m_pitch * scale - Style::gap});
+        n->setActive(im[i].active);
+        const auto& p = im[i].over ? im[i].over : im[i].base;
+        const auto* s = model && p.symbol > 0 ? model->symbolObject(p.symbol) : nullptr;
+        if (m_labels[i]) {
+            m_labels[i]->setText(s ? s->name : std::string());
+            m_labels[i]->setColor(im[i].tint ? Style::textMuted : Style::text);
+        }
+        if (m_backs[i])
+            m_backs[i]->setColor(im[i].tint ? Style::surface : Style::surfaceRaised);
+    }
+}
+
+} // namespace BV::Game::Slots

@@ -1,0 +1,54 @@
+#pragma once
+// BVVSlotReel: one reel column of a script-family machine on screen. It drives the reel motion
+// core from the slot events (spin start, result, stopping, stop, line changes), steps it every
+// frame with the frame's duration, copies the images' places, shown flags and pictures onto its
+// row nodes, and announces its rest with "/event/slot/reel/stop". The rows read the result
+// through its top-first accessor. Main thread only.
+
+#include "game/slots/BVSlotReelMotion.h"
+
+#include "platform/scene/BVGraphics.h"
+#include "ui/view/BVVObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace BV::Game::Slots {
+
+class BVWSlot;
+
+class BVVSlotReel : public Views::BVVObject {
+public:
+    BVVSlotReel() : BVVObject("BVVSlotReel") {}
+
+    int32_t m_id = 1;
+    BVSlotReelMotion::Settings m_settings;
+    // The row nodes, top row first; the reel adds two spares at creation.
+    std::vector<Platform::BVNodePtr> m_slots;
+    // The motion runs on rows this far apart; drawn, the rows share the reel's height.
+    float m_pitch = 100.0f;
+    std::weak_ptr<BVWSlot> m_slot;
+
+    const BVSlotReelMotion* motion() const { return m_motion.get(); }
+    // The symbol each row shows now (0: none), top row first.
+    std::vector<int32_t> shown() const;
+
+protected:
+    void onCreate() override;
+    void onRetire() override;
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
+
+private:
+    void draw();
+    void onSpinStart(const Common::BVEventPtr& e);
+    void onSpinResult(const Common::BVEventPtr& e);
+    void onStopping(const Common::BVEventPtr& e);
+    void onSpinStop(const Common::BVEventPtr& e);
+    void onLinesChange(const Common::BVEventPtr& e);
+    std::unique_ptr<BVSlotReelMotion> m_motion;
+    std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
+};
+
+} // namespace BV::Game::Slots

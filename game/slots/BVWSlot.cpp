@@ -1,0 +1,971 @@
+#include "game/slots/BVWSlot.h"
+
+#include "common/http/BVHttpData.h"
+#include "core/BVCallback.h"
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotState.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
+#include "session/BVSession.h"
+#include "ui/media/frame/BVVSafeArea.h"
+#include "ui/style/BVVKit.h"
+#include "ui/view/BVVTimed.h"
+
+namespace BV::Game::Slots {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+
+struct BVSlotFlags {
+    bool autoplay = false;
+    bool bot = false;
+};
+
+BVSlotFlags& flags()
+{
+    return *Common::BVRuntime::current().slotOr<BVSlotFlags>([] { return std::make_shared<BVSlotFlags>(); });
+}
+
+std::shared_ptr<Modules::BVSession> session()
+{
+    auto services = BVAdapterServices::current();
+    return services ? services->session.lock() : nullptr;
+}
+
+void showControl(const std::shared_ptr<Platform::BVButton>& b, bool on)
+{
+    if (b && b->node())
+        b->node()->setActive(on);
+}
+
+void enableControl(const std::shared_ptr<Platform::BVSelectable>& b, bool on)
+{
+    if (b)
+        b->setInteractable(on);
+}
+
+void setLabel(const std::shared_ptr<Platform::BVLabel>& l, const std::string& t)
+{
+    if (l)
+        l->setText(t);
+}
+
+// A button with its caption, in a row.
+std::shared_ptr<Platform::BVButton> button(const Platform::BVNodePtr& parent, const std::string& name, float width,
+                                           Kit::ButtonKind kind = Kit::ButtonKind::Secondary)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    auto b = Kit::button(n, kind);
+    auto label = n->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody);
+    return b;
+}
+
+std::shared_ptr<Platform::BVLabel> caption(const Platform::BVNodePtr& parent, const std::string& name, float width)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    return Kit::label(n, Style::textBody);
+}
+
+constexpr float kRow = 110.0f;
+constexpr float kReelWidth = 120.0f;
+
+Platform::BVNodePtr buildMachine()
+{
+    auto n = Platform::BVNode::make(BVWSlot::templateName);
+    Kit::fill(n);
+    Kit::backdrop(n, Style::background);
+    auto machine = n->addComponent<BVWSlot>();
+    machine->m_state = n->addComponent<BVVSlotState>();
+    machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
+    n->addComponent<Views::BVVSafeArea>();
+    auto safe = n->addChild("SafeArea");
+    Kit::fill(safe);
+    auto content = safe->addChild("Content");
+    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+
+    auto title = content->addChild("Title");
+    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
+    machine->m_title = Kit::label(title, Style::textTitle);
+
+    // Balance on the left, the last win on the right, a notice under them.
+    auto top = content->addChild("Texts");
+    Kit::topBand(top, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
+    auto half = [&](const std::string& name, float from, float to) {
+        auto h = top->addChild(name);
+        h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        h->transform().setSizeDelta({0.0f, 0.0f});
+        return h;
+    };
+    auto balance = half("Balance", 0.0f, 0.5f);
+    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+    balance->addComponent<Views::BVVObject>();
+    machine->m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
+    auto info = content->addChild("Info");
+    Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+    machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
+
+    // Five reels of three rows across the width.
+    auto reels = content->addChild("Reels");
+    // Between the texts above and the three bands of controls below; the rows take a third
+    // of its height each when the machine starts.
+    Kit::fill(reels, Style::padding, Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding,
+              Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f);
+    for (int32_t k = 1; k <= 5; ++k) {
+        auto r = reels->addChild("Reel" + std::to_string(k));
+        r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
+        r->transform().setSizeDelta({-Style::gap, 0.0f});
+        r->addComponent<Platform::BVRectMask>();
+        auto reel = r->addComponent<BVVSlotReel>();
+        reel->m_id = k;
+        for (int32_t row = 0; row < 3; ++row) {
+            auto cell = r->addChild("Row" + std::to_string(row + 1));
+            cell->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+            cell->transform().setSizeDelta({0.0f, kRow - Style::gap});
+            cell->transform().setAnchoredPosition({0.0f, kRow * static_cast<float>(1 - row)});
+            Kit::backdrop(cell, Style::surfaceRaised);
+            auto label = cell->addChild("Label");
+            Kit::fill(label);
+            Kit::label(label, Style::textBody);
+            reel->m_slots.push_back(cell);
+        }
+        machine->m_reels.push_back(reel);
+    }
+
+    // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
+    const float band = Style::touchMin + Style::gap;
+    const float small = 4.0f;
+    auto bets = content->addChild("Bets");
+    Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
+               {0.0f, Style::padding + band * 2.0f});
+    Kit::row(bets, small, 0.0f, false);
+    machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
+    machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
+    machine->m_btnBetPlus = button(bets, "BetPlus", Style::touchMin);
+    machine->m_txtBet = caption(bets, "Bet", 64.0f);
+    machine->m_btnLinesMinus = button(bets, "LinesMinus", Style::touchMin);
+    machine->m_txtLines = caption(bets, "Lines", 44.0f);
+    machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
+
+    auto controls = content->addChild("Controls");
+    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
+               {0.0f, Style::padding + band});
+    Kit::row(controls, Style::gap, 0.0f, false);
+    machine->m_btnLeave = button(controls, "Leave", 84.0f);
+    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
+    machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
+    auto autoNode = controls->addChild("Autospin");
+    Kit::prefer(autoNode, 84.0f, Style::touchMin);
+    Kit::backdrop(autoNode, Style::surface);
+    machine->m_toggleAutospin = autoNode->addComponent<Platform::BVToggle>();
+    auto autoLabel = autoNode->addChild("Label");
+    Kit::fill(autoLabel);
+    Kit::label(autoLabel, Style::textBody);
+
+    // Spin and Stop take turns in one place; the autoplay indicator stands beside them.
+    auto spinBand = content->addChild("SpinBand");
+    Kit::bottomBand(spinBand, Style::touchMin, Style::padding, Style::padding);
+    auto atCentre = [&](const std::string& name, float x, Kit::ButtonKind kind) {
+        auto n = spinBand->addChild(name);
+        const bool side = x < 0.0f;
+        Kit::place(n, {side ? 0.0f : 0.5f, 0.5f}, {side ? 104.0f : 160.0f, Style::touchMin});
+        auto b = Kit::button(n, kind);
+        auto label = n->addChild("Label");
+        Kit::fill(label);
+        Kit::label(label, Style::textBody);
+        return b;
+    };
+    machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
+    machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
+    machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
+
+    auto paytable = content->addChild("PayTable");
+    Kit::fill(paytable, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::backdrop(paytable, Style::surface);
+    auto payText = paytable->addChild("Label");
+    Kit::fill(payText);
+    Kit::label(payText, Style::textBody);
+    paytable->setActive(false);
+    machine->m_paytable = paytable;
+    return n;
+}
+
+void labelOf(const std::shared_ptr<Platform::BVComponent>& c, const std::string& t)
+{
+    if (c && c->node())
+        if (auto l = c->node()->componentInChildren<Platform::BVLabel>(true))
+            l->setText(t);
+}
+
+} // namespace
+
+Platform::BVTemplatePtr BVWSlot::registerTemplate()
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildMachine);
+}
+
+bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
+bool& BVWSlot::botFlag() { return flags().bot; }
+
+std::string BVWSlot::toggleCaption(int32_t price)
+{
+    return price < 1000 ? std::to_string(price) : std::to_string(price / 1000) + "k";
+}
+
+int32_t BVWSlot::win() { return m_modelSlot ? m_modelSlot->win() : 0; }
+int32_t BVWSlot::betCurrent() { return m_modelSlot ? m_modelSlot->betCurrent() : 0; }
+
+int64_t BVWSlot::balanceHundredths() const
+{
+    if (m_balance)
+        return m_balance();
+    auto host = IBVGameHost::current();
+    return host ? host->balance() : 0;
+}
+
+double BVWSlot::now() const { return static_cast<double>(Common::BVCommon::now()) / 1000.0; }
+
+void BVWSlot::play(const std::string& sound) { m_soundsPlayed.push_back(sound); }
+
+bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
+
+// ---------------------------------------------------------------- set-up
+
+void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
+{
+    BVES::Log("BVWSlot::initTemplate " + uniqueName());
+    m_spins = 0;
+    m_timeDown = -10.0;
+    setAutoplay(false);
+    m_slotTemplate = slotTemplate;
+    // Without a table (a machine on its own) the handle set beforehand stands.
+    if (auto* controller = slotTemplate ? slotTemplate->adapterHelper() : nullptr)
+        m_handle = controller->gameHandle();
+
+    m_modelSlot = std::make_shared<BVMSlotModel>(m_handle);
+    if (m_balance)
+        m_modelSlot->m_balance = m_balance;
+    m_modelSlot->create();
+    m_modelSlot->init(Common::BVData::bvDataFromResource("xml/slots/" + m_handle + "_model"));
+    if (auto s = session()) {
+        m_modelSlot->m_nodeHost = s->getUrlNodejs();
+        m_modelSlot->m_sessionKey = s->key();
+    }
+    if (auto host = IBVGameHost::current())
+        m_modelSlot->m_userId = host->userId();
+    auto token = this->token();
+    m_modelSlot->sendSet([token, this](const std::string& url, const Common::BVDataPtr& body,
+                                       std::function<void(const Common::BVDataPtr&)> done) {
+        auto s = session();
+        if (!s)
+            return;
+        struct Holder : Common::BVObject {
+            Holder() : BVObject("BVWSlotAnswer") {}
+        };
+        auto holder = std::make_shared<Holder>();
+        const std::string act = body ? body->attr("user.act").value_or("") : std::string();
+        s->httpSend(url, body,
+                    Common::BVCallback::bvCallback(holder, Common::BVAction::fn([holder, done, token, this, act](
+                                                                                   const Common::BVEventPtr& e) {
+                        if (token.expired())
+                            return;
+                        auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
+                        onScriptAnswer(act, !e || e->isError(), http ? http->responseData() : nullptr, done);
+                    })));
+    });
+    if (m_state)
+        m_state->create();
+    if (m_timed)
+        m_timed->create();
+    for (auto& r : m_reels)
+        if (r)
+            r->m_slot = node() ? node()->component<BVWSlot>() : nullptr;
+
+    eventSign(BVGameCentralizedSlot::eventContext, &BVWSlot::onContext);
+    eventSign(BVES::eScriptInitEnd, &BVWSlot::onScriptInitEnd);
+    eventSign(BVES::eBetSetFromServer, &BVWSlot::onBetSetFromServer);
+    eventSign(BVES::eSpinStart, &BVWSlot::onSpinStart);
+    eventSign(BVES::ePlayReelSpin, &BVWSlot::onPlayReelSpin);
+    eventSign(BVES::eSpinResult, &BVWSlot::onSpinResult);
+    eventSign(BVES::eReelStop, &BVWSlot::onReelStop);
+    eventSign(BVES::eSpinStop, &BVWSlot::onSpinStop);
+    eventSign(BVES::eAnimPassive, &BVWSlot::onAnimPassive);
+    eventSign(BVES::eBonusStart, &BVWSlot::onBonusStart);
+    eventSign(BVES::eBonusEnd, &BVWSlot::onBonusOrGambleEnd);
+    eventSign(BVES::eBonusToSpin, &BVWSlot::onBonusToSpin);
+    eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
+    eventSign(BVES::eSessionBalanceUpdate, &BVWSlot::onSessionBalance);
+    eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
+
+    auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
+        if (b)
+            b->onClick.add([token, fn] {
+                if (!token.expired())
+                    fn();
+            });
+    };
+    bind(m_btnSpin, [this] { spin(); });
+    bind(m_btnStop, [this] { stop(); });
+    bind(m_btnAuto, [this] { autoStop(); });
+    bind(m_btnBetMinus, [this] { onBetMinus(); });
+    bind(m_btnBetPlus, [this] { onBetPlus(); });
+    bind(m_btnBetMax, [this] { onBetMax(); });
+    bind(m_btnLinesMinus, [this] { onLinesMinus(); });
+    bind(m_btnLinesPlus, [this] { onLinesPlus(); });
+    bind(m_btnInfo, [this] { info(); });
+    bind(m_btnGamble, [this] { gamble(); });
+    bind(m_btnLeave, [this] { exit(); });
+    if (m_toggleAutospin)
+        m_toggleAutospin->onValueChanged.add([token, this](bool) {
+            if (!token.expired())
+                autoplay();
+        });
+    setLabel(m_title, localizable("games." + m_handle, m_modelSlot->name()));
+    labelOf(m_btnSpin, localizable("slots.spin", "Spin"));
+    labelOf(m_btnStop, localizable("slots.stop", "Stop"));
+    labelOf(m_btnAuto, localizable("slots.auto_stop", "Stop auto"));
+    labelOf(m_toggleAutospin, localizable("slots.auto", "Auto"));
+    labelOf(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
+    labelOf(m_btnInfo, localizable("slots.paytable", "Pays"));
+    labelOf(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    labelOf(m_btnBetMinus, "-");
+    labelOf(m_btnBetPlus, "+");
+    labelOf(m_btnLinesMinus, "-");
+    labelOf(m_btnLinesPlus, "+");
+    if (m_paytable)
+        if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
+            l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
+}
+
+void BVWSlot::onStart()
+{
+    BVES::Log("BVWSlot::start");
+    create();
+}
+
+void BVWSlot::onCreate()
+{
+    BVWSlotBase::onCreate();
+    m_created = true;
+    enableControl(m_btnGamble, false);
+    writeBets();
+    balanceFromServerShowIfRise("");
+    writeLines();
+    showControl(m_btnStop, false);
+    showControl(m_btnAuto, false);
+    for (auto& r : m_reels)
+        if (r)
+            r->create();
+    betCheck();
+    lineCheck();
+    buttonsSet();
+    if (m_modelSlot && m_modelSlot->isStateScriptFreespin()) {
+        if (m_modelSlot->isActionFirstFreespin() && m_handle == "slots_pirates") {
+            m_timed->after("freespin", 3.5, [this] { freespin(); });
+            eventSend(BVES::eFreespinFirst);
+        } else
+            m_timed->after("freespin", 0.5, [this] { freespin(); });
+    }
+}
+
+void BVWSlot::onRetire()
+{
+    if (m_modelSlot)
+        m_modelSlot->clear();
+    if (m_state)
+        m_state->clear();
+    eventUnsignAll();
+    if (m_timed)
+        m_timed->cancelAll();
+    for (auto& r : m_reels)
+        if (r)
+            r->retire(false);
+    m_slotTemplate = nullptr;
+    BVES::Log("BVWSlot::onRetire");
+    BVWSlotBase::onRetire();
+}
+
+void BVWSlot::exit()
+{
+    BVES::LogWarning("BVWSlot::exit");
+    if (m_slotTemplate)
+        m_slotTemplate->gameDrop();
+}
+
+void BVWSlot::onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
+                             const std::function<void(const Common::BVDataPtr&)>& done)
+{
+    // A spin the script never answered (the session's time-out): the reels stop on the
+    // fallback window and the machine is idle again; no finish record goes out.
+    if (failed && (act == "spin" || act == "freespin") && m_modelSlot) {
+        logErr("slot script " + act + " of " + m_handle + ": no answer");
+        eventSend(BVES::eShowTextInfo, slotBox<std::string>(localizable("slots.no_answer", "The game did not answer")));
+        m_modelSlot->eventSend(BVES::eSpinResult, m_modelSlot->spinResultDefault());
+        return;
+    }
+    if (done)
+        done(answer);
+}
+
+void BVWSlot::onShowTextInfo(const Common::BVEventPtr& e)
+{
+    setLabel(m_txtInfo, slotUnbox<std::string>(e ? e->m_data : nullptr));
+}
+
+void BVWSlot::onContext(const Common::BVEventPtr& e)
+{
+    auto data = e ? std::dynamic_pointer_cast<Common::BVData>(e->m_data) : nullptr;
+    BVES::Log("<context_>" + (data ? data->toString() : std::string()) + "</context_>");
+}
+
+void BVWSlot::onSessionBalance(const Common::BVEventPtr&)
+{
+    if (!isSpinOrStopping())
+        balanceFromServerShowIfRise("");
+}
+
+// ---------------------------------------------------------------- bets and lines
+
+void BVWSlot::writeBets()
+{
+    if (!m_modelSlot)
+        return;
+    setLabel(m_txtBetLine, std::to_string(m_modelSlot->betLineCurrent()));
+    setLabel(m_txtBet, BVMSlotUtil::points(m_modelSlot->betCurrent(), false));
+    setLabel(m_txtBank, BVMSlotUtil::points(m_modelSlot->bankCurrent(), false));
+}
+
+void BVWSlot::writeLines()
+{
+    if (m_modelSlot)
+        setLabel(m_txtLines, std::to_string(m_modelSlot->linesCurrent()));
+}
+
+void BVWSlot::betCheck()
+{
+    if (!m_modelSlot || m_togglesBet.empty() || static_cast<int32_t>(m_togglesBet.size()) != m_modelSlot->coinCount())
+        return;
+    for (int32_t n = 1; n <= m_modelSlot->coinCount(); ++n) {
+        auto& t = m_togglesBet[static_cast<size_t>(n - 1)];
+        if (!t)
+            continue;
+        labelOf(t, toggleCaption(m_modelSlot->coin(n) ? m_modelSlot->coin(n)->price : 0));
+        t->setIsOnWithoutNotify(n == m_modelSlot->coinCurrent());
+        auto token = this->token();
+        t->onValueChanged.add([token, this, n](bool) {
+            if (token.expired() || !m_modelSlot)
+                return;
+            m_modelSlot->coinCurrentSet(n);
+            onBetChange();
+        });
+    }
+}
+
+void BVWSlot::lineCheck()
+{
+    if (!m_modelSlot || m_togglesLines.empty() ||
+        static_cast<int32_t>(m_togglesLines.size()) != m_modelSlot->groupCount())
+        return;
+    for (int32_t n = 1; n <= m_modelSlot->groupCount(); ++n) {
+        auto& t = m_togglesLines[static_cast<size_t>(n - 1)];
+        if (!t)
+            continue;
+        labelOf(t, std::to_string(m_modelSlot->group(n) ? m_modelSlot->group(n)->count() : 0));
+        t->setIsOnWithoutNotify(n == m_modelSlot->groupCurrent());
+        auto token = this->token();
+        t->onValueChanged.add([token, this, n](bool) {
+            if (token.expired() || !m_modelSlot)
+                return;
+            m_modelSlot->groupCurrentSet(n);
+            onLinesChange();
+            onBetChange();
+        });
+    }
+}
+
+void BVWSlot::onBetPlus()
+{
+    if (!m_modelSlot)
+        return;
+    m_modelSlot->coinCurrentPlus();
+    if (m_modelSlot->coinCurrent() > 1)
+        enableControl(m_btnBetMinus, true);
+    if (m_modelSlot->coinCurrent() == m_modelSlot->coinCount())
+        enableControl(m_btnBetPlus, false);
+    onBetChange();
+}
+
+void BVWSlot::onBetMinus()
+{
+    if (!m_modelSlot)
+        return;
+    m_modelSlot->coinCurrentMinus();
+    if (m_modelSlot->coinCurrent() <= 1)
+        enableControl(m_btnBetMinus, false);
+    if (m_modelSlot->coinCurrent() < m_modelSlot->coinCount())
+        enableControl(m_btnBetPlus, true);
+    onBetChange();
+}
+
+void BVWSlot::onLinesPlus()
+{
+    if (!m_modelSlot)
+        return;
+    m_modelSlot->groupCurrentPlus();
+    if (m_modelSlot->groupCurrent() == m_modelSlot->groupCount())
+        enableControl(m_btnLinesPlus, false);
+    else if (m_modelSlot->groupCurrent() > 1)
+        enableControl(m_btnLinesMinus, true);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onLinesMinus()
+{
+    if (!m_modelSlot)
+        return;
+    m_modelSlot->groupCurrentMinus();
+    if (m_modelSlot->groupCurrent() <= 1)
+        enableControl(m_btnLinesMinus, false);
+    else if (m_modelSlot->groupCurrent() < m_modelSlot->groupCount())
+        enableControl(m_btnLinesPlus, true);
+    onLinesChange();
+    onBetChange();
+}
+
+void BVWSlot::onBetMax()
+{
+    if (!m_modelSlot)
+        return;
+    m_modelSlot->coinCurrentSet(m_modelSlot->coinCount());
+    m_modelSlot->groupCurrentSet(m_modelSlot->groupCount());
+    auto on = [](std::vector<std::shared_ptr<Platform::BVToggle>>& list, int32_t count) {
+        if (static_cast<int32_t>(list.size()) == count && count > 0 && list.back() && !list.back()->isOn())
+            list.back()->setIsOn(true);
+    };
+    on(m_togglesBet, m_modelSlot->coinCount());
+    on(m_togglesLines, m_modelSlot->groupCount());
+    writeBets();
+    writeLines();
+    if (balanceHundredths() / 100 >= m_modelSlot->betCurrent()) {
+        play("bet_max");
+        m_timed->after("spin", 0.4, [this] { spin(); });
+    }
+}
+
+void BVWSlot::onBetChange()
+{
+    writeBets();
+    play("bet");
+    eventSend(BVES::eBetChange);
+    bool shortage = balanceLowForRoridu();
+    if (!shortage)
+        shortage = balanceLessBet();
+    (void)shortage;
+}
+
+void BVWSlot::onLinesChange()
+{
+    writeLines();
+    eventSend(BVES::eLinesChange);
+}
+
+void BVWSlot::onBetSetFromServer(const Common::BVEventPtr&)
+{
+    onBetChange();
+    onLinesChange();
+}
+
+bool BVWSlot::balanceLowForRoridu()
+{
+    if (m_handle != "slots_m3roridu" || !m_modelSlot)
+        return false;
+    const int64_t hundredths = balanceHundredths();
+    const char* event = nullptr;
+    if (hundredths <= 52099)
+        event = BVES::eNotMoneyRoridu;
+    else if (hundredths / 100 < static_cast<int64_t>(m_modelSlot->bankCurrent()) + m_modelSlot->betCurrent())
+        event = BVES::eNotEnoughForBankRoridu;
+    if (!event)
+        return false;
+    showControl(m_btnAuto, false);
+    setAutoplay(false);
+    buttonsSet();
+    eventSend(event);
+    return true;
+}
+
+bool BVWSlot::balanceLessBet()
+{
+    if (!m_modelSlot || !m_modelSlot->isInit())
+        return false;
+    const int64_t units = balanceHundredths() / 100;
+    if (units >= m_modelSlot->betCurrent())
+        return false;
+    setAutoplay(false);
+    showControl(m_btnAuto, false);
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOnWithoutNotify(false);
+    eventSend(BVES::eBalanceLessBet, slotBox<int64_t>(units));
+    setLabel(m_txtInfo, localizable("slots.not_enough", "Not enough money"));
+    return true;
+}
+
+void BVWSlot::buttonsSet()
+{
+    const bool locked = !m_modelSlot || !m_modelSlot->isStateScriptSpin() || isAutoplay() || isSpinOrStopping();
+    showControl(m_btnSpin, true);
+    showControl(m_btnStop, false);
+    enableControl(m_btnSpin, !locked);
+    for (const auto& b : {m_btnBetMinus, m_btnBetPlus, m_btnLinesMinus, m_btnLinesPlus, m_btnBetMax})
+        enableControl(b, !locked);
+    for (auto* list : {&m_togglesBet, &m_togglesLines})
+        for (auto& t : *list)
+            enableControl(t, !locked);
+    enableControl(m_btnGamble, !locked && m_modelSlot && m_modelSlot->isStatePossibleGamble());
+    if (!locked)
+        enableControl(m_toggleAutospin, true);
+}
+
+void BVWSlot::info()
+{
+    if (!m_paytable)
+        return;
+    m_paytableShown = !m_paytableShown;
+    m_paytable->setActive(m_paytableShown);
+    eventSend(m_paytableShown ? BVES::ePayTableShow : BVES::ePayTableHide);
+}
+
+void BVWSlot::balanceFromServerShowIfRise(const std::string& size)
+{
+    eventSend(BVES::eBalanceFromServerShow, slotBox<std::string>(size));
+    setLabel(m_txtBalance, BVMSlotUtil::points(balanceHundredths() / 100, true));
+}
+
+// ---------------------------------------------------------------- spin cycle
+
+void BVWSlot::setAutoplay(bool on) { autoplayFlag() = on; }
+
+void BVWSlot::freespin()
+{
+    setAutoplay(false);
+    showControl(m_btnAuto, false);
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOnWithoutNotify(false);
+    spin("freespin");
+}
+
+void BVWSlot::spin(const std::string& action)
+{
+    if (balanceLowForRoridu())
+        return;
+    if (action != "freespin" && balanceLessBet())
+        return;
+    if (!isBotSpin() && isSpinOrStopping())
+        return;
+    setLabel(m_txtInfo, "");
+    showControl(m_btnSpin, false);
+    if (isAutoplay()) {
+        showControl(m_btnSpin, true);
+        enableControl(m_btnSpin, false);
+        showControl(m_btnStop, false);
+    } else {
+        showControl(m_btnStop, true);
+        enableControl(m_btnStop, true);
+    }
+    if (action == "freespin") {
+        showControl(m_btnSpin, true);
+        enableControl(m_btnSpin, false);
+        showControl(m_btnStop, false);
+        enableControl(m_btnStop, false);
+        enableControl(m_toggleAutospin, false);
+    } else
+        enableControl(m_toggleAutospin, true);
+    m_reelStopCount = 0;
+    if (++m_spins % 10 == 0)
+        BVES::LogWarning("BVWSlot spins " + std::to_string(m_spins));
+    if (isBotSpin())
+        return;
+    eventSend(BVES::eSpinStart, slotBox<std::string>(action));
+    eventSend(BVES::eSpin, slotBox<std::string>(action));
+    m_timed->after("stopTimer", m_spinTime, [this] { eventSend(BVES::eSpinResultWait); });
+}
+
+void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
+{
+    for (const auto& b : {m_btnGamble, m_btnBetMinus, m_btnBetPlus, m_btnLinesMinus, m_btnLinesPlus, m_btnBetMax})
+        enableControl(b, false);
+    for (auto* list : {&m_togglesBet, &m_togglesLines})
+        for (auto& t : *list)
+            enableControl(t, false);
+    setLabel(m_txtWin, "");
+    if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
+        m_timed->after("balanceMinusBet", 0.2, [this] { balanceMinusBetSet(); });
+    if (m_paytableShown)
+        info();
+}
+
+void BVWSlot::balanceMinusBetSet()
+{
+    const int64_t bet = m_modelSlot ? m_modelSlot->betCurrent() : 0;
+    setLabel(m_txtBalance, BVMSlotUtil::points(balanceHundredths() / 100 - bet, false));
+    eventSend(BVES::eBalanceMinusBet, slotBox<int64_t>(balanceHundredths() - 100 * bet));
+}
+
+void BVWSlot::onPlayReelSpin(const Common::BVEventPtr& e)
+{
+    play("reel_spin_" + std::to_string(slotUnbox<int32_t>(e ? e->m_data : nullptr)));
+}
+
+void BVWSlot::stop()
+{
+    enableControl(m_btnStop, false);
+    m_timed->cancel("stopTimer");
+    eventSend(BVES::eSpinResultWait);
+    play("reel_spin_fade");
+}
+
+void BVWSlot::onSpinResult(const Common::BVEventPtr&)
+{
+    if (isBotSpin())
+        return;
+    m_timed->after("betMinus", 0.5, [this] {
+        eventSend(BVES::eSpinBetMinus);
+        m_timed->after("winPlus", 0.2, [this] { eventSend(BVES::eSpinWinPlus); });
+    });
+}
+
+void BVWSlot::onReelStop(const Common::BVEventPtr& e)
+{
+    const int32_t reel = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    ++m_reelStopCount;
+    auto result = m_modelSlot ? m_modelSlot->result() : nullptr;
+    if (m_modelSlot && m_reelStopCount == m_modelSlot->reelCount()) {
+        const bool won = result && result->win() >= 1;
+        eventSend(won ? BVES::eSpinStopWin : BVES::eSpinStopLose, result);
+        eventSend(BVES::eSpinStop, result);
+    }
+    stopSound(reel);
+}
+
+void BVWSlot::stopSound(int32_t reel)
+{
+    auto r = m_modelSlot ? m_modelSlot->result() : nullptr;
+    if (r) {
+        const int32_t jackpot = r->stopSoundJackpot(reel);
+        if ((jackpot >= 1 && m_handle == "slots_m3modern") || (jackpot > 0 && jackpot == reel)) {
+            play("stop_jackpot_" + std::to_string(jackpot));
+            return;
+        }
+        const int32_t bonusSymbols = m_modelSlot->symbolBonusCount();
+        if (bonusSymbols < 2) {
+            if (int32_t b = r->stopSoundBonus(reel, 0); b > 0) {
+                play("stop_bonus_" + std::to_string(b));
+                return;
+            }
+            if (int32_t s = r->stopSoundScatter(reel); s > 0) {
+                play("stop_scatter_" + std::to_string(s));
+                return;
+            }
+        } else if (bonusSymbols == 2) {
+            const int32_t first = r->stopSoundBonus(reel, m_modelSlot->symbolBonus(1));
+            const int32_t second = r->stopSoundBonus(reel, m_modelSlot->symbolBonus(2));
+            if (m_modelSlot->symbolScatterCount() == 2) {
+                if (first > second) {
+                    play("stop_bonus_" + std::to_string(first));
+                    return;
+                }
+                if (second > first) {
+                    play("stop_scatter_" + std::to_string(second));
+                    return;
+                }
+            } else {
+                if (first > 0) {
+                    play("stop_bonus_" + std::to_string(first));
+                    return;
+                }
+                if (second > 0) {
+                    play("stop_bonus_" + std::to_string(second));
+                    return;
+                }
+                if (int32_t s = r->stopSoundScatter(reel); s > 0) {
+                    play("stop_scatter_" + std::to_string(s));
+                    return;
+                }
+            }
+        }
+    }
+    play(m_modelSlot && m_modelSlot->freeround() >= 1 ? "reel_stop_free" : "reel_stop");
+}
+
+void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
+{
+    buttonsSet();
+    auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
+    setLabel(m_txtWin, w > 0 ? localizable("slots.win", "Win") + " " + BVMSlotUtil::points(w, true) : std::string());
+    // No win presentation of its own yet: its passive phase follows at once.
+    eventSend(BVES::eAnimPassive);
+}
+
+void BVWSlot::freespinAfterPassive()
+{
+    if (m_modelSlot && m_modelSlot->isActionFirstFreespin() && m_handle == "slots_pirates") {
+        m_timed->after("freespin", 3.5, [this] { freespin(); });
+        eventSend(BVES::eFreespinFirst);
+    } else
+        freespin();
+}
+
+void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
+{
+    balanceFromServerShowIfRise("");
+    if (m_modelSlot && m_modelSlot->isStateScriptFreespin()) {
+        freespinAfterPassive();
+        return;
+    }
+    if (isAutoplay()) {
+        if (win() < 1)
+            spin();
+        else
+            m_timed->after("spin", 1.5, [this] { spin(); });
+    }
+}
+
+void BVWSlot::sceneUpdate()
+{
+    if (m_timeDown > 0 && now() - m_timeDown > 0.5) {
+        m_timeDown = -1;
+        showControl(m_btnSpin, false);
+        showControl(m_btnStop, false);
+        setAutoplay(true);
+        showControl(m_btnAuto, true);
+        if (m_toggleAutospin)
+            m_toggleAutospin->setIsOnWithoutNotify(true);
+        spin();
+    }
+}
+
+void BVWSlot::onSpinPointerDown() { m_timeDown = now(); }
+
+void BVWSlot::onSpinPointerUp() { m_timeDown = -1; }
+
+void BVWSlot::autoplay()
+{
+    if (!m_created || !m_toggleAutospin)
+        return;
+    setAutoplay(m_toggleAutospin->isOn());
+    if (!isAutoplay()) {
+        buttonsSet();
+        return;
+    }
+    if (!isSpinOrStopping() && m_modelSlot && m_modelSlot->isStateScriptSpin())
+        spin();
+}
+
+void BVWSlot::autoStop()
+{
+    showControl(m_btnSpin, true);
+    showControl(m_btnStop, false);
+    showControl(m_btnAuto, false);
+    setAutoplay(false);
+    if (m_toggleAutospin)
+        m_toggleAutospin->setIsOnWithoutNotify(false);
+    buttonsSet();
+}
+
+void BVWSlot::gamble()
+{
+    if (m_toggleAutospin) {
+        m_toggleAutospin->setIsOnWithoutNotify(false);
+        enableControl(m_toggleAutospin, false);
+    }
+    showControl(m_btnAuto, false);
+    setAutoplay(false);
+    enableControl(m_btnGamble, false);
+    if (m_modelSlot)
+        m_modelSlot->gambleBetFirstSet(0);
+    enableControl(m_btnInfo, false);
+    eventSend(BVES::eGambleStart);
+}
+
+void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
+{
+    eventUnsign(BVES::eScriptInitEnd, &BVWSlot::onScriptInitEnd);
+    BVES::Log("BVWSlot::onScriptInitEnd actions " + (m_modelSlot ? m_modelSlot->actionsFromServer() : std::string()));
+    buttonsSet();
+    if (!m_modelSlot)
+        return;
+    if (!m_modelSlot->isStateScriptFreespin()) {
+        if (m_modelSlot->isStateScriptBonus(0)) {
+            auto p = m_modelSlot->bonusParamFromId(m_modelSlot->bonusId());
+            const bool match3 = m_modelSlot->bonusId() == BVMSlotModel::BONUS_TYPE_MATCH3;
+            (void)p;
+            eventSend(match3 ? BVES::eMatch3BonusStart : BVES::eBonusStart, slotBox<int32_t>(m_modelSlot->bonusId()));
+        } else if (m_modelSlot->isStateScriptSpin())
+            m_timed->after("balanceShow", 1.0, [this] { balanceFromServerShowIfRise(""); });
+    } else if (m_created)
+        m_timed->after("freespin", 0.5, [this] { freespin(); });
+    if (m_modelSlot->isJackpot())
+        m_timed->after("jackpotInfo", 5.0, [this] {
+            if (m_modelSlot)
+                m_modelSlot->jackpotScript();
+        }, 0, 5.0);
+}
+
+void BVWSlot::onBonusStart(const Common::BVEventPtr&)
+{
+    const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
+    if (id == 0) {
+        BVES::LogWarning("BVWSlot::onBonusStart bonusId = 0");
+        return;
+    }
+    if (m_toggleAutospin) {
+        m_toggleAutospin->setIsOnWithoutNotify(false);
+        enableControl(m_toggleAutospin, false);
+    }
+    showControl(m_btnAuto, false);
+    setAutoplay(false);
+    enableControl(m_btnInfo, false);
+    if (m_paytableShown)
+        info();
+    eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(id));
+}
+
+void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
+{
+    autoStop();
+    balanceFromServerShowIfRise("");
+    buttonsSet();
+    enableControl(m_btnInfo, true);
+    enableControl(m_toggleAutospin, true);
+    auto r = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
+    if (r && r->win() > 0)
+        eventSend(BVES::eShowTextInfo, slotBox<std::string>(""));
+    if (m_modelSlot && m_modelSlot->isStateScriptFreespin())
+        freespinAfterPassive();
+}
+
+void BVWSlot::onBonusToSpin(const Common::BVEventPtr&) { buttonsSet(); }
+
+} // namespace BV::Game::Slots

@@ -1,0 +1,142 @@
+#pragma once
+// BVWSlot: the root view and controller of a script-family machine. Handed the slot template,
+// it makes the machine model from the machine's configuration resource, wires the model's
+// script requests to the session, creates the spin state, and subscribes the slot events;
+// started by the engine it fills the texts, the bet and line toggles and the buttons. It serves
+// bets, lines and the balance checks, and runs the spin cycle: the spin request, the stop timer
+// and stop press, the reels' stops and the stop events, the passive phase's next free or
+// autoplay spin, autoplay by switch or long press, and the hand-over to bonus and gamble games.
+// The autoplay and bot flags are the client's. Timed calls are dropped with the view.
+// Main thread only.
+
+#include "core/BVData.h"
+#include "game/slots/BVVSlotTemplate.h"
+
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVTemplate.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Views {
+class BVVTimed;
+}
+
+namespace BV::Game::Slots {
+
+class BVMSlotModel;
+class BVVSlotReel;
+
+class BVWSlot : public BVWSlotBase {
+public:
+    static constexpr const char* templateName = "BVWSlot";
+
+    BVWSlot() : BVWSlotBase("BVWSlot") {}
+    // The machine's screen: title, balance, bet and line texts and steps, the reels, spin,
+    // stop, maximal bet, autoplay and leave.
+    static Platform::BVTemplatePtr registerTemplate();
+
+    // The client's autoplay and bot flags.
+    static bool& autoplayFlag();
+    static bool& botFlag();
+    static bool isBotSpin() { return autoplayFlag() && botFlag(); }
+    // A coin's price on its toggle: the number below 1000, else whole thousands and "k".
+    static std::string toggleCaption(int32_t price);
+
+    void initTemplate(BVVSlotTemplate* slotTemplate) override;
+    int32_t win() override;
+    int32_t betCurrent() override;
+
+    // ---- Bets and lines
+    void onBetPlus();
+    void onBetMinus();
+    void onBetMax();
+    void onLinesPlus();
+    void onLinesMinus();
+    void onBetChange();
+    void onLinesChange();
+    bool balanceLowForRoridu();
+    bool balanceLessBet();
+    void buttonsSet();
+    void info();
+    void balanceFromServerShowIfRise(const std::string& size);
+    void exit();
+
+    // ---- Spin cycle
+    void spin() { spin("spin"); }
+    void spin(const std::string& action);
+    void freespin();
+    void stop();
+    void onSpinPointerDown();
+    void onSpinPointerUp();
+    void autoplay();
+    void autoStop();
+    void gamble();
+    bool isAutoplay() const { return autoplayFlag(); }
+    // A script answer on its way to the model; `failed` when the request got none (time-out).
+    void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
+                        const std::function<void(const Common::BVDataPtr&)>& done);
+    bool isSpinOrStopping() const;
+
+    std::shared_ptr<BVMSlotModel> m_modelSlot;
+    BVVSlotTemplate* m_slotTemplate = nullptr;
+    std::string m_handle;
+    std::shared_ptr<Platform::BVButton> m_btnSpin, m_btnStop, m_btnAuto, m_btnBetMinus, m_btnBetPlus, m_btnBetMax,
+        m_btnInfo, m_btnLinesMinus, m_btnLinesPlus, m_btnGamble, m_btnLeave;
+    std::shared_ptr<Platform::BVToggle> m_toggleAutospin;
+    std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
+    std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
+    std::vector<std::shared_ptr<BVVSlotReel>> m_reels;
+    std::shared_ptr<Views::BVVTimed> m_timed;
+    Platform::BVNodePtr m_paytable;
+    float m_spinTime = 2.0f;
+    int32_t m_reelStopCount = 0;
+    int32_t m_spins = 0;
+    // Game time (seconds) of the last spin press; below 0 none.
+    double m_timeDown = -10.0;
+    // The machine's sounds by name, in the order played (no audio assets of its own yet).
+    std::vector<std::string> m_soundsPlayed;
+    // Test seam: the session balance in hundredths; the session's when unset.
+    std::function<int64_t()> m_balance;
+
+protected:
+    void onStart() override;
+    void onCreate() override;
+    void onRetire() override;
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
+
+private:
+    int64_t balanceHundredths() const;
+    void play(const std::string& sound);
+    void writeBets();
+    void writeLines();
+    void betCheck();
+    void lineCheck();
+    void setAutoplay(bool on);
+    void balanceMinusBetSet();
+    void freespinAfterPassive();
+    void onContext(const Common::BVEventPtr& e);
+    void onScriptInitEnd(const Common::BVEventPtr& e);
+    void onBetSetFromServer(const Common::BVEventPtr& e);
+    void onSpinStart(const Common::BVEventPtr& e);
+    void onPlayReelSpin(const Common::BVEventPtr& e);
+    void onSpinResult(const Common::BVEventPtr& e);
+    void onReelStop(const Common::BVEventPtr& e);
+    void onSpinStop(const Common::BVEventPtr& e);
+    void onAnimPassive(const Common::BVEventPtr& e);
+    void onBonusStart(const Common::BVEventPtr& e);
+    void onBonusOrGambleEnd(const Common::BVEventPtr& e);
+    void onBonusToSpin(const Common::BVEventPtr& e);
+    void onSessionBalance(const Common::BVEventPtr& e);
+    void onShowTextInfo(const Common::BVEventPtr& e);
+    void stopSound(int32_t reel);
+    double now() const;
+    bool m_created = false;
+    bool m_paytableShown = false;
+};
+
+} // namespace BV::Game::Slots

@@ -1,0 +1,347 @@
+// The script machine's root view on the manual clock: press times, autoplay after a loss and a
+// win, the stop press, free spins, the order of the stop events and sounds, bets and lines, the
+// balance checks and the retirement. The model's results are handed in as the finished turn
+// would bring them; the reels run on real frames.
+#include "tests/slots_kit/BVSlotKitFixture.h"
+
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "core/BVEventManager.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotState.h"
+#include "game/slots/BVWSlot.h"
+#include "platform/files/BVResourceDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace BV::Test::SlotKit {
+namespace {
+
+using Game::Slots::BVES;
+using Game::Slots::BVWSlot;
+
+// Rows from the top. Reel 1 shows only stars (no pay, no wild, no scatter): a loss.
+const std::vector<std::string> kLoss = {"9", "4", "5", "6", "7", "9", "5", "6", "7", "8", "9", "6", "7", "8", "3"};
+// Three bells on the top row (line 2).
+const std::vector<std::string> kWin = {"3", "3", "3", "4", "5", "4", "5", "6", "7", "8", "5", "6", "7", "8", "4"};
+
+// Writes down, for each stop event, how many sounds the machine had played.
+class StopOrder : public Views::BVVObject {
+public:
+    StopOrder() : BVVObject("StopOrder") {}
+    std::vector<std::pair<std::string, size_t>> seen;
+    std::shared_ptr<BVWSlot> w;
+};
+
+struct SlotMachineScript : SlotKitFixture {
+    Platform::BVNodePtr n;
+    std::shared_ptr<BVWSlot> w;
+    int64_t balance = 123456;
+
+    void SetUp() override
+    {
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        BVWSlot::autoplayFlag() = false;
+        BVWSlot::botFlag() = false;
+        for (const char* e : {BVES::eSpinStart, BVES::eSpin, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,
+                              BVES::eSpinStopWin, BVES::eSpinStopLose, BVES::eSpinStop, BVES::eAnimPassive,
+                              BVES::eBalanceMinusBet, BVES::eBalanceLessBet, BVES::eNotMoneyRoridu,
+                              BVES::eNotEnoughForBankRoridu, BVES::eBonusOrGambleInit, BVES::eFreespinFirst})
+            listener->hear(e);
+    }
+    void open(const std::string& handle = "slots_paradise", const std::string& modelText = {})
+    {
+        n = BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(n);
+        w = n->component<BVWSlot>();
+        w->m_handle = handle;
+        w->m_balance = [this] { return balance; };
+        w->initTemplate(nullptr);
+        if (!modelText.empty())
+            ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(modelText)));
+        w->m_modelSlot->stateScriptSet("spin");
+        tick(2);
+        ASSERT_TRUE(w->m_modelSlot->isInit());
+    }
+    void TearDown() override
+    {
+        if (n)
+            n->destroy();
+        tick(1);
+    }
+    // The finished turn's result for `window`.
+    void result(const std::vector<std::string>& window)
+    {
+        auto r = w->m_modelSlot->spinResult(window);
+        ASSERT_TRUE(r);
+        w->m_modelSlot->winSet(r->win());
+        w->m_modelSlot->eventSend(BVES::eSpinResult, r);
+    }
+    size_t count(const char* e) const { return listener->count(e); }
+    // Frames until `pred` or `seconds` pass; the frames taken.
+    int32_t until(const std::function<bool()>& pred, double seconds = 10.0)
+    {
+        int32_t f = 0;
+        while (!pred() && f < seconds * 50) {
+            tick(1);
+            ++f;
+        }
+        return f;
+    }
+    // Frames of 20 ms, the bus running its schedules on the same clock.
+    void tick(int32_t count = 1)
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
+    bool buttonShown(const std::shared_ptr<Platform::BVButton>& b) const { return b && b->node()->activeSelf(); }
+};
+
+std::string meadowText()
+{
+    std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/slots/slots_meadow_model.xml");
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+}
+
+TEST_F(SlotMachineScript, AShortPressSpinsOnceAndALongOneStartsAutoplayWithOneSpin)
+{
+    open();
+    w->onSpinPointerDown();
+    tick(20); // 0.4 s
+    w->onSpinPointerUp();
+    w->spin(); // the click of that press
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 1u);
+    EXPECT_FALSE(w->isAutoplay());
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    ASSERT_EQ(count(BVES::eAnimPassive), 1u);
+
+    w->onSpinPointerDown();
+    tick(30); // 0.6 s
+    EXPECT_TRUE(w->isAutoplay());
+    EXPECT_EQ(count(BVES::eSpinStart), 2u) << "exactly one spin for the long press";
+    EXPECT_FALSE(w->m_btnSpin->interactable()) << "shown, but not to be pressed, while autoplay runs";
+    EXPECT_FALSE(buttonShown(w->m_btnStop));
+    EXPECT_TRUE(buttonShown(w->m_btnAuto));
+    w->onSpinPointerUp();
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 2u);
+}
+
+TEST_F(SlotMachineScript, AutoplayFollowsALossInThePassiveFrameAndAWin1Point5SecondsLater)
+{
+    open();
+    ASSERT_EQ(w->m_modelSlot->spinResult(kLoss)->win(), 0);
+    ASSERT_GT(w->m_modelSlot->spinResult(kWin)->win(), 0);
+    w->m_toggleAutospin->setIsOn(true); // the switch spins at once
+    ASSERT_TRUE(w->isAutoplay());
+    ASSERT_EQ(count(BVES::eSpinStart), 1u);
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    EXPECT_EQ(count(BVES::eSpinStart), 2u) << "in the passive frame";
+
+    result(kWin);
+    until([&] { return count(BVES::eAnimPassive) == 2; });
+    EXPECT_EQ(count(BVES::eSpinStart), 2u);
+    tick(74); // 1.48 s
+    EXPECT_EQ(count(BVES::eSpinStart), 2u);
+    tick(2);
+    EXPECT_EQ(count(BVES::eSpinStart), 3u);
+
+    w->autoStop();
+    EXPECT_FALSE(w->isAutoplay());
+}
+
+TEST_F(SlotMachineScript, AStopPressCancelsTheTimerAndTheReelsStopOnTheResult)
+{
+    open();
+    w->spin();
+    tick(5);
+    result(kWin);
+    tick(20); // 0.5 s after the start
+    w->stop();
+    EXPECT_EQ(count(BVES::eSpinResultWait), 1u);
+    tick(1);
+    EXPECT_EQ(count(BVES::eStopping), 1u) << "at the end of the frame that had both";
+    tick(150); // past the 2 s timer
+    EXPECT_EQ(count(BVES::eSpinResultWait), 1u) << "the timer was cancelled";
+    ASSERT_EQ(count(BVES::eReelStop), 5u);
+    // Every reel rests on the result's column, top row first.
+    for (int32_t k = 1; k <= 5; ++k) {
+        auto shown = w->m_reels[static_cast<size_t>(k - 1)]->shown();
+        EXPECT_EQ(shown, w->m_modelSlot->result()->reelTopDown(k)) << "reel " << k;
+    }
+    EXPECT_EQ(w->m_reels[0]->shown(), (std::vector<int32_t>{3, 4, 5}));
+    EXPECT_NE(w->m_txtWin->text(), "");
+}
+
+TEST_F(SlotMachineScript, StopEventsComeBeforeTheLastReelsStopSound)
+{
+    open();
+    auto order = n->addChild("Order")->addComponent<StopOrder>();
+    for (const char* e : {BVES::eSpinStopWin, BVES::eSpinStopLose, BVES::eSpinStop})
+        order->eventSign(e, Common::BVAction::fn([order, this, e](const Common::BVEventPtr&) {
+            order->seen.emplace_back(e, w->m_soundsPlayed.size());
+        }));
+    w->spin();
+    result(kLoss);
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    ASSERT_EQ(order->seen.size(), 2u);
+    EXPECT_EQ(order->seen[0].first, BVES::eSpinStopLose);
+    EXPECT_EQ(order->seen[1].first, BVES::eSpinStop);
+    size_t stops = 0;
+    for (size_t i = 0; i < order->seen[1].second; ++i)
+        stops += w->m_soundsPlayed[i].rfind("reel_stop", 0) == 0;
+    EXPECT_EQ(stops, 4u) << "the fifth reel's sound follows both events";
+    EXPECT_EQ(w->m_soundsPlayed.back(), "reel_stop");
+}
+
+TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
+{
+    open();
+    w->freespin();
+    tick(15);
+    EXPECT_EQ(count(BVES::eSpinStart), 1u);
+    EXPECT_EQ(count(BVES::eBalanceMinusBet), 0u);
+    EXPECT_TRUE(buttonShown(w->m_btnSpin));
+    EXPECT_FALSE(w->m_btnSpin->interactable());
+    EXPECT_FALSE(buttonShown(w->m_btnStop));
+
+    // A paid spin takes the bet off the shown balance 0.2 s in.
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    w->spin();
+    tick(11);
+    ASSERT_EQ(count(BVES::eBalanceMinusBet), 1u);
+    auto sent = std::dynamic_pointer_cast<Game::Slots::BVSlotValue<int64_t>>(listener->data.back());
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->m_value, balance - 100 * w->m_modelSlot->betCurrent());
+}
+
+TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)
+{
+    EXPECT_EQ(BVWSlot::toggleCaption(999), "999");
+    EXPECT_EQ(BVWSlot::toggleCaption(1000), "1k");
+    EXPECT_EQ(BVWSlot::toggleCaption(2500), "2k");
+    balance = 10000; // 100 units: the maximal bet of 10 × 20 is not covered
+    open();
+    w->onBetMax();
+    EXPECT_EQ(w->m_modelSlot->coinCurrent(), w->m_modelSlot->coinCount());
+    EXPECT_EQ(w->m_modelSlot->groupCurrent(), w->m_modelSlot->groupCount());
+    tick(30);
+    EXPECT_EQ(count(BVES::eSpinStart), 0u) << "no spin below the maximal bet";
+    EXPECT_EQ(w->m_txtBet->text(), "200");
+    w->onLinesMinus();
+    EXPECT_EQ(w->m_txtLines->text(), "15");
+    EXPECT_EQ(count(BVES::eBalanceLessBet), 1u) << "150 is still above 100";
+
+    balance = 100000;
+    w->onBetMax();
+    tick(19);
+    EXPECT_EQ(count(BVES::eSpinStart), 0u);
+    tick(2);
+    EXPECT_EQ(count(BVES::eSpinStart), 1u) << "0.4 s after the press";
+}
+
+TEST_F(SlotMachineScript, RoriduReportsItsShortages)
+{
+    std::string text = meadowText();
+    const std::string coin = R"(<c id="4" price="10" count="1,2,3"/>)";
+    ASSERT_NE(text.find(coin), std::string::npos);
+    text.replace(text.find(coin), coin.size(), R"(<c id="4" price="10" bank="400" count="1,2,3"/>)");
+    open("slots_m3roridu", text);
+    w->m_modelSlot->coinCurrentSet(4); // bank 400 + bet 200
+    balance = 52099;
+    w->spin();
+    EXPECT_EQ(count(BVES::eNotMoneyRoridu), 1u);
+    balance = 52100;
+    w->spin();
+    EXPECT_EQ(count(BVES::eNotEnoughForBankRoridu), 1u);
+    EXPECT_EQ(count(BVES::eSpinStart), 0u);
+    balance = 60100;
+    w->spin();
+    EXPECT_EQ(count(BVES::eSpinStart), 1u);
+}
+
+TEST_F(SlotMachineScript, ABonusStartWithIdZeroSendsNoInit)
+{
+    open();
+    BVWSlot::autoplayFlag() = true;
+    w->m_modelSlot->bonusIdSet(0);
+    w->eventSend(BVES::eBonusStart, Game::Slots::slotBox<int32_t>(0));
+    EXPECT_EQ(count(BVES::eBonusOrGambleInit), 0u);
+    EXPECT_TRUE(w->isAutoplay()) << "autoplay as it was";
+    w->m_modelSlot->bonusIdSet(23);
+    w->eventSend(BVES::eBonusStart, Game::Slots::slotBox<int32_t>(0));
+    EXPECT_EQ(count(BVES::eBonusOrGambleInit), 1u);
+    EXPECT_FALSE(w->isAutoplay());
+}
+
+TEST_F(SlotMachineScript, ASpinTheScriptNeverAnsweredStopsOnTheFallbackAndTheMachineIsIdleAgain)
+{
+    open();
+    int finishes = 0;
+    auto done = [&](const Common::BVDataPtr&) { ++finishes; };
+    w->spin();
+    tick(5);
+    w->onScriptAnswer("spin", true, nullptr, done);
+    EXPECT_EQ(finishes, 0) << "no finish record for a spin nobody answered";
+    EXPECT_EQ(w->m_txtInfo->text(), "The game did not answer");
+    ASSERT_TRUE(w->m_modelSlot->result());
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    EXPECT_EQ(count(BVES::eReelStop), 5u);
+    EXPECT_TRUE(w->m_btnSpin->interactable()) << "idle again";
+    EXPECT_FALSE(logged("no answer").empty());
+
+    // An answer that came, even without text, goes on to the model as before.
+    w->onScriptAnswer("spin", false, nullptr, done);
+    EXPECT_EQ(finishes, 1);
+}
+
+// Subscriptions on every slot event the machine, its model, state and reels hear.
+int64_t slotSubscriptions(Common::BVEventManager& bus)
+{
+    int64_t n = 0;
+    for (const char* e :
+         {Game::BVGameCentralizedSlot::eventContext, Game::BVGameCentralizedSlot::eventTurnOffer,
+          Game::BVGameCentralizedSlot::eventTurnRecv, BVES::eScriptInitEnd, BVES::eBetSetFromServer, BVES::eSpinStart,
+          BVES::eSpin, BVES::ePlayReelSpin, BVES::eSpinResult, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,
+          BVES::eSpinStop, BVES::eSpinStopWin, BVES::eSpinStopLose, BVES::eAnimPassive, BVES::eBonusStart,
+          BVES::eBonusEnd, BVES::eBonusToSpin, BVES::eGambleStart, BVES::eGambleEnd, BVES::eLinesChange,
+          BVES::eSessionBalanceUpdate})
+        n += bus.eventSignCount(e);
+    return n;
+}
+
+TEST_F(SlotMachineScript, RetiringLeavesNoSubscriptionBehind)
+{
+    for (bool viaExit : {false, true}) {
+        const auto before = slotSubscriptions(*bus);
+        open();
+        ASSERT_GT(slotSubscriptions(*bus), before);
+        if (viaExit)
+            w->exit(); // no table: only its warning
+        n->destroy();
+        tick(2);
+        n = nullptr;
+        EXPECT_EQ(slotSubscriptions(*bus), before) << (viaExit ? "after exit" : "without exit");
+    }
+}
+
+} // namespace
+} // namespace BV::Test::SlotKit

@@ -1,0 +1,116 @@
+// The machine's sound choices: the switch file, the spin sounds, the loop ducked during a spin
+// and raised after it, the fading spin sound, the combination groups and the bonus intros.
+#include "tests/slots_model/BVSlotModelFixture.h"
+
+#include "common/file/BVFileString.h"
+#include "game/slots/BVSlotSoundDesk.h"
+
+namespace BV::Test::SlotModel {
+namespace {
+
+using Game::Slots::BVSlotSoundDesk;
+
+struct SlotSoundDesk : SlotModelFixture {
+    BVSlotSoundDesk::Clips clips()
+    {
+        BVSlotSoundDesk::Clips c;
+        c.single = {{"reel_spin_1", 2.0f}, {"reel_spin_4", 2.0f}, {"reel_spin_9", 2.0f}, {"slot_loop", 30.0f},
+                    {"bonus_in-23", 1.5f}, {"bonus_in-27", 2.5f}, {"line_3_7-1", 0.8f}, {"line_3_7-2", 0.8f},
+                    {"ring_5", 0.4f}, {"win_1", 3.0f}};
+        c.bonusInArray = {"bonus_in-23", "bonus_in-27"};
+        c.combinationArray = {"line_3_7-1", "line_3_7-2", "ring_5"};
+        return c;
+    }
+};
+
+TEST_F(SlotSoundDesk, TheSwitchIsOnUnlessItsFileSaysOtherwise)
+{
+    EXPECT_TRUE(BVSlotSoundDesk::switchOn(std::nullopt)) << "no file";
+    EXPECT_TRUE(BVSlotSoundDesk::switchOn(std::string("1")));
+    EXPECT_FALSE(BVSlotSoundDesk::switchOn(std::string("0")));
+    EXPECT_FALSE(BVSlotSoundDesk::switchOn(std::string("on"))) << "any other text";
+
+    BVSlotSoundDesk d(clips());
+    d.readSwitch(true);
+    EXPECT_TRUE(d.isOn());
+    d.soundSwitch(false);
+    BVSlotSoundDesk again(clips());
+    again.readSwitch(true);
+    EXPECT_FALSE(again.isOn()) << "the file is the machines' shared switch";
+    again.readSwitch(false);
+    EXPECT_TRUE(again.isOn()) << "without a toggle the sound is on";
+    again.playReelSpin(1, true);
+    EXPECT_EQ(again.m_main.played.size(), 1u);
+}
+
+TEST_F(SlotSoundDesk, SpinSoundsCountOnlyTheSetClips)
+{
+    BVSlotSoundDesk d(clips(), [](int32_t) { return 0; });
+    EXPECT_EQ(d.spinSounds(), (std::vector<std::string>{"reel_spin_1", "reel_spin_4", "reel_spin_9"}));
+    d.playReelSpin(2, false);
+    EXPECT_EQ(d.m_fade.clip, "reel_spin_4");
+    EXPECT_FLOAT_EQ(d.m_fade.volume, 0.9f);
+    d.playReelSpin(2, true);
+    EXPECT_EQ(d.m_main.played.back(), "reel_spin_4") << "in autoplay a one-shot";
+    d.playReelSpin(7, true);
+    EXPECT_EQ(d.m_main.played.back(), "reel_spin_1") << "beyond the list: a random one";
+
+    // Unfaded while the spin runs; the stop fades it by the whole time played so far.
+    d.playReelSpin(1, false);
+    for (int i = 0; i < 30; ++i)
+        d.frame(0.02f);
+    EXPECT_FLOAT_EQ(d.m_fade.volume, 0.9f);
+    d.fadeReelSpin();
+    d.frame(0.02f);
+    EXPECT_NEAR(d.m_fade.volume, 0.9f - 0.62f / 2.0f, 1e-4f);
+}
+
+TEST_F(SlotSoundDesk, TheLoopSettlesAt0405DuringASpinAndClimbsBackAfter)
+{
+    BVSlotSoundDesk d(clips());
+    d.playSlotLoop(-1);
+    EXPECT_FLOAT_EQ(d.m_volumeSlotLoop, 0.5f);
+    EXPECT_NEAR(d.m_loop.volume, 0.015f, 1e-6f);
+    d.frame(0.02f);
+    EXPECT_FLOAT_EQ(d.m_loop.volume, 0.5f) << "raised on the next frame";
+    d.spinStart();
+    for (int i = 0; i < 20; ++i)
+        d.frame(0.02f);
+    EXPECT_NEAR(d.m_loop.volume, 0.405f, 1e-5f);
+    d.spinStop();
+    for (int i = 0; i < 20; ++i)
+        d.frame(0.02f);
+    EXPECT_NEAR(d.m_loop.volume, 0.539f, 1e-3f) << "a tenth a frame, past the target once";
+}
+
+TEST_F(SlotSoundDesk, AGroupPlaysOneSoundWithinItsClipsLength)
+{
+    BVSlotSoundDesk d(clips(), [](int32_t n) { return n - 1; });
+    d.playCombinationOnce(3);
+    EXPECT_EQ(d.m_loop.played, (std::vector<std::string>{"line_3_7-2"}));
+    EXPECT_TRUE(d.isGroupPlaying("line_3_7"));
+    d.playCombinationOnce(7); // the same group through its other id
+    d.frame(0.5f);
+    d.playCombinationOnce(3);
+    EXPECT_EQ(d.m_loop.played.size(), 1u) << "no overlap within 0.8 s";
+    d.playCombinationRepeat(5); // another group may sound together
+    EXPECT_EQ(d.m_loop.played.size(), 2u);
+    d.frame(0.31f);
+    d.playCombinationOnce(7);
+    EXPECT_EQ(d.m_loop.played.size(), 3u) << "free again after its length";
+    d.playCombinationOnce(99);
+    EXPECT_EQ(d.m_loop.played.size(), 3u);
+}
+
+TEST_F(SlotSoundDesk, BonusIntrosComeFromTheListByTheirId)
+{
+    BVSlotSoundDesk d(clips());
+    EXPECT_FLOAT_EQ(d.playBonusIn(27), 2.5f);
+    EXPECT_EQ(d.m_main.played.back(), "bonus_in-27");
+    EXPECT_FLOAT_EQ(d.playBonusIn(24), 0.0f);
+    EXPECT_FLOAT_EQ(d.playBonusIn(-1), 0.0f);
+    EXPECT_EQ(d.m_main.played.size(), 1u);
+}
+
+} // namespace
+} // namespace BV::Test::SlotModel

@@ -1,0 +1,117 @@
+// A person at the script machine in the window, with the mouse only: Spin, the five reels stop
+// on the window the local service dealt and settled, the balance shows the service's, then
+// Leave goes back to the lobby.
+
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVWSlot.h"
+#include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
+
+#include <string>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "slots";
+    int frames = 0, waitUntil = 0, step = 0;
+    std::string shownWindow, balance, backTo;
+    r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
+        ++frames;
+        if (!window || step == 4 || frames < waitUntil)
+            return;
+        auto machine = scene.root()->componentInChildren<Game::Slots::BVWSlot>(false);
+        switch (step) {
+        case 0: // the machine is up and the script has told its state: Spin
+            if (machine && machine->m_btnSpin && machine->m_btnSpin->isInteractable() && machine->m_modelSlot &&
+                machine->m_modelSlot->isInfoReceived()) {
+                shootWindow(*window, "slot-script-machine-window");
+                if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                    r.player.failure = "Spin takes no click";
+                step = 1;
+            } else if (frames > 3000) {
+                r.player.failure = "no script machine ready at the slot table";
+                step = 4;
+            }
+            break;
+        case 1: // the reels stopped
+            if (machine && machine->m_reelStopCount == 5 && machine->m_btnSpin->isInteractable()) {
+                for (const auto& reel : machine->m_reels)
+                    for (int32_t s : reel->shown())
+                        shownWindow += std::to_string(s) + ",";
+                balance = machine->m_txtBalance ? machine->m_txtBalance->text() : "";
+                shootWindow(*window, "slot-script-machine-stopped");
+                step = 2;
+                waitUntil = frames + 30;
+            } else if (frames > 6000) {
+                r.player.failure = "the reels never stopped";
+                step = 4;
+            }
+            break;
+        case 2:
+            if (!r.player.mouse.click(findNamed(machine->node(), "Leave")))
+                r.player.failure = "the machine's Leave takes no click";
+            step = 3;
+            waitUntil = frames + 10;
+            break;
+        case 3: // out of the table
+            if (Host::BVScreenShots::topScreen() != "BVSGame") {
+                backTo = Host::BVScreenShots::topScreen();
+                r.player.done = true;
+                step = 4;
+            } else if (frames > waitUntil + 900) {
+                r.player.failure = "Leave kept the table";
+                step = 4;
+            }
+            break;
+        }
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    r.seconds = 150;
+    ASSERT_TRUE(r.run("slots_paradise")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    EXPECT_EQ(backTo, "BVSLobby");
+    // The service printed "service: PATH settled LOG BET WIN WINDOW"; the reels show that window
+    // reel by reel (the service writes it row by row).
+    ASSERT_TRUE(r.service.waitFor("settled ", 5)) << r.service.text;
+    const auto at = r.service.text.find(" settled ");
+    std::string line = r.service.text.substr(at, r.service.text.find('\n', at) - at);
+    std::vector<std::string> words;
+    for (size_t from = 0; from < line.size();) {
+        size_t sp = line.find(' ', from);
+        if (sp == std::string::npos)
+            sp = line.size();
+        if (sp > from)
+            words.push_back(line.substr(from, sp - from));
+        from = sp + 1;
+    }
+    ASSERT_EQ(words.size(), 5u) << line;
+    std::vector<std::string> cells;
+    for (size_t from = 0; from <= words[4].size();) {
+        size_t c = words[4].find(',', from);
+        if (c == std::string::npos)
+            c = words[4].size();
+        cells.push_back(words[4].substr(from, c - from));
+        from = c + 1;
+    }
+    ASSERT_EQ(cells.size(), 15u);
+    std::string byReel;
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < 3; ++row)
+            byReel += cells[static_cast<size_t>(row * 5 + reel)] + ",";
+    EXPECT_EQ(shownWindow, byReel);
+    EXPECT_EQ(r.service.text.find("slot violation"), std::string::npos) << r.service.text;
+    EXPECT_FALSE(balance.empty());
+}
+
+} // namespace
+} // namespace BV::Test
+
+#endif
