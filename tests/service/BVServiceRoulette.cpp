@@ -162,28 +162,39 @@ std::string BVServiceRoulette::command(const std::string& suffix, const std::str
     return "<cmd_stc path=\"" + m_path + suffix + "\">" + inner + "</cmd_stc>";
 }
 
-std::string BVServiceRoulette::user(int32_t pid, const std::string& turn) const
+std::string BVServiceRoulette::userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
+                                        const std::string& turn)
 {
     int32_t uid = 0;
-    for (const auto& [u, p] : m_table->config().players)
+    for (const auto& [u, p] : players)
         if (p == pid)
             uid = u;
     int32_t bet = 0;
-    if (auto it = m_stakes.find(pid); it != m_stakes.end())
+    if (auto it = stakes.find(pid); it != stakes.end())
         for (const auto& [pos, amount] : it->second)
             bet += amount;
-    const auto win = m_wins.count(pid) ? m_wins.at(pid) : 0;
+    const int32_t win = wins.count(pid) ? wins.at(pid) : 0;
     return "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
            std::to_string(pid) + "\"><game bet=\"" + std::to_string(bet) + "\" win=\"" + std::to_string(win) + "\"/>" +
            turn + "</place></user>";
 }
 
-std::string BVServiceRoulette::users() const
+std::string BVServiceRoulette::usersNode(const Players& players, const Stakes& stakes, const Wins& wins)
 {
     std::string out = "<users>";
-    for (const auto& [uid, pid] : m_table->config().players)
-        out += user(pid);
+    for (const auto& [uid, pid] : players)
+        out += userNode(players, stakes, wins, pid);
     return out + "</users>";
+}
+
+std::string BVServiceRoulette::user(int32_t pid, const std::string& turn) const
+{
+    return userNode(m_table->config().players, m_stakes, m_wins, pid, turn);
+}
+
+std::string BVServiceRoulette::users() const
+{
+    return usersNode(m_table->config().players, m_stakes, m_wins);
 }
 
 int32_t BVServiceRoulette::secondsLeft() const
