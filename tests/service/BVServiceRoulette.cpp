@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceRoulette.h"
 
+#include "tests/service/BVServiceWire.h"
 #include "core/BVData.h"
 
 #include <algorithm>
@@ -137,17 +138,7 @@ void BVServiceRoulette::tick(Clock::time_point now)
             out += betStart(now);
         }
     }
-    // Each command of the text goes out as the server pushes it.
-    size_t at = 0;
-    while ((at = out.find("<cmd_stc path=\"", at)) != std::string::npos) {
-        const size_t pathFrom = at + 15, pathTo = out.find('"', pathFrom);
-        const size_t open = out.find('>', pathTo);
-        const size_t close = out.find("</cmd_stc>", open);
-        if (pathTo == std::string::npos || open == std::string::npos || close == std::string::npos)
-            break;
-        m_peer.push(out.substr(pathFrom, pathTo - pathFrom), out.substr(open + 1, close - open - 1));
-        at = close;
-    }
+    pushCommands(m_peer, out);
 }
 
 int32_t BVServiceRoulette::placeOf(int32_t uid) const
