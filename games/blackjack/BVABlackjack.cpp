@@ -1,5 +1,6 @@
 #include "games/blackjack/BVABlackjack.h"
 
+#include "game/casino/BVACasinoImpl.h"
 #include "game/framework/BVMGameUser.h"
 
 #include "core/BVCommon.h"
@@ -13,50 +14,30 @@
 #include "games/blackjack/BVMBlackjackPlace.h"
 #include "model/tables/BVMPlace.h"
 
+template class BV::Game::Casino::BVACasino<BV::Game::Blackjack::BVMBlackjack,
+                                           BV::Game::Blackjack::Convention::BVMBlackjackConvention, ::BVMBlackjackContext>;
+
 namespace BV::Game::Blackjack {
+
+BVABlackjack::BVABlackjack() : BVABlackjackBase(kClassName, "blackjack", BVEB::eTurnSend) {}
 
 void BVABlackjack::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVABlackjack>(); });
 }
 
-std::shared_ptr<BVMBlackjack> BVABlackjack::model() const
-{
-    return std::dynamic_pointer_cast<BVMBlackjack>(m_model);
-}
-
 bool BVABlackjack::onCreate()
 {
-    buildModelAndView(std::make_shared<BVMBlackjack>());
-    eventSign(BVEB::eTurnSend, &BVABlackjack::onTurnSend);
     eventSign(BVEB::ePlaceJoinSend, &BVABlackjack::onPlaceJoinSend);
     eventSign(BVEB::ePlaceLeaveSend, &BVABlackjack::onPlaceLeaveSend);
-    return BVGameCentralizedCasino::onCreate();
+    return BVABlackjackBase::onCreate();
 }
 
 void BVABlackjack::onDestroy()
 {
-    eventUnsign(BVEB::eTurnSend, &BVABlackjack::onTurnSend);
     eventUnsign(BVEB::ePlaceJoinSend, &BVABlackjack::onPlaceJoinSend);
     eventUnsign(BVEB::ePlaceLeaveSend, &BVABlackjack::onPlaceLeaveSend);
-    BVGameCentralizedCasino::onDestroy();
-}
-
-namespace {
-
-BVDataPtr recordOf(const Common::BVEventPtr& event)
-{
-    return event ? event->dataAs<Common::BVData>() : nullptr;
-}
-
-} // namespace
-
-void BVABlackjack::onTurnSend(const Common::BVEventPtr& event)
-{
-    if (auto d = recordOf(event))
-        gameTurnMake(d);
-    else
-        logErr("blackjack turn/send without a turn record");
+    BVABlackjackBase::onDestroy();
 }
 
 void BVABlackjack::onPlaceJoinSend(const Common::BVEventPtr& event)
@@ -64,7 +45,7 @@ void BVABlackjack::onPlaceJoinSend(const Common::BVEventPtr& event)
     if (auto d = recordOf(event))
         gamePlaceJoin(d);
     else
-        logErr("blackjack place/join/send without a place record");
+        logFor("place/join/send without a place record");
 }
 
 void BVABlackjack::onPlaceLeaveSend(const Common::BVEventPtr& event)
@@ -72,32 +53,13 @@ void BVABlackjack::onPlaceLeaveSend(const Common::BVEventPtr& event)
     if (auto d = recordOf(event))
         gamePlaceLeave(d);
     else
-        logErr("blackjack place/leave/send without a place record");
-}
-
-BVMGameConventionPtr BVABlackjack::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMBlackjackConvention>(gameHandle());
-    convention->loadConvention(data);
-    return convention;
-}
-
-BVMGameContextPtr BVABlackjack::onContextReceive(const BVDataPtr& data)
-{
-    return std::make_shared<BVMBlackjackContext>(nullptr, data);
+        logFor("place/leave/send without a place record");
 }
 
 void BVABlackjack::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces&)
 {
     if (auto m = model())
         m->onTurnOffer(data);
-}
-
-void BVABlackjack::onTurnMake(const BVErrorPtr&, const BVDataPtr& data)
-{
-    auto m = model();
-    if (m && data && data->attrStr("path").value_or("").find("change_state") != std::string::npos)
-        m->onChangeState(data);
 }
 
 std::optional<std::string> BVABlackjack::errorMessageKey(int64_t id)

@@ -5,33 +5,36 @@
 // records go back through it to the adapter. A refused turn shows its message and tells the
 // views so their buttons come back. Main thread only; its bus subscriptions end with it.
 
-#include "game/framework/BVGameCentralizedCasino.h"
+#include "game/casino/BVACasino.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
+class BVMBlackjackContext;
+
 namespace BV::Game::Blackjack {
 
 class BVMBlackjack;
+namespace Convention {
+class BVMBlackjackConvention;
+}
 
-class BVABlackjack : public BVGameCentralizedCasino {
+using BVABlackjackBase = Casino::BVACasino<BVMBlackjack, Convention::BVMBlackjackConvention, ::BVMBlackjackContext>;
+
+class BVABlackjack : public BVABlackjackBase {
 public:
     static constexpr const char* kClassName = "BVABlackjack";
     static constexpr const char* kHandle = "blackjack_sixdeck";
 
-    BVABlackjack() : BVGameCentralizedCasino(kClassName) {}
+    BVABlackjack();
     static void registerController();
-
-    std::shared_ptr<BVMBlackjack> model() const;
 
     bool onCreate() override;
     void onDestroy() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onTurnOffers(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlaces& places) override;
-    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
+    using BVABlackjackBase::onTurnMake;
 
     // The refusal's message: none for the ids that need none.
     static std::optional<std::string> errorMessageKey(int64_t id);
@@ -40,7 +43,6 @@ public:
     // The message that a stake would pass the box's limit, `valueInCents` the limit.
     void limitShow(int64_t valueInCents);
 
-    void onTurnSend(const Common::BVEventPtr& event);
     void onPlaceJoinSend(const Common::BVEventPtr& event);
     void onPlaceLeaveSend(const Common::BVEventPtr& event);
 
@@ -48,3 +50,7 @@ public:
 };
 
 } // namespace BV::Game::Blackjack
+
+extern template class BV::Game::Casino::BVACasino<BV::Game::Blackjack::BVMBlackjack,
+                                                  BV::Game::Blackjack::Convention::BVMBlackjackConvention,
+                                                  ::BVMBlackjackContext>;

@@ -22,7 +22,7 @@ int32_t stakeOf(int32_t chpr)
 } // namespace
 
 BVMBlackjackConvention::BVMBlackjackConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMBlackjackConvention")
+    : BVMCasinoConvention(std::move(name), "BVMBlackjackConvention")
 {
     m_onePlay = 0;
     m_placeCount = kPlaces;

@@ -3,7 +3,7 @@
 // at the chip price, the betting time, the round time and hidden bets. The wire form is the
 // "convention" element.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/casino/BVMCasinoConvention.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace BV::Game::Blackjack::Convention {
 
-class BVMBlackjackConvention : public BVMGameConvention {
+class BVMBlackjackConvention : public Casino::BVMCasinoConvention {
 public:
     explicit BVMBlackjackConvention(std::string name);
 
@@ -20,11 +20,6 @@ public:
     void useDefault() override;
 
     void setBets(int32_t chpr);
-
-    int32_t m_hideBet = 0;
-    int32_t m_timeBet = 30;
-    int32_t m_onePlay = 0;
-    std::vector<int32_t> m_timeBetList{30, 60, 90, 120};
 };
 
 } // namespace BV::Game::Blackjack::Convention

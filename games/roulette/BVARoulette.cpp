@@ -1,5 +1,6 @@
 #include "games/roulette/BVARoulette.h"
 
+#include "game/casino/BVACasinoImpl.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGames.h"
@@ -8,51 +9,16 @@
 #include "games/roulette/BVMRoulettePlace.h"
 #include "model/tables/BVMPlace.h"
 
+template class BV::Game::Casino::BVACasino<BV::Game::Roulette::BVMRoulette,
+                                           BV::Game::Roulette::Convention::BVMRouletteConvention, ::BVMRouletteContext>;
+
 namespace BV::Game::Roulette {
+
+BVARoulette::BVARoulette() : BVARouletteBase(kClassName, "roulette", BVER::eTurnSend) {}
 
 void BVARoulette::registerController()
 {
     BVGames::registerController(kClassName, [] { return std::make_shared<BVARoulette>(); });
-}
-
-std::shared_ptr<BVMRoulette> BVARoulette::model() const
-{
-    return std::dynamic_pointer_cast<BVMRoulette>(m_model);
-}
-
-bool BVARoulette::onCreate()
-{
-    buildModelAndView(std::make_shared<BVMRoulette>());
-    eventSign(BVER::eTurnSend, &BVARoulette::onTurnSend);
-    return BVGameCentralizedCasino::onCreate();
-}
-
-void BVARoulette::onDestroy()
-{
-    eventUnsign(BVER::eTurnSend, &BVARoulette::onTurnSend);
-    BVGameCentralizedCasino::onDestroy();
-}
-
-void BVARoulette::onTurnSend(const Common::BVEventPtr& event)
-{
-    auto turn = event ? event->dataAs<Common::BVData>() : nullptr;
-    if (!turn) {
-        logErr("roulette turn/send without a turn record");
-        return;
-    }
-    gameTurnMake(turn);
-}
-
-BVMGameConventionPtr BVARoulette::onConventionReceive(const BVDataPtr& data)
-{
-    auto convention = std::make_shared<Convention::BVMRouletteConvention>(gameHandle());
-    convention->loadConvention(data);
-    return convention;
-}
-
-BVMGameContextPtr BVARoulette::onContextReceive(const BVDataPtr& data)
-{
-    return std::make_shared<BVMRouletteContext>(nullptr, data);
 }
 
 void BVARoulette::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMPlaces& places)
@@ -74,15 +40,6 @@ void BVARoulette::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const B
         if (seat->isMyPlace() && place->node("turn") && place->isAttr("turn.actions"))
             m->onTurnOfferForActions(place);
     }
-}
-
-void BVARoulette::onTurnMake(const BVErrorPtr&, const BVDataPtr& data)
-{
-    auto m = model();
-    if (!m || !data)
-        return;
-    if (data->attrStr("path").value_or("").find("change_state") != std::string::npos)
-        m->onChangeState(data);
 }
 
 void BVARoulette::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)

@@ -5,34 +5,37 @@
 // views' "turn" records go back through it to the adapter. Main thread only; its bus
 // subscription ends with it.
 
-#include "game/framework/BVGameCentralizedCasino.h"
+#include "game/casino/BVACasino.h"
 
 #include <memory>
+
+class BVMRouletteContext;
 
 namespace BV::Game::Roulette {
 
 class BVMRoulette;
+namespace Convention {
+class BVMRouletteConvention;
+}
 
-class BVARoulette : public BVGameCentralizedCasino {
+using BVARouletteBase = Casino::BVACasino<BVMRoulette, Convention::BVMRouletteConvention, ::BVMRouletteContext>;
+
+class BVARoulette : public BVARouletteBase {
 public:
     static constexpr const char* kClassName = "BVARoulette";
     static constexpr const char* kHandle = "roulette_europe";
 
-    BVARoulette() : BVGameCentralizedCasino(kClassName) {}
+    BVARoulette();
     // Puts the controller in the calling client's factory table under its class name.
     static void registerController();
 
-    std::shared_ptr<BVMRoulette> model() const;
-
-    bool onCreate() override;
-    void onDestroy() override;
-    BVMGameConventionPtr onConventionReceive(const BVDataPtr& data) override;
-    BVMGameContextPtr onContextReceive(const BVDataPtr& data) override;
     void onTurnOffers(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlaces& places) override;
-    void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
-
-    void onTurnSend(const Common::BVEventPtr& event);
+    using BVARouletteBase::onTurnMake;
 };
 
 } // namespace BV::Game::Roulette
+
+extern template class BV::Game::Casino::BVACasino<BV::Game::Roulette::BVMRoulette,
+                                                  BV::Game::Roulette::Convention::BVMRouletteConvention,
+                                                  ::BVMRouletteContext>;

@@ -9,7 +9,7 @@ constexpr int32_t kPlaces = 4;
 } // namespace
 
 BVMRouletteConvention::BVMRouletteConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMRouletteConvention")
+    : BVMCasinoConvention(std::move(name), "BVMRouletteConvention")
 {
     m_placeCount = kPlaces;
     m_placesList = {kPlaces};

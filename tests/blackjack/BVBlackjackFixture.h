@@ -4,24 +4,14 @@
 // the table's state messages, offers and turns, reads the models, the events they announced
 // and the records the client sent.
 
-#include "tests/session/test_session_fixture.h"
+#include "tests/support/BVCasinoTableFixture.h"
 #include "tests/support/BVBlackjackScript.h"
-#include "tests/support/BVCardGameParts.h"
-#include "tests/support/BVCentralizedHarness.h"
-#include "tests/support/BVPackPeerTable.h"
-#include "tests/support/BVQuietGameView.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
-#include "game/adapters/BVAdapterCasino.h"
-#include "game/adapters/BVAdapterCreator.h"
-#include "game/adapters/BVAdapterServices.h"
-#include "game/adapters/BVAGameController.h"
 #include "game/framework/BVMGameConvention.h"
-#include "game/framework/IBVGameHost.h"
 #include "games/blackjack/BVABlackjack.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
-#include "model/tables/BVMTable.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +56,13 @@ public:
     std::vector<std::string> seen;
 };
 
-inline constexpr int32_t kMe = BVPackPeer::kUser;
-inline constexpr int32_t kLeft = 78;
-inline constexpr int32_t kRight = 79;
+using Casino::kLeft;
+using Casino::kMe;
+using Casino::kRight;
 
 inline std::string ev(const char* name, int64_t v) { return std::string(name) + " " + std::to_string(v); }
 
-struct BlackjackTable : ::testing::Test {
+struct BlackjackTable : Casino::BVCasinoTableFixture<BVABlackjack, BlackjackHost, BlackjackEvents> {
     BlackjackTable()
     {
         config.handle = "blackjack_sixdeck";
@@ -80,44 +70,9 @@ struct BlackjackTable : ::testing::Test {
         config.places = 3;
         config.convention = "<convention places=\"3\" chcn=\"2\" chpr=\"500\" bet=\"700\" turntime=\"0\" "
                             "roundtime=\"30\" observe=\"1\" oneplay=\"0\" hidebet=\"0\" timebet=\"30\"/>";
-        table = std::make_unique<BVPackPeerTable>(peer, config);
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isCasinoGame = [](std::string_view h) { return h == "blackjack_sixdeck"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        Game::IBVGameHost::install(host);
-        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterCasino>(Game::BVAdapterCreator::adapter(config.handle));
-        signedIn = client.signInGuest();
-        events->create();
-        events->listen();
-    }
-    ~BlackjackTable() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-        Game::IBVGameHost::install(nullptr);
+        open();
     }
 
-    // Seated on place 1, then (`others`) two more players on places 2 and 3.
-    bool sit(bool others = true)
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        if (!pump([&] { return model() && model()->placeMy() && adapter->isGameRun(); }) || !client.settle())
-            return false;
-        if (others && (!table->playerAdd(kLeft, 2) || !table->playerAdd(kRight, 3)))
-            return false;
-        return through();
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
-    bool through() { return client.readThrough(peer); }
-    bool push(const std::string& suffix, const std::string& payload) { return table->push(suffix, payload) && through(); }
     bool state(const std::string& blackjack, const std::vector<BJSeat>& seats = {})
     {
         return push("/change_state", bjState(blackjack, seats));
@@ -125,9 +80,6 @@ struct BlackjackTable : ::testing::Test {
     bool offer(const std::vector<BJSeat>& seats) { return push("/turn_offer", bjOffer(seats)); }
     bool turn(const std::vector<BJSeat>& seats) { return push("/turn_make", bjTurn(seats)); }
 
-    std::shared_ptr<BVMBlackjack> model() const { return game->model(); }
-    BVMBlackjackPlace* seat(int32_t pid) const { return model() ? model()->seatAt(pid) : nullptr; }
-    static int32_t uidOf(int32_t pid) { return pid == 1 ? kMe : (pid == 2 ? kLeft : kRight); }
     static BJSeat at(int32_t pid) { return BJSeat{pid, uidOf(pid)}; }
 
     // The records the client sent on the table's suffix, each as its element.
@@ -145,19 +97,6 @@ struct BlackjackTable : ::testing::Test {
         }
         return out;
     }
-
-    BVPackPeerTable::Config config;
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<BVABlackjack> game = std::make_shared<BVABlackjack>();
-    std::shared_ptr<BVStubGameWindow<BVQuietGameView>> window = std::make_shared<BVStubGameWindow<BVQuietGameView>>();
-    std::shared_ptr<BlackjackHost> host = std::make_shared<BlackjackHost>();
-    std::shared_ptr<BlackjackEvents> events = std::make_shared<BlackjackEvents>();
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterCasino> adapter;
-    bool signedIn = false;
 };
 
 } // namespace BV::Test::Blackjack

@@ -4,27 +4,15 @@
 // read from the repository's resources. The test pushes the table's state changes, offers and
 // moves, reads the model, the events it announced and the "turn" records the client sent.
 
-#include "tests/session/test_session_fixture.h"
-#include "tests/support/BVCardGameParts.h"
-#include "tests/support/BVCentralizedHarness.h"
-#include "tests/support/BVQuietGameView.h"
+#include "tests/support/BVCasinoTableFixture.h"
 #include "core/BVEvent.h"
-#include "game/adapters/BVAdapterCasino.h"
-#include "game/adapters/BVAdapterCreator.h"
-#include "game/adapters/BVAdapterServices.h"
-#include "game/adapters/BVAGameController.h"
-#include "game/framework/IBVGameHost.h"
 #include "game/framework/BVMGameConvention.h"
 #include "games/roulette/BVARoulette.h"
 #include "games/roulette/BVMRoulette.h"
 #include "games/roulette/BVMRoulettePlace.h"
-#include "model/tables/BVMTable.h"
-#include "platform/files/BVResourceDir.h"
-#include "tests/support/BVPackPeerTable.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +52,11 @@ public:
     std::vector<std::string> seen;
 };
 
-inline constexpr int32_t kMe = BVPackPeer::kUser;
-inline constexpr int32_t kLeft = 78;
-inline constexpr int32_t kRight = 79;
+using Casino::kLeft;
+using Casino::kMe;
+using Casino::kRight;
 
-struct RouletteTable : ::testing::Test {
+struct RouletteTable : Casino::BVCasinoTableFixture<BVARoulette, RouletteHost, RouletteEvents> {
     // `oneplay`: a one-seat table; `setup` edits the table before the client enters it.
     explicit RouletteTable(bool oneplay = false, const std::function<void(BVPackPeerTable::Config&)>& setup = {})
     {
@@ -80,57 +68,15 @@ struct RouletteTable : ::testing::Test {
                             (oneplay ? "1" : "0") + "\" hidebet=\"0\" timebet=\"30\"/>";
         if (setup)
             setup(config);
-        table = std::make_unique<BVPackPeerTable>(peer, config);
-        client.m_rt.runtime().setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isCasinoGame = [](std::string_view h) { return h == "roulette_europe"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        Game::IBVGameHost::install(host);
-        tableModel = std::make_shared<Models::BVMTable>(config.handle, config.room, config.id);
-        adapter = std::dynamic_pointer_cast<Game::BVAdapterCasino>(Game::BVAdapterCreator::adapter(config.handle));
-        signedIn = client.signInGuest();
-        events->create();
-        events->listen();
-    }
-    ~RouletteTable() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-        Game::IBVGameHost::install(nullptr);
+        open(true);
     }
 
-    // Seated on place 1, then (`others`) two more players on places 2 and 3.
-    bool sit(bool others = true)
-    {
-        if (!signedIn || !adapter || !adapter->createGame(tableModel, window))
-            return false;
-        adapter->gameLoaded();
-        if (!pump([&] { return model() && model()->placeMy() && adapter->isGameRun(); }) || !client.settle())
-            return false;
-        if (others && (!table->playerAdd(kLeft, 2) || !table->playerAdd(kRight, 3)))
-            return false;
-        return through();
-    }
-    bool pump(const std::function<bool()>& pred) { return client.pump(pred, 2000); }
-    bool through() { return client.readThrough(peer); }
-    bool push(const std::string& suffix, const std::string& payload) { return table->push(suffix, payload) && through(); }
-
-    std::shared_ptr<BVMRoulette> model() const { return game->model(); }
-    BVMRoulettePlace* seat(int32_t pid) const { return model() ? model()->seatAt(pid) : nullptr; }
     // The seat's entries of the position, in seat order.
     std::vector<int32_t> stakes(int32_t pos) const
     {
         auto* s = model() ? model()->stakes(pos) : nullptr;
         return s ? *s : std::vector<int32_t>{};
     }
-
-    static int32_t uidOf(int32_t pid) { return pid == 1 ? kMe : (pid == 2 ? kLeft : kRight); }
     static std::string user(int32_t pid, const std::string& game, const std::string& extra = {})
     {
         return "<user id=\"" + std::to_string(uidOf(pid)) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
@@ -166,19 +112,6 @@ struct RouletteTable : ::testing::Test {
         }
         return out;
     }
-
-    BVPackPeerTable::Config config;
-    BVPackPeer peer;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    std::unique_ptr<BVPackPeerTable> table;
-    std::shared_ptr<BVARoulette> game = std::make_shared<BVARoulette>();
-    std::shared_ptr<BVStubGameWindow<BVQuietGameView>> window = std::make_shared<BVStubGameWindow<BVQuietGameView>>();
-    std::shared_ptr<RouletteHost> host = std::make_shared<RouletteHost>();
-    std::shared_ptr<RouletteEvents> events = std::make_shared<RouletteEvents>();
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterCasino> adapter;
-    bool signedIn = false;
 };
 
 } // namespace BV::Test::Roulette

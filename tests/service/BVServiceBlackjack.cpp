@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceBlackjack.h"
 
+#include "tests/service/BVServiceWire.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
 
@@ -405,16 +406,7 @@ BVTableScript::Reply BVServiceBlackjack::tick(Clock::time_point now)
 
 void BVServiceBlackjack::pushAll(BVPackPeer& peer, const std::string& commands)
 {
-    size_t at = 0;
-    while ((at = commands.find("<cmd_stc path=\"", at)) != std::string::npos) {
-        const size_t pathFrom = at + 15, pathTo = commands.find('"', pathFrom);
-        const size_t open = commands.find('>', pathTo);
-        const size_t close = commands.find("</cmd_stc>", open);
-        if (pathTo == std::string::npos || open == std::string::npos || close == std::string::npos)
-            break;
-        peer.push(commands.substr(pathFrom, pathTo - pathFrom), commands.substr(open + 1, close - open - 1));
-        at = close;
-    }
+    pushCommands(peer, commands);
 }
 
 BVTableScript::Reply BVServiceBlackjack::heardByAll(const std::string& commands) const

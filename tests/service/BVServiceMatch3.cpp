@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceMatch3.h"
 
+#include "tests/service/BVServiceWire.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
 #include "model/cache/BVGameHandles.h"
@@ -77,19 +78,6 @@ bool namesMatch(const std::vector<std::pair<std::string, std::string>>& attrs, c
             return false;
     }
     return i == attrs.size();
-}
-
-// The turn node of a "/turn_make" request, wherever the request element holds it.
-Common::BVDataPtr findTurn(const Common::BVDataPtr& node)
-{
-    if (!node)
-        return nullptr;
-    if (node->isName("turn"))
-        return node;
-    for (int32_t i = 0; i < node->nodeCount(); ++i)
-        if (auto t = findTurn(node->node(i)))
-            return t;
-    return nullptr;
 }
 
 std::string cmd(const std::string& path, const std::string& inner)

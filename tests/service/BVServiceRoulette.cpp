@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceRoulette.h"
 
+#include "tests/service/BVServiceWire.h"
 #include "core/BVData.h"
 
 #include <algorithm>
@@ -137,17 +138,7 @@ void BVServiceRoulette::tick(Clock::time_point now)
             out += betStart(now);
         }
     }
-    // Each command of the text goes out as the server pushes it.
-    size_t at = 0;
-    while ((at = out.find("<cmd_stc path=\"", at)) != std::string::npos) {
-        const size_t pathFrom = at + 15, pathTo = out.find('"', pathFrom);
-        const size_t open = out.find('>', pathTo);
-        const size_t close = out.find("</cmd_stc>", open);
-        if (pathTo == std::string::npos || open == std::string::npos || close == std::string::npos)
-            break;
-        m_peer.push(out.substr(pathFrom, pathTo - pathFrom), out.substr(open + 1, close - open - 1));
-        at = close;
-    }
+    pushCommands(m_peer, out);
 }
 
 int32_t BVServiceRoulette::placeOf(int32_t uid) const
@@ -162,28 +153,39 @@ std::string BVServiceRoulette::command(const std::string& suffix, const std::str
     return "<cmd_stc path=\"" + m_path + suffix + "\">" + inner + "</cmd_stc>";
 }
 
-std::string BVServiceRoulette::user(int32_t pid, const std::string& turn) const
+std::string BVServiceRoulette::userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
+                                        const std::string& turn)
 {
     int32_t uid = 0;
-    for (const auto& [u, p] : m_table->config().players)
+    for (const auto& [u, p] : players)
         if (p == pid)
             uid = u;
     int32_t bet = 0;
-    if (auto it = m_stakes.find(pid); it != m_stakes.end())
+    if (auto it = stakes.find(pid); it != stakes.end())
         for (const auto& [pos, amount] : it->second)
             bet += amount;
-    const auto win = m_wins.count(pid) ? m_wins.at(pid) : 0;
+    const int32_t win = wins.count(pid) ? wins.at(pid) : 0;
     return "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
            std::to_string(pid) + "\"><game bet=\"" + std::to_string(bet) + "\" win=\"" + std::to_string(win) + "\"/>" +
            turn + "</place></user>";
 }
 
-std::string BVServiceRoulette::users() const
+std::string BVServiceRoulette::usersNode(const Players& players, const Stakes& stakes, const Wins& wins)
 {
     std::string out = "<users>";
-    for (const auto& [uid, pid] : m_table->config().players)
-        out += user(pid);
+    for (const auto& [uid, pid] : players)
+        out += userNode(players, stakes, wins, pid);
     return out + "</users>";
+}
+
+std::string BVServiceRoulette::user(int32_t pid, const std::string& turn) const
+{
+    return userNode(m_table->config().players, m_stakes, m_wins, pid, turn);
+}
+
+std::string BVServiceRoulette::users() const
+{
+    return usersNode(m_table->config().players, m_stakes, m_wins);
 }
 
 int32_t BVServiceRoulette::secondsLeft() const

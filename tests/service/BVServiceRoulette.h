@@ -66,6 +66,15 @@ public:
     static const std::map<int32_t, Position>& positions();
     // A move's "pos:amount" items; none when any item does not read.
     static std::optional<std::vector<std::pair<int32_t, int32_t>>> stakeItems(const std::string& list);
+    // Stakes by seat id, then position id; user id -> seat id; wins by seat id.
+    using Stakes = std::map<int32_t, std::map<int32_t, int32_t>>;
+    using Players = std::map<int32_t, int32_t>;
+    using Wins = std::map<int32_t, int32_t>;
+    // A seat's "user" element: its player, the sum of its stakes and its last win, then `turn`.
+    static std::string userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
+                                const std::string& turn = {});
+    // The "users" element of every player.
+    static std::string usersNode(const Players& players, const Stakes& stakes, const Wins& wins);
 
 private:
     std::string onReady();

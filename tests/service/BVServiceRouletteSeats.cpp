@@ -20,26 +20,12 @@ std::string BVServiceRouletteSeats::command(const std::string& suffix, const std
 
 std::string BVServiceRouletteSeats::user(int32_t pid, const std::string& turn) const
 {
-    int32_t uid = 0;
-    for (const auto& [u, p] : m_players)
-        if (p == pid)
-            uid = u;
-    int32_t bet = 0;
-    if (auto it = m_stakes.find(pid); it != m_stakes.end())
-        for (const auto& [pos, amount] : it->second)
-            bet += amount;
-    const int32_t win = m_wins.count(pid) ? m_wins.at(pid) : 0;
-    return "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
-           std::to_string(pid) + "\"><game bet=\"" + std::to_string(bet) + "\" win=\"" + std::to_string(win) + "\"/>" +
-           turn + "</place></user>";
+    return BVServiceRoulette::userNode(m_players, m_stakes, m_wins, pid, turn);
 }
 
 std::string BVServiceRouletteSeats::users() const
 {
-    std::string out = "<users>";
-    for (const auto& [uid, pid] : m_players)
-        out += user(pid);
-    return out + "</users>";
+    return BVServiceRoulette::usersNode(m_players, m_stakes, m_wins);
 }
 
 int32_t BVServiceRouletteSeats::secondsLeft() const

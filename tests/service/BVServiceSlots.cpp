@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceSlots.h"
 
+#include "tests/service/BVServiceWire.h"
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
@@ -26,19 +27,6 @@ std::string betOf(const std::string& text)
         if (c < '0' || c > '9')
             return "0";
     return bet.empty() ? "0" : bet;
-}
-
-// The turn node of a "/turn_make" request, wherever the request element holds it.
-Common::BVDataPtr findTurn(const Common::BVDataPtr& node)
-{
-    if (!node)
-        return nullptr;
-    if (node->isName("turn"))
-        return node;
-    for (int32_t i = 0; i < node->nodeCount(); ++i)
-        if (auto t = findTurn(node->node(i)))
-            return t;
-    return nullptr;
 }
 
 // A whole decimal number, or none.

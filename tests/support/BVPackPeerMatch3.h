@@ -1,70 +1,19 @@
 #pragma once
-// BVPackPeerMatch3: the match-3 script server on loopback over TLS (the test CA's certificate),
-// at "/" + handle + "/" for the three match-3 handles. Each POST body is read as a "data" tree
-// with one "user" child; the request is recorded with its attributes in the order they came,
-// and answered by the responder of its act (escape: "escape"), or by a plain default reply.
-// Bodies that are no such tree, and other paths, are refused and counted as violations.
-// It runs on a TLS peer of its own, or on another one's (the game node's, whose host the
-// locator names), where it takes only its three paths.
-// Safe from any thread; responders run on the peer's io thread under its lock.
+// BVPackPeerMatch3: the match-3 script server (a BVPackPeerScript) at "/" + handle + "/" for the
+// three match-3 handles; a finish with escape="1" is filed under the act "escape". It runs on a
+// TLS peer of its own, or on another one's (the game node's, whose host the locator names),
+// where it takes only its three paths; its release() there lets go of every held answer on that
+// peer. Safe from any thread; responders run on the peer's io thread under its lock.
 
-#include "tests/peer/BVPeer.h"
-
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
+#include "tests/support/BVPackPeerScript.h"
 
 namespace BV::Test {
 
-class BVPackPeerMatch3 {
+class BVPackPeerMatch3 : public BVPackPeerScript {
 public:
-    struct Request {
-        std::string handle;
-        std::string act; // "escape" for a finish with escape="1"
-        std::vector<std::pair<std::string, std::string>> attrs;
-        std::string body;
-        std::string contentType;
-        // "name=value ..." in the order received.
-        std::string line() const;
-        std::string attr(const std::string& name) const;
-        // The names only, joined by ",".
-        std::string names() const;
-    };
-    // The reply body.
-    using Responder = std::function<std::string(const Request&)>;
-
     BVPackPeerMatch3();
     // On `host` (a TLS peer that outlives this one).
     explicit BVPackPeerMatch3(BVPeer& host);
-    ~BVPackPeerMatch3();
-
-    BVPeer& peer() { return *m_on; }
-    // What a locator names as the node host: "127.0.0.1:PORT".
-    std::string host() const;
-
-    void respond(const std::string& act, Responder responder);
-    // Holds the replies of an act until release().
-    void hold(const std::string& act);
-    void release();
-    // A break of the protocol found outside a responder (responders must not call the peer).
-    void violation(const std::string& what);
-
-    std::vector<Request> requests() const;
-    std::vector<Request> requests(const std::string& act) const;
-    std::vector<std::string> violations() const;
-    bool waitRequests(size_t count, int64_t timeoutMs = 5000) const;
-
-    struct State;
-
-private:
-    void serve(const std::string& path);
-
-    std::unique_ptr<BVPeer> m_peer;
-    BVPeer* m_on = nullptr;
-    std::shared_ptr<State> m_state;
 };
 
 } // namespace BV::Test

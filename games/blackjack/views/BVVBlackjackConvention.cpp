@@ -2,10 +2,8 @@
 
 #include "games/blackjack/BVMBlackjackConvention.h"
 
-#include "core/BVCommon.h"
 #include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
-#include "game/framework/IBVGameHost.h"
 #include "platform/scene/BVLayout.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/view/BVVSelectable.h"
@@ -95,8 +93,7 @@ void BVVBlackjackConvention::onStart()
         const int32_t at = positionOf(model->m_betsList, model->m_bet / 2);
         m_betDropdown->setValue(at, betLabel(model->m_chipPrice));
     }
-    if (m_createButton)
-        m_createButton->setInteractable(IBVGameHost::current()->balance() >= model->m_bet);
+    checkStake();
 }
 
 void BVVBlackjackConvention::onBetChangeBlackjack(int32_t index)
@@ -105,28 +102,13 @@ void BVVBlackjackConvention::onBetChangeBlackjack(int32_t index)
     if (!model || index < 0 || index >= static_cast<int32_t>(model->m_betsList.size()))
         return;
     model->setBets(model->m_betsList[static_cast<size_t>(index)]);
-    if (m_createButton)
-        m_createButton->setInteractable(IBVGameHost::current()->balance() >= model->m_bet);
-}
-
-void BVVBlackjackConvention::onTimeBetChange(int32_t index)
-{
-    auto model = std::dynamic_pointer_cast<BVMBlackjackConvention>(m_model);
-    if (model && index >= 0 && index < static_cast<int32_t>(model->m_timeBetList.size()))
-        model->m_timeBet = model->m_timeBetList[static_cast<size_t>(index)];
+    checkStake();
 }
 
 void BVVBlackjackConvention::onTimeGameChange(int32_t index)
 {
     if (m_model && index >= 0 && index < static_cast<int32_t>(m_model->m_timeGameList.size()))
         m_model->m_timeGame = m_model->m_timeGameList[static_cast<size_t>(index)];
-}
-
-void BVVBlackjackConvention::onHideBetChange(bool)
-{
-    auto model = std::dynamic_pointer_cast<BVMBlackjackConvention>(m_model);
-    if (model && m_hideBetSelectable)
-        model->m_hideBet = Common::BVCommon::stringToInt(m_hideBetSelectable->selectedValue());
 }
 
 // ---- Quick play

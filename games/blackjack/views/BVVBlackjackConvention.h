@@ -4,29 +4,22 @@
 // only while the balance covers the stake. BVVBlackjackQuickConvention: its quick-play screen,
 // the common stake steppers alone. Main thread only.
 
-#include "game/conventions/BVVGameConvention.h"
+#include "game/casino/BVVCasinoConvention.h"
 #include "game/conventions/BVVGameQuickConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
 namespace BV::Game::Blackjack {
 
-class BVVBlackjackConvention : public BVVGameConvention {
+class BVVBlackjackConvention : public Casino::BVVCasinoConvention {
 public:
     static constexpr const char* templateName = "BVVBlackjackConvention";
 
-    BVVBlackjackConvention() : BVVGameConvention("BVVBlackjackConvention") {}
+    BVVBlackjackConvention() : BVVCasinoConvention("BVVBlackjackConvention") {}
     static Platform::BVTemplatePtr registerTemplate();
 
     void onBetChangeBlackjack(int32_t index);
-    void onTimeBetChange(int32_t index);
     void onTimeGameChange(int32_t index);
-    void onHideBetChange(bool on);
-
-    std::shared_ptr<Platform::BVLabel> m_timeBetTitle;
-    std::shared_ptr<BVVConventionChoice> m_timeBetDropdown;
-    std::shared_ptr<Platform::BVLabel> m_hideBetTitle;
-    std::shared_ptr<Views::BVVSelectableGroup> m_hideBetSelectable;
 
 protected:
     void onStart() override;

@@ -3,7 +3,6 @@
 #include "games/roulette/BVMRouletteConvention.h"
 
 #include "core/BVCommon.h"
-#include "game/framework/IBVGameHost.h"
 #include "game/conventions/BVConventionPage.h"
 #include "game/conventions/BVVConventionChoice.h"
 #include "ui/style/BVVStyle.h"
@@ -28,7 +27,7 @@ Platform::BVNodePtr conventionNode()
     return Page::createPage<S>({Page::Seats::None, {}, Page::Times::None}, [](S& s, const CK::Frame& f) {
         s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, kGameType, &S::onGameTypeChange);
         s.m_timeBetTitle = CK::title(f.content, "TimeBetTitle");
-        s.m_timeBetDropdown = CK::choice(f.content, "TimeBet", CK::call(f.root, &S::onTimeChangeRoulette));
+        s.m_timeBetDropdown = CK::choice(f.content, "TimeBet", CK::call(f.root, &S::onTimeBetChange));
         s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
         // The stake picker answers roulette's own handler: a chip is the whole stake.
         if (s.m_betDropdown) {
@@ -102,12 +101,6 @@ void BVVRouletteConvention::onStart()
     checkStake();
 }
 
-void BVVRouletteConvention::checkStake()
-{
-    if (m_createButton && m_model)
-        m_createButton->setInteractable(IBVGameHost::current()->balance() >= m_model->m_bet);
-}
-
 void BVVRouletteConvention::onBetChangeRoulette(int32_t index)
 {
     auto model = roulette(m_model);
@@ -115,20 +108,6 @@ void BVVRouletteConvention::onBetChangeRoulette(int32_t index)
         return;
     model->setBets(model->m_betsList[static_cast<size_t>(index)]);
     checkStake();
-}
-
-void BVVRouletteConvention::onTimeChangeRoulette(int32_t index)
-{
-    auto model = roulette(m_model);
-    if (!model || index < 0 || index >= static_cast<int32_t>(model->m_timeBetList.size()))
-        return;
-    model->m_timeBet = model->m_timeBetList[static_cast<size_t>(index)];
-}
-
-void BVVRouletteConvention::onHideBetChange(bool)
-{
-    if (auto model = roulette(m_model))
-        model->m_hideBet = selected(m_hideBetSelectable);
 }
 
 void BVVRouletteConvention::onGameTypeChange(bool)
