@@ -99,7 +99,16 @@ std::string BVCommon::nowDateTime()
 
 std::string BVCommon::nowUtcDateTime()
 {
-    return BVCalendar::longDateTime(nowUtc());
+    // Written once a second: every log entry carries it.
+    thread_local int64_t cachedSecond = std::numeric_limits<int64_t>::min();
+    thread_local std::string cached;
+    const int64_t ms = nowUtc();
+    const int64_t second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second != cachedSecond) {
+        cached = BVCalendar::longDateTime(ms);
+        cachedSecond = second;
+    }
+    return cached;
 }
 
 std::string BVCommon::localDateTime(const std::string& datetime)
@@ -224,6 +233,22 @@ int32_t BVCommon::stringToInt(std::optional<std::string_view> str)
     if (!str || str->empty())
         return 0;
     const BVNumberFormat& format = BVRuntime::current().numberFormat();
+    // Most texts are ids: up to nine plain digits, which read the same under any sign that does
+    // not itself start with a digit.
+    if (str->size() <= 9 && !format.negativeSign.empty() &&
+        !(format.negativeSign.front() >= '0' && format.negativeSign.front() <= '9')) {
+        int32_t value = 0;
+        bool digits = true;
+        for (const char c : *str) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits)
+            return value;
+    }
     if (auto v = BVNumberText::parseInt32(*str, format))
         return *v;
     bool overflow = false;

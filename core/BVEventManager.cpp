@@ -188,13 +188,20 @@ bool BVEventManager::eventSign(const std::string& name, bool s, const BVCallback
 BVEventPtr BVEventManager::eventSend(const BVObjectPtr& sender, const std::string& name, const BVObjectPtr& data,
                                      int64_t error)
 {
+    ListPtr held;
     {
         // Nobody listens: no event to make (a send without subscribers returns none).
         std::lock_guard lock(m_mutex);
-        if (m_event.find(name) == m_event.end())
+        auto it = m_event.find(name);
+        if (it == m_event.end())
             return nullptr;
+        held = it->second;
     }
-    return eventSend(BVEvent::bvEvent(name, error, sender, data));
+    // The list found is the one delivered to: one lookup of the name per send.
+    auto e = BVEvent::bvEvent(name, error, sender, data);
+    for (auto& cb : *held)
+        cb->executeEvent(e);
+    return e;
 }
 
 BVEventPtr BVEventManager::eventSend(const BVEventPtr& e)

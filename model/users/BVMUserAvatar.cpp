@@ -32,13 +32,18 @@ void BVMUser::avatarUrls()
     m_avatarUrlUpload.clear();
     if (isMe() && !image.empty())
         m_avatarUrlUpload = "https://" + image + kUploadPath + (host ? host->sessionKey() : std::string());
-    m_avatarUrlDownloadBig = image.empty() ? std::string() : BVModelAddress::urlAvatarBig(id(), m_avatar);
+    const bool phone = host ? host->isPhone() : true;
+    // The host read once above: only the photo's address carries the cache-breaking word.
+    m_avatarUrlDownloadBig =
+        image.empty() ? std::string()
+                      : BVModelAddress::urlAvatarBig(image, id(), m_avatar, phone,
+                                                     m_avatar != 0 ? std::string() : BVCommon::getRndWord(8));
     if (image.empty() || m_avatar != 0) {
         m_avatarUrlDownloadSmall = m_avatarUrlDownloadBig;
         return;
     }
     // The small photo has the big one's path under "avatar_small" and nothing after the "?".
-    std::string small = BVModelAddress::urlAvatarBig(image, id(), 0, host ? host->isPhone() : true, "");
+    std::string small = BVModelAddress::urlAvatarBig(image, id(), 0, phone, "");
     const std::string big = "/avatar_big/";
     if (auto at = small.find(big); at != std::string::npos)
         small.replace(at, big.size(), "/avatar_small/");

@@ -40,7 +40,8 @@ std::string BVModelAddress::urlAvatarBig(int32_t uid, int32_t avatar)
     const std::string host = imageHost();
     if (host.empty())
         return {};
-    return urlAvatarBig(host, uid, avatar, isPhone(), BVCommon::getRndWord(8));
+    // Only the photo's address carries the cache-breaking word: a picture of the set has none.
+    return urlAvatarBig(host, uid, avatar, isPhone(), avatar != 0 ? std::string() : BVCommon::getRndWord(8));
 }
 
 std::string BVModelAddress::urlAvatarBig(std::string_view host, int32_t uid, int32_t avatar, bool phone,

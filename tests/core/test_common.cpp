@@ -258,6 +258,7 @@ TEST_F(CommonTest, StringToIntReadsIntegersThenTruncatedReals)
              {"-Infinity", kIntMin}, {"NaN", 0},        {"abc", 0},          {"12abc", 0},
              {"0x10", 0},         {" ", 0},             {"", 0},             {"1e", 0},
              {"- 5", 0},          {"--5", 0},           {".5", 0},           {"9.99", 9},
+             {"0", 0},            {"007", 7},           {"999999999", 999999999}, {"1234567890", 1234567890},
          })
         EXPECT_EQ(BVCommon::stringToInt(in), want) << '"' << in << '"';
     EXPECT_EQ(BVCommon::stringToInt(std::nullopt), 0);
