@@ -13,6 +13,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "platform/scene/BVCanvas.h"
@@ -193,6 +194,7 @@ Platform::BVNodePtr buildMachine()
         return b;
     };
     machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
+    machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
@@ -335,6 +337,16 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     bind(m_btnInfo, [this] { info(); });
     bind(m_btnGamble, [this] { gamble(); });
     bind(m_btnLeave, [this] { exit(); });
+    if (m_spinPress) {
+        m_spinPress->onDown.add([token, this] {
+            if (!token.expired())
+                onSpinPointerDown();
+        });
+        m_spinPress->onUp.add([token, this] {
+            if (!token.expired())
+                onSpinPointerUp();
+        });
+    }
     if (m_toggleAutospin)
         m_toggleAutospin->onValueChanged.add([token, this](bool) {
             if (!token.expired())

@@ -28,6 +28,7 @@ class BVVTimed;
 namespace BV::Game::Slots {
 
 class BVMSlotModel;
+class BVSlotPressRelay;
 class BVVSlotReel;
 
 class BVWSlot : public BVWSlotBase {
@@ -87,6 +88,8 @@ public:
     std::shared_ptr<Platform::BVButton> m_btnSpin, m_btnStop, m_btnAuto, m_btnBetMinus, m_btnBetPlus, m_btnBetMax,
         m_btnInfo, m_btnLinesMinus, m_btnLinesPlus, m_btnGamble, m_btnLeave;
     std::shared_ptr<Platform::BVToggle> m_toggleAutospin;
+    // The spin button's press and release, for the long press.
+    std::shared_ptr<BVSlotPressRelay> m_spinPress;
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
     std::vector<std::shared_ptr<BVVSlotReel>> m_reels;

@@ -143,6 +143,32 @@ TEST_F(SlotMachineScript, AShortPressSpinsOnceAndALongOneStartsAutoplayWithOneSp
     EXPECT_EQ(count(BVES::eSpinStart), 2u);
 }
 
+// The same press times, pressed on the spin button itself: its press and release reach the
+// machine, and the click that ends a long press starts no second spin.
+TEST_F(SlotMachineScript, TheSpinButtonsOwnPressAndReleaseTellALongPressFromAClick)
+{
+    open();
+    auto spinNode = w->m_btnSpin->node();
+    ASSERT_TRUE(probe.pointerDown(spinNode));
+    tick(20); // 0.4 s
+    ASSERT_TRUE(probe.pointerUp(spinNode));
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 1u);
+    EXPECT_FALSE(w->isAutoplay());
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    ASSERT_EQ(count(BVES::eAnimPassive), 1u);
+
+    ASSERT_TRUE(probe.pointerDown(spinNode));
+    tick(30); // 0.6 s
+    EXPECT_TRUE(w->isAutoplay());
+    EXPECT_TRUE(w->m_toggleAutospin->isOn());
+    EXPECT_EQ(count(BVES::eSpinStart), 2u);
+    probe.pointerUp(spinNode);
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 2u) << "the release's click starts nothing more";
+}
+
 TEST_F(SlotMachineScript, AutoplayFollowsALossInThePassiveFrameAndAWin1Point5SecondsLater)
 {
     open();
