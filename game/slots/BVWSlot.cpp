@@ -247,7 +247,48 @@ int64_t BVWSlot::balanceHundredths() const
 
 double BVWSlot::now() const { return static_cast<double>(Common::BVCommon::now()) / 1000.0; }
 
-void BVWSlot::play(const std::string& sound) { m_soundsPlayed.push_back(sound); }
+void BVWSlot::play(const std::string& sound)
+{
+    m_soundsPlayed.push_back(sound);
+    if (!m_sounds)
+        return;
+    auto numberAfter = [&](const std::string& prefix) -> int32_t {
+        if (sound.rfind(prefix, 0) != 0 || sound.size() == prefix.size())
+            return -1;
+        int32_t n = 0;
+        for (size_t i = prefix.size(); i < sound.size(); ++i) {
+            if (sound[i] < '0' || sound[i] > '9' || n > 1000)
+                return -1;
+            n = n * 10 + (sound[i] - '0');
+        }
+        return n;
+    };
+    if (sound == "reel_spin_fade")
+        m_sounds->fadeReelSpin();
+    else if (int32_t n = numberAfter("reel_spin_"); n >= 0)
+        m_sounds->playReelSpin(n, isAutoplay());
+    else if (int32_t b = numberAfter("stop_bonus_"); b >= 0)
+        m_sounds->playReelBonusStop(b);
+    else if (int32_t sc = numberAfter("stop_scatter_"); sc >= 0)
+        m_sounds->playReelScatterStop(sc);
+    else if (sound == "reel_stop")
+        m_sounds->playReelStop();
+    else if (sound == "reel_stop_free")
+        m_sounds->playFreespinStop();
+    else if (numberAfter("stop_jackpot_") < 0)
+        m_sounds->playOneShot(sound);
+}
+
+void BVWSlot::soundsFrame()
+{
+    if (!m_sounds)
+        return;
+    const double t = now();
+    if (m_soundFrameAt >= 0.0 && t > m_soundFrameAt)
+        m_sounds->frame(static_cast<float>(t - m_soundFrameAt));
+    m_soundFrameAt = t;
+    m_soundOut.apply(*m_sounds);
+}
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
@@ -379,6 +420,12 @@ void BVWSlot::onCreate()
 {
     BVWSlotBase::onCreate();
     m_created = true;
+    // The machine has no sound switch of its own, so its sound is on; the loop starts at once.
+    m_sounds = std::make_unique<BVSlotSoundDesk>(m_soundOut.deskClips(),
+                                                 [](int32_t n) { return Common::BVCommon::getRnd(n); });
+    m_sounds->readSwitch(false);
+    m_sounds->playSlotLoop(0.0f);
+    m_soundFrameAt = -1.0;
     enableControl(m_btnGamble, false);
     writeBets();
     balanceFromServerShowIfRise("");
@@ -402,6 +449,11 @@ void BVWSlot::onCreate()
 
 void BVWSlot::onRetire()
 {
+    if (m_soundOut.source)
+        m_soundOut.source->stop();
+    for (const auto& src : {m_soundOut.sourceFade, m_soundOut.sourceDoubleLoop, m_soundOut.sourceSpecial})
+        if (src)
+            src->stop();
     if (m_modelSlot)
         m_modelSlot->clear();
     if (m_state)
@@ -731,6 +783,8 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
         for (auto& t : *list)
             enableControl(t, false);
     setLabel(m_txtWin, "");
+    if (m_sounds)
+        m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
         m_timed->after("balanceMinusBet", 0.2, [this] { balanceMinusBetSet(); });
     if (m_paytableShown)
@@ -832,6 +886,8 @@ void BVWSlot::stopSound(int32_t reel)
 
 void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
 {
+    if (m_sounds)
+        m_sounds->spinStop();
     buttonsSet();
     auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
     const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
@@ -866,6 +922,7 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 
 void BVWSlot::sceneUpdate()
 {
+    soundsFrame();
     if (m_timeDown > 0 && now() - m_timeDown > 0.5) {
         m_timeDown = -1;
         showControl(m_btnSpin, false);

@@ -10,6 +10,8 @@
 // Main thread only.
 
 #include "core/BVData.h"
+#include "game/slots/BVSlotSoundDesk.h"
+#include "game/slots/BVSlotSoundOut.h"
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
@@ -102,6 +104,10 @@ public:
     double m_timeDown = -10.0;
     // The machine's sounds by name, in the order played (no audio assets of its own yet).
     std::vector<std::string> m_soundsPlayed;
+    // The machine's sounds: the desk chooses, the out carries them to the template's sources
+    // and clips (unset ones stay silent).
+    std::unique_ptr<BVSlotSoundDesk> m_sounds;
+    BVSlotSoundOut m_soundOut;
     // Test seam: the session balance in hundredths; the session's when unset.
     std::function<int64_t()> m_balance;
 
@@ -137,6 +143,8 @@ private:
     void onSessionBalance(const Common::BVEventPtr& e);
     void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
+    void soundsFrame();
+    double m_soundFrameAt = -1.0;
     double now() const;
     bool m_created = false;
     bool m_paytableShown = false;

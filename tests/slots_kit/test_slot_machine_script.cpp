@@ -15,6 +15,7 @@
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/media/BVAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,56 @@ TEST_F(SlotMachineScript, StopEventsComeBeforeTheLastReelsStopSound)
         stops += w->m_soundsPlayed[i].rfind("reel_stop", 0) == 0;
     EXPECT_EQ(stops, 4u) << "the fifth reel's sound follows both events";
     EXPECT_EQ(w->m_soundsPlayed.back(), "reel_stop");
+}
+
+// The machine's sounds reach the template's audio sources: the loop at once, the spin sound on
+// the fade source, each reel's stop on the main one, the loop lowered during the spin and
+// raised after it; a clip the template does not have stays silent.
+TEST_F(SlotMachineScript, TheMachinesSoundsPlayThroughItsAudioSources)
+{
+    auto rec = [] { return std::make_shared<Platform::BVRecordingAudioSource>(); };
+    auto main = rec(), fade = rec(), loop = rec(), special = rec();
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    w->m_soundOut.source = main;
+    w->m_soundOut.sourceFade = fade;
+    w->m_soundOut.sourceDoubleLoop = loop;
+    w->m_soundOut.sourceSpecial = special;
+    for (auto [name, length] : {std::pair{"slot_loop", 8.0f}, {"reel_spin_1", 3.0f}, {"reel_stop", 0.3f}})
+        w->m_soundOut.clips[name] = Platform::BVAudioClip::make(name, length);
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    w->m_modelSlot->stateScriptSet("spin");
+    tick(10);
+    ASSERT_EQ(loop->calls(), (std::vector<std::string>{"play slot_loop loop"}));
+    const float idle = loop->volume();
+    EXPECT_NEAR(idle, 0.5f, 0.06f);
+
+    w->onBetPlus(); // "bet" is not among the clips
+    tick(1);
+    EXPECT_TRUE(main->calls().empty());
+
+    w->spin();
+    tick(5);
+    ASSERT_EQ(fade->calls(), (std::vector<std::string>{"play reel_spin_1"}));
+    result(kLoss);
+    tick(20);
+    EXPECT_LT(loop->volume(), idle - 0.05f) << "lowered while the reels spin";
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    tick(1);
+    ASSERT_EQ(count(BVES::eSpinStop), 1u);
+    EXPECT_EQ(main->calls(), std::vector<std::string>(5, "oneshot reel_stop 1"));
+    tick(100);
+    EXPECT_GT(loop->volume(), 0.45f) << "raised again after the spin";
+    EXPECT_EQ(loop->calls().size(), 1u) << "the loop plays on, never restarted";
+    EXPECT_TRUE(special->calls().empty());
+
+    n->destroy();
+    n = nullptr;
+    tick(1);
+    EXPECT_EQ(loop->calls().back(), "stop") << "a retired machine leaves nothing sounding";
 }
 
 TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
