@@ -229,6 +229,15 @@ Platform::BVTemplatePtr BVWSlot::registerTemplate()
 bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
 bool& BVWSlot::botFlag() { return flags().bot; }
 
+#if defined(BV_DEV_TOOLS)
+void BVWSlot::botModeSwitch(bool on)
+{
+    botFlag() = on;
+    if (m_sounds)
+        m_sounds->playReelStop();
+}
+#endif
+
 std::string BVWSlot::toggleCaption(int32_t price)
 {
     return price < 1000 ? std::to_string(price) : std::to_string(price / 1000) + "k";

@@ -45,7 +45,15 @@ public:
     // The client's autoplay and bot flags.
     static bool& autoplayFlag();
     static bool& botFlag();
+    // Bot mode is a developer's hidden mode: it exists only in developer-tools builds, and acts
+    // only while autoplay runs.
+#if defined(BV_DEV_TOOLS)
     static bool isBotSpin() { return autoplayFlag() && botFlag(); }
+    // Arms or disarms it, with a reel stop's sound as the only sign.
+    void botModeSwitch(bool on);
+#else
+    static bool isBotSpin() { return false; }
+#endif
     // A coin's price on its toggle: the number below 1000, else whole thousands and "k".
     static std::string toggleCaption(int32_t price);
 

@@ -288,6 +288,34 @@ TEST_F(SlotMachineScript, TheMachinesSoundsPlayThroughItsAudioSources)
     EXPECT_EQ(loop->calls().back(), "stop") << "a retired machine leaves nothing sounding";
 }
 
+// Bot mode is a developer's hook: a plain build has no way to arm it, and a set flag does
+// nothing there; with the developer tools an armed bot under autoplay makes no spin request.
+template <typename W>
+constexpr bool kHasBotHook = requires(W& w) { w.botModeSwitch(true); };
+
+TEST_F(SlotMachineScript, BotModeExistsOnlyWithTheDeveloperTools)
+{
+    open();
+#if defined(BV_DEV_TOOLS)
+    static_assert(kHasBotHook<BVWSlot>);
+    w->botModeSwitch(true);
+#else
+    static_assert(!kHasBotHook<BVWSlot>, "a plain build carries no bot hook");
+    BVWSlot::botFlag() = true;
+#endif
+    w->m_toggleAutospin->setIsOn(true);
+    ASSERT_TRUE(w->isAutoplay());
+#if defined(BV_DEV_TOOLS)
+    EXPECT_TRUE(BVWSlot::isBotSpin());
+    EXPECT_EQ(count(BVES::eSpinStart), 0u) << "an armed bot sends no spin";
+#else
+    EXPECT_FALSE(BVWSlot::isBotSpin());
+    EXPECT_EQ(count(BVES::eSpinStart), 1u) << "autoplay spins as ever";
+#endif
+    w->m_toggleAutospin->setIsOn(false);
+    BVWSlot::botFlag() = false;
+}
+
 TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
 {
     open();
