@@ -316,6 +316,80 @@ TEST_F(SlotMachineScript, BotModeExistsOnlyWithTheDeveloperTools)
     BVWSlot::botFlag() = false;
 }
 
+// The machine's reels as corner reels (the same rows and settings).
+std::vector<std::shared_ptr<Game::Slots::BVVSlotReelCorners>> cornerReels(const std::shared_ptr<BVWSlot>& w)
+{
+    std::vector<std::shared_ptr<Game::Slots::BVVSlotReelCorners>> out;
+    for (auto& r : w->m_reels) {
+        auto node = r->node();
+        auto c = node->addComponent<Game::Slots::BVVSlotReelCorners>();
+        c->m_id = r->m_id;
+        c->m_settings = r->m_settings;
+        c->m_slots = r->m_slots;
+        c->m_pitch = r->m_pitch;
+        node->removeComponent(r);
+        r = c;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Corner reels wait longer before filling for every jackpot symbol to their left (reel 1 of
+// the loss holds three stars, the machine's jackpot symbol), and speed up on a reel's call.
+TEST_F(SlotMachineScript, CornerReelsWaitForTheJackpotsToTheirLeftAndSpeedUpWhenCalled)
+{
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    auto reels = cornerReels(w);
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(meadowText())));
+    w->m_modelSlot->stateScriptSet("spin");
+    tick(2);
+    ASSERT_TRUE(w->m_modelSlot->isInit());
+
+    w->spin();
+    tick(5);
+    result(kLoss);
+    ASSERT_EQ(w->m_modelSlot->result()->countJackpot(1), 3);
+    tick(20);
+    w->stop();
+    until([&] { return count(BVES::eStopping) == 1; });
+    ASSERT_EQ(count(BVES::eStopping), 1u);
+    // Seconds from the stop request until each reel fills.
+    std::vector<double> fills(5, -1.0);
+    for (int32_t f = 1; f <= 150; ++f) {
+        tick(1);
+        for (size_t k = 0; k < 5; ++k)
+            if (fills[k] < 0 && reels[k]->motion()->state() >= Game::Slots::BVSlotReelMotion::State::Filling)
+                fills[k] = f * 0.02;
+    }
+    // d = 0.15 (a quick stop): reel k waits d × 3 for the stars, then d × (k - 1).
+    EXPECT_LT(fills[0], 0.1);
+    for (size_t k = 1; k < 5; ++k)
+        EXPECT_NEAR(fills[k], 0.45 + 0.15 * static_cast<double>(k), 0.05) << "reel " << k + 1;
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    ASSERT_EQ(count(BVES::eReelStop), 5u);
+
+    // A call from reel 2: reel 3 doubles at once, reel 4 after 0.4 s, reel 5 after 0.6 s.
+    std::vector<float> speed;
+    for (auto& r : reels)
+        speed.push_back(r->motion()->settings().speed);
+    w->eventSend(BVES::eReelSpeedIncrease, Game::Slots::slotBox<int32_t>(2));
+    tick(1);
+    EXPECT_FLOAT_EQ(reels[2]->motion()->settings().speed, speed[2] * 2);
+    EXPECT_FLOAT_EQ(reels[3]->motion()->settings().speed, speed[3]);
+    tick(20);
+    EXPECT_FLOAT_EQ(reels[3]->motion()->settings().speed, speed[3] * 2);
+    EXPECT_FLOAT_EQ(reels[4]->motion()->settings().speed, speed[4]);
+    tick(10);
+    EXPECT_FLOAT_EQ(reels[4]->motion()->settings().speed, speed[4] * 2);
+    EXPECT_FLOAT_EQ(reels[0]->motion()->settings().speed, speed[0]);
+    EXPECT_FLOAT_EQ(reels[1]->motion()->settings().speed, speed[1]) << "the caller and those before it keep theirs";
+}
+
 TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
 {
     open();
