@@ -13,6 +13,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
@@ -792,6 +793,10 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
         for (auto& t : *list)
             enableControl(t, false);
     setLabel(m_txtWin, "");
+    // What is left of the last presentation stops here.
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
     if (m_sounds)
         m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
@@ -901,8 +906,134 @@ void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
     auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
     const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
     setLabel(m_txtWin, w > 0 ? localizable("slots.win", "Win") + " " + BVMSlotUtil::points(w, true) : std::string());
-    // No win presentation of its own yet: its passive phase follows at once.
-    eventSend(BVES::eAnimPassive);
+    presentWin(r ? r : (m_modelSlot ? m_modelSlot->result() : nullptr));
+}
+
+void BVWSlot::presentWin(const BVMSlotSpinResultPtr& r)
+{
+    m_timed->cancel("win");
+    BVSlotWinPlan::Spin s;
+    s.handle = m_handle;
+    m_winTotals.clear();
+    m_winResult = r;
+    int64_t total = 0;
+    const int32_t mult = m_modelSlot ? std::max(m_modelSlot->multiplicator(), 1) : 1;
+    if (r && m_modelSlot) {
+        for (int32_t i = 0; i < r->combinationCount(); ++i) {
+            const auto* rc = r->combination(i);
+            const auto* c = rc ? m_modelSlot->comb(rc->id) : nullptr;
+            s.combinations.push_back({c && c->isShowInTurn, c ? c->symbolCount() : 0, rc && rc->isBonus});
+            total += static_cast<int64_t>(rc ? rc->win : 0) * mult;
+            m_winTotals.push_back(total);
+        }
+        s.stateBonus = m_modelSlot->isStateScriptBonus(0);
+        s.bonusId = m_modelSlot->bonusId();
+        s.addRound = r->addRound();
+        s.freespinInSound = m_soundOut.clips.count("free_spin_in") != 0;
+        s.winExpanding = r->winExpanding;
+        if (r->symbolExpanding != 0)
+            for (int32_t k = 1; k <= r->reelCount(); ++k) {
+                const auto column = r->reelTopDown(k);
+                if (std::find(column.begin(), column.end(), r->symbolExpanding) != column.end())
+                    s.expandingReels.push_back(k);
+            }
+        s.linesCurrent = m_modelSlot->linesCurrent();
+        s.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
+    }
+    if (r && r->win() == 0 && r->combinationCount() == 0)
+        setLabel(m_txtInfo, localizable("slots.game_over", "spin... game over"));
+    m_winSteps = BVSlotWinPlan::plan(s);
+    m_winStep = 0;
+    runWinSteps();
+}
+
+void BVWSlot::runWinSteps()
+{
+    using K = BVSlotWinPlan::Step::Kind;
+    while (m_winStep < m_winSteps.size()) {
+        const auto step = m_winSteps[m_winStep++];
+        switch (step.kind) {
+        case K::Pause:
+            m_timed->after("win", step.value / 1000.0, [this] { runWinSteps(); });
+            return;
+        case K::Line: {
+            if (m_state && m_state->isBonus())
+                break;
+            if (step.value == 0)
+                eventSend(BVES::eAnimActive);
+            const size_t i = static_cast<size_t>(step.value);
+            const int64_t total = i < m_winTotals.size() ? m_winTotals[i] : 0;
+            if (total > 0)
+                setLabel(m_txtInfo, BVMSlotUtil::points(total, true) + " " +
+                                        localizable("slots.points_won", "points won."));
+            const auto* rc = m_winResult ? m_winResult->combination(step.value) : nullptr;
+            const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
+            play(c && c->isBonus ? "line_bonus" : "line_win");
+            break;
+        }
+        case K::SoundWin:
+            playSoundWin();
+            break;
+        case K::NextGameIsBonus: {
+            const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
+            setLabel(m_txtInfo, id == 24   ? localizable("slots.jackpot_chance", "Jackpot chance!")
+                                : id == 29 ? localizable("slots.jackpot", "Jackpot!")
+                                           : localizable("slots.bonus_game", "Bonus Game!"));
+            balanceFromServerShowIfRise("");
+            break;
+        }
+        case K::BonusLoad:
+            if (m_modelSlot && m_modelSlot->bonusId() != 26)
+                eventSend(BVES::eBonusStart, slotBox<int32_t>(m_modelSlot->bonusId()));
+            break;
+        case K::BonusMatch3Load:
+            eventSend(BVES::eMatch3BonusStart);
+            break;
+        case K::Passive:
+            eventSend(BVES::eAnimPassive);
+            break;
+        default:
+            // The expanding symbols and the free games' pop-up have no views on this machine yet.
+            break;
+        }
+    }
+}
+
+void BVWSlot::playSoundWin()
+{
+    if (!m_modelSlot || !m_winResult)
+        return;
+    BVSlotWinPlan::SoundFacts f;
+    f.stateBonus = m_modelSlot->isStateScriptBonus(0);
+    f.addsRounds = m_winResult->addRound() > 0;
+    f.freespinInSound = m_soundOut.clips.count("free_spin_in") != 0;
+    f.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
+    f.freespinResultSound = m_soundOut.clips.count("free_spin_result") != 0;
+    f.win = m_winResult->win();
+    f.bet = m_modelSlot->betCurrent();
+    f.lines = m_modelSlot->linesCurrent();
+    const bool fade = isAutoplay() || m_modelSlot->isStateScriptFreespin();
+    using S = BVSlotWinPlan::Sound;
+    switch (BVSlotWinPlan::sound(f)) {
+    case S::BonusIn:
+        if (m_sounds)
+            m_sounds->playBonusIn(m_modelSlot->bonusId());
+        break;
+    case S::FreespinIn:
+        play("free_spin_in");
+        break;
+    case S::Size1:
+    case S::Size2:
+    case S::Size3: {
+        const int32_t size = BVSlotWinPlan::sound(f) == S::Size1 ? 1 : BVSlotWinPlan::sound(f) == S::Size2 ? 2 : 3;
+        m_soundsPlayed.push_back("win_" + std::to_string(size));
+        if (m_sounds)
+            m_sounds->playSizeWin(size, fade);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void BVWSlot::freespinAfterPassive()

@@ -12,6 +12,7 @@
 #include "core/BVData.h"
 #include "game/slots/BVSlotSoundDesk.h"
 #include "game/slots/BVSlotSoundOut.h"
+#include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
@@ -30,6 +31,7 @@ class BVVTimed;
 namespace BV::Game::Slots {
 
 class BVMSlotModel;
+class BVMSlotSpinResult;
 class BVSlotPressRelay;
 class BVVSlotReel;
 
@@ -152,6 +154,14 @@ private:
     void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     void soundsFrame();
+    // The win presentation of a stopped spin: its plan's steps, run one after another.
+    void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
+    void runWinSteps();
+    void playSoundWin();
+    std::vector<BVSlotWinPlan::Step> m_winSteps;
+    size_t m_winStep = 0;
+    std::vector<int64_t> m_winTotals;
+    std::shared_ptr<BVMSlotSpinResult> m_winResult;
     double m_soundFrameAt = -1.0;
     double now() const;
     bool m_created = false;

@@ -10,6 +10,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
@@ -56,7 +57,8 @@ struct SlotMachineScript : SlotKitFixture {
         for (const char* e : {BVES::eSpinStart, BVES::eSpin, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,
                               BVES::eSpinStopWin, BVES::eSpinStopLose, BVES::eSpinStop, BVES::eAnimPassive,
                               BVES::eBalanceMinusBet, BVES::eBalanceLessBet, BVES::eNotMoneyRoridu,
-                              BVES::eNotEnoughForBankRoridu, BVES::eBonusOrGambleInit, BVES::eFreespinFirst})
+                              BVES::eNotEnoughForBankRoridu, BVES::eBonusOrGambleInit, BVES::eFreespinFirst,
+                              BVES::eAnimActive})
             listener->hear(e);
     }
     void open(const std::string& handle = "slots_paradise", const std::string& modelText = {})
@@ -388,6 +390,53 @@ TEST_F(SlotMachineScript, CornerReelsWaitForTheJackpotsToTheirLeftAndSpeedUpWhen
     EXPECT_FLOAT_EQ(reels[4]->motion()->settings().speed, speed[4] * 2);
     EXPECT_FLOAT_EQ(reels[0]->motion()->settings().speed, speed[0]);
     EXPECT_FLOAT_EQ(reels[1]->motion()->settings().speed, speed[1]) << "the caller and those before it keep theirs";
+}
+
+// The win presentation on the manual clock: a loss reaches its passive phase after 400 ms; a
+// win shows its line 200 ms after the stop, with the running total, and its passive phase
+// after the line's 500 ms.
+TEST_F(SlotMachineScript, TheWinIsPresentedLineByLineBeforeThePassivePhase)
+{
+    open();
+    auto framesAfterStop = [&](const char* e) {
+        const size_t before = count(e);
+        int32_t f = 0;
+        while (count(e) == before && f < 200) {
+            tick(1);
+            ++f;
+        }
+        return f * 0.02;
+    };
+    w->spin();
+    result(kLoss);
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    ASSERT_EQ(count(BVES::eSpinStop), 1u);
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimPassive), 0.4, 0.03);
+    EXPECT_EQ(count(BVES::eAnimActive), 0u);
+    EXPECT_EQ(w->m_txtInfo->text(), "spin... game over");
+
+    w->spin();
+    result(kWin);
+    until([&] { return count(BVES::eSpinStop) == 2; });
+    ASSERT_EQ(count(BVES::eSpinStop), 2u);
+    auto r = w->m_modelSlot->result();
+    ASSERT_EQ(r->combinationCount(), 1);
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimActive), 0.2, 0.03);
+    EXPECT_EQ(w->m_txtInfo->text(), Game::Slots::BVMSlotUtil::points(r->win(), true) + " points won.");
+    EXPECT_EQ(count(BVES::eAnimPassive), 1u) << "not before the line's pause";
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimPassive), 0.5, 0.03);
+    EXPECT_NE(std::find(w->m_soundsPlayed.begin(), w->m_soundsPlayed.end(), "line_win"), w->m_soundsPlayed.end());
+
+    // A spin start drops what is left of a presentation.
+    w->spin();
+    result(kWin);
+    until([&] { return count(BVES::eSpinStop) == 3; });
+    tick(12); // past the line
+    ASSERT_EQ(count(BVES::eAnimActive), 2u);
+    w->m_modelSlot->stateScriptSet("spin");
+    w->spin();
+    tick(60);
+    EXPECT_EQ(count(BVES::eAnimPassive), 2u) << "the third spin's presentation was dropped";
 }
 
 TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
