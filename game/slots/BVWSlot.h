@@ -112,7 +112,7 @@ public:
     int32_t m_spins = 0;
     // Game time (seconds) of the last spin press; below 0 none.
     double m_timeDown = -10.0;
-    // The machine's sounds by name, in the order played (no audio assets of its own yet).
+    // The machine's sound requests by name, in the order asked (the desk plays those it has clips for).
     std::vector<std::string> m_soundsPlayed;
     // The machine's sounds: the desk chooses, the out carries them to the template's sources
     // and clips (unset ones stay silent).
