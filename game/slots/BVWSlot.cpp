@@ -941,7 +941,7 @@ void BVWSlot::presentWin(const BVMSlotSpinResultPtr& r)
         s.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
     }
     if (r && r->win() == 0 && r->combinationCount() == 0)
-        setLabel(m_txtInfo, localizable("slots.game_over", "spin... game over"));
+        setLabel(m_txtInfo, localizable("slots.present.game_over", "spin... game over"));
     m_winSteps = BVSlotWinPlan::plan(s);
     m_winStep = 0;
     runWinSteps();
@@ -965,7 +965,7 @@ void BVWSlot::runWinSteps()
             const int64_t total = i < m_winTotals.size() ? m_winTotals[i] : 0;
             if (total > 0)
                 setLabel(m_txtInfo, BVMSlotUtil::points(total, true) + " " +
-                                        localizable("slots.points_won", "points won."));
+                                        localizable("slots.present.points_won", "points won."));
             const auto* rc = m_winResult ? m_winResult->combination(step.value) : nullptr;
             const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
             play(c && c->isBonus ? "line_bonus" : "line_win");
@@ -976,9 +976,9 @@ void BVWSlot::runWinSteps()
             break;
         case K::NextGameIsBonus: {
             const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
-            setLabel(m_txtInfo, id == 24   ? localizable("slots.jackpot_chance", "Jackpot chance!")
-                                : id == 29 ? localizable("slots.jackpot", "Jackpot!")
-                                           : localizable("slots.bonus_game", "Bonus Game!"));
+            setLabel(m_txtInfo, id == 24   ? localizable("slots.present.jackpot_chance", "Jackpot chance!")
+                                : id == 29 ? localizable("slots.present.jackpot", "Jackpot!")
+                                           : localizable("slots.present.bonus_game", "Bonus Game!"));
             balanceFromServerShowIfRise("");
             break;
         }
