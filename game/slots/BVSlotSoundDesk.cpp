@@ -137,6 +137,45 @@ void BVSlotSoundDesk::playReelSpin(int32_t num, bool autoplay)
     m_fadeTimePrev = m_fade.time;
 }
 
+void BVSlotSoundDesk::playReelBonusStop(int32_t num)
+{
+    if (num >= 1 && num <= 3)
+        playOneShot("reel_bonusstop_" + std::to_string(num));
+}
+
+void BVSlotSoundDesk::playReelScatterStop(int32_t num)
+{
+    if (num < 1 || num > 3)
+        return;
+    const std::string clip = "reel_scatterstop_" + std::to_string(num);
+    if (has(clip))
+        playOneShot(clip);
+    else
+        playReelStop();
+}
+
+void BVSlotSoundDesk::playReelStop()
+{
+    // The numbered sounds count only from 1 without a gap.
+    int32_t range = 0;
+    while (range < 5 && has("reel_stop_" + std::to_string(range + 1)))
+        ++range;
+    if (range == 0) {
+        playOneShot("reel_stop");
+        return;
+    }
+    const int32_t k = 1 + (m_random && range > 1 ? m_random(range) : 0);
+    playOneShot("reel_stop_" + std::to_string(k));
+}
+
+void BVSlotSoundDesk::playFreespinStop()
+{
+    if (length("free_spin_stop") > 0.0f)
+        playOneShot("free_spin_stop");
+    else
+        playReelStop();
+}
+
 void BVSlotSoundDesk::fadeReelSpin()
 {
     if (m_fade.playing)

@@ -54,6 +54,12 @@ public:
     void playSizeWin(int32_t num, bool fade);
     float playBonusIn(int32_t bonusId);
     float playFreespin();
+    // Reel stops: a bonus or scatter symbol's stop sound (1 to 3), a random plain one, the
+    // free round's.
+    void playReelBonusStop(int32_t num);
+    void playReelScatterStop(int32_t num);
+    void playReelStop();
+    void playFreespinStop();
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
     const std::vector<std::string>& spinSounds() const { return m_spinSounds; }

@@ -22,6 +22,17 @@ namespace BV::Game::Slots {
 
 using BVBacklight = Casino::BVBacklight;
 
+// Hands on the raw press and release of the control it sits on (beside its button), for a
+// machine that tells a long press from a click.
+class BVSlotPressRelay : public Platform::BVComponent, public Platform::BVPointerHandler {
+public:
+    BVSlotPressRelay() : BVComponent("BVSlotPressRelay") {}
+    Platform::BVSignal<> onDown;
+    Platform::BVSignal<> onUp;
+    void onPointerDown(const Platform::BVPointerEvent&) override { onDown(); }
+    void onPointerUp(const Platform::BVPointerEvent&) override { onUp(); }
+};
+
 // The machines' colour pulse: it always starts moving towards the first colour, so that an
 // image starting there turns round on the first frame.
 class BVAnimColor : public Casino::BVAnimColor {

@@ -127,8 +127,12 @@ void BVVSlotReel::onStopping(const Common::BVEventPtr& e)
 {
     eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
     if (m_motion)
-        m_motion->stopping(slotUnbox<bool>(e ? e->m_data : nullptr, true));
+        stopRequested(slotUnbox<bool>(e ? e->m_data : nullptr, true));
 }
+
+void BVVSlotReel::stopRequested(bool quick) { m_motion->stopping(quick); }
+
+void BVVSlotReel::afterStep(BVSlotReelMotion::State, float) {}
 
 void BVVSlotReel::onSpinStop(const Common::BVEventPtr&)
 {
@@ -151,7 +155,9 @@ void BVVSlotReel::sceneUpdate()
     if (!m_motion || !node() || !node()->scene())
         return;
     const float seconds = static_cast<float>(node()->scene()->deltaTime()) / 1000.0f;
+    const auto before = m_motion->state();
     const bool rested = m_motion->step(seconds);
+    afterStep(before, seconds);
     draw();
     if (rested)
         eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));
@@ -183,6 +189,82 @@ void BVVSlotReel::draw()
         if (m_backs[i])
             m_backs[i]->setColor(im[i].tint ? Style::surface : Style::surfaceRaised);
     }
+}
+
+// ---- Corner reels
+
+std::string BVVSlotReelCorners::handle() const
+{
+    auto slot = m_slot.lock();
+    return slot ? slot->m_handle : std::string();
+}
+
+void BVVSlotReelCorners::onCreate()
+{
+    BVVSlotReel::onCreate();
+    eventSign(BVES::eReelSpeedIncrease, &BVVSlotReelCorners::onSpeedIncrease);
+    eventSign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
+}
+
+void BVVSlotReelCorners::onRetire()
+{
+    eventUnsign(BVES::eReelSpeedIncrease, &BVVSlotReelCorners::onSpeedIncrease);
+    eventUnsign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
+    BVVSlotReel::onRetire();
+}
+
+void BVVSlotReelCorners::onSpinStartCorners(const Common::BVEventPtr&)
+{
+    // A spin start restores the template's speed (the motion does); nothing delayed is left.
+    m_soundIn = -1.0f;
+    m_speedIn = -1.0f;
+}
+
+void BVVSlotReelCorners::stopRequested(bool quick)
+{
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    auto r = model ? model->result() : nullptr;
+    const int32_t before = m_id - 1;
+    const bool bonusOnReel2 = r && r->countBonus(2) > r->countBonus(1);
+    const auto stop = BVSlotReelMotion::cornerStop(handle(), m_id, m_settings.stoppingDelay, quick, bonusOnReel2,
+                                                   r && before >= 1 ? r->countJackpot(before) : 0,
+                                                   r && before >= 1 ? r->countBonus(before) : 0);
+    m_motion->stoppingAfter(quick, stop.wait);
+    m_soundIn = stop.soundAt;
+}
+
+void BVVSlotReelCorners::afterStep(BVSlotReelMotion::State before, float seconds)
+{
+    using State = BVSlotReelMotion::State;
+    if (m_soundIn >= 0.0f) {
+        m_soundIn -= seconds;
+        if (m_soundIn < 0.0f)
+            if (auto slot = m_slot.lock(); slot && slot->m_sounds)
+                slot->m_sounds->playOneShot("reel_bonus_stopping");
+    }
+    if (m_speedIn >= 0.0f) {
+        m_speedIn -= seconds;
+        if (m_speedIn < 0.0f)
+            m_motion->increaseSpeed();
+    }
+    // On roridu, reel 2 overshooting with a bonus symbol hurries the reels after it.
+    if (before != State::Postspin && m_motion->state() == State::Postspin && m_id == 2 &&
+        handle() == "slots_m3roridu") {
+        auto slot = m_slot.lock();
+        auto r = slot && slot->m_modelSlot ? slot->m_modelSlot->result() : nullptr;
+        if (r && r->countBonus(2) > r->countBonus(1))
+            eventSend(BVES::eReelSpeedIncrease, slotBox<int32_t>(m_id));
+    }
+}
+
+void BVVSlotReelCorners::onSpeedIncrease(const Common::BVEventPtr& e)
+{
+    const int32_t k = m_id - slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    if (k == 1)
+        m_motion->increaseSpeed();
+    else if (k > 1)
+        m_speedIn = static_cast<float>(k) * 0.2f;
 }
 
 } // namespace BV::Game::Slots

@@ -11,6 +11,7 @@
 #include "ui/view/BVVObject.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace BV::Game::Slots {
@@ -20,6 +21,7 @@ class BVWSlot;
 class BVVSlotReel : public Views::BVVObject {
 public:
     BVVSlotReel() : BVVObject("BVVSlotReel") {}
+    explicit BVVSlotReel(const char* typeName) : BVVObject(typeName) {}
 
     int32_t m_id = 1;
     BVSlotReelMotion::Settings m_settings;
@@ -38,6 +40,11 @@ protected:
     void onRetire() override;
     void sceneUpdate() override;
     bool scenePerFrame() const override { return true; }
+    // The stop request reached this reel: the plain reel waits its stagger.
+    virtual void stopRequested(bool quick);
+    // Once a frame after the step, with the state before it.
+    virtual void afterStep(BVSlotReelMotion::State before, float seconds);
+    std::unique_ptr<BVSlotReelMotion> m_motion;
 
 private:
     void draw();
@@ -46,9 +53,30 @@ private:
     void onStopping(const Common::BVEventPtr& e);
     void onSpinStop(const Common::BVEventPtr& e);
     void onLinesChange(const Common::BVEventPtr& e);
-    std::unique_ptr<BVSlotReelMotion> m_motion;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
     std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
+};
+
+// The reel of machines with double-height symbols: it waits longer before filling when jackpot
+// or bonus symbols stand on the reels to its left (with fixed rules on roridu and z3ivazuru,
+// where the reels after a bonus on reel 2 also speed up), everything else as the plain reel.
+class BVVSlotReelCorners : public BVVSlotReel {
+public:
+    BVVSlotReelCorners() : BVVSlotReel("BVVSlotReelCorners") {}
+
+protected:
+    void onCreate() override;
+    void onRetire() override;
+    void stopRequested(bool quick) override;
+    void afterStep(BVSlotReelMotion::State before, float seconds) override;
+
+private:
+    void onSpeedIncrease(const Common::BVEventPtr& e);
+    void onSpinStartCorners(const Common::BVEventPtr& e);
+    std::string handle() const;
+    // Seconds until the bonus-stopping sound, and until the speed doubles (below 0: none).
+    float m_soundIn = -1.0f;
+    float m_speedIn = -1.0f;
 };
 
 } // namespace BV::Game::Slots

@@ -13,6 +13,8 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWinPlan.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "platform/scene/BVCanvas.h"
@@ -193,6 +195,7 @@ Platform::BVNodePtr buildMachine()
         return b;
     };
     machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
+    machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
@@ -227,6 +230,15 @@ Platform::BVTemplatePtr BVWSlot::registerTemplate()
 bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
 bool& BVWSlot::botFlag() { return flags().bot; }
 
+#if defined(BV_DEV_TOOLS)
+void BVWSlot::botModeSwitch(bool on)
+{
+    botFlag() = on;
+    if (m_sounds)
+        m_sounds->playReelStop();
+}
+#endif
+
 std::string BVWSlot::toggleCaption(int32_t price)
 {
     return price < 1000 ? std::to_string(price) : std::to_string(price / 1000) + "k";
@@ -245,7 +257,48 @@ int64_t BVWSlot::balanceHundredths() const
 
 double BVWSlot::now() const { return static_cast<double>(Common::BVCommon::now()) / 1000.0; }
 
-void BVWSlot::play(const std::string& sound) { m_soundsPlayed.push_back(sound); }
+void BVWSlot::play(const std::string& sound)
+{
+    m_soundsPlayed.push_back(sound);
+    if (!m_sounds)
+        return;
+    auto numberAfter = [&](const std::string& prefix) -> int32_t {
+        if (sound.rfind(prefix, 0) != 0 || sound.size() == prefix.size())
+            return -1;
+        int32_t n = 0;
+        for (size_t i = prefix.size(); i < sound.size(); ++i) {
+            if (sound[i] < '0' || sound[i] > '9' || n > 1000)
+                return -1;
+            n = n * 10 + (sound[i] - '0');
+        }
+        return n;
+    };
+    if (sound == "reel_spin_fade")
+        m_sounds->fadeReelSpin();
+    else if (int32_t n = numberAfter("reel_spin_"); n >= 0)
+        m_sounds->playReelSpin(n, isAutoplay());
+    else if (int32_t b = numberAfter("stop_bonus_"); b >= 0)
+        m_sounds->playReelBonusStop(b);
+    else if (int32_t sc = numberAfter("stop_scatter_"); sc >= 0)
+        m_sounds->playReelScatterStop(sc);
+    else if (sound == "reel_stop")
+        m_sounds->playReelStop();
+    else if (sound == "reel_stop_free")
+        m_sounds->playFreespinStop();
+    else if (numberAfter("stop_jackpot_") < 0)
+        m_sounds->playOneShot(sound);
+}
+
+void BVWSlot::soundsFrame()
+{
+    if (!m_sounds)
+        return;
+    const double t = now();
+    if (m_soundFrameAt >= 0.0 && t > m_soundFrameAt)
+        m_sounds->frame(static_cast<float>(t - m_soundFrameAt));
+    m_soundFrameAt = t;
+    m_soundOut.apply(*m_sounds);
+}
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
@@ -335,6 +388,16 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     bind(m_btnInfo, [this] { info(); });
     bind(m_btnGamble, [this] { gamble(); });
     bind(m_btnLeave, [this] { exit(); });
+    if (m_spinPress) {
+        m_spinPress->onDown.add([token, this] {
+            if (!token.expired())
+                onSpinPointerDown();
+        });
+        m_spinPress->onUp.add([token, this] {
+            if (!token.expired())
+                onSpinPointerUp();
+        });
+    }
     if (m_toggleAutospin)
         m_toggleAutospin->onValueChanged.add([token, this](bool) {
             if (!token.expired())
@@ -367,6 +430,12 @@ void BVWSlot::onCreate()
 {
     BVWSlotBase::onCreate();
     m_created = true;
+    // The machine has no sound switch of its own, so its sound is on; the loop starts at once.
+    m_sounds = std::make_unique<BVSlotSoundDesk>(m_soundOut.deskClips(),
+                                                 [](int32_t n) { return Common::BVCommon::getRnd(n); });
+    m_sounds->readSwitch(false);
+    m_sounds->playSlotLoop(0.0f);
+    m_soundFrameAt = -1.0;
     enableControl(m_btnGamble, false);
     writeBets();
     balanceFromServerShowIfRise("");
@@ -390,6 +459,11 @@ void BVWSlot::onCreate()
 
 void BVWSlot::onRetire()
 {
+    if (m_soundOut.source)
+        m_soundOut.source->stop();
+    for (const auto& src : {m_soundOut.sourceFade, m_soundOut.sourceDoubleLoop, m_soundOut.sourceSpecial})
+        if (src)
+            src->stop();
     if (m_modelSlot)
         m_modelSlot->clear();
     if (m_state)
@@ -719,6 +793,12 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
         for (auto& t : *list)
             enableControl(t, false);
     setLabel(m_txtWin, "");
+    // What is left of the last presentation stops here.
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
+    if (m_sounds)
+        m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
         m_timed->after("balanceMinusBet", 0.2, [this] { balanceMinusBetSet(); });
     if (m_paytableShown)
@@ -820,12 +900,140 @@ void BVWSlot::stopSound(int32_t reel)
 
 void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
 {
+    if (m_sounds)
+        m_sounds->spinStop();
     buttonsSet();
     auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
     const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
     setLabel(m_txtWin, w > 0 ? localizable("slots.win", "Win") + " " + BVMSlotUtil::points(w, true) : std::string());
-    // No win presentation of its own yet: its passive phase follows at once.
-    eventSend(BVES::eAnimPassive);
+    presentWin(r ? r : (m_modelSlot ? m_modelSlot->result() : nullptr));
+}
+
+void BVWSlot::presentWin(const BVMSlotSpinResultPtr& r)
+{
+    m_timed->cancel("win");
+    BVSlotWinPlan::Spin s;
+    s.handle = m_handle;
+    m_winTotals.clear();
+    m_winResult = r;
+    int64_t total = 0;
+    const int32_t mult = m_modelSlot ? std::max(m_modelSlot->multiplicator(), 1) : 1;
+    if (r && m_modelSlot) {
+        for (int32_t i = 0; i < r->combinationCount(); ++i) {
+            const auto* rc = r->combination(i);
+            const auto* c = rc ? m_modelSlot->comb(rc->id) : nullptr;
+            s.combinations.push_back({c && c->isShowInTurn, c ? c->symbolCount() : 0, rc && rc->isBonus});
+            total += static_cast<int64_t>(rc ? rc->win : 0) * mult;
+            m_winTotals.push_back(total);
+        }
+        s.stateBonus = m_modelSlot->isStateScriptBonus(0);
+        s.bonusId = m_modelSlot->bonusId();
+        s.addRound = r->addRound();
+        s.freespinInSound = m_soundOut.clips.count("free_spin_in") != 0;
+        s.winExpanding = r->winExpanding;
+        if (r->symbolExpanding != 0)
+            for (int32_t k = 1; k <= r->reelCount(); ++k) {
+                const auto column = r->reelTopDown(k);
+                if (std::find(column.begin(), column.end(), r->symbolExpanding) != column.end())
+                    s.expandingReels.push_back(k);
+            }
+        s.linesCurrent = m_modelSlot->linesCurrent();
+        s.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
+    }
+    if (r && r->win() == 0 && r->combinationCount() == 0)
+        setLabel(m_txtInfo, localizable("slots.present.game_over", "spin... game over"));
+    m_winSteps = BVSlotWinPlan::plan(s);
+    m_winStep = 0;
+    runWinSteps();
+}
+
+void BVWSlot::runWinSteps()
+{
+    using K = BVSlotWinPlan::Step::Kind;
+    while (m_winStep < m_winSteps.size()) {
+        const auto step = m_winSteps[m_winStep++];
+        switch (step.kind) {
+        case K::Pause:
+            m_timed->after("win", step.value / 1000.0, [this] { runWinSteps(); });
+            return;
+        case K::Line: {
+            if (m_state && m_state->isBonus())
+                break;
+            if (step.value == 0)
+                eventSend(BVES::eAnimActive);
+            const size_t i = static_cast<size_t>(step.value);
+            const int64_t total = i < m_winTotals.size() ? m_winTotals[i] : 0;
+            if (total > 0)
+                setLabel(m_txtInfo, BVMSlotUtil::points(total, true) + " " +
+                                        localizable("slots.present.points_won", "points won."));
+            const auto* rc = m_winResult ? m_winResult->combination(step.value) : nullptr;
+            const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
+            play(c && c->isBonus ? "line_bonus" : "line_win");
+            break;
+        }
+        case K::SoundWin:
+            playSoundWin();
+            break;
+        case K::NextGameIsBonus: {
+            const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
+            setLabel(m_txtInfo, id == 24   ? localizable("slots.present.jackpot_chance", "Jackpot chance!")
+                                : id == 29 ? localizable("slots.present.jackpot", "Jackpot!")
+                                           : localizable("slots.present.bonus_game", "Bonus Game!"));
+            balanceFromServerShowIfRise("");
+            break;
+        }
+        case K::BonusLoad:
+            if (m_modelSlot && m_modelSlot->bonusId() != 26)
+                eventSend(BVES::eBonusStart, slotBox<int32_t>(m_modelSlot->bonusId()));
+            break;
+        case K::BonusMatch3Load:
+            eventSend(BVES::eMatch3BonusStart);
+            break;
+        case K::Passive:
+            eventSend(BVES::eAnimPassive);
+            break;
+        default:
+            // The expanding symbols and the free games' pop-up have no views on this machine yet.
+            break;
+        }
+    }
+}
+
+void BVWSlot::playSoundWin()
+{
+    if (!m_modelSlot || !m_winResult)
+        return;
+    BVSlotWinPlan::SoundFacts f;
+    f.stateBonus = m_modelSlot->isStateScriptBonus(0);
+    f.addsRounds = m_winResult->addRound() > 0;
+    f.freespinInSound = m_soundOut.clips.count("free_spin_in") != 0;
+    f.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
+    f.freespinResultSound = m_soundOut.clips.count("free_spin_result") != 0;
+    f.win = m_winResult->win();
+    f.bet = m_modelSlot->betCurrent();
+    f.lines = m_modelSlot->linesCurrent();
+    const bool fade = isAutoplay() || m_modelSlot->isStateScriptFreespin();
+    using S = BVSlotWinPlan::Sound;
+    switch (BVSlotWinPlan::sound(f)) {
+    case S::BonusIn:
+        if (m_sounds)
+            m_sounds->playBonusIn(m_modelSlot->bonusId());
+        break;
+    case S::FreespinIn:
+        play("free_spin_in");
+        break;
+    case S::Size1:
+    case S::Size2:
+    case S::Size3: {
+        const int32_t size = BVSlotWinPlan::sound(f) == S::Size1 ? 1 : BVSlotWinPlan::sound(f) == S::Size2 ? 2 : 3;
+        m_soundsPlayed.push_back("win_" + std::to_string(size));
+        if (m_sounds)
+            m_sounds->playSizeWin(size, fade);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void BVWSlot::freespinAfterPassive()
@@ -854,6 +1062,7 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 
 void BVWSlot::sceneUpdate()
 {
+    soundsFrame();
     if (m_timeDown > 0 && now() - m_timeDown > 0.5) {
         m_timeDown = -1;
         showControl(m_btnSpin, false);

@@ -10,6 +10,9 @@
 // Main thread only.
 
 #include "core/BVData.h"
+#include "game/slots/BVSlotSoundDesk.h"
+#include "game/slots/BVSlotSoundOut.h"
+#include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
@@ -28,6 +31,8 @@ class BVVTimed;
 namespace BV::Game::Slots {
 
 class BVMSlotModel;
+class BVMSlotSpinResult;
+class BVSlotPressRelay;
 class BVVSlotReel;
 
 class BVWSlot : public BVWSlotBase {
@@ -42,7 +47,15 @@ public:
     // The client's autoplay and bot flags.
     static bool& autoplayFlag();
     static bool& botFlag();
+    // Bot mode is a developer's hidden mode: it exists only in developer-tools builds, and acts
+    // only while autoplay runs.
+#if defined(BV_DEV_TOOLS)
     static bool isBotSpin() { return autoplayFlag() && botFlag(); }
+    // Arms or disarms it, with a reel stop's sound as the only sign.
+    void botModeSwitch(bool on);
+#else
+    static bool isBotSpin() { return false; }
+#endif
     // A coin's price on its toggle: the number below 1000, else whole thousands and "k".
     static std::string toggleCaption(int32_t price);
 
@@ -87,6 +100,8 @@ public:
     std::shared_ptr<Platform::BVButton> m_btnSpin, m_btnStop, m_btnAuto, m_btnBetMinus, m_btnBetPlus, m_btnBetMax,
         m_btnInfo, m_btnLinesMinus, m_btnLinesPlus, m_btnGamble, m_btnLeave;
     std::shared_ptr<Platform::BVToggle> m_toggleAutospin;
+    // The spin button's press and release, for the long press.
+    std::shared_ptr<BVSlotPressRelay> m_spinPress;
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
     std::vector<std::shared_ptr<BVVSlotReel>> m_reels;
@@ -97,8 +112,12 @@ public:
     int32_t m_spins = 0;
     // Game time (seconds) of the last spin press; below 0 none.
     double m_timeDown = -10.0;
-    // The machine's sounds by name, in the order played (no audio assets of its own yet).
+    // The machine's sound requests by name, in the order asked (the desk plays those it has clips for).
     std::vector<std::string> m_soundsPlayed;
+    // The machine's sounds: the desk chooses, the out carries them to the template's sources
+    // and clips (unset ones stay silent).
+    std::unique_ptr<BVSlotSoundDesk> m_sounds;
+    BVSlotSoundOut m_soundOut;
     // Test seam: the session balance in hundredths; the session's when unset.
     std::function<int64_t()> m_balance;
 
@@ -134,6 +153,16 @@ private:
     void onSessionBalance(const Common::BVEventPtr& e);
     void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
+    void soundsFrame();
+    // The win presentation of a stopped spin: its plan's steps, run one after another.
+    void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
+    void runWinSteps();
+    void playSoundWin();
+    std::vector<BVSlotWinPlan::Step> m_winSteps;
+    size_t m_winStep = 0;
+    std::vector<int64_t> m_winTotals;
+    std::shared_ptr<BVMSlotSpinResult> m_winResult;
+    double m_soundFrameAt = -1.0;
     double now() const;
     bool m_created = false;
     bool m_paytableShown = false;

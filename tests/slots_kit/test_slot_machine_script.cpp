@@ -10,11 +10,13 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/media/BVAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,8 @@ struct SlotMachineScript : SlotKitFixture {
         for (const char* e : {BVES::eSpinStart, BVES::eSpin, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,
                               BVES::eSpinStopWin, BVES::eSpinStopLose, BVES::eSpinStop, BVES::eAnimPassive,
                               BVES::eBalanceMinusBet, BVES::eBalanceLessBet, BVES::eNotMoneyRoridu,
-                              BVES::eNotEnoughForBankRoridu, BVES::eBonusOrGambleInit, BVES::eFreespinFirst})
+                              BVES::eNotEnoughForBankRoridu, BVES::eBonusOrGambleInit, BVES::eFreespinFirst,
+                              BVES::eAnimActive})
             listener->hear(e);
     }
     void open(const std::string& handle = "slots_paradise", const std::string& modelText = {})
@@ -143,6 +146,32 @@ TEST_F(SlotMachineScript, AShortPressSpinsOnceAndALongOneStartsAutoplayWithOneSp
     EXPECT_EQ(count(BVES::eSpinStart), 2u);
 }
 
+// The same press times, pressed on the spin button itself: its press and release reach the
+// machine, and the click that ends a long press starts no second spin.
+TEST_F(SlotMachineScript, TheSpinButtonsOwnPressAndReleaseTellALongPressFromAClick)
+{
+    open();
+    auto spinNode = w->m_btnSpin->node();
+    ASSERT_TRUE(probe.pointerDown(spinNode));
+    tick(20); // 0.4 s
+    ASSERT_TRUE(probe.pointerUp(spinNode));
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 1u);
+    EXPECT_FALSE(w->isAutoplay());
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+    ASSERT_EQ(count(BVES::eAnimPassive), 1u);
+
+    ASSERT_TRUE(probe.pointerDown(spinNode));
+    tick(30); // 0.6 s
+    EXPECT_TRUE(w->isAutoplay());
+    EXPECT_TRUE(w->m_toggleAutospin->isOn());
+    EXPECT_EQ(count(BVES::eSpinStart), 2u);
+    probe.pointerUp(spinNode);
+    tick(5);
+    EXPECT_EQ(count(BVES::eSpinStart), 2u) << "the release's click starts nothing more";
+}
+
 TEST_F(SlotMachineScript, AutoplayFollowsALossInThePassiveFrameAndAWin1Point5SecondsLater)
 {
     open();
@@ -209,6 +238,205 @@ TEST_F(SlotMachineScript, StopEventsComeBeforeTheLastReelsStopSound)
         stops += w->m_soundsPlayed[i].rfind("reel_stop", 0) == 0;
     EXPECT_EQ(stops, 4u) << "the fifth reel's sound follows both events";
     EXPECT_EQ(w->m_soundsPlayed.back(), "reel_stop");
+}
+
+// The machine's sounds reach the template's audio sources: the loop at once, the spin sound on
+// the fade source, each reel's stop on the main one, the loop lowered during the spin and
+// raised after it; a clip the template does not have stays silent.
+TEST_F(SlotMachineScript, TheMachinesSoundsPlayThroughItsAudioSources)
+{
+    auto rec = [] { return std::make_shared<Platform::BVRecordingAudioSource>(); };
+    auto main = rec(), fade = rec(), loop = rec(), special = rec();
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    w->m_soundOut.source = main;
+    w->m_soundOut.sourceFade = fade;
+    w->m_soundOut.sourceDoubleLoop = loop;
+    w->m_soundOut.sourceSpecial = special;
+    for (auto [name, length] : {std::pair{"slot_loop", 8.0f}, {"reel_spin_1", 3.0f}, {"reel_stop", 0.3f}})
+        w->m_soundOut.clips[name] = Platform::BVAudioClip::make(name, length);
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    w->m_modelSlot->stateScriptSet("spin");
+    tick(10);
+    ASSERT_EQ(loop->calls(), (std::vector<std::string>{"play slot_loop loop"}));
+    const float idle = loop->volume();
+    EXPECT_NEAR(idle, 0.5f, 0.06f);
+
+    w->onBetPlus(); // "bet" is not among the clips
+    tick(1);
+    EXPECT_TRUE(main->calls().empty());
+
+    w->spin();
+    tick(5);
+    ASSERT_EQ(fade->calls(), (std::vector<std::string>{"play reel_spin_1"}));
+    result(kLoss);
+    tick(20);
+    EXPECT_LT(loop->volume(), idle - 0.05f) << "lowered while the reels spin";
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    tick(1);
+    ASSERT_EQ(count(BVES::eSpinStop), 1u);
+    EXPECT_EQ(main->calls(), std::vector<std::string>(5, "oneshot reel_stop 1"));
+    tick(100);
+    EXPECT_GT(loop->volume(), 0.45f) << "raised again after the spin";
+    EXPECT_EQ(loop->calls().size(), 1u) << "the loop plays on, never restarted";
+    EXPECT_TRUE(special->calls().empty());
+
+    n->destroy();
+    n = nullptr;
+    tick(1);
+    EXPECT_EQ(loop->calls().back(), "stop") << "a retired machine leaves nothing sounding";
+}
+
+// Bot mode is a developer's hook: a plain build has no way to arm it, and a set flag does
+// nothing there; with the developer tools an armed bot under autoplay makes no spin request.
+template <typename W>
+constexpr bool kHasBotHook = requires(W& w) { w.botModeSwitch(true); };
+
+TEST_F(SlotMachineScript, BotModeExistsOnlyWithTheDeveloperTools)
+{
+    open();
+#if defined(BV_DEV_TOOLS)
+    static_assert(kHasBotHook<BVWSlot>);
+    w->botModeSwitch(true);
+#else
+    static_assert(!kHasBotHook<BVWSlot>, "a plain build carries no bot hook");
+    BVWSlot::botFlag() = true;
+#endif
+    w->m_toggleAutospin->setIsOn(true);
+    ASSERT_TRUE(w->isAutoplay());
+#if defined(BV_DEV_TOOLS)
+    EXPECT_TRUE(BVWSlot::isBotSpin());
+    EXPECT_EQ(count(BVES::eSpinStart), 0u) << "an armed bot sends no spin";
+#else
+    EXPECT_FALSE(BVWSlot::isBotSpin());
+    EXPECT_EQ(count(BVES::eSpinStart), 1u) << "autoplay spins as ever";
+#endif
+    w->m_toggleAutospin->setIsOn(false);
+    BVWSlot::botFlag() = false;
+}
+
+// The machine's reels as corner reels (the same rows and settings).
+std::vector<std::shared_ptr<Game::Slots::BVVSlotReelCorners>> cornerReels(const std::shared_ptr<BVWSlot>& w)
+{
+    std::vector<std::shared_ptr<Game::Slots::BVVSlotReelCorners>> out;
+    for (auto& r : w->m_reels) {
+        auto node = r->node();
+        auto c = node->addComponent<Game::Slots::BVVSlotReelCorners>();
+        c->m_id = r->m_id;
+        c->m_settings = r->m_settings;
+        c->m_slots = r->m_slots;
+        c->m_pitch = r->m_pitch;
+        node->removeComponent(r);
+        r = c;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Corner reels wait longer before filling for every jackpot symbol to their left (reel 1 of
+// the loss holds three stars, the machine's jackpot symbol), and speed up on a reel's call.
+TEST_F(SlotMachineScript, CornerReelsWaitForTheJackpotsToTheirLeftAndSpeedUpWhenCalled)
+{
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    auto reels = cornerReels(w);
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(meadowText())));
+    w->m_modelSlot->stateScriptSet("spin");
+    tick(2);
+    ASSERT_TRUE(w->m_modelSlot->isInit());
+
+    w->spin();
+    tick(5);
+    result(kLoss);
+    ASSERT_EQ(w->m_modelSlot->result()->countJackpot(1), 3);
+    tick(20);
+    w->stop();
+    until([&] { return count(BVES::eStopping) == 1; });
+    ASSERT_EQ(count(BVES::eStopping), 1u);
+    // Seconds from the stop request until each reel fills.
+    std::vector<double> fills(5, -1.0);
+    for (int32_t f = 1; f <= 150; ++f) {
+        tick(1);
+        for (size_t k = 0; k < 5; ++k)
+            if (fills[k] < 0 && reels[k]->motion()->state() >= Game::Slots::BVSlotReelMotion::State::Filling)
+                fills[k] = f * 0.02;
+    }
+    // d = 0.15 (a quick stop): reel k waits d × 3 for the stars, then d × (k - 1).
+    EXPECT_LT(fills[0], 0.1);
+    for (size_t k = 1; k < 5; ++k)
+        EXPECT_NEAR(fills[k], 0.45 + 0.15 * static_cast<double>(k), 0.05) << "reel " << k + 1;
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    ASSERT_EQ(count(BVES::eReelStop), 5u);
+
+    // A call from reel 2: reel 3 doubles at once, reel 4 after 0.4 s, reel 5 after 0.6 s.
+    std::vector<float> speed;
+    for (auto& r : reels)
+        speed.push_back(r->motion()->settings().speed);
+    w->eventSend(BVES::eReelSpeedIncrease, Game::Slots::slotBox<int32_t>(2));
+    tick(1);
+    EXPECT_FLOAT_EQ(reels[2]->motion()->settings().speed, speed[2] * 2);
+    EXPECT_FLOAT_EQ(reels[3]->motion()->settings().speed, speed[3]);
+    tick(20);
+    EXPECT_FLOAT_EQ(reels[3]->motion()->settings().speed, speed[3] * 2);
+    EXPECT_FLOAT_EQ(reels[4]->motion()->settings().speed, speed[4]);
+    tick(10);
+    EXPECT_FLOAT_EQ(reels[4]->motion()->settings().speed, speed[4] * 2);
+    EXPECT_FLOAT_EQ(reels[0]->motion()->settings().speed, speed[0]);
+    EXPECT_FLOAT_EQ(reels[1]->motion()->settings().speed, speed[1]) << "the caller and those before it keep theirs";
+}
+
+// The win presentation on the manual clock: a loss reaches its passive phase after 400 ms; a
+// win shows its line 200 ms after the stop, with the running total, and its passive phase
+// after the line's 500 ms.
+TEST_F(SlotMachineScript, TheWinIsPresentedLineByLineBeforeThePassivePhase)
+{
+    open();
+    auto framesAfterStop = [&](const char* e) {
+        const size_t before = count(e);
+        int32_t f = 0;
+        while (count(e) == before && f < 200) {
+            tick(1);
+            ++f;
+        }
+        return f * 0.02;
+    };
+    w->spin();
+    result(kLoss);
+    until([&] { return count(BVES::eSpinStop) == 1; });
+    ASSERT_EQ(count(BVES::eSpinStop), 1u);
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimPassive), 0.4, 0.03);
+    EXPECT_EQ(count(BVES::eAnimActive), 0u);
+    EXPECT_EQ(w->m_txtInfo->text(), "spin... game over");
+
+    w->spin();
+    result(kWin);
+    until([&] { return count(BVES::eSpinStop) == 2; });
+    ASSERT_EQ(count(BVES::eSpinStop), 2u);
+    auto r = w->m_modelSlot->result();
+    ASSERT_EQ(r->combinationCount(), 1);
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimActive), 0.2, 0.03);
+    EXPECT_EQ(w->m_txtInfo->text(), Game::Slots::BVMSlotUtil::points(r->win(), true) + " points won.");
+    EXPECT_EQ(count(BVES::eAnimPassive), 1u) << "not before the line's pause";
+    EXPECT_NEAR(framesAfterStop(BVES::eAnimPassive), 0.5, 0.03);
+    EXPECT_NE(std::find(w->m_soundsPlayed.begin(), w->m_soundsPlayed.end(), "line_win"), w->m_soundsPlayed.end());
+
+    // A spin start drops what is left of a presentation.
+    w->spin();
+    result(kWin);
+    until([&] { return count(BVES::eSpinStop) == 3; });
+    tick(12); // past the line
+    ASSERT_EQ(count(BVES::eAnimActive), 2u);
+    w->m_modelSlot->stateScriptSet("spin");
+    w->spin();
+    tick(60);
+    EXPECT_EQ(count(BVES::eAnimPassive), 2u) << "the third spin's presentation was dropped";
 }
 
 TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)

@@ -112,5 +112,51 @@ TEST_F(SlotSoundDesk, BonusIntrosComeFromTheListByTheirId)
     EXPECT_EQ(d.m_main.played.size(), 1u);
 }
 
+// Reel stops: the numbered plain sounds count from 1 without a gap, the bare one serves when
+// none is numbered; a scatter without its own sound falls back to a plain one, a bonus does not.
+TEST_F(SlotSoundDesk, ReelStopSoundsFollowTheClipsTheMachineHas)
+{
+    struct Case {
+        std::vector<std::string> clips;
+        int32_t pick; // the random source's answer
+        std::string plain;
+    };
+    const std::vector<Case> cases = {
+        {{"reel_stop_1", "reel_stop_2", "reel_stop_3", "reel_stop_4", "reel_stop_5"}, 4, "reel_stop_5"},
+        {{"reel_stop_1", "reel_stop_2", "reel_stop_3"}, 2, "reel_stop_3"},
+        {{"reel_stop_1", "reel_stop_3", "reel_stop"}, 0, "reel_stop_1"},
+        {{"reel_stop"}, 0, "reel_stop"},
+        {{}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        BVSlotSoundDesk::Clips clips;
+        for (const auto& name : c.clips)
+            clips.single[name] = 0.3f;
+        int32_t asked = 0;
+        BVSlotSoundDesk d(clips, [&](int32_t n) {
+            asked = n;
+            return c.pick;
+        });
+        d.playReelStop();
+        EXPECT_EQ(d.m_main.played.empty() ? std::string() : d.m_main.played.back(), c.plain) << c.plain;
+        if (c.pick > 0)
+            EXPECT_EQ(asked, c.pick + 1) << "chosen among the numbered ones only";
+    }
+
+    BVSlotSoundDesk::Clips clips;
+    clips.single = {{"reel_stop", 0.3f}, {"reel_bonusstop_2", 0.5f}, {"reel_scatterstop_1", 0.5f},
+                    {"free_spin_stop", 0.0f}};
+    BVSlotSoundDesk d(clips);
+    d.playReelBonusStop(2);
+    d.playReelBonusStop(3); // not set: silent
+    d.playReelBonusStop(4);
+    d.playReelScatterStop(1);
+    d.playReelScatterStop(2); // not set: a plain stop
+    d.playReelScatterStop(0);
+    d.playFreespinStop();     // no length: a plain stop
+    EXPECT_EQ(d.m_main.played,
+              (std::vector<std::string>{"reel_bonusstop_2", "reel_scatterstop_1", "reel_stop", "reel_stop"}));
+}
+
 } // namespace
 } // namespace BV::Test::SlotModel

@@ -1,9 +1,10 @@
 // A person at the script machine in the window, with the mouse only: Spin, the five reels stop
-// on the window the local service dealt and settled, the balance shows the service's, then
-// Leave goes back to the lobby.
+// on the window the local service dealt and settled, the balance shows the service's; Spin
+// again until a win is presented line by line; then Leave goes back to the lobby.
 
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
@@ -22,7 +23,8 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     KeptTableRun r;
     r.edition = "slots";
     int frames = 0, waitUntil = 0, step = 0;
-    std::string shownWindow, balance, backTo;
+    std::string shownWindow, balance, backTo, winInfo;
+    int spins = 0, spinSeen = 0;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
         if (!window || step == 4 || frames < waitUntil)
@@ -41,16 +43,34 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
                 step = 4;
             }
             break;
-        case 1: // the reels stopped
-            if (machine && machine->m_reelStopCount == 5 && machine->m_btnSpin->isInteractable()) {
+        case 1: // the reels stopped; then each spin's presentation reaches its passive phase
+            if (machine && shownWindow.empty() && machine->m_reelStopCount == 5 &&
+                machine->m_btnSpin->isInteractable()) {
                 for (const auto& reel : machine->m_reels)
                     for (int32_t s : reel->shown())
                         shownWindow += std::to_string(s) + ",";
                 balance = machine->m_txtBalance ? machine->m_txtBalance->text() : "";
                 shootWindow(*window, "slot-script-machine-stopped");
-                step = 2;
-                waitUntil = frames + 30;
-            } else if (frames > 6000) {
+            }
+            // The host's road may press Spin too: each spin is looked at once, in its passive phase.
+            if (machine && machine->m_reelStopCount == 5 && machine->m_spins != spinSeen && machine->m_state &&
+                machine->m_state->isAnimPassive() && machine->m_txtInfo && !shownWindow.empty()) {
+                spinSeen = machine->m_spins;
+                ++spins;
+                const std::string info = machine->m_txtInfo->text();
+                if (machine->win() > 0 && info.find("points won.") != std::string::npos) {
+                    winInfo = info;
+                    shootWindow(*window, "slot-script-machine-win");
+                    step = 2;
+                    waitUntil = frames + 30;
+                } else if (spins >= 25) {
+                    step = 2; // no win in 25 spins: the check below says so
+                    waitUntil = frames + 30;
+                } else if (machine->m_btnSpin->isInteractable()) {
+                    if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                        r.player.failure = "Spin takes no click again";
+                }
+            } else if (frames > 6000 + spins * 400) {
                 r.player.failure = "the reels never stopped";
                 step = 4;
             }
@@ -74,7 +94,7 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
         }
     };
     r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
-    r.seconds = 150;
+    r.seconds = 240;
     ASSERT_TRUE(r.run("slots_paradise")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
     EXPECT_EQ(backTo, "BVSLobby");
@@ -109,6 +129,8 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     EXPECT_EQ(shownWindow, byReel);
     EXPECT_EQ(r.service.text.find("slot violation"), std::string::npos) << r.service.text;
     EXPECT_FALSE(balance.empty());
+    // Spun until a win: the presentation wrote its running total.
+    EXPECT_FALSE(winInfo.empty()) << "no win presented in " << spins << " spins";
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "game/slots/BVSlotWinPlan.h"
+
+namespace BV::Game::Slots {
+
+namespace {
+constexpr int32_t kBonusMatch3 = 19;
+
+int32_t bonusPause(int32_t id)
+{
+    switch (id) {
+    case 23: return 2500; // wheel
+    case 28: return 2000; // box mine
+    case 29: return 200;  // jackpot reels
+    case 30: return 1300; // blackjack
+    case 31: return 1500; // roridu's jackpot wheel
+    default: return 3500;
+    }
+}
+} // namespace
+
+std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Table& table)
+{
+    using K = Step::Kind;
+    std::vector<Step> out;
+    const bool elixir = spin.handle == "slots_m3elixir";
+    out.push_back({K::Pause, spin.combinations.empty() ? 400 : 200});
+    int32_t bonusLines = 0;
+    for (size_t i = 0; i < spin.combinations.size(); ++i) {
+        const auto& c = spin.combinations[i];
+        out.push_back({K::Line, static_cast<int32_t>(i)});
+        int32_t pause = i < table.linePauses.size() ? table.linePauses[i] : table.linePauseLater;
+        if (c.showInTurn)
+            pause = elixir ? (c.symbolCount < 2 ? 1000 : 1500) : c.symbolCount * 1000;
+        else if (c.bonus) {
+            pause = spin.handle == "slots_m3roridu" ? table.bonusLineRoridu : table.bonusLine;
+            ++bonusLines;
+        }
+        out.push_back({K::Pause, pause});
+    }
+    if (elixir && spin.stateBonus)
+        out.push_back({K::Pause, 500});
+    out.push_back({K::SoundWin, 0});
+    if (spin.addRound > 0 && spin.freespinInSound)
+        out.push_back({K::Pause, elixir ? 2500 : 1000});
+    if (spin.winExpanding > 0) {
+        out.push_back({K::SymbolShadow, 0});
+        out.push_back({K::Pause, 400});
+        for (int32_t reel : spin.expandingReels) {
+            out.push_back({K::SymbolExpanding, reel});
+            out.push_back({K::Pause, 1200});
+        }
+        out.push_back({K::SymbolExpandingLines, 0});
+        out.push_back({K::Pause, spin.linesCurrent * 200 + 1000});
+    }
+    if (spin.stateBonus && spin.bonusId == kBonusMatch3) {
+        out.push_back({K::Pause, bonusLines > 1 ? 500 : 1900});
+        out.push_back({K::BonusMatch3Load, 0});
+    } else if (spin.stateBonus) {
+        out.push_back({K::NextGameIsBonus, 0});
+        out.push_back({K::Pause, bonusPause(spin.bonusId)});
+        out.push_back({K::BonusLoad, 0});
+    } else {
+        if (spin.freeGamesEnded) {
+            out.push_back({K::PopupFreespinResult, 0});
+            out.push_back({K::Pause, 400});
+        }
+        out.push_back({K::Passive, 0});
+    }
+    return out;
+}
+
+bool BVSlotWinPlan::isBigwin(int64_t win, int64_t bet, int32_t lines)
+{
+    return (win >= 8 * bet && lines >= 20) || (win >= 10 * bet && lines >= 9) || (win >= 20 * bet && lines >= 5) ||
+           (win >= 50 * bet && lines >= 1);
+}
+
+BVSlotWinPlan::Sound BVSlotWinPlan::sound(const SoundFacts& f)
+{
+    if (f.stateBonus)
+        return Sound::BonusIn;
+    if (f.addsRounds && f.freespinInSound)
+        return Sound::FreespinIn;
+    if (f.win == 0 || (f.freeGamesEnded && f.freespinResultSound))
+        return Sound::None;
+    if (f.win <= f.bet)
+        return Sound::Size1;
+    const bool large = (f.win >= 5 * f.bet && f.lines <= 5) || (f.win >= 3 * f.bet && f.lines >= 6);
+    if (large)
+        return f.bigwinView && isBigwin(f.win, f.bet, f.lines) ? Sound::BigWin : Sound::Size3;
+    return Sound::Size2;
+}
+
+} // namespace BV::Game::Slots
