@@ -58,7 +58,7 @@ bool BVMSlotSpinResultComb::isCell(int32_t cell) const
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-const std::vector<int32_t>& BVMSlotSpinResult::reel(int32_t id) const
+const std::vector<int32_t>& BVMSlotSpinResultBase::reel(int32_t id) const
 {
     static const std::vector<int32_t> none;
     auto it = m_reels.find(id);
@@ -77,27 +77,27 @@ int32_t BVMSlotSpinResult::symbol(int32_t cell) const
     return cell >= 1 && cell <= static_cast<int32_t>(m_window.size()) ? m_window[cell - 1] : 0;
 }
 
-const BVMSlotSpinResultComb* BVMSlotSpinResult::combination(int32_t i) const
+const BVMSlotSpinResultComb* BVMSlotSpinResultBase::combination(int32_t i) const
 {
     return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
 }
 
-int32_t BVMSlotSpinResult::posDouble(int32_t i) const
+int32_t BVMSlotSpinResultBase::posDouble(int32_t i) const
 {
     return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
 }
 
-int32_t BVMSlotSpinResult::posTriple(int32_t i) const
+int32_t BVMSlotSpinResultBase::posTriple(int32_t i) const
 {
     return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
 }
 
-bool BVMSlotSpinResult::isPosDouble(int32_t cell) const
+bool BVMSlotSpinResultBase::isPosDouble(int32_t cell) const
 {
     return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
 }
 
-bool BVMSlotSpinResult::isPosTriple(int32_t cell) const
+bool BVMSlotSpinResultBase::isPosTriple(int32_t cell) const
 {
     return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
 }

@@ -38,23 +38,16 @@ struct BVMSlotSpinResultComb {
     int32_t cellCount() const { return static_cast<int32_t>(cells.size()); }
 };
 
-class BVMSlotSpinResult : public Common::BVObject {
+// What a spin result of either machine family holds and reads the same way: the reels as the
+// family stores them, the paying combinations, the win and the double/triple cells.
+class BVMSlotSpinResultBase : public Common::BVObject {
 public:
-    explicit BVMSlotSpinResult(BVMSlotModel* model) : BVObject("BVMSlotSpinResult"), m_model(model) {}
-
-    // Stored bottom-first: index 0 is the bottom row (y = 1).
     const std::vector<int32_t>& reel(int32_t id) const;
-    // The same reel top-first, as every view draws it.
-    std::vector<int32_t> reelTopDown(int32_t id) const;
     int32_t reelCount() const { return static_cast<int32_t>(m_reels.size()); }
-    int32_t symbol(int32_t cell) const;
     const BVMSlotSpinResultComb* combination(int32_t i) const;
     int32_t combinationCount() const { return static_cast<int32_t>(m_combinations.size()); }
-    const std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>>& bonus() const { return m_bonus; }
     int32_t win() const { return m_win; }
     int32_t addRound() const { return m_addRound; }
-    int32_t multiplicator() const { return 1; }
-    int32_t steps() const { return m_isBonusMatch3 ? m_steps : 0; }
     bool isBonusMatch3() const { return m_isBonusMatch3; }
     std::shared_ptr<BVMSlotBonusParam> bonusParam() const { return m_bonusParam; }
     int32_t posDouble(int32_t i) const;
@@ -63,6 +56,29 @@ public:
     bool isTripple() const { return !m_posTriple.empty(); }
     bool isPosDouble(int32_t cell) const;
     bool isPosTriple(int32_t cell) const;
+
+    std::map<int32_t, std::vector<int32_t>> m_reels;
+    std::vector<BVMSlotSpinResultComb> m_combinations;
+    int32_t m_win = 0;
+    int32_t m_addRound = 0;
+    bool m_isBonusMatch3 = false;
+    std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
+    std::vector<int32_t> m_posDouble, m_posTriple;
+
+protected:
+    BVMSlotSpinResultBase() : BVObject("BVMSlotSpinResult") {}
+};
+
+class BVMSlotSpinResult : public BVMSlotSpinResultBase {
+public:
+    explicit BVMSlotSpinResult(BVMSlotModel* model) : m_model(model) {}
+
+    // reel(id) is stored bottom-first: index 0 is the bottom row (y = 1). The same reel top-first, as every view draws it.
+    std::vector<int32_t> reelTopDown(int32_t id) const;
+    int32_t symbol(int32_t cell) const;
+    const std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>>& bonus() const { return m_bonus; }
+    int32_t multiplicator() const { return 1; }
+    int32_t steps() const { return m_isBonusMatch3 ? m_steps : 0; }
 
     // Stop-time queries for reel r and the reels before it.
     int32_t countJackpot(int32_t r) const;
@@ -74,17 +90,10 @@ public:
 
     void combinationCalculation();
 
-    std::map<int32_t, std::vector<int32_t>> m_reels;
     std::vector<int32_t> m_window;
-    std::vector<BVMSlotSpinResultComb> m_combinations;
     std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>> m_bonus;
-    int32_t m_win = 0;
-    int32_t m_addRound = 0;
     int32_t symbolExpanding = 0, winExpanding = 0, combExpanding = 0;
-    bool m_isBonusMatch3 = false;
     int32_t m_steps = 0;
-    std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
-    std::vector<int32_t> m_posDouble, m_posTriple;
 
 private:
     const BVMSlotSymbol* symbolAt(int32_t r, int32_t index) const;

@@ -97,13 +97,6 @@ bool forMultiSymbol(const BVMSlotPosition& p)
 
 // ---------------------------------------------------------------- spin result
 
-const std::vector<int32_t>& BVMSlotSpinResult::reel(int32_t id) const
-{
-    static const std::vector<int32_t> none;
-    auto it = m_reels.find(id);
-    return it != m_reels.end() ? it->second : none;
-}
-
 int32_t BVMSlotSpinResult::symbol(int32_t cell) const
 {
     auto p = m_model ? m_model->windowToPair(cell) : std::nullopt;
@@ -111,31 +104,6 @@ int32_t BVMSlotSpinResult::symbol(int32_t cell) const
         return 0;
     const auto& rows = reel(p->x);
     return p->y >= 1 && p->y <= static_cast<int32_t>(rows.size()) ? rows[p->y - 1] : 0;
-}
-
-const BVMSlotSpinResultComb* BVMSlotSpinResult::combination(int32_t i) const
-{
-    return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
-}
-
-int32_t BVMSlotSpinResult::posDouble(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
-}
-
-int32_t BVMSlotSpinResult::posTriple(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
-}
-
-bool BVMSlotSpinResult::isPosDouble(int32_t cell) const
-{
-    return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
-}
-
-bool BVMSlotSpinResult::isPosTriple(int32_t cell) const
-{
-    return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
 }
 
 int32_t BVMSlotSpinResult::stopSoundBonus(int32_t r, int32_t symbolId) const
