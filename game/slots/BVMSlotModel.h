@@ -136,7 +136,33 @@ private:
     int32_t m_bonusCount;
 };
 
-class BVMSlotModel : public Common::BVObject {
+// The recent-spin histories, newest first, from which either machine family chooses its
+// reel-spin sound.
+class BVMSlotSpinHistory {
+public:
+    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
+    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
+    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
+    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
+    std::deque<int64_t> m_wins{0};
+    std::deque<int64_t> m_bets{1};
+    int32_t m_currentSpinSound = 0;
+
+protected:
+    // Adds a finished spin of `win` on `bet` over `lines` lines.
+    void historyRecord(int32_t win, int32_t bet, int32_t lines);
+    // The sound the recent spins call for; none when they leave the choice to the family.
+    std::optional<int32_t> historyEmotion(int32_t lines) const;
+    template <class T>
+    static void push(std::deque<T>& list, T v)
+    {
+        list.push_front(v);
+        if (list.size() > 20)
+            list.pop_back();
+    }
+};
+
+class BVMSlotModel : public Common::BVObject, public BVMSlotSpinHistory {
 public:
     static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;
     static constexpr int32_t GAMBLE_TYPE_COLOR_SUIT = 2;
@@ -324,14 +350,6 @@ public:
     int32_t playSpinRandomSheme();
     static int32_t random(int32_t min, int32_t max, int32_t prev);
 
-    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
-    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
-    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
-    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
-    std::deque<int64_t> m_wins{0};
-    std::deque<int64_t> m_bets{1};
-    int32_t m_currentSpinSound = 0;
-
     // Test seam: the session balance in hundredths; the game host's when unset.
     std::function<int64_t()> m_balance;
     // Test seam: the script-node host; the session's when unset.
@@ -356,13 +374,6 @@ private:
     bool refuse(const std::string& why);
     BVMSlotSpinResultPtr evaluate(BVMSlotSpinResultPtr r);
     void freeroundTake();
-    template <class T>
-    static void push(std::deque<T>& list, T v)
-    {
-        list.push_front(v);
-        if (list.size() > 20)
-            list.pop_back();
-    }
 
     friend class BVMSlotSpinResult;
 

@@ -65,7 +65,7 @@ private:
 };
 using BVMSlotSpinResultPtr = std::shared_ptr<BVMSlotSpinResult>;
 
-class BVMSlotModel : public Common::BVObject {
+class BVMSlotModel : public Common::BVObject, public Game::Slots::BVMSlotSpinHistory {
 public:
     static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;
     static constexpr int32_t GAMBLE_TYPE_COLOR_SUIT = 2;
@@ -189,14 +189,6 @@ public:
     static int32_t random(int32_t min, int32_t max, std::optional<int32_t> prev = std::nullopt);
     int32_t lossCount() const;
 
-    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
-    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
-    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
-    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
-    std::deque<int64_t> m_wins{0};
-    std::deque<int64_t> m_bets{1};
-    int32_t m_currentSpinSound = 0;
-
     // The session balance in hundredths; the game host's when unset.
     std::function<int64_t()> m_balance;
     // The controller's bot-spin mode: results update the model but announce nothing.
@@ -219,13 +211,6 @@ private:
     void boosterCalc(BVMSlotSpinResult& r);
     void posMultiCalc(BVMSlotSpinResult& r) const;
     std::vector<int32_t> actionItems() const;
-    template <class T>
-    static void push(std::deque<T>& list, T v)
-    {
-        list.push_front(v);
-        if (list.size() > 20)
-            list.pop_back();
-    }
 
     std::string m_handle;
     std::string m_name;
