@@ -58,7 +58,7 @@ bool BVMSlotSpinResultComb::isCell(int32_t cell) const
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-const std::vector<int32_t>& BVMSlotSpinResult::reel(int32_t id) const
+const std::vector<int32_t>& BVMSlotSpinResultBase::reel(int32_t id) const
 {
     static const std::vector<int32_t> none;
     auto it = m_reels.find(id);
@@ -77,27 +77,27 @@ int32_t BVMSlotSpinResult::symbol(int32_t cell) const
     return cell >= 1 && cell <= static_cast<int32_t>(m_window.size()) ? m_window[cell - 1] : 0;
 }
 
-const BVMSlotSpinResultComb* BVMSlotSpinResult::combination(int32_t i) const
+const BVMSlotSpinResultComb* BVMSlotSpinResultBase::combination(int32_t i) const
 {
     return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
 }
 
-int32_t BVMSlotSpinResult::posDouble(int32_t i) const
+int32_t BVMSlotSpinResultBase::posDouble(int32_t i) const
 {
     return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
 }
 
-int32_t BVMSlotSpinResult::posTriple(int32_t i) const
+int32_t BVMSlotSpinResultBase::posTriple(int32_t i) const
 {
     return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
 }
 
-bool BVMSlotSpinResult::isPosDouble(int32_t cell) const
+bool BVMSlotSpinResultBase::isPosDouble(int32_t cell) const
 {
     return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
 }
 
-bool BVMSlotSpinResult::isPosTriple(int32_t cell) const
+bool BVMSlotSpinResultBase::isPosTriple(int32_t cell) const
 {
     return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
 }
@@ -1460,16 +1460,7 @@ int32_t BVMSlotModel::playSpinSound()
 
 void BVMSlotModel::statisticsUpdate()
 {
-    double w = m_win, b = betCurrent();
-    int32_t l = linesCurrent();
-    push(m_isLossList, m_win == 0);
-    bool big = l >= 15 ? w >= 2.5 * b : l >= 5 ? w >= 4 * b : w >= 15 * b;
-    push(m_isBigWinList, big);
-    push(m_isNormalWinList, w >= 0.7 * b);
-    if (w < b)
-        push(m_isUniqueWinList, false);
-    push(m_wins, static_cast<int64_t>(m_win));
-    push(m_bets, static_cast<int64_t>(betCurrent()));
+    historyRecord(m_win, betCurrent(), linesCurrent());
 }
 
 void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
@@ -1505,7 +1496,21 @@ void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
     }
 }
 
-int32_t BVMSlotModel::playSpinEmotionSheme()
+void BVMSlotSpinHistory::historyRecord(int32_t win, int32_t bet, int32_t lines)
+{
+    double w = win, b = bet;
+    int32_t l = lines;
+    push(m_isLossList, win == 0);
+    bool big = l >= 15 ? w >= 2.5 * b : l >= 5 ? w >= 4 * b : w >= 15 * b;
+    push(m_isBigWinList, big);
+    push(m_isNormalWinList, w >= 0.7 * b);
+    if (w < b)
+        push(m_isUniqueWinList, false);
+    push(m_wins, static_cast<int64_t>(win));
+    push(m_bets, static_cast<int64_t>(bet));
+}
+
+std::optional<int32_t> BVMSlotSpinHistory::historyEmotion(int32_t lines) const
 {
     auto at = [](const std::deque<bool>& l, size_t i) { return i < l.size() && l[i]; };
     auto any = [&](const std::deque<bool>& l, size_t from, size_t to) {
@@ -1521,7 +1526,7 @@ int32_t BVMSlotModel::playSpinEmotionSheme()
         return true;
     };
     const auto &u = m_isUniqueWinList, &big = m_isBigWinList, &n = m_isNormalWinList, &loss = m_isLossList;
-    int32_t l = linesCurrent();
+    int32_t l = lines;
     if (any(u, 0, 4))
         return 4;
     if (at(big, 0) || at(big, 1))
@@ -1544,6 +1549,13 @@ int32_t BVMSlotModel::playSpinEmotionSheme()
         return 1;
     if (any(n, 0, 3))
         return 2;
+    return std::nullopt;
+}
+
+int32_t BVMSlotModel::playSpinEmotionSheme()
+{
+    if (auto v = historyEmotion(linesCurrent()))
+        return *v;
     double bs = 0, ws = 0;
     if (m_bets.size() >= 20)
         for (size_t i = 0; i < 20; ++i)

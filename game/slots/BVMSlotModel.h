@@ -38,23 +38,16 @@ struct BVMSlotSpinResultComb {
     int32_t cellCount() const { return static_cast<int32_t>(cells.size()); }
 };
 
-class BVMSlotSpinResult : public Common::BVObject {
+// What a spin result of either machine family holds and reads the same way: the reels as the
+// family stores them, the paying combinations, the win and the double/triple cells.
+class BVMSlotSpinResultBase : public Common::BVObject {
 public:
-    explicit BVMSlotSpinResult(BVMSlotModel* model) : BVObject("BVMSlotSpinResult"), m_model(model) {}
-
-    // Stored bottom-first: index 0 is the bottom row (y = 1).
     const std::vector<int32_t>& reel(int32_t id) const;
-    // The same reel top-first, as every view draws it.
-    std::vector<int32_t> reelTopDown(int32_t id) const;
     int32_t reelCount() const { return static_cast<int32_t>(m_reels.size()); }
-    int32_t symbol(int32_t cell) const;
     const BVMSlotSpinResultComb* combination(int32_t i) const;
     int32_t combinationCount() const { return static_cast<int32_t>(m_combinations.size()); }
-    const std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>>& bonus() const { return m_bonus; }
     int32_t win() const { return m_win; }
     int32_t addRound() const { return m_addRound; }
-    int32_t multiplicator() const { return 1; }
-    int32_t steps() const { return m_isBonusMatch3 ? m_steps : 0; }
     bool isBonusMatch3() const { return m_isBonusMatch3; }
     std::shared_ptr<BVMSlotBonusParam> bonusParam() const { return m_bonusParam; }
     int32_t posDouble(int32_t i) const;
@@ -63,6 +56,29 @@ public:
     bool isTripple() const { return !m_posTriple.empty(); }
     bool isPosDouble(int32_t cell) const;
     bool isPosTriple(int32_t cell) const;
+
+    std::map<int32_t, std::vector<int32_t>> m_reels;
+    std::vector<BVMSlotSpinResultComb> m_combinations;
+    int32_t m_win = 0;
+    int32_t m_addRound = 0;
+    bool m_isBonusMatch3 = false;
+    std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
+    std::vector<int32_t> m_posDouble, m_posTriple;
+
+protected:
+    BVMSlotSpinResultBase() : BVObject("BVMSlotSpinResult") {}
+};
+
+class BVMSlotSpinResult : public BVMSlotSpinResultBase {
+public:
+    explicit BVMSlotSpinResult(BVMSlotModel* model) : m_model(model) {}
+
+    // reel(id) is stored bottom-first: index 0 is the bottom row (y = 1). The same reel top-first, as every view draws it.
+    std::vector<int32_t> reelTopDown(int32_t id) const;
+    int32_t symbol(int32_t cell) const;
+    const std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>>& bonus() const { return m_bonus; }
+    int32_t multiplicator() const { return 1; }
+    int32_t steps() const { return m_isBonusMatch3 ? m_steps : 0; }
 
     // Stop-time queries for reel r and the reels before it.
     int32_t countJackpot(int32_t r) const;
@@ -74,17 +90,10 @@ public:
 
     void combinationCalculation();
 
-    std::map<int32_t, std::vector<int32_t>> m_reels;
     std::vector<int32_t> m_window;
-    std::vector<BVMSlotSpinResultComb> m_combinations;
     std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>> m_bonus;
-    int32_t m_win = 0;
-    int32_t m_addRound = 0;
     int32_t symbolExpanding = 0, winExpanding = 0, combExpanding = 0;
-    bool m_isBonusMatch3 = false;
     int32_t m_steps = 0;
-    std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
-    std::vector<int32_t> m_posDouble, m_posTriple;
 
 private:
     const BVMSlotSymbol* symbolAt(int32_t r, int32_t index) const;
@@ -127,7 +136,33 @@ private:
     int32_t m_bonusCount;
 };
 
-class BVMSlotModel : public Common::BVObject {
+// The recent-spin histories, newest first, from which either machine family chooses its
+// reel-spin sound.
+class BVMSlotSpinHistory {
+public:
+    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
+    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
+    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
+    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
+    std::deque<int64_t> m_wins{0};
+    std::deque<int64_t> m_bets{1};
+    int32_t m_currentSpinSound = 0;
+
+protected:
+    // Adds a finished spin of `win` on `bet` over `lines` lines.
+    void historyRecord(int32_t win, int32_t bet, int32_t lines);
+    // The sound the recent spins call for; none when they leave the choice to the family.
+    std::optional<int32_t> historyEmotion(int32_t lines) const;
+    template <class T>
+    static void push(std::deque<T>& list, T v)
+    {
+        list.push_front(v);
+        if (list.size() > 20)
+            list.pop_back();
+    }
+};
+
+class BVMSlotModel : public Common::BVObject, public BVMSlotSpinHistory {
 public:
     static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;
     static constexpr int32_t GAMBLE_TYPE_COLOR_SUIT = 2;
@@ -315,14 +350,6 @@ public:
     int32_t playSpinRandomSheme();
     static int32_t random(int32_t min, int32_t max, int32_t prev);
 
-    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
-    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
-    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
-    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
-    std::deque<int64_t> m_wins{0};
-    std::deque<int64_t> m_bets{1};
-    int32_t m_currentSpinSound = 0;
-
     // Test seam: the session balance in hundredths; the game host's when unset.
     std::function<int64_t()> m_balance;
     // Test seam: the script-node host; the session's when unset.
@@ -347,13 +374,6 @@ private:
     bool refuse(const std::string& why);
     BVMSlotSpinResultPtr evaluate(BVMSlotSpinResultPtr r);
     void freeroundTake();
-    template <class T>
-    static void push(std::deque<T>& list, T v)
-    {
-        list.push_front(v);
-        if (list.size() > 20)
-            list.pop_back();
-    }
 
     friend class BVMSlotSpinResult;
 

@@ -8,6 +8,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/files/BVResourceDir.h"
+#include "tests/slots_model/BVSlotRecorder.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,30 +19,6 @@ namespace BV::Test::SlotModel {
 
 using Game::Slots::BVMSlotModel;
 using Game::Slots::BVMSlotModelPtr;
-
-struct Heard {
-    std::string name;
-    Common::BVObjectPtr data;
-};
-
-class Recorder : public Common::BVObject {
-public:
-    Recorder() : BVObject("Recorder") {}
-    std::vector<Heard> heard;
-    void hear(const std::string& name)
-    {
-        eventSign(name, Common::BVAction::fn([this, name](const Common::BVEventPtr& e) {
-            heard.push_back({name, e ? e->m_data : nullptr});
-        }));
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> out;
-        for (const auto& h : heard)
-            out.push_back(h.name);
-        return out;
-    }
-};
 
 struct SlotModelClient : BVKitClient {
     std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();

@@ -10,6 +10,7 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/files/BVResourceDir.h"
+#include "tests/slots_model/BVSlotRecorder.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,36 +26,8 @@ using Game::Slots::BVES;
 using Slot::Slots::BVMSlotModel;
 using Slot::Slots::BVMSlotModelPtr;
 
-struct Heard {
-    std::string name;
-    Common::BVObjectPtr data;
-};
-
-class Recorder : public Common::BVObject {
-public:
-    Recorder() : BVObject("Recorder") {}
-    std::vector<Heard> heard;
-    void hear(const std::string& name)
-    {
-        eventSign(name, Common::BVAction::fn([this, name](const Common::BVEventPtr& e) {
-            heard.push_back({name, e ? e->m_data : nullptr});
-        }));
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> out;
-        for (const auto& h : heard)
-            out.push_back(h.name);
-        return out;
-    }
-    int count(const std::string& name) const
-    {
-        int n = 0;
-        for (const auto& h : heard)
-            n += h.name == name;
-        return n;
-    }
-};
+using SlotModel::Heard;
+using SlotModel::Recorder;
 
 // A five-reel, three-row machine with `groups` and `coins` spliced in, and extra combinations
 // and games; the symbols 1..9 are as on the shipped machine.

@@ -97,13 +97,6 @@ bool forMultiSymbol(const BVMSlotPosition& p)
 
 // ---------------------------------------------------------------- spin result
 
-const std::vector<int32_t>& BVMSlotSpinResult::reel(int32_t id) const
-{
-    static const std::vector<int32_t> none;
-    auto it = m_reels.find(id);
-    return it != m_reels.end() ? it->second : none;
-}
-
 int32_t BVMSlotSpinResult::symbol(int32_t cell) const
 {
     auto p = m_model ? m_model->windowToPair(cell) : std::nullopt;
@@ -111,31 +104,6 @@ int32_t BVMSlotSpinResult::symbol(int32_t cell) const
         return 0;
     const auto& rows = reel(p->x);
     return p->y >= 1 && p->y <= static_cast<int32_t>(rows.size()) ? rows[p->y - 1] : 0;
-}
-
-const BVMSlotSpinResultComb* BVMSlotSpinResult::combination(int32_t i) const
-{
-    return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
-}
-
-int32_t BVMSlotSpinResult::posDouble(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
-}
-
-int32_t BVMSlotSpinResult::posTriple(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
-}
-
-bool BVMSlotSpinResult::isPosDouble(int32_t cell) const
-{
-    return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
-}
-
-bool BVMSlotSpinResult::isPosTriple(int32_t cell) const
-{
-    return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
 }
 
 int32_t BVMSlotSpinResult::stopSoundBonus(int32_t r, int32_t symbolId) const
@@ -1054,17 +1022,7 @@ int32_t BVMSlotModel::playSpinSound()
 
 void BVMSlotModel::statisticsUpdate()
 {
-    double w = m_win;
-    double b = betCurrent();
-    int32_t l = linesCurrent();
-    push(m_isLossList, m_win == 0);
-    bool big = l >= 15 ? w >= 2.5 * b : l >= 5 ? w >= 4 * b : w >= 15 * b;
-    push(m_isBigWinList, big);
-    push(m_isNormalWinList, w >= 0.7 * b);
-    if (w < b)
-        push(m_isUniqueWinList, false);
-    push(m_wins, static_cast<int64_t>(m_win));
-    push(m_bets, static_cast<int64_t>(betCurrent()));
+    historyRecord(m_win, betCurrent(), linesCurrent());
 }
 
 void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
@@ -1099,42 +1057,9 @@ void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
 
 int32_t BVMSlotModel::playSpinEmotionSheme()
 {
-    int32_t l = linesCurrent();
-    auto at = [](const std::deque<bool>& list, size_t i) { return i < list.size() && list[i]; };
-    auto any = [&](const std::deque<bool>& list, size_t from, size_t to) {
-        for (size_t i = from; i <= to; ++i)
-            if (at(list, i))
-                return true;
-        return false;
-    };
-    auto all = [&](const std::deque<bool>& list, size_t from, size_t to) {
-        for (size_t i = from; i <= to; ++i)
-            if (!at(list, i))
-                return false;
-        return true;
-    };
-    const auto &loss = m_isLossList, &big = m_isBigWinList, &normal = m_isNormalWinList;
     int32_t value;
-    if (any(m_isUniqueWinList, 0, 4))
-        value = 4;
-    else if (at(big, 0) || at(big, 1))
-        value = 3;
-    else if (at(big, 2) && any(normal, 0, 2))
-        value = 3;
-    else if (at(big, 3) && (at(normal, 0) || at(normal, 1)))
-        value = 3;
-    else if (l >= 20 && all(loss, 0, 3))
-        value = 5;
-    else if (l >= 15 && all(loss, 0, 4))
-        value = 5;
-    else if (l <= 14 && all(loss, 0, 5))
-        value = 5;
-    else if (l >= 15 && at(loss, 0) && at(loss, 1) && (at(loss, 2) || at(loss, 3)))
-        value = 1;
-    else if ((l >= 5 && all(loss, 0, 2)) || all(loss, 0, 3))
-        value = 1;
-    else if (any(normal, 0, 3))
-        value = 2;
+    if (auto v = historyEmotion(linesCurrent()))
+        value = *v;
     else {
         auto sum20 = [](const std::deque<int64_t>& list) {
             int64_t s = 0;

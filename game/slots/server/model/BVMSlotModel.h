@@ -40,53 +40,32 @@ class BVMSlotModel;
 // A full column of a five-reel, three-row window read from the top: a tall symbol's place.
 bool forMultiSymbol(const BVMSlotPosition& p);
 
-class BVMSlotSpinResult : public Common::BVObject {
+class BVMSlotSpinResult : public Game::Slots::BVMSlotSpinResultBase {
 public:
-    explicit BVMSlotSpinResult(const BVMSlotModel* model) : BVObject("BVMSlotSpinResult"), m_model(model) {}
+    explicit BVMSlotSpinResult(const BVMSlotModel* model) : m_model(model) {}
 
-    // Top row first, as many rows as the reel's window shows.
-    const std::vector<int32_t>& reel(int32_t id) const;
-    int32_t reelCount() const { return static_cast<int32_t>(m_reels.size()); }
+    // reel(id) is stored top row first, as many rows as the reel's window shows.
     int32_t symbol(int32_t cell) const;
-    const BVMSlotSpinResultComb* combination(int32_t i) const;
-    int32_t combinationCount() const { return static_cast<int32_t>(m_combinations.size()); }
-    int32_t win() const { return m_win; }
-    int32_t addRound() const { return m_addRound; }
     int32_t multiplicator() const { return m_multiplicator; }
     int32_t symbolExpanding() const { return m_symbolExpanding; }
     int32_t winExpanding() const { return m_winExpanding; }
     int32_t combExpanding() const { return m_combExpanding; }
-    bool isBonusMatch3() const { return m_isBonusMatch3; }
     int32_t steps() const { return m_isBonusMatch3 ? m_match3Steps : 0; }
-    std::shared_ptr<BVMSlotBonusParam> bonusParam() const { return m_bonusParam; }
-    int32_t posDouble(int32_t i) const;
-    int32_t posTriple(int32_t i) const;
-    bool isDouble() const { return !m_posDouble.empty(); }
-    bool isTripple() const { return !m_posTriple.empty(); }
-    bool isPosDouble(int32_t cell) const;
-    bool isPosTriple(int32_t cell) const;
     // Stop-time counts for reel r and the reels left of it; 0 when nothing is worth a sound.
     int32_t stopSoundBonus(int32_t r, int32_t symbolId) const;
     int32_t stopSoundScatter(int32_t r) const;
     const BVMSlotModel* model() const { return m_model; }
 
-    std::map<int32_t, std::vector<int32_t>> m_reels;
-    std::vector<BVMSlotSpinResultComb> m_combinations;
-    int32_t m_win = 0;
-    int32_t m_addRound = 0;
     int32_t m_symbolExpanding = 0, m_winExpanding = 0, m_combExpanding = 0;
     int32_t m_multiplicator = 1;
-    bool m_isBonusMatch3 = false;
     int32_t m_match3Steps = 0;
-    std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
-    std::vector<int32_t> m_posDouble, m_posTriple;
 
 private:
     const BVMSlotModel* m_model;
 };
 using BVMSlotSpinResultPtr = std::shared_ptr<BVMSlotSpinResult>;
 
-class BVMSlotModel : public Common::BVObject {
+class BVMSlotModel : public Common::BVObject, public Game::Slots::BVMSlotSpinHistory {
 public:
     static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;
     static constexpr int32_t GAMBLE_TYPE_COLOR_SUIT = 2;
@@ -210,14 +189,6 @@ public:
     static int32_t random(int32_t min, int32_t max, std::optional<int32_t> prev = std::nullopt);
     int32_t lossCount() const;
 
-    std::deque<bool> m_isLossList{false, true, false, true, false, true, false, true, false, true};
-    std::deque<bool> m_isBigWinList = std::deque<bool>(10, false);
-    std::deque<bool> m_isNormalWinList{true, false, false, false, false, false, false, false, false, false};
-    std::deque<bool> m_isUniqueWinList = std::deque<bool>(10, false);
-    std::deque<int64_t> m_wins{0};
-    std::deque<int64_t> m_bets{1};
-    int32_t m_currentSpinSound = 0;
-
     // The session balance in hundredths; the game host's when unset.
     std::function<int64_t()> m_balance;
     // The controller's bot-spin mode: results update the model but announce nothing.
@@ -240,13 +211,6 @@ private:
     void boosterCalc(BVMSlotSpinResult& r);
     void posMultiCalc(BVMSlotSpinResult& r) const;
     std::vector<int32_t> actionItems() const;
-    template <class T>
-    static void push(std::deque<T>& list, T v)
-    {
-        list.push_front(v);
-        if (list.size() > 20)
-            list.pop_back();
-    }
 
     std::string m_handle;
     std::string m_name;
