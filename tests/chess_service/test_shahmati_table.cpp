@@ -42,12 +42,15 @@ struct ChessTable : BVServiceTableFixture<BVServiceShahmati, ChessServiceClient,
         return nextOffer();
     }
     // Until the client holds its next offer with every report read, or the game has its result.
-    bool nextOffer()
+    // After a move of the client's, `after` is the service's count of moves before it: until the
+    // service has taken that move, the offer the client still holds is the old one.
+    bool nextOffer(int32_t after = -1)
     {
         return pump([&] {
             const auto s = service.state();
             return !game->result.empty() ||
-                   (s.offered && !game->offered().empty() && game->reports == s.plies && game->board()->steps().empty());
+                   (s.offered && s.plies > after && !game->offered().empty() && game->reports == s.plies &&
+                    game->board()->steps().empty());
         });
     }
     std::vector<std::shared_ptr<Game::Shahmati::Modal::BVMShahmatiChangeFigure>>& prompts()
@@ -105,7 +108,7 @@ TEST_P(ChessGames, PlayToTheResultOnTheServiceBoard)
             ASSERT_TRUE(++promotions % 2 ? prompt->choose(std::uniform_int_distribution<int32_t>(2, 5)(random))
                                          : prompt->onTimer());
         }
-        ASSERT_TRUE(nextOffer()) << "move " << s.plies;
+        ASSERT_TRUE(nextOffer(s.plies)) << "move " << s.plies;
     }
     const auto s = service.state();
     EXPECT_TRUE(s.gameEnded);
@@ -161,11 +164,12 @@ TEST_P(ChessPositions, TheClientShowsWhatTheServicePlayed)
         ASSERT_NE(std::find(offered.begin(), offered.end(), std::pair{step.from, step.to}), offered.end())
             << step.from << "-" << step.to << " is offered";
         const size_t before = prompts().size();
+        const int32_t plies = service.state().plies;
         play(step.from, step.to);
         ASSERT_EQ(prompts().size(), before + (step.answer ? 1 : 0)) << step.from << "-" << step.to;
         if (step.answer)
             ASSERT_TRUE(step.answer > 0 ? prompts().back()->choose(step.answer) : prompts().back()->onTimer());
-        ASSERT_TRUE(nextOffer()) << step.from << "-" << step.to;
+        ASSERT_TRUE(nextOffer(plies)) << step.from << "-" << step.to;
     }
     const auto s = service.state();
     expectSameBoards(c.name);
@@ -268,6 +272,25 @@ TEST_F(ChessRecords, UnsoundRecordsAreRefusedAndTheOfferStands)
     EXPECT_EQ(service.state().refused, sent);
 }
 
+// A record that reaches the peer once the service is stopped (as the last one of a test may,
+// after the test) gets no answer and leaves the game as it stood.
+TEST_F(ChessRecords, AStoppedServiceAnswersNoRecord)
+{
+    ASSERT_TRUE(start());
+    const std::string path = "/shahmati/1/1/turn_make";
+    const size_t sent = peer.commands(path).size();
+    service.stop();
+    send({{"id", idOf(62)}, {"begin", "62"}, {"end", "45"}});
+    ASSERT_TRUE(pump([&] { return peer.commands(path).size() > sent; }));
+    // The peer answers a record as soon as it is kept: an answer would be in by now.
+    const int32_t reports = game->reports;
+    EXPECT_FALSE(client.pump([&] { return service.state().plies > 0 || game->reports > reports; }, 100));
+    const auto s = service.state();
+    EXPECT_EQ(s.plies, 0);
+    EXPECT_EQ(s.refused, 0);
+    EXPECT_TRUE(s.offered);
+}
+
 // A client that drops mid-game and comes back is handed the board and its offer again, and
 // plays on to the result.
 TEST_F(ChessTable, AClientThatComesBackPlaysOn)
@@ -279,10 +302,11 @@ TEST_F(ChessTable, AClientThatComesBackPlaysOn)
         const auto offered = game->offered();
         const auto [from, to] = offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(random)];
         const size_t before = prompts().size();
+        const int32_t plies = service.state().plies;
         play(from, to);
         if (prompts().size() > before)
             prompts().back()->onTimer();
-        return nextOffer();
+        return nextOffer(plies);
     };
     for (int i = 0; i < 6 && game->result.empty(); ++i)
         ASSERT_TRUE(playOne());
@@ -336,8 +360,9 @@ TEST_F(ChessClock, TheBankRunsOutOnTime)
     // 5 s free and 15 s off the bank: 5 s of game time left.
     *now += 20000;
     EXPECT_FALSE(service.expire());
+    const int32_t plies = service.state().plies;
     playAny();
-    ASSERT_TRUE(nextOffer());
+    ASSERT_TRUE(nextOffer(plies));
     ASSERT_TRUE(game->result.empty());
     *now += 10000;
     EXPECT_FALSE(service.expire()) << "10 s of 5 + 5";

@@ -59,13 +59,21 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
     joins.addTable(m_table->path());
     m_base = m_table->path();
     // The responders reach the game's hooks only once a client asks, after construction.
-    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+    service.respond(m_base + "/game_ready", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
         std::lock_guard<std::mutex> lock(m_mutex);
         auto out = answerReady();
         publish();
         return BVPackPeer::ok(c) + out;
     });
-    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
+    service.respond(m_base + "/turn_make", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
         std::lock_guard<std::mutex> lock(m_mutex);
         bool refused = false;
         auto out = answerTurn(clientUid(), c.text, refused);
@@ -81,6 +89,17 @@ BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vect
     if (m_uids.size() > 2)
         m_watchers.assign(m_uids.begin() + 2, m_uids.end());
     m_uids.resize(2, 0);
+}
+
+BVServiceBoardTable::~BVServiceBoardTable()
+{
+    stop();
+}
+
+void BVServiceBoardTable::stop()
+{
+    std::lock_guard<std::mutex> live(m_alive->lock);
+    m_alive->alive = false;
 }
 
 BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::string& suffix, const std::string& text)

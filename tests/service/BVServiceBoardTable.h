@@ -34,6 +34,11 @@ class BVServiceBoardTable : public BVTableScript {
 public:
     BVServiceBoardTable(const BVServiceBoardTable&) = delete;
     BVServiceBoardTable& operator=(const BVServiceBoardTable&) = delete;
+    ~BVServiceBoardTable() override;
+    // From now on the game's responders answer nothing, and none is running when it returns.
+    // The owner calls it before the game is torn down: a request the client sent last may
+    // still reach the peer's io thread afterwards.
+    void stop();
     std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
@@ -141,6 +146,11 @@ protected:
     std::vector<int32_t> m_uids;
 
 private:
+    struct Alive {
+        std::mutex lock;
+        bool alive = true;
+    };
+    std::shared_ptr<Alive> m_alive = std::make_shared<Alive>();
     std::unique_ptr<BVPackPeerTable> m_table;
     std::map<int32_t, std::unique_ptr<std::mt19937>> m_seatDice;
     int64_t m_bankMs[2] = {0, 0}; // white's, black's

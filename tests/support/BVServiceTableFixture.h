@@ -51,6 +51,10 @@ struct BVServiceTableFixture : ::testing::Test {
     }
     ~BVServiceTableFixture() override
     {
+        // A record the client sent last may reach the peer after the test: the service answers
+        // none once its game is being torn down.
+        if constexpr (requires { service.stop(); })
+            service.stop();
         if (adapter)
             adapter->destroy(true);
         Game::BVAdapterServices::install(nullptr);
