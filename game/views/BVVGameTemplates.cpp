@@ -1237,6 +1237,25 @@ float BVVGameTemplates::Shape::fieldCardHigh(float fieldAt, float cardHigh) cons
 
 float BVVGameTemplates::Shape::rim() { return Style::padding / 2.0f; }
 
+std::vector<Platform::BVRect> BVVGameTemplates::Shape::seatRects(const Platform::BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (seat->activeSelf()) {
+                    const auto r = seat->worldRect();
+                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
 void BVVGameTemplates::Shape::band(const Platform::BVNodePtr& n, float left, float right, float at, float high)
 {
     auto& t = n->transform();

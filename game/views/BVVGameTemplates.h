@@ -121,6 +121,8 @@ public:
         // A rectangle across the layer, from `left` to `right` of its sides, its bottom `at` above
         // the layer's bottom; `high` tall, or up to `-high` under the layer's top when negative.
         static void band(const Platform::BVNodePtr& n, float left, float right, float at, float high);
+        // The seats' rectangles (those standing in the view's layouts) in `layer`'s units.
+        static std::vector<Platform::BVRect> seatRects(const Platform::BVNodePtr& layer);
         // What the tall shape needs: my hand above my seat, a field of two rows of such cards
         // above it, the other seat over that.
         static float tallNeeds(float cardHigh);

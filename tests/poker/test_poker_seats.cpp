@@ -87,17 +87,19 @@ struct PokerSeats : ::testing::Test {
         }
     }
     bool showdown = false;
+    bool everyClientDealt()
+    {
+        for (size_t k = 0; k < h.seats.size(); ++k)
+            if (!model(k) || model(k)->m_state != BVPokerStateShop)
+                return false;
+        return true;
+    }
 };
 
 TEST_F(PokerSeats, AHandToTheShowdownAndTheNextHeardAlikeByEveryClient)
 {
     ASSERT_TRUE(h.allSeated());
-    ASSERT_TRUE(h.pumpAll([&] {
-        for (size_t k = 0; k < h.seats.size(); ++k)
-            if (!model(k) || model(k)->m_state != BVPokerStateShop)
-                return false;
-        return true;
-    }));
+    ASSERT_TRUE(h.pumpAll([&] { return everyClientDealt(); }));
     ASSERT_TRUE(h.quiet());
     ASSERT_EQ(dealer->state(), "shop");
     agree("dealt");
@@ -143,7 +145,8 @@ TEST_F(PokerSeats, AHandToTheShowdownAndTheNextHeardAlikeByEveryClient)
 TEST_F(PokerSeats, AFoldToOneEndsTheHandWithTheCardsKept)
 {
     ASSERT_TRUE(h.allSeated());
-    ASSERT_TRUE(h.pumpAll([&] { return dealer->state() == "shop" && model(2) && model(2)->m_state == BVPokerStateShop; }));
+    // Every client, the watcher too, holds the deal before the first move.
+    ASSERT_TRUE(h.pumpAll([&] { return dealer->state() == "shop" && everyClientDealt(); }));
     ASSERT_TRUE(h.quiet());
     play(1, "fold");
     agree("1 folds");

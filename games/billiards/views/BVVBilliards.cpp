@@ -47,26 +47,6 @@ void rect(const BVNodePtr& n, float x, float y, float w, float h)
     t.setAnchoredPosition({x, y});
 }
 
-// The seats' rectangles in the layer's units.
-std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
-{
-    std::vector<Platform::BVRect> out;
-    auto top = layer;
-    while (top->parent() && top->name() != "SafeArea")
-        top = top->parent();
-    const auto l = layer->worldRect();
-    const auto scale = layer->lossyScale();
-    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
-    for (const auto& layout : top->children())
-        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
-            for (const auto& seat : layout->children())
-                if (seat->activeSelf()) {
-                    const auto r = seat->worldRect();
-                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
-                }
-    return out;
-}
-
 // The table between the seats, the gauge's column at its right: of the free bands the seats
 // leave (between them, beside them, under or over them) the one where the table is drawn largest.
 void arrange(const BVNodePtr& layer, const Shape& shape)
@@ -84,7 +64,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     // The whole safe area (less a rim) in the layer's units.
     const float X0 = (a.x - l.x) / sx + Style::padding / 2.0f, X1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
     const float Y0 = std::max(0.0f, (a.y - l.y) / sy), Y1 = std::min(shape.felt.y, (a.y + a.height - l.y) / sy);
-    const auto seats = seatRects(layer);
+    const auto seats = Shape::seatRects(layer);
     struct Box {
         float x0, y0, x1, y1;
     };

@@ -134,26 +134,6 @@ void arrangeWheel(const BVNodePtr& wheelNode, float s)
     wheel->draw();
 }
 
-// The seats' rectangles in the layer's units (the seats stand in the view's layouts).
-std::vector<Platform::BVRect> seatRects(const BVNodePtr& layer)
-{
-    std::vector<Platform::BVRect> out;
-    auto top = layer;
-    while (top->parent() && top->name() != "SafeArea")
-        top = top->parent();
-    const auto l = layer->worldRect();
-    const auto scale = layer->lossyScale();
-    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
-    for (const auto& layout : top->children())
-        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
-            for (const auto& seat : layout->children())
-                if (seat->activeSelf()) {
-                    const auto r = seat->worldRect();
-                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
-                }
-    return out;
-}
-
 // The table's parts in the felt's free part: stacked where it is upright, the wheel and the
 // history in a column beside the board where it is held sideways.
 void arrange(const BVNodePtr& layer, const Shape& shape)
@@ -165,7 +145,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
     // Where the seats stand, in the layer's units: the others' lowest edge along the top, my
     // seat's top and right edge at the bottom. The table's parts take what is left between.
-    const auto seats = seatRects(layer);
+    const auto seats = Shape::seatRects(layer);
     float topLimit = y1, myTop = 0.0f, myRight = 0.0f;
     for (const auto& r : seats) {
         if (r.y + r.height / 2.0f > y1 / 2.0f)

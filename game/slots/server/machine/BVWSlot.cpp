@@ -727,8 +727,14 @@ void BVWSlot::onLinesChange()
 
 void BVWSlot::onBetPlus()
 {
+    m_modelSlot->coinCurrentPlus();
+    coinRaised();
+}
+
+// After the coin went up (or round to the first): the buttons it opens or closes, the bet shown.
+void BVWSlot::coinRaised()
+{
     auto& m = *m_modelSlot;
-    m.coinCurrentPlus();
     logMsg("coin " + std::to_string(m.coinCurrent()) + " of " + std::to_string(m.coinCount()));
     if (m.coinCurrent() > 1)
         enable(m_btnBetMinus, true);
@@ -757,13 +763,7 @@ void BVWSlot::onBetOne()
         m.coinCurrentSet(1);
     else
         m.coinCurrentPlus();
-    logMsg("coin " + std::to_string(m.coinCurrent()) + " of " + std::to_string(m.coinCount()));
-    if (m.coinCurrent() > 1)
-        enable(m_btnBetMinus, true);
-    if (m.coinCurrent() == m.coinCount())
-        enable(m_btnBetPlus, false);
-    eventSend(BVES::eBetLineChange, m_txtBetLine ? nullptr : m_modelSlot);
-    onBetChange();
+    coinRaised();
 }
 
 void BVWSlot::onLinesPlus()

@@ -192,6 +192,7 @@ private:
         return id >= 1 && id <= static_cast<int32_t>(list.size()) ? list[id - 1] : nullptr;
     }
     void onContext(const Common::BVEventPtr& e);
+    void coinRaised();
     void onFirstTurnOfferEnd(const Common::BVEventPtr& e);
     void onTurnOfferEnd(const Common::BVEventPtr& e);
     void onSpinStart(const Common::BVEventPtr& e);
