@@ -22,10 +22,11 @@ constexpr const char* kAnimStop = "/event/slot/anim/stop";
 
 void BVVSlotReel::onCreate()
 {
-    if (!m_slot)
-        for (auto n = node() ? node()->parent() : nullptr; n && !m_slot; n = n->parent())
-            m_slot = n->component<BVWSlot>();
-    m_model = m_slot ? m_slot->m_modelSlot : nullptr;
+    auto owner = m_slot.lock();
+    for (auto n = node() ? node()->parent() : nullptr; n && !owner; n = n->parent())
+        owner = n->component<BVWSlot>();
+    m_slot = owner;
+    m_model = owner ? owner->m_modelSlot : nullptr;
     if (!m_model || m_slots.size() < 2) {
         logErr("slot reel " + std::to_string(m_id) + " has no machine or fewer than two cells");
         return;
@@ -98,17 +99,18 @@ std::vector<int32_t> BVVSlotReel::column(const BVMSlotSpinResultPtr& r) const
 
 Platform::BVSpritePtr BVVSlotReel::spriteOf(const BVSlotReelMotion::Picture& p) const
 {
-    if (!m_slot)
+    auto slot = m_slot.lock();
+    if (!slot)
         return nullptr;
     switch (p.kind) {
     case PicKind::Normal:
-        return m_slot->symbol(p.symbol);
+        return slot->symbol(p.symbol);
     case PicKind::Small:
-        return m_slot->symbolSmall(p.symbol) ? m_slot->symbolSmall(p.symbol) : m_slot->symbol(p.symbol);
+        return slot->symbolSmall(p.symbol) ? slot->symbolSmall(p.symbol) : slot->symbol(p.symbol);
     case PicKind::Shadow:
-        return m_slot->symbolShadow(p.symbol);
+        return slot->symbolShadow(p.symbol);
     case PicKind::Expanding:
-        return m_slot->symbolExpanding(p.symbol);
+        return slot->symbolExpanding(p.symbol);
     case PicKind::None:
         break;
     }

@@ -34,7 +34,8 @@ public:
     float m_preOtkat = 40.0f;
     float m_postOtkat = 60.0f;
 
-    std::shared_ptr<BVWSlot> m_slot; // kept when set, else the nearest machine above
+    // Kept when set, else the nearest machine above; weak: the machine holds its reels.
+    std::weak_ptr<BVWSlot> m_slot;
     BVMSlotModelPtr m_model;
     const Game::Slots::BVSlotReelMotion* motion() const { return m_motion.get(); }
     // Row (1-based) of the result column.
