@@ -21,10 +21,16 @@ public:
     std::shared_ptr<const BVTexture> texture;
 };
 
+// Width over height. With `FitInParent`, while enabled, the node stretches over its parent and
+// its offsets keep it the largest rectangle of that ratio inside it, centred; with `None` it
+// only holds the ratio for whoever reads it.
 class BVAspectRatioFitter : public BVComponent {
 public:
+    enum class Mode : int32_t { None = 0, FitInParent };
     BVAspectRatioFitter() : BVComponent("BVAspectRatioFitter") {}
     float aspectRatio = 1.0f;
+    Mode mode = Mode::None;
+    void sceneLayout() override;
 };
 
 struct BVVector3 {
