@@ -363,7 +363,8 @@ TEST_P(PokerInTheWindow, Shots)
 INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow,
                          ::testing::Values(std::tuple{2, false}, std::tuple{3, false}, std::tuple{4, false},
                                            std::tuple{5, false}, std::tuple{6, false}, std::tuple{2, true},
-                                           std::tuple{3, true}, std::tuple{4, true}),
+                                           std::tuple{3, true}, std::tuple{4, true}, std::tuple{5, true},
+                                           std::tuple{6, true}),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param)) + "Seats" +
                                     (std::get<1>(info.param) ? "BetweenTheBars" : "");
