@@ -15,6 +15,8 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "platform/scene/BVCanvas.h"
@@ -300,6 +302,8 @@ void BVWSlot::soundsFrame()
     m_soundOut.apply(*m_sounds);
 }
 
+void BVWSlot::playLevel(int32_t level) { play("level_" + std::to_string(level)); }
+
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
 // ---------------------------------------------------------------- set-up
@@ -474,6 +478,10 @@ void BVWSlot::onRetire()
     for (auto& r : m_reels)
         if (r)
             r->retire(false);
+    for (auto& j : m_jackpots)
+        if (j)
+            j->retire(false);
+    m_jackpots.clear();
     m_slotTemplate = nullptr;
     BVES::Log("BVWSlot::onRetire");
     BVWSlotBase::onRetire();
@@ -1125,6 +1133,18 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
     buttonsSet();
     if (!m_modelSlot)
         return;
+    auto self = node() ? node()->component<BVWSlot>() : nullptr;
+    for (auto& levels : findAll<BVVSlotLevels>(true))
+        if (!levels->isCreate()) {
+            if (levels->m_slot.expired())
+                levels->m_slot = self;
+            levels->create();
+        }
+    for (auto& field : findAll<BVVSlotJackpotField>(true))
+        if (!field->isCreate()) {
+            field->create(m_modelSlot);
+            m_jackpots.push_back(field);
+        }
     if (!m_modelSlot->isStateScriptFreespin()) {
         if (m_modelSlot->isStateScriptBonus(0)) {
             auto p = m_modelSlot->bonusParamFromId(m_modelSlot->bonusId());

@@ -33,6 +33,7 @@ namespace BV::Game::Slots {
 class BVMSlotModel;
 class BVMSlotSpinResult;
 class BVSlotPressRelay;
+class BVVSlotJackpotField;
 class BVVSlotReel;
 
 class BVWSlot : public BVWSlotBase {
@@ -93,6 +94,8 @@ public:
     void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
                         const std::function<void(const Common::BVDataPtr&)>& done);
     bool isSpinOrStopping() const;
+    // The level sound of a level view's step.
+    void playLevel(int32_t level);
 
     std::shared_ptr<BVMSlotModel> m_modelSlot;
     BVVSlotTemplate* m_slotTemplate = nullptr;
@@ -105,6 +108,8 @@ public:
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
     std::vector<std::shared_ptr<BVVSlotReel>> m_reels;
+    // Made when the script reports its start; retired with the machine.
+    std::vector<std::shared_ptr<BVVSlotJackpotField>> m_jackpots;
     std::shared_ptr<Views::BVVTimed> m_timed;
     Platform::BVNodePtr m_paytable;
     float m_spinTime = 2.0f;
