@@ -16,6 +16,7 @@
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/BVVSlotPayTable.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
@@ -201,14 +202,13 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
-    auto paytable = content->addChild("PayTable");
-    Kit::fill(paytable, Style::padding, Style::padding, Style::padding, Style::padding);
-    Kit::backdrop(paytable, Style::surface);
-    auto payText = paytable->addChild("Label");
-    Kit::fill(payText);
-    Kit::label(payText, Style::textBody);
+    // The pay table opens over the whole machine; its close button is the pay button's toggle too.
+    auto paytable = safe->addChild("PayTable");
+    Kit::fill(paytable);
+    BVVSlotPayTable::build(paytable, 9);
+    if (auto close = paytable->find("Panel/Close"))
+        machine->m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);
-    machine->m_paytable = paytable;
     return n;
 }
 
@@ -390,6 +390,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     bind(m_btnLinesMinus, [this] { onLinesMinus(); });
     bind(m_btnLinesPlus, [this] { onLinesPlus(); });
     bind(m_btnInfo, [this] { info(); });
+    bind(m_btnPayTableClose, [this] {
+        if (m_paytableShown)
+            info();
+    });
     bind(m_btnGamble, [this] { gamble(); });
     bind(m_btnLeave, [this] { exit(); });
     if (m_spinPress) {
@@ -414,14 +418,26 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_toggleAutospin, localizable("slots.auto", "Auto"));
     labelOf(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
     labelOf(m_btnInfo, localizable("slots.paytable", "Pays"));
+    labelOf(m_btnPayTableClose, localizable("slots.paytable_close", "Close"));
     labelOf(m_btnLeave, localizable("slots.kit.leave", "Leave"));
     labelOf(m_btnBetMinus, "-");
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
     labelOf(m_btnLinesPlus, "+");
-    if (m_paytable)
-        if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
-            l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
+    m_payTable = findFirst<BVVSlotPayTable>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableTwoPages>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableThreePages>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTablePirates>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableModern>();
+    m_paytableShown = false;
+    if (m_payTable) {
+        m_payTable->create(m_modelSlot);
+        m_payTable->hide();
+    }
 }
 
 void BVWSlot::onStart()
@@ -731,10 +747,13 @@ void BVWSlot::buttonsSet()
 
 void BVWSlot::info()
 {
-    if (!m_paytable)
+    if (!m_payTable)
         return;
     m_paytableShown = !m_paytableShown;
-    m_paytable->setActive(m_paytableShown);
+    if (m_paytableShown)
+        m_payTable->show();
+    else
+        m_payTable->hide();
     eventSend(m_paytableShown ? BVES::ePayTableShow : BVES::ePayTableHide);
 }
 
