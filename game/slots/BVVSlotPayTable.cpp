@@ -127,14 +127,16 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
                                      {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
         cell->transform().setSizeDelta({-Style::gap, -Style::gap});
         Kit::backdrop(cell, Style::surfaceRaised);
+        // The name on a band of its own; the columns take what is left of the cell's height.
+        const float nameBand = Style::textBody + Style::gap / 2.0f;
         auto name = cell->addChild("Name");
-        name->transform().setAnchors({0.0f, 0.66f}, {1.0f, 1.0f});
-        name->transform().setSizeDelta({-Style::gap, -Style::gap / 2.0f});
+        Kit::topBand(name, nameBand, 2.0f, Style::gap / 2.0f);
         table->m_symbolNames[static_cast<size_t>(id)] = Kit::label(name, Style::textBody);
         auto half = [&](const char* key, float from, float to, Platform::BVLabel::Alignment align) {
             auto h = cell->addChild(key);
-            h->transform().setAnchors({from, 0.04f}, {to, 0.66f});
-            h->transform().setSizeDelta({0.0f, 0.0f});
+            h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+            h->transform().setSizeDelta({0.0f, -(nameBand + 4.0f)});
+            h->transform().setAnchoredPosition({0.0f, -(nameBand + 4.0f) / 2.0f});
             return Kit::label(h, Style::textSmall, Style::text, align);
         };
         table->m_txtCounts[static_cast<size_t>(id)] =

@@ -203,9 +203,12 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
     // The pay table opens over the whole machine; its close button is the pay button's toggle too.
+    // The scrim covers the whole screen, the panel keeps clear of the bars.
     auto paytable = safe->addChild("PayTable");
     Kit::fill(paytable);
     BVVSlotPayTable::build(paytable, 9);
+    if (auto panel = paytable->find("Panel"))
+        Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
     if (auto close = paytable->find("Panel/Close"))
         machine->m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);

@@ -135,7 +135,7 @@ TEST_F(PayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
         t->create(model(handle));
         EXPECT_EQ(t->m_txtScatterFreegame->text(), want) << handle;
         EXPECT_EQ(t->m_txtWild->text(), std::string(handle) == "slots_paradise"
-                                            ? "The wild stands in for the bell, plum, pear, cherry, lemon and grape."
+                                            ? "The wild stands in for the bell and every fruit."
                                             : "The wild stands in for other symbols.")
             << handle;
         // No match-3 bonus: both move texts empty; a machine-only text without one: empty.

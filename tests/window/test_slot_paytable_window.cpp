@@ -3,6 +3,7 @@
 
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotPayTable.h"
+#include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
@@ -29,14 +30,16 @@ TEST(SlotPayTableWindow, ThePayButtonOpensTheTableAndItsCloseButtonShutsIt)
         auto machine = scene.root()->componentInChildren<Game::Slots::BVWSlot>(false);
         auto table = machine ? std::dynamic_pointer_cast<Game::Slots::BVVSlotPayTable>(machine->m_payTable) : nullptr;
         switch (step) {
-        case 0: // the machine is up and its script has answered: Pays
+        case 0: // the machine is up, its script has answered and the host's road has spun: Pays
             if (machine && machine->m_btnInfo && machine->m_btnInfo->isInteractable() && machine->m_modelSlot &&
-                machine->m_modelSlot->isInfoReceived()) {
+                machine->m_modelSlot->isInfoReceived() && machine->m_spins >= 3 && !machine->isSpinOrStopping() &&
+                machine->m_btnSpin && machine->m_btnSpin->isInteractable() && machine->m_state &&
+                machine->m_state->isAnimPassive()) {
                 if (!r.player.mouse.click(machine->m_btnInfo->node()))
                     r.player.failure = "Pays takes no click";
                 step = 1;
                 waitUntil = frames + 10;
-            } else if (frames > 3000) {
+            } else if (frames > 6000) {
                 r.player.failure = "no script machine ready at the slot table";
                 step = 5;
             }
