@@ -1,6 +1,6 @@
 #pragma once
 // BVVSlotVideo: a video shown in place of a reel. play(id) takes clip id of the client's clip
-// list (numbered from 1), which the machine's set-up fills; once prepared the video shows and
+// list (numbered from 1, filled by clipsSet; empty until then); once prepared the video shows and
 // the reel it covers steps aside; the video loops until the next spin start, which hides it
 // and gives the reel back. Retiring drops its subscriptions and its waiting. Main thread only.
 

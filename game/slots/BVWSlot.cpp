@@ -1156,7 +1156,10 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
     if (!m_modelSlot)
         return;
     auto self = node() ? node()->component<BVWSlot>() : nullptr;
-    for (auto& levels : findAll<BVVSlotLevels>(true))
+    const auto rows = findAll<BVVSlotLevels>(true);
+    if (!rows.empty())
+        BVES::LogWarning("BVWSlot level views " + std::to_string(rows.size()));
+    for (auto& levels : rows)
         if (!levels->isCreate()) {
             if (levels->m_slot.expired())
                 levels->m_slot = self;
