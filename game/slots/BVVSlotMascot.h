@@ -24,7 +24,7 @@ class BVMSlotSpinResult;
 
 class BVVSlotTurtle : public BVVSlotHero {
 public:
-    BVVSlotTurtle() : BVVSlotHero("BVVSlotTurtle") {}
+    BVVSlotTurtle() = default;
 
     void playHair();
     void playLook();

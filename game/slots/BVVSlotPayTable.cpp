@@ -6,6 +6,8 @@
 #include "game/slots/BVVSlotState.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+
 namespace BV::Game::Slots {
 
 namespace {
@@ -114,9 +116,15 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     const int32_t perRow = 3;
     const int32_t rows = (symbols + perRow - 1) / perRow;
     const float line = Style::textBody + Style::gap / 2.0f;
-    const float below = Style::gap * 3.0f + Style::touchMin + line * 2.0f;
+    // Below the cells: the two rule lines, and the close button at their right.
+    const float below = Style::gap * 2.0f + std::max(Style::touchMin, line * 2.0f);
+    const float closeWidth = 96.0f;
+    // The panel's first label: the machine writes its general rule there.
+    auto rule = panel->addChild("Rule");
+    Kit::topBand(rule, line, Style::gap, Style::padding);
+    Kit::label(rule, Style::textSmall);
     auto cells = panel->addChild("Symbols");
-    Kit::fill(cells, Style::gap, below, Style::gap, Style::gap);
+    Kit::fill(cells, Style::gap, below, Style::gap, Style::gap * 2.0f + line);
     table->m_symbolNames.resize(static_cast<size_t>(symbols + 1));
     table->m_txtCounts.resize(static_cast<size_t>(symbols + 1));
     table->m_txtPays.resize(static_cast<size_t>(symbols + 1));
@@ -143,15 +151,22 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
             half("Counts", 0.05f, 0.48f, Platform::BVLabel::Alignment::MiddleRight);
         table->m_txtPays[static_cast<size_t>(id)] = half("Pays", 0.52f, 0.95f, Platform::BVLabel::Alignment::MiddleLeft);
     }
-    auto rule = [&](const char* key, float offset) {
-        auto l = panel->addChild(key);
-        Kit::bottomBand(l, line, offset, Style::padding);
+    auto rules = panel->addChild("Rules");
+    rules->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    const float rulesRight = closeWidth + Style::gap * 2.0f;
+    rules->transform().setSizeDelta({-(Style::padding + rulesRight), line * 2.0f});
+    rules->transform().setAnchoredPosition(
+        {(Style::padding - rulesRight) / 2.0f, Style::gap + std::max(Style::touchMin, line * 2.0f) / 2.0f});
+    auto half = [&](const char* key, float from, float to) {
+        auto l = rules->addChild(key);
+        l->transform().setAnchors({0.0f, from}, {1.0f, to});
+        l->transform().setSizeDelta({0.0f, 0.0f});
         return Kit::label(l, Style::textSmall);
     };
-    table->m_txtWild = rule("Wild", Style::gap * 2.0f + Style::touchMin + line);
-    table->m_txtScatterFreegame = rule("ScatterFreegame", Style::gap * 2.0f + Style::touchMin);
+    table->m_txtWild = half("Wild", 0.5f, 1.0f);
+    table->m_txtScatterFreegame = half("ScatterFreegame", 0.0f, 0.5f);
     auto close = panel->addChild("Close");
-    Kit::place(close, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::gap});
+    Kit::place(close, {1.0f, 0.0f}, {closeWidth, Style::touchMin}, {-Style::gap, Style::gap});
     Kit::button(close, Kit::ButtonKind::Secondary);
     auto caption = close->addChild("Label");
     Kit::fill(caption);

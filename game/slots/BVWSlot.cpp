@@ -15,11 +15,11 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVVSlotJackpot.h"
-#include "game/slots/BVVSlotPayTable.h"
-#include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/BVVSlotLevels.h"
+#include "game/slots/BVVSlotPayTable.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -212,6 +212,7 @@ Platform::BVNodePtr buildMachine()
     if (auto close = paytable->find("Panel/Close"))
         machine->m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);
+    machine->m_paytable = paytable;
     return n;
 }
 
@@ -427,6 +428,9 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
     labelOf(m_btnLinesPlus, "+");
+    if (m_paytable)
+        if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
+            l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
     m_payTable = findFirst<BVVSlotPayTable>();
     if (!m_payTable)
         m_payTable = findFirst<BVVSlotPayTableTwoPages>();
@@ -482,6 +486,10 @@ void BVWSlot::onCreate()
 
 void BVWSlot::onRetire()
 {
+    for (auto& j : m_jackpots)
+        if (j)
+            j->retire(false);
+    m_jackpots.clear();
     if (m_soundOut.source)
         m_soundOut.source->stop();
     for (const auto& src : {m_soundOut.sourceFade, m_soundOut.sourceDoubleLoop, m_soundOut.sourceSpecial})
@@ -497,10 +505,6 @@ void BVWSlot::onRetire()
     for (auto& r : m_reels)
         if (r)
             r->retire(false);
-    for (auto& j : m_jackpots)
-        if (j)
-            j->retire(false);
-    m_jackpots.clear();
     m_slotTemplate = nullptr;
     BVES::Log("BVWSlot::onRetire");
     BVWSlotBase::onRetire();

@@ -30,10 +30,10 @@ class BVVTimed;
 
 namespace BV::Game::Slots {
 
+class BVVSlotJackpotField;
 class BVMSlotModel;
 class BVMSlotSpinResult;
 class BVSlotPressRelay;
-class BVVSlotJackpotField;
 class BVVSlotReel;
 
 class BVWSlot : public BVWSlotBase {
@@ -112,6 +112,7 @@ public:
     // Made when the script reports its start; retired with the machine.
     std::vector<std::shared_ptr<BVVSlotJackpotField>> m_jackpots;
     std::shared_ptr<Views::BVVTimed> m_timed;
+    Platform::BVNodePtr m_paytable;
     // The first pay table below the machine, made with the model and hidden until asked for.
     std::shared_ptr<Views::BVVObject> m_payTable;
     float m_spinTime = 2.0f;

@@ -122,7 +122,7 @@ TEST_F(PayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
     for (auto [handle, want] : std::initializer_list<std::pair<const char*, const char*>>{
              {"slots_mroute", "Scatters anywhere give 15 free games."},
              {"slots_orchard", "Scatters anywhere give 10 free games."},
-             {"slots_paradise", "Four scatters anywhere give 10 free games."}}) {
+             {"slots_paradise", "4 scatters anywhere: 10 free games."}}) {
         auto t = table<BVVSlotPayTable>();
         t->m_txtScatterFreegame = labels("Scatter", 1)[0];
         t->m_txtWild = labels("Wild", 1)[0];
@@ -135,7 +135,7 @@ TEST_F(PayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
         t->create(model(handle));
         EXPECT_EQ(t->m_txtScatterFreegame->text(), want) << handle;
         EXPECT_EQ(t->m_txtWild->text(), std::string(handle) == "slots_paradise"
-                                            ? "The wild stands in for the bell and every fruit."
+                                            ? "Wild stands in for the bell and fruit."
                                             : "The wild stands in for other symbols.")
             << handle;
         // No match-3 bonus: both move texts empty; a machine-only text without one: empty.
