@@ -9,6 +9,9 @@ namespace BV::Game::Slots {
 class BVVSlotHero : public Views::BVVObject {
 public:
     BVVSlotHero() : BVVObject("BVVSlotHero") {}
+
+protected:
+    explicit BVVSlotHero(const char* className) : BVVObject(className) {}
 };
 
 } // namespace BV::Game::Slots

@@ -24,7 +24,7 @@ class BVMSlotSpinResult;
 
 class BVVSlotTurtle : public BVVSlotHero {
 public:
-    BVVSlotTurtle() = default;
+    BVVSlotTurtle() : BVVSlotHero("BVVSlotTurtle") {}
 
     void playHair();
     void playLook();
