@@ -233,7 +233,7 @@ TEST(SlotJackpotWindow, ShowsTheWonValueInPointsAndHidesItselfLater)
 }
 
 // A machine with a level row of seven indicators and a lite counter under it.
-struct LevelMachine : SlotKitFixture {
+struct SlotLevelRow : SlotKitFixture {
     Platform::BVNodePtr n;
     std::shared_ptr<BVWSlot> w;
     std::shared_ptr<BVVSlotLevels> levels;
@@ -286,7 +286,7 @@ struct LevelMachine : SlotKitFixture {
     }
 };
 
-TEST_F(LevelMachine, TheRowStartsFromNothingOnTheModelsLevel)
+TEST_F(SlotLevelRow, TheRowStartsFromNothingOnTheModelsLevel)
 {
     open(1);
     EXPECT_TRUE(levels->isCreate());
@@ -294,7 +294,7 @@ TEST_F(LevelMachine, TheRowStartsFromNothingOnTheModelsLevel)
     EXPECT_EQ(field->m_text->text(), "50 000") << "the counter starts on the model's value";
 }
 
-TEST_F(LevelMachine, ARiseAnimatesTheNewIndicatorOnTopAndABetChangeFollowsQuietly)
+TEST_F(SlotLevelRow, ARiseAnimatesTheNewIndicatorOnTopAndABetChangeFollowsQuietly)
 {
     open(3);
     EXPECT_EQ(states(), "prev prev anim next next next next");
@@ -311,7 +311,7 @@ TEST_F(LevelMachine, ARiseAnimatesTheNewIndicatorOnTopAndABetChangeFollowsQuietl
     EXPECT_EQ(states(), "prev prev prev prev prev anim next");
 }
 
-TEST_F(LevelMachine, AFallToOneWalksDownAStepAtATimeWithTheLevelSound)
+TEST_F(SlotLevelRow, AFallToOneWalksDownAStepAtATimeWithTheLevelSound)
 {
     open(3);
     send(BVES::eLevelAnim, Game::Slots::slotBox<int32_t>(4));
@@ -335,7 +335,7 @@ TEST_F(LevelMachine, AFallToOneWalksDownAStepAtATimeWithTheLevelSound)
     EXPECT_EQ(w->m_soundsPlayed, (std::vector<std::string>{"level_3", "level_2", "level_1"}));
 }
 
-TEST_F(LevelMachine, AnIndicatorWithoutAnAnimatorIsSkippedAndRetiringEndsTheWalk)
+TEST_F(SlotLevelRow, AnIndicatorWithoutAnAnimatorIsSkippedAndRetiringEndsTheWalk)
 {
     open(5);
     levels->m_animators[1] = nullptr;
@@ -347,7 +347,7 @@ TEST_F(LevelMachine, AnIndicatorWithoutAnAnimatorIsSkippedAndRetiringEndsTheWalk
     EXPECT_EQ(levels->levelCurrent(), 4) << "no step after retirement";
 }
 
-TEST_F(LevelMachine, TheMachineRetiresItsCountersWithItself)
+TEST_F(SlotLevelRow, TheMachineRetiresItsCountersWithItself)
 {
     open(1);
     w->retire(false);

@@ -31,7 +31,7 @@ std::string paradiseText()
     return t.str();
 }
 
-struct PayTables : SlotKitFixture {
+struct SlotPayTables : SlotKitFixture {
     void SetUp() override
     {
         runtime.setResources(
@@ -68,7 +68,7 @@ struct PayTables : SlotKitFixture {
     }
 };
 
-TEST_F(PayTables, EachVariantWritesItsColumnsInItsOrderIntoItsLabels)
+TEST_F(SlotPayTables, EachVariantWritesItsColumnsInItsOrderIntoItsLabels)
 {
     // One: counts and pays by symbol id, the highest count first.
     auto one = table<BVVSlotPayTable>();
@@ -117,7 +117,7 @@ TEST_F(PayTables, EachVariantWritesItsColumnsInItsOrderIntoItsLabels)
     EXPECT_FALSE(logged("a rule label is missing").empty());
 }
 
-TEST_F(PayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
+TEST_F(SlotPayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
 {
     for (auto [handle, want] : std::initializer_list<std::pair<const char*, const char*>>{
              {"slots_mroute", "Scatters anywhere give 15 free games."},
@@ -145,7 +145,7 @@ TEST_F(PayTables, TheScatterTextPrintsFifteenFreeGamesOnlyOnTheRouteMachine)
     }
 }
 
-TEST_F(PayTables, PagesWrapAndEachVariantReopensWhereItShould)
+TEST_F(SlotPayTables, PagesWrapAndEachVariantReopensWhereItShould)
 {
     auto pages = [&](const std::string& name, int32_t n) {
         std::vector<Platform::BVNodePtr> out;
@@ -236,7 +236,7 @@ TEST_F(PayTables, PagesWrapAndEachVariantReopensWhereItShould)
     }
 }
 
-TEST_F(PayTables, TheReelsHideWhileThePageTableIsOpenButNotDuringASpin)
+TEST_F(SlotPayTables, TheReelsHideWhileThePageTableIsOpenButNotDuringASpin)
 {
     auto state = node("State")->addComponent<BVVSlotState>();
     state->create();
@@ -276,7 +276,7 @@ TEST_F(PayTables, TheReelsHideWhileThePageTableIsOpenButNotDuringASpin)
     EXPECT_EQ(visible(), "rall") << "retired";
 }
 
-TEST_F(PayTables, ASymbolNumberedZeroIsSkippedByThePagedTablesWithAnError)
+TEST_F(SlotPayTables, ASymbolNumberedZeroIsSkippedByThePagedTablesWithAnError)
 {
     auto m = model("slots_paradise", [](std::string& text) {
         const std::string at = "<s id=\"1\"";
@@ -293,7 +293,7 @@ TEST_F(PayTables, ASymbolNumberedZeroIsSkippedByThePagedTablesWithAnError)
 
 // The machine's own pay table: made hidden with the machine, opened and closed by the pay
 // button, closed by a spin.
-TEST_F(PayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
+TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
 {
     listener->hear(BVES::ePayTableShow);
     listener->hear(BVES::ePayTableHide);
