@@ -5,6 +5,12 @@
 // machine's pay button.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVShippedTexts.h"
+#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVTableShots.h"
+#if defined(BV_SLOTS_WINDOW)
+#include "platform/window/BVWindow.h"
+#include "tests/window/BVWindowFixture.h"
+#endif
 
 #include "core/BVData.h"
 #include "game/slots/BVES.h"
@@ -325,6 +331,44 @@ TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
     n->destroy();
     frames(1);
 }
+
+#ifdef BV_SLOTS_WINDOW
+// The machine's pay table as a person sees it on each device.
+TEST(SlotKitWindow, TheScriptMachinesPayTableIsDrawnOnEachDevice)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
+        SlotKitClient k;
+        k.runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        k.runtime.setLocalize(shippedEnglishLocalize());
+        BVShotDevice device(profile, true);
+        device.fit(k.scene);
+        auto root = BVWSlot::registerTemplate()->build();
+        k.scene.root()->addChild(root);
+        auto w = root->component<BVWSlot>();
+        w->m_handle = "slots_paradise";
+        w->m_balance = [] { return int64_t{123456}; };
+        w->initTemplate(nullptr);
+        w->m_modelSlot->stateScriptSet("spin");
+        k.frames(2);
+        w->info();
+        k.frames(2);
+        Platform::BVWindow window(k.scene, device.profile);
+        std::string error;
+        if (!window.open("slot pay table", error))
+            GTEST_SKIP() << "no window: " << error;
+        const auto file = shotsDir(k.tmp) / (std::string("slot-script-paytable-") + profile + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        auto shot = BVShotPixels::read(file, window);
+        ASSERT_TRUE(shot) << file;
+        EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+        root->destroy();
+        k.frames(1);
+    }
+}
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotKit
