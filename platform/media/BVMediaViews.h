@@ -19,6 +19,8 @@ class BVRawImage : public BVComponent {
 public:
     BVRawImage() : BVComponent("BVRawImage") {}
     std::shared_ptr<const BVTexture> texture;
+    // The tint the picture is drawn with (alpha 0: not seen).
+    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // Width over height. With `FitInParent`, while enabled, the node stretches over its parent and
