@@ -334,6 +334,33 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTableShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
 
+struct PoolSeatShots : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    PoolSeatShots() : BilliardsViews(GetParam(), "pool_8") {}
+};
+
+// The seats of a pool table with their groups' pocketed balls, to be looked at.
+TEST_P(PoolSeatShots, ThePocketedBallsDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("billiards", error))
+        GTEST_SKIP() << "no window: " << error;
+    enter();
+    billiards->seatAt(0)->m_solids = {1, 4, 6};
+    billiards->seatAt(1)->m_stripes = {9, 10, 11, 12, 13, 14, 15};
+    billiards->eventSend(B::BVEB::eTurnOffer, Common::BVData::bvDataFromString("<user id=\"100\"><turn id=\"16\"/></user>"));
+    run(300, 20);
+    auto file = dir / (std::string("billiards_pool_seats-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_EQ(check(gamePlace), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PoolSeatShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
 } // namespace
 } // namespace BV::Test
 #endif

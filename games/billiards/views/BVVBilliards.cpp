@@ -88,7 +88,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         const auto room = layout ? layout->localRect() : Platform::BVRect{};
         // Only where the band beside the column is long enough for the table to run across it.
         const float across = (room.width - mine.x - 2.0f * g - columnFor(room.height)) / std::max(1.0f, room.height);
-        if (other && room.height >= mine.y + theirs.y + g && across >= 1.6f) {
+        if (other && room.height >= mine.y + theirs.y + g && across >= 1.3f) {
             auto& t = other->transform();
             t.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
             t.setPivot({0.0f, 1.0f});

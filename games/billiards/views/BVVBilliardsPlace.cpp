@@ -91,13 +91,14 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     seat->m_ball = Kit::image(icon, "billiards_ball");
     seat->m_ball->setRaycastTarget(false);
     icon->setActive(false);
-    // The group's pocketed balls in a row along the badge's top, between the icon and the break.
+    // The group's pocketed balls under the break, right of the avatar: two rows of four and three.
     auto row = Kit::part(at, "Pocketed");
-    constexpr float kSmall = 14.0f;
-    Kit::place(row, {0.0f, 1.0f}, {kPocketedPictures * (kSmall + 2.0f), kSmall}, {22.0f + 2.0f * Style::gap, -Style::gap - 4.0f});
+    constexpr float kSmall = 12.0f, kStep = kSmall + 2.0f;
+    Kit::place(row, {1.0f, 1.0f}, {4.0f * kStep, 2.0f * kStep}, {-Style::gap / 2.0f, -Style::gap - 24.0f});
     for (size_t k = 0; k < kPocketedPictures; ++k) {
         auto b = Kit::part(row, "Ball" + std::to_string(k));
-        Kit::place(b, {0.0f, 0.5f}, {kSmall, kSmall}, {static_cast<float>(k) * (kSmall + 2.0f), 0.0f});
+        Kit::place(b, {0.0f, 1.0f}, {kSmall, kSmall},
+                   {static_cast<float>(k % 4) * kStep, -static_cast<float>(k / 4) * kStep});
         auto image = Kit::image(b, "billiards_ball");
         image->setRaycastTarget(false);
         seat->m_balls.push_back(image);
