@@ -44,6 +44,18 @@ constexpr float kColumnButtons = 2.0f * Style::touchMin + 2.0f * Style::gap;
 // What the column needs to hold the buttons under the gauge (at least three touches high with
 // the wheel); on a shorter table the buttons take a column of their own.
 constexpr float kColumnNeeds = kColumnLabels + kColumnButtons + Style::gap + 3.0f * Style::touchMin;
+
+// The table's scale in a band `w` by `h`, across or down, whichever draws it larger.
+float tableScale(float w, float h)
+{
+    const float L = BVVBallMovement::kLongSide, S = BVVBallMovement::kShortSide;
+    if (w <= 0.0f || h <= 0.0f)
+        return 0.0f;
+    return std::max(std::min(w / L, h / S), std::min(w / S, h / L));
+}
+
+// The column's width for a band `high` tall: one column where it is tall enough for the labels,
+// the buttons and a gauge that can be dragged; else the labels and buttons take a second one.
 float columnFor(float high) { return high >= kColumnNeeds ? kColumn : 2.0f * kColumn; }
 constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
@@ -121,10 +133,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     boxes.push_back({otherRight, myTop, X1, Y1});
     const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
     auto scaleOf = [&](const Box& b) {
-        const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g - columnFor(h);
-        if (w <= 0.0f || h <= 0.0f)
-            return 0.0f;
-        return std::max(std::min(w / longSide, h / shortSide), std::min(w / shortSide, h / longSide));
+        const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g;
+        return tableScale(w - columnFor(h), h);
     };
     Box best = boxes.front();
     for (const auto& b : boxes)
@@ -149,19 +159,19 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
     rect(c->find("Table"), 0.0f, 0.0f, w - col, h);
     // From the column's top: the stake, the highest break, the strength with its bar, the gauge
-    // over the fine-aim wheel; at its foot the sound switch and the information button.
+    // over the fine-aim wheel; at its foot the sound switch and the information button. On a short
+    // table the labels and the buttons stand in a column of their own left of the gauge's.
     const float cx = w - Style::touchMin, T = Style::touchMin;
-    rect(c->find("BetLabel"), cx - g / 2.0f, h - 20.0f, T + g, 20.0f);
-    rect(c->find("Max"), cx, h - 20.0f - 40.0f, T, 40.0f);
-    rect(c->find("Strength"), cx, h - 20.0f - 40.0f - 24.0f, T, 24.0f);
-    rect(c->find("Indicator"), cx, h - 20.0f - 40.0f - 24.0f - 6.0f, T, 6.0f);
-    // The buttons under the gauge, or at the foot of a column of their own left of it.
     const bool own = col > kColumn;
-    const float bx = own ? cx - kColumn : cx;
-    rect(c->find("Bet"), bx, 0.0f, T, T);
-    rect(c->find("toggle_sound"), bx, T + g, T, T);
+    const float lx = own ? cx - kColumn : cx;
+    rect(c->find("BetLabel"), lx - g / 2.0f, h - 20.0f, T + g, 20.0f);
+    rect(c->find("Max"), lx, h - 20.0f - 40.0f, T, 40.0f);
+    rect(c->find("Strength"), lx, h - 20.0f - 40.0f - 24.0f, T, 24.0f);
+    rect(c->find("Indicator"), lx, h - 20.0f - 40.0f - 24.0f - 6.0f, T, 6.0f);
+    rect(c->find("Bet"), lx, 0.0f, T, T);
+    rect(c->find("toggle_sound"), lx, T + g, T, T);
     const float foot = own ? 0.0f : kColumnButtons;
-    const float top = kColumnLabels;
+    const float top = own ? 0.0f : kColumnLabels;
     const float column = std::max(2.0f * Style::touchMin, h - top - g - foot);
     const float wheel = std::clamp(column * 0.25f, Style::touchMin, 120.0f);
     rect(c->find("Regulator"), w - Style::touchMin, foot, Style::touchMin, wheel);
