@@ -213,6 +213,37 @@ TEST_P(BilliardsTable, TheWheelTurnsTheAimFinely)
     EXPECT_EQ(check(gamePlace), "");
 }
 
+TEST_P(BilliardsTable, SidewaysWithRoomTheOtherSeatStandsAboveMineAndTheTableTakesTheRest)
+{
+    // A short screen held sideways whose height takes both seats one over the other.
+    if (std::string(GetParam()) != "phone-landscape")
+        GTEST_SKIP() << "one sideways screen is enough";
+    scene.setSize(1100.0f, 420.0f);
+    enter();
+    board(snookerRack(), "147");
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_EQ(check(gamePlace), "");
+    std::vector<Platform::BVRect> badges;
+    Platform::BVRect mine{};
+    for (const auto& seat : table->m_places)
+        if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
+            if (auto badge = n->find("Badge")) {
+                badges.push_back(badge->worldRect());
+                if (seat.second->isMyPlace())
+                    mine = badge->worldRect();
+            }
+    ASSERT_EQ(badges.size(), 2u);
+    const auto other = badges[0].x == mine.x && badges[0].y == mine.y ? badges[1] : badges[0];
+    EXPECT_GE(other.y, mine.y + mine.height) << "above mine";
+    EXPECT_LT(other.x + other.width, mine.x + mine.width + 1.0f) << "in my seat's column";
+    auto rail = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Rail");
+    ASSERT_TRUE(rail);
+    const auto r = rail->worldRect();
+    EXPECT_GE(r.x, mine.x + mine.width) << "right of the seats";
+    EXPECT_GT(r.height, 0.6f * gamePlace->worldRect().height) << "the table takes the height";
+    EXPECT_FALSE(movement().isPortrait());
+}
+
 TEST_P(BilliardsTable, TheIndicatorFollowsTheCueAndFadesForAnotherStroke)
 {
     // Snooker at the shortest game time: strengths 6 to 65.
