@@ -53,12 +53,21 @@ std::optional<bool> CasinoAudioManager::storedSwitch() const
     return bytes->size() == 1 && (*bytes)[0] == '1';
 }
 
-void CasinoAudioManager::bindToggle(const std::shared_ptr<Platform::BVToggle>& toggle)
+void CasinoAudioManager::showStored(const std::shared_ptr<Platform::BVToggle>& toggle)
 {
     if (!toggle)
         return;
     if (auto stored = storedSwitch())
         toggle->setIsOnWithoutNotify(*stored);
+    // The sounds follow what the switch shows from the start: a stored "0" keeps the table quiet.
+    m_isOn = toggle->isOn();
+}
+
+void CasinoAudioManager::bindToggle(const std::shared_ptr<Platform::BVToggle>& toggle)
+{
+    if (!toggle)
+        return;
+    showStored(toggle);
     std::weak_ptr<CasinoAudioManager> self = sharedOf(this);
     toggle->onValueChanged.add([self](bool on) {
         if (auto s = self.lock())

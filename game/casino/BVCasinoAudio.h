@@ -31,6 +31,8 @@ public:
     std::optional<bool> storedSwitch() const;
     // The table's sound toggle: it shows the stored switch and switches the sound when changed.
     void bindToggle(const std::shared_ptr<Platform::BVToggle>& toggle);
+    // The toggle shows the stored switch (kept as it is without one), and the sounds follow it.
+    void showStored(const std::shared_ptr<Platform::BVToggle>& toggle);
 
     // Stops the main source at once (0), or fades it out by the time factor.
     void soundStop(float timeDecrease);

@@ -11,7 +11,7 @@ namespace {
 
 
 struct BilliardsSeats : BilliardsViews, ::testing::WithParamInterface<const char*> {
-    BilliardsSeats() : BilliardsViews(GetParam(), "snooker") {}
+    explicit BilliardsSeats(const std::string& handle = "snooker") : BilliardsViews(GetParam(), handle) {}
 
     Platform::BVNodePtr seatNode(int32_t id)
     {
@@ -85,6 +85,63 @@ TEST_P(BilliardsSeats, NothingChangesWhileAReplayRuns)
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsSeats,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
+
+struct PoolSeats : BilliardsSeats {
+    PoolSeats() : BilliardsSeats("pool_8") {}
+};
+
+TEST_P(PoolSeats, TheGroupsPocketedBallsShowInTheSeatInOrder)
+{
+    enter();
+    auto* mine = billiards->seatAt(0);
+    auto* other = billiards->seatAt(1);
+    mine->m_solids = {3, 1, 7};
+    other->m_stripes = {9};
+    offerTo(100, "id=\"16\"");
+    const char* mineShown[] = {"billiards_ball", "billiards_ball", "billiards_ball"};
+    for (size_t k = 0; k < B::kPocketedPictures; ++k) {
+        auto b = part(1, "Pocketed/Ball" + std::to_string(k));
+        ASSERT_TRUE(b.exists) << k;
+        EXPECT_EQ(b.activeInHierarchy, k < 3) << k;
+        if (k < 3)
+            EXPECT_EQ(b.sprite, mineShown[k]) << k;
+    }
+    auto stripe = part(2, "Pocketed/Ball0");
+    EXPECT_TRUE(stripe.activeInHierarchy);
+    EXPECT_EQ(stripe.sprite, "billiards_ball_band");
+    EXPECT_FALSE(part(2, "Pocketed/Ball1").activeInHierarchy);
+    EXPECT_EQ(check(gamePlace), "");
+    // The other seat takes solids: its stripes go, its solids show.
+    other->m_stripes.clear();
+    other->m_solids = {2};
+    offerTo(101, "id=\"16\"");
+    EXPECT_EQ(part(2, "Pocketed/Ball0").sprite, "billiards_ball");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PoolSeats, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+TEST(BilliardsPocketed, SevenPicturesOfTheGroupInOrder)
+{
+    using V = std::vector<int32_t>;
+    struct Case {
+        const char* handle;
+        V solids, stripes, want;
+    };
+    const Case cases[] = {
+        {"pool_8", {}, {}, {0, 0, 0, 0, 0, 0, 0}},
+        {"pool_8", {4, 2}, {}, {4, 2, 0, 0, 0, 0, 0}},
+        {"pool_8", {}, {15, 9, 12}, {15, 9, 12, 0, 0, 0, 0}},
+        // Solids first, as the seat lists them.
+        {"pool_8", {1}, {9}, {1, 0, 0, 0, 0, 0, 0}},
+        {"pool_9", {1, 2, 3, 4, 5, 6, 7, 8}, {}, {1, 2, 3, 4, 5, 6, 7}},
+        // The server's empty item reads 0; a number off the set has no picture.
+        {"pool_8", {0, 22, 5}, {}, {0, 0, 5, 0, 0, 0, 0}},
+        {"snooker", {1, 2}, {}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(B::pocketedPictures(c.handle, c.solids, c.stripes), c.want) << c.handle;
+}
 
 TEST(BilliardsBallIcon, TheGroupOrTheBallOnByTheTable)
 {

@@ -3,6 +3,8 @@
 // the cue at a ball, the gauge's drag choosing the strength and striking, the stroke's record.
 #include "tests/billiards_views/BVBilliardsViewsFixture.h"
 
+#include "core/BVCommon.h"
+#include "core/BVMObject.h"
 #include "games/billiards/BVBilliardsWire.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
@@ -211,6 +213,106 @@ TEST_P(BilliardsTable, TheWheelTurnsTheAimFinely)
     EXPECT_EQ(check(gamePlace), "");
 }
 
+TEST_P(BilliardsTable, SidewaysWithRoomTheOtherSeatStandsAboveMineAndTheTableTakesTheRest)
+{
+    // A short screen held sideways whose height takes both seats one over the other.
+    if (std::string(GetParam()) != "phone-landscape")
+        GTEST_SKIP() << "one sideways screen is enough";
+    scene.setSize(1100.0f, 420.0f);
+    enter();
+    board(snookerRack(), "147");
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_EQ(check(gamePlace), "");
+    std::vector<Platform::BVRect> badges;
+    Platform::BVRect mine{};
+    for (const auto& seat : table->m_places)
+        if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
+            if (auto badge = n->find("Badge")) {
+                badges.push_back(badge->worldRect());
+                if (seat.second->isMyPlace())
+                    mine = badge->worldRect();
+            }
+    ASSERT_EQ(badges.size(), 2u);
+    const auto other = badges[0].x == mine.x && badges[0].y == mine.y ? badges[1] : badges[0];
+    EXPECT_GE(other.y, mine.y + mine.height) << "above mine";
+    EXPECT_LT(other.x + other.width, mine.x + mine.width + 1.0f) << "in my seat's column";
+    auto rail = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Rail");
+    ASSERT_TRUE(rail);
+    const auto r = rail->worldRect();
+    EXPECT_GE(r.x, mine.x + mine.width) << "right of the seats";
+    EXPECT_GT(r.height, 0.6f * gamePlace->worldRect().height) << "the table takes the height";
+    EXPECT_FALSE(movement().isPortrait());
+}
+
+TEST_P(BilliardsTable, TheIndicatorFollowsTheCueAndFadesForAnotherStroke)
+{
+    // Snooker at the shortest game time: strengths 6 to 65.
+    std::dynamic_pointer_cast<B::BVMBilliardsConvention>(billiards->m_convention)->m_custom = "6,65";
+    enter();
+    board(snookerRack());
+    ASSERT_TRUE(table->m_kiyIndicator && table->m_kiyIndicator->isCreate());
+    auto& ind = *table->m_kiyIndicator;
+    ASSERT_TRUE(ind.node()->activeInHierarchy());
+    const float size = ind.m_size;
+    ASSERT_GT(size, 10.0f);
+    // Below the minimum: the lower zone covers strengths up to 5 (and the one-unit start).
+    EXPECT_NEAR(ind.m_min->localRect().width, size * 0.06f, 0.01f);
+    ASSERT_TRUE(ind.m_max->activeSelf());
+    EXPECT_NEAR(ind.m_max->localRect().width, size * 0.35f, 0.01f);
+    struct Case {
+        const char* who;
+        int32_t value;
+        float alpha;
+    };
+    for (const auto& c : {Case{"mine", 20, 1.0f}, Case{"another's", 40, 0.4f}}) {
+        SCOPED_TRACE(c.who);
+        billiards->eventSend(c.alpha < 1.0f ? B::BVEB::eStrengthSetOther : B::BVEB::eStrengthSet,
+                             std::make_shared<B::BVStrengthValue>(c.value));
+        probe.step();
+        EXPECT_NEAR(ind.m_bg->localRect().width, size * (1.0f + static_cast<float>(c.value)) / 100.0f, 0.01f);
+        // The marker covers the rest from the right.
+        EXPECT_NEAR(ind.m_kiy->localRect().width, size * (1.0f - (static_cast<float>(c.value) - 1.0f) / 100.0f), 0.01f);
+        EXPECT_FLOAT_EQ(ind.m_bgImage->color().a, c.alpha);
+    }
+    // My stroke shown: faded a tenth of a second after the balls start.
+    billiards->eventSend(B::BVEB::eStrengthSet, std::make_shared<B::BVStrengthValue>(30));
+    billiards->eventSend(B::BVEB::eBallMoveStart);
+    probe.step();
+    EXPECT_FLOAT_EQ(ind.m_bgImage->color().a, 1.0f);
+    run(150, 50);
+    EXPECT_FLOAT_EQ(ind.m_bgImage->color().a, 0.4f);
+    EXPECT_NEAR(ind.m_bg->localRect().width, size * 0.31f, 0.01f) << "the strength stays shown";
+    EXPECT_EQ(check(gamePlace), "");
+}
+
+TEST_P(BilliardsTable, TheStakeShowsAndTheButtonsOpenTheInformationAndSwitchTheSounds)
+{
+    billiards->m_convention->m_bet = 250000;
+    enter();
+    ASSERT_TRUE(table->m_betLabel && table->m_bet && table->m_soundToggle);
+    EXPECT_EQ(table->m_betLabel->text(), Common::BVCommon::moneyFormatted(2500));
+    // The sound switch shows the client's sounds and switches them, both ways.
+    auto& sounds = *gameHost->recorded;
+    EXPECT_TRUE(table->m_soundToggle->isOn());
+    ASSERT_TRUE(probe.press(table->m_soundToggle->node()));
+    probe.step();
+    EXPECT_FALSE(table->m_soundToggle->isOn());
+    EXPECT_FALSE(sounds.isOn());
+    ASSERT_TRUE(probe.press(table->m_soundToggle->node()));
+    probe.step();
+    EXPECT_TRUE(sounds.isOn());
+    EXPECT_EQ(check(gamePlace), "");
+    auto heard = std::make_shared<std::vector<std::string>>();
+    for (const char* name : {"/event/navigator/navigation", "/event/game/info"})
+        listener->eventSign(name, Common::BVAction::fn([heard, name](const Common::BVEventPtr& e) {
+            auto t = e ? std::dynamic_pointer_cast<Common::BVMObject>(e->m_data) : nullptr;
+            heard->push_back(std::string(name) + " " + (t ? t->key() : std::string()));
+        }));
+    ASSERT_TRUE(probe.press(table->m_bet->node()));
+    probe.step();
+    EXPECT_EQ(*heard, (std::vector<std::string>{"/event/navigator/navigation info", "/event/game/info info"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTable,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
@@ -261,6 +363,33 @@ TEST_P(BilliardsTableShots, TheAimAndAReplayDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTableShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+struct PoolSeatShots : BilliardsViews, ::testing::WithParamInterface<const char*> {
+    PoolSeatShots() : BilliardsViews(GetParam(), "pool_8") {}
+};
+
+// The seats of a pool table with their groups' pocketed balls, to be looked at.
+TEST_P(PoolSeatShots, ThePocketedBallsDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("billiards", error))
+        GTEST_SKIP() << "no window: " << error;
+    enter();
+    billiards->seatAt(0)->m_solids = {1, 4, 6};
+    billiards->seatAt(1)->m_stripes = {9, 10, 11, 12, 13, 14, 15};
+    billiards->eventSend(B::BVEB::eTurnOffer, Common::BVData::bvDataFromString("<user id=\"100\"><turn id=\"16\"/></user>"));
+    run(300, 20);
+    auto file = dir / (std::string("billiards_pool_seats-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_EQ(check(gamePlace), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PoolSeatShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
 
 } // namespace

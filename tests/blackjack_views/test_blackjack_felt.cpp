@@ -268,7 +268,10 @@ TEST_F(BlackjackFelt, PilesFollowTheStakesAndLeaveWithTheResult)
     run(400);
     EXPECT_EQ(mine->node()->transform().anchoredPosition().x, home.x) << "it waits half a second";
     run(500);
-    EXPECT_GT(mine->node()->transform().anchoredPosition().x, home.x + 10.0f) << "on its way to the player";
+    EXPECT_GT(std::hypot(mine->node()->transform().anchoredPosition().x - home.x,
+                         mine->node()->transform().anchoredPosition().y - home.y),
+              10.0f)
+        << "on its way to the player";
     EXPECT_FALSE(mine->m_chips.empty());
     run(600);
     EXPECT_TRUE(mine->m_chips.empty());
@@ -293,6 +296,40 @@ TEST_F(BlackjackFelt, PilesFollowTheStakesAndLeaveWithTheResult)
         run(600);
         EXPECT_TRUE(mine->m_chips.empty()) << how;
         EXPECT_EQ(mine->node()->transform().anchoredPosition().x, home.x) << how;
+    }
+}
+
+TEST_F(BlackjackFelt, APaidPileFliesToItsSeatsBadge)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    probe.step(2); // the seats stand where the table's shape puts them
+    for (int32_t pid : {1, 2}) {
+        SCOPED_TRACE(pid);
+        changeState(State::BVBlackjackStateBet);
+        auto p = pile(pid);
+        ASSERT_TRUE(p);
+        auto badge = p->badge();
+        ASSERT_TRUE(badge) << "the box's seat shows its badge";
+        seat(pid)->m_bet = seat(pid)->m_allBet = 20;
+        seat(pid)->m_weights = "20";
+        send(BVEB::eBetAdd, pid);
+        changeState(State::BVBlackjackStateFinish);
+        seat(pid)->m_winBet = 40;
+        auto apart = [&] {
+            const auto a = p->node()->worldRect(), b = badge->worldRect();
+            return std::hypot(a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2);
+        };
+        const float far = apart();
+        ASSERT_GT(far, 20.0f);
+        send(BVEB::eShowWinForPlace, pid);
+        // Half a second's wait, then most of the 0.7 s flight: over the badge.
+        run(1150);
+        EXPECT_FALSE(p->m_chips.empty());
+        EXPECT_LT(apart(), 0.15f * far);
+        run(200);
+        EXPECT_TRUE(p->m_chips.empty()) << "home empty";
+        seat(pid)->m_winBet = 0;
+        seat(pid)->m_bet = seat(pid)->m_allBet = 0;
     }
 }
 

@@ -8,7 +8,9 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
+#include "platform/media/BVAudio.h"
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -90,6 +92,38 @@ TEST_P(BlackjackTableOnDevice, TheBarIsWiredAndPressedByPointer)
     EXPECT_EQ(sent.size(), 1u);
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
+}
+
+TEST_P(BlackjackTableOnDevice, TheSoundSwitchShowsTheStoredSwitchAndIsPressedByPointer)
+{
+    struct Case {
+        const char* stored; // none: no file
+        bool on;
+    };
+    for (const auto& c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "no file");
+        if (c.stored)
+            tmp.write("data/blackjack_sound_on", c.stored);
+        enterAs(Game::BVAGame::playerType, 1);
+        probe.step();
+        auto audio = Game::Casino::BlackjackAudioManager::instance();
+        ASSERT_TRUE(audio && table->m_toggleSound);
+        auto now = std::make_shared<Platform::BVRecordingAudioSource>();
+        audio->m_audioSource = now;
+        EXPECT_EQ(table->m_toggleSound->isOn(), c.on);
+        EXPECT_EQ(audio->m_isOn, c.on) << "the sounds follow the switch shown";
+        // Pressed: switched, stored, and the table's sounds follow.
+        auto n = table->m_toggleSound->node();
+        ASSERT_TRUE(n && n->activeInHierarchy());
+        ASSERT_TRUE(probe.press(n));
+        probe.step();
+        EXPECT_EQ(table->m_toggleSound->isOn(), !c.on);
+        EXPECT_EQ(tmp.read("data/blackjack_sound_on"), c.on ? "0" : "1");
+        audio->bet();
+        EXPECT_EQ(now->calls().size(), c.on ? 0u : 1u);
+        EXPECT_EQ(check(gamePlace), "");
+        enterAs(Game::BVAGame::watcherType, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableOnDevice,

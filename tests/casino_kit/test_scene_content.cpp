@@ -366,6 +366,7 @@ TEST(CasinoKitSound, TheStoredSwitchReadsOnOnlyForOne)
         toggle->setIsOnWithoutNotify(true);
         audio->bindToggle(toggle);
         EXPECT_EQ(toggle->isOn(), c.want.value_or(true));
+        EXPECT_EQ(audio->m_isOn, toggle->isOn()) << "the sounds follow the switch shown";
         toggle->setIsOn(!toggle->isOn());
         EXPECT_EQ(audio->m_isOn, toggle->isOn());
         if (c.want.has_value())

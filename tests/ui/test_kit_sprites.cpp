@@ -51,6 +51,7 @@ TEST_F(KitSprites, EveryNameOfTheStyleHasAPictureWithItsSizeBorderAndTone)
         {Sprite::iconClose, false},    {Sprite::iconInfo, false},     {Sprite::iconLock, false},
         {Sprite::iconUser, false},     {Sprite::iconCoins, false},    {Sprite::iconSettings, false},
         {Sprite::iconChat, false},     {Sprite::avatar, false},
+        {"icon_sound", false},         {"icon_sound_off", false},
     };
     for (const auto& c : cases) {
         auto s = Kit::sprite(c.name);

@@ -15,6 +15,9 @@
 #include "games/billiards/views/BVVStrengthHit.h"
 
 #include "tests/window/BVWindowMouse.h"
+
+#include "game/framework/IBVGameHost.h"
+#include "ui/media/sound/ISounds.h"
 #include "tests/window/BVWindowLeave.h"
 
 #include <algorithm>
@@ -56,7 +59,10 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
-    enum class Step { Wait, Aim, Strike, Replay, Done } step = Step::Wait;
+    // First the person switches the sounds off and on again with the table's switch.
+    enum class Step { SoundOff, SoundOn, Wait, Aim, Strike, Replay, Done } step = Step::SoundOff;
+    bool heardOff = false, heardOn = false;
+    int clickedAt = -100;
     int frames = 0, tries = 0;
     bool placed = false, replayed = false;
     std::string log;
@@ -79,7 +85,29 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
             log += std::string(what) + " ";
             return true;
         };
+        auto host = Game::IBVGameHost::current();
+        auto sounds = host ? host->sounds() : nullptr;
         switch (step) {
+        case Step::SoundOff:
+        case Step::SoundOn: {
+            auto toggle = view->m_soundToggle;
+            if (!toggle || !sounds) {
+                r.player.failure = "no sound switch";
+                return false;
+            }
+            const bool wantOn = step == Step::SoundOn;
+            if (toggle->isOn() == wantOn && sounds->isOn() == wantOn) {
+                (wantOn ? heardOn : heardOff) = true;
+                step = wantOn ? Step::Wait : Step::SoundOn;
+                tries = 0;
+                return false;
+            }
+            // One click, then its effect is waited for.
+            if (frames - clickedAt < 30)
+                return false;
+            clickedAt = frames;
+            return give("sound switch") && mouse.click(toggle->node());
+        }
         case Step::Wait:
             if (table.isDrawHitAnKiy())
                 return false;
@@ -159,6 +187,7 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
     if (std::string(GetParam().handle) == "snooker")
         EXPECT_TRUE(placed) << "no cue ball in hand at the break";
     EXPECT_TRUE(replayed);
+    EXPECT_TRUE(heardOff && heardOn) << "the sound switch did not switch the sounds: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed(std::string("/") + GetParam().handle + "/1/1")) << r.service.text;

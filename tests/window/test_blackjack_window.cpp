@@ -16,6 +16,7 @@
 #include "tests/window/BVWindowLeave.h"
 
 #include "core/BVCommon.h"
+#include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 
 #include <algorithm>
@@ -52,7 +53,10 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
-    enum class Step { Stake, Deal, Play, Done } step = Step::Stake;
+    // First the person switches the table's sounds off and on again with its switch.
+    enum class Step { SoundOff, SoundOn, Stake, Deal, Play, Done } step = Step::SoundOff;
+    bool heardOff = false, heardOn = false;
+    int clickedAt = -100;
     int frames = 0, tries = 0, presses = 0;
     bool played = false, dealtShown = false;
     std::string log, value;
@@ -111,6 +115,27 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             return b && b->node() && b->node()->activeInHierarchy() && b->isEnable();
         };
         switch (step) {
+        case Step::SoundOff:
+        case Step::SoundOn: {
+            auto audio = Game::Casino::BlackjackAudioManager::instance();
+            auto toggle = view->m_toggleSound;
+            if (!audio || !toggle) {
+                r.player.failure = "no sound switch";
+                return false;
+            }
+            const bool wantOn = step == Step::SoundOn;
+            if (toggle->isOn() == wantOn && audio->m_isOn == wantOn) {
+                (wantOn ? heardOn : heardOff) = true;
+                step = wantOn ? Step::Stake : Step::SoundOn;
+                tries = 0;
+                return false;
+            }
+            // One click, then its effect is waited for.
+            if (frames - clickedAt < 30)
+                return false;
+            clickedAt = frames;
+            return clickOn(toggle->node(), "sound switch");
+        }
         case Step::Stake:
             if (m->m_state != State::BVBlackjackStateBet || !my->isActionBetAdd())
                 return false;
@@ -169,6 +194,7 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     EXPECT_TRUE(r.player.finished) << "the round was not played: " << log;
     EXPECT_FALSE(value.empty()) << "no value on the own box at the result: " << log;
     EXPECT_TRUE(dealtShown) << "no card shown in the own box after the deal: " << log;
+    EXPECT_TRUE(heardOff && heardOn) << "the sound switch did not switch the sounds: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/blackjack_sixdeck/1/1")) << r.service.text;

@@ -11,14 +11,19 @@
 #include "games/billiards/views/BVVKiy.h"
 #include "games/billiards/views/BVVStrengthHit.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGameTemplates.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
+#include "ui/bars/BVVNavBars.h"
 #include "ui/media/sound/ISounds.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVNavigator.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVKitToggle.h"
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
@@ -33,6 +38,25 @@ using Shape = BVVGameTemplates::Shape;
 namespace {
 
 constexpr float kColumn = Style::touchMin + Style::gap;
+// The column's labels (stake, highest break, strength and its bar) and its two buttons.
+constexpr float kColumnLabels = 20.0f + 40.0f + 24.0f + 6.0f + Style::gap;
+constexpr float kColumnButtons = 2.0f * Style::touchMin + 2.0f * Style::gap;
+// What the column needs to hold the buttons under the gauge (at least three touches high with
+// the wheel); on a shorter table the buttons take a column of their own.
+constexpr float kColumnNeeds = kColumnLabels + kColumnButtons + Style::gap + 3.0f * Style::touchMin;
+
+// The table's scale in a band `w` by `h`, across or down, whichever draws it larger.
+float tableScale(float w, float h)
+{
+    const float L = BVVBallMovement::kLongSide, S = BVVBallMovement::kShortSide;
+    if (w <= 0.0f || h <= 0.0f)
+        return 0.0f;
+    return std::max(std::min(w / L, h / S), std::min(w / S, h / L));
+}
+
+// The column's width for a band `high` tall: one column where it is tall enough for the labels,
+// the buttons and a gauge that can be dragged; else the labels and buttons take a second one.
+float columnFor(float high) { return high >= kColumnNeeds ? kColumn : 2.0f * kColumn; }
 constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
 
@@ -64,6 +88,25 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     // The whole safe area (less a rim) in the layer's units.
     const float X0 = (a.x - l.x) / sx + Style::padding / 2.0f, X1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
     const float Y0 = std::max(0.0f, (a.y - l.y) / sy), Y1 = std::min(shape.felt.y, (a.y + a.height - l.y) / sy);
+    // Sideways, when the safe area is tall enough for both seats one over the other, the other
+    // seat stands above mine in the left column: the table has the whole rest of the width.
+    if (shape.wide && shape.seats == 2) {
+        BVNodePtr layout;
+        for (const auto& k : safe->children())
+            if (k->name().rfind("Layout", 0) == 0)
+                layout = k;
+        auto other = layout ? layout->find("Place1") : nullptr;
+        const auto mine = BVVGameTemplates::mySeatSize(), theirs = BVVGameTemplates::seatSize();
+        const auto room = layout ? layout->localRect() : Platform::BVRect{};
+        // Only where the band beside the column is long enough for the table to run across it.
+        const float across = (room.width - mine.x - 2.0f * g - columnFor(room.height)) / std::max(1.0f, room.height);
+        if (other && room.height >= mine.y + theirs.y + g && across >= 1.3f) {
+            auto& t = other->transform();
+            t.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            t.setPivot({0.0f, 1.0f});
+            t.setAnchoredPosition({(mine.x - theirs.x) / 2.0f, 0.0f});
+        }
+    }
     const auto seats = Shape::seatRects(layer);
     struct Box {
         float x0, y0, x1, y1;
@@ -90,10 +133,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     boxes.push_back({otherRight, myTop, X1, Y1});
     const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
     auto scaleOf = [&](const Box& b) {
-        const float w = b.x1 - b.x0 - 2.0f * g - kColumn, h = b.y1 - b.y0 - 2.0f * g;
-        if (w <= 0.0f || h <= 0.0f)
-            return 0.0f;
-        return std::max(std::min(w / longSide, h / shortSide), std::min(w / shortSide, h / longSide));
+        const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g;
+        return tableScale(w - columnFor(h), h);
     };
     Box best = boxes.front();
     for (const auto& b : boxes)
@@ -101,29 +142,40 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             best = b;
     float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g);
     const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
+    const float col = columnFor(h);
     // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
     float x = best.x0 + g;
     if (const float k = scaleOf(best); k > 0.0f) {
-        const float tw = w - kColumn;
+        const float tw = w - col;
         const bool down = std::min(tw / shortSide, h / longSide) > std::min(tw / longSide, h / shortSide);
         const float drawn = std::min(tw, (down ? shortSide : longSide) * k);
         x += (tw - drawn) / 2.0f;
-        w = drawn + kColumn;
+        w = drawn + col;
     }
     rect(c, x, best.y0 + g, w, h);
     // Beyond the felt the felt would show behind the table as a narrower shape: it gives way.
     const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f;
     if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
         felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
-    rect(c->find("Table"), 0.0f, 0.0f, w - kColumn, h);
-    const float top = 2.0f * 20.0f + 24.0f + g;
-    rect(c->find("Max"), w - Style::touchMin, h - 40.0f, Style::touchMin, 40.0f);
-    rect(c->find("Strength"), w - Style::touchMin, h - top, Style::touchMin, 24.0f);
-    // The gauge over the fine-aim wheel.
-    const float column = std::max(2.0f * Style::touchMin, h - top - g);
+    rect(c->find("Table"), 0.0f, 0.0f, w - col, h);
+    // From the column's top: the stake, the highest break, the strength with its bar, the gauge
+    // over the fine-aim wheel; at its foot the sound switch and the information button. On a short
+    // table the labels and the buttons stand in a column of their own left of the gauge's.
+    const float cx = w - Style::touchMin, T = Style::touchMin;
+    const bool own = col > kColumn;
+    const float lx = own ? cx - kColumn : cx;
+    rect(c->find("BetLabel"), lx - g / 2.0f, h - 20.0f, T + g, 20.0f);
+    rect(c->find("Max"), lx, h - 20.0f - 40.0f, T, 40.0f);
+    rect(c->find("Strength"), lx, h - 20.0f - 40.0f - 24.0f, T, 24.0f);
+    rect(c->find("Indicator"), lx, h - 20.0f - 40.0f - 24.0f - 6.0f, T, 6.0f);
+    rect(c->find("Bet"), lx, 0.0f, T, T);
+    rect(c->find("toggle_sound"), lx, T + g, T, T);
+    const float foot = own ? 0.0f : kColumnButtons;
+    const float top = own ? 0.0f : kColumnLabels;
+    const float column = std::max(2.0f * Style::touchMin, h - top - g - foot);
     const float wheel = std::clamp(column * 0.25f, Style::touchMin, 120.0f);
-    rect(c->find("Regulator"), w - Style::touchMin, 0.0f, Style::touchMin, wheel);
-    rect(c->find("Gauge"), w - Style::touchMin, wheel + g, Style::touchMin, std::max(Style::touchMin, column - wheel - g));
+    rect(c->find("Regulator"), w - Style::touchMin, foot, Style::touchMin, wheel);
+    rect(c->find("Gauge"), w - Style::touchMin, foot + wheel + g, Style::touchMin, std::max(Style::touchMin, column - wheel - g));
 }
 
 std::shared_ptr<Platform::BVLabel> text(const BVNodePtr& parent, const char* name, float size)
@@ -221,6 +273,31 @@ BVNodePtr buildView()
     gauge->m_kiyImage = Kit::backdrop(gauge->m_kiy, {1.0f, 1.0f, 1.0f, 1.0f});
     gauge->m_kiyImage->setRaycastTarget(false);
     gauge->m_kiyTable = kiy;
+    // The flat strength bar under the strength.
+    auto indicatorNode = Kit::part(c, "Indicator");
+    Kit::backdrop(indicatorNode, Style::surface)->setRaycastTarget(false);
+    auto indicator = indicatorNode->addComponent<BVVKiyIndicator>();
+    indicator->m_min = Kit::part(indicatorNode, "Min");
+    Kit::backdrop(indicator->m_min, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    indicator->m_max = Kit::part(indicatorNode, "Max");
+    Kit::backdrop(indicator->m_max, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    indicator->m_bg = Kit::part(indicatorNode, "Bar");
+    indicator->m_bgImage = Kit::backdrop(indicator->m_bg, Style::gold);
+    indicator->m_bgImage->setRaycastTarget(false);
+    indicator->m_kiy = Kit::part(indicatorNode, "Marker");
+    indicator->m_kiyImage = Kit::backdrop(indicator->m_kiy, {1.0f, 1.0f, 1.0f, 0.15f});
+    indicator->m_kiyImage->setRaycastTarget(false);
+    view->m_kiyIndicator = indicator;
+    // The table's stake, the information button and the sound switch.
+    auto betNode = Kit::part(c, "Bet");
+    view->m_bet = Kit::button(betNode, Kit::ButtonKind::Secondary);
+    auto betIcon = Kit::part(betNode, "Icon");
+    Kit::place(betIcon, {0.5f, 0.5f}, {Style::touchMin * 0.6f, Style::touchMin * 0.6f});
+    Kit::image(betIcon, Style::Sprite::iconInfo, Style::text)->setRaycastTarget(false);
+    view->m_betLabel = text(c, "BetLabel", Style::textMin);
+    view->m_betLabel->setColor(Style::gold);
+    view->m_soundToggle = Kit::soundToggle(Kit::part(c, "toggle_sound"));
+    view->m_soundToggle->setIsOnWithoutNotify(true);
     auto wheelNode = Kit::part(c, "Regulator");
     Kit::backdrop(wheelNode, Style::surfaceRaised);
     auto regulator = wheelNode->addComponent<BVVAngleRegulator>();
@@ -376,8 +453,35 @@ void BVVBilliards::onEnter()
     }
     if (m_strengthHit)
         m_strengthHit->create(pair);
+    if (m_kiyIndicator)
+        m_kiyIndicator->create(pair);
     if (m_max)
         m_max->create();
+    // The stake in whole money units; the information button opens the table's information.
+    if (m_betLabel && m->m_convention)
+        m_betLabel->setText(Common::BVCommon::moneyFormatted(m->m_convention->m_bet / 100));
+    if (m_bet && !m_betBound) {
+        m_betBound = true;
+        std::weak_ptr<Platform::BVNode> alive = node();
+        BVVBilliards* self = this;
+        m_bet->onClick.add([self, alive] {
+            if (alive.lock())
+                self->onInfo();
+        });
+    }
+    // The sound switch shows whether the client's sounds are on and switches them.
+    if (m_soundToggle && !m_soundBound) {
+        m_soundBound = true;
+        auto host = IBVGameHost::current();
+        if (auto sounds = host ? host->sounds() : nullptr)
+            m_soundToggle->setIsOnWithoutNotify(sounds->isOn());
+        std::weak_ptr<Platform::BVNode> alive = node();
+        BVVBilliards* self = this;
+        m_soundToggle->onValueChanged.add([self, alive](bool on) {
+            if (alive.lock())
+                self->onSoundSwitch(on);
+        });
+    }
     eventSign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
 }
 
@@ -391,13 +495,19 @@ void BVVBilliards::onSoundSwitch(bool isOn)
         sounds->soundSwitch(isOn);
 }
 
+void BVVBilliards::onInfo()
+{
+    eventSend(Views::BVNavigatorBase::eventNavigation, Views::navigatorText("info"), 0);
+    eventSend(Views::BVVNavBarLobby::eventGameInfo, Views::navigatorText("info"), 0);
+}
+
 void BVVBilliards::onDestroy()
 {
     giveBackFrameRate();
     if (m_entered) {
         eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
         for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
-                 m_max.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_max.get(), m_kiyIndicator.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
                  m_angleTableForWeb.get(),
                  m_kiy.get(), m_ballMovement.get()})
             if (v && v->isCreate())

@@ -7,6 +7,7 @@
 // given back when the table is left. BVVMax: the "max" label.
 
 #include "game/views/BVVGame.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ class BVVCueBall;
 class BVVAngleTable;
 class BVVAngleTableForWeb;
 class BVVAngleRegulator;
+class BVVKiyIndicator;
 
 class BVVMax : public Views::BVVObject {
 public:
@@ -55,6 +57,8 @@ public:
     void afterShowGame();
     void onTurnOffer(const Common::BVEventPtr& e);
     void onSoundSwitch(bool isOn);
+    // Opens the table's information (the game menu).
+    void onInfo();
 
     std::shared_ptr<BVMBilliards> billiards() const { return m_billiards.lock(); }
     void takeFrameRate();
@@ -73,8 +77,15 @@ public:
     std::shared_ptr<BVVAngleTableForWeb> m_angleTableForWeb;
     std::shared_ptr<BVVAngleRegulator> m_angleRegulator;
     std::shared_ptr<BVVStrengthHit> m_strengthHit;
+    std::shared_ptr<BVVKiyIndicator> m_kiyIndicator;
     std::shared_ptr<BVVCueBall> m_cueBall;
     std::shared_ptr<BVVMax> m_max;
+    // "BetLabel": the table's stake; "Bet": opens the information; "toggle_sound": the sounds.
+    std::shared_ptr<Platform::BVLabel> m_betLabel;
+    std::shared_ptr<Platform::BVButton> m_bet;
+    std::shared_ptr<Platform::BVToggle> m_soundToggle;
+    bool m_soundBound = false;
+    bool m_betBound = false;
 };
 
 } // namespace BV::Game::Billiards

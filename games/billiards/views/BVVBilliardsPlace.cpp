@@ -40,6 +40,19 @@ BVBallIcon ballIcon(const std::string& handle, int32_t ballOn, bool solids, bool
     return {};
 }
 
+std::vector<int32_t> pocketedPictures(const std::string& handle, const std::vector<int32_t>& solids,
+                                      const std::vector<int32_t>& stripes)
+{
+    std::vector<int32_t> out(kPocketedPictures, 0);
+    if (handle != "pool_8" && handle != "pool_9")
+        return out;
+    const auto& group = solids.empty() ? stripes : solids;
+    for (size_t k = 0; k < group.size() && k < kPocketedPictures; ++k)
+        // A number that is no ball of the set has no picture.
+        out[k] = group[k] >= 1 && group[k] <= 15 ? group[k] : 0;
+    return out;
+}
+
 namespace {
 
 // The English texts, where a client has no texts file.
@@ -78,6 +91,19 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     seat->m_ball = Kit::image(icon, "billiards_ball");
     seat->m_ball->setRaycastTarget(false);
     icon->setActive(false);
+    // The group's pocketed balls under the break, right of the avatar: two rows of four and three.
+    auto row = Kit::part(at, "Pocketed");
+    constexpr float kSmall = 12.0f, kStep = kSmall + 2.0f;
+    Kit::place(row, {1.0f, 1.0f}, {4.0f * kStep, 2.0f * kStep}, {-Style::gap / 2.0f, -Style::gap - 24.0f});
+    for (size_t k = 0; k < kPocketedPictures; ++k) {
+        auto b = Kit::part(row, "Ball" + std::to_string(k));
+        Kit::place(b, {0.0f, 1.0f}, {kSmall, kSmall},
+                   {static_cast<float>(k % 4) * kStep, -static_cast<float>(k / 4) * kStep});
+        auto image = Kit::image(b, "billiards_ball");
+        image->setRaycastTarget(false);
+        seat->m_balls.push_back(image);
+        b->setActive(false);
+    }
     auto brk = Kit::part(at, "Break");
     Kit::place(brk, {1.0f, 1.0f}, {48.0f, 22.0f}, {-Style::gap / 2.0f, -Style::gap});
     seat->m_break = Kit::label(brk, Style::textSmall, Style::gold);
@@ -181,6 +207,19 @@ void BVVBilliardsSeat<Base>::scoreAndBallsSet()
         icon = ballIcon(handle, 0, s->isSolids(), s->isStripes(), s->ballsCount());
         if (m_break)
             m_break->setText(s->isCount() ? std::to_string(s->ballsCount()) : std::string());
+    }
+    const auto pictures = pocketedPictures(handle, s->m_solids, s->m_stripes);
+    for (size_t k = 0; k < m_balls.size() && k < pictures.size(); ++k) {
+        auto& image = m_balls[k];
+        auto n = image ? image->node() : nullptr;
+        if (!n)
+            continue;
+        n->setActive(pictures[k] > 0);
+        if (pictures[k] > 0) {
+            const auto look = ballLook(pictures[k], false);
+            image->setSprite(Kit::sprite(look.stripe ? "billiards_ball_band" : "billiards_ball"));
+            image->setColor(look.tint);
+        }
     }
     if (m_ball) {
         if (auto n = m_ball->node())

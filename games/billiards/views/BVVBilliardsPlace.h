@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Billiards {
 
@@ -40,6 +41,8 @@ public:
 
     // ---- Template fields
     std::shared_ptr<Platform::BVImageGraphic> m_ball;
+    // The group's pocketed balls, in the order they went down.
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_balls;
     std::shared_ptr<Platform::BVLabel> m_break;
     Platform::BVNodePtr m_messageObject;
     std::shared_ptr<Platform::BVLabel> m_message;
@@ -63,5 +66,11 @@ struct BVBallIcon {
     Platform::BVColor tint{1, 1, 1, 1};
 };
 BVBallIcon ballIcon(const std::string& handle, int32_t ballOn, bool solids, bool stripes, size_t pocketed);
+
+// The seat's seven pictures of its group's pocketed balls: the solids' numbers in order (without
+// solids the stripes'), 0 (no picture) for the rest; all 0 without a group or off a pool table.
+inline constexpr size_t kPocketedPictures = 7;
+std::vector<int32_t> pocketedPictures(const std::string& handle, const std::vector<int32_t>& solids,
+                                      const std::vector<int32_t>& stripes);
 
 } // namespace BV::Game::Billiards

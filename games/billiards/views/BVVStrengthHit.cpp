@@ -199,4 +199,100 @@ void BVVStrengthHit::onEndDrag(const Platform::BVPointerEvent&)
     }
 }
 
+// ---- BVVKiyIndicator
+
+namespace {
+
+// A band along the indicator from `left`, `wide` long.
+void strip(const Platform::BVNodePtr& n, float left, float wide)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    t.setPivot({0.0f, 0.5f});
+    t.setOffsetMin({left, 0.0f});
+    t.setOffsetMax({left + std::max(0.0f, wide), 0.0f});
+}
+
+} // namespace
+
+void BVVKiyIndicator::onCreate()
+{
+    if (auto pair = std::dynamic_pointer_cast<BVStrengthPair>(context())) {
+        m_strengthMin = pair->m_min;
+        m_strengthMax = pair->m_max;
+    }
+    hitSetMin(false);
+    eventSign(BVEB::eStrengthSet, &BVVKiyIndicator::onStrengthSet);
+    eventSign(BVEB::eStrengthSetOther, &BVVKiyIndicator::onStrengthSetOther);
+    eventSign(BVEB::eBallMoveStart, &BVVKiyIndicator::onBallMoveStart);
+}
+
+// All three: a retired indicator must not fade on the next stroke.
+void BVVKiyIndicator::onRetire()
+{
+    eventUnsign(BVEB::eStrengthSet, &BVVKiyIndicator::onStrengthSet);
+    eventUnsign(BVEB::eStrengthSetOther, &BVVKiyIndicator::onStrengthSetOther);
+    eventUnsign(BVEB::eBallMoveStart, &BVVKiyIndicator::onBallMoveStart);
+}
+
+void BVVKiyIndicator::sceneLayout()
+{
+    auto n = node();
+    if (!n)
+        return;
+    const float size = std::max(1.0f, n->localRect().width);
+    if (size != m_size) {
+        m_size = size;
+        place();
+    }
+}
+
+void BVVKiyIndicator::place()
+{
+    strip(m_bg, 0.0f, std::min(m_size, barWidth()));
+    const float marker = std::clamp(markerWidth(), 0.0f, m_size);
+    strip(m_kiy, m_size - marker, marker);
+    strip(m_min, 0.0f, std::min(m_size, minWidth()));
+    const float high = m_size * maxFill();
+    strip(m_max, m_size - high, high);
+    if (m_max)
+        m_max->setActive(m_strengthMax < 100);
+    if (m_bgImage)
+        m_bgImage->setColor(bar(1.0f, alpha()));
+}
+
+void BVVKiyIndicator::hitSetMin(bool history) { hitSet(m_strengthMin - 1, history); }
+
+void BVVKiyIndicator::hitSet(int32_t hit, bool history)
+{
+    m_history = history;
+    if (hit >= 0)
+        m_shown = hit;
+    place();
+}
+
+void BVVKiyIndicator::onStrengthSet(const Common::BVEventPtr& e)
+{
+    if (auto v = e ? e->dataAs<BVStrengthValue>() : nullptr)
+        hitSet(v->m_value, false);
+}
+
+void BVVKiyIndicator::onStrengthSetOther(const Common::BVEventPtr& e)
+{
+    if (auto v = e ? e->dataAs<BVStrengthValue>() : nullptr)
+        hitSet(v->m_value, true);
+}
+
+void BVVKiyIndicator::onBallMoveStart(const Common::BVEventPtr&)
+{
+    std::weak_ptr<Platform::BVNode> alive = node();
+    BVVKiyIndicator* self = this;
+    Platform::BVEngineTime::current()->invoke(alive, "afterHit", 0.1, [self, alive] {
+        if (alive.lock())
+            self->hitSet(-1, true);
+    });
+}
+
 } // namespace BV::Game::Billiards

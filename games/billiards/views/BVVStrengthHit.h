@@ -67,4 +67,46 @@ private:
     void place();
 };
 
+// BVVKiyIndicator: the flat strength bar over the gauge, without input: it fills from the left
+// as the cue is pulled back and fades for another player's stroke and once a stroke is shown.
+// The shaded zones show the strengths below the minimum and above the maximum.
+class BVVKiyIndicator : public Views::BVVObject {
+public:
+    BVVKiyIndicator() : BVVObject("BVVKiyIndicator") {}
+
+    void onCreate() override;
+    void onRetire() override;
+    void sceneLayout() override;
+
+    void hitSetMin(bool history);
+    void hitSet(int32_t hit, bool history);
+
+    void onStrengthSet(const Common::BVEventPtr& e);
+    void onStrengthSetOther(const Common::BVEventPtr& e);
+    void onBallMoveStart(const Common::BVEventPtr& e);
+
+    // Widths in pixels of the bar, the cue marker (the rest, from the right) and the lower zone,
+    // and the upper zone's fill (0..1) at the indicator's length.
+    float barWidth() const { return m_size * (m_offset + static_cast<float>(m_shown)) / 100.0f; }
+    float markerWidth() const { return m_size * (1.0f - (static_cast<float>(m_shown) - m_offset) / 100.0f); }
+    float minWidth() const { return m_size * (m_offset + static_cast<float>(m_strengthMin - 1)) / 100.0f; }
+    float maxFill() const { return 1.0f - static_cast<float>(m_strengthMax) / 100.0f; }
+    float alpha() const { return m_history ? 0.4f : 1.0f; }
+
+    // ---- Template fields
+    Platform::BVNodePtr m_bg, m_min, m_max, m_kiy;
+    std::shared_ptr<Platform::BVImageGraphic> m_bgImage, m_kiyImage;
+    float m_size = 100; // the indicator's length, set by its layout
+    float m_offset = 1;
+
+    // ---- State
+    int32_t m_strengthMin = 6;
+    int32_t m_strengthMax = 100;
+    int32_t m_shown = 0;
+    bool m_history = false;
+
+private:
+    void place();
+};
+
 } // namespace BV::Game::Billiards

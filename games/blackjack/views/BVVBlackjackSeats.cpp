@@ -7,6 +7,8 @@
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackConvention.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlace.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/style/BVVKit.h"
@@ -678,8 +680,42 @@ void BVVBlackjackChipStack::flyToMe()
         return;
     if (auto a = Casino::BlackjackAudioManager::instance())
         a->clearBets(0.5f);
+    flyTo(toMePosition(), 0.5f);
+}
+
+std::shared_ptr<Platform::BVNode> BVVBlackjackChipStack::badge() const
+{
+    auto n = node();
+    auto game = n ? n->componentInParent<BVVGame>() : nullptr;
+    auto seat = game ? game->relativePlayerPlacer(m_placeId) : nullptr;
+    auto at = seat ? seat->node() : nullptr;
+    if (!at || !at->activeInHierarchy())
+        return nullptr;
+    std::shared_ptr<Platform::BVNode> found;
+    at->visit(false, [&](const Platform::BVNode& v) {
+        if (v.name() != "Badge")
+            return true;
+        found = std::const_pointer_cast<Platform::BVNode>(v.shared_from_this());
+        return false;
+    });
+    return found;
+}
+
+// The middle of the box's seat badge, as a place in the pile's own parent; the fixed offset
+// from home when the seat shows no badge.
+Platform::BVVector2 BVVBlackjackChipStack::toMePosition() const
+{
+    auto n = node();
+    auto to = badge();
+    if (n && to && n->parent()) {
+        const auto from = n->worldRect(), r = to->worldRect();
+        const auto scale = n->parent()->lossyScale();
+        if (scale.x > 0.0f && scale.y > 0.0f && r.width > 0.0f)
+            return {m_initialPosition.x + (r.x + r.width / 2.0f - (from.x + from.width / 2.0f)) / scale.x,
+                    m_initialPosition.y + (r.y + r.height / 2.0f - (from.y + from.height / 2.0f)) / scale.y};
+    }
     const auto off = toMeOffset();
-    flyTo({m_initialPosition.x + off.x, m_initialPosition.y + off.y}, 0.5f);
+    return {m_initialPosition.x + off.x, m_initialPosition.y + off.y};
 }
 
 void BVVBlackjackChipStack::onFlyEnd()

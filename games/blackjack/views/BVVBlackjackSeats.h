@@ -151,8 +151,11 @@ public:
     void flyToDealer();
     void flyToMe();
     void onFlyEnd();
-    // Where the fly to the player ends, from home.
+    // Where the fly to the player ends, from home, when the seat shows no badge.
     Platform::BVVector2 toMeOffset() const;
+    // Where a paid pile flies: the middle of its box's seat badge (in the pile's parent).
+    Platform::BVVector2 toMePosition() const;
+    std::shared_ptr<Platform::BVNode> badge() const;
 
     void onBetChange(const Common::BVEventPtr& e);
     void onBetClear(const Common::BVEventPtr& e);

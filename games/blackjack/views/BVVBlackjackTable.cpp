@@ -18,6 +18,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVKitToggle.h"
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
@@ -178,13 +179,29 @@ public:
             const auto area = safe->worldRect();
             const float room = Style::gap * scale.y;
             const float bottom = bar->worldRect().y + bar->worldRect().height + room;
-            const float top = b.othersBottom - room;
+            float top = b.othersBottom - room;
             const auto s = size();
-            const float f = std::min({std::clamp(wide, 1.0f, 2.5f), (area.width - 2.0f * room) / (s.x * scale.x),
-                                      (top - bottom) / (s.y * scale.y)});
+            // The sound switch stands at the right edge under the others' badges; the felt keeps
+            // clear of it, narrower beside it or lower under it, whichever leaves it larger.
+            const float T = Style::touchMin * scale.y, sw = Style::touchMin * scale.x;
+            const float aside = std::min({std::clamp(wide, 1.0f, 2.5f),
+                                          (area.width - 2.0f * (2.0f * room + sw)) / (s.x * scale.x),
+                                          (top - bottom) / (s.y * scale.y)});
+            const float under = std::min({std::clamp(wide, 1.0f, 2.5f), (area.width - 2.0f * room) / (s.x * scale.x),
+                                          (top - T - room - bottom) / (s.y * scale.y)});
+            const float f = std::max(aside, under);
             if (f <= 0.0f)
                 return;
             const auto l = layer->worldRect();
+            if (auto sound = layer->find("toggle_sound")) {
+                const float x = area.x + area.width - room - sw, y = top - T;
+                const Platform::BVVector2 at{(x - l.x) / scale.x, (y - l.y) / scale.y};
+                const auto now = sound->transform().anchoredPosition();
+                if (sound->transform().anchorMin().x != 0.0f || now.x != at.x || now.y != at.y)
+                    Kit::place(sound, {0.0f, 0.0f}, {Style::touchMin, Style::touchMin}, at);
+            }
+            if (under > aside)
+                top -= T + room;
             const float cx = area.x + area.width / 2.0f, cy = (bottom + top) / 2.0f;
             place({0.0f, 0.0f}, {(cx - l.x) / scale.x - f * s.x / 2.0f, (cy - l.y) / scale.y - f * s.y / 2.0f}, f);
             return;
@@ -358,6 +375,11 @@ BVNodePtr buildView()
     buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
     view->m_buttons = buttons;
     buildFelt(*view, layer);
+    // The sound switch in the table's corner.
+    auto soundNode = Kit::part(layer, "toggle_sound");
+    Kit::place(soundNode, {1.0f, 1.0f}, {Style::touchMin, Style::touchMin}, {-Style::gap, -Style::gap});
+    view->m_toggleSound = Kit::soundToggle(soundNode);
+    view->m_toggleSound->setIsOnWithoutNotify(true);
     // The table's sounds, played by their clips' names.
     auto audio = n->addComponent<Casino::BlackjackAudioManager>();
     audio->m_audioSource = std::make_shared<Platform::BVRecordingAudioSource>();
@@ -371,6 +393,10 @@ BVNodePtr buildView()
     audio->m_stand = BVAudioClip::make("blackjack_stand");
     audio->m_flyDealer = BVAudioClip::make("blackjack_fly_dealer");
     audio->m_toggleBet = BVAudioClip::make("blackjack_toggle_bet");
+    // The shared shape of a table of more seats: the felt under all of them, the others' badges
+    // as small as the width asks along the top, so the boxes have the room between them and my
+    // bar. The felt places itself between the badges.
+    BVVGameTemplates::wideWhenShort(n, 0.0f, [](const BVNodePtr&, const BVVGameTemplates::Shape&) {});
     return n;
 }
 
@@ -463,6 +489,15 @@ void BVVBlackjackTable::wire()
                             std::dynamic_pointer_cast<BVVBlackjackPlace>(w);
         if (onFelt && !w->isCreate())
             w->create(blackjack);
+    }
+    // At every entry the sound switch shows the stored switch; it switches the table's sounds
+    // (bound once).
+    if (auto a = m_toggleSound ? sound() : nullptr) {
+        if (m_soundBound)
+            a->showStored(m_toggleSound);
+        else
+            a->bindToggle(m_toggleSound);
+        m_soundBound = true;
     }
     if (!m_wired) {
         m_wired = true;

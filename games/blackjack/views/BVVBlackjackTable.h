@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+namespace BV::Platform {
+class BVToggle;
+}
 namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardTrash;
@@ -42,6 +45,8 @@ public:
     std::vector<std::shared_ptr<BVVBlackjackPlaceInfo>> m_infos;
     std::vector<std::shared_ptr<BVVBlackjackPlace>> m_boxes;
     std::weak_ptr<Platform::BVNode> m_felt;
+    // The sound switch ("toggle_sound"), bound to the table's sound manager on entering.
+    std::shared_ptr<Platform::BVToggle> m_toggleSound;
     // The shoe, the discard pile and the dealer's row, made on entering.
     std::shared_ptr<Cards::Card::BVVCardDeck> m_deck;
     std::shared_ptr<Cards::Card::BVVCardTrash> m_trash;
@@ -82,6 +87,7 @@ private:
     void wire();
     void unwire();
     bool m_wired = false;
+    bool m_soundBound = false;
 };
 
 } // namespace BV::Game::Blackjack
