@@ -285,12 +285,15 @@ struct SlotPresentation : SlotKitFixture {
         for (int32_t f = 0; !pred() && f < seconds * 50; ++f)
             tick(1);
     }
-    void spinTo(const std::vector<std::string>& window)
+    void spinTo(const std::vector<std::string>& window,
+                const std::function<void(Game::Slots::BVMSlotSpinResult&)>& change = nullptr)
     {
         const size_t stops = listener->count(BVES::eSpinStop);
         w->spin();
         auto r = w->m_modelSlot->spinResult(window);
         ASSERT_TRUE(r);
+        if (change)
+            change(*r);
         w->m_modelSlot->winSet(r->win());
         w->m_modelSlot->eventSend(BVES::eSpinResult, r);
         until([&] { return listener->count(BVES::eSpinStop) > stops; });
@@ -320,6 +323,59 @@ TEST_F(SlotPresentation, AWinDrawsItsLineActiveThenPassiveAndTheNextSpinClearsIt
     until([&] { return listener->count(BVES::eAnimPassive) == 3; }, 2.0);
     EXPECT_TRUE(drawn(w->m_lines->m_parentPassive).empty());
     BVWSlot::autoplayFlag() = false;
+}
+
+TEST_F(SlotPresentation, ExpandingSymbolsShadowExpandReelByReelAndPayLineByLine)
+{
+    for (const char* e : {BVES::eShowShadow, BVES::eShowExpanding})
+        listener->hear(e);
+    auto* m = w->m_modelSlot.get();
+    const auto ids = m->groupCurrentList();
+    ASSERT_GE(ids.size(), 2u);
+    const int32_t perLine = 1000 / static_cast<int32_t>(ids.size());
+    int64_t lineWin = 0;
+    spinTo(kTopBells, [&](Game::Slots::BVMSlotSpinResult& r) {
+        r.symbolExpanding = 3; // the bells: on reels 1 to 3
+        r.winExpanding = 1000;
+        lineWin = r.combination(0)->win;
+    });
+    until([&] { return listener->count(BVES::eShowShadow) == 1; }, 2.0);
+    ASSERT_EQ(listener->count(BVES::eShowShadow), 1u);
+    EXPECT_EQ(Game::Slots::slotUnbox<int32_t>(listener->data.back()), 3);
+    EXPECT_TRUE(drawn(w->m_lines->m_parentActive).empty()) << "the shadow step clears the lines";
+    until([&] { return listener->count(BVES::eShowExpanding) == 3; }, 5.0);
+    std::vector<int32_t> reels;
+    for (size_t i = 0; i < listener->heard.size(); ++i)
+        if (listener->heard[i].rfind(std::string(BVES::eShowExpanding) + "@", 0) == 0)
+            reels.push_back(Game::Slots::slotUnbox<int32_t>(listener->data[i]));
+    EXPECT_EQ(reels, (std::vector<int32_t>{1, 2, 3}));
+    // 1.2 s after the last reel the lines pay one by one, 0.2 s apart.
+    tick(72);
+    EXPECT_EQ(drawn(w->m_lines->m_parentActive), (std::vector<std::string>{std::to_string(ids[0]) + "_glow"}));
+    EXPECT_EQ(w->m_txtInfo->text(),
+              Game::Slots::BVMSlotUtil::points(lineWin + perLine, true) + " points won.");
+    tick(10);
+    EXPECT_EQ(drawn(w->m_lines->m_parentActive), (std::vector<std::string>{std::to_string(ids[1]) + "_glow"}));
+    EXPECT_EQ(w->m_txtInfo->text(),
+              Game::Slots::BVMSlotUtil::points(lineWin + 2 * perLine, true) + " points won.");
+    EXPECT_EQ(listener->count(BVES::eAnimPassive), 0u);
+    until([&] { return listener->count(BVES::eAnimPassive) == 1; }, 10.0);
+    EXPECT_EQ(listener->count(BVES::eAnimPassive), 1u);
+}
+
+TEST_F(SlotPresentation, TheEndOfTheFreeGamesShowsTheirResult)
+{
+    auto* m = w->m_modelSlot.get();
+    m->stateScriptSet("freespin");
+    m->stateScriptSet("spin");
+    m->freeroundSet(0, 10, 50000, 1);
+    spinTo(kLoss);
+    until([&] { return listener->count(BVES::eAnimPassive) == 1; }, 2.0);
+    EXPECT_EQ(listener->count(BVES::ePopupFreespinResult), 1u);
+    EXPECT_EQ(w->m_txtInfo->text(), "Free Games Result: 500");
+    EXPECT_TRUE(w->m_popup->node()->activeSelf());
+    EXPECT_EQ(w->m_popup->m_text->text(), "Free games won\n500 points");
+    EXPECT_EQ(std::count(w->m_soundsPlayed.begin(), w->m_soundsPlayed.end(), "free_spin_result"), 1);
 }
 
 TEST_F(SlotPresentation, ABigWinShowsItsAmountAndThePassiveDisplayWaitsForItsEnd)
