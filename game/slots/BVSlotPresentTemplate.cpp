@@ -38,15 +38,25 @@ BVNodePtr buildCap(bool left)
     return n;
 }
 
-void buildBigwin(const BVNodePtr& content)
+// A layer over the whole machine that dims it and takes its touches while a message stands.
+BVNodePtr scrimLayer(const BVNodePtr& safeArea, const std::string& name)
 {
-    auto n = content->addChild("BigWin");
-    Kit::place(n, {0.5f, 0.5f}, {300.0f, 140.0f});
-    Kit::image(n, Style::Sprite::panel, Style::surface);
-    auto title = n->addChild("Title");
+    auto n = safeArea->addChild(name);
+    Kit::fill(n);
+    Kit::image(n, Style::Sprite::scrim, Style::scrim);
+    return n;
+}
+
+void buildBigwin(const BVNodePtr& safeArea)
+{
+    auto n = scrimLayer(safeArea, "BigWin");
+    auto panel = n->addChild("Panel");
+    Kit::place(panel, {0.5f, 0.5f}, {300.0f, 140.0f});
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    auto title = panel->addChild("Title");
     Kit::topBand(title, Style::textTitle * 1.6f, Style::padding, Style::padding);
     Kit::label(title, Style::textTitle, Style::gold);
-    auto amount = n->addChild("Amount");
+    auto amount = panel->addChild("Amount");
     Kit::bottomBand(amount, Style::textTitle * 1.6f, Style::padding, Style::padding);
     auto view = n->addComponent<BVVSlotBigwin>();
     view->m_txtWin = Kit::label(amount, Style::textTitle);
@@ -55,14 +65,16 @@ void buildBigwin(const BVNodePtr& content)
     animator->addState(BVVSlotBigwin::stateBigwin, {BVVSlotBigwin::stateBigwin, kBigwinSeconds, false, {}});
 }
 
-void buildFreegames(const BVNodePtr& reels)
+// In the title's place, which it hides while it is shown.
+void buildFreegames(const BVNodePtr& content)
 {
-    auto n = reels->addChild("FreeGames");
-    Kit::topBand(n, 52.0f, 0.0f, 0.0f);
+    auto n = content->addChild("FreeGames");
+    Kit::topBand(n, Style::textTitle * 2.0f, Style::padding, Style::padding);
     Kit::image(n, Style::Sprite::panel, Style::bar);
     auto cells = n->addChild("Cells");
     Kit::fill(cells, Style::gap, 2.0f, Style::gap, 2.0f);
     auto view = n->addComponent<BVVSlotFreegame>();
+    view->m_covered = content->find("Title");
     std::shared_ptr<Platform::BVLabel>* values[] = {&view->m_txtFreespinCurrent, &view->m_txtFreespinAll,
                                                     &view->m_txtMulti, &view->m_txtWin};
     const char* names[] = {"Current", "All", "Multi", "Win"};
@@ -81,13 +93,14 @@ void buildFreegames(const BVNodePtr& reels)
     }
 }
 
-void buildPopup(const BVNodePtr& content)
+void buildPopup(const BVNodePtr& safeArea)
 {
-    auto n = content->addChild("Popup");
-    Kit::place(n, {0.5f, 0.5f}, {320.0f, 200.0f});
+    auto n = scrimLayer(safeArea, "Popup");
     auto view = n->addComponent<BVVSlotPopup>();
+    auto panel = n->addChild("Panel");
+    Kit::place(panel, {0.5f, 0.5f}, {320.0f, 200.0f});
     auto back = [&](const std::string& name, Platform::BVColor colour) {
-        auto b = n->addChild(name);
+        auto b = panel->addChild(name);
         Kit::fill(b);
         Kit::image(b, Style::Sprite::panel, colour);
         return b;
@@ -97,11 +110,12 @@ void buildPopup(const BVNodePtr& content)
     view->m_backLose = back("BackLose", Style::danger);
     view->m_backWin->setActive(false);
     view->m_backLose->setActive(false);
-    auto message = n->addChild("Message");
+    auto message = panel->addChild("Message");
     Kit::fill(message, Style::padding, Style::padding * 2.0f + Style::touchMin, Style::padding, Style::padding);
-    Kit::label(message, Style::textBody, Style::text);
+    Kit::label(message, Style::textBody, Style::text, Platform::BVLabel::Alignment::MiddleCenter,
+               Platform::BVLabel::Overflow::Wrap);
     // The first button closes a notice; the bet offers come after it.
-    auto buttons = n->addChild("Buttons");
+    auto buttons = panel->addChild("Buttons");
     Kit::bottomBand(buttons, Style::touchMin, Style::padding, Style::padding);
     Kit::row(buttons, Style::gap, 0.0f, false);
     auto button = [&](const std::string& name, float width) {
@@ -154,14 +168,14 @@ void BVSlotPresentTemplate::captions(Views::BVVObject& machine, const BVNodePtr&
         if (auto l = n ? n->component<Platform::BVLabel>() : nullptr)
             l->setText(machine.localizable(key, fallback));
     };
-    set("SafeArea/Content/BigWin/Title", "slots.views.big_win", "Big win!");
+    set("SafeArea/BigWin/Panel/Title", "slots.views.big_win", "Big win!");
     const char* cells[][3] = {{"Current", "slots.views.free_game", "Free game"},
                               {"All", "slots.views.free_games", "Free games"},
                               {"Multi", "slots.views.multiplier", "Multiplier"},
                               {"Win", "slots.win", "Win"}};
     for (const auto& c : cells)
-        set(std::string("SafeArea/Content/Reels/FreeGames/Cells/") + c[0] + "/Caption", c[1], c[2]);
-    set("SafeArea/Content/Popup/Buttons/Close/Label", "slots.views.ok", "OK");
+        set(std::string("SafeArea/Content/FreeGames/Cells/") + c[0] + "/Caption", c[1], c[2]);
+    set("SafeArea/Popup/Panel/Buttons/Close/Label", "slots.views.ok", "OK");
 }
 
 void BVSlotPresentTemplate::build(BVWSlot&, const BVNodePtr& content, const BVNodePtr& reels,
@@ -174,7 +188,7 @@ void BVSlotPresentTemplate::build(BVWSlot&, const BVNodePtr& content, const BVNo
     view->m_capLeft = capTemplate(true);
     view->m_capRight = capTemplate(false);
 
-    buildFreegames(reels);
+    buildFreegames(content);
 
     if (autoToggle) {
         // Under the toggle's caption.
@@ -187,8 +201,8 @@ void BVSlotPresentTemplate::build(BVWSlot&, const BVNodePtr& content, const BVNo
         glow->addComponent<BVVSlotAutoplayAnim>();
     }
 
-    buildBigwin(content);
-    buildPopup(content);
+    buildBigwin(content->parent());
+    buildPopup(content->parent());
 }
 
 } // namespace BV::Game::Slots

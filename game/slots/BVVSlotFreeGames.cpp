@@ -79,6 +79,13 @@ void BVVSlotFreegame::onAnimPassive(const Common::BVEventPtr&)
         setText(m_txtWin, BVMSlotUtil::points(m_model->freeroundWin(), true));
 }
 
+void BVVSlotFreegame::_setShow(bool b)
+{
+    BVVTimed::_setShow(b);
+    if (m_covered)
+        m_covered->setActive(!b);
+}
+
 void BVVSlotFreegame::onFeatureWin(const Common::BVEventPtr&) { hidePopup(); }
 
 void BVVSlotFreegame::hidePopup()

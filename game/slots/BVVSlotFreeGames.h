@@ -23,6 +23,10 @@ public:
     std::weak_ptr<BVWSlot> m_slot;
     std::shared_ptr<BVMSlotModel> m_model;
     std::shared_ptr<Platform::BVLabel> m_txtFreespinCurrent, m_txtFreespinAll, m_txtMulti, m_txtWin;
+    // A part of the template the panel stands in for: hidden while the panel shows.
+    Platform::BVNodePtr m_covered;
+
+    void _setShow(bool b) override;
 
 protected:
     void onCreate() override;

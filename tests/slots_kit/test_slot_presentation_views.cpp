@@ -484,7 +484,7 @@ TEST_F(SlotPresentation, APopupClosesAtASpinStartAndItsCancelledCloseNeverFires)
 {
     auto& popup = *w->m_popup;
     auto shown = [&] { return popup.node()->activeSelf(); };
-    auto close = popup.node()->find("Buttons/Close");
+    auto close = popup.node()->find("Panel/Buttons/Close");
     ASSERT_FALSE(shown());
     send(BVES::eBalanceLessBet, Game::Slots::slotBox<int64_t>(3));
     EXPECT_TRUE(shown());
@@ -522,7 +522,7 @@ TEST_F(SlotPresentation, AFreeGameNoticeReplacesTheMoneyNoticeAndClosesFiveSecon
 TEST_F(SlotPresentation, AFeatureResultShowsItsWinAndNoneOpensNothingButTheButtonGoes)
 {
     auto& popup = *w->m_popup;
-    auto close = popup.node()->find("Buttons/Close");
+    auto close = popup.node()->find("Panel/Buttons/Close");
     send(BVES::eBalanceLessBet, Game::Slots::slotBox<int64_t>(3));
     popup.hidePopup();
     w->m_modelSlot->freeroundSet(0, 10, 0, 1);
