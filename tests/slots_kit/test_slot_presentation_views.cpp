@@ -478,6 +478,45 @@ TEST_F(SlotPresentation, TheAutoplayGlowPulsesOnlyWhileAutoplayIsOn)
     EXPECT_FALSE(glow->m_isAnim);
 }
 
+// Holding the cap of line 1 (or 2) for 3 to 6 s arms (disarms) the bot spins, and only where
+// the developer tools are built in.
+TEST_F(SlotPresentation, HeldCapsSwitchTheBotSpinsOnlyWithTheDeveloperTools)
+{
+    scene.setSize(420.0f, 900.0f); // a portrait phone's, high enough for every cap
+    tick(2);
+    w->m_lines->showCaps();
+    ASSERT_TRUE(w->m_lines->m_parentCaps) << "no caps on this window";
+    auto cap = [&](int32_t id) -> std::shared_ptr<BVVSlotCapOver> {
+        for (const auto& c : w->m_lines->m_parentCaps->children())
+            if (auto over = c->component<BVVSlotCapOver>(); over && over->m_id == id)
+                return over;
+        return nullptr;
+    };
+    ASSERT_TRUE(cap(1) && cap(2) && cap(3));
+    Platform::BVPointerEvent e;
+    auto hold = [&](int32_t id, int32_t frames) {
+        cap(id)->onPointerDown(e);
+        tick(frames);
+        cap(id)->onPointerUp(e);
+    };
+    BVWSlot::botFlag() = false;
+    hold(1, 100); // 2 s: too short
+    EXPECT_FALSE(BVWSlot::botFlag());
+    hold(3, 200); // another line's cap
+    EXPECT_FALSE(BVWSlot::botFlag());
+    hold(1, 200); // 4 s
+#if defined(BV_DEV_TOOLS)
+    EXPECT_TRUE(BVWSlot::botFlag());
+    hold(2, 350); // 7 s: too long
+    EXPECT_TRUE(BVWSlot::botFlag());
+    hold(2, 200);
+    EXPECT_FALSE(BVWSlot::botFlag());
+#else
+    EXPECT_FALSE(BVWSlot::botFlag()) << "a plain build has no bot switch";
+#endif
+    BVWSlot::botFlag() = false;
+}
+
 // ---------------------------------------------------------------- the pop-up
 
 TEST_F(SlotPresentation, APopupClosesAtASpinStartAndItsCancelledCloseNeverFires)
@@ -496,6 +535,11 @@ TEST_F(SlotPresentation, APopupClosesAtASpinStartAndItsCancelledCloseNeverFires)
     EXPECT_FALSE(shown());
     EXPECT_TRUE(w->m_lines->node()->activeSelf());
     tick(250); // 6 s
+    // A bet that the balance covers closes a money notice.
+    send(BVES::eBalanceLessBet, Game::Slots::slotBox<int64_t>(3));
+    ASSERT_TRUE(shown());
+    w->onBetChange();
+    EXPECT_FALSE(shown());
     w->m_modelSlot->freeroundSet(7, 7, 0, 2);
     send(BVES::eFreespinFirst);
     EXPECT_EQ(popup.m_text->text(), "7 free games!\nMultiplier 2");
