@@ -1148,7 +1148,7 @@ void BVWSlot::showSymbolExpandingLines()
         const int64_t total = previous + perLine * (at + 1);
         setLabel(m_txtInfo,
                  BVMSlotUtil::points(total, true) + " " + localizable("slots.present.points_won", "points won."));
-        setLabel(m_txtWin, BVMSlotUtil::points(total, true));
+        setLabel(m_txtWin, localizable("slots.win", "Win") + " " + BVMSlotUtil::points(total, true));
     }, count, 0.2);
 }
 

@@ -172,6 +172,9 @@ TEST(SlotScriptWindowShots, TheLinesTheBigWinThePopupAndTheFreeGamePanelAreDrawn
         p.machine->m_popup->hidePopup();
         p.freeGames();
         shoot("slot-script-freegames");
+        p.machine->m_toggleAutospin->setIsOnWithoutNotify(true);
+        p.tick(3);
+        shoot("slot-script-autoplay-glow");
     }
     Game::IBVGameHost::install(nullptr);
 }
