@@ -28,7 +28,7 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     int frames = 0, waitUntil = 0, step = 0;
     std::string shownWindow, balance, backTo, winInfo;
     // The pay lines drawn in the win's passive phase, and how many of their points lie on the reels.
-    int linesDrawn = 0, pointsOnReels = 0, pointsDrawn = 0;
+    int linesDrawn = 0, pointsOnReels = 0, pointsDrawn = 0, hoverLines = 0;
     int spins = 0, spinSeen = 0;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
@@ -94,7 +94,19 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
                 step = 4;
             }
             break;
-        case 2:
+        case 2: // the pointer over a line's cap draws that line
+            if (machine->m_lines && machine->m_lines->m_parentCaps &&
+                !machine->m_lines->m_parentCaps->children().empty() &&
+                r.player.mouse.hover(machine->m_lines->m_parentCaps->children().front())) {
+                step = 5;
+                waitUntil = frames + 10;
+                break;
+            }
+            step = 5;
+            break;
+        case 5:
+            if (machine->m_lines && machine->m_lines->m_parentNormal)
+                hoverLines = static_cast<int>(machine->m_lines->m_parentNormal->children().size());
             if (!r.player.mouse.click(findNamed(machine->node(), "Leave")))
                 r.player.failure = "the machine's Leave takes no click";
             step = 3;
@@ -153,6 +165,7 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     EXPECT_GE(linesDrawn, 1) << "the win's pay line is drawn";
     EXPECT_GT(pointsDrawn, 0);
     EXPECT_EQ(pointsOnReels, pointsDrawn) << "the line runs over the reels";
+    EXPECT_EQ(hoverLines, 1) << "the pointer over a cap draws its line";
 }
 
 } // namespace
