@@ -254,6 +254,7 @@ struct SlotPresentation : SlotKitFixture {
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         runtime.setLocalize(shippedEnglishLocalize());
         BVWSlot::autoplayFlag() = false;
+        BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStart, BVES::eSpinStop, BVES::eAnimActive, BVES::eAnimPassive,
                               BVES::eAnimBigwin, BVES::eAnimBigwinEnd, BVES::ePopupFreespinResult})
             listener->hear(e);
