@@ -564,6 +564,28 @@ TEST_F(SlotPresentation, AFreeGameNoticeReplacesTheMoneyNoticeAndClosesFiveSecon
     EXPECT_FALSE(popup.node()->activeSelf());
 }
 
+// The bank machine's money notice closes after 4.5 s and leaves an earlier close standing.
+TEST_F(SlotPresentation, TheBankMachinesMoneyNoticeKeepsAnEarlierClose)
+{
+    auto& popup = *w->m_popup;
+    auto shown = [&] { return popup.node()->activeSelf(); };
+    send(BVES::eNotMoneyRoridu);
+    EXPECT_EQ(popup.m_text->text(), "Your balance is below 521 points");
+    EXPECT_FALSE(popup.m_btnBet1->node()->activeSelf());
+    EXPECT_FALSE(popup.m_btnBet2->node()->activeSelf());
+    EXPECT_FALSE(w->m_lines->node()->activeSelf());
+    tick(220); // 4.4 s
+    EXPECT_TRUE(shown());
+    tick(10);
+    EXPECT_FALSE(shown());
+
+    send(BVES::eBalanceLessBet, Game::Slots::slotBox<int64_t>(3)); // closes at 10 s
+    tick(400);                                                     // 8 s
+    send(BVES::eNotMoneyRoridu);                                   // its own close at 12.5 s
+    tick(105);                                                     // 10.1 s
+    EXPECT_FALSE(shown()) << "the money notice's 10 s close still came";
+}
+
 TEST_F(SlotPresentation, AFeatureResultShowsItsWinAndNoneOpensNothingButTheButtonGoes)
 {
     auto& popup = *w->m_popup;
