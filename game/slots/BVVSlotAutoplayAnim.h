@@ -1,11 +1,9 @@
 #pragma once
 // BVVSlotAutoplayAnim: the glow on the autoplay toggle: it pulses while the toggle is on and is
-// fully transparent at once when it goes off. BVVSlotHero: the base of a machine's mascot; the
-// machine creates the first one below it. Main thread only.
+// fully transparent at once when it goes off. Main thread only.
 
 #include "game/casino/BVAnimColor.h"
 #include "platform/scene/BVControls.h"
-#include "ui/view/BVVObject.h"
 
 #include <memory>
 
@@ -21,11 +19,6 @@ public:
 
     std::weak_ptr<Platform::BVToggle> m_toggle;
     bool m_isAnim = false;
-};
-
-class BVVSlotHero : public Views::BVVObject {
-public:
-    BVVSlotHero() : BVVObject("BVVSlotHero") {}
 };
 
 } // namespace BV::Game::Slots

@@ -19,6 +19,7 @@
 #include "game/slots/BVVSlotAutoplayAnim.h"
 #include "game/slots/BVVSlotBigWin.h"
 #include "game/slots/BVVSlotFreeGames.h"
+#include "game/slots/BVVSlotHero.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotPopup.h"
 #include "game/slots/BVVSlotReel.h"
