@@ -13,8 +13,15 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAutoplayAnim.h"
+#include "game/slots/BVVSlotBigWin.h"
+#include "game/slots/BVVSlotFreeGames.h"
+#include "game/slots/BVVSlotHero.h"
+#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/BVVSlotPopup.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVVSlotJackpot.h"
@@ -131,7 +138,8 @@ Platform::BVNodePtr buildMachine()
     auto reels = content->addChild("Reels");
     // Between the texts above and the three bands of controls below; the rows take a third
     // of its height each when the machine starts.
-    Kit::fill(reels, Style::padding, Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding,
+    Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
+              Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
               Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f);
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
@@ -213,6 +221,7 @@ Platform::BVNodePtr buildMachine()
         machine->m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);
     machine->m_paytable = paytable;
+    BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
     return n;
 }
 
@@ -310,6 +319,46 @@ void BVWSlot::playLevel(int32_t level) { play("level_" + std::to_string(level));
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
+bool BVWSlot::isBigWinAnim() const { return m_bigwin && m_bigwin->isAnim(); }
+
+void BVWSlot::linesShow(bool on)
+{
+    if (!m_lines)
+        return;
+    if (on)
+        m_lines->show();
+    else
+        m_lines->hide();
+}
+
+void BVWSlot::findViews()
+{
+    auto n = node();
+    if (!n)
+        return;
+    auto self = n->component<BVWSlot>();
+    m_lines = n->componentInChildren<BVVSlotLines>(false);
+    if (m_lines) {
+        m_lines->m_slot = self;
+        m_lines->create();
+    }
+    m_popup = n->componentInChildren<BVVSlotPopup>(true);
+    if (m_popup) {
+        m_popup->m_slot = self;
+        m_popup->create();
+        m_popup->hide();
+    }
+    m_freegames = n->componentInChildren<BVVSlotFreegame>(true);
+    if (m_freegames) {
+        m_freegames->m_slot = self;
+        m_freegames->create();
+        m_freegames->hide();
+    }
+    m_hero = n->componentInChildren<BVVSlotHero>(false);
+    if (m_hero)
+        m_hero->create();
+}
+
 // ---------------------------------------------------------------- set-up
 
 void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
@@ -356,6 +405,13 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     });
     if (m_state)
         m_state->create();
+    m_bigwin = node() ? node()->componentInChildren<BVVSlotBigwin>(true) : nullptr;
+    m_isBigwin = m_bigwin != nullptr;
+    if (m_bigwin) {
+        m_bigwin->m_slot = node()->component<BVWSlot>();
+        m_bigwin->create();
+        m_bigwin->hide();
+    }
     if (m_timed)
         m_timed->create();
     for (auto& r : m_reels)
@@ -428,6 +484,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
     labelOf(m_btnLinesPlus, "+");
+    BVSlotPresentTemplate::captions(*this, node());
     if (m_paytable)
         if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
             l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
@@ -469,6 +526,7 @@ void BVWSlot::onCreate()
     writeLines();
     showControl(m_btnStop, false);
     showControl(m_btnAuto, false);
+    findViews();
     for (auto& r : m_reels)
         if (r)
             r->create();
@@ -505,6 +563,10 @@ void BVWSlot::onRetire()
     for (auto& r : m_reels)
         if (r)
             r->retire(false);
+    for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{m_lines.get(), m_bigwin.get(), m_popup.get(),
+                                                                        m_freegames.get(), m_hero.get()})
+        if (v)
+            v->retire(false);
     m_slotTemplate = nullptr;
     BVES::Log("BVWSlot::onRetire");
     BVWSlotBase::onRetire();
@@ -672,6 +734,8 @@ void BVWSlot::onBetMax()
     on(m_togglesLines, m_modelSlot->groupCount());
     writeBets();
     writeLines();
+    if (m_lines)
+        m_lines->showCaps();
     if (balanceHundredths() / 100 >= m_modelSlot->betCurrent()) {
         play("bet_max");
         m_timed->after("spin", 0.4, [this] { spin(); });
@@ -686,12 +750,15 @@ void BVWSlot::onBetChange()
     bool shortage = balanceLowForRoridu();
     if (!shortage)
         shortage = balanceLessBet();
-    (void)shortage;
+    if (!shortage && m_popup)
+        m_popup->hidePopup();
 }
 
 void BVWSlot::onLinesChange()
 {
     writeLines();
+    if (m_lines)
+        m_lines->showCaps();
     eventSend(BVES::eLinesChange);
 }
 
@@ -829,6 +896,7 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     setLabel(m_txtWin, "");
     // What is left of the last presentation stops here.
     m_timed->cancel("win");
+    m_timed->cancel("winExpandingLines");
     m_winSteps.clear();
     m_winStep = 0;
     if (m_sounds)
@@ -946,6 +1014,7 @@ void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
 void BVWSlot::presentWin(const BVMSlotSpinResultPtr& r)
 {
     m_timed->cancel("win");
+    m_timed->cancel("winExpandingLines");
     BVSlotWinPlan::Spin s;
     s.handle = m_handle;
     m_winTotals.clear();
@@ -990,21 +1059,21 @@ void BVWSlot::runWinSteps()
         case K::Pause:
             m_timed->after("win", step.value / 1000.0, [this] { runWinSteps(); });
             return;
-        case K::Line: {
-            if (m_state && m_state->isBonus())
-                break;
-            if (step.value == 0)
-                eventSend(BVES::eAnimActive);
-            const size_t i = static_cast<size_t>(step.value);
-            const int64_t total = i < m_winTotals.size() ? m_winTotals[i] : 0;
-            if (total > 0)
-                setLabel(m_txtInfo, BVMSlotUtil::points(total, true) + " " +
-                                        localizable("slots.present.points_won", "points won."));
-            const auto* rc = m_winResult ? m_winResult->combination(step.value) : nullptr;
-            const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
-            play(c && c->isBonus ? "line_bonus" : "line_win");
+        case K::Line:
+            showWinLine(step.value);
             break;
-        }
+        case K::SymbolShadow:
+            showSymbolShadow();
+            break;
+        case K::SymbolExpanding:
+            eventSend(BVES::eShowExpanding, slotBox<int32_t>(step.value));
+            break;
+        case K::SymbolExpandingLines:
+            showSymbolExpandingLines();
+            break;
+        case K::PopupFreespinResult:
+            showPopupFreespinResult();
+            break;
         case K::SoundWin:
             playSoundWin();
             break;
@@ -1024,13 +1093,108 @@ void BVWSlot::runWinSteps()
             eventSend(BVES::eMatch3BonusStart);
             break;
         case K::Passive:
-            eventSend(BVES::eAnimPassive);
-            break;
-        default:
-            // The expanding symbols and the free games' pop-up have no views on this machine yet.
+            showWinPassive();
             break;
         }
     }
+}
+
+void BVWSlot::showWinLine(int32_t i)
+{
+    if (m_state && m_state->isBonus())
+        return;
+    if (i == 0)
+        eventSend(BVES::eAnimActive);
+    const size_t at = static_cast<size_t>(i);
+    const int64_t total = at < m_winTotals.size() ? m_winTotals[at] : 0;
+    if (total > 0)
+        setLabel(m_txtInfo,
+                 BVMSlotUtil::points(total, true) + " " + localizable("slots.present.points_won", "points won."));
+    const auto* rc = m_winResult ? m_winResult->combination(i) : nullptr;
+    const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
+    play(c && c->isBonus ? "line_bonus" : "line_win");
+    if (!m_lines)
+        return;
+    // A combination of several symbols shows on its double cells, with no line.
+    m_lines->deleteLinesActive();
+    if (rc && !(c && c->isMulti))
+        m_lines->showLineActive(rc->position);
+}
+
+void BVWSlot::showWinPassive()
+{
+    if (m_lines)
+        m_lines->clear();
+    if (isBigWinAnim())
+        eventSign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
+    else
+        continueWinPassive();
+}
+
+void BVWSlot::continueWinPassive(const Common::BVEventPtr&)
+{
+    // One big win's end carries on one passive display: a later, shorter show must not send a
+    // second passive phase (and with it a second autoplay spin).
+    eventUnsign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
+    eventSend(BVES::eAnimPassive);
+    if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_lines || !m_winResult ||
+        m_modelSlot->isLinesAll())
+        return;
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+        const auto* rc = m_winResult->combination(i);
+        const auto* c = rc ? m_modelSlot->comb(rc->id) : nullptr;
+        if (c && c->isShowInTurn)
+            return;
+    }
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i)
+        if (const auto* rc = m_winResult->combination(i))
+            m_lines->showLinePassive(rc->position);
+}
+
+void BVWSlot::showSymbolShadow()
+{
+    BVES::Log("showSymbolShadow");
+    if (m_lines)
+        m_lines->clear();
+    if (m_winResult && m_winResult->symbolExpanding != 0)
+        eventSend(BVES::eShowShadow, slotBox<int32_t>(m_winResult->symbolExpanding));
+}
+
+void BVWSlot::showSymbolExpandingLines()
+{
+    if (!m_modelSlot || !m_winResult)
+        return;
+    const auto ids = m_modelSlot->groupCurrentList();
+    const int32_t count = static_cast<int32_t>(ids.size());
+    if (count == 0)
+        return;
+    const int64_t previous = m_winTotals.empty() ? 0 : m_winTotals.back();
+    const int64_t perLine = m_winResult->winExpanding / count;
+    auto k = std::make_shared<int32_t>(0);
+    m_timed->after("winExpandingLines", 0.2, [this, ids, previous, perLine, k] {
+        const int32_t at = (*k)++;
+        if (at >= static_cast<int32_t>(ids.size()))
+            return;
+        if (m_lines) {
+            m_lines->deleteLinesActive();
+            m_lines->showLineActive(ids[static_cast<size_t>(at)]);
+        }
+        play("line_win");
+        const int64_t total = previous + perLine * (at + 1);
+        setLabel(m_txtInfo,
+                 BVMSlotUtil::points(total, true) + " " + localizable("slots.present.points_won", "points won."));
+        setLabel(m_txtWin, localizable("slots.win", "Win") + " " + BVMSlotUtil::points(total, true));
+    }, count, 0.2);
+}
+
+void BVWSlot::showPopupFreespinResult()
+{
+    eventSend(BVES::ePopupFreespinResult);
+    const int64_t w = m_modelSlot ? m_modelSlot->freeroundWin() : 0;
+    setLabel(m_txtInfo, localizable("slots.views.free_games_result", "Free Games Result:") + " " +
+                            BVMSlotUtil::points(w, true));
+    if (w > 0)
+        play("free_spin_result");
 }
 
 void BVWSlot::playSoundWin()
@@ -1046,6 +1210,7 @@ void BVWSlot::playSoundWin()
     f.win = m_winResult->win();
     f.bet = m_modelSlot->betCurrent();
     f.lines = m_modelSlot->linesCurrent();
+    f.bigwinView = m_isBigwin;
     const bool fade = isAutoplay() || m_modelSlot->isStateScriptFreespin();
     using S = BVSlotWinPlan::Sound;
     switch (BVSlotWinPlan::sound(f)) {
@@ -1065,6 +1230,9 @@ void BVWSlot::playSoundWin()
             m_sounds->playSizeWin(size, fade);
         break;
     }
+    case S::BigWin:
+        eventSend(BVES::eAnimBigwin, m_winResult);
+        break;
     default:
         break;
     }

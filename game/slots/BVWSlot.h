@@ -34,6 +34,11 @@ class BVVSlotJackpotField;
 class BVMSlotModel;
 class BVMSlotSpinResult;
 class BVSlotPressRelay;
+class BVVSlotBigwin;
+class BVVSlotFreegame;
+class BVVSlotHero;
+class BVVSlotLines;
+class BVVSlotPopup;
 class BVVSlotReel;
 
 class BVWSlot : public BVWSlotBase {
@@ -97,6 +102,20 @@ public:
     // The level sound of a level view's step.
     void playLevel(int32_t level);
 
+    // ---- The presentation's views (each optional)
+    bool isBigWin() const { return m_isBigwin; }
+    bool isBigWinAnim() const;
+    void linesShow(bool on);
+    void linesHide() { linesShow(false); }
+    // A sound of the machine by name (the desk plays those it has clips for).
+    void play(const std::string& sound);
+    std::shared_ptr<BVVSlotLines> m_lines;
+    std::shared_ptr<BVVSlotBigwin> m_bigwin;
+    bool m_isBigwin = false;
+    std::shared_ptr<BVVSlotPopup> m_popup;
+    std::shared_ptr<BVVSlotFreegame> m_freegames;
+    std::shared_ptr<BVVSlotHero> m_hero;
+
     std::shared_ptr<BVMSlotModel> m_modelSlot;
     BVVSlotTemplate* m_slotTemplate = nullptr;
     std::string m_handle;
@@ -138,7 +157,6 @@ protected:
 
 private:
     int64_t balanceHundredths() const;
-    void play(const std::string& sound);
     void writeBets();
     void writeLines();
     void betCheck();
@@ -166,6 +184,13 @@ private:
     void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
     void runWinSteps();
     void playSoundWin();
+    void showWinLine(int32_t i);
+    void showWinPassive();
+    void continueWinPassive(const Common::BVEventPtr& = nullptr);
+    void showSymbolShadow();
+    void showSymbolExpandingLines();
+    void showPopupFreespinResult();
+    void findViews();
     std::vector<BVSlotWinPlan::Step> m_winSteps;
     size_t m_winStep = 0;
     std::vector<int64_t> m_winTotals;

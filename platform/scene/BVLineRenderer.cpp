@@ -1,5 +1,7 @@
 #include "platform/scene/BVLineRenderer.h"
 
+#include "platform/scene/BVNode.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +80,31 @@ std::vector<BVVector2> BVLineRenderer::outline() const
     std::vector<BVVector2> band = left;
     band.insert(band.end(), right.rbegin(), right.rend());
     return band;
+}
+
+std::vector<BVVector2> BVLineRenderer::worldPositions() const
+{
+    auto n = node();
+    if (!n)
+        return {};
+    const BVRect r = n->localRect();
+    const BVVector2 pivot{r.x + r.width * n->transform().pivot().x, r.y + r.height * n->transform().pivot().y};
+    const BVAffine m = n->worldMatrix();
+    std::vector<BVVector2> out;
+    out.reserve(m_positions.size());
+    for (const auto& p : m_positions)
+        out.push_back(m.apply({pivot.x + p.x, pivot.y + p.y}));
+    return out;
+}
+
+float BVLineRenderer::worldUnit() const
+{
+    auto n = node();
+    if (!n)
+        return 1.0f;
+    const BVAffine m = n->worldMatrix();
+    const float ux = std::sqrt(m.a * m.a + m.b * m.b), uy = std::sqrt(m.c * m.c + m.d * m.d);
+    return (ux + uy) / 2.0f;
 }
 
 } // namespace BV::Platform

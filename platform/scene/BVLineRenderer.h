@@ -1,6 +1,6 @@
 #pragma once
-// BVLineRenderer: a line through points of its node's rectangle (local coordinates), `width`
-// wide, in its colour, with the emission colour of its material. outline() is the band it
+// BVLineRenderer: a line through points of its node's local space (measured from the node's
+// pivot, so the node's and its parents' scales stretch it), `width` wide, in its colour, with the emission colour of its material. outline() is the band it
 // covers as one polygon: the left edge from the first point to the last, then the right edge
 // back; at a corner the outer edge turns through `cornerVertices` points on an arc around the
 // corner (none: a plain bevel). Main thread only.
@@ -30,6 +30,10 @@ public:
 
     // Empty below two points or at no width.
     std::vector<BVVector2> outline() const;
+    // The points in the scene root's coordinates (empty off a node).
+    std::vector<BVVector2> worldPositions() const;
+    // How long one unit of the local space is in the root's (the mean of the two axes).
+    float worldUnit() const;
 
 private:
     std::vector<BVVector2> m_positions;

@@ -6,6 +6,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVFont.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVLineRenderer.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/window/BVPointerRouter.h"
 #include "platform/scene3d/BV3DView.h"
@@ -533,6 +534,51 @@ struct BVWindow::Impl {
             for (const auto& p : t.points)
                 v.push_back({toPixels(p), c, {0.0f, 0.0f}});
         }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    }
+
+    // A line as one band per segment, with a round joint at each inner point so that turns
+    // show no notch.
+    void drawLine(const BVScene::DrawItem& item, const BVLineRenderer& line)
+    {
+        const auto world = line.worldPositions();
+        if (world.size() < 2)
+            return;
+        const float half = line.width * line.worldUnit() * (sx + sy) / 4.0f;
+        if (!(half > 0.0f))
+            return;
+        const SDL_Color c = toSdl(item.color, item.color.a);
+        std::vector<SDL_FPoint> pts;
+        for (const auto& p : world)
+            pts.push_back(toPixels(p));
+        std::vector<SDL_Vertex> v;
+        auto tri = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint d) {
+            v.push_back({a, c, {0.0f, 0.0f}});
+            v.push_back({b, c, {0.0f, 0.0f}});
+            v.push_back({d, c, {0.0f, 0.0f}});
+        };
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            const float dx = pts[i + 1].x - pts[i].x, dy = pts[i + 1].y - pts[i].y;
+            const float len = std::sqrt(dx * dx + dy * dy);
+            if (!(len > 1e-3f))
+                continue;
+            const float nx = -dy / len * half, ny = dx / len * half;
+            SDL_FPoint a{pts[i].x + nx, pts[i].y + ny}, b{pts[i].x - nx, pts[i].y - ny};
+            SDL_FPoint d{pts[i + 1].x + nx, pts[i + 1].y + ny}, e{pts[i + 1].x - nx, pts[i + 1].y - ny};
+            tri(a, b, d);
+            tri(b, e, d);
+        }
+        constexpr int kJoint = 10;
+        for (size_t i = 1; i + 1 < pts.size(); ++i)
+            for (int k = 0; k < kJoint; ++k) {
+                const float a0 = 6.2831853f * static_cast<float>(k) / kJoint;
+                const float a1 = 6.2831853f * static_cast<float>(k + 1) / kJoint;
+                tri(pts[i], {pts[i].x + std::cos(a0) * half, pts[i].y + std::sin(a0) * half},
+                    {pts[i].x + std::cos(a1) * half, pts[i].y + std::sin(a1) * half});
+            }
+        if (v.empty())
+            return;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
     }
@@ -1094,6 +1140,13 @@ struct BVWindow::Impl {
             static uint64_t s_frames = 0;
             mix(h, ++s_frames);
         }
+        if (auto* line = dynamic_cast<const BVLineRenderer*>(item.graphic.get())) {
+            for (const auto& p : line->worldPositions()) {
+                mix(h, p.x);
+                mix(h, p.y);
+            }
+            mix(h, line->width);
+        }
         if (auto* label = dynamic_cast<const BVLabel*>(item.graphic.get())) {
             mix(h, static_cast<uint64_t>(std::hash<std::string>{}(label->text())));
             mix(h, label->textLayout().fontSize);
@@ -1137,6 +1190,23 @@ struct BVWindow::Impl {
         if (dynamic_cast<const BVRichLabel*>(item.graphic.get()))
             return {0, 0, w, h};
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        // A line may run outside its node's rectangle: its own points and width bound it.
+        if (auto* line = dynamic_cast<const BVLineRenderer*>(item.graphic.get())) {
+            const float half = line->width * line->worldUnit() * std::max(sx, sy) / 2.0f + 1.0f;
+            for (const auto& c : line->worldPositions()) {
+                SDL_FPoint p = toPixels(c);
+                x0 = std::min(x0, p.x - half);
+                y0 = std::min(y0, p.y - half);
+                x1 = std::max(x1, p.x + half);
+                y1 = std::max(y1, p.y + half);
+            }
+            if (x0 > x1)
+                return {0, 0, 0, 0};
+            int ix0 = static_cast<int>(std::floor(x0)) - 2, iy0 = static_cast<int>(std::floor(y0)) - 2;
+            int ix1 = static_cast<int>(std::ceil(x1)) + 2, iy1 = static_cast<int>(std::ceil(y1)) + 2;
+            SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0}, all{0, 0, w, h}, out{0, 0, 0, 0};
+            return SDL_IntersectRect(&r, &all, &out) ? out : SDL_Rect{0, 0, 0, 0};
+        }
         for (const auto& c : item.corners) {
             SDL_FPoint p = toPixels(c);
             x0 = std::min(x0, p.x);
@@ -1300,6 +1370,8 @@ struct BVWindow::Impl {
                     drawImage(item, *image);
                 else if (auto* view3d = dynamic_cast<const BV3DView*>(item.graphic.get()))
                     draw3D(item, *view3d);
+                else if (auto* line = dynamic_cast<const BVLineRenderer*>(item.graphic.get()))
+                    drawLine(item, *line);
                 else
                     quad(frameOf(item), 0, 0, 1, 1, toSdl(item.color, item.color.a));
                 marks[i].opaque = itemOpaque;

@@ -132,6 +132,14 @@ public:
         auto p = pressPoint(piece, handler);
         return p && clickAt(*p);
     }
+    // The pointer moved over `element` (no press): what a hover shows.
+    bool hover(const Platform::BVNodePtr& element)
+    {
+        auto p = element ? clickPoint(element) : std::nullopt;
+        if (p)
+            push(SDL_MOUSEMOTION, window->toPixels(*p));
+        return p.has_value();
+    }
     bool clickAt(Platform::BVVector2 p)
     {
         const auto px = window->toPixels(p);

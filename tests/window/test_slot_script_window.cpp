@@ -1,8 +1,11 @@
 // A person at the script machine in the window, with the mouse only: Spin, the five reels stop
 // on the window the local service dealt and settled, the balance shows the service's; Spin
-// again until a win is presented line by line; then Leave goes back to the lobby.
+// again until a win is presented line by line and its pay line stays drawn over the reels; then
+// Leave goes back to the lobby.
 
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVVSlotPayLines.h"
+#include "platform/scene/BVLineRenderer.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
@@ -24,6 +27,8 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     r.edition = "slots";
     int frames = 0, waitUntil = 0, step = 0;
     std::string shownWindow, balance, backTo, winInfo;
+    // The pay lines drawn in the win's passive phase, and how many of their points lie on the reels.
+    int linesDrawn = 0, pointsOnReels = 0, pointsDrawn = 0, hoverLines = 0;
     int spins = 0, spinSeen = 0;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
@@ -60,6 +65,20 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
                 const std::string info = machine->m_txtInfo->text();
                 if (machine->win() > 0 && info.find("points won.") != std::string::npos) {
                     winInfo = info;
+                    if (machine->m_lines && machine->m_lines->m_parentPassive) {
+                        auto reels = findNamed(machine->node(), "Reels");
+                        const auto box = reels ? reels->worldRect() : Platform::BVRect{};
+                        for (const auto& c : machine->m_lines->m_parentPassive->children())
+                            if (auto line = c->component<Platform::BVLineRenderer>();
+                                line && line->isActiveAndEnabled()) {
+                                ++linesDrawn;
+                                for (const auto& p : line->worldPositions()) {
+                                    ++pointsDrawn;
+                                    pointsOnReels += p.x >= box.x - 0.5f && p.x <= box.x + box.width + 0.5f &&
+                                                     p.y >= box.y - 0.5f && p.y <= box.y + box.height + 0.5f;
+                                }
+                            }
+                    }
                     shootWindow(*window, "slot-script-machine-win");
                     step = 2;
                     waitUntil = frames + 30;
@@ -75,7 +94,19 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
                 step = 4;
             }
             break;
-        case 2:
+        case 2: // the pointer over a line's cap draws that line
+            if (machine->m_lines && machine->m_lines->m_parentCaps &&
+                !machine->m_lines->m_parentCaps->children().empty() &&
+                r.player.mouse.hover(machine->m_lines->m_parentCaps->children().front())) {
+                step = 5;
+                waitUntil = frames + 10;
+                break;
+            }
+            step = 5;
+            break;
+        case 5:
+            if (machine->m_lines && machine->m_lines->m_parentNormal)
+                hoverLines = static_cast<int>(machine->m_lines->m_parentNormal->children().size());
             if (!r.player.mouse.click(findNamed(machine->node(), "Leave")))
                 r.player.failure = "the machine's Leave takes no click";
             step = 3;
@@ -131,6 +162,10 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     EXPECT_FALSE(balance.empty());
     // Spun until a win: the presentation wrote its running total.
     EXPECT_FALSE(winInfo.empty()) << "no win presented in " << spins << " spins";
+    EXPECT_GE(linesDrawn, 1) << "the win's pay line is drawn";
+    EXPECT_GT(pointsDrawn, 0);
+    EXPECT_EQ(pointsOnReels, pointsDrawn) << "the line runs over the reels";
+    EXPECT_EQ(hoverLines, 1) << "the pointer over a cap draws its line";
 }
 
 } // namespace

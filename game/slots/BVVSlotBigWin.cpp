@@ -1,0 +1,58 @@
+#include "game/slots/BVVSlotBigWin.h"
+
+#include "core/BVEvent.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVWSlot.h"
+#include "platform/scene/BVNode.h"
+
+namespace BV::Game::Slots {
+
+void BVVSlotBigwin::onCreate()
+{
+    BVVObject::onCreate();
+    if (auto n = node())
+        m_animator = n->component<Platform::BVAnimator>();
+    m_isAnim = false;
+    if (m_animator) {
+        auto token = this->token();
+        m_animator->onClipEnd.add([token, this](const std::string& state) {
+            if (!token.expired() && m_isAnim && state == stateBigwin)
+                onAnimEnd();
+        });
+    }
+    eventSign(BVES::eAnimBigwin, &BVVSlotBigwin::onAnimBigwin);
+}
+
+void BVVSlotBigwin::onRetire()
+{
+    m_isAnim = false;
+    BVVObject::onRetire();
+}
+
+void BVVSlotBigwin::onAnimBigwin(const Common::BVEventPtr& e)
+{
+    auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    show();
+    m_isAnim = true;
+    if (auto slot = m_slot.lock())
+        slot->play("bigwin");
+    if (m_txtWin)
+        m_txtWin->setText(BVMSlotUtil::points(r ? r->win() : 0, false) + " " +
+                          localizable("slots.views.points", "points"));
+    if (!m_animator || !m_animator->play(stateBigwin)) {
+        logErr("big win: no \"bigwin\" state to play; the show ends at once");
+        onAnimEnd();
+    }
+}
+
+void BVVSlotBigwin::onAnimEnd()
+{
+    // Hidden, its animator stops with it.
+    m_isAnim = false;
+    hide();
+    eventSend(BVES::eAnimBigwinEnd);
+}
+
+} // namespace BV::Game::Slots
