@@ -824,6 +824,8 @@ void BVWSlot::info()
     if (!m_payTable)
         return;
     m_paytableShown = !m_paytableShown;
+    // The line numbers would stand over the open table.
+    linesShow(!m_paytableShown);
     if (m_paytableShown)
         m_payTable->show();
     else

@@ -15,6 +15,7 @@
 #include "core/BVData.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotPayTable.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
@@ -320,10 +321,13 @@ TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
     frames(1);
     EXPECT_TRUE(t->node()->activeSelf());
     EXPECT_EQ(listener->count(BVES::ePayTableShow), 1u);
+    ASSERT_TRUE(w->m_lines);
+    EXPECT_FALSE(w->m_lines->node()->activeSelf()) << "the line numbers give way to the table";
     ASSERT_TRUE(probe.press(w->m_btnInfo->node()));
     frames(1);
     EXPECT_FALSE(t->node()->activeSelf());
     EXPECT_EQ(listener->count(BVES::ePayTableHide), 1u);
+    EXPECT_TRUE(w->m_lines->node()->activeSelf());
     ASSERT_TRUE(probe.press(w->m_btnInfo->node()));
     w->spin();
     EXPECT_FALSE(t->node()->activeSelf()) << "a spin closes it";
