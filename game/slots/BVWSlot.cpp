@@ -1,5 +1,7 @@
 #include "game/slots/BVWSlot.h"
 
+#include <algorithm>
+
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
@@ -17,6 +19,8 @@
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -207,6 +211,9 @@ Platform::BVNodePtr buildMachine()
     Kit::label(payText, Style::textBody);
     paytable->setActive(false);
     machine->m_paytable = paytable;
+
+    // The bonus games over the whole machine, hidden until one is announced.
+    BVVSlotBonusWheel::build(safe);
     return n;
 }
 
@@ -353,6 +360,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     for (auto& r : m_reels)
         if (r)
             r->m_slot = node() ? node()->component<BVWSlot>() : nullptr;
+    bonusGamesCreate();
 
     eventSign(BVGameCentralizedSlot::eventContext, &BVWSlot::onContext);
     eventSign(BVES::eScriptInitEnd, &BVWSlot::onScriptInitEnd);
@@ -420,6 +428,36 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
             l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
 }
 
+void BVWSlot::bonusGamesCreate()
+{
+    auto n = node();
+    if (!n || !m_bonusGames.empty())
+        return;
+    // Gambles first, then bonuses, hidden ones included; each knows its machine.
+    std::vector<std::shared_ptr<Platform::BVComponent>> found;
+    for (auto& g : n->componentsInChildren<IBVVSlotGamble>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(g))
+            found.push_back(c);
+    for (auto& b : n->componentsInChildren<IBVVSlotBonus>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(b); c && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    auto self = n->component<BVWSlot>();
+    for (auto& c : found) {
+        auto view = std::dynamic_pointer_cast<Views::BVVObject>(c);
+        if (!view) {
+            if (c->node())
+                c->node()->setActive(false);
+            continue;
+        }
+        if (auto game = std::dynamic_pointer_cast<BVVSlotBonusBase>(view); game && game->m_slot.expired())
+            game->m_slot = self;
+        auto* controller = m_slotTemplate ? m_slotTemplate->adapterHelper() : nullptr;
+        view->create(controller ? controller->weak_from_this().lock() : nullptr);
+        view->hide();
+        m_bonusGames.push_back(view);
+    }
+}
+
 void BVWSlot::onStart()
 {
     BVES::Log("BVWSlot::start");
@@ -474,6 +512,9 @@ void BVWSlot::onRetire()
     for (auto& r : m_reels)
         if (r)
             r->retire(false);
+    for (auto& g : m_bonusGames)
+        g->retire(false);
+    m_bonusGames.clear();
     m_slotTemplate = nullptr;
     BVES::Log("BVWSlot::onRetire");
     BVWSlotBase::onRetire();

@@ -26,6 +26,7 @@
 
 namespace BV::Views {
 class BVVTimed;
+class BVVObject;
 }
 
 namespace BV::Game::Slots {
@@ -93,6 +94,10 @@ public:
     void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
                         const std::function<void(const Common::BVDataPtr&)>& done);
     bool isSpinOrStopping() const;
+    // A bonus or gamble game's sound by name (written down like the machine's own).
+    void bonusSound(const std::string& name) { play(name); }
+    // The bonus and gamble games found below the machine, gambles first.
+    std::vector<std::shared_ptr<Views::BVVObject>> m_bonusGames;
 
     std::shared_ptr<BVMSlotModel> m_modelSlot;
     BVVSlotTemplate* m_slotTemplate = nullptr;
@@ -154,6 +159,7 @@ private:
     void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     void soundsFrame();
+    void bonusGamesCreate();
     // The win presentation of a stopped spin: its plan's steps, run one after another.
     void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
     void runWinSteps();

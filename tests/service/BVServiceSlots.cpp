@@ -105,7 +105,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     if (!m_model->init(Common::BVData::bvDataFromString(m_config.model)))
         violation(handle + ": the machine's configuration does not read");
     m_script = std::make_unique<BVPackPeerSlotScript>(scriptHost, std::vector<std::string>{handle});
-    for (const char* act : {"info", "spin", "freespin"})
+    for (const char* act : {"info", "spin", "freespin", "bonus"})
         m_script->respond(act, [this](const BVPackPeerSlotScript::Request& r) {
             std::lock_guard<std::mutex> guard(m_mutex);
             return onScript(r);
@@ -194,6 +194,12 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     }
     if (turn->attr("log_id").value_or("") != std::to_string(m_logId))
         return refuse("finish of log id \"" + turn->attr("log_id").value_or("") + "\", open " + std::to_string(m_logId));
+    if (m_bonus && !m_dealt) {
+        if (!m_bonus->over)
+            return refuse("finish of bonus " + std::to_string(m_bonus->id) + " before its last step");
+        m_actions = "start";
+        return BVPackPeer::ok(c) + command("/turn_make", bonusSettle(seat)) + offer();
+    }
     if (!m_dealt)
         return refuse("finish with no spin dealt for log id " + std::to_string(m_logId));
     const Dealt d = *m_dealt;
@@ -213,10 +219,19 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         m_freeround += d.addRound;
         m_allround += d.addRound;
     }
-    const std::string state = m_freeround > 0 ? "freespin" : "spin";
+    std::string state = m_freeround > 0 ? "freespin" : "spin";
+    if (d.bonusId > 0) {
+        state = "bonus";
+        Bonus b;
+        b.id = d.bonusId;
+        b.bet = d.free ? int64_t(d.betline) * d.lines : d.bet;
+        m_bonus = b;
+    }
     auto context = Common::BVData::bvData("data");
     auto a = context->nodeAdd("action");
     a->attrAdd("state", state);
+    if (d.bonusId > 0)
+        a->attrAdd("bonus_id", d.bonusId);
     a->attrAdd("name", d.free ? "freespin" : "spin");
     a->attrAdd("betline", d.betline);
     a->attrAdd("lines", d.lines);
@@ -248,6 +263,8 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + ": key or user is not the seat's (user \"" + r.attr("user_id") + "\")");
         return scriptError("unknown user");
     }
+    if (r.act == "info" && m_bonus)
+        return "<data><info " + bonusInfo() + "/></data>";
     if (r.act == "info")
         return "<data><info state=\"" + std::string(m_freeround > 0 ? "freespin" : "spin") + "\" freeround=\"" +
                std::to_string(m_freeround) + "\" allround=\"" + std::to_string(m_allround) + "\" winround=\"" +
@@ -256,6 +273,12 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + " of log id \"" + r.attr("log_id") + "\" while the table offers \"" +
                   m_actions + "\" " + std::to_string(m_logId));
         return scriptError("no open turn");
+    }
+    if (r.act == "bonus")
+        return onBonusScript(r);
+    if (m_bonus) {
+        violation(m_handle + " script " + r.act + " while bonus " + std::to_string(m_bonus->id) + " is open");
+        return scriptError("bonus open");
     }
     if (m_dealt) {
         violation(m_handle + " script " + r.act + ": a second spin on log id " + std::to_string(m_logId));
@@ -336,6 +359,9 @@ bool BVServiceSlots::evaluate(Dealt& d)
         return false;
     d.win = static_cast<int64_t>(result->win()) * 100;
     d.addRound = result->addRound();
+    for (const auto& [id, param] : result->bonus())
+        if (bonusServed(id) && d.bonusId == 0)
+            d.bonusId = id;
     return true;
 }
 

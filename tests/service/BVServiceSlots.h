@@ -75,7 +75,29 @@ private:
         int32_t betline = 0, lines = 0;
         int32_t addRound = 0;
         std::string window;
+        int32_t bonusId = 0; // the bonus game the spin grants
     };
+
+    // ---- Bonus games (BVServiceSlotsBonus.cpp): a spin that grants one opens it; its steps
+    // are answered from the seeded source; the finish record after its last step settles it.
+    struct Bonus {
+        int32_t id = 0;
+        int64_t bet = 0; // hundredths, the bet of the spin that won it
+        int32_t step = 0, steps = 1;
+        int64_t win = 0; // hundredths
+        bool over = false;
+        std::string history; // boxes opened: "cell:win:0," ...
+        std::vector<int32_t> opened;
+    };
+    static bool bonusServed(int32_t id);
+    std::string onBonusScript(const BVPackPeerSlotScript::Request& r);
+    std::string bonusWheel(const BVPackPeerSlotScript::Request& r);
+    std::string bonusBoxes(const BVPackPeerSlotScript::Request& r);
+    // The info answer's attributes of an open bonus (empty without one).
+    std::string bonusInfo() const;
+    // Settles a finished bonus: the win on the balance, the finished turn's text.
+    std::string bonusSettle(const std::string& seat);
+    std::optional<Bonus> m_bonus;
 
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string offer() const;
