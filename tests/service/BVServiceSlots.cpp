@@ -316,6 +316,8 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + ": the window " + d.window + " does not evaluate");
         return scriptError("no result");
     }
+    if (!d.free && m_config.bonusEvery > 0 && ++m_paidSpins % m_config.bonusEvery == 0 && d.bonusId == 0)
+        d.bonusId = bonusGranted();
     m_dealt = d;
     return "<data><spin state=\"" + r.act + "\"/></data>";
 }

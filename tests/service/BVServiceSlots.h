@@ -49,6 +49,9 @@ public:
         // Told of each settlement: the table's path and "log_id bet win window" (on a peer's thread).
         std::function<void(const std::string& path, const std::string& line)> onSettle;
         std::function<void(const std::string& what)> onViolation;
+        // Every n-th paid spin also grants the machine's first bonus game the table plays
+        // (0: only a window that grants one does).
+        int32_t bonusEvery = 0;
     };
 
     // The handles served so; the rest of the slot handles keep the plain table.
@@ -98,6 +101,9 @@ private:
     // Settles a finished bonus: the win on the balance, the finished turn's text.
     std::string bonusSettle(const std::string& seat);
     std::optional<Bonus> m_bonus;
+    int32_t m_paidSpins = 0;
+    // The machine's first game entry the table plays as a bonus, 0 for none.
+    int32_t bonusGranted() const;
 
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string offer() const;

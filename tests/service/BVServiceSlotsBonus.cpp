@@ -35,6 +35,15 @@ std::vector<double> wheelPoints(const std::shared_ptr<Game::Slots::BVMSlotBonusP
 
 bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25; }
 
+int32_t BVServiceSlots::bonusGranted() const
+{
+    Common::BVRuntime::Scope scope(*m_runtime);
+    for (const auto& p : m_model->bonusParams())
+        if (p && bonusServed(p->id))
+            return p->id;
+    return 0;
+}
+
 std::string BVServiceSlots::bonusInfo() const
 {
     if (!m_bonus)
