@@ -38,12 +38,12 @@ struct Posted {
     }
 };
 
-struct SlotBonusFixture : SlotKit::SlotKitFixture {
+struct SlotBonusClient : SlotKit::SlotKitClient {
     Platform::BVNodePtr n;
     std::shared_ptr<BVWSlot> w;
     std::vector<Posted> posted;
 
-    void SetUp() override
+    void prepare()
     {
         runtime.setResources(
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
@@ -76,10 +76,11 @@ struct SlotBonusFixture : SlotKit::SlotKitFixture {
         m->stateScriptSet("spin");
         tick(2);
     }
-    void TearDown() override
+    void close()
     {
         if (n)
             n->destroy();
+        n = nullptr;
         tick(1);
     }
     void tick(int32_t count = 1)
@@ -115,6 +116,11 @@ struct SlotBonusFixture : SlotKit::SlotKitFixture {
                     k += d->attr("action").value_or("") == "finish";
         return k;
     }
+};
+
+struct SlotBonusFixture : ::testing::Test, SlotBonusClient {
+    void SetUp() override { prepare(); }
+    void TearDown() override { close(); }
 };
 
 } // namespace BV::Test::SlotBonus

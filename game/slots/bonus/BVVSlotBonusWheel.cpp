@@ -46,7 +46,8 @@ std::shared_ptr<BVVSlotBonusWheel> BVVSlotBonusWheel::build(const Platform::BVNo
     // The wheel in a square at the middle, its sector texts on a circle inside it.
     constexpr float size = 440.0f;
     auto holder = n->addChild("WheelHolder");
-    Kit::place(holder, {0.5f, 0.55f}, {size, size});
+    Kit::place(holder, {0.5f, 0.53f}, {size, size});
+    w->m_holder = holder;
     auto wheel = holder->addChild("Wheel");
     Kit::fill(wheel);
     Kit::image(wheel, "slot_wheel");
@@ -55,10 +56,14 @@ std::shared_ptr<BVVSlotBonusWheel> BVVSlotBonusWheel::build(const Platform::BVNo
         // Sector k rests under the pointer at the top when the wheel has turned k sectors.
         const float deg = 90.0f - static_cast<float>(k * (360 / w->m_sectorCount));
         const float rad = deg * 3.14159265f / 180.0f;
+        // Each prize on a plate of its own, so it reads on any sector colour.
         auto t = wheel->addChild("Points" + std::to_string(k + 1));
-        Kit::place(t, {0.5f + 0.32f * std::cos(rad), 0.5f + 0.32f * std::sin(rad)}, {120.0f, Style::touchMin});
+        Kit::place(t, {0.5f + 0.37f * std::cos(rad), 0.5f + 0.37f * std::sin(rad)}, {64.0f, 30.0f});
         t->transform().setRotation(deg - 90.0f);
-        w->m_pointsText.push_back(Kit::label(t, Style::textTitle, Style::text));
+        Kit::backdrop(t, Style::surface);
+        auto text = t->addChild("Text");
+        Kit::fill(text);
+        w->m_pointsText.push_back(Kit::label(text, Style::textBody, Style::text));
     }
     auto pointer = holder->addChild("Pointer");
     Kit::place(pointer, {0.5f, 1.0f}, {48.0f, 64.0f});
@@ -130,6 +135,7 @@ void BVVSlotBonusWheel::initBonus()
     logWrn("initBonus");
     background(true);
     show();
+    fit();
     m_reelIndex = 0;
     m_step = 0;
     m_win = 0;
@@ -206,8 +212,36 @@ void BVVSlotBonusWheel::onScriptSpin(const Common::BVDataPtr& answer)
     sound("wheel_loop");
 }
 
+void BVVSlotBonusWheel::fit()
+{
+    auto n = node();
+    if (!n || !m_holder)
+        return;
+    // The wheel as large as the screen lets it be: under the title with the spin button below
+    // it on a tall screen, beside it on a wide one.
+    const auto r = n->localRect();
+    const bool wide = r.width > r.height * 1.3f;
+    const float title = Style::textTitle * 2.0f + Style::padding * 2.0f;
+    const float side = std::max(200.0f, wide ? std::min(r.height - title - Style::padding * 2.0f, r.width * 0.5f)
+                                             : std::min(r.width * 0.8f, r.height * 0.58f));
+    if (std::abs(side - m_fitSide) < 0.5f && wide == m_fitWide)
+        return;
+    m_fitSide = side;
+    m_fitWide = wide;
+    if (wide) {
+        Kit::place(m_holder, {0.38f, 0.5f}, {side, side}, {0.0f, -title / 2.0f});
+        if (m_btnSpin && m_btnSpin->node())
+            Kit::place(m_btnSpin->node(), {0.84f, 0.5f}, {200.0f, Style::touchMin * 1.5f});
+    } else {
+        Kit::place(m_holder, {0.5f, 0.53f}, {side, side});
+        if (m_btnSpin && m_btnSpin->node())
+            Kit::place(m_btnSpin->node(), {0.5f, 0.12f}, {260.0f, Style::touchMin * 1.5f});
+    }
+}
+
 void BVVSlotBonusWheel::sceneUpdate()
 {
+    fit();
     if (m_stateWheel != StateWheel::Spin)
         return;
     float ms = 0.0f;

@@ -40,7 +40,7 @@ public:
     std::string m_lampNormal = "slot_lamp", m_lampFlash = "slot_lamp_flash";
     std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_lampsImage;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_pointsText;
-    Platform::BVNodePtr m_weel, m_pointer;
+    Platform::BVNodePtr m_weel, m_pointer, m_holder;
     std::shared_ptr<BVVSlotCoinJumpManager> m_coins;
 
     std::vector<double> m_points{1, 5, 8, 12, 15, 20};
@@ -73,6 +73,9 @@ protected:
 
 private:
     void stopped();
+    void fit();
+    float m_fitSide = 0.0f;
+    bool m_fitWide = false;
     void rotate(const Platform::BVNodePtr& n, float degrees);
     // Whether the wheel turns towards a real sector this spin (false for a refused index).
     bool m_target = true;
