@@ -1216,6 +1216,14 @@ void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
         freespinAfterPassive();
 }
 
-void BVWSlot::onBonusToSpin(const Common::BVEventPtr&) { buttonsSet(); }
+void BVWSlot::onBonusToSpin(const Common::BVEventPtr&)
+{
+    // While a bonus game still shows its end the machine stays locked: its end event sets the
+    // buttons, by when the table has offered the next turn.
+    for (const auto& g : m_bonusGames)
+        if (auto game = std::dynamic_pointer_cast<BVVSlotBonusBase>(g); game && game->isOpen())
+            return;
+    buttonsSet();
+}
 
 } // namespace BV::Game::Slots

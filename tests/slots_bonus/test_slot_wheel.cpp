@@ -250,6 +250,25 @@ TEST_F(SlotWheelGame, ThreeSpinsBringTheButtonBackTwiceAndTheWheelTurnsOnFromWhe
     EXPECT_EQ(lastEnd()->win(), 15);
 }
 
+// The table's finished turn brings the machine back to spinning while the wheel still shows its
+// end: the machine's Spin waits for the end, when the table has offered the next turn.
+TEST_F(SlotWheelGame, TheMachineStaysLockedUntilTheWheelHasEnded)
+{
+    openWheel();
+    w->m_modelSlot->stateScriptSet("bonus");
+    w->buttonsSet();
+    ASSERT_FALSE(w->m_btnSpin->interactable());
+    started();
+    wheel->spin();
+    answer(1, spinReply(1, 1, 1, 800, "spin"));
+    untilRest();
+    w->m_modelSlot->stateScriptSet("spin"); // the finished turn
+    EXPECT_FALSE(w->m_btnSpin->interactable());
+    tick(201);
+    ASSERT_EQ(count(BVES::eBonusEnd), 1u);
+    EXPECT_TRUE(w->m_btnSpin->interactable());
+}
+
 TEST_F(SlotWheelGame, ADataUpdateShowsNewPrizesFromTheNextOpening)
 {
     openWheel();

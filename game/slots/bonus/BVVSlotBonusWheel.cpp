@@ -31,11 +31,13 @@ int32_t draw(int32_t n)
 
 std::shared_ptr<BVVSlotBonusWheel> BVVSlotBonusWheel::build(const Platform::BVNodePtr& parent)
 {
+    // Over the machine between its top and bottom bars.
     auto n = parent->addChild("BonusWheel");
-    Kit::fill(n);
+    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto w = n->addComponent<BVVSlotBonusWheel>();
+    // The background hides the whole machine, bars' bands included.
     auto bg = n->addChild("Background");
-    Kit::fill(bg);
+    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
     Kit::backdrop(bg, Style::background);
     w->m_bgBonus = bg;
 
@@ -65,17 +67,18 @@ std::shared_ptr<BVVSlotBonusWheel> BVVSlotBonusWheel::build(const Platform::BVNo
         Kit::fill(text);
         w->m_pointsText.push_back(Kit::label(text, Style::textBody, Style::text));
     }
-    auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {48.0f, 64.0f});
-    Kit::image(pointer, "slot_wheel_pointer");
-    w->m_pointer = pointer;
+    // Lamps between the sectors' middles, so that none sits under the pointer.
     for (int32_t k = 0; k < 12; ++k) {
-        const float rad = static_cast<float>(k) * 30.0f * 3.14159265f / 180.0f;
+        const float rad = (static_cast<float>(k) * 30.0f + 15.0f) * 3.14159265f / 180.0f;
         auto lamp = holder->addChild("Lamp" + std::to_string(k + 1));
         Kit::place(lamp, {0.5f + 0.53f * std::cos(rad), 0.5f + 0.53f * std::sin(rad)}, {28.0f, 28.0f});
         w->m_lampsImage.push_back(Kit::image(lamp, w->m_lampNormal));
     }
 
+    auto pointer = holder->addChild("Pointer");
+    Kit::place(pointer, {0.5f, 1.0f}, {36.0f, 48.0f}, {0.0f, 12.0f});
+    Kit::image(pointer, "slot_wheel_pointer");
+    w->m_pointer = pointer;
     auto spin = n->addChild("Spin");
     Kit::place(spin, {0.5f, 0.12f}, {260.0f, Style::touchMin * 1.5f});
     w->m_btnSpin = Kit::button(spin, Kit::ButtonKind::Primary);
@@ -314,8 +317,8 @@ void BVVSlotBonusWheel::bonusExit()
     hide();
     background(false);
     cancel("bonusExit");
-    eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(m_id, resultWin()));
     closed();
+    eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(m_id, resultWin()));
 }
 
 void BVVSlotBonusWheel::rotate(const Platform::BVNodePtr& n, float degrees)
