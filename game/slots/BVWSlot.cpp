@@ -20,6 +20,7 @@
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
@@ -214,6 +215,7 @@ Platform::BVNodePtr buildMachine()
 
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);
+    BVVSlotBonusBoxes::build(safe);
     return n;
 }
 

@@ -155,9 +155,13 @@ TEST_F(SlotWheelGame, StepsCarryTheirAttributesInOrderAndOnlyItsOwnIdOpensIt)
 {
     openWheel();
     EXPECT_FALSE(wheel->isShow()) << "hidden when the machine is set up";
+    // Another game's id: the boxes open, the wheel stays as it was.
     announce(25);
-    EXPECT_TRUE(posted.empty());
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].attr("bonus_id"), "25");
     EXPECT_FALSE(wheel->isShow());
+    EXPECT_FALSE(wheel->isOpen());
+    posted.clear();
 
     announce(23);
     ASSERT_EQ(posted.size(), 1u);
