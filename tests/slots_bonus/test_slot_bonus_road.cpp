@@ -21,6 +21,7 @@
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "model/tables/BVMTable.h"
 #include "platform/files/BVResourceDir.h"
@@ -37,6 +38,7 @@ namespace {
 
 using Game::Slots::BVASlotTemplate;
 using Game::Slots::BVES;
+using Game::Slots::BVVSlotBonusBoxes;
 using Game::Slots::BVVSlotBonusWheel;
 using Game::Slots::BVVSlotTemplate;
 using Game::Slots::BVWSlot;
@@ -115,17 +117,20 @@ struct SlotBonusRoad : ::testing::Test {
     std::shared_ptr<ScriptWindow> window = std::make_shared<ScriptWindow>(scene);
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::shared_ptr<SlotKit::Listener> heard;
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
+    std::string handle;
+    Models::BVMTablePtr tableModel;
     std::shared_ptr<Game::BVAdapterCore> adapter;
 
-    SlotBonusRoad()
+    explicit SlotBonusRoad(std::string machine = "slots_paradise")
+        : handle(std::move(machine)), tableModel(std::make_shared<Models::BVMTable>(handle, 1, 1))
     {
         BVServiceSlots::Config config;
         config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
-        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, "slots_paradise");
-        config.windows = {kLoss};
+        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
         config.bonusEvery = 1;
-        service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise", *node, config);
+        if (handle == "slots_paradise")
+            config.windows = {kLoss};
+        service = std::make_unique<BVServiceSlots>(peer, joins, handle, *node, config);
         joins.admit(service->path());
         // The locator names the script node.
         std::string body = peer.locatorOk();
@@ -146,7 +151,7 @@ struct SlotBonusRoad : ::testing::Test {
         Game::BVAdapterServices::install(services);
         host->session = client.m_session;
         Game::IBVGameHost::install(host);
-        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+        adapter = Game::BVAdapterCreator::adapter(handle);
         heard = scene.root()->addChild("Heard")->addComponent<SlotKit::Listener>();
         heard->scene = &scene;
         for (const char* e : {BVES::eBonusOrGambleInit, BVES::eBonusEnd, BVES::eScriptInitEnd})
@@ -226,6 +231,49 @@ TEST_F(SlotBonusRoad, TheWheelWonBySpinIsPlayedWithTheScriptAndSettledByTheTable
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
+}
+
+struct SlotBoxesRoad : SlotBonusRoad {
+    SlotBoxesRoad() : SlotBonusRoad("slots_m3xmas") {}
+};
+
+TEST_F(SlotBoxesRoad, TheBoxesWonBySpinAreOpenedWithTheScriptAndSettledByTheTable)
+{
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto boxes = m->node()->componentInChildren<BVVSlotBonusBoxes>(true);
+    ASSERT_TRUE(boxes);
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return boxes->isShow() && boxes->isClosed(1); }, 6000)) << "the boxes opened";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 25);
+    for (int32_t cell : {2, 5, 9}) {
+        const size_t asked = service->script()->requests("bonus").size();
+        boxes->m_boxes[static_cast<size_t>(cell - 1)]->press();
+        ASSERT_TRUE(pump([&] { return boxes->m_step == static_cast<int32_t>(asked); })) << cell;
+        EXPECT_EQ(service->script()->requests("bonus").back().attr("cell"), std::to_string(cell));
+    }
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 8000)) << "5 s after the last box";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u);
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus25");
+    auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->win(), std::stoll(win) / 100);
+    EXPECT_GT(end->win(), 0);
+    EXPECT_EQ(boxes->m_winSteps, std::stoll(win)) << "every box's win arrived";
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
 }
 
 } // namespace

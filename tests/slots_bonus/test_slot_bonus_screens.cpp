@@ -4,7 +4,10 @@
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 #include "tests/support/BVOnDevice.h"
 
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+
+#include "game/slots/BVMSlotUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,40 @@ INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
+using Game::Slots::BVVSlotBonusBoxes;
+
+struct BoxesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotBonusBoxes> boxes;
+    BoxesScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open("slots_m3xmas");
+        boxes = n->componentInChildren<BVVSlotBonusBoxes>(true);
+    }
+    ~BoxesScreen() override { close(); }
+    // Started with two boxes open, a third opened and landed.
+    void playSome()
+    {
+        announce(25);
+        answer(0, R"(<data><info step="2" steps="4" history="3:150000:0,7:2500000:0"/></data>)");
+        boxes->selectCell(5);
+        answer(1, R"(<data><info step="3" steps="4" win_step="990000" win="3640000" state="bonus"/></data>)");
+        tick(60);
+    }
+};
+
+TEST_P(BoxesScreen, PassesTheChecksWithBoxesOpenAndClosed)
+{
+    playSome();
+    ASSERT_TRUE(boxes->isShow());
+    EXPECT_EQ(boxes->m_textWin->text(), Game::Slots::BVMSlotUtil::points(int64_t(36400), false));
+    EXPECT_EQ(check(n), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
 } // namespace
 } // namespace BV::Test::SlotBonus
 
@@ -83,6 +120,27 @@ TEST_P(SlotBonusShots, TheWheelAtRestDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBonusShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         profileTestName);
+
+struct SlotBoxesShots : BoxesScreen {};
+
+TEST_P(SlotBoxesShots, TheBoxesDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playSome();
+    probe.step(3);
+    auto file = dir / (std::string("slot_boxes-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
                          profileTestName);
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVLayout.h"
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace BV::Game::Slots {
@@ -46,7 +48,7 @@ std::shared_ptr<BVVSlotBonusBoxes> BVVSlotBonusBoxes::build(const Platform::BVNo
     const int32_t rows = (count + 2) / 3;
     auto grid = n->addChild("Boxes");
     Kit::place(grid, {0.5f, 0.45f}, {cell * 3 + Style::gap * 2, cell * static_cast<float>(rows) + Style::gap * static_cast<float>(rows - 1)});
-    Kit::grid(grid, {cell, cell}, Style::gap, 3);
+    b->m_grid = Kit::grid(grid, {cell, cell}, Style::gap, 3);
     for (int32_t k = 1; k <= count; ++k) {
         auto box = grid->addChild("Box" + std::to_string(k));
         Kit::prefer(box, cell, cell);
@@ -105,6 +107,38 @@ void BVVSlotBonusBoxes::onCreate()
     hide();
 }
 
+void BVVSlotBonusBoxes::fit()
+{
+    auto n = node();
+    auto grid = m_grid ? m_grid->node() : nullptr;
+    if (!n || !grid)
+        return;
+    // Three boxes a row on a tall screen, five on a wide one, as large as the room under the
+    // texts lets them be.
+    const auto r = n->localRect();
+    const bool wide = r.width > r.height * 1.3f;
+    const int32_t columns = wide ? 5 : 3;
+    const int32_t rows = (count() + columns - 1) / columns;
+    const float top = Style::padding * 2.0f + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
+    const float room = r.height - top - Style::padding;
+    const float cell = std::clamp(std::min((room - Style::gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
+                                           (r.width - Style::padding * 2.0f) / static_cast<float>(columns) - Style::gap),
+                                  Style::touchMin, 104.0f);
+    if (std::abs(cell - m_fitCell) < 0.5f && columns == m_grid->columns)
+        return;
+    m_fitCell = cell;
+    m_grid->columns = columns;
+    m_grid->cellSize = {cell, cell};
+    for (const auto& c : grid->children())
+        Kit::prefer(c, cell, cell);
+    const float w = cell * static_cast<float>(columns) + Style::gap * static_cast<float>(columns - 1);
+    const float h = cell * static_cast<float>(rows) + Style::gap * static_cast<float>(rows - 1);
+    // Centred in the room below the texts.
+    Kit::place(grid, {0.5f, 0.0f}, {w, h}, {0.0f, Style::padding + (room - h) / 2.0f});
+}
+
+void BVVSlotBonusBoxes::sceneUpdate() { fit(); }
+
 void BVVSlotBonusBoxes::bonusDataSet()
 {
     auto p = m_model ? m_model->bonusParamFromId(m_id) : nullptr;
@@ -152,6 +186,7 @@ void BVVSlotBonusBoxes::onScriptStart(const Common::BVDataPtr& answer)
 {
     logMsg("onScriptStart data=" + (answer ? answer->toString() : std::string("none")));
     show();
+    fit();
     sound("bonus_loop");
     background(true);
     for (int32_t k = 1; k <= count(); ++k) {

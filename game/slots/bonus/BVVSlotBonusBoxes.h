@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace BV::Platform {
+class BVGridLayoutGroup;
 class BVLabel;
 }
 
@@ -59,11 +60,16 @@ public:
 protected:
     void onCreate() override;
     void open() override { bonusStart(); }
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
 
 private:
     void play(int32_t cell, const std::string& state);
     void boxShow(int32_t cell, bool on);
     int32_t count() const { return static_cast<int32_t>(m_boxes.size()); }
+    void fit();
+    std::shared_ptr<Platform::BVGridLayoutGroup> m_grid;
+    float m_fitCell = 0.0f;
 };
 
 } // namespace BV::Game::Slots
