@@ -22,6 +22,7 @@
 #include "game/slots/bonus/BVVSlotBonusBase.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -216,6 +217,7 @@ Platform::BVNodePtr buildMachine()
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);
     BVVSlotBonusBoxes::build(safe);
+    BVVSlotGambleDice::build(safe);
     return n;
 }
 

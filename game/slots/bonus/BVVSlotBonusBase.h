@@ -74,7 +74,8 @@ protected:
     // The machine's sound by name (silent without a machine).
     void sound(const std::string& name);
     void background(bool on);
-    // The game is over (its end record sent).
+    // The game began by its own start event, or is over (its end record sent).
+    void opened() { m_open = true; }
     void closed() { m_open = false; }
     // The `info` node of an answer, or none.
     static Common::BVDataPtr infoOf(const Common::BVDataPtr& answer);
