@@ -6,6 +6,7 @@
 
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
 
 #include "game/slots/BVMSlotUtil.h"
 
@@ -85,6 +86,39 @@ TEST_P(BoxesScreen, PassesTheChecksWithBoxesOpenAndClosed)
     EXPECT_EQ(check(n), "");
 }
 
+using Game::Slots::BVVSlotGambleDice;
+
+struct DiceScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotGambleDice> dice;
+    DiceScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+        dice = n->componentInChildren<BVVSlotGambleDice>(true);
+    }
+    ~DiceScreen() override { close(); }
+    // A stake doubled twice, the dice at rest, take and both heroes open.
+    void playSome()
+    {
+        send(BVES::eGambleStart);
+        answer(0, R"(<data><info gamble_bet="250000" variants="1,2" step="0" dice_1="0" dice_2="0"/></data>)");
+        dice->onHero1();
+        answer(1, R"(<data><info gamble_bet="1000000" variants="take,1,2" step="3" dice_1="6" dice_2="2" history="4,1;3,3;5,2;6,2;"/></data>)");
+        tick(60);
+    }
+};
+
+TEST_P(DiceScreen, PassesTheChecksAfterAThrow)
+{
+    playSome();
+    ASSERT_TRUE(dice->isShow());
+    EXPECT_EQ(check(n), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
 INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -141,6 +175,27 @@ TEST_P(SlotBoxesShots, TheBoxesDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
+                         profileTestName);
+
+struct SlotDiceShots : DiceScreen {};
+
+TEST_P(SlotDiceShots, TheDiceDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playSome();
+    probe.step(3);
+    auto file = dir / (std::string("slot_dice-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotDiceShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
 } // namespace
