@@ -4,6 +4,7 @@
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotLampRunner.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVLayout.h"
@@ -310,21 +311,12 @@ void BVVSlotBonusBoxes::flash()
                 m_outlines[static_cast<size_t>(k - 1)]->setActive(false);
         return;
     }
-    int32_t p = 1;
-    for (int32_t k = 1; k <= count(); ++k)
-        if (isClosed(k) && isLit(k)) {
-            p = k;
-            break;
-        }
-    m_outlines[static_cast<size_t>(p - 1)]->setActive(false);
-    int32_t chosen = 0;
-    for (int32_t k = p + 1; k <= count() && chosen == 0; ++k)
-        if (isClosed(k))
-            chosen = k;
-    if (chosen == 0 && p != 1)
-        for (int32_t k = 1; k < p && chosen == 0; ++k)
-            if (isClosed(k))
-                chosen = k;
+    std::vector<bool> choosable, lit;
+    for (int32_t k = 1; k <= count(); ++k) {
+        choosable.push_back(isClosed(k));
+        lit.push_back(isLit(k));
+    }
+    const int32_t chosen = lampRunnerNext(choosable, lit) + 1;
     light(chosen);
 }
 
