@@ -21,6 +21,7 @@
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "platform/scene/BVCanvas.h"
@@ -217,6 +218,7 @@ Platform::BVNodePtr buildMachine()
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);
     BVVSlotBonusBoxes::build(safe);
+    BVVSlotBonusBoxesMine::build(safe);
     BVVSlotGambleDice::build(safe);
     return n;
 }

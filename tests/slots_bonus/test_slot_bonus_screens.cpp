@@ -5,6 +5,7 @@
 #include "tests/support/BVOnDevice.h"
 
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 
@@ -116,6 +117,34 @@ TEST_P(DiceScreen, PassesTheChecksAfterAThrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+using Game::Slots::BVVSlotBonusBoxesMine;
+
+struct MinesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    MinesScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+    }
+    ~MinesScreen() override { close(); }
+};
+
+TEST_P(MinesScreen, PassesTheChecksWithAPrizeAndAMine)
+{
+    auto mines = n->componentInChildren<BVVSlotBonusBoxesMine>(true);
+    ASSERT_TRUE(mines);
+    announce(28);
+    answer(0, R"(<data><info step="1" history="3:2:150000"/></data>)");
+    mines->selectCell(5);
+    answer(1, R"(<data><info cell="5" symbol_step="0" win_step="0" win="150000" step="2" state="bonus"/></data>)");
+    tick(60);
+    ASSERT_TRUE(mines->isShow());
+    EXPECT_EQ(check(n), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 

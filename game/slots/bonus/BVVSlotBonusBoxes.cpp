@@ -108,34 +108,40 @@ void BVVSlotBonusBoxes::onCreate()
     hide();
 }
 
-void BVVSlotBonusBoxes::fit()
+float BVVSlotBonusBoxes::fitGrid(const Platform::BVNodePtr& panel, Platform::BVGridLayoutGroup& grid, int32_t count,
+                                 float top, float bottom, float last)
 {
-    auto n = node();
-    auto grid = m_grid ? m_grid->node() : nullptr;
-    if (!n || !grid)
-        return;
-    // Three boxes a row on a tall screen, five on a wide one, as large as the room under the
-    // texts lets them be.
-    const auto r = n->localRect();
+    auto g = grid.node();
+    if (!panel || !g || count <= 0)
+        return last;
+    // Three boxes a row on a tall screen, five on a wide one, as large as the room between the
+    // texts above and the controls below lets them be.
+    const auto r = panel->localRect();
     const bool wide = r.width > r.height * 1.3f;
     const int32_t columns = wide ? 5 : 3;
-    const int32_t rows = (count() + columns - 1) / columns;
-    const float top = Style::padding * 2.0f + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
-    const float room = r.height - top - Style::padding;
+    const int32_t rows = (count + columns - 1) / columns;
+    const float room = r.height - top - bottom;
     const float cell = std::clamp(std::min((room - Style::gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
                                            (r.width - Style::padding * 2.0f) / static_cast<float>(columns) - Style::gap),
                                   Style::touchMin, 104.0f);
-    if (std::abs(cell - m_fitCell) < 0.5f && columns == m_grid->columns)
-        return;
-    m_fitCell = cell;
-    m_grid->columns = columns;
-    m_grid->cellSize = {cell, cell};
-    for (const auto& c : grid->children())
+    if (std::abs(cell - last) < 0.5f && columns == grid.columns)
+        return last;
+    grid.columns = columns;
+    grid.cellSize = {cell, cell};
+    for (const auto& c : g->children())
         Kit::prefer(c, cell, cell);
     const float w = cell * static_cast<float>(columns) + Style::gap * static_cast<float>(columns - 1);
     const float h = cell * static_cast<float>(rows) + Style::gap * static_cast<float>(rows - 1);
-    // Centred in the room below the texts.
-    Kit::place(grid, {0.5f, 0.0f}, {w, h}, {0.0f, Style::padding + (room - h) / 2.0f});
+    Kit::place(g, {0.5f, 0.0f}, {w, h}, {0.0f, bottom + (room - h) / 2.0f});
+    return cell;
+}
+
+void BVVSlotBonusBoxes::fit()
+{
+    if (m_grid)
+        m_fitCell = fitGrid(node(), *m_grid, count(),
+                            Style::padding * 2.0f + Style::textTitle * 2.0f + Style::touchMin * 2.0f, Style::padding,
+                            m_fitCell);
 }
 
 void BVVSlotBonusBoxes::sceneUpdate() { fit(); }

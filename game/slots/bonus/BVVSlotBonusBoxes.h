@@ -56,6 +56,10 @@ public:
     // Whether box n (1-based) is closed and can be opened, and whether its outline is lit.
     bool isClosed(int32_t cell) const;
     bool isLit(int32_t cell) const;
+    // Lays `count` boxes of `grid` out in the room of `panel` between `top` and `bottom`; the
+    // cell size (unchanged from `last` when the room is).
+    static float fitGrid(const Platform::BVNodePtr& panel, Platform::BVGridLayoutGroup& grid, int32_t count, float top,
+                         float bottom, float last);
 
 protected:
     void onCreate() override;
