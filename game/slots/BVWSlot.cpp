@@ -22,6 +22,7 @@
 #include "game/slots/bonus/BVVSlotBonusBase.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
+#include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "platform/scene/BVCanvas.h"
@@ -219,6 +220,7 @@ Platform::BVNodePtr buildMachine()
     BVVSlotBonusWheel::build(safe);
     BVVSlotBonusBoxes::build(safe);
     BVVSlotBonusBoxesMine::build(safe);
+    BVVSlotBonusJackpotReels::build(safe);
     BVVSlotGambleDice::build(safe);
     return n;
 }
