@@ -206,6 +206,15 @@ Platform::BVNodePtr buildMachine()
     machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
+    // The double-up offer after a win, on the other side of Spin.
+    {
+        auto g = spinBand->addChild("Gamble");
+        Kit::place(g, {1.0f, 0.5f}, {104.0f, Style::touchMin});
+        machine->m_btnGamble = Kit::button(g, Kit::ButtonKind::Secondary);
+        auto label = g->addChild("Label");
+        Kit::fill(label);
+        Kit::label(label, Style::textBody);
+    }
 
     auto paytable = content->addChild("PayTable");
     Kit::fill(paytable, Style::padding, Style::padding, Style::padding, Style::padding);
@@ -427,6 +436,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
     labelOf(m_btnInfo, localizable("slots.paytable", "Pays"));
     labelOf(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    labelOf(m_btnGamble, localizable("slots.gamble.button", "Gamble"));
     labelOf(m_btnBetMinus, "-");
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");

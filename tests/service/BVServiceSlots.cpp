@@ -105,7 +105,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     if (!m_model->init(Common::BVData::bvDataFromString(m_config.model)))
         violation(handle + ": the machine's configuration does not read");
     m_script = std::make_unique<BVPackPeerSlotScript>(scriptHost, std::vector<std::string>{handle});
-    for (const char* act : {"info", "spin", "freespin", "bonus"})
+    for (const char* act : {"info", "spin", "freespin", "bonus", "gamble"})
         m_script->respond(act, [this](const BVPackPeerSlotScript::Request& r) {
             std::lock_guard<std::mutex> guard(m_mutex);
             return onScript(r);
@@ -183,9 +183,11 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         violation(m_handle + " turn refused: " + why);
         return BVPackPeer::error(c, 30);
     };
+    const std::string seat = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">";
+    if (action == "bet" && m_gamble)
+        return onGambleBet(c, seat);
     if (action.empty() || action != m_actions)
         return refuse("\"" + action + "\" not offered (offered \"" + m_actions + "\")");
-    const std::string seat = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">";
     if (action == "start") {
         ++m_logId;
         m_actions = "finish";
@@ -194,6 +196,12 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     }
     if (turn->attr("log_id").value_or("") != std::to_string(m_logId))
         return refuse("finish of log id \"" + turn->attr("log_id").value_or("") + "\", open " + std::to_string(m_logId));
+    if (m_gamble && !m_dealt) {
+        if (!m_gamble->over)
+            return refuse("finish of the gamble before its take or loss");
+        m_actions = "start";
+        return BVPackPeer::ok(c) + command("/turn_make", gambleSettle(seat)) + offer();
+    }
     if (m_bonus && !m_dealt) {
         if (!m_bonus->over)
             return refuse("finish of bonus " + std::to_string(m_bonus->id) + " before its last step");
@@ -244,6 +252,7 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         m_allround = 0;
         m_winround = 0;
     }
+    m_lastSpinWin = !d.free && d.bonusId == 0 && state == "spin" ? d.win : 0;
     const std::string line = std::to_string(m_logId) + " " + std::to_string(d.free ? 0 : d.bet) + " " +
                              std::to_string(d.win) + " " + d.window;
     m_settlements.push_back(line);
@@ -276,6 +285,12 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
     }
     if (r.act == "bonus")
         return onBonusScript(r);
+    if (r.act == "gamble")
+        return onGambleScript(r);
+    if (m_gamble) {
+        violation(m_handle + " script " + r.act + " while the gamble is open");
+        return scriptError("gamble open");
+    }
     if (m_bonus) {
         violation(m_handle + " script " + r.act + " while bonus " + std::to_string(m_bonus->id) + " is open");
         return scriptError("bonus open");

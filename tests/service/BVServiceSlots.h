@@ -102,6 +102,20 @@ private:
     std::string bonusSettle(const std::string& seat);
     std::optional<Bonus> m_bonus;
     int32_t m_paidSpins = 0;
+    // ---- The dice gamble (BVServiceSlotsBonus.cpp): the last paid spin's win is the stake; the
+    // bet record takes it off the balance; each throw doubles it, keeps it or loses it; the
+    // finish record after a take or a loss settles it.
+    struct Gamble {
+        int64_t stake = 0, bet = 0; // hundredths
+        bool betTaken = false, over = false;
+        int32_t step = 0;
+        std::string history;
+    };
+    std::string onGambleScript(const BVPackPeerSlotScript::Request& r);
+    std::optional<std::string> onGambleBet(const BVPackPeer::Command& c, const std::string& seat);
+    std::string gambleSettle(const std::string& seat);
+    std::optional<Gamble> m_gamble;
+    int64_t m_lastSpinWin = 0;
     // The machine's first game entry the table plays as a bonus, 0 for none.
     int32_t bonusGranted() const;
 

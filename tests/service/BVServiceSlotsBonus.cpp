@@ -4,6 +4,8 @@
 // bonus's win, and the finished turn brings the machine back to spinning.
 #include "tests/service/BVServiceSlots.h"
 
+#include "tests/service/BVServiceWire.h"
+
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
@@ -150,6 +152,103 @@ std::string BVServiceSlots::bonusSettle(const std::string& seat)
         m_config.onSettle(m_base, line);
     pushBalance();
     return seat + "<turn action=\"finish\" log_id=\"" + std::to_string(m_logId) + "\" win=\"" + std::to_string(b.win) +
+           "\" context=\"" + Common::BVCommon::urlEncode(context->toString()) + "\"/></place></user>";
+}
+
+// ---------------------------------------------------------------- the dice gamble
+
+namespace {
+std::string gambleInfo(int64_t bet, const std::string& variants, int32_t step, int32_t d1, int32_t d2,
+                       const std::string& history, const std::string& state)
+{
+    return "<data><info gamble_bet=\"" + std::to_string(bet) + "\" variants=\"" + variants + "\" step=\"" +
+           std::to_string(step) + "\" dice_1=\"" + std::to_string(d1) + "\" dice_2=\"" + std::to_string(d2) +
+           "\" history=\"" + history + "\" state=\"" + state + "\"/></data>";
+}
+} // namespace
+
+std::string BVServiceSlots::onGambleScript(const BVPackPeerSlotScript::Request& r)
+{
+    if (r.attr("gamble_id") != "22") {
+        violation(m_handle + " gamble " + r.attr("gamble_id") + ": no such gamble here");
+        return bonusError("no such gamble");
+    }
+    const std::string variant = r.attr("variant");
+    if (variant == "start") {
+        if (m_gamble || m_bonus || m_lastSpinWin <= 0) {
+            violation(m_handle + " gamble start with nothing to gamble");
+            return bonusError("nothing to gamble");
+        }
+        Gamble g;
+        g.stake = g.bet = m_lastSpinWin;
+        m_lastSpinWin = 0;
+        m_gamble = g;
+        return gambleInfo(g.bet, "1,2", 0, 0, 0, "", "gamble");
+    }
+    if (!m_gamble || m_gamble->over || !m_gamble->betTaken) {
+        violation(m_handle + " gamble " + variant + " with no gamble on the table");
+        return bonusError("no gamble");
+    }
+    auto& g = *m_gamble;
+    if (variant == "take") {
+        g.over = true;
+        return gambleInfo(g.bet, "", g.step, 0, 0, g.history, "spin");
+    }
+    if (variant != "1" && variant != "2") {
+        violation(m_handle + " gamble variant \"" + variant + "\"");
+        return bonusError("bad variant");
+    }
+    const int32_t d1 = 1 + static_cast<int32_t>(m_random() % 6u), d2 = 1 + static_cast<int32_t>(m_random() % 6u);
+    g.history += std::to_string(d1) + "," + std::to_string(d2) + ";";
+    const bool backed1 = variant == "1";
+    if (d1 == d2)
+        return gambleInfo(g.bet, g.step > 0 ? "take,1,2" : "1,2", g.step, d1, d2, g.history, "gamble");
+    if ((d1 > d2) == backed1) {
+        g.bet *= 2;
+        // Counted from 1 at the start, so the first doubling is step 2.
+        g.step = g.step == 0 ? 2 : g.step + 1;
+        return gambleInfo(g.bet, "take,1,2", g.step, d1, d2, g.history, "gamble");
+    }
+    g.bet = 0;
+    g.over = true;
+    return gambleInfo(0, "", g.step, d1, d2, g.history, "spin");
+}
+
+std::optional<std::string> BVServiceSlots::onGambleBet(const BVPackPeer::Command& c, const std::string& seat)
+{
+    const auto turn = findTurn(Common::BVData::bvDataFromString(c.text));
+    const std::string bet = turn ? turn->attr("bet").value_or("") : "";
+    if (m_gamble->betTaken || bet != std::to_string(m_gamble->stake)) {
+        violation(m_handle + " turn refused: gamble bet \"" + bet + "\" for a stake of " +
+                  std::to_string(m_gamble->stake));
+        return BVPackPeer::error(c, 30);
+    }
+    m_gamble->betTaken = true;
+    *m_config.balance -= m_gamble->stake;
+    pushBalance();
+    return BVPackPeer::ok(c) + command("/turn_make", seat + "<turn action=\"bet\" bet=\"" + bet + "\"/></place></user>") +
+           offer();
+}
+
+std::string BVServiceSlots::gambleSettle(const std::string& seat)
+{
+    const Gamble g = *m_gamble;
+    m_gamble.reset();
+    *m_config.balance += g.bet;
+    auto context = Common::BVData::bvData("data");
+    auto a = context->nodeAdd("action");
+    a->attrAdd("state", "spin");
+    a->attrAdd("name", "gamble");
+    a->attrAdd("freeround", m_freeround);
+    a->attrAdd("allround", m_allround);
+    a->attrAdd("winround", m_winround);
+    const std::string line = std::to_string(m_logId) + " " + std::to_string(g.stake) + " " + std::to_string(g.bet) +
+                             " gamble22";
+    m_settlements.push_back(line);
+    if (m_config.onSettle)
+        m_config.onSettle(m_base, line);
+    pushBalance();
+    return seat + "<turn action=\"finish\" log_id=\"" + std::to_string(m_logId) + "\" win=\"" + std::to_string(g.bet) +
            "\" context=\"" + Common::BVCommon::urlEncode(context->toString()) + "\"/></place></user>";
 }
 

@@ -23,6 +23,7 @@
 #include "game/slots/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "model/tables/BVMTable.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVScene.h"
@@ -40,6 +41,7 @@ using Game::Slots::BVASlotTemplate;
 using Game::Slots::BVES;
 using Game::Slots::BVVSlotBonusBoxes;
 using Game::Slots::BVVSlotBonusWheel;
+using Game::Slots::BVVSlotGambleDice;
 using Game::Slots::BVVSlotTemplate;
 using Game::Slots::BVWSlot;
 
@@ -121,14 +123,16 @@ struct SlotBonusRoad : ::testing::Test {
     Models::BVMTablePtr tableModel;
     std::shared_ptr<Game::BVAdapterCore> adapter;
 
-    explicit SlotBonusRoad(std::string machine = "slots_paradise")
+    explicit SlotBonusRoad(std::string machine = "slots_paradise", std::vector<std::string> windows = {},
+                           int32_t bonusEvery = 1)
         : handle(std::move(machine)), tableModel(std::make_shared<Models::BVMTable>(handle, 1, 1))
     {
         BVServiceSlots::Config config;
         config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
         config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
-        config.bonusEvery = 1;
-        if (handle == "slots_paradise")
+        config.bonusEvery = bonusEvery;
+        config.windows = std::move(windows);
+        if (config.windows.empty() && handle == "slots_paradise")
             config.windows = {kLoss};
         service = std::make_unique<BVServiceSlots>(peer, joins, handle, *node, config);
         joins.admit(service->path());
@@ -231,6 +235,63 @@ TEST_F(SlotBonusRoad, TheWheelWonBySpinIsPlayedWithTheScriptAndSettledByTheTable
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
+}
+
+// Three bells on the top line: a plain win to gamble.
+struct SlotDiceRoad : SlotBonusRoad {
+    SlotDiceRoad() : SlotBonusRoad("slots_paradise", {"3,3,3,4,5,4,5,6,7,8,5,6,7,8,4"}, 0) {}
+};
+
+TEST_F(SlotDiceRoad, AWinIsGambledWithTheScriptAndTheTableSettlesTheStake)
+{
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto dice = m->node()->componentInChildren<BVVSlotGambleDice>(true);
+    ASSERT_TRUE(dice);
+    heard->hear(BVES::eGambleEnd);
+    const int64_t before = service->balance();
+    m->spin();
+    ASSERT_TRUE(pump([&] { return m->m_btnGamble && m->m_btnGamble->interactable(); }, 6000)) << "a win to gamble";
+    m->m_btnGamble->press();
+    ASSERT_TRUE(pump([&] { return dice->isShow(); })) << "the gamble opened";
+    const auto start = service->script()->requests("gamble").at(0);
+    EXPECT_EQ(start.names(), "user_id,act,gamble_id,variant,key,handle,log_id");
+    // Back the left hero until the gamble is lost or doubled, then take.
+    for (int throws = 0; throws < 20 && heard->count(BVES::eGambleEnd) == 0; ++throws) {
+        ASSERT_TRUE(pump([&] {
+            return heard->count(BVES::eGambleEnd) == 1 || dice->m_btnHero1->interactable() ||
+                   dice->m_btnTake->interactable() || (!dice->isOpen() && !dice->isShow());
+        }, 4000));
+        if (heard->count(BVES::eGambleEnd) == 1)
+            break;
+        if (dice->m_btnTake->interactable())
+            dice->m_btnTake->press();
+        else if (dice->m_btnHero1->interactable())
+            dice->m_btnHero1->press();
+        pump([&] { return !dice->m_btnHero1->interactable() && !dice->m_btnTake->interactable(); }, 200);
+        if (!dice->m_btnHero1->interactable() && !dice->m_btnTake->interactable() && dice->m_lastWin == 0 &&
+            dice->m_variants.empty())
+            break; // lost: the end follows
+    }
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eGambleEnd) == 1; }, 6000)) << "the gamble ended";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u);
+    std::stringstream spin(settled[0]), gamble(settled[1]);
+    std::string l0, b0, w0, l1, stake, won, what;
+    spin >> l0 >> b0 >> w0;
+    gamble >> l1 >> stake >> won >> what;
+    EXPECT_EQ(what, "gamble22");
+    EXPECT_EQ(stake, w0) << "the spin's win was gambled";
+    auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->id(), 22);
+    EXPECT_EQ(end->win(), std::stoll(won) / 100);
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) - std::stoll(stake) + std::stoll(won));
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
 }
 
 struct SlotBoxesRoad : SlotBonusRoad {
