@@ -1100,6 +1100,31 @@ BVDataPtr BVMSlotModel::requestSpin(bool free) const
     return root;
 }
 
+BVDataPtr BVMSlotModel::requestBonus(bool gamble, int32_t id,
+                                     const std::vector<std::pair<std::string, std::string>>& step) const
+{
+    auto root = BVData::bvData("data");
+    auto user = root->nodeAdd("user");
+    user->attrAdd("user_id", m_userId);
+    user->attrAdd("act", gamble ? "gamble" : "bonus");
+    user->attrAdd(gamble ? "gamble_id" : "bonus_id", id);
+    for (const auto& [name, value] : step)
+        user->attrAdd(name, value);
+    user->attrAdd("key", m_sessionKey);
+    user->attrAdd("handle", m_handle);
+    user->attrAdd("log_id", m_logId);
+    return root;
+}
+
+bool BVMSlotModel::scriptSend(const BVDataPtr& body, std::function<void(const BVDataPtr& answer)> done)
+{
+    auto url = scriptUrl();
+    if (url.empty() || !m_send)
+        return false;
+    m_send(url, body, std::move(done));
+    return true;
+}
+
 BVDataPtr BVMSlotModel::requestJackpot() const
 {
     auto root = BVData::bvData("data");

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Game::Slots {
@@ -317,6 +318,13 @@ public:
     BVDataPtr requestFrame(const std::string& act) const;
     BVDataPtr requestSpin(bool free) const;
     BVDataPtr requestJackpot() const;
+    // A bonus or gamble game's step: the user, `act` ("bonus" or "gamble") with the game's id,
+    // the step's own attributes in the order given, then the key, the handle and the log id.
+    BVDataPtr requestBonus(bool gamble, int32_t id,
+                           const std::vector<std::pair<std::string, std::string>>& step) const;
+    // Posts a game's step to the script; `done` gets the answer tree or none (a failed request).
+    // False, and nothing sent, when the machine has no script address or no sender.
+    bool scriptSend(const BVDataPtr& body, std::function<void(const BVDataPtr& answer)> done);
     void onScriptInit(const BVDataPtr& answer);
     void onScriptJackpot(const BVDataPtr& answer);
     bool isInfoReceived() const { return m_infoReceived; }

@@ -1,5 +1,7 @@
 #include "game/slots/BVWSlot.h"
 
+#include <algorithm>
+
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
@@ -24,6 +26,12 @@
 #include "game/slots/BVVSlotPopup.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
+#include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
+#include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotPayTable.h"
@@ -209,6 +217,15 @@ Platform::BVNodePtr buildMachine()
     machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
+    // The double-up offer after a win, on the other side of Spin.
+    {
+        auto g = spinBand->addChild("Gamble");
+        Kit::place(g, {1.0f, 0.5f}, {104.0f, Style::touchMin});
+        machine->m_btnGamble = Kit::button(g, Kit::ButtonKind::Secondary);
+        auto label = g->addChild("Label");
+        Kit::fill(label);
+        Kit::label(label, Style::textBody);
+    }
 
     // The pay table opens over the whole machine; its close button is the pay button's toggle too.
     // The scrim covers the whole screen, the panel keeps clear of the bars.
@@ -222,6 +239,13 @@ Platform::BVNodePtr buildMachine()
     paytable->setActive(false);
     machine->m_paytable = paytable;
     BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
+
+    // The bonus games over the whole machine, hidden until one is announced.
+    BVVSlotBonusWheel::build(safe);
+    BVVSlotBonusBoxes::build(safe);
+    BVVSlotBonusBoxesMine::build(safe);
+    BVVSlotBonusJackpotReels::build(safe);
+    BVVSlotGambleDice::build(safe);
     return n;
 }
 
@@ -417,6 +441,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     for (auto& r : m_reels)
         if (r)
             r->m_slot = node() ? node()->component<BVWSlot>() : nullptr;
+    bonusGamesCreate();
 
     eventSign(BVGameCentralizedSlot::eventContext, &BVWSlot::onContext);
     eventSign(BVES::eScriptInitEnd, &BVWSlot::onScriptInitEnd);
@@ -480,6 +505,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnInfo, localizable("slots.paytable", "Pays"));
     labelOf(m_btnPayTableClose, localizable("slots.paytable_close", "Close"));
     labelOf(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    labelOf(m_btnGamble, localizable("slots.gamble.button", "Gamble"));
     labelOf(m_btnBetMinus, "-");
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
@@ -501,6 +527,36 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     if (m_payTable) {
         m_payTable->create(m_modelSlot);
         m_payTable->hide();
+    }
+}
+
+void BVWSlot::bonusGamesCreate()
+{
+    auto n = node();
+    if (!n || !m_bonusGames.empty())
+        return;
+    // Gambles first, then bonuses, hidden ones included; each knows its machine.
+    std::vector<std::shared_ptr<Platform::BVComponent>> found;
+    for (auto& g : n->componentsInChildren<IBVVSlotGamble>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(g))
+            found.push_back(c);
+    for (auto& b : n->componentsInChildren<IBVVSlotBonus>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(b); c && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    auto self = n->component<BVWSlot>();
+    for (auto& c : found) {
+        auto view = std::dynamic_pointer_cast<Views::BVVObject>(c);
+        if (!view) {
+            if (c->node())
+                c->node()->setActive(false);
+            continue;
+        }
+        if (auto game = std::dynamic_pointer_cast<BVVSlotBonusBase>(view); game && game->m_slot.expired())
+            game->m_slot = self;
+        auto* controller = m_slotTemplate ? m_slotTemplate->adapterHelper() : nullptr;
+        view->create(controller ? controller->weak_from_this().lock() : nullptr);
+        view->hide();
+        m_bonusGames.push_back(view);
     }
 }
 
@@ -567,6 +623,9 @@ void BVWSlot::onRetire()
                                                                         m_freegames.get(), m_hero.get()})
         if (v)
             v->retire(false);
+    for (auto& g : m_bonusGames)
+        g->retire(false);
+    m_bonusGames.clear();
     m_slotTemplate = nullptr;
     BVES::Log("BVWSlot::onRetire");
     BVWSlotBase::onRetire();
@@ -1394,6 +1453,14 @@ void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
         freespinAfterPassive();
 }
 
-void BVWSlot::onBonusToSpin(const Common::BVEventPtr&) { buttonsSet(); }
+void BVWSlot::onBonusToSpin(const Common::BVEventPtr&)
+{
+    // While a bonus game still shows its end the machine stays locked: its end event sets the
+    // buttons, by when the table has offered the next turn.
+    for (const auto& g : m_bonusGames)
+        if (auto game = std::dynamic_pointer_cast<BVVSlotBonusBase>(g); game && game->isOpen())
+            return;
+    buttonsSet();
+}
 
 } // namespace BV::Game::Slots

@@ -26,6 +26,7 @@
 
 namespace BV::Views {
 class BVVTimed;
+class BVVObject;
 }
 
 namespace BV::Game::Slots {
@@ -101,6 +102,10 @@ public:
     bool isSpinOrStopping() const;
     // The level sound of a level view's step.
     void playLevel(int32_t level);
+    // A bonus or gamble game's sound by name (written down like the machine's own).
+    void bonusSound(const std::string& name) { play(name); }
+    // The bonus and gamble games found below the machine, gambles first.
+    std::vector<std::shared_ptr<Views::BVVObject>> m_bonusGames;
 
     // ---- The presentation's views (each optional)
     bool isBigWin() const { return m_isBigwin; }
@@ -180,6 +185,7 @@ private:
     void onShowTextInfo(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     void soundsFrame();
+    void bonusGamesCreate();
     // The win presentation of a stopped spin: its plan's steps, run one after another.
     void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
     void runWinSteps();

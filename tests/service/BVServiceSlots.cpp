@@ -105,7 +105,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     if (!m_model->init(Common::BVData::bvDataFromString(m_config.model)))
         violation(handle + ": the machine's configuration does not read");
     m_script = std::make_unique<BVPackPeerSlotScript>(scriptHost, std::vector<std::string>{handle});
-    for (const char* act : {"info", "spin", "freespin"})
+    for (const char* act : {"info", "spin", "freespin", "bonus", "gamble"})
         m_script->respond(act, [this](const BVPackPeerSlotScript::Request& r) {
             std::lock_guard<std::mutex> guard(m_mutex);
             return onScript(r);
@@ -183,9 +183,11 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         violation(m_handle + " turn refused: " + why);
         return BVPackPeer::error(c, 30);
     };
+    const std::string seat = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">";
+    if (action == "bet" && m_gamble)
+        return onGambleBet(c, seat);
     if (action.empty() || action != m_actions)
         return refuse("\"" + action + "\" not offered (offered \"" + m_actions + "\")");
-    const std::string seat = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">";
     if (action == "start") {
         ++m_logId;
         m_actions = "finish";
@@ -194,6 +196,18 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     }
     if (turn->attr("log_id").value_or("") != std::to_string(m_logId))
         return refuse("finish of log id \"" + turn->attr("log_id").value_or("") + "\", open " + std::to_string(m_logId));
+    if (m_gamble && !m_dealt) {
+        if (!m_gamble->over)
+            return refuse("finish of the gamble before its take or loss");
+        m_actions = "start";
+        return BVPackPeer::ok(c) + command("/turn_make", gambleSettle(seat)) + offer();
+    }
+    if (m_bonus && !m_dealt) {
+        if (!m_bonus->over)
+            return refuse("finish of bonus " + std::to_string(m_bonus->id) + " before its last step");
+        m_actions = "start";
+        return BVPackPeer::ok(c) + command("/turn_make", bonusSettle(seat)) + offer();
+    }
     if (!m_dealt)
         return refuse("finish with no spin dealt for log id " + std::to_string(m_logId));
     const Dealt d = *m_dealt;
@@ -213,10 +227,19 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         m_freeround += d.addRound;
         m_allround += d.addRound;
     }
-    const std::string state = m_freeround > 0 ? "freespin" : "spin";
+    std::string state = m_freeround > 0 ? "freespin" : "spin";
+    if (d.bonusId > 0) {
+        state = "bonus";
+        Bonus b;
+        b.id = d.bonusId;
+        b.bet = d.free ? int64_t(d.betline) * d.lines : d.bet;
+        m_bonus = b;
+    }
     auto context = Common::BVData::bvData("data");
     auto a = context->nodeAdd("action");
     a->attrAdd("state", state);
+    if (d.bonusId > 0)
+        a->attrAdd("bonus_id", d.bonusId);
     a->attrAdd("name", d.free ? "freespin" : "spin");
     a->attrAdd("betline", d.betline);
     a->attrAdd("lines", d.lines);
@@ -229,6 +252,7 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         m_allround = 0;
         m_winround = 0;
     }
+    m_lastSpinWin = !d.free && d.bonusId == 0 && state == "spin" ? d.win : 0;
     const std::string line = std::to_string(m_logId) + " " + std::to_string(d.free ? 0 : d.bet) + " " +
                              std::to_string(d.win) + " " + d.window;
     m_settlements.push_back(line);
@@ -248,6 +272,8 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + ": key or user is not the seat's (user \"" + r.attr("user_id") + "\")");
         return scriptError("unknown user");
     }
+    if (r.act == "info" && m_bonus)
+        return "<data><info " + bonusInfo() + "/></data>";
     if (r.act == "info")
         return "<data><info state=\"" + std::string(m_freeround > 0 ? "freespin" : "spin") + "\" freeround=\"" +
                std::to_string(m_freeround) + "\" allround=\"" + std::to_string(m_allround) + "\" winround=\"" +
@@ -256,6 +282,18 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + " of log id \"" + r.attr("log_id") + "\" while the table offers \"" +
                   m_actions + "\" " + std::to_string(m_logId));
         return scriptError("no open turn");
+    }
+    if (r.act == "bonus")
+        return onBonusScript(r);
+    if (r.act == "gamble")
+        return onGambleScript(r);
+    if (m_gamble) {
+        violation(m_handle + " script " + r.act + " while the gamble is open");
+        return scriptError("gamble open");
+    }
+    if (m_bonus) {
+        violation(m_handle + " script " + r.act + " while bonus " + std::to_string(m_bonus->id) + " is open");
+        return scriptError("bonus open");
     }
     if (m_dealt) {
         violation(m_handle + " script " + r.act + ": a second spin on log id " + std::to_string(m_logId));
@@ -293,6 +331,8 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
         violation(m_handle + " script " + r.act + ": the window " + d.window + " does not evaluate");
         return scriptError("no result");
     }
+    if (!d.free && m_config.bonusEvery > 0 && ++m_paidSpins % m_config.bonusEvery == 0 && d.bonusId == 0)
+        d.bonusId = bonusGranted();
     m_dealt = d;
     return "<data><spin state=\"" + r.act + "\"/></data>";
 }
@@ -336,6 +376,9 @@ bool BVServiceSlots::evaluate(Dealt& d)
         return false;
     d.win = static_cast<int64_t>(result->win()) * 100;
     d.addRound = result->addRound();
+    for (const auto& [id, param] : result->bonus())
+        if (bonusServed(id) && d.bonusId == 0)
+            d.bonusId = id;
     return true;
 }
 

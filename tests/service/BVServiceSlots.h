@@ -49,6 +49,9 @@ public:
         // Told of each settlement: the table's path and "log_id bet win window" (on a peer's thread).
         std::function<void(const std::string& path, const std::string& line)> onSettle;
         std::function<void(const std::string& what)> onViolation;
+        // Every n-th paid spin also grants the machine's first bonus game the table plays
+        // (0: only a window that grants one does).
+        int32_t bonusEvery = 0;
     };
 
     // The handles served so; the rest of the slot handles keep the plain table.
@@ -75,7 +78,46 @@ private:
         int32_t betline = 0, lines = 0;
         int32_t addRound = 0;
         std::string window;
+        int32_t bonusId = 0; // the bonus game the spin grants
     };
+
+    // ---- Bonus games (BVServiceSlotsBonus.cpp): a spin that grants one opens it; its steps
+    // are answered from the seeded source; the finish record after its last step settles it.
+    struct Bonus {
+        int32_t id = 0;
+        int64_t bet = 0; // hundredths, the bet of the spin that won it
+        int32_t step = 0, steps = 1;
+        int64_t win = 0; // hundredths
+        bool over = false;
+        std::string history; // boxes opened: "cell:win:0," ...
+        std::vector<int32_t> opened;
+    };
+    static bool bonusServed(int32_t id);
+    std::string onBonusScript(const BVPackPeerSlotScript::Request& r);
+    std::string bonusWheel(const BVPackPeerSlotScript::Request& r);
+    std::string bonusBoxes(const BVPackPeerSlotScript::Request& r);
+    // The info answer's attributes of an open bonus (empty without one).
+    std::string bonusInfo() const;
+    // Settles a finished bonus: the win on the balance, the finished turn's text.
+    std::string bonusSettle(const std::string& seat);
+    std::optional<Bonus> m_bonus;
+    int32_t m_paidSpins = 0;
+    // ---- The dice gamble (BVServiceSlotsBonus.cpp): the last paid spin's win is the stake; the
+    // bet record takes it off the balance; each throw doubles it, keeps it or loses it; the
+    // finish record after a take or a loss settles it.
+    struct Gamble {
+        int64_t stake = 0, bet = 0; // hundredths
+        bool betTaken = false, over = false;
+        int32_t step = 0;
+        std::string history;
+    };
+    std::string onGambleScript(const BVPackPeerSlotScript::Request& r);
+    std::optional<std::string> onGambleBet(const BVPackPeer::Command& c, const std::string& seat);
+    std::string gambleSettle(const std::string& seat);
+    std::optional<Gamble> m_gamble;
+    int64_t m_lastSpinWin = 0;
+    // The machine's first game entry the table plays as a bonus, 0 for none.
+    int32_t bonusGranted() const;
 
     std::string command(const std::string& suffix, const std::string& payload) const;
     std::string offer() const;

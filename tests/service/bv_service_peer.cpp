@@ -159,6 +159,7 @@ int main(int argc, char** argv)
     bool withBots = true; // the service's own players at the Durak and Bura tables
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
+    int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -173,8 +174,11 @@ int main(int argc, char** argv)
             withBots = false;
         } else if (a == "--edition" && i + 1 < argc && plainWord(argv[i + 1])) {
             edition = argv[++i];
+        } else if (a == "--slot-bonus-every" && i + 1 < argc) {
+            slotBonusEvery = std::max(0, std::atoi(argv[++i]));
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]\n";
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
+                         " [--slot-bonus-every N]\n";
             return 2;
         }
     }
@@ -315,6 +319,7 @@ int main(int argc, char** argv)
             BV::Test::BVServiceSlots::Config slotConfig;
             slotConfig.balance = balance;
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+            slotConfig.bonusEvery = slotBonusEvery;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };

@@ -1,0 +1,97 @@
+#include "game/slots/bonus/BVVSlotBonusBase.h"
+
+#include "core/BVEvent.h"
+#include "game/slots/BVASlotTemplate.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVWSlot.h"
+#include "platform/scene/BVNode.h"
+
+namespace BV::Game::Slots {
+
+void BVVSlotBonusBase::onCreate()
+{
+    BVVTimed::onCreate();
+    m_lgaSlot = std::dynamic_pointer_cast<BVASlotTemplate>(context());
+    if (auto slot = m_slot.lock())
+        m_model = slot->m_modelSlot;
+    if (m_lgaSlot)
+        m_handle = m_lgaSlot->gameHandle();
+    else if (m_model)
+        m_handle = m_model->handle();
+    m_id = m_fixedId;
+    m_step = 0;
+    bonusDataSet();
+    eventSign(BVES::eBonusDataUpdate, &BVVSlotBonusBase::onBonusDataUpdate);
+    eventSign(BVES::eBonusOrGambleInit, &BVVSlotBonusBase::onBonusInit);
+    background(false);
+}
+
+void BVVSlotBonusBase::onRetire()
+{
+    eventUnsign(BVES::eBonusDataUpdate, &BVVSlotBonusBase::onBonusDataUpdate);
+    eventUnsign(BVES::eBonusOrGambleInit, &BVVSlotBonusBase::onBonusInit);
+    cancelAll();
+    m_open = false;
+    BVVTimed::onRetire();
+}
+
+void BVVSlotBonusBase::onBonusDataUpdate(const Common::BVEventPtr&) { bonusDataSet(); }
+
+void BVVSlotBonusBase::onBonusInit(const Common::BVEventPtr& e)
+{
+    if (slotUnbox<int32_t>(e ? e->m_data : nullptr) != m_id || isRetire())
+        return;
+    m_open = true;
+    open();
+}
+
+void BVVSlotBonusBase::bonusExit()
+{
+    hide();
+    background(false);
+    cancelAll();
+    m_open = false;
+    eventSend(isGamble() ? BVES::eGambleEnd : BVES::eBonusEnd,
+              std::make_shared<BVMSlotBonusOrGambleResult>(m_id, resultWin()));
+}
+
+bool BVVSlotBonusBase::stepSend(const std::vector<std::pair<std::string, std::string>>& step,
+                                std::function<void(const Common::BVDataPtr& answer)> handler)
+{
+    if (!m_model) {
+        logErr(className() + ": no machine model, step not sent");
+        return false;
+    }
+    auto body = m_model->requestBonus(isGamble(), m_id, step);
+    auto token = this->token();
+    const bool sent = m_model->scriptSend(body, [token, this, handler](const Common::BVDataPtr& answer) {
+        if (token.expired() || isRetire())
+            return;
+        if (handler)
+            handler(answer);
+    });
+    if (!sent)
+        logErr(className() + ": the machine's script cannot be reached, step not sent");
+    return sent;
+}
+
+void BVVSlotBonusBase::sound(const std::string& name)
+{
+    if (auto slot = m_slot.lock())
+        slot->bonusSound(name);
+}
+
+void BVVSlotBonusBase::background(bool on)
+{
+    if (m_bgBonus)
+        m_bgBonus->setActive(on);
+}
+
+Common::BVDataPtr BVVSlotBonusBase::infoOf(const Common::BVDataPtr& answer)
+{
+    return answer ? answer->node("info") : nullptr;
+}
+
+} // namespace BV::Game::Slots

@@ -1,0 +1,341 @@
+// The wheel bonus over the local service on loopback: the script machine opened by its table,
+// a spin dealt with three wilds on the middle line grants the wheel; the win presentation hands
+// over, the wheel asks the script to start and to spin, rests on the script's sector, confirms
+// the game to the table, and the table settles the bonus's win on the balance.
+#include "tests/session/test_session_fixture.h"
+#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/service/BVServiceSlots.h"
+#include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVPeerNet.h"
+
+#include "game/adapters/BVAdapterCore.h"
+#include "game/adapters/BVAdapterCreator.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/adapters/BVAGameController.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/framework/IBVVGameWindow.h"
+#include "game/slots/BVASlotTemplate.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotTemplate.h"
+#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/BVWSlot.h"
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "model/tables/BVMTable.h"
+#include "platform/files/BVResourceDir.h"
+#include "platform/scene/BVScene.h"
+#include "ui/bars/BVVNavBars.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+using Game::Slots::BVASlotTemplate;
+using Game::Slots::BVES;
+using Game::Slots::BVVSlotBonusBoxes;
+using Game::Slots::BVVSlotBonusWheel;
+using Game::Slots::BVVSlotGambleDice;
+using Game::Slots::BVVSlotTemplate;
+using Game::Slots::BVWSlot;
+
+// The game window: the script machine's view under its game place.
+class ScriptWindow : public Game::IBVVGameWindow {
+public:
+    explicit ScriptWindow(Platform::BVScene& scene)
+    {
+        auto window = scene.root()->addChild("Window");
+        window->addChild("NavBar")->addComponent<Views::BVVNavBarLobby>();
+        place = window->addChild("GamePlace");
+        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        place->transform().setSizeDelta({0.0f, 0.0f});
+    }
+    std::string windowName() const override { return "ScriptWindow"; }
+    Game::IBVVGamePtr LoadGameView() override
+    {
+        auto t = BVVSlotTemplate::registerTemplate("BVVSlotTemplateScript", BVWSlot::registerTemplate());
+        viewNode = t->build();
+        place->addChild(viewNode);
+        view = viewNode->component<BVVSlotTemplate>();
+        return view;
+    }
+    void destroyGameView() override
+    {
+        if (viewNode)
+            viewNode->destroy();
+        viewNode = nullptr;
+        view = nullptr;
+    }
+    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
+    void SetActiveBackload(bool) override {}
+    void SetActiveFrontImage(bool) override {}
+    void SetActiveNavbarLobby(bool) override {}
+    void SetActiveToolbarLobby(bool) override {}
+    void setNavBarCaption(const std::string&) override {}
+    void SetActiveConvention(bool) override {}
+    void SetActiveGame(bool) override {}
+    void prevwindow() override {}
+    void goBack() override {}
+    void goToBank() override {}
+    void goToMessages() override {}
+    void goToProfile() override {}
+    void goToTop() override {}
+    void goToInfo() override {}
+    void goToTableInfo() override {}
+    void goToBetterTable(const Common::BVDataPtr&) override {}
+    void openGameMenu() override {}
+
+    Platform::BVNodePtr place, viewNode;
+    std::shared_ptr<BVVSlotTemplate> view;
+};
+
+struct Host : Game::IBVGameHost {
+    std::weak_ptr<Modules::BVSession> session;
+    int32_t userId() const override { return BVPackPeer::kUser; }
+    int64_t balance() const override
+    {
+        auto s = session.lock();
+        return s ? s->balance() : 0;
+    }
+};
+
+constexpr const char* kLoss = "3,4,5,6,7,8,9,1,2,6,4,5,6,7,8";
+
+struct SlotBonusRoad : ::testing::Test {
+    BVPackPeer peer;
+    std::unique_ptr<BVPeer> node = BVPeerNet::tlsPeer();
+    BVPackPeerTableJoin joins{peer};
+    std::unique_ptr<BVServiceSlots> service;
+    BVSessionClient client{&peer};
+    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
+    Platform::BVScene scene;
+    std::shared_ptr<BVASlotTemplate> game = std::make_shared<BVASlotTemplate>();
+    std::shared_ptr<ScriptWindow> window = std::make_shared<ScriptWindow>(scene);
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<SlotKit::Listener> heard;
+    std::string handle;
+    Models::BVMTablePtr tableModel;
+    std::shared_ptr<Game::BVAdapterCore> adapter;
+
+    explicit SlotBonusRoad(std::string machine = "slots_paradise", std::vector<std::string> windows = {},
+                           int32_t bonusEvery = 1)
+        : handle(std::move(machine)), tableModel(std::make_shared<Models::BVMTable>(handle, 1, 1))
+    {
+        BVServiceSlots::Config config;
+        config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
+        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+        config.bonusEvery = bonusEvery;
+        config.windows = std::move(windows);
+        if (config.windows.empty() && handle == "slots_paradise")
+            config.windows = {kLoss};
+        service = std::make_unique<BVServiceSlots>(peer, joins, handle, *node, config);
+        joins.admit(service->path());
+        // The locator names the script node.
+        std::string body = peer.locatorOk();
+        const std::string from = "nodejs=\"", self = "127.0.0.1:" + std::to_string(peer.peer().port());
+        if (auto at = body.find(from + self); at != std::string::npos)
+            body.replace(at, from.size() + self.size(), from + "127.0.0.1:" + std::to_string(node->port()));
+        peer.locatorBody(body);
+        scene.setSize(720.0f, 1280.0f);
+        client.m_rt.runtime().setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        BVWSlot::autoplayFlag() = false;
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        host->session = client.m_session;
+        Game::IBVGameHost::install(host);
+        adapter = Game::BVAdapterCreator::adapter(handle);
+        heard = scene.root()->addChild("Heard")->addComponent<SlotKit::Listener>();
+        heard->scene = &scene;
+        for (const char* e : {BVES::eBonusOrGambleInit, BVES::eBonusEnd, BVES::eScriptInitEnd})
+            heard->hear(e);
+    }
+    ~SlotBonusRoad() override
+    {
+        if (adapter)
+            adapter->destroy(true);
+        Game::BVAdapterServices::install(nullptr);
+        Game::IBVGameHost::install(nullptr);
+    }
+    bool pump(const std::function<bool()>& pred, int steps = 3000)
+    {
+        for (int i = 0; i < steps; ++i) {
+            if (pred())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            client.step();
+            scene.frame();
+        }
+        return pred();
+    }
+    std::shared_ptr<BVWSlot> machine() const
+    {
+        return window->view ? std::dynamic_pointer_cast<BVWSlot>(window->view->m_slot) : nullptr;
+    }
+};
+
+TEST_F(SlotBonusRoad, TheWheelWonBySpinIsPlayedWithTheScriptAndSettledByTheTable)
+{
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto wheel = m->node()->componentInChildren<BVVSlotBonusWheel>(true);
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(m->m_modelSlot->isInit());
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusOrGambleInit) == 1; }, 6000))
+        << "the presentation hands over to the bonus";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 23);
+    ASSERT_TRUE(pump([&] { return wheel->m_btnSpin->interactable(); })) << "the start answered";
+    EXPECT_TRUE(wheel->isShow());
+    const auto starts = service->script()->requests("bonus");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].names(), "user_id,act,bonus_id,step,key,handle,log_id");
+    EXPECT_EQ(starts[0].attr("step"), "start");
+    EXPECT_EQ(starts[0].attr("log_id"), m->m_modelSlot->logId()) << "the bonus runs on the next open turn";
+
+    wheel->m_btnSpin->press();
+    ASSERT_TRUE(pump([&] { return service->script()->requests("bonus").size() == 2 && wheel->m_stateWheel ==
+                                      BVVSlotBonusWheel::StateWheel::Spin; }));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 8000)) << "rested and 4 s later ended";
+    const int32_t index = wheel->m_reelIndex;
+    EXPECT_FLOAT_EQ(wheel->m_weel->transform().rotation(), 60.0f * index);
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus23");
+    const int64_t bonusWin = std::stoll(win);
+    const double prizes[] = {1, 5, 8, 12, 15, 20};
+    EXPECT_EQ(bonusWin, static_cast<int64_t>(prizes[index] * m->m_modelSlot->betCurrent() * 100));
+    auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->win(), bonusWin / 100);
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + bonusWin);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
+    EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
+}
+
+// Three bells on the top line: a plain win to gamble.
+struct SlotDiceRoad : SlotBonusRoad {
+    SlotDiceRoad() : SlotBonusRoad("slots_paradise", {"3,3,3,4,5,4,5,6,7,8,5,6,7,8,4"}, 0) {}
+};
+
+TEST_F(SlotDiceRoad, AWinIsGambledWithTheScriptAndTheTableSettlesTheStake)
+{
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto dice = m->node()->componentInChildren<BVVSlotGambleDice>(true);
+    ASSERT_TRUE(dice);
+    heard->hear(BVES::eGambleEnd);
+    const int64_t before = service->balance();
+    m->spin();
+    ASSERT_TRUE(pump([&] { return m->m_btnGamble && m->m_btnGamble->interactable(); }, 6000)) << "a win to gamble";
+    m->m_btnGamble->press();
+    ASSERT_TRUE(pump([&] { return dice->isShow(); })) << "the gamble opened";
+    const auto start = service->script()->requests("gamble").at(0);
+    EXPECT_EQ(start.names(), "user_id,act,gamble_id,variant,key,handle,log_id");
+    // Back the left hero until the gamble is lost or doubled, then take.
+    for (int throws = 0; throws < 20 && heard->count(BVES::eGambleEnd) == 0; ++throws) {
+        ASSERT_TRUE(pump([&] {
+            return heard->count(BVES::eGambleEnd) == 1 || dice->m_btnHero1->interactable() ||
+                   dice->m_btnTake->interactable() || (!dice->isOpen() && !dice->isShow());
+        }, 4000));
+        if (heard->count(BVES::eGambleEnd) == 1)
+            break;
+        if (dice->m_btnTake->interactable())
+            dice->m_btnTake->press();
+        else if (dice->m_btnHero1->interactable())
+            dice->m_btnHero1->press();
+        pump([&] { return !dice->m_btnHero1->interactable() && !dice->m_btnTake->interactable(); }, 200);
+        if (!dice->m_btnHero1->interactable() && !dice->m_btnTake->interactable() && dice->m_lastWin == 0 &&
+            dice->m_variants.empty())
+            break; // lost: the end follows
+    }
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eGambleEnd) == 1; }, 6000)) << "the gamble ended";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u);
+    std::stringstream spin(settled[0]), gamble(settled[1]);
+    std::string l0, b0, w0, l1, stake, won, what;
+    spin >> l0 >> b0 >> w0;
+    gamble >> l1 >> stake >> won >> what;
+    EXPECT_EQ(what, "gamble22");
+    EXPECT_EQ(stake, w0) << "the spin's win was gambled";
+    auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->id(), 22);
+    EXPECT_EQ(end->win(), std::stoll(won) / 100);
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) - std::stoll(stake) + std::stoll(won));
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+}
+
+struct SlotBoxesRoad : SlotBonusRoad {
+    SlotBoxesRoad() : SlotBonusRoad("slots_m3xmas") {}
+};
+
+TEST_F(SlotBoxesRoad, TheBoxesWonBySpinAreOpenedWithTheScriptAndSettledByTheTable)
+{
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto boxes = m->node()->componentInChildren<BVVSlotBonusBoxes>(true);
+    ASSERT_TRUE(boxes);
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return boxes->isShow() && boxes->isClosed(1); }, 6000)) << "the boxes opened";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 25);
+    for (int32_t cell : {2, 5, 9}) {
+        const size_t asked = service->script()->requests("bonus").size();
+        boxes->m_boxes[static_cast<size_t>(cell - 1)]->press();
+        ASSERT_TRUE(pump([&] { return boxes->m_step == static_cast<int32_t>(asked); })) << cell;
+        EXPECT_EQ(service->script()->requests("bonus").back().attr("cell"), std::to_string(cell));
+    }
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 8000)) << "5 s after the last box";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u);
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus25");
+    auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->win(), std::stoll(win) / 100);
+    EXPECT_GT(end->win(), 0);
+    EXPECT_EQ(boxes->m_winSteps, std::stoll(win)) << "every box's win arrived";
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+}
+
+} // namespace
+} // namespace BV::Test::SlotBonus

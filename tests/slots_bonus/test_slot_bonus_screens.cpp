@@ -1,0 +1,232 @@
+// The wheel's screen over the machine on each device profile: the checks of what a person meets
+// (targets, texts, contrast) while it waits for a spin and after it came to rest; and, with a
+// display, drawn to be looked at.
+#include "tests/slots_bonus/BVSlotBonusFixture.h"
+#include "tests/support/BVOnDevice.h"
+
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
+#include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
+
+#include "game/slots/BVMSlotUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+using Game::Slots::BVVSlotBonusWheel;
+
+struct WheelScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotBonusWheel> wheel;
+    WheelScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+        wheel = n->componentInChildren<BVVSlotBonusWheel>(true);
+        wheel->m_frameMs = [] { return 20.0f; };
+    }
+    ~WheelScreen() override { close(); }
+    void playTo(int32_t index)
+    {
+        announce(23);
+        answer(0, "<data><info state=\"bonus\"/></data>");
+        wheel->spin();
+        answer(1, "<data><info index=\"" + std::to_string(index) +
+                      "\" step=\"1\" steps=\"2\" win=\"120000\" state=\"bonus\"/></data>");
+        for (int i = 0; i < 2000 && wheel->m_stateWheel == BVVSlotBonusWheel::StateWheel::Spin; ++i)
+            tick(1);
+    }
+};
+
+TEST_P(WheelScreen, PassesTheChecksWaitingAndAtRest)
+{
+    announce(23);
+    answer(0, "<data><info state=\"bonus\"/></data>");
+    ASSERT_TRUE(wheel->isShow());
+    EXPECT_EQ(check(n), "") << "waiting for a spin";
+    wheel->spin();
+    answer(1, "<data><info index=\"2\" step=\"1\" steps=\"2\" win=\"120000\" state=\"bonus\"/></data>");
+    for (int i = 0; i < 2000 && wheel->m_stateWheel == BVVSlotBonusWheel::StateWheel::Spin; ++i)
+        tick(1);
+    EXPECT_EQ(check(n), "") << "at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+using Game::Slots::BVVSlotBonusBoxes;
+
+struct BoxesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotBonusBoxes> boxes;
+    BoxesScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open("slots_m3xmas");
+        boxes = n->componentInChildren<BVVSlotBonusBoxes>(true);
+    }
+    ~BoxesScreen() override { close(); }
+    // Started with two boxes open, a third opened and landed.
+    void playSome()
+    {
+        announce(25);
+        answer(0, R"(<data><info step="2" steps="4" history="3:150000:0,7:2500000:0"/></data>)");
+        boxes->selectCell(5);
+        answer(1, R"(<data><info step="3" steps="4" win_step="990000" win="3640000" state="bonus"/></data>)");
+        tick(60);
+    }
+};
+
+TEST_P(BoxesScreen, PassesTheChecksWithBoxesOpenAndClosed)
+{
+    playSome();
+    ASSERT_TRUE(boxes->isShow());
+    EXPECT_EQ(boxes->m_textWin->text(), Game::Slots::BVMSlotUtil::points(int64_t(36400), false));
+    EXPECT_EQ(check(n), "");
+}
+
+using Game::Slots::BVVSlotGambleDice;
+
+struct DiceScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotGambleDice> dice;
+    DiceScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+        dice = n->componentInChildren<BVVSlotGambleDice>(true);
+    }
+    ~DiceScreen() override { close(); }
+    // A stake doubled twice, the dice at rest, take and both heroes open.
+    void playSome()
+    {
+        send(BVES::eGambleStart);
+        answer(0, R"(<data><info gamble_bet="250000" variants="1,2" step="0" dice_1="0" dice_2="0"/></data>)");
+        dice->onHero1();
+        answer(1, R"(<data><info gamble_bet="1000000" variants="take,1,2" step="3" dice_1="6" dice_2="2" history="4,1;3,3;5,2;6,2;"/></data>)");
+        tick(60);
+    }
+};
+
+TEST_P(DiceScreen, PassesTheChecksAfterAThrow)
+{
+    playSome();
+    ASSERT_TRUE(dice->isShow());
+    EXPECT_EQ(check(n), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+using Game::Slots::BVVSlotBonusBoxesMine;
+
+struct MinesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    MinesScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+    }
+    ~MinesScreen() override { close(); }
+};
+
+TEST_P(MinesScreen, PassesTheChecksWithAPrizeAndAMine)
+{
+    auto mines = n->componentInChildren<BVVSlotBonusBoxesMine>(true);
+    ASSERT_TRUE(mines);
+    announce(28);
+    answer(0, R"(<data><info step="1" history="3:2:150000"/></data>)");
+    mines->selectCell(5);
+    answer(1, R"(<data><info cell="5" symbol_step="0" win_step="0" win="150000" step="2" state="bonus"/></data>)");
+    tick(60);
+    ASSERT_TRUE(mines->isShow());
+    EXPECT_EQ(check(n), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+struct SlotBonusShots : WheelScreen {};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
+TEST_P(SlotBonusShots, TheWheelAtRestDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playTo(2);
+    probe.step(3);
+    auto file = dir / (std::string("slot_wheel-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotBonusShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         profileTestName);
+
+struct SlotBoxesShots : BoxesScreen {};
+
+TEST_P(SlotBoxesShots, TheBoxesDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playSome();
+    probe.step(3);
+    auto file = dir / (std::string("slot_boxes-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
+                         profileTestName);
+
+struct SlotDiceShots : DiceScreen {};
+
+TEST_P(SlotDiceShots, TheDiceDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playSome();
+    probe.step(3);
+    auto file = dir / (std::string("slot_dice-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotDiceShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+#endif
