@@ -121,6 +121,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
                offer();
     }
     Result r = deal();
+    if (m_config.onDeal)
+        m_config.onDeal(m_base, action + " " + r.cells);
     std::string bet = "0";
     if (action == "bet") {
         auto coins = attrOf(turn, "coins").value_or("");

@@ -7,6 +7,7 @@
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
 // names). A game id as the action starts that game: it is confirmed and "bet" offered again.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
+// Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
 
 #include "tests/support/BVPackPeer.h"
@@ -14,6 +15,7 @@
 #include "tests/support/BVPackPeerTableJoin.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +37,8 @@ public:
     struct Config {
         std::vector<Result> results;
         uint32_t seed = 1;
+        // Told each dealt result's action and cells ("bet 1:4,2:7,...").
+        std::function<void(const std::string& path, const std::string& line)> onDeal;
     };
 
     BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, Config config);

@@ -57,6 +57,7 @@
 #include "tests/support/BVPackPeerNews.h"
 // The slot machines' one-seat tables.
 #include "tests/service/BVServiceSlots.h"
+#include "tests/service/BVServiceSlotsServer.h"
 // The pool and snooker tables.
 #include "tests/service/BVServiceBilliards.h"
 
@@ -261,6 +262,8 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
         std::vector<std::string> slotHandles;
+        // The server-family machine: seeded windows, each dealt one printed for the window tests.
+        std::unique_ptr<BV::Test::BVServiceSlotsServer> slotsServer;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -290,6 +293,14 @@ int main(int argc, char** argv)
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
                 slotHandles.push_back(handle);
+            else if (handle == "slots_kingocean")
+            {
+                BV::Test::BVServiceSlotsServer::Config serverSlot;
+                serverSlot.onDeal = [](const std::string& path, const std::string& line) {
+                    std::cout << "service: " << path << " dealt " << line << std::endl;
+                };
+                slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
+            }
             else if (BV::Test::BVServiceBilliards::serves(handle))
             {
                 billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));

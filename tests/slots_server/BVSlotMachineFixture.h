@@ -48,6 +48,7 @@ struct FakeSounds : IBVSlotSounds {
     }
     void playBet() override { played.push_back("bet"); }
     void playBetMax() override { played.push_back("betmax"); }
+    void playExpanding() override { played.push_back("expanding"); }
 };
 
 struct SlotMachineClient : SlotServerClient {

@@ -76,6 +76,14 @@ void write(const BVWSlot::Label& l, const std::string& text)
         l->setText(text);
 }
 
+// The caption of a control drawn with its text in a child label.
+void caption(const std::shared_ptr<Platform::BVComponent>& c, const std::string& text)
+{
+    if (c && c->node())
+        if (auto l = c->node()->componentInChildren<Platform::BVLabel>(true))
+            l->setText(text);
+}
+
 // The animation child of a button's node (inactive ones too).
 Platform::BVNodePtr animChild(const BVWSlot::Button& b)
 {
@@ -162,6 +170,18 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
         }
 
     write(m_txtVariantBet, localizable("slots.line_title", ""));
+    write(m_title, localizable("games." + m_handle, m_modelSlot->name()));
+    caption(m_btnSpin, localizable("slots.spin", "Spin"));
+    caption(m_btnStop, localizable("slots.stop", "Stop"));
+    caption(m_btnAuto, localizable("slots.auto_stop", "Stop auto"));
+    caption(m_toggleAutospin, localizable("slots.auto", "Auto"));
+    caption(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
+    caption(m_btnInfo, localizable("slots.paytable", "Pays"));
+    caption(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    for (const auto& b : {m_btnBetMinus, m_btnLinesMinus})
+        caption(b, "-");
+    for (const auto& b : {m_btnBetPlus, m_btnLinesPlus})
+        caption(b, "+");
     write(m_txtLevelBet, localizable("slots.bet_title", ""));
 
     m_contextBonusId = 0;

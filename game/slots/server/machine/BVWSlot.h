@@ -13,6 +13,7 @@
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,8 @@ public:
     virtual void playReelStop(Stop kind, int32_t n) = 0;
     virtual void playBet() = 0;
     virtual void playBetMax() = 0;
+    // A reel row turning into the expanding symbol.
+    virtual void playExpanding() {}
 };
 
 class BVWSlot : public Game::Slots::BVWSlotBase {
@@ -70,7 +73,13 @@ public:
     using Button = std::shared_ptr<Game::Slots::BVGameButton>;
     using Label = std::shared_ptr<Platform::BVLabel>;
 
+    static constexpr const char* templateName = "BVWSlotServer";
+
     BVWSlot() : BVWSlotBase("BVWSlot") {}
+
+    // The machine drawn with the project's kit: its controls bound to this controller, the
+    // kit's symbol pictures, the reels filling their column on every screen.
+    static Platform::BVTemplatePtr registerTemplate();
 
     // ---- Asset references
     Button m_btnSpin, m_btnStop; // required
@@ -78,6 +87,8 @@ public:
     std::shared_ptr<Game::Slots::BVGameToggle> m_toggleAutospin;
     Button m_btnBetMinus, m_btnBetPlus, m_btnBetMax, m_btnLinesMinus, m_btnLinesPlus;
     Button m_btnInfo, m_btnGamble;
+    Button m_btnLeave; // drops the table
+    Label m_title;     // the machine's name
     Label m_txtBet; // required
     Label m_txtBetLine, m_txtLines, m_txtLinesLeft, m_txtLinesRight;
     Label m_txtVariantBet, m_txtLevelBet;

@@ -1,0 +1,119 @@
+// A person at the server-family machine in the window, with the mouse only: Spin, the five
+// reels come to rest on the window the local service dealt; then Leave goes back to the lobby.
+
+#include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "tests/window/BVWindowLeave.h"
+#include "tests/window/BVWindowMouse.h"
+
+#include <map>
+#include <string>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using Slot::Slots::BVVSlotReel;
+using Slot::Slots::BVWSlot;
+
+// "bet 1:4,2:7,..." of the service's first "dealt" line as the pictures each reel shows, reel
+// by reel and top row first (the service counts cells from the bottom row).
+std::string dealtByReel(const std::string& text)
+{
+    const auto at = text.find(" dealt bet ");
+    if (at == std::string::npos)
+        return "";
+    const auto from = at + std::string(" dealt bet ").size();
+    const std::string cells = text.substr(from, text.find('\n', from) - from);
+    std::map<int, std::string> byCell;
+    for (size_t i = 0; i < cells.size();) {
+        size_t comma = cells.find(',', i);
+        if (comma == std::string::npos)
+            comma = cells.size();
+        const std::string pair = cells.substr(i, comma - i);
+        const auto colon = pair.find(':');
+        if (colon != std::string::npos)
+            byCell[std::stoi(pair.substr(0, colon))] = pair.substr(colon + 1);
+        i = comma + 1;
+    }
+    std::string out;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int row = 0; row < 3; ++row)
+            out += "slot_symbol_" + byCell[reel + 5 * (2 - row)] + ",";
+    return out;
+}
+
+TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "slots";
+    int frames = 0, waitUntil = 0, step = 0;
+    std::string shown, backTo;
+    r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
+        ++frames;
+        if (!window || step == 4 || frames < waitUntil)
+            return;
+        auto machine = scene.root()->componentInChildren<BVWSlot>(false);
+        switch (step) {
+        case 0: // the machine is up and the game server offered a bet: Spin
+            if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
+                machine->m_modelSlot->isActionBet()) {
+                shootWindow(*window, "slot-server-machine-window");
+                if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                    r.player.failure = "Spin takes no click";
+                step = 1;
+            } else if (frames > 3000) {
+                r.player.failure = "no server machine ready at the slot table";
+                step = 4;
+            }
+            break;
+        case 1: // every reel at rest and the machine idle again
+            if (machine && machine->m_reelStopCount == 5 && !machine->isSpinOrStopping() &&
+                machine->m_btnSpin->isEnable()) {
+                for (const auto& v : machine->m_reels)
+                    if (auto reel = std::dynamic_pointer_cast<BVVSlotReel>(v))
+                        for (size_t row = 0; row < 3 && row < reel->m_slots.size(); ++row)
+                            shown += reel->m_slots[row]->spriteName() + ",";
+                shootWindow(*window, "slot-server-machine-stopped");
+                step = 2;
+                waitUntil = frames + 30;
+            } else if (frames > 6000) {
+                r.player.failure = "the reels never stopped";
+                step = 4;
+            }
+            break;
+        case 2:
+            if (!r.player.mouse.click(machine ? machine->m_btnLeave->node() : nullptr))
+                r.player.failure = "the machine's Leave takes no click";
+            step = 3;
+            waitUntil = frames + 10;
+            break;
+        case 3: // out of the table
+            if (Host::BVScreenShots::topScreen() != "BVSGame") {
+                backTo = Host::BVScreenShots::topScreen();
+                r.player.done = true;
+                step = 4;
+            } else if (frames > waitUntil + 900) {
+                r.player.failure = "Leave kept the table";
+                step = 4;
+            }
+            break;
+        }
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    r.seconds = 240;
+    ASSERT_TRUE(r.run("slots_kingocean")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    EXPECT_EQ(backTo, "BVSLobby");
+    ASSERT_TRUE(r.service.waitFor(" dealt bet ", 5)) << r.service.text;
+    EXPECT_EQ(shown, dealtByReel(r.service.text)) << r.service.text;
+    EXPECT_TRUE(r.seatFreed("/slots_kingocean/1/1")) << r.service.text;
+}
+
+} // namespace
+} // namespace BV::Test
+
+#endif
