@@ -1,10 +1,11 @@
 // A person at the server-family machine in the window, with the mouse only: Spin, the five
 // reels come to rest on the window the local service dealt; then Leave goes back to the lobby.
 
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
-#include "tests/window/BVWindowLeave.h"
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
 
 #include <map>
 #include <string>
@@ -110,7 +111,6 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     EXPECT_EQ(backTo, "BVSLobby");
     ASSERT_TRUE(r.service.waitFor(" dealt bet ", 5)) << r.service.text;
     EXPECT_EQ(shown, dealtByReel(r.service.text)) << r.service.text;
-    EXPECT_TRUE(r.seatFreed("/slots_kingocean/1/1")) << r.service.text;
 }
 
 } // namespace

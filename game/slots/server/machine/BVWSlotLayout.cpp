@@ -38,22 +38,21 @@ void onClick(const std::shared_ptr<Platform::BVButton>& b, const std::weak_ptr<B
         });
 }
 
-// A kit button with its caption under the machines' button decoration. The kit's face is a
-// child of its own: the decoration whitens the image on its node when enabling, which would
-// wash out the kit's tint; the kit's disabled picture shows the state instead.
+// A kit button with its caption under the machines' button decoration. The decoration whitens
+// its image when enabling, which would wash out the kit's tint: it is given an image of its own
+// outside the scene, and the kit's disabled picture shows the state.
 BVWSlot::Button button(const Platform::BVNodePtr& parent, const std::string& name, float width,
                        Kit::ButtonKind kind = Kit::ButtonKind::Secondary)
 {
     auto n = parent->addChild(name);
     Kit::prefer(n, width, Style::touchMin);
-    auto face = n->addChild("Face");
-    Kit::fill(face);
-    auto kit = Kit::button(face, kind);
+    auto kit = Kit::button(n, kind);
     auto label = n->addChild("Label");
     Kit::fill(label);
     Kit::label(label, Style::textBody);
     auto b = n->addComponent<Game::Slots::BVGameButton>();
     b->m_btn = kit;
+    b->m_image = std::make_shared<Platform::BVImageGraphic>();
     b->setTint(false);
     return b;
 }
