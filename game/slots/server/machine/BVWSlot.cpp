@@ -154,6 +154,9 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
         m_modelMatch3 = m_makeMatch3Model();
     if (m_state)
         m_state->create();
+    // The sound desk is made before its first loop.
+    if (auto desk = std::dynamic_pointer_cast<Views::BVVObject>(m_sounds); desk && !desk->isCreate())
+        desk->create();
     if (m_sounds)
         m_sounds->playSlotLoop(-1);
 

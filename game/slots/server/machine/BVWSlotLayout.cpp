@@ -6,6 +6,7 @@
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
@@ -72,6 +73,8 @@ Platform::BVNodePtr buildMachine()
     auto machine = n->addComponent<BVWSlot>();
     std::weak_ptr<BVWSlot> weak = machine;
     machine->m_state = n->addComponent<Game::Slots::BVVSlotState>();
+    // The desk without clips: every sound is skipped, the choices still run.
+    machine->m_sounds = n->addChild("Sounds")->addComponent<BVVSlotSounds>();
     n->addComponent<Views::BVVSafeArea>();
     auto safe = n->addChild("SafeArea");
     Kit::fill(safe);
