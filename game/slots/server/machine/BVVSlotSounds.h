@@ -50,6 +50,7 @@ public:
     void playBet() override { playOneShot("bet"); }
     void playBetMax() override { playOneShot("bet_max"); }
     void playExpanding() override { playOneShot("expanding"); }
+    void playHeroLaugh() override { playOneShot("hero_laugh"); }
 
     // ---- One-shots on the main source
     void playOneShot(const std::string& clip, bool prevStop = false);

@@ -172,6 +172,10 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
             w->hide();
         }
 
+    // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
+    if (m_boosters && !m_boosters->isCreate())
+        m_boosters->create();
+
     write(m_txtVariantBet, localizable("slots.line_title", ""));
     write(m_title, localizable("games." + m_handle, m_modelSlot->name()));
     caption(m_btnSpin, localizable("slots.spin", "Spin"));
@@ -250,6 +254,9 @@ void BVWSlot::onCreate()
     }
     if (m_animBalance)
         m_animBalance->create(std::static_pointer_cast<Game::Slots::BVWSlotBase>(self()));
+    // The mascot's context names this machine (held weakly: the machine holds its mascot).
+    if (m_hero && !m_hero->isCreate())
+        m_hero->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
     betCheck();
     lineCheck();
     buttonsSet();
@@ -279,7 +286,7 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_lines})
+    for (const auto& v : {m_popup, m_lines, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
     BVES::Log("BVWSlot::onRetire " + m_handle);

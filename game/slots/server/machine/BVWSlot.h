@@ -46,6 +46,8 @@ class IBVSlotMatch3Model {
 public:
     virtual ~IBVSlotMatch3Model() = default;
     virtual void bonusIdSet(int32_t id) = 0;
+    // The boosters of a kind (1..6) the player holds for the match-3 game.
+    virtual int32_t boosterCount(int32_t kind) const { return 0; }
     virtual void initFromInfo(const BVDataPtr& info) = 0;
     // A resume's info node, parked until the window is created.
     BVDataPtr m_contextInfo;
@@ -64,8 +66,9 @@ public:
     virtual void playReelStop(Stop kind, int32_t n) = 0;
     virtual void playBet() = 0;
     virtual void playBetMax() = 0;
-    // A reel row turning into the expanding symbol.
+    // A reel row turning into the expanding symbol; the mascot's laugh.
     virtual void playExpanding() {}
+    virtual void playHeroLaugh() {}
 };
 
 class BVWSlot : public Game::Slots::BVWSlotBase {
@@ -96,6 +99,8 @@ public:
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<IBVSlotMatch3Window> m_match3, m_match3Bonus, m_match3Gamble;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
+    // The booster bar (made once the model and the match-3 window exist) and the mascot.
+    std::shared_ptr<Views::BVVObject> m_boosters, m_hero;
     std::shared_ptr<IBVSlotSounds> m_sounds;
     std::shared_ptr<Game::Slots::BVVSlotBalance> m_animBalance;
     float m_spinTime = 2.0f;
