@@ -4,6 +4,7 @@
 #include "tests/slots_server/BVSlotMachineFixture.h"
 
 #include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVVSlotReelCorners.h"
 
 #include <algorithm>
 
@@ -17,7 +18,9 @@ using Slot::Slots::BVVSlotReel;
 struct ServerReels : SlotMachineFixture {
     std::vector<std::shared_ptr<BVVSlotReel>> reels;
 
-    void openWithReels(const BVDataPtr& config = nullptr)
+    // `corners`: the reels whose symbols may span rows, with double pictures "d1".."d9" but
+    // none for symbol 5.
+    void openWithReels(const BVDataPtr& config = nullptr, bool corners = false)
     {
         open("slots_kingocean", [&](BVWSlot& s) {
             if (config)
@@ -26,10 +29,18 @@ struct ServerReels : SlotMachineFixture {
                 auto sp = std::make_shared<Platform::BVSprite>();
                 sp->name = "s" + std::to_string(id);
                 s.m_symbols.push_back(sp);
+                auto d = std::make_shared<Platform::BVSprite>();
+                d->name = "d" + std::to_string(id);
+                if (corners)
+                    s.m_symbolsDouble.push_back(id == 5 ? nullptr : d);
             }
             for (int r = 1; r <= 5; ++r) {
                 auto n = node("Reel" + std::to_string(r), s.node());
-                auto reel = n->addComponent<BVVSlotReel>();
+                std::shared_ptr<BVVSlotReel> reel;
+                if (corners)
+                    reel = n->addComponent<Slot::Slots::BVVSlotReelCorners>();
+                else
+                    reel = n->addComponent<BVVSlotReel>();
                 reel->m_id = r;
                 for (int row = 0; row < 3; ++row) {
                     auto c = node("Cell" + std::to_string(row), n);
@@ -160,9 +171,9 @@ TEST_F(ServerReels, AllWaysTintAndAnimatedCells)
 // Spins to rest on `cols` (top row first) with `expanding` as the machine's expanding symbol.
 struct ServerReelLooks : ServerReels {
     std::vector<std::string> grown; // "row@ms" of each expanding sound, the clock's ms
-    void spinTo(const std::vector<std::vector<int>>& cols, int expanding, bool shadows = true)
+    void spinTo(const std::vector<std::vector<int>>& cols, int expanding, bool shadows = true, bool corners = false)
     {
-        openWithReels();
+        openWithReels(nullptr, corners);
         // Expanding pictures "e1".."e9"; shadow pictures only for symbols 4 and 5.
         for (int id = 1; id <= 9; ++id) {
             auto e = std::make_shared<Platform::BVSprite>();
@@ -241,6 +252,53 @@ TEST_F(ServerReelLooks, ExpandingSymbolGrowsOverItsColumnRowByRow)
         EXPECT_EQ(shown(4), (std::vector<std::string>{"s9", "s9", "s9"})) << "the event named reel 3 only";
         slot->node()->destroy();
     }
+}
+
+// The reels whose symbols may span rows.
+struct ServerCornerReels : ServerReelLooks {
+    std::shared_ptr<Slot::Slots::BVVSlotReelCorners> corner(int reel)
+    {
+        return std::dynamic_pointer_cast<Slot::Slots::BVVSlotReelCorners>(reels[reel - 1]);
+    }
+    float height(int reel, int index) { return reels[reel - 1]->m_slots[index]->node()->transform().sizeDelta().y; }
+};
+
+TEST_F(ServerCornerReels, ADoubleRestsStretchedOverTwoRowsAndRollsOutStretched)
+{
+    // Reel 3 rows 1 and 2 hold a 5 (no double picture of its own: symbol 2's); no other pair.
+    spinTo({{4, 5, 6}, {7, 8, 9}, {5, 5, 6}, {1, 2, 3}, {6, 5, 4}}, 0, false, true);
+    ASSERT_TRUE(slot->m_modelSlot->result()->isPosDouble(13));
+    auto r3 = corner(3);
+    ASSERT_EQ(r3->m_indexSymbolDouble, 0);
+    EXPECT_EQ(r3->m_doubleRows, 2);
+    const float cell = height(1, 0);
+    EXPECT_FLOAT_EQ(height(3, 0), cell + 100.0f) << "one pitch more";
+    EXPECT_EQ(shown(3)[0], "d2");
+    EXPECT_FALSE(r3->m_slots[1]->node()->activeSelf()) << "the row under it is covered";
+    EXPECT_TRUE(r3->m_slots[2]->node()->activeSelf());
+    EXPECT_FLOAT_EQ(r3->m_slots[0]->node()->transform().anchoredPosition().y, 50.0f) << "its top stays";
+    EXPECT_EQ(corner(1)->m_indexSymbolDouble, -1);
+
+    // The next spin: it rolls down stretched, then leaves the bottom as an ordinary cell.
+    offer("bet");
+    slot->spin();
+    bool rolledStretched = false;
+    for (int frame = 0; frame < 60 && r3->m_indexSymbolDouble >= 0; ++frame) {
+        probe.step(1, 10);
+        if (r3->m_indexSymbolDouble >= 0 && r3->motion()->state() == MotionState::Basespin)
+            rolledStretched = rolledStretched || height(3, 0) > cell + 1.0f;
+    }
+    EXPECT_TRUE(rolledStretched);
+    EXPECT_EQ(r3->m_indexSymbolDouble, -1);
+    EXPECT_FLOAT_EQ(height(3, 0), cell);
+}
+
+TEST_F(ServerCornerReels, AroundAnExpandingSymbolTheOthersRestAsShadows)
+{
+    spinTo({{4, 7, 6}, {7, 8, 9}, {1, 2, 3}, {9, 4, 7}, {6, 5, 4}}, 7, true, true);
+    // Shadows exist for 4 and 5 only: the others keep their own picture.
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"h4", "e7", "s6"}));
+    EXPECT_EQ(shown(5), (std::vector<std::string>{"s6", "h5", "h4"}));
 }
 
 } // namespace

@@ -134,12 +134,17 @@ Platform::BVSpritePtr BVVSlotReel::spriteOf(const BVSlotReelMotion::Picture& p) 
     return nullptr;
 }
 
+float BVVSlotReel::rowScale() const
+{
+    if (m_fitRows && m_span > 1.0f && node() && node()->localRect().height > 1.0f)
+        return node()->localRect().height / m_span;
+    return 1.0f;
+}
+
 void BVVSlotReel::show()
 {
     const auto& images = m_motion->images();
-    float scale = 1.0f;
-    if (m_fitRows && m_span > 1.0f && node() && node()->localRect().height > 1.0f)
-        scale = node()->localRect().height / m_span;
+    const float scale = rowScale();
     for (size_t i = 0; i < images.size() && i < m_slots.size(); ++i) {
         const auto& im = images[i];
         auto& cell = m_slots[i];
@@ -159,6 +164,7 @@ void BVVSlotReel::show()
                       m_hidden.count(static_cast<int32_t>(i) + 1) > 0;
         cell->node()->setActive((im.active || look) && !hidden);
     }
+    afterShow();
 }
 
 void BVVSlotReel::sceneUpdate()
@@ -168,6 +174,8 @@ void BVVSlotReel::sceneUpdate()
         return;
     auto time = Platform::BVEngineTime::current();
     bool rested = m_motion->step(time ? time->deltaTime() : 0.0f);
+    if (rested)
+        onRested();
     show();
     if (rested)
         eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));

@@ -25,7 +25,7 @@ class BVWSlot;
 
 class BVVSlotReel : public Views::BVVObject {
 public:
-    BVVSlotReel() : BVVObject("BVVSlotReel") {}
+    explicit BVVSlotReel(const char* className = "BVVSlotReel") : BVVObject(className) {}
 
     // ---- Asset fields
     int32_t m_id = 1;
@@ -51,6 +51,18 @@ public:
 protected:
     void onCreate() override;
     void onRetire() override;
+    // The picture a cell shows for a motion picture.
+    virtual Platform::BVSpritePtr spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const;
+    // After the cells took the motion's places and pictures.
+    virtual void afterShow() {}
+    // In the frame the reel came to rest, before it reports the stop.
+    virtual void onRested() {}
+    // The scale from the motion's units to the cells' (1 unless the rows fit the reel).
+    float rowScale() const;
+    void show();
+
+    std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
+    float m_cellHeight = 0.0f;
 
 private:
     void onLinesChange(const Common::BVEventPtr&);
@@ -69,14 +81,10 @@ private:
     void growRows(std::vector<int32_t> rows);
     void dropTintOverrides();
     void applyTint();
-    void show();
     std::vector<int32_t> column(const BVMSlotSpinResultPtr& r) const;
-    Platform::BVSpritePtr spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const;
 
-    std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
     std::set<int32_t> m_hidden; // rows under an animated symbol
     float m_span = 0.0f;        // the window's rows from the first cell's top to the last's bottom
-    float m_cellHeight = 0.0f;
     bool m_tintAll = false;     // the win presentation tints the window
     // What the win presentation put on a window row (1-based) until the next spin: a picture
     // in place of the motion's (none: the motion's) and a tint in place of its material.
