@@ -4,6 +4,7 @@
 // cell shows its symbol's picture; the controls answer clicks.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVOnDevice.h"
+#include "tests/support/BVShippedTexts.h"
 
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedSlot.h"
@@ -37,6 +38,8 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
     {
         runtime.setResources(
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        // Every label with the words a person reads.
+        runtime.setLocalize(shippedEnglishLocalize());
         Game::IBVGameHost::install(host);
         listener->eventSign(Game::BVGameCentralizedSlot::eventTurnSend,
                             Common::BVAction::fn([this](const Common::BVEventPtr& e) {
@@ -92,6 +95,12 @@ TEST_P(ServerMachineScreen, PassesTheChecksIdleAndAfterASpinWithTheRowsFillingEa
 {
     EXPECT_EQ(machine->m_title->text(), "King of the Ocean");
     EXPECT_EQ(machine->m_txtBalance->text(), "987654 321 000");
+    EXPECT_EQ(machine->m_txtLevelBet->text(), "Bet");
+    auto caption = [](const BVWSlot::Button& b) { return b->node()->componentInChildren<Platform::BVLabel>(true)->text(); };
+    EXPECT_EQ(caption(machine->m_btnSpin), "Spin");
+    EXPECT_EQ(caption(machine->m_btnLeave), "Leave");
+    EXPECT_EQ(caption(machine->m_btnBetMax), "Max bet");
+    EXPECT_EQ(machine->m_txtVariantBet->text(), "Lines");
     EXPECT_EQ(check(root), "") << "idle";
 
     machine->spin();

@@ -93,10 +93,11 @@ Platform::BVNodePtr buildMachine()
     for (int32_t k = 1; k <= kSymbols; ++k)
         machine->m_symbols.push_back(Kit::sprite("slot_symbol_" + std::to_string(k)));
 
-    // Between the balance above and the three bands of controls below.
+    // Between the balance above and the three bands of controls (and the bet titles) below.
     const float band = Style::touchMin + Style::gap;
+    const float titles = Style::textSmall * 1.5f;
     auto reels = content->addChild("Reels");
-    Kit::fill(reels, Style::padding, Style::padding + band * 3.0f, Style::padding,
+    Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding,
               Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap);
     for (int32_t k = 1; k <= kReels; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
@@ -122,9 +123,21 @@ Platform::BVNodePtr buildMachine()
 
     // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
     const float small = 4.0f;
+    const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
     auto bets = content->addChild("Bets");
-    Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
-               {0.0f, Style::padding + band * 2.0f});
+    Kit::place(bets, {0.5f, 0.0f}, {betsWide, Style::touchMin}, {0.0f, Style::padding + band * 2.0f});
+    // "Bet" over the bet steps and the total, "Lines" over the line steps.
+    auto betTitles = content->addChild("BetTitles");
+    Kit::place(betTitles, {0.5f, 0.0f}, {betsWide, titles}, {0.0f, Style::padding + band * 2.0f + Style::touchMin});
+    const float split = (Style::touchMin * 2 + 44.0f + 64.0f + small * 3.5f) / betsWide;
+    auto titleOver = [&](const std::string& name, float from, float to) {
+        auto t = betTitles->addChild(name);
+        t->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        t->transform().setSizeDelta({0.0f, 0.0f});
+        return Kit::label(t, Style::textSmall, Style::textMuted);
+    };
+    machine->m_txtLevelBet = titleOver("BetTitle", 0.0f, split);
+    machine->m_txtVariantBet = titleOver("LinesTitle", split, 1.0f);
     Kit::row(bets, small, 0.0f, false);
     machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
     machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
