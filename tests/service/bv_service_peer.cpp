@@ -296,6 +296,9 @@ int main(int argc, char** argv)
             else if (handle == "slots_kingocean")
             {
                 BV::Test::BVServiceSlotsServer::Config serverSlot;
+                serverSlot.balance = balance;
+                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(
+                    BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle));
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };

@@ -1,9 +1,11 @@
 // A person at the server-family machine in the window, with the mouse only: Spin, the five
 // reels come to rest on the window the local service dealt; then Leave goes back to the lobby.
 
+#include "game/framework/IBVGameHost.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
+#include "tests/support/BVPackPeer.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -53,6 +55,7 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     r.edition = "slots";
     int frames = 0, waitUntil = 0, step = 0;
     std::string shown, backTo;
+    int64_t bet = -1, balanceAfter = -1;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
         if (!window || step == 4 || frames < waitUntil)
@@ -63,6 +66,7 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
             if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
                 machine->m_modelSlot->isActionBet()) {
                 shootWindow(*window, "slot-server-machine-window");
+                bet = machine->m_modelSlot->betCurrent();
                 if (!r.player.mouse.click(machine->m_btnSpin->node()))
                     r.player.failure = "Spin takes no click";
                 step = 1;
@@ -79,6 +83,8 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
                         for (size_t row = 0; row < 3 && row < reel->m_slots.size(); ++row)
                             shown += reel->m_slots[row]->spriteName() + ",";
                 shootWindow(*window, "slot-server-machine-stopped");
+                if (auto host = Game::IBVGameHost::current())
+                    balanceAfter = host->balance();
                 step = 2;
                 waitUntil = frames + 30;
             } else if (frames > 6000) {
@@ -111,6 +117,9 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     EXPECT_EQ(backTo, "BVSLobby");
     ASSERT_TRUE(r.service.waitFor(" dealt bet ", 5)) << r.service.text;
     EXPECT_EQ(shown, dealtByReel(r.service.text)) << r.service.text;
+    // The service took the losing spin's bet off the balance it keeps and told the client.
+    ASSERT_GT(bet, 0);
+    EXPECT_EQ(balanceAfter, BVPackPeer::kBalance - 100 * bet);
 }
 
 } // namespace
