@@ -1,5 +1,6 @@
 // A person at the server-family machine in the window, with the mouse only: Spin, the five
-// reels come to rest on the window the local service dealt; then Leave goes back to the lobby.
+// reels come to rest on the window the local service dealt and the balance it settled; then
+// Leave goes back to the lobby. (The host's road may press Spin too: the first spin counts.)
 
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVSlotWidgets.h"
@@ -22,9 +23,11 @@ using Slot::Slots::BVWSlot;
 
 // "bet 1:4,2:7,..." of the service's first "dealt" line as the pictures each reel shows, reel
 // by reel and top row first (the service counts cells from the bottom row).
-std::string dealtByReel(const std::string& text)
+std::string dealtByReel(const std::string& text, size_t nth = 0, bool pictures = true)
 {
-    const auto at = text.find(" dealt bet ");
+    auto at = text.find(" dealt bet ");
+    for (size_t k = 0; k < nth && at != std::string::npos; ++k)
+        at = text.find(" dealt bet ", at + 1);
     if (at == std::string::npos)
         return "";
     const auto from = at + std::string(" dealt bet ").size();
@@ -43,7 +46,8 @@ std::string dealtByReel(const std::string& text)
     std::string out;
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 0; row < 3; ++row)
-            out += "slot_symbol_" + byCell[reel + 5 * (2 - row)] + ",";
+            out += pictures ? "slot_symbol_" + byCell[reel + 5 * (2 - row)] + ","
+                            : (out.empty() ? "" : ",") + byCell[reel + 5 * (2 - row)];
     return out;
 }
 
@@ -63,8 +67,11 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
         auto machine = scene.root()->componentInChildren<BVWSlot>(false);
         switch (step) {
         case 0: // the machine is up and the game server offered a bet: Spin
-            if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
-                machine->m_modelSlot->isActionBet()) {
+            if (machine && machine->m_modelSlot && machine->m_spins > 0) {
+                bet = machine->m_modelSlot->betCurrent(); // the host's road pressed Spin first
+                step = 1;
+            } else if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
+                       machine->m_modelSlot->isActionBet()) {
                 shootWindow(*window, "slot-server-machine-window");
                 bet = machine->m_modelSlot->betCurrent();
                 if (!r.player.mouse.click(machine->m_btnSpin->node()))
@@ -121,6 +128,37 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     ASSERT_GT(bet, 0);
     EXPECT_EQ(balanceAfter, BVPackPeer::kBalance - 100 * bet);
 }
+
+#if defined(BV_HOST_BIN)
+// The run command at the server machine without a window: the road spins it three times and
+// prints each window, which is the one the service dealt, and the balance it settled.
+TEST(SlotServerRoad, TheRunSpinsTheServerMachineOnTheDealtWindows)
+{
+    BVTempDir data, keys;
+    Child service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30",
+                                  "--edition", "slots"},
+                                 false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    Child host = Child::start({BV_HOST_BIN, "slots", "--data", data.path().string(), "--keys", keys.path().string(),
+                               "--resources", std::string(BV_SOURCE_DIR) + "/resources", "--seat", "slots_kingocean"},
+                              false);
+    ASSERT_TRUE(host.waitFor("slot: spin 3 ", 120)) << host.text << service.text;
+    ASSERT_TRUE(service.waitFor([](const std::string& t) { return !dealtByReel(t, 2).empty(); }, 10)) << service.text;
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const std::string head = "slot: spin " + std::to_string(k + 1) + " window ";
+        const auto at = host.text.find(head);
+        ASSERT_NE(at, std::string::npos);
+        const auto from = at + head.size();
+        EXPECT_EQ(host.text.substr(from, host.text.find(' ', from) - from), dealtByReel(service.text, k, false));
+    }
+    // Three losing spins of 2 on each of 10 lines off 1 234.
+    EXPECT_NE(host.text.find("slot: spin 3 window "), std::string::npos);
+    EXPECT_NE(host.text.find(" balance 1 174"), std::string::npos) << host.text;
+    host.stop();
+    service.stop();
+}
+#endif
 
 } // namespace
 } // namespace BV::Test
