@@ -301,5 +301,48 @@ TEST_F(ServerCornerReels, AroundAnExpandingSymbolTheOthersRestAsShadows)
     EXPECT_EQ(shown(5), (std::vector<std::string>{"s6", "h5", "h4"}));
 }
 
+TEST_F(ServerCornerReels, TheFreezeKeepsTheDoublesRowsAndTheOthersTurnToShadows)
+{
+    // The first double anchors at (2, 1): reel 1 keeps its cell at index 1, reel 4 at index 0.
+    spinTo({{4, 7, 6}, {5, 5, 6}, {7, 8, 9}, {1, 2, 3}, {6, 5, 4}}, 0, true, true);
+    ASSERT_TRUE(slot->m_modelSlot->result()->isPosDouble(12));
+    server->eventSend(BVES::eFreeze, slotBox<int32_t>(7));
+    struct Case {
+        int reel, row;
+        bool grey;
+    };
+    for (auto c : {Case{1, 0, true}, Case{1, 1, false}, Case{1, 2, true}, Case{4, 0, false}, Case{4, 1, true},
+                   Case{3, 0, true}, Case{3, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.reel) + "/" + std::to_string(c.row));
+        EXPECT_EQ(grey(c.reel, c.row), c.grey);
+    }
+    // The others: the symbol under the double's row on reel 1 (a 7) keeps its colours, the
+    // stretched cell too; the rest show shadows (4 and 5 have them) or are tinted.
+    server->eventSend(BVES::eFreezeOther);
+    struct Look {
+        int reel, row;
+        std::string sprite;
+        bool grey;
+    };
+    for (auto c : {Look{1, 0, "h4", false}, Look{1, 1, "s7", false}, Look{1, 2, "s6", true},
+                   Look{2, 0, "d2", false}, Look{3, 0, "s7", false}, Look{3, 1, "s8", true},
+                   Look{5, 1, "h5", false}, Look{5, 2, "h4", false}}) {
+        SCOPED_TRACE(std::to_string(c.reel) + "/" + std::to_string(c.row));
+        EXPECT_EQ(shown(c.reel)[static_cast<size_t>(c.row)], c.sprite);
+        EXPECT_EQ(grey(c.reel, c.row), c.grey);
+    }
+    // Without a double in the result neither does anything.
+    offer("bet");
+    slot->spin();
+    resultColumns({{4, 7, 6}, {7, 8, 9}, {1, 2, 3}, {9, 4, 9}, {6, 5, 4}});
+    for (int frame = 0; frame < 600 && rec->count(BVES::eSpinStop) < 2; ++frame)
+        probe.step(1, 10);
+    probe.step(30, 10);
+    server->eventSend(BVES::eFreeze, slotBox<int32_t>(7));
+    server->eventSend(BVES::eFreezeOther);
+    EXPECT_FALSE(grey(1, 0));
+    EXPECT_EQ(shown(1)[0], "s4");
+}
+
 } // namespace
 } // namespace BV::Test::SlotServer

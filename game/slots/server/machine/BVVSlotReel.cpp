@@ -288,6 +288,11 @@ void BVVSlotReel::onBonusEnd(const Common::BVEventPtr& e)
 
 namespace BV::Slot::Slots {
 
+void BVVSlotReel::lookRow(int32_t row, BVSlotReelMotion::Picture picture, std::optional<bool> tint)
+{
+    m_looks[row] = {picture, tint};
+}
+
 void BVVSlotReel::dropTintOverrides()
 {
     for (auto& [row, look] : m_looks)

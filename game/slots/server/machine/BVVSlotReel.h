@@ -60,6 +60,9 @@ protected:
     // The scale from the motion's units to the cells' (1 unless the rows fit the reel).
     float rowScale() const;
     void show();
+    // What the win presentation puts on window row `row` (1-based) until the next spin: a
+    // picture in place of the motion's (none: keep it) and a tint (none: the motion's).
+    void lookRow(int32_t row, Game::Slots::BVSlotReelMotion::Picture picture, std::optional<bool> tint);
 
     std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
     float m_cellHeight = 0.0f;

@@ -1,6 +1,12 @@
 #include "game/slots/server/machine/BVVSlotReelCorners.h"
 
+#include "core/BVEvent.h"
+#include "game/casino/BVKitShared.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
+#include "platform/engine/BVEngineTime.h"
 
 #include <cmath>
 
@@ -14,6 +20,74 @@ void BVVSlotReelCorners::onCreate()
     m_indexSymbolDouble = -1;
     auto slot = m_slot.lock();
     m_isSymbolsDouble = slot && slot->isSymbolsDouble();
+    using Game::Slots::BVES;
+    eventSign(BVES::eFreeze, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+        freeze(Game::Slots::slotUnbox<int32_t>(e ? e->m_data : nullptr));
+    }));
+    eventSign(BVES::eFreezeOther, Common::BVAction::fn([this](const Common::BVEventPtr&) { freezeOthers(); }));
+}
+
+void BVVSlotReelCorners::freeze(int32_t symbol)
+{
+    m_frozenSymbol = symbol;
+    auto r = m_model ? m_model->result() : nullptr;
+    auto at = r && r->isDouble() ? m_model->windowToPair(r->posDouble(0)) : std::nullopt;
+    if (!at || !m_motion)
+        return;
+    const int32_t row = at->y;
+    for (int32_t i = 0; i < m_motion->count(); ++i) {
+        const bool kept = (m_id == 1 && i == row) || (m_id == 4 && i == row - 1);
+        lookRow(i + 1, {}, !kept);
+    }
+    // Reel 1's kept cell fades to the expanding picture where it can.
+    if (m_id == 1)
+        fadeTo(row, symbol);
+    show();
+}
+
+// A cell that cross-fades (a slot image) goes over to the symbol's expanding picture in 1.2 s,
+// which it then keeps until the next spin; any other cell stays as it is.
+void BVVSlotReelCorners::fadeTo(int32_t index, int32_t symbol)
+{
+    auto slot = m_slot.lock();
+    auto picture = slot ? slot->symbolExpanding(symbol) : nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= m_slots.size() || !picture)
+        return;
+    auto image = std::dynamic_pointer_cast<Game::Slots::BVVSlotImage>(m_slots[static_cast<size_t>(index)]);
+    auto time = Platform::BVEngineTime::current();
+    if (!image || !time)
+        return;
+    image->gotoSprite(picture, 1.2f);
+    std::weak_ptr<BVVSlotReelCorners> weak = Game::Casino::sharedOf(this);
+    time->invoke(weak, "freezeFade" + std::to_string(index), 1.2, [weak, index, symbol] {
+        if (auto me = weak.lock(); me && !me->isRetire())
+            me->lookRow(index + 1, {PicKind::Expanding, symbol}, false);
+    });
+}
+
+void BVVSlotReelCorners::freezeOthers()
+{
+    auto r = m_model ? m_model->result() : nullptr;
+    auto at = r && r->isDouble() ? m_model->windowToPair(r->posDouble(0)) : std::nullopt;
+    auto slot = m_slot.lock();
+    if (!at || !m_motion || !slot)
+        return;
+    const auto& first = r->reel(1);
+    const int32_t a = at->y >= 0 && static_cast<size_t>(at->y) < first.size() ? first[static_cast<size_t>(at->y)] : 0;
+    for (int32_t row = 1; row <= m_motion->count(); ++row) {
+        const int32_t s = m_motion->symbol(row);
+        if (s == a) {
+            lookRow(row, {}, false);
+            if (m_id != 1 && m_frozenSymbol > 0)
+                fadeTo(row - 1, m_frozenSymbol);
+        } else if (row - 1 == m_indexSymbolDouble)
+            lookRow(row, {}, false);
+        else if (slot->symbolShadow(s))
+            lookRow(row, {PicKind::Shadow, s}, false);
+        else
+            lookRow(row, {}, true);
+    }
+    show();
 }
 
 Platform::BVSpritePtr BVVSlotReelCorners::spriteDouble(int32_t symbol) const
