@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace BV::Common {
 
@@ -176,5 +177,109 @@ std::string BVLogFilter::redactMessageTexts(std::string_view pack)
     out.append(pack.substr(copied));
     return out;
 }
+
+std::string BVLogFilter::redactHoleCards(std::string_view pack)
+{
+    struct Range {
+        size_t from = 0, to = 0;
+    };
+    constexpr auto npos = std::string_view::npos;
+    std::vector<Range> masked, pending;
+    bool poker = false;
+    int32_t depth = 0;
+    // The depth of a pack's requests; a text that is no pack is one request or several.
+    int32_t unitDepth = -1;
+    auto endUnit = [&] {
+        if (poker)
+            masked.insert(masked.end(), pending.begin(), pending.end());
+        pending.clear();
+        poker = false;
+    };
+    const size_t size = pack.size();
+    size_t p = pack.find('<');
+    while (p != npos && p + 1 < size) {
+        const char c = pack[p + 1];
+        if (c == '/' || c == '?' || c == '!') {
+            if (c == '/') {
+                depth = std::max(0, depth - 1);
+                if (depth == unitDepth)
+                    endUnit();
+            }
+            p = pack.find('<', p + 1);
+            continue;
+        }
+        size_t q = p + 1;
+        while (q < size && (isNameChar(pack[q]) || pack[q] == ':' || pack[q] == '.'))
+            ++q;
+        const std::string_view name = pack.substr(p + 1, q - p - 1);
+        if (name.empty()) {
+            p = pack.find('<', q);
+            continue;
+        }
+        if (unitDepth < 0)
+            unitDepth = name == "pack" ? 1 : 0;
+        if (depth == unitDepth)
+            endUnit();
+        const bool inUnit = depth >= unitDepth;
+        if (inUnit && name == "pokers")
+            poker = true;
+        // The attributes up to the tag's end; a value runs to its closing quote.
+        bool closed = false;
+        while (q < size) {
+            while (q < size && (isSpace(pack[q]) || pack[q] == '\n' || pack[q] == '\r'))
+                ++q;
+            if (q >= size || pack[q] == '>' || pack[q] == '<')
+                break;
+            if (pack[q] == '/') {
+                closed = q + 1 < size && pack[q + 1] == '>';
+                ++q;
+                continue;
+            }
+            const size_t a = q;
+            while (q < size && (isNameChar(pack[q]) || pack[q] == ':'))
+                ++q;
+            const std::string_view attr = pack.substr(a, q - a);
+            while (q < size && isSpace(pack[q]))
+                ++q;
+            if (attr.empty() || q >= size || pack[q] != '=') {
+                q = std::max(q, a + 1);
+                continue;
+            }
+            ++q;
+            while (q < size && isSpace(pack[q]))
+                ++q;
+            if (q >= size || (pack[q] != '"' && pack[q] != '\''))
+                continue;
+            const size_t start = q + 1;
+            size_t end = pack.find(pack[q], start);
+            if (end == npos)
+                end = size;
+            if (inUnit && attr == "path" && pack.substr(start, 7) == "/pokers")
+                poker = true;
+            if (inUnit && name == "cards" && (attr == "deal" || attr == "b5") && end > start)
+                pending.push_back({start, end});
+            q = end == size ? size : end + 1;
+        }
+        if (!closed)
+            ++depth;
+        else if (depth == unitDepth)
+            endUnit();
+        p = pack.find('<', q);
+    }
+    // A pack cut short still keeps its cards out.
+    endUnit();
+    std::string out;
+    out.reserve(size);
+    size_t copied = 0;
+    for (const auto& r : masked) {
+        out.append(pack.substr(copied, r.from - copied));
+        out.append(kMask);
+        copied = r.to;
+    }
+    out.append(pack.substr(copied));
+    return out;
+}
+
+std::string BVLogFilter::redactPack(std::string_view pack) { return redactHoleCards(redactMessageTexts(pack)); }
 
 } // namespace BV::Common

@@ -29,6 +29,13 @@ public:
     // attributes "text", "message" and "context" (chat lines, private messages and their
     // context) become "***". The pack traces pass through it before they are logged.
     static std::string redactMessageTexts(std::string_view pack);
+    // A pack dump with the poker seats' hole cards masked: in each request of the pack that
+    // belongs to a poker table (its path begins "/pokers", or it carries the table's "pokers"
+    // node, as a snapshot answer does), the values of the "deal" and "b5" attributes of its
+    // "cards" elements become "***". The other games' dealt cards stay in the trace.
+    static std::string redactHoleCards(std::string_view pack);
+    // What the pack traces log: both of the above.
+    static std::string redactPack(std::string_view pack);
 };
 
 } // namespace BV::Common

@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string traced = BVLogFilter::redactMessageTexts(input);
     if (input.find('=') == std::string::npos && traced != input)
         std::abort();
+    if (input.find('=') == std::string::npos && BVLogFilter::redactPack(input) != input)
+        std::abort();
     (void)BVCommon::checkEmail(input);
     return 0;
 }

@@ -22,7 +22,7 @@ bool BVSocketPack::send(const BVSessionPackPtr& pack)
         return false;
     m_request = bytes;
     logMsg("pack sent: " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
-    logMsg("pack sent:" + Common::BVLogFilter::redactMessageTexts(bytes));
+    logMsg("pack sent:" + Common::BVLogFilter::redactPack(bytes));
     auto data = std::make_shared<BVSocketData>();
     data->loadBytes(bytes);
     m_socket->write(data);

@@ -360,7 +360,7 @@ void BVWebSocket::handleMessage(uint64_t generation, std::string bytes)
             std::string_view text(bytes);
             while (!text.empty() && text.back() == '\0')
                 text.remove_suffix(1);
-            logMsg("read: " + Common::BVLogFilter::redactMessageTexts(text));
+            logMsg("read: " + Common::BVLogFilter::redactPack(text));
         }
         if (m_settings.eventRead)
             queueLocked(posts, m_settings.eventRead, 0, static_cast<int64_t>(bytes.size()));

@@ -72,6 +72,8 @@ protected:
 class BVMSlotSpinResult : public BVMSlotSpinResultBase {
 public:
     explicit BVMSlotSpinResult(BVMSlotModel* model) : m_model(model) {}
+    // The machine model that evaluated it.
+    const BVMSlotModel* model() const { return m_model; }
 
     // reel(id) is stored bottom-first: index 0 is the bottom row (y = 1). The same reel top-first, as every view draws it.
     std::vector<int32_t> reelTopDown(int32_t id) const;

@@ -17,6 +17,9 @@
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/BVVSlotLevels.h"
+#include "game/slots/BVVSlotPayTable.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -199,12 +202,15 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
 
-    auto paytable = content->addChild("PayTable");
-    Kit::fill(paytable, Style::padding, Style::padding, Style::padding, Style::padding);
-    Kit::backdrop(paytable, Style::surface);
-    auto payText = paytable->addChild("Label");
-    Kit::fill(payText);
-    Kit::label(payText, Style::textBody);
+    // The pay table opens over the whole machine; its close button is the pay button's toggle too.
+    // The scrim covers the whole screen, the panel keeps clear of the bars.
+    auto paytable = safe->addChild("PayTable");
+    Kit::fill(paytable);
+    BVVSlotPayTable::build(paytable, 9);
+    if (auto panel = paytable->find("Panel"))
+        Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
+    if (auto close = paytable->find("Panel/Close"))
+        machine->m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);
     machine->m_paytable = paytable;
     return n;
@@ -300,6 +306,8 @@ void BVWSlot::soundsFrame()
     m_soundOut.apply(*m_sounds);
 }
 
+void BVWSlot::playLevel(int32_t level) { play("level_" + std::to_string(level)); }
+
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
 // ---------------------------------------------------------------- set-up
@@ -386,6 +394,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     bind(m_btnLinesMinus, [this] { onLinesMinus(); });
     bind(m_btnLinesPlus, [this] { onLinesPlus(); });
     bind(m_btnInfo, [this] { info(); });
+    bind(m_btnPayTableClose, [this] {
+        if (m_paytableShown)
+            info();
+    });
     bind(m_btnGamble, [this] { gamble(); });
     bind(m_btnLeave, [this] { exit(); });
     if (m_spinPress) {
@@ -410,6 +422,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_toggleAutospin, localizable("slots.auto", "Auto"));
     labelOf(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
     labelOf(m_btnInfo, localizable("slots.paytable", "Pays"));
+    labelOf(m_btnPayTableClose, localizable("slots.paytable_close", "Close"));
     labelOf(m_btnLeave, localizable("slots.kit.leave", "Leave"));
     labelOf(m_btnBetMinus, "-");
     labelOf(m_btnBetPlus, "+");
@@ -418,6 +431,20 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     if (m_paytable)
         if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
             l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
+    m_payTable = findFirst<BVVSlotPayTable>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableTwoPages>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableThreePages>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTablePirates>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableModern>();
+    m_paytableShown = false;
+    if (m_payTable) {
+        m_payTable->create(m_modelSlot);
+        m_payTable->hide();
+    }
 }
 
 void BVWSlot::onStart()
@@ -459,6 +486,10 @@ void BVWSlot::onCreate()
 
 void BVWSlot::onRetire()
 {
+    for (auto& j : m_jackpots)
+        if (j)
+            j->retire(false);
+    m_jackpots.clear();
     if (m_soundOut.source)
         m_soundOut.source->stop();
     for (const auto& src : {m_soundOut.sourceFade, m_soundOut.sourceDoubleLoop, m_soundOut.sourceSpecial})
@@ -723,10 +754,13 @@ void BVWSlot::buttonsSet()
 
 void BVWSlot::info()
 {
-    if (!m_paytable)
+    if (!m_payTable)
         return;
     m_paytableShown = !m_paytableShown;
-    m_paytable->setActive(m_paytableShown);
+    if (m_paytableShown)
+        m_payTable->show();
+    else
+        m_payTable->hide();
     eventSend(m_paytableShown ? BVES::ePayTableShow : BVES::ePayTableHide);
 }
 
@@ -1125,6 +1159,21 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
     buttonsSet();
     if (!m_modelSlot)
         return;
+    auto self = node() ? node()->component<BVWSlot>() : nullptr;
+    const auto rows = findAll<BVVSlotLevels>(true);
+    if (!rows.empty())
+        BVES::LogWarning("BVWSlot level views " + std::to_string(rows.size()));
+    for (auto& levels : rows)
+        if (!levels->isCreate()) {
+            if (levels->m_slot.expired())
+                levels->m_slot = self;
+            levels->create();
+        }
+    for (auto& field : findAll<BVVSlotJackpotField>(true))
+        if (!field->isCreate()) {
+            field->create(m_modelSlot);
+            m_jackpots.push_back(field);
+        }
     if (!m_modelSlot->isStateScriptFreespin()) {
         if (m_modelSlot->isStateScriptBonus(0)) {
             auto p = m_modelSlot->bonusParamFromId(m_modelSlot->bonusId());

@@ -30,6 +30,7 @@ class BVVTimed;
 
 namespace BV::Game::Slots {
 
+class BVVSlotJackpotField;
 class BVMSlotModel;
 class BVMSlotSpinResult;
 class BVSlotPressRelay;
@@ -93,6 +94,8 @@ public:
     void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
                         const std::function<void(const Common::BVDataPtr&)>& done);
     bool isSpinOrStopping() const;
+    // The level sound of a level view's step.
+    void playLevel(int32_t level);
 
     std::shared_ptr<BVMSlotModel> m_modelSlot;
     BVVSlotTemplate* m_slotTemplate = nullptr;
@@ -100,13 +103,18 @@ public:
     std::shared_ptr<Platform::BVButton> m_btnSpin, m_btnStop, m_btnAuto, m_btnBetMinus, m_btnBetPlus, m_btnBetMax,
         m_btnInfo, m_btnLinesMinus, m_btnLinesPlus, m_btnGamble, m_btnLeave;
     std::shared_ptr<Platform::BVToggle> m_toggleAutospin;
+    std::shared_ptr<Platform::BVButton> m_btnPayTableClose;
     // The spin button's press and release, for the long press.
     std::shared_ptr<BVSlotPressRelay> m_spinPress;
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
     std::vector<std::shared_ptr<BVVSlotReel>> m_reels;
+    // Made when the script reports its start; retired with the machine.
+    std::vector<std::shared_ptr<BVVSlotJackpotField>> m_jackpots;
     std::shared_ptr<Views::BVVTimed> m_timed;
     Platform::BVNodePtr m_paytable;
+    // The first pay table below the machine, made with the model and hidden until asked for.
+    std::shared_ptr<Views::BVVObject> m_payTable;
     float m_spinTime = 2.0f;
     int32_t m_reelStopCount = 0;
     int32_t m_spins = 0;

@@ -19,12 +19,20 @@ class BVRawImage : public BVComponent {
 public:
     BVRawImage() : BVComponent("BVRawImage") {}
     std::shared_ptr<const BVTexture> texture;
+    // The tint the picture is drawn with (alpha 0: not seen).
+    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+// Width over height. With `FitInParent`, while enabled, the node stretches over its parent and
+// its offsets keep it the largest rectangle of that ratio inside it, centred; with `None` it
+// only holds the ratio for whoever reads it.
 class BVAspectRatioFitter : public BVComponent {
 public:
+    enum class Mode : int32_t { None = 0, FitInParent };
     BVAspectRatioFitter() : BVComponent("BVAspectRatioFitter") {}
     float aspectRatio = 1.0f;
+    Mode mode = Mode::None;
+    void sceneLayout() override;
 };
 
 struct BVVector3 {

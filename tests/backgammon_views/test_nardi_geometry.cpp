@@ -186,7 +186,7 @@ TEST_P(NardiShots, TheBoardTheDiceTheCubeAndTheDuel)
     shoot("nardi-turned");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, NardiShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Profiles, NardiShots, ::testing::Values("phone-portrait", "phone-landscape", "tablet-landscape"),
                          BV::Test::profileTestName);
 
 } // namespace

@@ -258,6 +258,82 @@ TEST_F(NardiViews, ATouchUpToACellWidthRightOfPointTwelveHitsIt)
     EXPECT_FALSE(plain->hitTest({(at.x + 0.6f * plain->node()->worldRect().width) / scale, at.y / scale, 0.0f}));
 }
 
+// On a screen at least twice as wide as high (counted in whole units) the board keeps its own
+// proportions inside a spot of others, centred in it; on any other screen it fills its spot.
+TEST_F(NardiViews, TheBoardKeepsItsProportionsOnlyOnAScreenTwiceAsWideAsHigh)
+{
+    enter(1, R"(white="24:2" black="1:2")");
+    ASSERT_TRUE(table->m_board && table->m_board->fitter);
+    auto board = table->m_board->node();
+    auto spot = board->parent();
+    const float aspect = 540.0f / 380.0f;
+    struct Case {
+        float width, height;
+        bool fitted;
+    };
+    for (auto c : {Case{1000.0f, 400.0f, true}, Case{800.0f, 400.0f, true}, Case{799.0f, 400.0f, false},
+                   Case{1080.0f, 1920.0f, false}, Case{1200.0f, 500.0f, true}}) {
+        scene.setSize(c.width, c.height);
+        bus->eventSend(nullptr, BVVNardiBoard::screenEvent);
+        probe.step(2);
+        // A spot wider than the board's proportions, as another table layout may give it.
+        spot->transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        spot->transform().setSizeDelta({600.0f, 200.0f});
+        probe.step(2);
+        const auto room = spot->localRect(), r = board->localRect();
+        const auto mid = board->transform().anchoredPosition();
+        EXPECT_EQ(table->m_board->fitter->isEnabled(), c.fitted) << c.width << "x" << c.height;
+        if (c.fitted) {
+            EXPECT_NEAR(r.height, room.height, 0.01f) << c.width;
+            EXPECT_NEAR(r.width / r.height, aspect, 0.001f) << c.width;
+            EXPECT_NEAR(mid.x, 0.0f, 0.01f) << "centred";
+        } else {
+            EXPECT_NEAR(r.width, room.width, 0.01f) << c.width << "x" << c.height;
+            EXPECT_NEAR(r.height, room.height, 0.01f) << c.width << "x" << c.height;
+            EXPECT_EQ(board->transform().offsetMin(), (Platform::BVVector2{0.0f, 0.0f}));
+            EXPECT_EQ(board->transform().offsetMax(), (Platform::BVVector2{0.0f, 0.0f}));
+        }
+    }
+}
+
+// The cell template's stand-in words are the designer's: a cell view wakes with its own text empty.
+TEST_F(NardiViews, ACellWakesWithItsOwnTextEmpty)
+{
+    auto proto = BVVNardiCell::registerTemplate()->prototype();
+    auto standIn = proto ? proto->find("Text") : nullptr;
+    ASSERT_TRUE(standIn && standIn->component<Platform::BVLabel>());
+    EXPECT_FALSE(standIn->component<Platform::BVLabel>()->text().empty());
+    enter(1, R"(white="24:2" black="1:2")");
+    for (int32_t n : {0, 1, 12, 24, 25, 26, 27}) {
+        auto c = cell(n);
+        ASSERT_TRUE(c && c->m_text) << n;
+        EXPECT_EQ(c->m_text->text(), "") << n;
+        EXPECT_EQ(c->m_text->node()->parent(), c->node()) << "its own label, not the template's";
+    }
+}
+
+// The table window's better-table grid, when the view holds one, goes with its holder under the
+// board's spot on entering as a player or a watcher, and outlives the board.
+TEST_F(NardiViews, TheBetterTableGridGoesUnderTheBoard)
+{
+    auto holder = table->node()->addChild("GridPlace");
+    holder->addChild("Grid")->addComponent<Platform::BVComponent>("BVVGrid");
+    for (int32_t joinType : {Game::BVAGame::playerType, Game::BVAGame::watcherType}) {
+        enter(1, R"(white="24:2" black="1:2")", joinType);
+        ASSERT_TRUE(table->m_board) << joinType;
+        auto spot = table->m_board->node()->parent();
+        EXPECT_EQ(holder->parent(), spot) << joinType;
+        if (joinType == Game::BVAGame::playerType)
+            table->onLeaveAsPlayer();
+        else
+            table->onLeaveAsWatcher();
+        probe.step();
+        EXPECT_FALSE(table->m_board);
+        EXPECT_EQ(holder->parent(), spot) << "the grid outlives the board";
+        EXPECT_TRUE(holder->find("Grid"));
+    }
+}
+
 TEST_F(NardiViews, TheCubeShowsTwiceTheStakeFromTwoOn)
 {
     enter(1, R"(white="13:1" black="1:1")");

@@ -237,6 +237,10 @@ TEST_F(PokerTable, MyHoleCardsNeverReachTheStateChangeLogLines)
     EXPECT_NE(lines.find("deal=\"hidden\""), std::string::npos);
     EXPECT_EQ(lines.find("33,48"), std::string::npos) << "my hole cards are in the log: " << lines;
     EXPECT_EQ(lines.find("deal=\"1,2\""), std::string::npos) << lines;
+    // Nor in any other line: the session's trace of the packs read masks them as well.
+    EXPECT_NE(log.find("read: "), std::string::npos) << "the pack trace is on";
+    EXPECT_EQ(log.find("33,48"), std::string::npos) << "my hole cards are in the log";
+    EXPECT_EQ(log.find("deal=\"1,2\""), std::string::npos);
 }
 
 // A context message as the table sends it to a client that enters a running hand.

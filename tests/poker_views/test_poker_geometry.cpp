@@ -339,6 +339,51 @@ TEST_P(PokerInTheWindow, TwoPlayersAtTheTableAndAThirdSitsDown)
     EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "") << "a third sat down";
 }
 
+// Five or six players between the bars: the seats go tight (each picture a finger's size, the
+// line inside the badge, nothing over my cards); when all but one of the others leave, the one
+// left is laid out as at a table of two again, its picture back at the template's size.
+struct PokerTightInTheWindow : PokerInTheWindow {};
+
+TEST_P(PokerTightInTheWindow, TightSeatsComeBackWhenPlayersLeave)
+{
+    ASSERT_TRUE(atMyOffer());
+    auto avatarOf = [&](int32_t pid) {
+        auto* v = dynamic_cast<BVVPokerPlaceOther*>(poker->seatById(pid)->placePoker());
+        auto n = v && v->node() ? v->node()->find("Badge/BasePlace") : nullptr;
+        for (const auto& c : n ? n->children() : std::vector<Platform::BVNodePtr>{})
+            if (auto a = c->find("User/AvatarFrame"))
+                return a;
+        return Platform::BVNodePtr{};
+    };
+    auto info = [&](int32_t pid) {
+        auto* v = dynamic_cast<BVVPokerPlaceOther*>(poker->seatById(pid)->placePoker());
+        return v && v->node() ? v->node()->find("Info") : nullptr;
+    };
+    for (int32_t pid = 2; pid <= seats(); ++pid) {
+        auto a = avatarOf(pid);
+        ASSERT_TRUE(a) << pid;
+        EXPECT_GE(a->worldRect().width * scale, BVGeometryCheck::minTargetPx) << pid;
+        auto badge = a->parent()->parent()->parent()->parent();
+        ASSERT_TRUE(info(pid) && badge) << pid;
+        EXPECT_GE(info(pid)->worldRect().y, badge->worldRect().y) << pid << ": the line inside the badge";
+    }
+    for (int32_t pid = 3; pid <= seats(); ++pid)
+        poker->seatById(pid)->playerLeave(poker->seatById(pid)->m_user);
+    run(100);
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(check(gamePlace), "") << "one other player left";
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
+    auto a = avatarOf(2);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->transform().sizeDelta(), (Platform::BVVector2{56.0f, 56.0f})) << "the template's picture again";
+    ASSERT_TRUE(info(2));
+    EXPECT_LT(info(2)->worldRect().y, a->worldRect().y) << "the line under the badge again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, PokerTightInTheWindow, ::testing::Values(std::tuple{5, true}, std::tuple{6, true}),
+                         [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "SeatsBetweenTheBars"; });
+
 #ifdef BV_POKER_VIEWS_WINDOW
 // The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
 TEST_P(PokerInTheWindow, Shots)
@@ -358,12 +403,12 @@ TEST_P(PokerInTheWindow, Shots)
 }
 #endif
 
-// Between the bars five and six seats leave the others' pictures too small to press (their rows
-// and my seat, cards and the table cards do not fit 715 units at that size): not checked there.
+// Between the bars five and six seats stand tight (their pictures larger within their badges).
 INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow,
                          ::testing::Values(std::tuple{2, false}, std::tuple{3, false}, std::tuple{4, false},
                                            std::tuple{5, false}, std::tuple{6, false}, std::tuple{2, true},
-                                           std::tuple{3, true}, std::tuple{4, true}),
+                                           std::tuple{3, true}, std::tuple{4, true}, std::tuple{5, true},
+                                           std::tuple{6, true}),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param)) + "Seats" +
                                     (std::get<1>(info.param) ? "BetweenTheBars" : "");

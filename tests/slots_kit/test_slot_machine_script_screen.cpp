@@ -3,6 +3,7 @@
 // its reels at rest on a result.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVOnDevice.h"
+#include "tests/support/BVShippedTexts.h"
 
 #include "core/BVEventManager.h"
 #include "game/framework/IBVGameHost.h"
@@ -81,6 +82,17 @@ TEST_P(ScriptMachineScreen, PassesTheChecksIdleAndAfterASpin)
     ASSERT_EQ(machine->m_reelStopCount, 5) << states;
     EXPECT_NE(machine->m_txtWin->text(), "");
     EXPECT_EQ(check(root), "") << "after a winning spin";
+}
+
+TEST_P(ScriptMachineScreen, PassesTheChecksWithThePayTableOpen)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    machine->initTemplate(nullptr);
+    tick(1);
+    machine->info();
+    tick(2);
+    ASSERT_TRUE(machine->m_payTable && machine->m_payTable->node()->activeInHierarchy());
+    EXPECT_EQ(check(root), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,

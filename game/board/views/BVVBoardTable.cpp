@@ -106,6 +106,36 @@ std::shared_ptr<BVVBoard> makeBoard(BVVGame& view, const Platform::BVTemplatePtr
     return board;
 }
 
+namespace {
+// The node that carries the table window's settings grid, among the view's nodes.
+Platform::BVNodePtr findGrid(const Platform::BVNodePtr& from)
+{
+    if (!from)
+        return nullptr;
+    for (const auto& c : from->children()) {
+        for (const auto& comp : c->components())
+            if (comp && comp->typeName() == "BVVGrid")
+                return c;
+        if (auto deeper = findGrid(c))
+            return deeper;
+    }
+    return nullptr;
+}
+} // namespace
+
+void gridUnderBoard(BVVGame& view, const BVVBoard& board)
+{
+    auto group = board.node() ? board.node()->parent() : nullptr;
+    auto grid = group ? findGrid(view.node()) : nullptr;
+    auto container = grid ? grid->parent() : nullptr;
+    if (!container || container == group || container == view.node())
+        return;
+    for (auto p = group; p; p = p->parent())
+        if (p == container)
+            return;
+    container->setParent(group);
+}
+
 Platform::BVNodePtr panelSpot(const BVVGame& view)
 {
     auto layer = layerOf(view);

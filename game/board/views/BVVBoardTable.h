@@ -40,6 +40,10 @@ std::shared_ptr<T> board(BVVGame& view, const Platform::BVTemplatePtr& tmpl)
         return static_cast<bool>(std::dynamic_pointer_cast<T>(b));
     }));
 }
+// The table window's settings grid, when the view holds one: the grid's holder goes under the
+// board's parent, so that the grid shows over the board and outlives it. A holder that is the
+// view itself or one of the board's own containers stays.
+void gridUnderBoard(BVVGame& view, const BVVBoard& board);
 // The "NPanel" spot of the table's layer, or none.
 Platform::BVNodePtr panelSpot(const BVVGame& view);
 

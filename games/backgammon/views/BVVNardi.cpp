@@ -259,6 +259,8 @@ void BVVNardi::onEnter()
     eventSign(enterEvent, &BVVNardi::onNardiEnter);
     eventSchedule(enterEvent, 1, 0, 100);
     showAutoLabels();
+    // The better-table grid shows over the board.
+    Board::BVVBoardTable::gridUnderBoard(*this, *m_board);
 }
 
 void BVVNardi::makeDice()

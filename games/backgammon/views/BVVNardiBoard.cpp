@@ -9,6 +9,7 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVSelf.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
 
@@ -75,6 +76,9 @@ Platform::BVNodePtr buildBoard()
     auto root = Platform::BVNode::make(BVVNardiBoard::templateName);
     root->transform().setSizeDelta({kWide, kHigh});
     auto board = root->addComponent<BVVNardiBoard>();
+    board->fitter = root->addComponent<Platform::BVAspectRatioFitter>();
+    board->fitter->aspectRatio = kWide / kHigh;
+    board->fitter->mode = Platform::BVAspectRatioFitter::Mode::FitInParent;
     board->m_cellTemplate = BVVNardiCell::registerTemplate();
     Kit::image(root, "nardi_board")->setRaycastTarget(false);
     auto desk = root->addChild("Desk");
@@ -154,11 +158,14 @@ void BVVNardiBoard::onAwake()
     m_dave = n->find("Desk/Dave");
     auto text = n->find("Desk/Dave/Text");
     backDaveText = text ? text->component<Platform::BVLabel>() : nullptr;
+    fitter = n->component<Platform::BVAspectRatioFitter>();
 }
 
 void BVVNardiBoard::onStart()
 {
     BVVBoard::onStart();
+    eventSign(screenEvent, &BVVNardiBoard::onScreen);
+    onScreen(nullptr);
     onRotateBegin = [](Views::BVVObject* o) {
         if (auto* b = dynamic_cast<BVVNardiBoard*>(o))
             b->doOnRotateBegin();
@@ -176,6 +183,26 @@ void BVVNardiBoard::onStart()
     auto game = nardi();
     if (m_dave)
         m_dave->setActive(game && game->isShort());
+}
+
+void BVVNardiBoard::onScreen(const Common::BVEventPtr&)
+{
+    auto n = node();
+    if (!fitter || !n)
+        return;
+    auto top = n;
+    while (top->parent())
+        top = top->parent();
+    const auto* scene = top->scene();
+    const auto screen = scene ? scene->rootRect() : top->localRect();
+    // Whole numbers, as the screen counts its pixels: only a screen twice as wide as high or more.
+    const auto wide = static_cast<int64_t>(screen.width), high = static_cast<int64_t>(screen.height);
+    const bool on = high > 0 && wide / high > 1;
+    fitter->setEnabled(on);
+    if (!on) {
+        n->transform().setOffsetMin({0.0f, 0.0f});
+        n->transform().setOffsetMax({0.0f, 0.0f});
+    }
 }
 
 void BVVNardiBoard::buildCells()

@@ -7,6 +7,7 @@
 
 #include "game/board/views/BVVBoard.h"
 
+#include "platform/media/BVMediaViews.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVTemplate.h"
 
@@ -48,13 +49,17 @@ public:
     Platform::BVTemplatePtr m_cellTemplate;
     std::shared_ptr<Platform::BVLabel> backDaveText;
     Platform::BVNodePtr m_dave;
+    // Keeps the board in its proportions inside its spot on a screen at least twice as wide as
+    // high; elsewhere the board fills its spot, which the table lays out in those proportions.
+    std::shared_ptr<Platform::BVAspectRatioFitter> fitter;
 
 protected:
     void onAwake() override;
     void onStart() override;
 
-private:
     void onScreen(const Common::BVEventPtr& e);
+
+private:
     void buildCells();
     // The trays under "Cell" or "RevCell" as the board's colour says.
     void placeTrays();

@@ -12,6 +12,7 @@
 #include "game/views/BVVGameTemplates.h"
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVStyle.h"
 
 #include <cmath>
 
@@ -33,6 +34,11 @@ Platform::BVNodePtr buildCell()
         Kit::place(n, {0.5f, 0.5f}, {36.0f, 36.0f});
         Kit::image(n, sprite)->setRaycastTarget(false);
     }
+    auto text = root->addChild("Text");
+    Kit::place(text, {0.5f, 0.5f}, {36.0f, 24.0f});
+    cell->m_text = Kit::label(text, Views::Style::textSmall, Views::Style::text);
+    cell->m_text->setText("00");
+    cell->m_text->setRaycastTarget(false);
     return root;
 }
 
@@ -50,6 +56,11 @@ Platform::BVTemplatePtr BVVNardiCell::registerTemplate()
 void BVVNardiCell::onAwake()
 {
     BVVBoardCell::onAwake();
+    if (auto n = node(); n && !m_text)
+        if (auto text = n->find("Text"))
+            m_text = text->component<Platform::BVLabel>();
+    if (m_text)
+        m_text->setText("");
     for (const char* st : {"none", "active_white", "active_black"})
         stateAdd(st);
     skinFind("skin_active_white", "XWhite");

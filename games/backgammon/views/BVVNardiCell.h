@@ -5,6 +5,7 @@
 
 #include "game/board/views/BVVBoardCell.h"
 
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVTemplate.h"
 
 #include <memory>
@@ -43,6 +44,8 @@ public:
     std::shared_ptr<BVVNardiBoard> nardiBoard() const;
 
     Platform::BVTemplatePtr m_shashkaTemplate;
+    // The cell's own words; the template's stand-in is emptied when the view wakes.
+    std::shared_ptr<Platform::BVLabel> m_text;
 
 protected:
     void onAwake() override;

@@ -4,23 +4,6 @@
 
 namespace BV::Game::Shashki {
 
-namespace {
-constexpr const char* kGridClass = "BVVGrid"; // the table window's settings grid
-
-// The table's settings grid among the view's nodes: the node that carries the grid's view.
-Platform::BVNodePtr findGrid(const Platform::BVNodePtr& from)
-{
-    for (const auto& c : from ? from->children() : std::vector<Platform::BVNodePtr>{}) {
-        for (const auto& comp : c->components())
-            if (comp && comp->typeName() == kGridClass)
-                return c;
-        if (auto deeper = findGrid(c))
-            return deeper;
-    }
-    return nullptr;
-}
-} // namespace
-
 Platform::BVTemplatePtr BVVShashki::registerTemplate()
 {
     BVVGameTemplates::registerAll();
@@ -49,15 +32,8 @@ void BVVShashki::onEnterAsPlayer()
 // The settings grid's container goes under the board's, so the grid shows over the board.
 void BVVShashki::moveGrid()
 {
-    auto group = m_board && m_board->node() ? m_board->node()->parent() : nullptr;
-    auto grid = group ? findGrid(node()) : nullptr;
-    auto container = grid ? grid->parent() : nullptr;
-    if (!container || container == group || container == node())
-        return;
-    for (auto p = group; p; p = p->parent())
-        if (p == container)
-            return; // the board's own ancestor: it stays where it is
-    container->setParent(group);
+    if (m_board)
+        Board::BVVBoardTable::gridUnderBoard(*this, *m_board);
 }
 
 void BVVShashki::onEnterAsWatcher()

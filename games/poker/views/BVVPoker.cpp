@@ -50,6 +50,11 @@ constexpr BVVector2 kField{5.0f * kCard.x - 4.0f * 16.0f + 2.0f * Style::gap, kC
 constexpr BVVector2 kPot{5.0f * 36.0f, 36.0f + 5.0f * 9.0f + 22.0f};
 constexpr BVVector2 kPotLabel{160.0f, 24.0f};
 constexpr float kBarButton = 96.0f;
+// The seat template's picture; the least the table cards are drawn at (40 of their 72 wide);
+// my cards in tight rows.
+constexpr float kAvatar = 56.0f;
+constexpr float kTableCardsLeast = 0.56f;
+constexpr float kTightMyCards = 0.8f;
 
 using Spot = CardTableParts::BlockSpot;
 // The middle block: the table cards in a row, over them the deck, the pot's label under its
@@ -217,11 +222,15 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     const auto seats = seatsOf(layout);
     const auto area = safe->localRect();
     const bool rows = !shape.wide && seats.size() >= 2 && area.width < kRowsNarrowerThan;
-    for (size_t i = 1; i < seats.size(); ++i)
-        if (auto seat = seats[i].second)
-            Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, rows);
-    if (!rows)
+    auto mine = layer->find("Player 0 Field");
+    if (mine)
+        mine->transform().setLocalScale({1.0f, 1.0f});
+    if (!rows) {
+        for (size_t i = 1; i < seats.size(); ++i)
+            if (auto seat = seats[i].second)
+                Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, false);
         return false;
+    }
     const float g = Style::gap, pad = Style::padding, rim = pad / 2.0f;
     Kit::fill(table, rim, rim, rim, rim);
     Kit::fill(layer);
@@ -262,35 +271,60 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
         const float besideK = std::min((width - seat.x * k - g) / kBlockWidth, ((seat.y + line) * k) / kBlockHeight);
         return under >= blockLeast || (loneTop && under >= 0.0f && besideK >= 0.6f);
     };
-    float s = std::min(1.0f, (width - g) / (2.0f * seat.x));
+    const float widest = std::min(1.0f, (width - g) / (2.0f * seat.x));
+    float s = widest;
     while (s > 0.5f && !fits(s))
         s -= 0.02f;
     s = std::max(s, 0.5f);
-    const float pitch = (seat.y + line) * s + g;
+    // Too many rows for that height (five or six seats on a short phone): the seats go tight,
+    // their pictures larger within them and their lines inside them, my cards a little smaller,
+    // and the rows as large as leave the block its least room, a lone top seat's row as high as
+    // the block beside it.
+    const bool tight = s * kAvatar < Style::touchMin && count > 1;
+    const float myCards = tight ? kTightMyCards : 1.0f;
+    float topPitch = 0.0f;
+    if (tight) {
+        const float least = kTableCardsLeast * kBlockHeight;
+        const float avail = height - myTop - kMyCard.y * myCards - g - least - g;
+        const float rowsOf = static_cast<float>(loneTop ? count - 1 : count);
+        s = std::clamp((avail / rowsOf - g) / seat.y, 0.5f, widest);
+        topPitch = loneTop ? std::max(seat.y * s + g, least + g) : 0.0f;
+    }
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (auto seat = seats[i].second)
+            Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, true, tight);
+    const float pitch = (seat.y + (tight ? 0.0f : line)) * s + g;
+    if (!tight || !loneTop)
+        topPitch = pitch;
+    auto rowAt = [&](int32_t row) { return row == 0 ? 0.0f : topPitch + pitch * static_cast<float>(row - 1); };
     // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
     const float edge = pad - rim;
     const float handAt = edge + myTop;
-    const float handTop = handAt + kMyCard.y;
-    const float rowsBottom = edge + height - pitch * static_cast<float>(count);
+    const float handTop = handAt + kMyCard.y * myCards;
+    const float rowsBottom = edge + height - rowAt(count);
     const float high = rowsBottom - handTop - 2.0f * g;
     const float across = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
     const float kMiddle = std::max(0.0f, std::min(across, high / kBlockHeight));
     // Beside the top row's one seat, at its right.
     const float besideW = width - seat.x * s - g;
-    const float kBeside = loneTop ? std::min({1.0f, besideW / kBlockWidth, (pitch - g) / kBlockHeight}) : 0.0f;
+    const float kBeside =
+        loneTop ? std::min({1.0f, besideW / kBlockWidth, (topPitch - g) / kBlockHeight}) : 0.0f;
     const bool beside = kBeside > kMiddle;
     for (int32_t p = 1; p <= others; ++p) {
         auto [row, col] = at[p];
         if (beside && col == 0)
             col = 1;
         const BVVector2 anchor{0.5f + 0.5f * static_cast<float>(col), 1.0f};
-        stand(seats[shown[p]].first, anchor, {0.0f, -pitch * static_cast<float>(row)}, s);
+        stand(seats[shown[p]].first, anchor, {0.0f, -rowAt(row)}, s);
     }
-    if (auto mine = layer->find("Player 0 Field"))
+    if (mine) {
         Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y}, {0.0f, handAt});
+        mine->transform().setPivot({0.5f, 0.0f});
+        mine->transform().setLocalScale({myCards, myCards});
+    }
     if (beside)
-        placeBlock(layer, edge + besideW / 2.0f - (area.width - 2.0f * rim) / 2.0f, edge + height - (pitch - g) / 2.0f,
-                   kBeside);
+        placeBlock(layer, edge + besideW / 2.0f - (area.width - 2.0f * rim) / 2.0f,
+                   edge + height - (topPitch - g) / 2.0f, kBeside);
     else
         placeBlock(layer, 0.0f, handTop + g + std::max(high, 0.0f) / 2.0f, std::max(0.3f, kMiddle));
     return true;

@@ -48,6 +48,11 @@ constexpr float kDealer = 28.0f;
 // Half the width of my two cards side by side (the table view's).
 constexpr float kMyCardsHalf = 88.0f;
 constexpr int32_t kLights = 24;
+// The template's picture, and where a tight seat's line stands from its badge's top.
+constexpr float kAvatar = 56.0f;
+constexpr float kSeatHigh = 150.0f;
+constexpr float kTightLine = 17.0f;
+constexpr float kTightLineTop = Style::gap / 2.0f + kTightAvatar + Style::gap / 2.0f + 25.0f;
 
 // Where the seat's bet and dealer button lie: on its side towards the table's middle.
 BVVector2 inward(const std::string& key)
@@ -59,9 +64,37 @@ BVVector2 inward(const std::string& key)
     return key == "L" ? BVVector2{1.0f, 0.0f} : BVVector2{-1.0f, 0.0f};
 }
 
+// The badge's picture (and the empty seat's mark in its place) and the nick under it: as the
+// seat template has them, or, tight, the picture larger and both nearer the badge's top.
+void layOutBadge(const BVNodePtr& n, bool tight)
+{
+    auto base = n->find("Badge/BasePlace");
+    BVNodePtr user;
+    for (const auto& c : base ? base->children() : std::vector<BVNodePtr>{})
+        if (auto u = c->find("User"))
+            user = u;
+    if (!user)
+        return;
+    const float side = tight ? kTightAvatar : kAvatar;
+    const float top = tight ? Style::gap / 2.0f : Style::gap;
+    for (auto picture : {user->find("AvatarFrame"), user->parent()->find("JoinNo")})
+        if (picture) {
+            picture->transform().setSizeDelta({side, side});
+            picture->transform().setAnchoredPosition({0.0f, -top});
+        }
+    if (auto nick = user->find("Nick"))
+        nick->transform().setAnchoredPosition({0.0f, -(top + side + (tight ? Style::gap / 2.0f : Style::gap * 1.5f))});
+    // The seat's face-down cards: tight, beside the picture's lower right, above the nick and
+    // the line; else at the seat's middle.
+    for (const auto& c : n->children())
+        for (const auto& comp : c->components())
+            if (comp && comp->typeName() == "BVVCardHandFan")
+                c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh} : BVVector2{});
+}
+
 } // namespace
 
-void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
+void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bool tight)
 {
     auto chips = n ? n->find("Chips") : nullptr;
     auto dealer = n ? n->find("Dealer") : nullptr;
@@ -69,6 +102,17 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows)
     if (!chips || !dealer || !info)
         return;
     const BVVector2 infoSize{std::min(BVVGameTemplates::seatSize().x, 150.0f), 22.0f};
+    if (key != "MY")
+        layOutBadge(n, inRows && tight);
+    if (inRows && tight && key != "MY") {
+        // Between the nick and the clocks, where the template keeps the scores poker never shows.
+        Kit::place(chips, {0.0f, 1.0f}, {36.0f, 36.0f}, {Style::gap, -3.0f * Style::gap});
+        Kit::place(dealer, {1.0f, 1.0f}, {kDealer, kDealer}, {-Style::gap, -Style::gap});
+        // Over the face-down cards, which reach its corner here.
+        dealer->setSiblingIndex(static_cast<int32_t>(n->children().size()) - 1);
+        Kit::place(info, {0.5f, 1.0f}, {infoSize.x, kTightLine}, {0.0f, -kTightLineTop});
+        return;
+    }
     if (inRows && key != "MY") {
         // Seats in rows keep their bet and button in the badge's upper corners, beside the
         // picture, and their line right under the badge: nothing reaches the seat beside.

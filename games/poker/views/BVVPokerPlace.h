@@ -32,8 +32,12 @@ class BVMPokerPlaceBase;
 Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key);
 // Lays a seat's bet, dealer button and line out for its seat key; `inRows`: for another seat
 // standing in a row beside another (a narrow screen upright): the bet and button in the badge's
-// upper corners, the line under it.
-void layOutSeatParts(const Platform::BVNodePtr& seat, const std::string& key, bool inRows);
+// upper corners, the line under it. `tight`: rows with too little height for that (many seats on
+// a short screen): the picture larger within the badge, so that it stays pressable when the seat
+// is drawn small, and the line inside the badge, above the clocks.
+void layOutSeatParts(const Platform::BVNodePtr& seat, const std::string& key, bool inRows, bool tight = false);
+// The picture's side within a tight seat's badge.
+inline constexpr float kTightAvatar = 68.0f;
 
 class IBVVPokerSeatShow {
 public:
