@@ -117,6 +117,8 @@ TEST_P(ServerMachineScreen, PassesTheChecksIdleAndAfterASpinWithTheRowsFillingEa
         auto v = reel(r);
         ASSERT_TRUE(v);
         const float height = v->node()->localRect().height;
+        // Rows tall enough to make out a symbol (held sideways the controls move to the side).
+        EXPECT_GE(height / 3.0f, Views::Style::touchMin) << "reel " << r + 1;
         for (size_t row = 0; row < 3; ++row) {
             SCOPED_TRACE("reel " + std::to_string(r + 1) + " row " + std::to_string(row + 1));
             const auto& cell = v->m_slots[row];

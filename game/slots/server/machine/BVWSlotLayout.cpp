@@ -8,6 +8,7 @@
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
+#include "platform/device/BVPlatform.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "ui/media/frame/BVVSafeArea.h"
@@ -93,12 +94,30 @@ Platform::BVNodePtr buildMachine()
     for (int32_t k = 1; k <= kSymbols; ++k)
         machine->m_symbols.push_back(Kit::sprite("slot_symbol_" + std::to_string(k)));
 
-    // Between the balance above and the three bands of controls (and the bet titles) below.
+    // Between the balance above and the three bands of controls (and the bet titles) below; on
+    // a screen held sideways the controls stand in a column at the right instead, so the reels
+    // keep their height.
     const float band = Style::touchMin + Style::gap;
     const float titles = Style::textSmall * 1.5f;
+    const float small = 4.0f;
+    const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
+    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap;
+    const auto platform = Platform::BVPlatform::current();
+    const bool sideways = platform && platform->profile().heightPx > 0 &&
+                          platform->profile().widthPx >= 1.5f * static_cast<float>(platform->profile().heightPx);
+    Platform::BVNodePtr below = content;
     auto reels = content->addChild("Reels");
-    Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding,
-              Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap);
+    if (sideways) {
+        const float sideWide = betsWide + Style::padding * 2.0f;
+        below = content->addChild("Side");
+        below->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+        below->transform().setPivot({1.0f, 0.5f});
+        below->transform().setSizeDelta({sideWide, -top});
+        below->transform().setAnchoredPosition({0.0f, -top / 2.0f});
+        Kit::fill(reels, Style::padding, Style::padding, sideWide, top);
+    } else {
+        Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding, top);
+    }
     for (int32_t k = 1; k <= kReels; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
         r->transform().setAnchors({static_cast<float>(k - 1) / kReels, 0.0f}, {static_cast<float>(k) / kReels, 1.0f});
@@ -122,12 +141,10 @@ Platform::BVNodePtr buildMachine()
     }
 
     // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
-    const float small = 4.0f;
-    const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
-    auto bets = content->addChild("Bets");
+    auto bets = below->addChild("Bets");
     Kit::place(bets, {0.5f, 0.0f}, {betsWide, Style::touchMin}, {0.0f, Style::padding + band * 2.0f});
     // "Bet" over the bet steps and the total, "Lines" over the line steps.
-    auto betTitles = content->addChild("BetTitles");
+    auto betTitles = below->addChild("BetTitles");
     Kit::place(betTitles, {0.5f, 0.0f}, {betsWide, titles}, {0.0f, Style::padding + band * 2.0f + Style::touchMin});
     const float split = (Style::touchMin * 2 + 44.0f + 64.0f + small * 3.5f) / betsWide;
     auto titleOver = [&](const std::string& name, float from, float to) {
@@ -147,7 +164,7 @@ Platform::BVNodePtr buildMachine()
     machine->m_txtLines = caption(bets, "Lines", 44.0f);
     machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
 
-    auto controls = content->addChild("Controls");
+    auto controls = below->addChild("Controls");
     Kit::place(controls, {0.5f, 0.0f}, {84.0f * 2 + 96.0f + Style::gap * 2, Style::touchMin},
                {0.0f, Style::padding + band});
     Kit::row(controls, Style::gap, 0.0f, false);
@@ -163,7 +180,7 @@ Platform::BVNodePtr buildMachine()
     Kit::label(autoLabel, Style::textBody);
 
     // Spin and Stop take turns in one place; the autoplay stop stands at the side.
-    auto spinBand = content->addChild("SpinBand");
+    auto spinBand = below->addChild("SpinBand");
     Kit::bottomBand(spinBand, Style::touchMin, Style::padding, Style::padding);
     auto atSpin = [&](const std::string& name, bool side, Kit::ButtonKind kind) {
         auto b = button(spinBand, name, 0.0f, kind);
