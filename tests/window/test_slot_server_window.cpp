@@ -7,6 +7,7 @@
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -51,12 +52,16 @@ std::string dealtByReel(const std::string& text, size_t nth = 0, bool pictures =
     return out;
 }
 
-TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
+struct SlotServerWindow : ::testing::TestWithParam<const char*> {};
+
+TEST_P(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     KeptTableRun r;
     r.edition = "slots";
+    r.device = GetParam();
+    const std::string shot = std::string("slot-server-machine-") + GetParam();
     int frames = 0, waitUntil = 0, step = 0;
     std::string shown, backTo;
     int64_t bet = -1, balanceAfter = -1;
@@ -72,7 +77,7 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
                 step = 1;
             } else if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
                        machine->m_modelSlot->isActionBet()) {
-                shootWindow(*window, "slot-server-machine-window");
+                shootWindow(*window, shot + "-window");
                 bet = machine->m_modelSlot->betCurrent();
                 if (!r.player.mouse.click(machine->m_btnSpin->node()))
                     r.player.failure = "Spin takes no click";
@@ -89,7 +94,7 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
                     if (auto reel = std::dynamic_pointer_cast<BVVSlotReel>(v))
                         for (size_t row = 0; row < 3 && row < reel->m_slots.size(); ++row)
                             shown += reel->m_slots[row]->spriteName() + ",";
-                shootWindow(*window, "slot-server-machine-stopped");
+                shootWindow(*window, shot + "-stopped");
                 if (auto host = Game::IBVGameHost::current())
                     balanceAfter = host->balance();
                 step = 2;
@@ -128,6 +133,9 @@ TEST(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     ASSERT_GT(bet, 0);
     EXPECT_EQ(balanceAfter, BVPackPeer::kBalance - 100 * bet);
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SlotServerWindow, ::testing::Values("phone-portrait", "phone-landscape"),
+                         profileTestName);
 
 #if defined(BV_HOST_BIN)
 // The run command at the server machine without a window: the road spins it three times and
