@@ -496,8 +496,8 @@ public:
         // At the dice table the road plays one turn (where the road walks, or pictures are asked for).
         if (m_options.seat == "yahtzee" && (m_walk || m_shots))
             m_yahtzeeRoad = std::make_unique<BVVYahtzeeRoad>();
-        // At a script machine the road spins a few times.
-        if (m_options.seat == "slots_paradise" && (m_walk || m_shots))
+        // At a script or server-family machine the road spins a few times.
+        if ((m_options.seat == "slots_paradise" || m_options.seat == "slots_kingocean") && (m_walk || m_shots))
             m_slotRoad = std::make_unique<BVVSlotRoad>();
         if (m_shots)
             m_boutShots = std::make_unique<BVHostTableShots>(

@@ -2,7 +2,10 @@
 
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVWSlot.h"
+#include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVGraphics.h"
 
 namespace BV::Host {
@@ -15,6 +18,8 @@ std::string BVVSlotRoad::step(const Platform::BVNodePtr& root, const Print& prin
         --m_wait;
         return {};
     }
+    if (auto server = root->componentInChildren<Slot::Slots::BVWSlot>(false))
+        return stepServer(*server, print);
     auto machine = root->componentInChildren<Game::Slots::BVWSlot>(false);
     if (!machine || !machine->m_btnSpin || !machine->m_modelSlot || !machine->m_modelSlot->isInfoReceived())
         return {};
@@ -39,6 +44,37 @@ std::string BVVSlotRoad::step(const Platform::BVNodePtr& root, const Print& prin
     print("slot: spin " + std::to_string(m_done) + " window " + window + " win " +
           std::to_string(machine->m_modelSlot->win()) + " balance " +
           (machine->m_txtBalance ? machine->m_txtBalance->text() : std::string()));
+    return "BVSGame-spin-" + std::to_string(m_done) + ".png";
+}
+
+// The same at a server-family machine: its window read from the reels' result columns.
+std::string BVVSlotRoad::stepServer(Slot::Slots::BVWSlot& machine, const Print& print)
+{
+    auto button = machine.m_btnSpin ? machine.m_btnSpin->m_btn : nullptr;
+    if (!button || !machine.m_modelSlot || !machine.m_modelSlot->isInit())
+        return {};
+    const bool idle = button->isInteractable() && machine.m_btnSpin->node()->activeInHierarchy() &&
+                      machine.m_modelSlot->isActionBet() && !machine.isSpinOrStopping();
+    if (!m_pressed) {
+        if (!idle)
+            return {};
+        button->press();
+        m_pressed = true;
+        return {};
+    }
+    if (!idle || machine.m_reelStopCount < machine.m_modelSlot->reelCount())
+        return {};
+    std::string window;
+    for (const auto& v : machine.m_reels)
+        if (auto reel = std::dynamic_pointer_cast<Slot::Slots::BVVSlotReel>(v))
+            for (int32_t row = 1; reel->motion() && row <= reel->motion()->count(); ++row)
+                window += (window.empty() ? "" : ",") + std::to_string(reel->symbol(row));
+    ++m_done;
+    m_pressed = false;
+    m_wait = 60;
+    print("slot: spin " + std::to_string(m_done) + " window " + window + " win " +
+          std::to_string(machine.m_modelSlot->win()) + " balance " +
+          (machine.m_txtBalance ? machine.m_txtBalance->text() : std::string()));
     return "BVSGame-spin-" + std::to_string(m_done) + ".png";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// BVVSlotRoad: a few spins of a script machine played on screen as a person would, for the
+// BVVSlotRoad: a few spins of a script or server-family machine played on screen as a person would, for the
 // host's scripted road: it presses the machine's own Spin once the machine is idle, waits for
 // the reels to rest, and prints one line per spin (the window reel by reel, the win, the shown
 // balance). Main thread only.
@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+namespace BV::Slot::Slots {
+class BVWSlot;
+}
 
 namespace BV::Host {
 
@@ -21,6 +25,7 @@ public:
     bool done() const { return m_done >= m_spins; }
 
 private:
+    std::string stepServer(Slot::Slots::BVWSlot& machine, const Print& print);
     int32_t m_spins;
     int32_t m_done = 0;
     bool m_pressed = false;

@@ -63,6 +63,10 @@ public:
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
     const std::vector<std::string>& spinSounds() const { return m_spinSounds; }
+    // The free-spin sound a bonus chose (1-based into the list; 0: the list in turn), and the
+    // turn's restart at the first free spin.
+    void freespinSoundIdSet(int32_t id) { m_freespinSoundId = id; }
+    void freespinFirst() { m_freespinIndex = 0; }
     bool isGroupPlaying(const std::string& group) const;
 
     // One frame of `seconds`: sources advance, fades and the loop's ducking and raising.

@@ -4,6 +4,7 @@
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/BVWSlotKitMachine.h"
+#include "game/slots/server/machine/BVWSlot.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 namespace BV::Game::Slots {
@@ -11,13 +12,17 @@ namespace BV::Game::Slots {
 BVGameEntry gameEntry()
 {
     BVGameEntry e;
-    e.handles = {"slots_paradise", "slots_m3xmas"};
+    e.handles = {"slots_paradise", "slots_m3xmas", "slots_kingocean"};
     e.registerControllers = [] { BVASlotTemplate::registerController(); };
     e.describe = [](const std::string& handle, Views::BVGame& d) {
         d.m_gameAdapterName = BVASlotTemplate::kClassName;
-        // The script machine where its configuration ships; the kit's machine otherwise.
+        // The script machine and the server machine where their configurations ship; the kit's
+        // machine otherwise.
         if (handle == "slots_paradise")
             d.GameView = BVVSlotTemplate::registerTemplate("BVVSlotTemplateScript", BVWSlot::registerTemplate());
+        else if (handle == "slots_kingocean")
+            d.GameView = BVVSlotTemplate::registerTemplate("BVVSlotTemplateServer",
+                                                           Slot::Slots::BVWSlot::registerTemplate());
         else
             d.GameView = BVVSlotTemplate::registerTemplate(BVVSlotTemplate::templateName,
                                                            BVWSlotKitMachine::registerTemplate());

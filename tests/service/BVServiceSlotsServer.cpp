@@ -1,6 +1,9 @@
 #include "tests/service/BVServiceSlotsServer.h"
 
+#include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
+
+#include <string>
 
 namespace BV::Test {
 
@@ -20,7 +23,7 @@ std::optional<std::string> attrOf(const std::string& text, const std::string& na
 
 BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
                                            Config config)
-    : m_config(std::move(config)), m_random(m_config.seed)
+    : m_config(std::move(config)), m_service(service), m_random(m_config.seed)
 {
     BVPackPeerTable::Config k;
     k.handle = handle;
@@ -44,6 +47,17 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
         std::lock_guard<std::mutex> lock(m_mutex);
         return onTurn(c);
     });
+}
+
+std::vector<int32_t> BVServiceSlotsServer::coinPrices(const std::string& modelText)
+{
+    std::vector<int32_t> out;
+    auto model = Common::BVData::bvDataFromString(modelText);
+    auto coins = model ? model->node("coins") : nullptr;
+    for (int32_t i = 0; coins && i < coins->nodeCount(); ++i)
+        if (auto c = coins->node(i))
+            out.push_back(c->attrInt("price"));
+    return out;
 }
 
 std::vector<std::string> BVServiceSlotsServer::turns() const
@@ -120,14 +134,41 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
                                                              "\"/></place></user>") +
                offer();
     }
-    Result r = deal();
     std::string bet = "0";
+    int64_t betUnits = 0;
     if (action == "bet") {
         auto coins = attrOf(turn, "coins").value_or("");
         auto colon = coins.find(":");
         bet = colon == std::string::npos ? "0" : coins.substr(colon + 1);
-    } else if (m_freeround > 0) {
+        if (m_config.balance && !m_config.coinPrices.empty()) {
+            // "coin,1:lines": the bet is the coin's price on every line.
+            int64_t coin = 0, lines = 0;
+            try {
+                coin = std::stoll(coins.substr(0, coins.find(',')));
+                lines = colon == std::string::npos ? 0 : std::stoll(coins.substr(colon + 1));
+            } catch (...) {
+            }
+            if (coin < 1 || coin > static_cast<int64_t>(m_config.coinPrices.size()) || lines < 1 || lines > 1000) {
+                m_violations.push_back("bad coins: " + turn);
+                return BVPackPeer::error(c, 7);
+            }
+            betUnits = m_config.coinPrices[static_cast<size_t>(coin - 1)] * lines;
+            if (betUnits * 100 > m_config.balance->load()) {
+                m_violations.push_back("bet over the balance: " + turn);
+                return BVPackPeer::error(c, 7);
+            }
+            bet = std::to_string(betUnits);
+        }
+    }
+    Result r = deal();
+    if (m_config.onDeal)
+        m_config.onDeal(m_base, action + " " + r.cells);
+    if (action != "bet" && m_freeround > 0)
         --m_freeround;
+    if (m_config.balance && !m_config.coinPrices.empty()) {
+        *m_config.balance += 100 * (static_cast<int64_t>(r.win) - betUnits);
+        m_service.push("/bankerfun/balance_update",
+                       "<user balance=\"" + BVPackPeer::codedBalance(m_config.balance->load()) + "\"/>");
     }
     if (r.freeRounds > 0) {
         m_freeround += r.freeRounds;

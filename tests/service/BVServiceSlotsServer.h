@@ -7,13 +7,16 @@
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
 // names). A game id as the action starts that game: it is confirmed and "bet" offered again.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
+// Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,7 +38,16 @@ public:
     struct Config {
         std::vector<Result> results;
         uint32_t seed = 1;
+        // Told each dealt result's action and cells ("bet 1:4,2:7,...").
+        std::function<void(const std::string& path, const std::string& line)> onDeal;
+        // With both: each paid spin takes its bet (coin price x lines) off the user's balance
+        // (hundredths), each win goes on it, the new balance is pushed; a bet the balance does
+        // not cover is refused.
+        std::shared_ptr<std::atomic<int64_t>> balance;
+        std::vector<int32_t> coinPrices;
     };
+    // The coin prices of a machine's configuration text, in coin order.
+    static std::vector<int32_t> coinPrices(const std::string& modelText);
 
     BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, Config config);
 
@@ -50,6 +62,7 @@ private:
     Result deal();
 
     Config m_config;
+    BVPackPeer& m_service;
     std::unique_ptr<BVPackPeerTable> m_table;
     std::string m_base;
     int32_t m_self = 0;

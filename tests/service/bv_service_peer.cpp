@@ -57,6 +57,7 @@
 #include "tests/support/BVPackPeerNews.h"
 // The slot machines' one-seat tables.
 #include "tests/service/BVServiceSlots.h"
+#include "tests/service/BVServiceSlotsServer.h"
 // The pool and snooker tables.
 #include "tests/service/BVServiceBilliards.h"
 
@@ -265,6 +266,8 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
         std::vector<std::string> slotHandles;
+        // The server-family machine: seeded windows, each dealt one printed for the window tests.
+        std::unique_ptr<BV::Test::BVServiceSlotsServer> slotsServer;
         for (const auto& handle : BV::Models::BVGameHandles::games())
             if (handle == "preference")
                 preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
@@ -294,6 +297,17 @@ int main(int argc, char** argv)
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
                 slotHandles.push_back(handle);
+            else if (handle == "slots_kingocean")
+            {
+                BV::Test::BVServiceSlotsServer::Config serverSlot;
+                serverSlot.balance = balance;
+                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(
+                    BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle));
+                serverSlot.onDeal = [](const std::string& path, const std::string& line) {
+                    std::cout << "service: " << path << " dealt " << line << std::endl;
+                };
+                slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
+            }
             else if (BV::Test::BVServiceBilliards::serves(handle))
             {
                 billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));

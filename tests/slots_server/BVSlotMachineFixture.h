@@ -12,6 +12,8 @@
 #include "platform/engine/BVEngineTime.h"
 #include "ui/view/BVVObject.h"
 
+#include <map>
+
 namespace BV::Test::SlotServer {
 
 using Slot::Slots::BVWSlot;
@@ -32,6 +34,12 @@ struct FakeMatch3Window : IBVSlotMatch3Window {
 struct FakeMatch3Model : IBVSlotMatch3Model {
     int32_t bonusId = 0;
     int infos = 0, clears = 0;
+    std::map<int32_t, int32_t> boosters; // held, by kind
+    int32_t boosterCount(int32_t kind) const override
+    {
+        auto it = boosters.find(kind);
+        return it == boosters.end() ? 0 : it->second;
+    }
     void bonusIdSet(int32_t id) override { bonusId = id; }
     void initFromInfo(const BVDataPtr&) override { ++infos; }
     void clear() override { ++clears; }
@@ -48,6 +56,8 @@ struct FakeSounds : IBVSlotSounds {
     }
     void playBet() override { played.push_back("bet"); }
     void playBetMax() override { played.push_back("betmax"); }
+    void playHeroLaugh() override { played.push_back("laugh"); }
+    void playExpanding() override { played.push_back("expanding"); }
 };
 
 struct SlotMachineClient : SlotServerClient {

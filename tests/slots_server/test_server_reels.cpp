@@ -4,6 +4,9 @@
 #include "tests/slots_server/BVSlotMachineFixture.h"
 
 #include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVVSlotReelCorners.h"
+
+#include <algorithm>
 
 namespace BV::Test::SlotServer {
 namespace {
@@ -15,7 +18,9 @@ using Slot::Slots::BVVSlotReel;
 struct ServerReels : SlotMachineFixture {
     std::vector<std::shared_ptr<BVVSlotReel>> reels;
 
-    void openWithReels(const BVDataPtr& config = nullptr)
+    // `corners`: the reels whose symbols may span rows, with double pictures "d1".."d9" but
+    // none for symbol 5.
+    void openWithReels(const BVDataPtr& config = nullptr, bool corners = false)
     {
         open("slots_kingocean", [&](BVWSlot& s) {
             if (config)
@@ -24,10 +29,18 @@ struct ServerReels : SlotMachineFixture {
                 auto sp = std::make_shared<Platform::BVSprite>();
                 sp->name = "s" + std::to_string(id);
                 s.m_symbols.push_back(sp);
+                auto d = std::make_shared<Platform::BVSprite>();
+                d->name = "d" + std::to_string(id);
+                if (corners)
+                    s.m_symbolsDouble.push_back(id == 5 ? nullptr : d);
             }
             for (int r = 1; r <= 5; ++r) {
                 auto n = node("Reel" + std::to_string(r), s.node());
-                auto reel = n->addComponent<BVVSlotReel>();
+                std::shared_ptr<BVVSlotReel> reel;
+                if (corners)
+                    reel = n->addComponent<Slot::Slots::BVVSlotReelCorners>();
+                else
+                    reel = n->addComponent<BVVSlotReel>();
                 reel->m_id = r;
                 for (int row = 0; row < 3; ++row) {
                     auto c = node("Cell" + std::to_string(row), n);
@@ -46,8 +59,9 @@ struct ServerReels : SlotMachineFixture {
             out.push_back(reels[reel - 1]->m_slots[row]->spriteName());
         return out;
     }
-    // The server's result with whole columns, top row first.
-    void resultColumns(const std::vector<std::vector<int>>& cols)
+    // The server's result with whole columns, top row first; `expanding` the machine's
+    // expanding symbol for this result (0: none).
+    void resultColumns(const std::vector<std::vector<int>>& cols, int expanding = 0)
     {
         std::string cells;
         for (int r = 1; r <= 5; ++r)
@@ -55,8 +69,9 @@ struct ServerReels : SlotMachineFixture {
                 int cell = r + 5 * (2 - row);
                 cells += (cells.empty() ? "" : ",") + std::to_string(cell) + ":" + std::to_string(cols[r - 1][row]);
             }
+        std::string extra = expanding > 0 ? "\" symbol_expanding=\"" + std::to_string(expanding) : "";
         auto place = BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"10\"/><turn><window cells=\"" +
-                                              cells + "\"/></turn></place>");
+                                              cells + extra + "\"/></turn></place>");
         server->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
     }
 };
@@ -151,6 +166,182 @@ TEST_F(ServerReels, AllWaysTintAndAnimatedCells)
     EXPECT_TRUE(reels[0]->m_slots[1]->node()->activeSelf());
     server->eventSend("/event/slot/anim/stop", slotBox<int32_t>(7));
     EXPECT_TRUE(reels[1]->m_slots[1]->node()->activeSelf());
+}
+
+// Spins to rest on `cols` (top row first) with `expanding` as the machine's expanding symbol.
+struct ServerReelLooks : ServerReels {
+    std::vector<std::string> grown; // "row@ms" of each expanding sound, the clock's ms
+    void spinTo(const std::vector<std::vector<int>>& cols, int expanding, bool shadows = true, bool corners = false)
+    {
+        openWithReels(nullptr, corners);
+        // Expanding pictures "e1".."e9"; shadow pictures only for symbols 4 and 5.
+        for (int id = 1; id <= 9; ++id) {
+            auto e = std::make_shared<Platform::BVSprite>();
+            e->name = "e" + std::to_string(id);
+            slot->m_symbolsExpanding.push_back(e);
+            auto sh = std::make_shared<Platform::BVSprite>();
+            sh->name = "h" + std::to_string(id);
+            slot->m_symbolsShadow.push_back(shadows && (id == 4 || id == 5) ? sh : nullptr);
+        }
+        offer("bet");
+        slot->spin();
+        resultColumns(cols, expanding);
+        for (int frame = 0; frame < 600 && rec->count(BVES::eSpinStop) == 0; ++frame)
+            probe.step(1, 10);
+        ASSERT_EQ(rec->count(BVES::eSpinStop), 1);
+        probe.step(30, 10); // the refresh after the stop
+    }
+    bool grey(int reel, int row) { return reels[reel - 1]->m_slots[row]->color().r < 0.9f; }
+};
+
+TEST_F(ServerReelLooks, ShadowsAroundTheSymbolShownAndGoneAtTheNextSpin)
+{
+    spinTo({{4, 7, 6}, {7, 5, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}}, 0);
+    server->eventSend(BVES::eShowShadow, slotBox<int32_t>(7));
+    // Symbol 7 shows its expanding picture; 4 and 5 their shadows; the rest is tinted.
+    struct Case {
+        int reel, row;
+        std::string sprite;
+        bool grey;
+    };
+    for (auto c : {Case{1, 0, "h4", false}, Case{1, 1, "e7", false}, Case{1, 2, "s6", true},
+                   Case{2, 0, "e7", false}, Case{2, 1, "h5", false}, Case{4, 1, "s9", true},
+                   Case{5, 2, "h4", false}}) {
+        SCOPED_TRACE(std::to_string(c.reel) + "/" + std::to_string(c.row));
+        EXPECT_EQ(shown(c.reel)[static_cast<size_t>(c.row)], c.sprite);
+        EXPECT_EQ(grey(c.reel, c.row), c.grey);
+        EXPECT_TRUE(reels[c.reel - 1]->m_slots[c.row]->node()->activeSelf());
+    }
+    // The passive phase takes the tint back; the pictures stay until the reels roll again.
+    server->eventSend(BVES::eAnimPassive);
+    EXPECT_FALSE(grey(1, 2));
+    EXPECT_EQ(shown(1)[0], "h4");
+    offer("bet");
+    slot->spin();
+    probe.step(1, 10);
+    EXPECT_NE(shown(1)[0], "h4");
+    EXPECT_NE(shown(2)[0], "e7");
+}
+
+TEST_F(ServerReelLooks, ExpandingSymbolGrowsOverItsColumnRowByRow)
+{
+    struct Case {
+        std::vector<int> column; // reel 3, top first
+        std::vector<std::string> at400, at700; // reel 3's pictures just after 0.4 s and 0.7 s
+    };
+    // A row that already shows the expanding symbol shows its expanding picture and is skipped
+    // without a wait.
+    for (const auto& c : {Case{{7, 2, 3}, {"e7", "e7", "s3"}, {"e7", "e7", "e7"}},
+                          Case{{1, 7, 3}, {"e7", "e7", "s3"}, {"e7", "e7", "e7"}},
+                          Case{{1, 2, 3}, {"e7", "s2", "s3"}, {"e7", "e7", "s3"}}}) {
+        SCOPED_TRACE(c.column[0]);
+        reels.clear();
+        rec->heard.clear();
+        sounds->played.clear();
+        spinTo({{4, 5, 6}, {7, 8, 9}, c.column, {9, 9, 9}, {6, 5, 4}}, 7);
+        ASSERT_EQ(slot->m_modelSlot->symbolExpanding(), 7);
+        const auto before = shown(3);
+        server->eventSend(BVES::eShowExpanding, slotBox<int32_t>(3));
+        probe.step(39, 10);
+        EXPECT_EQ(shown(3), before) << "nothing before 0.4 s";
+        probe.step(2, 10);
+        EXPECT_EQ(shown(3), c.at400);
+        probe.step(30, 10);
+        EXPECT_EQ(shown(3), c.at700);
+        EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "expanding"), 2);
+        EXPECT_EQ(shown(4), (std::vector<std::string>{"s9", "s9", "s9"})) << "the event named reel 3 only";
+        slot->node()->destroy();
+    }
+}
+
+// The reels whose symbols may span rows.
+struct ServerCornerReels : ServerReelLooks {
+    std::shared_ptr<Slot::Slots::BVVSlotReelCorners> corner(int reel)
+    {
+        return std::dynamic_pointer_cast<Slot::Slots::BVVSlotReelCorners>(reels[reel - 1]);
+    }
+    float height(int reel, int index) { return reels[reel - 1]->m_slots[index]->node()->transform().sizeDelta().y; }
+};
+
+TEST_F(ServerCornerReels, ADoubleRestsStretchedOverTwoRowsAndRollsOutStretched)
+{
+    // Reel 3 rows 1 and 2 hold a 5 (no double picture of its own: symbol 2's); no other pair.
+    spinTo({{4, 5, 6}, {7, 8, 9}, {5, 5, 6}, {1, 2, 3}, {6, 5, 4}}, 0, false, true);
+    ASSERT_TRUE(slot->m_modelSlot->result()->isPosDouble(13));
+    auto r3 = corner(3);
+    ASSERT_EQ(r3->m_indexSymbolDouble, 0);
+    EXPECT_EQ(r3->m_doubleRows, 2);
+    const float cell = height(1, 0);
+    EXPECT_FLOAT_EQ(height(3, 0), cell + 100.0f) << "one pitch more";
+    EXPECT_EQ(shown(3)[0], "d2");
+    EXPECT_FALSE(r3->m_slots[1]->node()->activeSelf()) << "the row under it is covered";
+    EXPECT_TRUE(r3->m_slots[2]->node()->activeSelf());
+    EXPECT_FLOAT_EQ(r3->m_slots[0]->node()->transform().anchoredPosition().y, 50.0f) << "its top stays";
+    EXPECT_EQ(corner(1)->m_indexSymbolDouble, -1);
+
+    // The next spin: it rolls down stretched, then leaves the bottom as an ordinary cell.
+    offer("bet");
+    slot->spin();
+    bool rolledStretched = false;
+    for (int frame = 0; frame < 60 && r3->m_indexSymbolDouble >= 0; ++frame) {
+        probe.step(1, 10);
+        if (r3->m_indexSymbolDouble >= 0 && r3->motion()->state() == MotionState::Basespin)
+            rolledStretched = rolledStretched || height(3, 0) > cell + 1.0f;
+    }
+    EXPECT_TRUE(rolledStretched);
+    EXPECT_EQ(r3->m_indexSymbolDouble, -1);
+    EXPECT_FLOAT_EQ(height(3, 0), cell);
+}
+
+TEST_F(ServerCornerReels, AroundAnExpandingSymbolTheOthersRestAsShadows)
+{
+    spinTo({{4, 7, 6}, {7, 8, 9}, {1, 2, 3}, {9, 4, 7}, {6, 5, 4}}, 7, true, true);
+    // Shadows exist for 4 and 5 only: the others keep their own picture.
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"h4", "e7", "s6"}));
+    EXPECT_EQ(shown(5), (std::vector<std::string>{"s6", "h5", "h4"}));
+}
+
+TEST_F(ServerCornerReels, TheFreezeKeepsTheDoublesRowsAndTheOthersTurnToShadows)
+{
+    // The first double anchors at (2, 1): reel 1 keeps its cell at index 1, reel 4 at index 0.
+    spinTo({{4, 7, 6}, {5, 5, 6}, {7, 8, 9}, {1, 2, 3}, {6, 5, 4}}, 0, true, true);
+    ASSERT_TRUE(slot->m_modelSlot->result()->isPosDouble(12));
+    server->eventSend(BVES::eFreeze, slotBox<int32_t>(7));
+    struct Case {
+        int reel, row;
+        bool grey;
+    };
+    for (auto c : {Case{1, 0, true}, Case{1, 1, false}, Case{1, 2, true}, Case{4, 0, false}, Case{4, 1, true},
+                   Case{3, 0, true}, Case{3, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.reel) + "/" + std::to_string(c.row));
+        EXPECT_EQ(grey(c.reel, c.row), c.grey);
+    }
+    // The others: the symbol under the double's row on reel 1 (a 7) keeps its colours, the
+    // stretched cell too; the rest show shadows (4 and 5 have them) or are tinted.
+    server->eventSend(BVES::eFreezeOther);
+    struct Look {
+        int reel, row;
+        std::string sprite;
+        bool grey;
+    };
+    for (auto c : {Look{1, 0, "h4", false}, Look{1, 1, "s7", false}, Look{1, 2, "s6", true},
+                   Look{2, 0, "d2", false}, Look{3, 0, "s7", false}, Look{3, 1, "s8", true},
+                   Look{5, 1, "h5", false}, Look{5, 2, "h4", false}}) {
+        SCOPED_TRACE(std::to_string(c.reel) + "/" + std::to_string(c.row));
+        EXPECT_EQ(shown(c.reel)[static_cast<size_t>(c.row)], c.sprite);
+        EXPECT_EQ(grey(c.reel, c.row), c.grey);
+    }
+    // Without a double in the result neither does anything.
+    offer("bet");
+    slot->spin();
+    resultColumns({{4, 7, 6}, {7, 8, 9}, {1, 2, 3}, {9, 4, 9}, {6, 5, 4}});
+    for (int frame = 0; frame < 600 && rec->count(BVES::eSpinStop) < 2; ++frame)
+        probe.step(1, 10);
+    probe.step(30, 10);
+    server->eventSend(BVES::eFreeze, slotBox<int32_t>(7));
+    server->eventSend(BVES::eFreezeOther);
+    EXPECT_FALSE(grey(1, 0));
+    EXPECT_EQ(shown(1)[0], "s4");
 }
 
 } // namespace

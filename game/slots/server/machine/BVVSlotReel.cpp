@@ -1,11 +1,14 @@
 #include "game/slots/server/machine/BVVSlotReel.h"
 
 #include "core/BVEvent.h"
+#include "game/casino/BVKitShared.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/engine/BVRandom.h"
+
+#include <cmath>
 
 namespace BV::Slot::Slots {
 
@@ -18,6 +21,7 @@ using PicKind = BVSlotReelMotion::Picture::Kind;
 namespace {
 constexpr const char* kAnimStart = "/event/slot/anim/start";
 constexpr const char* kAnimStop = "/event/slot/anim/stop";
+constexpr const char* kGrow = "expandingGrow";
 } // namespace
 
 void BVVSlotReel::onCreate()
@@ -70,8 +74,14 @@ void BVVSlotReel::onCreate()
         n->transform().setPivot(t.pivot());
         n->transform().setSizeDelta(t.sizeDelta());
         n->transform().setRotation(t.rotation());
-        m_slots.push_back(n->addComponent<Platform::BVImageGraphic>());
+        auto spare = n->addComponent<Platform::BVImageGraphic>();
+        spare->setPreserveAspect(last->preserveAspect());
+        m_slots.push_back(spare);
     }
+    m_cellHeight = last->node()->transform().sizeDelta().y;
+    if (rows.size() >= 2)
+        m_span = std::abs(rows.front() - rows.back()) * static_cast<float>(rows.size()) /
+                 static_cast<float>(rows.size() - 1);
     m_motion->create(rows, m_slots.front()->node()->transform().anchoredPosition().x, column(m_model->result()));
     show();
 
@@ -88,9 +98,16 @@ void BVVSlotReel::onCreate()
     eventSign(BVES::eGambleStart, &BVVSlotReel::onReelNormal);
     eventSign(BVES::eBonusStart, &BVVSlotReel::onReelNormal);
     eventSign(BVES::eBonusEnd, &BVVSlotReel::onBonusEnd);
+    eventSign(BVES::eShowShadow, &BVVSlotReel::onShowShadow);
+    eventSign(BVES::eShowExpanding, &BVVSlotReel::onShowExpanding);
 }
 
-void BVVSlotReel::onRetire() { m_motion.reset(); }
+void BVVSlotReel::onRetire()
+{
+    if (auto time = Platform::BVEngineTime::current())
+        time->cancelInvoke(Game::Casino::sharedOf(this), kGrow);
+    m_motion.reset();
+}
 
 std::vector<int32_t> BVVSlotReel::column(const BVMSlotSpinResultPtr& r) const
 {
@@ -117,20 +134,37 @@ Platform::BVSpritePtr BVVSlotReel::spriteOf(const BVSlotReelMotion::Picture& p) 
     return nullptr;
 }
 
+float BVVSlotReel::rowScale() const
+{
+    if (m_fitRows && m_span > 1.0f && node() && node()->localRect().height > 1.0f)
+        return node()->localRect().height / m_span;
+    return 1.0f;
+}
+
 void BVVSlotReel::show()
 {
     const auto& images = m_motion->images();
+    const float scale = rowScale();
     for (size_t i = 0; i < images.size() && i < m_slots.size(); ++i) {
         const auto& im = images[i];
         auto& cell = m_slots[i];
-        cell->node()->transform().setAnchoredPosition({im.x, im.y});
-        cell->setSprite(spriteOf(im.over ? im.over : im.base));
-        bool tint = im.tint || (m_tintAll && i < 3);
+        const RowLook* look = nullptr;
+        if (m_motion->state() == BVSlotReelMotion::State::None)
+            if (auto it = m_looks.find(static_cast<int32_t>(i) + 1); it != m_looks.end())
+                look = &it->second;
+        cell->node()->transform().setAnchoredPosition({im.x, im.y * scale});
+        if (m_fitRows) {
+            auto size = cell->node()->transform().sizeDelta();
+            cell->node()->transform().setSizeDelta({size.x, m_cellHeight * scale});
+        }
+        cell->setSprite(spriteOf(look && look->picture ? look->picture : im.over ? im.over : im.base));
+        bool tint = look && look->tint ? *look->tint : im.tint || (m_tintAll && i < 3);
         cell->setColor(tint ? Platform::BVColor{0.5f, 0.5f, 0.5f, 1.0f} : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
         bool hidden = m_motion->state() == BVSlotReelMotion::State::None &&
                       m_hidden.count(static_cast<int32_t>(i) + 1) > 0;
-        cell->node()->setActive(im.active && !hidden);
+        cell->node()->setActive((im.active || look) && !hidden);
     }
+    afterShow();
 }
 
 void BVVSlotReel::sceneUpdate()
@@ -140,6 +174,8 @@ void BVVSlotReel::sceneUpdate()
         return;
     auto time = Platform::BVEngineTime::current();
     bool rested = m_motion->step(time ? time->deltaTime() : 0.0f);
+    if (rested)
+        onRested();
     show();
     if (rested)
         eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));
@@ -164,6 +200,9 @@ void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
     eventSign(BVES::eStopping, &BVVSlotReel::onStopping);
     m_hidden.clear();
     m_tintAll = false;
+    m_looks.clear();
+    if (auto time = Platform::BVEngineTime::current())
+        time->cancelInvoke(Game::Casino::sharedOf(this), kGrow);
     m_motion->spinStart(column(m_model->resultPrev()), m_model->isActionBet());
     show();
 }
@@ -193,6 +232,7 @@ void BVVSlotReel::onAnimActive(const Common::BVEventPtr&)
     if (!m_motion)
         return;
     m_tintAll = true;
+    dropTintOverrides();
     applyTint();
     show();
 }
@@ -221,6 +261,7 @@ void BVVSlotReel::onAnimPassive(const Common::BVEventPtr&)
         return;
     m_hidden.clear();
     m_tintAll = false;
+    dropTintOverrides();
     m_motion->reelNormal();
     applyTint();
     show();
@@ -231,6 +272,7 @@ void BVVSlotReel::onReelNormal(const Common::BVEventPtr&)
     if (!m_motion)
         return;
     m_tintAll = false;
+    dropTintOverrides();
     m_motion->reelNormal();
     show();
 }
@@ -240,6 +282,84 @@ void BVVSlotReel::onBonusEnd(const Common::BVEventPtr& e)
     auto res = e ? std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data) : nullptr;
     if (m_motion && res && res->id() == BVMSlotModel::BONUS_TYPE_EXPANDING && m_model->symbolExpanding() > 0)
         m_motion->expandingCache(m_model->symbolExpanding());
+}
+
+} // namespace BV::Slot::Slots
+
+namespace BV::Slot::Slots {
+
+void BVVSlotReel::lookRow(int32_t row, BVSlotReelMotion::Picture picture, std::optional<bool> tint)
+{
+    m_looks[row] = {picture, tint};
+}
+
+void BVVSlotReel::dropTintOverrides()
+{
+    for (auto& [row, look] : m_looks)
+        look.tint.reset();
+}
+
+// The rows showing symbol `a` show its expanding picture; the others their shadow picture
+// where the machine has one, else they are tinted.
+void BVVSlotReel::onShowShadow(const Common::BVEventPtr& e)
+{
+    auto slot = m_slot.lock();
+    if (!m_motion || !slot)
+        return;
+    const int32_t a = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    for (int32_t row = 1; row <= m_motion->count(); ++row) {
+        const int32_t s = m_motion->symbol(row);
+        RowLook look;
+        if (s == a)
+            look = {{PicKind::Expanding, a}, false};
+        else if (slot->symbolShadow(s))
+            look = {{PicKind::Shadow, s}, false};
+        else
+            look.tint = true;
+        m_looks[row] = look;
+    }
+    show();
+}
+
+// On this reel's id: after 0.1 s, each row not already showing the expanding symbol turns
+// into it, one every 0.3 s from the top.
+void BVVSlotReel::onShowExpanding(const Common::BVEventPtr& e)
+{
+    if (!m_motion || !m_model || slotUnbox<int32_t>(e ? e->m_data : nullptr) != m_id)
+        return;
+    const int32_t x = m_model->symbolExpanding();
+    if (x <= 0)
+        return;
+    std::vector<int32_t> rows;
+    for (int32_t row = 1; row <= m_motion->count(); ++row)
+        if (m_motion->symbol(row) != x)
+            rows.push_back(row);
+    auto time = Platform::BVEngineTime::current();
+    if (!time || rows.empty())
+        return;
+    std::weak_ptr<BVVSlotReel> weak = Game::Casino::sharedOf(this);
+    time->invoke(weak, kGrow, 0.1, [weak, rows] {
+        if (auto r = weak.lock(); r && !r->isRetire())
+            r->growRows(rows);
+    });
+}
+
+void BVVSlotReel::growRows(std::vector<int32_t> rows)
+{
+    auto time = Platform::BVEngineTime::current();
+    if (rows.empty() || !time || !m_model)
+        return;
+    std::weak_ptr<BVVSlotReel> weak = Game::Casino::sharedOf(this);
+    time->invoke(weak, kGrow, 0.3, [weak, rows] {
+        auto r = weak.lock();
+        if (!r || r->isRetire() || !r->m_model)
+            return;
+        r->m_looks[rows.front()] = {{PicKind::Expanding, r->m_model->symbolExpanding()}, false};
+        r->show();
+        if (auto slot = r->m_slot.lock(); slot && slot->m_sounds)
+            slot->m_sounds->playExpanding();
+        r->growRows(std::vector<int32_t>(rows.begin() + 1, rows.end()));
+    });
 }
 
 } // namespace BV::Slot::Slots

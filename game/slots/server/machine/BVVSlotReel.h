@@ -13,7 +13,9 @@
 #include "platform/scene/BVGraphics.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -23,7 +25,7 @@ class BVWSlot;
 
 class BVVSlotReel : public Views::BVVObject {
 public:
-    BVVSlotReel() : BVVObject("BVVSlotReel") {}
+    explicit BVVSlotReel(const char* className = "BVVSlotReel") : BVVObject(className) {}
 
     // ---- Asset fields
     int32_t m_id = 1;
@@ -33,6 +35,9 @@ public:
     float m_stoppingDelay = 0.3f;
     float m_preOtkat = 40.0f;
     float m_postOtkat = 60.0f;
+    // The rows fill the reel's height on every screen (the kit's machine): cell places and
+    // heights scale with it; the motion keeps its own units.
+    bool m_fitRows = false;
 
     // Kept when set, else the nearest machine above; weak: the machine holds its reels.
     std::weak_ptr<BVWSlot> m_slot;
@@ -46,6 +51,21 @@ public:
 protected:
     void onCreate() override;
     void onRetire() override;
+    // The picture a cell shows for a motion picture.
+    virtual Platform::BVSpritePtr spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const;
+    // After the cells took the motion's places and pictures.
+    virtual void afterShow() {}
+    // In the frame the reel came to rest, before it reports the stop.
+    virtual void onRested() {}
+    // The scale from the motion's units to the cells' (1 unless the rows fit the reel).
+    float rowScale() const;
+    void show();
+    // What the win presentation puts on window row `row` (1-based) until the next spin: a
+    // picture in place of the motion's (none: keep it) and a tint (none: the motion's).
+    void lookRow(int32_t row, Game::Slots::BVSlotReelMotion::Picture picture, std::optional<bool> tint);
+
+    std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
+    float m_cellHeight = 0.0f;
 
 private:
     void onLinesChange(const Common::BVEventPtr&);
@@ -59,14 +79,23 @@ private:
     void onAnimPassive(const Common::BVEventPtr&);
     void onReelNormal(const Common::BVEventPtr&);
     void onBonusEnd(const Common::BVEventPtr&);
+    void onShowShadow(const Common::BVEventPtr&);
+    void onShowExpanding(const Common::BVEventPtr&);
+    void growRows(std::vector<int32_t> rows);
+    void dropTintOverrides();
     void applyTint();
-    void show();
     std::vector<int32_t> column(const BVMSlotSpinResultPtr& r) const;
-    Platform::BVSpritePtr spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const;
 
-    std::unique_ptr<Game::Slots::BVSlotReelMotion> m_motion;
     std::set<int32_t> m_hidden; // rows under an animated symbol
+    float m_span = 0.0f;        // the window's rows from the first cell's top to the last's bottom
     bool m_tintAll = false;     // the win presentation tints the window
+    // What the win presentation put on a window row (1-based) until the next spin: a picture
+    // in place of the motion's (none: the motion's) and a tint in place of its material.
+    struct RowLook {
+        Game::Slots::BVSlotReelMotion::Picture picture;
+        std::optional<bool> tint;
+    };
+    std::map<int32_t, RowLook> m_looks;
 };
 
 } // namespace BV::Slot::Slots

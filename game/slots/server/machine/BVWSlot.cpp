@@ -76,6 +76,14 @@ void write(const BVWSlot::Label& l, const std::string& text)
         l->setText(text);
 }
 
+// The caption of a control drawn with its text in a child label.
+void caption(const std::shared_ptr<Platform::BVComponent>& c, const std::string& text)
+{
+    if (c && c->node())
+        if (auto l = c->node()->componentInChildren<Platform::BVLabel>(true))
+            l->setText(text);
+}
+
 // The animation child of a button's node (inactive ones too).
 Platform::BVNodePtr animChild(const BVWSlot::Button& b)
 {
@@ -146,6 +154,9 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
         m_modelMatch3 = m_makeMatch3Model();
     if (m_state)
         m_state->create();
+    // The sound desk is made before its first loop.
+    if (auto desk = std::dynamic_pointer_cast<Views::BVVObject>(m_sounds); desk && !desk->isCreate())
+        desk->create();
     if (m_sounds)
         m_sounds->playSlotLoop(-1);
 
@@ -161,7 +172,23 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
             w->hide();
         }
 
+    // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
+    if (m_boosters && !m_boosters->isCreate())
+        m_boosters->create();
+
     write(m_txtVariantBet, localizable("slots.line_title", ""));
+    write(m_title, localizable("games." + m_handle, m_modelSlot->name()));
+    caption(m_btnSpin, localizable("slots.spin", "Spin"));
+    caption(m_btnStop, localizable("slots.stop", "Stop"));
+    caption(m_btnAuto, localizable("slots.auto_stop", "Stop auto"));
+    caption(m_toggleAutospin, localizable("slots.auto", "Auto"));
+    caption(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
+    caption(m_btnInfo, localizable("slots.paytable", "Pays"));
+    caption(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    for (const auto& b : {m_btnBetMinus, m_btnLinesMinus})
+        caption(b, "-");
+    for (const auto& b : {m_btnBetPlus, m_btnLinesPlus})
+        caption(b, "+");
     write(m_txtLevelBet, localizable("slots.bet_title", ""));
 
     m_contextBonusId = 0;
@@ -227,6 +254,9 @@ void BVWSlot::onCreate()
     }
     if (m_animBalance)
         m_animBalance->create(std::static_pointer_cast<Game::Slots::BVWSlotBase>(self()));
+    // The mascot's context names this machine (held weakly: the machine holds its mascot).
+    if (m_hero && !m_hero->isCreate())
+        m_hero->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
     betCheck();
     lineCheck();
     buttonsSet();
@@ -256,7 +286,7 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_lines})
+    for (const auto& v : {m_popup, m_lines, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
     BVES::Log("BVWSlot::onRetire " + m_handle);

@@ -13,6 +13,7 @@
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTemplate.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,8 @@ class IBVSlotMatch3Model {
 public:
     virtual ~IBVSlotMatch3Model() = default;
     virtual void bonusIdSet(int32_t id) = 0;
+    // The boosters of a kind (1..6) the player holds for the match-3 game.
+    virtual int32_t boosterCount(int32_t kind) const { return 0; }
     virtual void initFromInfo(const BVDataPtr& info) = 0;
     // A resume's info node, parked until the window is created.
     BVDataPtr m_contextInfo;
@@ -63,6 +66,9 @@ public:
     virtual void playReelStop(Stop kind, int32_t n) = 0;
     virtual void playBet() = 0;
     virtual void playBetMax() = 0;
+    // A reel row turning into the expanding symbol; the mascot's laugh.
+    virtual void playExpanding() {}
+    virtual void playHeroLaugh() {}
 };
 
 class BVWSlot : public Game::Slots::BVWSlotBase {
@@ -70,7 +76,13 @@ public:
     using Button = std::shared_ptr<Game::Slots::BVGameButton>;
     using Label = std::shared_ptr<Platform::BVLabel>;
 
+    static constexpr const char* templateName = "BVWSlotServer";
+
     BVWSlot() : BVWSlotBase("BVWSlot") {}
+
+    // The machine drawn with the project's kit: its controls bound to this controller, the
+    // kit's symbol pictures, the reels filling their column on every screen.
+    static Platform::BVTemplatePtr registerTemplate();
 
     // ---- Asset references
     Button m_btnSpin, m_btnStop; // required
@@ -78,6 +90,8 @@ public:
     std::shared_ptr<Game::Slots::BVGameToggle> m_toggleAutospin;
     Button m_btnBetMinus, m_btnBetPlus, m_btnBetMax, m_btnLinesMinus, m_btnLinesPlus;
     Button m_btnInfo, m_btnGamble;
+    Button m_btnLeave; // drops the table
+    Label m_title;     // the machine's name
     Label m_txtBet; // required
     Label m_txtBetLine, m_txtLines, m_txtLinesLeft, m_txtLinesRight;
     Label m_txtVariantBet, m_txtLevelBet;
@@ -85,6 +99,8 @@ public:
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<IBVSlotMatch3Window> m_match3, m_match3Bonus, m_match3Gamble;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
+    // The booster bar (made once the model and the match-3 window exist) and the mascot.
+    std::shared_ptr<Views::BVVObject> m_boosters, m_hero;
     std::shared_ptr<IBVSlotSounds> m_sounds;
     std::shared_ptr<Game::Slots::BVVSlotBalance> m_animBalance;
     float m_spinTime = 2.0f;

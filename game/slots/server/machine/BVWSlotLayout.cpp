@@ -1,0 +1,232 @@
+// The server-family machine drawn with the project's kit: the name, the balance, five reels of
+// three rows with the kit's symbol pictures, the bet and line steps, Leave, the maximal bet and
+// autoplay, and Spin and Stop taking turns in one place. The controls call the controller the
+// way a machine's own asset would.
+
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVNode.h"
+#include "ui/media/frame/BVVSafeArea.h"
+#include "ui/style/BVVKit.h"
+
+#include <functional>
+
+namespace BV::Slot::Slots {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+
+constexpr int32_t kReels = 5;
+constexpr int32_t kRows = 3;
+constexpr int32_t kSymbols = 9; // the kit's pictures "slot_symbol_1" ... "slot_symbol_9"
+constexpr float kPitch = 110.0f;
+
+using Bind = std::function<void(BVWSlot&)>;
+
+// Calls `fn` on the machine when the button is clicked, while the machine lives.
+void onClick(const std::shared_ptr<Platform::BVButton>& b, const std::weak_ptr<BVWSlot>& machine, Bind fn)
+{
+    if (b)
+        b->onClick.add([machine, fn = std::move(fn)] {
+            if (auto m = machine.lock(); m && !m->isRetire())
+                fn(*m);
+        });
+}
+
+// A kit button with its caption under the machines' button decoration. The decoration whitens
+// its image when enabling, which would wash out the kit's tint: it is given an image of its own
+// outside the scene, and the kit's disabled picture shows the state.
+BVWSlot::Button button(const Platform::BVNodePtr& parent, const std::string& name, float width,
+                       Kit::ButtonKind kind = Kit::ButtonKind::Secondary)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    auto kit = Kit::button(n, kind);
+    auto label = n->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody);
+    auto b = n->addComponent<Game::Slots::BVGameButton>();
+    b->m_btn = kit;
+    b->m_image = std::make_shared<Platform::BVImageGraphic>();
+    b->setTint(false);
+    return b;
+}
+
+BVWSlot::Label caption(const Platform::BVNodePtr& parent, const std::string& name, float width)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    return Kit::label(n, Style::textBody);
+}
+
+Platform::BVNodePtr buildMachine()
+{
+    auto n = Platform::BVNode::make(BVWSlot::templateName);
+    Kit::fill(n);
+    Kit::backdrop(n, Style::background);
+    auto machine = n->addComponent<BVWSlot>();
+    std::weak_ptr<BVWSlot> weak = machine;
+    machine->m_state = n->addComponent<Game::Slots::BVVSlotState>();
+    // The desk without clips: every sound is skipped, the choices still run.
+    machine->m_sounds = n->addChild("Sounds")->addComponent<BVVSlotSounds>();
+    n->addComponent<Views::BVVSafeArea>();
+    auto safe = n->addChild("SafeArea");
+    Kit::fill(safe);
+    // The game window's bars stay over the machine's top and bottom edges.
+    auto content = safe->addChild("Content");
+    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+
+    auto title = content->addChild("Title");
+    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
+    machine->m_title = Kit::label(title, Style::textTitle);
+
+    auto balance = content->addChild("Balance");
+    Kit::topBand(balance, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
+    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+
+    for (int32_t k = 1; k <= kSymbols; ++k)
+        machine->m_symbols.push_back(Kit::sprite("slot_symbol_" + std::to_string(k)));
+
+    // Between the balance above and the three bands of controls (and the bet titles) below; on
+    // a screen held sideways the controls stand in a column at the right instead, so the reels
+    // keep their height.
+    const float band = Style::touchMin + Style::gap;
+    const float titles = Style::textSmall * 1.5f;
+    const float small = 4.0f;
+    const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
+    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap;
+    const auto platform = Platform::BVPlatform::current();
+    const bool sideways = platform && platform->profile().heightPx > 0 &&
+                          platform->profile().widthPx >= 1.5f * static_cast<float>(platform->profile().heightPx);
+    Platform::BVNodePtr below = content;
+    auto reels = content->addChild("Reels");
+    if (sideways) {
+        const float sideWide = betsWide + Style::padding * 2.0f;
+        below = content->addChild("Side");
+        below->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+        below->transform().setPivot({1.0f, 0.5f});
+        below->transform().setSizeDelta({sideWide, -top});
+        below->transform().setAnchoredPosition({0.0f, -top / 2.0f});
+        Kit::fill(reels, Style::padding, Style::padding, sideWide, top);
+    } else {
+        Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding, top);
+    }
+    for (int32_t k = 1; k <= kReels; ++k) {
+        auto r = reels->addChild("Reel" + std::to_string(k));
+        r->transform().setAnchors({static_cast<float>(k - 1) / kReels, 0.0f}, {static_cast<float>(k) / kReels, 1.0f});
+        r->transform().setSizeDelta({-Style::gap, 0.0f});
+        Kit::backdrop(r, Style::surfaceRaised);
+        r->addComponent<Platform::BVRectMask>();
+        auto reel = r->addComponent<BVVSlotReel>();
+        reel->m_id = k;
+        reel->m_fitRows = true;
+        reel->m_slot = weak;
+        for (int32_t row = 0; row < kRows; ++row) {
+            auto cell = r->addChild("Row" + std::to_string(row + 1));
+            cell->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+            cell->transform().setSizeDelta({-Style::gap, kPitch - Style::gap});
+            cell->transform().setAnchoredPosition({0.0f, kPitch * static_cast<float>(1 - row)});
+            auto image = cell->addComponent<Platform::BVImageGraphic>();
+            image->setPreserveAspect(true);
+            reel->m_slots.push_back(image);
+        }
+        machine->m_reels.push_back(reel);
+    }
+
+    // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
+    auto bets = below->addChild("Bets");
+    Kit::place(bets, {0.5f, 0.0f}, {betsWide, Style::touchMin}, {0.0f, Style::padding + band * 2.0f});
+    // "Bet" over the bet steps and the total, "Lines" over the line steps.
+    auto betTitles = below->addChild("BetTitles");
+    Kit::place(betTitles, {0.5f, 0.0f}, {betsWide, titles}, {0.0f, Style::padding + band * 2.0f + Style::touchMin});
+    const float split = (Style::touchMin * 2 + 44.0f + 64.0f + small * 3.5f) / betsWide;
+    auto titleOver = [&](const std::string& name, float from, float to) {
+        auto t = betTitles->addChild(name);
+        t->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        t->transform().setSizeDelta({0.0f, 0.0f});
+        return Kit::label(t, Style::textSmall, Style::textMuted);
+    };
+    machine->m_txtLevelBet = titleOver("BetTitle", 0.0f, split);
+    machine->m_txtVariantBet = titleOver("LinesTitle", split, 1.0f);
+    Kit::row(bets, small, 0.0f, false);
+    machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
+    machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
+    machine->m_btnBetPlus = button(bets, "BetPlus", Style::touchMin);
+    machine->m_txtBet = caption(bets, "Bet", 64.0f);
+    machine->m_btnLinesMinus = button(bets, "LinesMinus", Style::touchMin);
+    machine->m_txtLines = caption(bets, "Lines", 44.0f);
+    machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
+
+    auto controls = below->addChild("Controls");
+    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 2 + 96.0f + Style::gap * 2, Style::touchMin},
+               {0.0f, Style::padding + band});
+    Kit::row(controls, Style::gap, 0.0f, false);
+    machine->m_btnLeave = button(controls, "Leave", 84.0f);
+    machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
+    auto autoNode = controls->addChild("Autospin");
+    Kit::prefer(autoNode, 84.0f, Style::touchMin);
+    Kit::backdrop(autoNode, Style::surface);
+    autoNode->addComponent<Platform::BVToggle>();
+    machine->m_toggleAutospin = autoNode->addComponent<Game::Slots::BVGameToggle>();
+    auto autoLabel = autoNode->addChild("Label");
+    Kit::fill(autoLabel);
+    Kit::label(autoLabel, Style::textBody);
+
+    // Spin and Stop take turns in one place; the autoplay stop stands at the side.
+    auto spinBand = below->addChild("SpinBand");
+    Kit::bottomBand(spinBand, Style::touchMin, Style::padding, Style::padding);
+    auto atSpin = [&](const std::string& name, bool side, Kit::ButtonKind kind) {
+        auto b = button(spinBand, name, 0.0f, kind);
+        Kit::place(b->node(), {side ? 0.0f : 0.5f, 0.5f}, {side ? 104.0f : 160.0f, Style::touchMin});
+        return b;
+    };
+    machine->m_btnSpin = atSpin("Spin", false, Kit::ButtonKind::Primary);
+    auto press = machine->m_btnSpin->node()->addComponent<Game::Slots::BVSlotPressRelay>();
+    machine->m_btnStop = atSpin("Stop", false, Kit::ButtonKind::Danger);
+    machine->m_btnAuto = atSpin("AutoStop", true, Kit::ButtonKind::Secondary);
+    machine->m_btnAuto->setActive(false);
+
+    auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
+    onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
+    onClick(btn(machine->m_btnStop), weak, [](BVWSlot& m) { m.stop(); });
+    onClick(btn(machine->m_btnAuto), weak, [](BVWSlot& m) { m.autoStop(); });
+    onClick(btn(machine->m_btnBetMinus), weak, [](BVWSlot& m) { m.onBetMinus(); });
+    onClick(btn(machine->m_btnBetPlus), weak, [](BVWSlot& m) { m.onBetPlus(); });
+    onClick(btn(machine->m_btnLinesMinus), weak, [](BVWSlot& m) { m.onLinesMinus(); });
+    onClick(btn(machine->m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
+    onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
+    onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
+    press->onDown.add([weak] {
+        if (auto m = weak.lock())
+            m->onSpinPointerDown();
+    });
+    press->onUp.add([weak] {
+        if (auto m = weak.lock())
+            m->onSpinPointerUp();
+    });
+    if (auto toggle = autoNode->component<Platform::BVToggle>())
+        toggle->onValueChanged.add([weak](bool) {
+            if (auto m = weak.lock(); m && !m->isRetire())
+                m->autoplay();
+        });
+    return n;
+}
+
+} // namespace
+
+Platform::BVTemplatePtr BVWSlot::registerTemplate()
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, buildMachine);
+}
+
+} // namespace BV::Slot::Slots

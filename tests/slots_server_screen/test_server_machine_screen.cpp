@@ -1,0 +1,178 @@
+// The server-family machine drawn with the kit on each device profile the editions use: the
+// checks of what a person meets (targets, texts, contrast) with a large balance, idle and with
+// its reels at rest on the game server's window; the reels' rows fill their column and every
+// cell shows its symbol's picture; the controls answer clicks.
+#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/support/BVOnDevice.h"
+#include "tests/support/BVShippedTexts.h"
+
+#include "core/BVData.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotReel.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/files/BVResourceDir.h"
+
+#include <filesystem>
+
+namespace BV::Test::SlotKit {
+namespace {
+
+using Slot::Slots::BVVSlotReel;
+using Slot::Slots::BVWSlot;
+
+struct Host : Game::IBVGameHost {
+    int64_t balance() const override { return 98765432100000; }
+};
+
+struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<BVWSlot> machine;
+    Platform::BVNodePtr root;
+    std::vector<std::string> turns;
+
+    ServerMachineScreen() : BVOnDevice(GetParam(), false)
+    {
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        // Every label with the words a person reads.
+        runtime.setLocalize(shippedEnglishLocalize());
+        Game::IBVGameHost::install(host);
+        listener->eventSign(Game::BVGameCentralizedSlot::eventTurnSend,
+                            Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+                                auto t = std::dynamic_pointer_cast<Common::BVData>(e->m_data);
+                                turns.push_back(t ? t->attrStr("action").value_or("") : "");
+                            }));
+        root = BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(root);
+        machine = root->component<BVWSlot>();
+        machine->m_handle = "slots_kingocean";
+        machine->initTemplate(nullptr);
+        tick(2);
+        offer("bet");
+        tick(2);
+    }
+    ~ServerMachineScreen() override
+    {
+        root->destroy();
+        Game::IBVGameHost::install(nullptr);
+    }
+    void tick(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
+    void offer(const std::string& actions)
+    {
+        send(Game::BVGameCentralizedSlot::eventTurnOffer,
+             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/></place>"));
+    }
+    // The game server's window, columns top row first (cells count from the bottom row).
+    void result(const std::vector<std::vector<int>>& cols)
+    {
+        std::string cells;
+        for (int r = 1; r <= 5; ++r)
+            for (int row = 0; row < 3; ++row)
+                cells += (cells.empty() ? "" : ",") + std::to_string(r + 5 * (2 - row)) + ":" +
+                         std::to_string(cols[static_cast<size_t>(r - 1)][static_cast<size_t>(row)]);
+        send(Game::BVGameCentralizedSlot::eventTurnRecv,
+             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"10\"/><turn><window cells=\"" +
+                                              cells + "\"/></turn></place>"));
+    }
+    std::shared_ptr<BVVSlotReel> reel(size_t i) const
+    {
+        return std::dynamic_pointer_cast<BVVSlotReel>(machine->m_reels.at(i));
+    }
+};
+
+TEST_P(ServerMachineScreen, PassesTheChecksIdleAndAfterASpinWithTheRowsFillingEachReel)
+{
+    EXPECT_EQ(machine->m_title->text(), "King of the Ocean");
+    EXPECT_EQ(machine->m_txtBalance->text(), "987654 321 000");
+    EXPECT_EQ(machine->m_txtLevelBet->text(), "Bet");
+    auto caption = [](const BVWSlot::Button& b) { return b->node()->componentInChildren<Platform::BVLabel>(true)->text(); };
+    EXPECT_EQ(caption(machine->m_btnSpin), "Spin");
+    EXPECT_EQ(caption(machine->m_btnLeave), "Leave");
+    EXPECT_EQ(caption(machine->m_btnBetMax), "Max bet");
+    EXPECT_EQ(machine->m_txtVariantBet->text(), "Lines");
+    EXPECT_EQ(check(root), "") << "idle";
+
+    machine->spin();
+    result({{4, 5, 6}, {7, 8, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}});
+    int32_t took = 0;
+    while (machine->m_reelStopCount < 5 && took < 600) {
+        tick(1);
+        ++took;
+    }
+    ASSERT_EQ(machine->m_reelStopCount, 5);
+    EXPECT_EQ(turns, (std::vector<std::string>{"bet"}));
+    const std::vector<std::vector<int>> want{{4, 5, 6}, {7, 8, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}};
+    for (size_t r = 0; r < 5; ++r) {
+        auto v = reel(r);
+        ASSERT_TRUE(v);
+        const float height = v->node()->localRect().height;
+        // Rows tall enough to make out a symbol (held sideways the controls move to the side).
+        EXPECT_GE(height / 3.0f, Views::Style::touchMin) << "reel " << r + 1;
+        for (size_t row = 0; row < 3; ++row) {
+            SCOPED_TRACE("reel " + std::to_string(r + 1) + " row " + std::to_string(row + 1));
+            const auto& cell = v->m_slots[row];
+            EXPECT_EQ(cell->spriteName(), "slot_symbol_" + std::to_string(want[r][row]));
+            EXPECT_TRUE(cell->node()->activeSelf());
+            // Three rows share the column's height: each a third, centred on its place.
+            const auto& t = cell->node()->transform();
+            EXPECT_NEAR(t.anchoredPosition().y, height / 3.0f * (1.0f - static_cast<float>(row)), 0.5f);
+            EXPECT_NEAR(t.sizeDelta().y, height / 3.0f * (100.0f / 110.0f), height * 0.05f);
+        }
+    }
+    EXPECT_EQ(check(root), "") << "after a spin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+// The kit's controls call the controller: each press does what the machine's own control does.
+struct ServerMachineControls : ServerMachineScreen {};
+
+TEST_P(ServerMachineControls, EachControlCallsTheController)
+{
+    auto click = [&](const BVWSlot::Button& b) {
+        ASSERT_TRUE(b && b->node());
+        auto button = b->m_btn;
+        ASSERT_TRUE(button);
+        button->onClick();
+        tick(1);
+    };
+    const int32_t coin = machine->m_modelSlot->coinCurrent();
+    ASSERT_GT(coin, 1); // the large balance starts on a high coin
+    click(machine->m_btnBetMinus);
+    EXPECT_EQ(machine->m_modelSlot->coinCurrent(), coin - 1);
+    click(machine->m_btnBetPlus);
+    EXPECT_EQ(machine->m_modelSlot->coinCurrent(), coin);
+    const int32_t group = machine->m_modelSlot->groupCurrent();
+    if (group > 1) {
+        click(machine->m_btnLinesMinus);
+        EXPECT_EQ(machine->m_modelSlot->groupCurrent(), group - 1);
+        click(machine->m_btnLinesPlus);
+        EXPECT_EQ(machine->m_modelSlot->groupCurrent(), group);
+    } else {
+        click(machine->m_btnLinesPlus);
+        EXPECT_EQ(machine->m_modelSlot->groupCurrent(), group + 1);
+    }
+    EXPECT_EQ(machine->m_txtLines->text(), std::to_string(machine->m_modelSlot->linesCurrent()));
+    click(machine->m_btnSpin);
+    EXPECT_EQ(turns, (std::vector<std::string>{"bet"}));
+    EXPECT_TRUE(machine->isSpinOrStopping());
+    EXPECT_TRUE(machine->m_btnStop->node()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineControls, ::testing::Values("phone-portrait"), profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotKit
