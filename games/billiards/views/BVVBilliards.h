@@ -7,6 +7,7 @@
 // given back when the table is left. BVVMax: the "max" label.
 
 #include "game/views/BVVGame.h"
+#include "game/views/BVVLobbyTiming.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <cstdint>
@@ -61,8 +62,7 @@ public:
     void giveBackFrameRate();
 
     std::weak_ptr<BVMBilliards> m_billiards;
-    int32_t m_lobbyTargetFrameRate = -1;
-    bool m_rateStored = false;
+    BVVLobbyTiming m_lobbyTiming{BVVLobbyTiming::Keep::FrameRate};
     bool m_entered = false;
 
     // ---- Template fields
