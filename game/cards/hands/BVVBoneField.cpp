@@ -300,6 +300,14 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     return list;
 }
 
+// Where a bone goes: its turn on the grid, its angle and its point on the area.
+struct BVVBoneField::SnakeStep {
+    int32_t dir = DIR_LEFT;
+    bool turned = false;
+    Move move;
+    float angle = 0.0f, x = 0.0f, y = 0.0f;
+};
+
 // One pass of the snake: bones S by L on an area W by H, the grid's cells, and whether every
 // bone laid so far lies inside the area.
 struct BVVBoneField::SnakePass {
@@ -324,19 +332,22 @@ struct BVVBoneField::SnakePass {
             for (int32_t x = x0; x < x0 + w; ++x)
                 grid.mark(x, y);
     }
+    // The step's point for a bone whose cells start at (c, r): standing, or lying across.
+    void upright(SnakeStep& step, int32_t c, int32_t r) const
+    {
+        step.x = pointX(c);
+        step.y = pointY(r);
+    }
+    void lying(SnakeStep& step, int32_t c, int32_t r) const
+    {
+        step.x = pointX(c + 1);
+        step.y = pointY(r - 1);
+    }
 };
 
 // The four arms' reference cells and directions.
 struct BVVBoneField::SnakeArms {
     std::array<int32_t, 4> rx, ry, dir;
-};
-
-// Where a bone goes: its turn on the grid, its angle and its point on the area.
-struct BVVBoneField::SnakeStep {
-    int32_t dir = DIR_LEFT;
-    bool turned = false;
-    Move move;
-    float angle = 0.0f, x = 0.0f, y = 0.0f;
 };
 
 bool BVVBoneField::snake(const List& list, int32_t S, int32_t L, bool apply)
@@ -473,14 +484,6 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
 {
     Grid& grid = pass.grid;
     int32_t x = rx, y = ry;
-    auto upright = [&](int32_t c, int32_t r) {
-        step.x = pass.pointX(c);
-        step.y = pass.pointY(r);
-    };
-    auto lying = [&](int32_t c, int32_t r) {
-        step.x = pass.pointX(c + 1);
-        step.y = pass.pointY(r - 1);
-    };
     switch (step.dir) {
     case DIR_LEFT:
         if (grid.occupied(x - 1, y) && grid.occupied(x - 1, y + 1))
@@ -488,7 +491,7 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
         pass.mark(x - 4, y, 4, 2);
         for (auto [gx, gy] : {std::pair{x - 4, y - 1}, {x - 1, y - 1}, {x - 4, y + 2}, {x - 1, y + 2}})
             grid.mark(gx, gy);
-        lying(x - 4, y);
+        pass.lying(step, x - 4, y);
         rx = x - 4;
         ry = y;
         step.angle = -90.0f;
@@ -499,7 +502,7 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
         pass.mark(x, y - 4, 2, 4);
         for (auto [gx, gy] : {std::pair{x - 1, y - 4}, {x + 2, y - 4}, {x - 1, y - 1}, {x + 2, y - 1}})
             grid.mark(gx, gy);
-        upright(x, y - 4);
+        pass.upright(step, x, y - 4);
         rx = x;
         ry = y - 4;
         step.angle = 180.0f;
@@ -510,7 +513,7 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
         pass.mark(x + 2, y, 4, 2);
         for (auto [gx, gy] : {std::pair{x + 2, y - 1}, {x + 5, y - 1}, {x + 2, y + 2}, {x + 5, y + 2}})
             grid.mark(gx, gy);
-        lying(x + 2, y);
+        pass.lying(step, x + 2, y);
         rx = x + 4;
         ry = y;
         step.angle = 90.0f;
@@ -521,7 +524,7 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
         pass.mark(x, y + 2, 2, 4);
         for (auto [gx, gy] : {std::pair{x - 1, y + 2}, {x + 2, y + 2}, {x - 1, y + 5}, {x + 2, y + 5}})
             grid.mark(gx, gy);
-        upright(x, y + 2);
+        pass.upright(step, x, y + 2);
         rx = x;
         ry = y + 4;
         step.angle = 0.0f;
@@ -533,39 +536,31 @@ void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int
 void BVVBoneField::placeAcross(SnakePass& pass, SnakeStep& step, int32_t& rx, int32_t& ry)
 {
     const int32_t x = rx, y = ry;
-    auto upright = [&](int32_t c, int32_t r) {
-        step.x = pass.pointX(c);
-        step.y = pass.pointY(r);
-    };
-    auto lying = [&](int32_t c, int32_t r) {
-        step.x = pass.pointX(c + 1);
-        step.y = pass.pointY(r - 1);
-    };
     switch (step.dir) {
     case DIR_LEFT:
         pass.mark(x - 2, y - 1, 2, 4);
-        upright(x - 2, y - 1);
+        pass.upright(step, x - 2, y - 1);
         rx = x - 2;
         ry = y - 1 + 1;
         step.angle = 0.0f;
         break;
     case DIR_RIGHT:
         pass.mark(x + 2, y - 1, 2, 4);
-        upright(x + 2, y - 1);
+        pass.upright(step, x + 2, y - 1);
         rx = x + 2;
         ry = y - 1 + 1;
         step.angle = 0.0f;
         break;
     case DIR_UP:
         pass.mark(x - 1, y - 2, 4, 2);
-        lying(x - 1, y - 2);
+        pass.lying(step, x - 1, y - 2);
         rx = x - 1 + 1;
         ry = y - 2;
         step.angle = -90.0f;
         break;
     default:
         pass.mark(x - 1, y + 2, 4, 2);
-        lying(x - 1, y + 2);
+        pass.lying(step, x - 1, y + 2);
         rx = x - 1 + 1;
         ry = y + 2;
         step.angle = -90.0f;
