@@ -4,22 +4,11 @@
 // controller, once with the game's own table view on a scene (a frame drawn after every
 // command) and once with a quiet view, the bare controller's baseline. budget_percent is one
 // command's share of a frame.
-#include "core/BVClock.h"
-#include "core/BVEventManager.h"
-#include "core/BVRuntime.h"
-#include "game/framework/IBVGameHost.h"
+#include "bench/BVBenchClient.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameTemplates.h"
-#include "model/users/BVModelCache.h"
-#include "model/users/IBVModelHost.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
 #include "platform/scene/BVTemplate.h"
 #include "tests/support/BVGameCommandScript.h"
-#include "ui/media/sound/ISounds.h"
-#include "ui/modals/BVVModalManager.h"
-#include "ui/templates/BVVPrefabStorage.h"
-#include "ui/templates/BVVStandardTemplates.h"
 
 #include "games/bura/BVABura.h"
 #include "games/bura/BVVBuraView.h"
@@ -59,16 +48,6 @@ namespace {
 
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr int32_t kSelf = 77;
-
-struct ModelHost : Models::IBVModelHost {
-    int32_t userId() const override { return kSelf; }
-};
-
-struct GameHost : Game::IBVGameHost {
-    int32_t userId() const override { return kSelf; }
-    int64_t balance() const override { return 1000000; }
-    std::shared_ptr<Views::ISounds> sounds() const override { return nullptr; }
-};
 
 struct Kind {
     const char* handle;
@@ -118,59 +97,16 @@ std::string script(const char* name)
     return s.empty() ? s : s.substr(1);
 }
 
-// The client's pieces a table view stands on: clock, bus, scene, templates, modals, the card
-// and bone pictures.
-struct Client {
-    std::shared_ptr<Common::BVManualClock> clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    std::shared_ptr<Common::BVEventManager> bus = std::make_shared<Common::BVEventManager>();
-    Platform::BVScene scene;
-    std::shared_ptr<Views::BVVPrefabStorage> prefabs = std::make_shared<Views::BVVPrefabStorage>();
-    std::shared_ptr<Views::BVVModalManager> modals;
-    std::shared_ptr<ModelHost> modelHost = std::make_shared<ModelHost>();
-    std::shared_ptr<GameHost> gameHost = std::make_shared<GameHost>();
-    Platform::BVNodePtr gamePlace, cards, bones;
+// The client's pieces a table view stands on, with the card and bone pictures.
+struct Client : Bench::ViewClient {
+    Platform::BVNodePtr cards, bones;
 
-    Client()
+    Client() : ViewClient(kSelf)
     {
-        runtime.log().enabled = false;
-        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        bus->create();
-        bus->start(15);
-        scene.setSize(1080, 1920);
-        Models::BVModelCache::current()->hostSet(modelHost);
-        Game::IBVGameHost::install(gameHost);
-        Views::BVVStandardTemplates::fill(*prefabs);
-        Views::BVVPrefabStorage::setInstance(prefabs);
-        gamePlace = place("Game");
-        modals = std::make_shared<Views::BVVModalManager>(place("ModalPlace"));
-        modals->create();
         cards = Game::Cards::Card::BVVCardSpriteStorage::standard();
         Game::Cards::Card::BVVCardSet::install();
         bones = Game::Cards::Bone::BVVBoneSpriteStorage::standard();
         Game::Cards::Bone::BVVBoneSet::install();
-    }
-    ~Client()
-    {
-        if (!modals->isDestroy())
-            modals->destroy();
-        Game::IBVGameHost::install(nullptr);
-        Views::BVVPrefabStorage::setInstance(nullptr);
-        bus->destroy();
-    }
-    Platform::BVNodePtr place(const char* name)
-    {
-        auto n = scene.root()->addChild(name);
-        n->transform().setAnchors({0, 0}, {1, 1});
-        n->transform().setSizeDelta({0, 0});
-        return n;
-    }
-    void frame()
-    {
-        clock->advance(16);
-        bus->update();
-        scene.frame();
     }
 };
 
@@ -204,9 +140,7 @@ void steps(benchmark::State& state, const Kind& kind, bool views)
         }
         ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        for (auto& n : client.gamePlace->children())
-            n->destroy();
-        client.scene.frame();
+        client.clearGame();
         state.ResumeTiming();
     }
     if (commands > 0)

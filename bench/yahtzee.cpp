@@ -6,27 +6,16 @@
 // (a request on the bus under the element's path), into the controller, once with the table
 // view on a scene (a frame drawn after every message) and once with a quiet view, the bare
 // controller's baseline. budget_percent is one message's share of a frame.
-#include "core/BVClock.h"
+#include "bench/BVBenchClient.h"
 #include "core/BVData.h"
-#include "core/BVEventManager.h"
-#include "core/BVRuntime.h"
 #include "game/adapters/BVAGameController.h"
 #include "game/adapters/BVAdapterExternal.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/node/BVExternalConnection.h"
 #include "game/adapters/node/BVExternalRequest.h"
-#include "game/framework/IBVGameHost.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMTable.h"
-#include "model/users/BVModelCache.h"
-#include "model/users/IBVModelHost.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
 #include "tests/support/BVGameCommandScript.h"
-#include "ui/media/sound/ISounds.h"
-#include "ui/modals/BVVModalManager.h"
-#include "ui/templates/BVVPrefabStorage.h"
-#include "ui/templates/BVVStandardTemplates.h"
 
 #include "games/yahtzee/BVAYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
@@ -48,16 +37,6 @@ namespace {
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr int32_t kSelf = 77;
 
-struct ModelHost : Models::IBVModelHost {
-    int32_t userId() const override { return kSelf; }
-};
-
-struct GameHost : Game::IBVGameHost {
-    int32_t userId() const override { return kSelf; }
-    int64_t balance() const override { return 1000000; }
-    std::shared_ptr<Views::ISounds> sounds() const override { return nullptr; }
-};
-
 std::vector<std::string> recordedRound()
 {
     std::ifstream in(std::string(BV_SOURCE_DIR) + "/bench/data/yahtzee_round", std::ios::binary);
@@ -78,57 +57,6 @@ public:
     void subscribeNode() { onCommandsSubscribed(); }
     // The view's loading would open the node's socket: here the recording speaks for the node.
     void gameLoaded() override {}
-};
-
-// The client's pieces a table view stands on: clock, bus, scene, templates, modals.
-struct Client {
-    std::shared_ptr<Common::BVManualClock> clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    std::shared_ptr<Common::BVEventManager> bus = std::make_shared<Common::BVEventManager>();
-    Platform::BVScene scene;
-    std::shared_ptr<Views::BVVPrefabStorage> prefabs = std::make_shared<Views::BVVPrefabStorage>();
-    std::shared_ptr<Views::BVVModalManager> modals;
-    std::shared_ptr<ModelHost> modelHost = std::make_shared<ModelHost>();
-    std::shared_ptr<GameHost> gameHost = std::make_shared<GameHost>();
-    Platform::BVNodePtr gamePlace;
-
-    Client()
-    {
-        runtime.log().enabled = false;
-        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
-        bus->create();
-        bus->start(15);
-        scene.setSize(1080, 1920);
-        Models::BVModelCache::current()->hostSet(modelHost);
-        Game::IBVGameHost::install(gameHost);
-        Views::BVVStandardTemplates::fill(*prefabs);
-        Views::BVVPrefabStorage::setInstance(prefabs);
-        gamePlace = place("Game");
-        modals = std::make_shared<Views::BVVModalManager>(place("ModalPlace"));
-        modals->create();
-    }
-    ~Client()
-    {
-        if (!modals->isDestroy())
-            modals->destroy();
-        Game::IBVGameHost::install(nullptr);
-        Views::BVVPrefabStorage::setInstance(nullptr);
-        bus->destroy();
-    }
-    Platform::BVNodePtr place(const char* name)
-    {
-        auto n = scene.root()->addChild(name);
-        n->transform().setAnchors({0, 0}, {1, 1});
-        n->transform().setSizeDelta({0, 0});
-        return n;
-    }
-    void frame()
-    {
-        clock->advance(16);
-        bus->update();
-        scene.frame();
-    }
 };
 
 // One seated Yahtzee table on the external adapter; destroying it takes the services back.
@@ -197,7 +125,7 @@ private:
 
 void round(benchmark::State& state, bool views)
 {
-    Client client;
+    Bench::ViewClient client(kSelf);
     const auto lines = recordedRound();
     if (lines.empty()) {
         state.SkipWithError("no recording");
@@ -228,9 +156,7 @@ void round(benchmark::State& state, bool views)
         }
         ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        for (auto& n : client.gamePlace->children())
-            n->destroy();
-        client.scene.frame();
+        client.clearGame();
         state.ResumeTiming();
     }
     if (messages > 0)

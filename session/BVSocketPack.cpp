@@ -21,11 +21,12 @@ bool BVSocketPack::send(const BVSessionPackPtr& pack)
     if (!pack->toSocket(fields, bytes))
         return false;
     m_request = bytes;
-    logMsg("pack sent: " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
-    logMsg("pack sent:" + Common::BVLogFilter::redactPack(bytes));
     auto data = std::make_shared<BVSocketData>();
     data->loadBytes(bytes);
+    // Written before its log lines are made: the pack is on its way meanwhile.
     m_socket->write(data);
+    logMsg("pack sent: " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
+    logMsg("pack sent:" + Common::BVLogFilter::redactPack(bytes));
     return true;
 }
 

@@ -341,6 +341,8 @@ void BVWebSocket::handleOpen(uint64_t generation)
 
 void BVWebSocket::handleMessage(uint64_t generation, std::string bytes)
 {
+    // The frame is made and handed over first: the reader need not wait for its log lines.
+    auto data = makeReadData(bytes, static_cast<int32_t>(bytes.size()));
     Posts posts;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -350,22 +352,21 @@ void BVWebSocket::handleMessage(uint64_t generation, std::string bytes)
             say(Weight::warn, "OnMessage: not connected");
             return;
         }
-        auto data = makeReadData(bytes, static_cast<int32_t>(bytes.size()));
         if (!data)
             return; // an empty message carries nothing
-        if (m_settings.secretFrames) {
-            logMsg("read " + std::to_string(bytes.size()) + "b", "yellow");
-        } else {
-            logMsg("read " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
-            std::string_view text(bytes);
-            while (!text.empty() && text.back() == '\0')
-                text.remove_suffix(1);
-            logMsg("read: " + Common::BVLogFilter::redactPack(text));
-        }
         if (m_settings.eventRead)
             queueLocked(posts, m_settings.eventRead, 0, static_cast<int64_t>(bytes.size()));
         m_readQueue.push_back(std::move(data));
         m_readable.store(true, std::memory_order_release);
+    }
+    if (m_settings.secretFrames) {
+        logMsg("read " + std::to_string(bytes.size()) + "b", "yellow");
+    } else {
+        logMsg("read " + std::to_string(Common::BVText::utf16Length(bytes)) + "b", "yellow");
+        std::string_view text(bytes);
+        while (!text.empty() && text.back() == '\0')
+            text.remove_suffix(1);
+        logMsg("read: " + Common::BVLogFilter::redactPack(text));
     }
     post(posts);
 }

@@ -5,9 +5,26 @@
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/views/BVVGameTemplates.h"
 #include "ui/bars/BVVNavBars.h"
+#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Game::Slots {
+
+Platform::BVNodePtr BVWSlotBase::buildScreenFrame(Platform::BVNode& n, std::shared_ptr<Platform::BVLabel>* title)
+{
+    namespace Kit = Views::Kit;
+    namespace Style = Views::Style;
+    n.addComponent<Views::BVVSafeArea>();
+    auto safe = n.addChild("SafeArea");
+    Kit::fill(safe);
+    // The table's screen is the machine's, but the game window's bars stay over its edges.
+    auto content = safe->addChild("Content");
+    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    auto band = content->addChild("Title");
+    Kit::topBand(band, Style::textTitle * 2.0f, Style::padding, Style::padding);
+    *title = Kit::label(band, Style::textTitle);
+    return content;
+}
 
 namespace Kit = Views::Kit;
 

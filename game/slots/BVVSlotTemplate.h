@@ -42,6 +42,10 @@ public:
 
     std::shared_ptr<Platform::BVLabel> m_txtBalance;
     std::shared_ptr<BVVSlotState> m_state;
+
+    // A machine screen's frame on its root `n`: everything inside the device's safe area, the
+    // content clear of the game window's bars, the title band at its top. Returns the content.
+    static Platform::BVNodePtr buildScreenFrame(Platform::BVNode& n, std::shared_ptr<Platform::BVLabel>* title);
 };
 
 class BVVSlotTemplate : public BVVGame {

@@ -39,7 +39,6 @@
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
 #include "session/BVSession.h"
-#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 #include "ui/view/BVVTimed.h"
 
@@ -115,15 +114,7 @@ Platform::BVNodePtr buildMachine()
     auto machine = n->addComponent<BVWSlot>();
     machine->m_state = n->addComponent<BVVSlotState>();
     machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
-    n->addComponent<Views::BVVSafeArea>();
-    auto safe = n->addChild("SafeArea");
-    Kit::fill(safe);
-    auto content = safe->addChild("Content");
-    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-
-    auto title = content->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    machine->m_title = Kit::label(title, Style::textTitle);
+    auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
 
     // Balance on the left, the last win on the right, a notice under them.
     auto top = content->addChild("Texts");

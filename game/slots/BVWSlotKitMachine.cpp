@@ -8,7 +8,6 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVVSlotBalance.h"
 #include "game/slots/BVVSlotState.h"
-#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Game::Slots {
@@ -24,17 +23,7 @@ Platform::BVNodePtr buildMachine()
     Kit::backdrop(n, Style::background);
     auto machine = n->addComponent<BVWSlotKitMachine>();
     machine->m_state = n->addComponent<BVVSlotState>();
-    // Everything stands inside the device's safe area (clear of cut-outs and bars).
-    n->addComponent<Views::BVVSafeArea>();
-    auto safe = n->addChild("SafeArea");
-    Kit::fill(safe);
-    // The table's screen is the machine's, but the game window's bars stay over its edges.
-    auto content = safe->addChild("Content");
-    Kit::fill(content, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-
-    auto title = content->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    machine->m_title = Kit::label(title, Style::textTitle);
+    auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
 
     auto balance = content->addChild("Balance");
     Kit::place(balance, {0.5f, 0.5f}, {320.0f, Style::textTitle * 2.0f}, {0.0f, Style::padding});

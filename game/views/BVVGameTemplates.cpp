@@ -1164,11 +1164,16 @@ void BVVGameTemplates::registerAll()
 
 BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name)
 {
+    return registerGameView(name, [name] { return buildGameView(name); });
+}
+
+BVTemplatePtr BVVGameTemplates::registerGameView(const std::string& name, Platform::BVTemplate::Builder build)
+{
     registerAll();
     auto& lib = Platform::BVTemplateLibrary::current();
     if (auto t = lib.get(name))
         return t;
-    return lib.add(name, [name] { return buildGameView(name); });
+    return lib.add(name, std::move(build));
 }
 
 // ---- A game's own view classes

@@ -35,6 +35,9 @@ public:
     static void registerAll();
     // A table view template of that name (a game's own, made like the common one).
     static Platform::BVTemplatePtr registerGameView(const std::string& name);
+    // A game's table view template of that name made by `build`, registered once after the
+    // shared templates it stands on.
+    static Platform::BVTemplatePtr registerGameView(const std::string& name, Platform::BVTemplate::Builder build);
     // Builds a table view node (for templates and tests).
     static Platform::BVNodePtr buildGameView(const std::string& name);
 

@@ -194,6 +194,8 @@ struct BVWindow::Impl {
         SDL_Rect opaque{0, 0, 0, 0};
     };
     std::vector<Mark> marks; // the last frame's items in draw order
+    std::vector<bool> changed;    // this frame's items that differ from the last frame's there
+    std::vector<std::pair<size_t, SDL_Rect>> left; // where the last frame's changed or gone items stood
     // Pictures drawn at a size other than their own, by texture, part and size; kept while used.
     struct Scaled {
         SDL_Texture* texture = nullptr;
@@ -1257,22 +1259,69 @@ struct BVWindow::Impl {
     {
         std::vector<Mark> now;
         now.reserve(items.size());
+        changed.assign(items.size(), whole);
+        left.clear();
         damage = whole ? SDL_Rect{0, 0, w, h} : SDL_Rect{0, 0, 0, 0};
         for (size_t i = 0; i < items.size(); ++i) {
             const auto& item = items[i];
             Mark m{item.graphic.get(), signature(item), boundsOf(item, w, h)};
             if (!whole && (i >= marks.size() || marks[i].graphic != m.graphic || marks[i].sig != m.sig)) {
+                changed[i] = true;
                 grow(damage, m.bounds);
-                if (i < marks.size())
+                if (i < marks.size()) {
                     grow(damage, marks[i].bounds);
+                    left.push_back({i, marks[i].bounds});
+                }
             } else if (!whole) {
                 m.opaque = marks[i].opaque;
             }
             now.push_back(m);
         }
-        for (size_t i = items.size(); !whole && i < marks.size(); ++i) // gone since the last frame
+        for (size_t i = items.size(); !whole && i < marks.size(); ++i) { // gone since the last frame
             grow(damage, marks[i].bounds);
+            left.push_back({i, marks[i].bounds});
+        }
         marks = std::move(now);
+    }
+
+    // The largest opaque part of an item drawn as the last frame drew it, with nothing changed
+    // above it there: its pixels are the last frame's, so the frame need not draw them again.
+    // Empty where there is none (or the frame is drawn whole).
+    SDL_Rect keptCover() const
+    {
+        constexpr size_t kTries = 8;
+        auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
+        SDL_Rect best{0, 0, 0, 0};
+        size_t tries = 0;
+        for (size_t p = marks.size(); p-- > 0 && tries < kTries;) {
+            const SDL_Rect& r = marks[p].opaque;
+            if (changed[p] || area(r) < 64 * 64 || area(r) <= area(best) || !SDL_HasIntersection(&r, &damage))
+                continue;
+            ++tries;
+            bool still = std::none_of(left.begin(), left.end(), [&](const std::pair<size_t, SDL_Rect>& b) {
+                return b.first > p && SDL_HasIntersection(&b.second, &r);
+            });
+            for (size_t q = p + 1; still && q < marks.size(); ++q)
+                still = !(changed[q] && SDL_HasIntersection(&marks[q].bounds, &r));
+            if (still)
+                best = r;
+        }
+        return best;
+    }
+
+    // The damage less the kept part: at most four rectangles around it.
+    std::vector<SDL_Rect> damageParts() const
+    {
+        SDL_Rect keep = keptCover(), c{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&keep, &damage, &c))
+            return {damage};
+        const SDL_Rect& d = damage;
+        std::vector<SDL_Rect> parts;
+        for (const SDL_Rect& r : {SDL_Rect{d.x, d.y, d.w, c.y - d.y}, SDL_Rect{d.x, c.y + c.h, d.w, d.y + d.h - c.y - c.h},
+                                  SDL_Rect{d.x, c.y, c.x - d.x, c.h}, SDL_Rect{c.x + c.w, c.y, d.x + d.w - c.x - c.w, c.h}})
+            if (r.w > 0 && r.h > 0)
+                parts.push_back(r);
+        return parts;
     }
 
     // The canvas at the window's size (a new one is drawn whole); false where the renderer
@@ -1348,12 +1397,16 @@ struct BVWindow::Impl {
         findDamage(items, w, h, whole);
         if (kept)
             SDL_SetRenderTarget(renderer, canvas);
-        if (damage.w > 0 && damage.h > 0) {
+        const auto parts = damage.w > 0 && damage.h > 0 && !whole ? damageParts() : std::vector<SDL_Rect>{damage};
+        const auto hidden = damage.w > 0 && damage.h > 0 ? covered(items) : std::vector<bool>{};
+        for (const SDL_Rect& part : parts) {
+            if (part.w <= 0 || part.h <= 0)
+                continue;
+            damage = part;
             SDL_RenderSetClipRect(renderer, &damage);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
             SDL_RenderFillRect(renderer, &damage);
-            const auto hidden = covered(items);
             for (size_t i = 0; i < items.size(); ++i) {
                 const auto& item = items[i];
                 if (item.color.a <= 0.0f || hidden[i] || (!whole && !SDL_HasIntersection(&marks[i].bounds, &damage)))

@@ -240,18 +240,14 @@ struct BilliardsScreenShots : BilliardsScreensOnDevice {};
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(BilliardsScreenShots, EveryScreenDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "billiards");
+    if (!window)
+        return;
     const auto dir = shotsDir(tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("billiards", error))
-        GTEST_SKIP() << "no window: " << error;
     eachScreen([&](const std::string& name) {
         probe.step(3);
-        auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ASSERT_TRUE(drawnTo(*window, dir / (name + "-" + GetParam() + ".png")));
     });
 }
 

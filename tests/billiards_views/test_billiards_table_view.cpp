@@ -334,13 +334,11 @@ struct BilliardsTableShots : BilliardsTable {};
 // then a frame in the middle of another player's replay.
 TEST_P(BilliardsTableShots, TheAimAndAReplayDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "billiards");
+    if (!window)
+        return;
     const auto dir = shotsDir(tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("billiards", error))
-        GTEST_SKIP() << "no window: " << error;
     enter();
     board(snookerRack(), "147");
     offer("id=\"22\" ball_on=\"8\"");
@@ -348,17 +346,14 @@ TEST_P(BilliardsTableShots, TheAimAndAReplayDrawn)
     table->m_angleTable->onPointerUp(at(screenOf(19)));
     kiy().strengthSet(40);
     probe.step(3);
-    auto file = dir / (std::string("billiards_aim-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, dir / (std::string("billiards_aim-") + GetParam() + ".png")));
     dragGauge(-0.1f * table->m_strengthHit->m_size);
     auto u = Common::BVData::bvDataFromString(
         "<user id=\"100\"><turn><cue data=\"180,200\"/><collision data0=\"0.000=22,300.000,80.000;0.400=19,178.450,88.900,"
         "22,188.000,88.000;1.400=a,19,60.000,95.000,a,22,170.000,86.000\"/></turn></user>");
     billiards->eventSend(B::BVEB::eTurnMake, u);
     run(700, 20);
-    file = dir / (std::string("billiards_replay-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, dir / (std::string("billiards_replay-") + GetParam() + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTableShots,

@@ -1,11 +1,11 @@
 #include "tests/service/BVServiceSlots.h"
 
+#include "tests/service/BVServiceSlotTable.h"
 #include "tests/service/BVServiceWire.h"
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
 #include "game/slots/BVMSlotModel.h"
-#include "model/cache/BVGameHandles.h"
 
 #include <fstream>
 #include <sstream>
@@ -62,30 +62,15 @@ std::string BVServiceSlots::modelText(const std::string& root, const std::string
 BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
     : m_service(service), m_handle(handle)
 {
-    BVPackPeerTable::Config k;
-    k.handle = handle;
-    k.room = 1;
-    k.id = 1;
-    k.gameId = Models::BVGameHandles::gameId(handle);
-    k.places = 1;
-    k.turnTime = 0;
-    k.gameTime = 0;
-    k.convention = R"(<convention places="1" chcn="1" chpr="100" bet="100" turntime="0" roundtime="0"/>)";
-    m_self = k.self;
-    m_table = std::make_unique<BVPackPeerTable>(service, k);
-    m_table->admitOnly(joins.admission());
-    joins.addTable(m_table->path());
-    m_base = m_table->path();
     if (!m_config.balance)
         m_config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
-    service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return BVPackPeer::ok(c) + offer();
-    });
-    service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return onTurn(c);
-    });
+    auto t = openSlotTable(service, joins, handle);
+    m_table = std::move(t.table);
+    m_base = t.base;
+    m_self = t.self;
+    respondSlotTurns(
+        service, m_base, m_mutex, [this] { return offer(); },
+        [this](const BVPackPeer::Command& c) { return onTurn(c); });
 }
 
 BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,

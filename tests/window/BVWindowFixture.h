@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace BV::Test {
 
@@ -22,6 +24,33 @@ inline bool haveDisplay()
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// A window over `scene` drawn for `profile`, for a test that takes pictures; none, with the
+// test skipped and why, where no display or no window can be had (the caller returns on none).
+inline void openShotWindow(std::unique_ptr<Platform::BVWindow>& window, Platform::BVScene& scene,
+                           const Platform::BVDeviceProfile& profile, const std::string& title)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto w = std::make_unique<Platform::BVWindow>(scene, profile);
+    std::string error;
+    if (!w->open(title, error))
+        GTEST_SKIP() << "no window: " << error;
+    window = std::move(w);
+}
+
+// Draws the window into the picture `file`: success when it was written and is not empty.
+inline ::testing::AssertionResult drawnTo(Platform::BVWindow& window, const std::filesystem::path& file)
+{
+    std::string error;
+    if (!window.draw(file, &error))
+        return ::testing::AssertionFailure() << file << ": " << error;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0)
+        return ::testing::AssertionFailure() << file << ": no picture written";
+    return ::testing::AssertionSuccess();
 }
 
 class WindowFixture : public ::testing::Test {

@@ -563,6 +563,23 @@ TEST_F(WindowDraw, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole)
              auto card = place("Card", 30.0f, 150.0f, 340.0f, 260.0f);
              card->addComponent<Platform::BVImageGraphic>()->setColor({0.3f, 0.3f, 0.8f, 1.0f});
          }},
+        {"rows scrolled under the still card", [&] {
+             for (auto& r : rows) {
+                 auto at = r->transform().anchoredPosition();
+                 r->transform().setAnchoredPosition({at.x, at.y - 5.0f});
+             }
+         }},
+        {"a label put on the card", [&] {
+             auto on = place("OnCard", 20.0f, 100.0f, 200.0f, 40.0f, m_scene.find("Card"));
+             on->addComponent<Platform::BVLabel>("ON THE CARD")->setFontSize(24.0f);
+         }},
+        {"the card's label changed while rows scroll under it", [&] {
+             m_scene.find("Card/OnCard")->component<Platform::BVLabel>()->setText("CHANGED");
+             for (auto& r : rows) {
+                 auto at = r->transform().anchoredPosition();
+                 r->transform().setAnchoredPosition({at.x, at.y + 5.0f});
+             }
+         }},
         {"rows changed under the card", [&] {
              for (auto& r : rows)
                  r->component<Platform::BVImageGraphic>()->setColor({0.8f, 0.8f, 0.8f, 1.0f});

@@ -300,79 +300,139 @@ BVVBoneField::List BVVBoneField::placeBones(const List& list)
     return list;
 }
 
+// Where a bone goes: its turn on the grid, its angle and its point on the area.
+struct BVVBoneField::SnakeStep {
+    int32_t dir = DIR_LEFT;
+    bool turned = false;
+    Move move;
+    float angle = 0.0f, x = 0.0f, y = 0.0f;
+};
+
+// One pass of the snake: bones S by L on an area W by H, the grid's cells, and whether every
+// bone laid so far lies inside the area.
+struct BVVBoneField::SnakePass {
+    SnakePass(Grid& grid, int32_t S, int32_t L, int32_t W, int32_t H, bool apply)
+        : grid(grid), S(S), L(L), W(W), H(H), apply(apply), maxX(std::min((2 * W) / S, kGrid)),
+          maxY(std::min((4 * H) / L, kGrid)), originX((-W) / 2 + S / 2), originY(H / 2 - S)
+    {
+    }
+    Grid& grid;
+    const int32_t S, L, W, H;
+    const bool apply;
+    // The grid has 70 cells a side: a wider area uses the middle 70.
+    const int32_t maxX, maxY;
+    const int32_t originX, originY;
+    bool fits = true;
+
+    float pointX(int32_t c) const { return static_cast<float>(originX + (c * S) / 2); }
+    float pointY(int32_t r) const { return static_cast<float>(originY - (r * L) / 4); }
+    void mark(int32_t x0, int32_t y0, int32_t w, int32_t h)
+    {
+        for (int32_t y = y0; y < y0 + h; ++y)
+            for (int32_t x = x0; x < x0 + w; ++x)
+                grid.mark(x, y);
+    }
+    // The step's point for a bone whose cells start at (c, r): standing, or lying across.
+    void upright(SnakeStep& step, int32_t c, int32_t r) const
+    {
+        step.x = pointX(c);
+        step.y = pointY(r);
+    }
+    void lying(SnakeStep& step, int32_t c, int32_t r) const
+    {
+        step.x = pointX(c + 1);
+        step.y = pointY(r - 1);
+    }
+};
+
+// The four arms' reference cells and directions.
+struct BVVBoneField::SnakeArms {
+    std::array<int32_t, 4> rx, ry, dir;
+};
+
 bool BVVBoneField::snake(const List& list, int32_t S, int32_t L, bool apply)
 {
     const int32_t n = static_cast<int32_t>(list.size());
     auto rect = m_view.lock();
-    const int32_t W = widthOf(rect), H = heightOf(rect);
-    bool fits = true;
-    // The grid has 70 cells a side: a wider area uses the middle 70.
-    const int32_t maxX = std::min((2 * W) / S, kGrid);
-    const int32_t maxY = std::min((4 * H) / L, kGrid);
-    const int32_t originX = (-W) / 2 + S / 2, originY = H / 2 - S;
-    auto pointX = [&](int32_t c) { return static_cast<float>(originX + (c * S) / 2); };
-    auto pointY = [&](int32_t r) { return static_cast<float>(originY - (r * L) / 4); };
     m_grid.reset();
-    Grid& grid = m_grid;
-    auto mark = [&](int32_t x0, int32_t y0, int32_t w, int32_t h) {
-        for (int32_t y = y0; y < y0 + h; ++y)
-            for (int32_t x = x0; x < x0 + w; ++x)
-                grid.mark(x, y);
-    };
-    auto lay = [&](const ViewPtr& v, float angle, float x, float y, bool animate) {
-        const bool across = std::fabs(std::fabs(angle) - 90.0f) < 1.0f;
-        const float hw = static_cast<float>(across ? L : S) / 2.0f, hh = static_cast<float>(across ? S : L) / 2.0f;
-        if (x - hw < -W / 2.0f - 0.5f || x + hw > W / 2.0f + 0.5f || y - hh < -H / 2.0f - 0.5f ||
-            y + hh > H / 2.0f + 0.5f)
-            fits = false;
-        if (!apply)
-            return;
-        toFront(v->node());
-        const float d = (m_immediate || !animate) ? 0.0f : v->m_animationDuration;
-        if (!v->freezed)
-            v->rotateTo(angle, d, 0.0f, 3);
-        const auto own = sizeOf(v->node());
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(static_cast<float>(S) / own.x, static_cast<float>(L) / own.y, d, 0.0f, 3);
-        v->moveTo(x, y, d, 0.0f, 3);
-    };
+    SnakePass pass(m_grid, S, L, widthOf(rect), heightOf(rect), apply);
+    SnakeArms arms = layFirstBone(list, pass);
+    for (int32_t i = 1; i < n; ++i)
+        layArmBone(list, i, pass, arms);
+    if (apply && livePiece(m_cross))
+        toFront(m_cross->node());
+    m_cross.reset();
+    return pass.fits;
+}
 
+void BVVBoneField::layOnSnake(SnakePass& pass, const ViewPtr& v, float angle, float x, float y, bool animate)
+{
+    const bool across = std::fabs(std::fabs(angle) - 90.0f) < 1.0f;
+    const float hw = static_cast<float>(across ? pass.L : pass.S) / 2.0f;
+    const float hh = static_cast<float>(across ? pass.S : pass.L) / 2.0f;
+    const float W = static_cast<float>(pass.W), H = static_cast<float>(pass.H);
+    if (x - hw < -W / 2.0f - 0.5f || x + hw > W / 2.0f + 0.5f || y - hh < -H / 2.0f - 0.5f || y + hh > H / 2.0f + 0.5f)
+        pass.fits = false;
+    if (!pass.apply)
+        return;
+    toFront(v->node());
+    const float d = (m_immediate || !animate) ? 0.0f : v->m_animationDuration;
+    if (!v->freezed)
+        v->rotateTo(angle, d, 0.0f, 3);
+    const auto own = sizeOf(v->node());
+    if (own.x > 0.0f && own.y > 0.0f)
+        v->scaleTo(static_cast<float>(pass.S) / own.x, static_cast<float>(pass.L) / own.y, d, 0.0f, 3);
+    v->moveTo(x, y, d, 0.0f, 3);
+}
+
+// The first bone's cell: the middle, moved off it when a long line's arms would run into
+// each other there.
+std::pair<int32_t, int32_t> BVVBoneField::snakeStart(const List& list, const SnakePass& pass)
+{
+    const int32_t n = static_cast<int32_t>(list.size());
+    const bool firstDouble = isDouble(list[0]);
+    int32_t x0 = firstDouble ? pass.maxX / 2 - 1 : pass.maxX / 2 - 2;
+    int32_t y0 = firstDouble ? pass.maxY / 2 - 2 : pass.maxY / 2 - 1;
+    if (n < 53)
+        return {x0, y0};
+    auto present = [&](int32_t i) { return i >= 0 && i < n && livePiece(list[i]) && list[i]->model(); };
+    auto diff = [&](int32_t i) { return i < n && differs(list[i]); };
+    if (present(n - 4) && present(10) && (diff(10) || present(14))) {
+        x0 += 3;
+        y0 += 3;
+    } else if (present(n - 3) && present(15)) {
+        x0 -= 3;
+        y0 += 3;
+    } else if (present(n - 2) && present(12) && (diff(12) || present(16))) {
+        x0 -= 3;
+        y0 -= 3;
+    } else if (present(n - 1) && present(13)) {
+        x0 += 3;
+        y0 -= 3;
+    }
+    return {x0, y0};
+}
+
+BVVBoneField::SnakeArms BVVBoneField::layFirstBone(const List& list, SnakePass& pass)
+{
     const auto& first = list[0];
     const bool firstDouble = isDouble(first);
-    int32_t x0 = firstDouble ? maxX / 2 - 1 : maxX / 2 - 2;
-    int32_t y0 = firstDouble ? maxY / 2 - 2 : maxY / 2 - 1;
-    if (n >= 53) {
-        auto present = [&](int32_t i) { return i >= 0 && i < n && livePiece(list[i]) && list[i]->model(); };
-        auto diff = [&](int32_t i) { return i < n && differs(list[i]); };
-        if (present(n - 4) && present(10) && (diff(10) || present(14))) {
-            x0 += 3;
-            y0 += 3;
-        } else if (present(n - 3) && present(15)) {
-            x0 -= 3;
-            y0 += 3;
-        } else if (present(n - 2) && present(12) && (diff(12) || present(16))) {
-            x0 -= 3;
-            y0 -= 3;
-        } else if (present(n - 1) && present(13)) {
-            x0 += 3;
-            y0 -= 3;
-        }
-    }
+    const auto [x0, y0] = snakeStart(list, pass);
     const auto firstModel = first->model();
-    if (!apply || first->x() != pointX(x0) || first->y() != pointY(y0)) {
+    if (!pass.apply || first->x() != pass.pointX(x0) || first->y() != pass.pointY(y0)) {
         if (firstDouble) {
             if (firstModel->m_cross)
                 first->setHighlightedGreen(true);
-            lay(first, 0.0f, pointX(x0), pointY(y0), true);
+            layOnSnake(pass, first, 0.0f, pass.pointX(x0), pass.pointY(y0), true);
         } else {
-            lay(first, 90.0f, static_cast<float>(originX + (x0 * S) / 2 + L / 4),
-                static_cast<float>(originY - (y0 * L) / 4 + S / 2), true);
+            layOnSnake(pass, first, 90.0f, static_cast<float>(pass.originX + (x0 * pass.S) / 2 + pass.L / 4),
+                       static_cast<float>(pass.originY - (y0 * pass.L) / 4 + pass.S / 2), true);
         }
     }
     if (firstDouble)
-        mark(x0, y0, 2, 4);
+        pass.mark(x0, y0, 2, 4);
     else
-        mark(x0, y0, 4, 2);
+        pass.mark(x0, y0, 4, 2);
     const int32_t refX = firstDouble ? x0 : x0 + 1, refY = firstDouble ? y0 + 1 : y0;
     if (firstModel->m_cross) {
         m_crossX = refX;
@@ -380,171 +440,178 @@ bool BVVBoneField::snake(const List& list, int32_t S, int32_t L, bool apply)
         m_cross = first;
         first->setHighlightedGreen(true);
     }
-    std::array<int32_t, 4> rx{refX, m_crossX, refX, m_crossX};
-    std::array<int32_t, 4> ry{refY, m_crossY - 1, refY, m_crossY + 1};
-    std::array<int32_t, 4> dir{DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN};
+    SnakeArms arms{{refX, m_crossX, refX, m_crossX},
+                   {refY, m_crossY - 1, refY, m_crossY + 1},
+                   {DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN}};
     if (!firstDouble) {
-        rx[0] -= 1;
-        rx[2] += 1;
+        arms.rx[0] -= 1;
+        arms.rx[2] += 1;
     }
+    return arms;
+}
 
-    for (int32_t i = 1; i < n; ++i) {
-        const int32_t a = (i - 1) % 4;
-        const auto& v = list[i];
-        if (!livePiece(v))
-            continue;
-        auto model = v->model();
-        if (!model || model->id() <= 10) {
-            v->node()->setActive(false);
-            continue;
-        }
-        const int32_t p = i - std::min(i, 4);
-        const bool t = i < 9 || !isDouble(list[i - 4]);
-        const bool dbl = isDouble(v);
-        int32_t chosen = dir[a];
-        bool turned = false;
-        Move m = canMove(dir[a], dbl, grid, maxX, maxY, rx[a], ry[a], false);
-        if (!m.ok) {
-            const int32_t back = (dir[a] + 2) % 4;
-            m = canMove(back, dbl, grid, maxX, maxY, rx[a], ry[a], false);
-            if (m.ok) {
-                chosen = back;
-            } else {
-                for (int32_t step : {1, 3}) {
-                    const int32_t d = (dir[a] + step) % 4;
-                    m = canMove(d, dbl, grid, maxX, maxY, rx[a], ry[a], t);
-                    if (m.ok) {
-                        chosen = d;
-                        turned = true;
-                        break;
-                    }
-                }
-                if (!m.ok) {
-                    chosen = dir[a];
-                    m = Move{};
-                }
-            }
-        }
-        if (m.curX >= -1 && m.curY >= -1) {
-            rx[a] = m.curX;
-            ry[a] = m.curY;
-        }
-        int32_t x = rx[a], y = ry[a];
-        float angle = 0.0f;
-        float tx = 0.0f, ty = 0.0f;
-        auto upright = [&](int32_t c, int32_t r) {
-            tx = pointX(c);
-            ty = pointY(r);
-        };
-        auto lying = [&](int32_t c, int32_t r) {
-            tx = pointX(c + 1);
-            ty = pointY(r - 1);
-        };
-        if (!dbl || turned) {
-            switch (chosen) {
-            case DIR_LEFT:
-                if (grid.occupied(x - 1, y) && grid.occupied(x - 1, y + 1))
-                    x -= 1;
-                mark(x - 4, y, 4, 2);
-                for (auto [gx, gy] : {std::pair{x - 4, y - 1}, {x - 1, y - 1}, {x - 4, y + 2}, {x - 1, y + 2}})
-                    grid.mark(gx, gy);
-                lying(x - 4, y);
-                rx[a] = x - 4;
-                ry[a] = y;
-                angle = -90.0f;
-                break;
-            case DIR_UP:
-                if (grid.occupied(x, y - 1) && grid.occupied(x + 1, y - 1))
-                    y -= 1;
-                mark(x, y - 4, 2, 4);
-                for (auto [gx, gy] : {std::pair{x - 1, y - 4}, {x + 2, y - 4}, {x - 1, y - 1}, {x + 2, y - 1}})
-                    grid.mark(gx, gy);
-                upright(x, y - 4);
-                rx[a] = x;
-                ry[a] = y - 4;
-                angle = 180.0f;
-                break;
-            case DIR_RIGHT:
-                if (grid.occupied(x + 2, y) && grid.occupied(x + 2, y + 1))
-                    x += 1;
-                mark(x + 2, y, 4, 2);
-                for (auto [gx, gy] : {std::pair{x + 2, y - 1}, {x + 5, y - 1}, {x + 2, y + 2}, {x + 5, y + 2}})
-                    grid.mark(gx, gy);
-                lying(x + 2, y);
-                rx[a] = x + 4;
-                ry[a] = y;
-                angle = 90.0f;
-                break;
-            default:
-                if (grid.occupied(x, y + 2) && grid.occupied(x + 1, y + 2))
-                    y += 1;
-                mark(x, y + 2, 2, 4);
-                for (auto [gx, gy] : {std::pair{x - 1, y + 2}, {x + 2, y + 2}, {x - 1, y + 5}, {x + 2, y + 5}})
-                    grid.mark(gx, gy);
-                upright(x, y + 2);
-                rx[a] = x;
-                ry[a] = y + 4;
-                angle = 0.0f;
-                break;
-            }
-        } else {
-            switch (chosen) {
-            case DIR_LEFT:
-                mark(x - 2, y - 1, 2, 4);
-                upright(x - 2, y - 1);
-                rx[a] = x - 2;
-                ry[a] = y - 1 + 1;
-                angle = 0.0f;
-                break;
-            case DIR_RIGHT:
-                mark(x + 2, y - 1, 2, 4);
-                upright(x + 2, y - 1);
-                rx[a] = x + 2;
-                ry[a] = y - 1 + 1;
-                angle = 0.0f;
-                break;
-            case DIR_UP:
-                mark(x - 1, y - 2, 4, 2);
-                lying(x - 1, y - 2);
-                rx[a] = x - 1 + 1;
-                ry[a] = y - 2;
-                angle = -90.0f;
-                break;
-            default:
-                mark(x - 1, y + 2, 4, 2);
-                lying(x - 1, y + 2);
-                rx[a] = x - 1 + 1;
-                ry[a] = y + 2;
-                angle = -90.0f;
-                break;
-            }
-        }
-        const bool ghost = v->templated();
-        if (ghost) {
-            v->setYellow();
-            if (std::find(m_availBones.begin(), m_availBones.end(), v) == m_availBones.end())
-                m_availBones.push_back(v);
-            const auto& prev = list[p];
-            if (prev && prev->model() && model->value1() != prev->model()->value2())
-                angle = angle == 0.0f ? 180.0f : angle == 180.0f ? 0.0f : -angle;
-        }
-        lay(v, angle, tx, ty, !ghost);
-        if (model->m_cross) {
-            v->setHighlightedGreen(true);
-            m_crossX = rx[a];
-            m_crossY = ry[a];
-            m_cross = v;
-        }
-        if (model->m_lock) {
-            v->setHighlightedRed(true);
-            v->setShadowed(true);
-        }
-        dir[a] = chosen;
+// The arm's own way, else straight back, else a turn either side (`mayTurn`: the L-shaped turns
+// allowed); none of them: the arm's way, without a turn cell.
+BVVBoneField::SnakeStep BVVBoneField::chooseWay(const SnakePass& pass, int32_t dir, bool dbl, int32_t x, int32_t y,
+                                               bool mayTurn)
+{
+    SnakeStep step;
+    step.dir = dir;
+    step.move = canMove(dir, dbl, pass.grid, pass.maxX, pass.maxY, x, y, false);
+    if (step.move.ok)
+        return step;
+    const int32_t back = (dir + 2) % 4;
+    step.move = canMove(back, dbl, pass.grid, pass.maxX, pass.maxY, x, y, false);
+    if (step.move.ok) {
+        step.dir = back;
+        return step;
     }
-    if (apply && livePiece(m_cross))
-        toFront(m_cross->node());
-    m_cross.reset();
-    return fits;
+    for (int32_t side : {1, 3}) {
+        const int32_t d = (dir + side) % 4;
+        step.move = canMove(d, dbl, pass.grid, pass.maxX, pass.maxY, x, y, mayTurn);
+        if (step.move.ok) {
+            step.dir = d;
+            step.turned = true;
+            return step;
+        }
+    }
+    step.move = Move{};
+    return step;
+}
+
+// A bone along its arm from the reference cell (x, y); the reference moves to its far end.
+void BVVBoneField::placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int32_t& ry)
+{
+    Grid& grid = pass.grid;
+    int32_t x = rx, y = ry;
+    switch (step.dir) {
+    case DIR_LEFT:
+        if (grid.occupied(x - 1, y) && grid.occupied(x - 1, y + 1))
+            x -= 1;
+        pass.mark(x - 4, y, 4, 2);
+        for (auto [gx, gy] : {std::pair{x - 4, y - 1}, {x - 1, y - 1}, {x - 4, y + 2}, {x - 1, y + 2}})
+            grid.mark(gx, gy);
+        pass.lying(step, x - 4, y);
+        rx = x - 4;
+        ry = y;
+        step.angle = -90.0f;
+        break;
+    case DIR_UP:
+        if (grid.occupied(x, y - 1) && grid.occupied(x + 1, y - 1))
+            y -= 1;
+        pass.mark(x, y - 4, 2, 4);
+        for (auto [gx, gy] : {std::pair{x - 1, y - 4}, {x + 2, y - 4}, {x - 1, y - 1}, {x + 2, y - 1}})
+            grid.mark(gx, gy);
+        pass.upright(step, x, y - 4);
+        rx = x;
+        ry = y - 4;
+        step.angle = 180.0f;
+        break;
+    case DIR_RIGHT:
+        if (grid.occupied(x + 2, y) && grid.occupied(x + 2, y + 1))
+            x += 1;
+        pass.mark(x + 2, y, 4, 2);
+        for (auto [gx, gy] : {std::pair{x + 2, y - 1}, {x + 5, y - 1}, {x + 2, y + 2}, {x + 5, y + 2}})
+            grid.mark(gx, gy);
+        pass.lying(step, x + 2, y);
+        rx = x + 4;
+        ry = y;
+        step.angle = 90.0f;
+        break;
+    default:
+        if (grid.occupied(x, y + 2) && grid.occupied(x + 1, y + 2))
+            y += 1;
+        pass.mark(x, y + 2, 2, 4);
+        for (auto [gx, gy] : {std::pair{x - 1, y + 2}, {x + 2, y + 2}, {x - 1, y + 5}, {x + 2, y + 5}})
+            grid.mark(gx, gy);
+        pass.upright(step, x, y + 2);
+        rx = x;
+        ry = y + 4;
+        step.angle = 0.0f;
+        break;
+    }
+}
+
+// A double across its arm from the reference cell.
+void BVVBoneField::placeAcross(SnakePass& pass, SnakeStep& step, int32_t& rx, int32_t& ry)
+{
+    const int32_t x = rx, y = ry;
+    switch (step.dir) {
+    case DIR_LEFT:
+        pass.mark(x - 2, y - 1, 2, 4);
+        pass.upright(step, x - 2, y - 1);
+        rx = x - 2;
+        ry = y - 1 + 1;
+        step.angle = 0.0f;
+        break;
+    case DIR_RIGHT:
+        pass.mark(x + 2, y - 1, 2, 4);
+        pass.upright(step, x + 2, y - 1);
+        rx = x + 2;
+        ry = y - 1 + 1;
+        step.angle = 0.0f;
+        break;
+    case DIR_UP:
+        pass.mark(x - 1, y - 2, 4, 2);
+        pass.lying(step, x - 1, y - 2);
+        rx = x - 1 + 1;
+        ry = y - 2;
+        step.angle = -90.0f;
+        break;
+    default:
+        pass.mark(x - 1, y + 2, 4, 2);
+        pass.lying(step, x - 1, y + 2);
+        rx = x - 1 + 1;
+        ry = y + 2;
+        step.angle = -90.0f;
+        break;
+    }
+}
+
+// Entry i of the chain on its arm, (i - 1) mod 4.
+void BVVBoneField::layArmBone(const List& list, int32_t i, SnakePass& pass, SnakeArms& arms)
+{
+    const int32_t a = (i - 1) % 4;
+    const auto& v = list[i];
+    if (!livePiece(v))
+        return;
+    auto model = v->model();
+    if (!model || model->id() <= 10) {
+        v->node()->setActive(false);
+        return;
+    }
+    const bool mayTurn = i < 9 || !isDouble(list[i - 4]);
+    const bool dbl = isDouble(v);
+    SnakeStep step = chooseWay(pass, arms.dir[a], dbl, arms.rx[a], arms.ry[a], mayTurn);
+    if (step.move.curX >= -1 && step.move.curY >= -1) {
+        arms.rx[a] = step.move.curX;
+        arms.ry[a] = step.move.curY;
+    }
+    if (!dbl || step.turned)
+        placeAlong(pass, step, arms.rx[a], arms.ry[a]);
+    else
+        placeAcross(pass, step, arms.rx[a], arms.ry[a]);
+    const bool ghost = v->templated();
+    if (ghost) {
+        v->setYellow();
+        if (std::find(m_availBones.begin(), m_availBones.end(), v) == m_availBones.end())
+            m_availBones.push_back(v);
+        const auto& prev = list[i - std::min(i, 4)];
+        if (prev && prev->model() && model->value1() != prev->model()->value2())
+            step.angle = step.angle == 0.0f ? 180.0f : step.angle == 180.0f ? 0.0f : -step.angle;
+    }
+    layOnSnake(pass, v, step.angle, step.x, step.y, !ghost);
+    if (model->m_cross) {
+        v->setHighlightedGreen(true);
+        m_crossX = arms.rx[a];
+        m_crossY = arms.ry[a];
+        m_cross = v;
+    }
+    if (model->m_lock) {
+        v->setHighlightedRed(true);
+        v->setShadowed(true);
+    }
+    arms.dir[a] = step.dir;
 }
 
 } // namespace BV::Game::Cards::Bone

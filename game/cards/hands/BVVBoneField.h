@@ -14,6 +14,7 @@
 
 #include <array>
 #include <bitset>
+#include <utility>
 
 namespace BV::Game::Cards::Bone {
 
@@ -86,6 +87,16 @@ private:
     // One pass of the snake with bones S by L: laid out when `apply`, else only measured;
     // whether every bone lies inside the area.
     bool snake(const List& list, int32_t S, int32_t L, bool apply);
+    struct SnakePass;
+    struct SnakeArms;
+    struct SnakeStep;
+    void layOnSnake(SnakePass& pass, const ViewPtr& v, float angle, float x, float y, bool animate);
+    static std::pair<int32_t, int32_t> snakeStart(const List& list, const SnakePass& pass);
+    SnakeArms layFirstBone(const List& list, SnakePass& pass);
+    void layArmBone(const List& list, int32_t i, SnakePass& pass, SnakeArms& arms);
+    static SnakeStep chooseWay(const SnakePass& pass, int32_t dir, bool dbl, int32_t x, int32_t y, bool mayTurn);
+    static void placeAlong(SnakePass& pass, SnakeStep& step, int32_t& rx, int32_t& ry);
+    static void placeAcross(SnakePass& pass, SnakeStep& step, int32_t& rx, int32_t& ry);
     Grid m_grid;
     std::shared_ptr<BVVTouchReceiver> m_receiver;
 };

@@ -168,11 +168,7 @@ Place::BVNardiSeat* nardiSeat(const BVMGamePlacePtr& seat) { return dynamic_cast
 
 Platform::BVTemplatePtr BVVNardi::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 void BVVNardi::onSetModel(const BVMGamePtr& model)

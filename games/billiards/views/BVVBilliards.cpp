@@ -365,11 +365,7 @@ void BVVMax::onBoardData(const Common::BVEventPtr& e)
 
 Platform::BVTemplatePtr BVVBilliards::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 void BVVBilliards::onShowGame()
@@ -390,22 +386,11 @@ void BVVBilliards::onHideGame() { giveBackFrameRate(); }
 // "no target" of -1 included, so leaving does not keep the table's 30).
 void BVVBilliards::takeFrameRate()
 {
-    auto time = Platform::BVEngineTime::current();
-    if (!m_rateStored) {
-        m_lobbyTargetFrameRate = time->targetFrameRate();
-        m_rateStored = true;
-    }
-    if (m_lobbyTargetFrameRate <= 29)
-        time->setTargetFrameRate(kFrameRate);
+    if (m_lobbyTiming.take().targetFrameRate <= 29)
+        Platform::BVEngineTime::current()->setTargetFrameRate(kFrameRate);
 }
 
-void BVVBilliards::giveBackFrameRate()
-{
-    if (!m_rateStored)
-        return;
-    Platform::BVEngineTime::current()->setTargetFrameRate(m_lobbyTargetFrameRate);
-    m_rateStored = false;
-}
+void BVVBilliards::giveBackFrameRate() { m_lobbyTiming.giveBack(); }
 
 void BVVBilliards::afterShowGame() { eventSend(BVEB::eShowGame); }
 

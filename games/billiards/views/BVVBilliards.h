@@ -8,6 +8,7 @@
 
 #include "game/views/BVVGame.h"
 #include "platform/scene/BVControls.h"
+#include "game/views/BVVLobbyTiming.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <cstdint>
@@ -65,8 +66,7 @@ public:
     void giveBackFrameRate();
 
     std::weak_ptr<BVMBilliards> m_billiards;
-    int32_t m_lobbyTargetFrameRate = -1;
-    bool m_rateStored = false;
+    BVVLobbyTiming m_lobbyTiming{BVVLobbyTiming::Keep::FrameRate};
     bool m_entered = false;
 
     // ---- Template fields

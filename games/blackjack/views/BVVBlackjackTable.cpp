@@ -404,11 +404,7 @@ BVNodePtr buildView()
 
 Platform::BVTemplatePtr BVVBlackjackTable::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 namespace {

@@ -6,11 +6,7 @@ namespace BV::Game::Shashki {
 
 Platform::BVTemplatePtr BVVShashki::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, [] {
+    return BVVGameTemplates::registerGameView(templateName, [] {
         return Board::buildSquareGameNode<BVVShashki>(templateName, BVVShashkiBoard::registerTemplate(),
                                                       BVVShashkiPanel::registerTemplate());
     });

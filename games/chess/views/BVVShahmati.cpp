@@ -6,11 +6,7 @@ namespace BV::Game::Shahmati {
 
 Platform::BVTemplatePtr BVVShahmati::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, [] {
+    return BVVGameTemplates::registerGameView(templateName, [] {
         return Board::buildSquareGameNode<BVVShahmati>(templateName, BVVShahmatiBoard::registerTemplate(),
                                                        BVVShahmatiPanel::registerTemplate());
     });

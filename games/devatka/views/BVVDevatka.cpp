@@ -131,11 +131,7 @@ Platform::BVNodePtr buildView()
 
 Platform::BVTemplatePtr BVVDevatka::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 void BVVDevatka::onSetModel(const BVMGamePtr& model)

@@ -306,11 +306,7 @@ Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
 
 Platform::BVTemplatePtr BVVDomino::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 void BVVDomino::onSetModel(const BVMGamePtr& model)

@@ -565,11 +565,7 @@ bool knownCards(const std::string& cards) { return !cards.empty() && cards != "0
 
 Platform::BVTemplatePtr BVVPoker::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 BVVPoker* BVVPoker::current()

@@ -403,42 +403,21 @@ BVVector2 centreOf(const BVNodePtr& n)
 
 Platform::BVTemplatePtr BVVRoulette::registerTemplate()
 {
-    BVVGameTemplates::registerAll();
-    auto& lib = Platform::BVTemplateLibrary::current();
-    if (auto t = lib.get(templateName))
-        return t;
-    return lib.add(templateName, buildView);
+    return BVVGameTemplates::registerGameView(templateName, buildView);
 }
 
 // ---- Engine timing
 
 void BVVRoulette::takeOverTiming()
 {
+    m_lobbyTiming.take();
     auto time = Platform::BVEngineTime::current();
-    // Only the first take-over remembers: a second one would keep the roulette's own values.
-    if (!m_timingRemembered) {
-        m_lobbyTimeScale = time->timeScale();
-        m_lobbyFixedDeltaTime = time->fixedDeltaTime();
-        m_lobbyTargetFrameRate = time->targetFrameRate();
-        m_timingRemembered = true;
-    }
     time->setTimeScale(kTimeScale);
     time->setFixedDeltaTime(kFixedDeltaTime);
     time->setTargetFrameRate(kTargetFrameRate);
-    m_timingTaken = true;
 }
 
-void BVVRoulette::giveBackTiming()
-{
-    if (!m_timingRemembered)
-        return;
-    auto time = Platform::BVEngineTime::current();
-    time->setTimeScale(m_lobbyTimeScale);
-    time->setFixedDeltaTime(m_lobbyFixedDeltaTime);
-    time->setTargetFrameRate(m_lobbyTargetFrameRate);
-    m_timingTaken = false;
-    m_timingRemembered = false;
-}
+void BVVRoulette::giveBackTiming() { m_lobbyTiming.giveBack(); }
 
 void BVVRoulette::onShowGame() { takeOverTiming(); }
 

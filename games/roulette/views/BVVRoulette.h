@@ -11,6 +11,7 @@
 #include "games/roulette/BVMRoulette.h"
 
 #include "game/views/BVVGame.h"
+#include "game/views/BVVLobbyTiming.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
@@ -98,11 +99,7 @@ public:
     // ---- Engine timing
     void takeOverTiming();
     void giveBackTiming();
-    float m_lobbyTimeScale = 1.0f;
-    float m_lobbyFixedDeltaTime = 0.02f;
-    int32_t m_lobbyTargetFrameRate = 30;
-    bool m_timingTaken = false;
-    bool m_timingRemembered = false;
+    BVVLobbyTiming m_lobbyTiming{BVVLobbyTiming::Keep::FrameRateAndClock};
 
     // ---- Template fields
     Platform::BVNodePtr m_content, m_board, m_flightLayer, m_placerMy, m_casino, m_panels, m_tipNode;

@@ -798,8 +798,14 @@ void BVWSlot::onBetOne()
 
 void BVWSlot::onLinesPlus()
 {
+    m_modelSlot->groupCurrentPlus();
+    linesRaised();
+}
+
+// After the lines went up (or round to the first): the buttons they open or close, lines and bet shown.
+void BVWSlot::linesRaised()
+{
     auto& m = *m_modelSlot;
-    m.groupCurrentPlus();
     if (m.groupCurrent() == m.groupCount())
         enable(m_btnLinesPlus, false);
     else if (m.groupCurrent() > 1)
@@ -827,12 +833,7 @@ void BVWSlot::onLinesOne()
         m.groupCurrentSet(1);
     else
         m.groupCurrentPlus();
-    if (m.groupCurrent() == m.groupCount())
-        enable(m_btnLinesPlus, false);
-    else if (m.groupCurrent() > 1)
-        enable(m_btnLinesMinus, true);
-    onLinesChange();
-    onBetChange();
+    linesRaised();
 }
 
 void BVWSlot::onBetMax()

@@ -209,6 +209,7 @@ private:
     }
     void onContext(const Common::BVEventPtr& e);
     void coinRaised();
+    void linesRaised();
     void onFirstTurnOfferEnd(const Common::BVEventPtr& e);
     void onTurnOfferEnd(const Common::BVEventPtr& e);
     void onSpinStart(const Common::BVEventPtr& e);
