@@ -115,6 +115,8 @@ Platform::BVNodePtr buildMachine()
     machine->m_state = n->addComponent<BVVSlotState>();
     machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
     auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
+    // The pay table and the bonus games cover the whole safe area, the bars included.
+    auto safe = content->parent();
 
     // Balance on the left, the last win on the right, a notice under them.
     auto top = content->addChild("Texts");
