@@ -232,7 +232,7 @@ public:
             break;
         }
         }
-        fitRows(columnWidth);
+        fitRows(columnWidth, m_shape.seats);
     }
 
     static constexpr float bandMin() { return kBandMin; }
@@ -362,18 +362,26 @@ private:
     Platform::BVRect m_rect{};
     std::array<float, 7> m_edges{};
 
-    // A narrow column of rows: the choose buttons keep a touch's width, the score cells share
-    // what the title leaves them.
-    void fitRows(float columnWidth)
+    // A narrow column of rows: the choose buttons keep a touch's width where the score cells of
+    // the table's seats (`seats`, the others collapsed) still fit what the title leaves them.
+    void fitRows(float columnWidth, int32_t seats)
     {
         if (!m_table || columnWidth <= 0.0f)
             return;
+        seats = std::clamp(seats, 2, kSeats);
+        // Never narrower than they were, and never at the cost of a score that no longer fits.
         const float least = (Style::touchMin + 8.0f) / columnWidth;
-        const float from = std::min(kButtonFrom, 1.0f - least);
-        if (from == m_buttonFrom)
+        const float cells = kTitleTo + seats * kCellLeast / columnWidth;
+        const float from = std::min(kButtonFrom, std::max(1.0f - least, cells));
+        if (from == m_buttonFrom && seats == m_rowSeats)
             return;
         m_buttonFrom = from;
-        const float cell = (from - kTitleTo) / kSeats;
+        m_rowSeats = seats;
+        // At the default width every seat keeps its cell as built.
+        const int32_t shown = from < kButtonFrom ? seats : kSeats;
+        const float cell = (from - kTitleTo) / static_cast<float>(shown);
+        auto x0 = [&](int32_t s) { return kTitleTo + static_cast<float>(std::min(s - 1, shown)) * cell; };
+        auto x1 = [&](int32_t s) { return kTitleTo + static_cast<float>(std::min(s, shown)) * cell; };
         for (const auto& column : m_table->children())
             for (const auto& row : column->children())
                 for (const auto& part : row->children()) {
@@ -382,12 +390,13 @@ private:
                         const size_t n = std::char_traits<char>::length(prefix);
                         return name.rfind(prefix, 0) == 0 && name.size() > n ? std::atoi(name.c_str() + n) : 0;
                     };
+                    auto in = [&](int32_t s) { return s <= shown ? 2.0f : 0.0f; }; // a collapsed cell has no size
                     if (int32_t s = seatOf("Score"); s > 0)
-                        span(part, kTitleTo + (s - 1) * cell, 0.0f, kTitleTo + s * cell, 1.0f, 2.0f);
+                        span(part, x0(s), 0.0f, x1(s), 1.0f, in(s));
                     else if (int32_t s = seatOf("Total"); s > 0)
-                        span(part, kTitleTo + (s - 1) * cell, 0.0f, kTitleTo + s * cell, 1.0f, 2.0f);
+                        span(part, x0(s), 0.0f, x1(s), 1.0f, in(s));
                     else if (int32_t s = seatOf("Mark"); s > 0)
-                        span(part, kTitleTo + (s - 1) * cell, 0.08f, kTitleTo + s * cell, 0.92f, 2.0f);
+                        span(part, x0(s), 0.08f, x1(s), 0.92f, in(s));
                     else if (seatOf("Effect") > 0)
                         span(part, from, 0.0f, 1.0f, 1.0f);
                     else if (seatOf("Choose") > 0) {
@@ -398,6 +407,9 @@ private:
                 }
     }
     float m_buttonFrom = kButtonFrom;
+    int32_t m_rowSeats = kSeats;
+    // A score cell's least width: three digits at the smallest text size.
+    static constexpr float kCellLeast = 24.0f;
 };
 
 std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
