@@ -182,7 +182,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             });
         if (handChecked != state) {
             handChecked = state;
-            if (++offers == 3) // the table a few moves in, to be looked at
+            if (++offers == 1) // the table at my first offer, to be looked at
                 shootWindow(*r.player.mouse.window, name + "-play");
             if (auto fault = handFault(*r.player.mouse.scene, r.player.mouse, *hand); !fault.empty()) {
                 shootWindow(*r.player.mouse.window, name + "-hand");
