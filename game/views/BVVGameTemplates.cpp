@@ -879,6 +879,7 @@ public:
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
     bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
     float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
+    float pairScale = 0.0f;   // both seats' size when wide at two seats on a screen held upright; 0: full
 
     void sceneLayout() override
     {
@@ -956,6 +957,8 @@ public:
                         scale = spread;
                     } else if (!wide && i > 0 && !topRowSeat(spots[i].key)) {
                         sideSeat(area, a, scale, offset);
+                    } else if (wide && pairScale > 0.0f && area.width < area.height) {
+                        scale = pairScale;
                     }
                     stand(marker, a, offset, scale);
                 }
@@ -1190,7 +1193,7 @@ Platform::BVNodePtr BVVGameTemplates::buildSeat(const std::string& key)
 }
 
 void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
-                                     float seatScale)
+                                     float seatScale, float pairScale)
 {
     if (!view)
         return;
@@ -1199,6 +1202,7 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
         shape = view->addComponent<BVVGameTableShape>();
     shape->tallNeeds = tallNeeds;
     shape->seatScale = seatScale;
+    shape->pairScale = pairScale;
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
         shape->placeSpots(layer, Shape{});
@@ -1285,6 +1289,8 @@ void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tal
 }
 
 Platform::BVVector2 BVVGameTemplates::seatSize() { return {kSeatWidth, kSeatHeight}; }
+
+float BVVGameTemplates::readableSeatScale() { return kWideSeatScale; }
 
 Platform::BVVector2 BVVGameTemplates::mySeatSize() { return {kMyWidth, kMyHeight}; }
 

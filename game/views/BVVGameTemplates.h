@@ -133,8 +133,12 @@ public:
     using PlaceSpots = std::function<void(const Platform::BVNodePtr& layer, const Shape& shape)>;
     // `seatScale` above 0: the other seats' size in the wide shape at more than two seats (by
     // default as large as keeps their small texts readable where the row has room).
+    // `pairScale` above 0: both seats' size in the wide shape at two seats on a screen held
+    // upright (by default full size).
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
-                              float seatScale = 0.0f);
+                              float seatScale = 0.0f, float pairScale = 0.0f);
+    // The smallest seat scale that keeps a seat's small texts at the smallest text size.
+    static float readableSeatScale();
     // The same shapes for a game whose card places are fractions of the card layer: held
     // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
     // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their

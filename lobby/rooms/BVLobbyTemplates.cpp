@@ -856,14 +856,12 @@ void tableInfoPanel(const BVNodePtr& screen, const TableTemplates& templates)
     Kit::topBand(summary, 0.0f);
     Kit::column(summary, Style::gap, Style::padding);
     summaryScroll->content = summary;
+    // With no table chosen the summary only invites a choice: the players', watchers' and
+    // settings' headings stand in the table's own view, where they have their rows.
     const std::pair<const char*, float> texts[] = {{"roomInfoTableCreateInvitationLabel", 3.0f},
-                                                   {"roomInfoTableCreateInvitationLabel2", 2.0f},
-                                                   {"roomInfoPlayersLabel", 1.0f},
-                                                   {"roomInfoWatchersLabel", 1.0f},
-                                                   {"roomInfoConventionLabel", 1.0f}};
+                                                   {"roomInfoTableCreateInvitationLabel2", 2.0f}};
     for (const auto& [name, linesOf] : texts) {
-        auto l = label(summary, name, Style::textBody, linesOf > 1.0f ? Style::text : Style::textMuted, Align::UpperLeft,
-                       linesOf > 1.0f ? Overflow::Wrap : Overflow::Shrink);
+        auto l = label(summary, name, Style::textBody, Style::text, Align::UpperLeft, Overflow::Wrap);
         Kit::prefer(l->node(), -1.0f, linesOf * (Style::textBody + 6.0f));
     }
 

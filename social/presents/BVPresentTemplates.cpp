@@ -131,8 +131,11 @@ BVTemplatePtr iconTemplate(const char* name)
         auto n = BVNode::make(name);
         Kit::fill(n);
         auto icon = n->addComponent<Icon>();
-        // The picture over a plain mark, which stands in while none is loaded.
-        icon->m_default = Kit::image(n, Style::Sprite::badge, Style::gold);
+        // The picture over a plain mark, which stands in while none is loaded. The mark has a
+        // node of its own: hiding it while a picture loads must not hide the icon.
+        auto mark = n->addChild("Default");
+        Kit::fill(mark);
+        icon->m_default = Kit::image(mark, Style::Sprite::badge, Style::gold);
         icon->m_default->setRaycastTarget(false);
         auto picture = n->addChild("Picture");
         Kit::fill(picture);

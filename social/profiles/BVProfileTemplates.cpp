@@ -299,7 +299,10 @@ BVNodePtr avatarHead(const BVNodePtr& page, std::shared_ptr<BVVAvatar>* avatarOu
     // At the head's left edge: the texts beside it start past its 88 units.
     Kit::place(avatarPlace, {0.0f, 0.5f}, {88.0f, 88.0f});
     auto avatar = avatarPlace->addComponent<BVVAvatar>();
-    avatar->m_default = Kit::image(avatarPlace, Style::Sprite::avatar);
+    // Its own node: hidden while the photo loads, it must not hide the avatar's place.
+    auto silhouette = part(avatarPlace, "Default");
+    Kit::fill(silhouette);
+    avatar->m_default = Kit::image(silhouette, Style::Sprite::avatar);
     auto picture = part(avatarPlace, "Picture");
     Kit::fill(picture);
     avatar->m_mainImage = Kit::image(picture, Style::Sprite::avatar);

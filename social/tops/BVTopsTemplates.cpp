@@ -118,7 +118,10 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
     auto avatarNode = b->addChild("View - avatar");
     Kit::place(avatarNode, {0.0f, 0.5f}, {kAvatar, kAvatar});
     auto avatar = avatarNode->addComponent<BVVAvatar>();
-    avatar->m_default = Kit::image(avatarNode, Style::Sprite::avatar);
+    // Its own node: hidden while the picture loads, it must not hide the row's avatar.
+    auto silhouette = avatarNode->addChild("Default");
+    Kit::fill(silhouette);
+    avatar->m_default = Kit::image(silhouette, Style::Sprite::avatar);
     avatar->m_default->setPreserveAspect(true);
     avatar->m_default->setRaycastTarget(false);
     auto picture = avatarNode->addChild("Picture");

@@ -42,7 +42,11 @@ BVNodePtr badge()
     auto avatarNode = b->addChild("View - avatar");
     Kit::place(avatarNode, {0.5f, 1.0f}, {kAvatar, kAvatar});
     auto avatar = avatarNode->addComponent<BVVAvatar>();
-    avatar->m_default = Kit::image(avatarNode, Style::Sprite::avatar);
+    // The default picture on a node of its own: hidden while a picture loads, it must not take
+    // the avatar and its touch target with it.
+    auto silhouette = avatarNode->addChild("Default");
+    Kit::fill(silhouette);
+    avatar->m_default = Kit::image(silhouette, Style::Sprite::avatar);
     avatar->m_default->setPreserveAspect(true);
     avatar->m_default->setRaycastTarget(false);
     auto picture = avatarNode->addChild("Picture");

@@ -377,6 +377,33 @@ TEST_F(BadgeTest, AvatarCallbackTouchSpritesAndBackground)
     });
 }
 
+TEST_F(BadgeTest, TheAvatarShowsItsDownloadOrItsDefaultAndStaysShownWhileLoading)
+{
+    // A picture the host has, and one it answers 404 for.
+    BVPeer pictures;
+    const auto png = *Platform::BVImageCodec::encodePng(Platform::BVTexture(32, 32, 0xFF336699u));
+    pictures.answer("/a1.png", BVPeer::Answer::of(200, std::string(png.begin(), png.end())));
+    struct Case {
+        const char* path;
+        bool picture;
+    };
+    for (const auto& c : {Case{"/a1.png", true}, Case{"/missing.png", false}}) {
+        auto b = badge();
+        auto avatar = b->m_avatar;
+        ASSERT_TRUE(avatar && avatar->m_default && avatar->m_mainImage);
+        auto shown = [](const std::shared_ptr<Platform::BVImageGraphic>& g) { return g->node()->activeInHierarchy(); };
+        a.with([&] { avatar->DownloadImageFromHttp(pictures.httpUrl(c.path)); });
+        // While the picture is on its way the avatar itself (its touch target too) stays.
+        EXPECT_TRUE(avatar->node()->activeInHierarchy()) << c.path;
+        ASSERT_TRUE(pump([&] { return shown(avatar->m_mainImage) || shown(avatar->m_default); })) << c.path;
+        EXPECT_TRUE(avatar->node()->activeInHierarchy()) << c.path;
+        EXPECT_EQ(shown(avatar->m_mainImage), c.picture) << c.path;
+        EXPECT_EQ(shown(avatar->m_default), !c.picture) << c.path;
+        if (c.picture)
+            EXPECT_EQ(avatar->m_mainImage->sprite() ? avatar->m_mainImage->sprite()->texture->width : 0, 32);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -8,7 +8,10 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameResult.h"
+#include "game/views/BVVGameUser.h"
 #include "game/views/BVVGameVote.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 #include "games/bura/BVVBura.h"
 #include "games/bura/BVVBuraPlace.h"
 #include "games/durak/BVVDurak.h"
@@ -81,6 +84,16 @@ TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
                                std::to_string(shown(seat->m_buttonGreen)) + " avail " + avail + " in " + state;
             return false;
         }
+        // By my first move every seated user's details have come: each seat shows its name.
+        if (r.player.flicks == 0 && r.player.buttons == 0)
+            for (const auto& [pid, place] : g.m_places) {
+                auto user = place && place->m_placeBase ? place->m_placeBase->m_user : nullptr;
+                if (user && user->m_model && user->m_model->m_user && user->m_nick && shown(user->m_nick) &&
+                    user->m_nick->text().empty()) {
+                    r.player.failure = "seat " + std::to_string(pid) + " shows no name at my first move";
+                    return false;
+                }
+            }
         // A card the view lets me play to its one place: flicked up (after two flicks that did
         // not take, the buttons instead).
         if (tries < 2)

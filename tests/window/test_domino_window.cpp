@@ -122,6 +122,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0;
     bool resultShown = false;
     std::string handChecked;
+    int offers = 0;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Domino::BVVDomino*>(&g);
         auto m = view ? view->domino() : nullptr;
@@ -181,6 +182,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             });
         if (handChecked != state) {
             handChecked = state;
+            if (++offers == 1) // the table at my first offer, to be looked at
+                shootWindow(*r.player.mouse.window, name + "-play");
             if (auto fault = handFault(*r.player.mouse.scene, r.player.mouse, *hand); !fault.empty()) {
                 shootWindow(*r.player.mouse.window, name + "-hand");
                 r.player.failure = fault;

@@ -77,6 +77,14 @@ TEST_P(YahtzeeWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         for (auto& c : root->componentsInChildren<Y::BVVYahtzeeCombination>(false))
             for (auto& b : c->m_buttons)
                 if (throws > 0 && pressable(b)) {
+                    // An offered category is as large as a touch.
+                    const auto at = Platform::boundsOf(b->node()->worldCorners());
+                    const float w = at.width / g.uiScale(), h = at.height / g.uiScale();
+                    if (w < 43.5f || h < 43.5f) {
+                        r.player.failure = "a category's button is " + std::to_string(static_cast<int>(w)) + " by " +
+                                           std::to_string(static_cast<int>(h)) + " units on " + device;
+                        return false;
+                    }
                     if (!r.player.mouse.click(b->node())) {
                         if (++unpressed > 20)
                             r.player.failure = "an offered category takes no click";

@@ -186,6 +186,17 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
         if (auto fit = layer->component<DominoTableFit>())
             fit->setBase(left, at, right, top);
     };
+    if (shape.row() && shape.felt.x - handX - panelRight < 4.0f * kHandBone.x) {
+        // Wide at more but narrow (a short window held upright): beside my seat there is no
+        // room for a hand, so it lies across the felt above my seat, the stock panel at its
+        // right, the line above them under the top row.
+        const float at = rim + my.y + g;
+        if (heap)
+            Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, at});
+        Shape::band(hand, g, heap ? panelRight : g, at, kHandHeight);
+        line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, shape.top + g);
+        return;
+    }
     if (shape.row() || shape.many()) {
         // Upright the corner stands clear of the bottom-right seat's fan.
         const float cornerAt = std::max(handAt, shape.bottom);

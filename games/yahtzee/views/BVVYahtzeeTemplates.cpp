@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace BV::Game::Yahtzee {
@@ -101,7 +103,7 @@ public:
         const float k = local.width / world.width;
         const Platform::BVRect r{0.0f, 0.0f, local.width, local.height};
         float top = 0.0f, bottom = 0.0f, minX = r.width, maxX = 0.0f;
-        float upperMin = r.width, upperMax = 0.0f;
+        float upperMin = r.width, upperMax = 0.0f, lowerMax = 0.0f;
         if (auto seats = m_seats.lock())
             for (const auto& layout : seats->children()) {
                 if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
@@ -119,6 +121,7 @@ public:
                         upperMax = std::max(upperMax, s.x + s.width);
                     } else {
                         bottom = std::max(bottom, s.y + s.height - r.y);
+                        lowerMax = std::max(lowerMax, s.x + s.width);
                     }
                 }
             }
@@ -137,7 +140,7 @@ public:
             mode = 2;
         else if (r.width > 1.5f * band)
             mode = 1;
-        const std::array<float, 6> edges{top, bottom, minX, maxX, upperMin, upperMax};
+        const std::array<float, 7> edges{top, bottom, minX, maxX, upperMin, upperMax, lowerMax};
         if (mode == m_mode && r == m_rect && edges == m_edges)
             return;
         m_mode = mode;
@@ -148,12 +151,15 @@ public:
         span(m_left, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
         span(m_right, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
         const float g = Style::gap;
+        // Each of the two columns of rows, across the band unless a case says otherwise.
+        float columnWidth = r.width / 2.0f - 2.0f * g;
         switch (mode) {
         case 2: {
             const float left = std::max(0.0f, minX - r.x - g);
             const float right = std::max(0.0f, r.x + r.width - maxX - g);
             inset(m_table, g, g, r.width - left + g, g);
             inset(m_boxes, r.width - right + g, g, g, g);
+            columnWidth = left - 2.0f * g; // one column of rows
             span(m_left, 0.0f, 0.5f, 1.0f, 1.0f, Style::gap / 4.0f);
             span(m_right, 0.0f, 0.0f, 1.0f, 0.5f, Style::gap / 4.0f);
             sizeDice(std::max(0.0f, right - 2.0f * g));
@@ -164,6 +170,7 @@ public:
                 // Two seats: the score table between the seats' columns, the boxes above my seat.
                 const float myTop = rim + BVVGameTemplates::mySeatSize().y + g;
                 inset(m_table, wideLeft, rim + g, wideRight, rim + g);
+                columnWidth = (r.width - wideLeft - wideRight) / 2.0f - g;
                 inset(m_boxes, rim + g, myTop, r.width - wideLeft + g, rim + g);
                 if (!sizeDice(wideLeft - rim - 2.0f * g, r.height - myTop - rim - g))
                     sizeDice(wideLeft - rim - 2.0f * g);
@@ -171,6 +178,7 @@ public:
                 const float w = r.width - wideLeft - wideRight;
                 const float boxes = std::max(kBoxesMinWidth, 0.36f * w);
                 inset(m_table, wideLeft, rim + g, wideRight + boxes + 0.02f * w, rim + m_shape.top);
+                columnWidth = (w - boxes - 0.02f * w) / 2.0f - g;
                 inset(m_boxes, r.width - wideRight - boxes, rim + g, wideRight, rim + m_shape.top);
                 sizeDice(boxes);
             }
@@ -181,7 +189,16 @@ public:
             const float free = std::max(upperMin - r.x, r.x + r.width - upperMax) - 2.0f * g;
             const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
             const float x0 = onLeft ? g : upperMax - r.x + g;
-            if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
+            // At two seats: mine in a column of three rows of two beside my seat, the other's
+            // beside the top seat; the rows take the whole band.
+            const float lowFree = r.x + r.width - lowerMax - 2.0f * g;
+            if (!row && free >= kOthersMinWidth && kBoxHeight <= top - 2.0f * g && lowFree >= kTallMinWidth &&
+                sizeDice(free, bottom - 2.0f * g, lowFree, true)) {
+                keepMine(m_beside);
+                inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
+                inset(m_beside, lowerMax - r.x + g, g, g, r.height - bottom + g);
+                inset(m_table, g, bandBottom, g, bandTop);
+            } else if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
                 inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
                 inset(m_table, g, bandBottom, g, bandTop);
             } else if (free >= kBoxesMinWidth && sizeDice(r.width - 2.0f * g, top - 2.0f * g, free)) {
@@ -202,6 +219,7 @@ public:
         case 1: {
             const float w = r.width - 2.0f * g;
             inset(m_table, g, g + bottom, g + 0.38f * w, g + top);
+            columnWidth = 0.31f * w - g;
             inset(m_boxes, g + 0.64f * w, g + bottom, g, g + top);
             sizeDice(0.36f * w);
             break;
@@ -214,6 +232,7 @@ public:
             break;
         }
         }
+        fitRows(columnWidth, m_shape.seats);
     }
 
     static constexpr float bandMin() { return kBandMin; }
@@ -252,15 +271,23 @@ private:
     // button in the sixth. With a `height` (above 0) the column must keep within, the others'
     // boxes share what mine leaves; false when that is too little for their dice.
     // With `apart` (above 0) mine stands alone that wide, and only it must keep within `height`.
-    bool sizeDice(float width, float height = 0.0f, float apart = 0.0f)
+    // With `tall` mine (apart) stands in three rows of two cells, the throw button in the sixth.
+    bool sizeDice(float width, float height = 0.0f, float apart = 0.0f, bool tall = false)
     {
         const float rowSide = width * kDiceRow / 5.0f - 4.0f;
         const float myWidth = apart > 0.0f ? apart : width;
         const float myRowSide = myWidth * kDiceRow / 5.0f - 4.0f;
-        const bool grid = myRowSide < Style::touchMin;
-        const float cell = myWidth / 3.0f;
-        const float mySide = grid ? std::min(kDie, cell - Style::gap) : std::min(kDie, myRowSide);
-        const float myHeight = grid ? 2.0f * (mySide + Style::gap) + Style::gap : kBoxHeight;
+        tall = tall && apart > 0.0f && height > 0.0f;
+        const bool grid = tall || myRowSide < Style::touchMin;
+        const float columns = tall ? 2.0f : 3.0f, rows = tall ? 3.0f : 2.0f;
+        const float cell = myWidth / columns;
+        float mySide = grid ? std::min(kDie, cell - Style::gap) : std::min(kDie, myRowSide);
+        if (tall) {
+            mySide = std::min(mySide, (height - Style::gap) / rows - Style::gap);
+            if (mySide < Style::touchMin)
+                return false;
+        }
+        const float myHeight = grid ? rows * (mySide + Style::gap) + Style::gap : kBoxHeight;
         int32_t others = 0;
         for (const auto& box : m_boxes->children())
             others += box->activeSelf() && box->name() != "BoxMy" ? 1 : 0;
@@ -269,10 +296,11 @@ private:
             otherHeight = std::min(kBoxHeight, (height - myHeight - others * Style::gap) / others);
         if (height > 0.0f && (otherHeight < kOtherLeast || myHeight > height))
             return false;
-        if (width == m_boxWidth && height == m_boxHeight && apart == m_apart)
+        if (width == m_boxWidth && height == m_boxHeight && apart == m_apart && tall == m_tall)
             return true;
         m_boxWidth = width;
         m_boxHeight = height;
+        m_tall = tall;
         m_apart = apart;
         m_myHeight = myHeight;
         m_otherHeight = otherHeight;
@@ -288,7 +316,11 @@ private:
                 const std::string& name = child->name();
                 if (name.rfind("Dice", 0) == 0) {
                     auto& t = child->transform();
-                    if (mine && grid) {
+                    if (mine && tall) {
+                        const float x = (static_cast<float>(i % 2) + 0.5f) / 2.0f;
+                        const float y = 1.0f - (static_cast<float>(i / 2) + 0.5f) / 3.0f;
+                        t.setAnchors({x, y}, {x, y});
+                    } else if (mine && grid) {
                         const float x = (static_cast<float>(i % 3) + 0.5f) / 3.0f;
                         const float y = i < 3 ? 0.75f : 0.25f;
                         t.setAnchors({x, y}, {x, y});
@@ -299,7 +331,9 @@ private:
                     t.setSizeDelta(mine ? BVVector2{mySide, mySide} : BVVector2{side, side});
                     ++i;
                 } else if (mine && name.rfind("Throw", 0) == 0) {
-                    if (grid)
+                    if (tall)
+                        span(child, 0.5f, 0.0f, 1.0f, 1.0f / 3.0f, Style::gap);
+                    else if (grid)
                         span(child, 2.0f / 3.0f, 0.0f, 1.0f, 0.5f, Style::gap);
                     else
                         span(child, kDiceRow + 0.02f, 0.0f, 1.0f, 1.0f, Style::gap);
@@ -310,6 +344,7 @@ private:
         return true;
     }
     float m_boxWidth = -1.0f, m_boxHeight = -1.0f, m_apart = -1.0f;
+    bool m_tall = false;
     float m_myHeight = kBoxHeight, m_otherHeight = kBoxHeight;
     // The least height of another seat's box: its dice still read.
     static constexpr float kOtherLeast = 28.0f;
@@ -319,9 +354,62 @@ private:
     // The least width the score table's rows read in, and the boxes' (three cells of a touch).
     static constexpr float kTableMinWidth = 240.0f;
     static constexpr float kBoxesMinWidth = 3.0f * (Style::touchMin + Style::gap);
+    // The least width of the others' box: five dice of 16 units in a row.
+    static constexpr float kOthersMinWidth = 5.0f * (16.0f + 4.0f) / kDiceRow;
+    // The least width of mine in three rows of two: two cells of a touch.
+    static constexpr float kTallMinWidth = 2.0f * (Style::touchMin + Style::gap);
     int32_t m_mode = -1;
     Platform::BVRect m_rect{};
-    std::array<float, 6> m_edges{};
+    std::array<float, 7> m_edges{};
+
+    // A narrow column of rows: the choose buttons keep a touch's width where the score cells of
+    // the table's seats (`seats`, the others collapsed) still fit what the title leaves them.
+    void fitRows(float columnWidth, int32_t seats)
+    {
+        if (!m_table || columnWidth <= 0.0f)
+            return;
+        seats = std::clamp(seats, 2, kSeats);
+        // Never narrower than they were, and never at the cost of a score that no longer fits.
+        const float least = (Style::touchMin + 8.0f) / columnWidth;
+        const float cells = kTitleTo + seats * kCellLeast / columnWidth;
+        const float from = std::min(kButtonFrom, std::max(1.0f - least, cells));
+        if (from == m_buttonFrom && seats == m_rowSeats)
+            return;
+        m_buttonFrom = from;
+        m_rowSeats = seats;
+        // At the default width every seat keeps its cell as built.
+        const int32_t shown = from < kButtonFrom ? seats : kSeats;
+        const float cell = (from - kTitleTo) / static_cast<float>(shown);
+        auto x0 = [&](int32_t s) { return kTitleTo + static_cast<float>(std::min(s - 1, shown)) * cell; };
+        auto x1 = [&](int32_t s) { return kTitleTo + static_cast<float>(std::min(s, shown)) * cell; };
+        for (const auto& column : m_table->children())
+            for (const auto& row : column->children())
+                for (const auto& part : row->children()) {
+                    const std::string& name = part->name();
+                    auto seatOf = [&](const char* prefix) {
+                        const size_t n = std::char_traits<char>::length(prefix);
+                        return name.rfind(prefix, 0) == 0 && name.size() > n ? std::atoi(name.c_str() + n) : 0;
+                    };
+                    auto in = [&](int32_t s) { return s <= shown ? 2.0f : 0.0f; }; // a collapsed cell has no size
+                    if (int32_t s = seatOf("Score"); s > 0)
+                        span(part, x0(s), 0.0f, x1(s), 1.0f, in(s));
+                    else if (int32_t s = seatOf("Total"); s > 0)
+                        span(part, x0(s), 0.0f, x1(s), 1.0f, in(s));
+                    else if (int32_t s = seatOf("Mark"); s > 0)
+                        span(part, x0(s), 0.08f, x1(s), 0.92f, in(s));
+                    else if (seatOf("Effect") > 0)
+                        span(part, from, 0.0f, 1.0f, 1.0f);
+                    else if (seatOf("Choose") > 0) {
+                        span(part, from, 0.0f, 1.0f, 1.0f);
+                        part->transform().setOffsetMin({3.0f, 0.0f});
+                        part->transform().setOffsetMax({-3.0f, 0.0f});
+                    }
+                }
+    }
+    float m_buttonFrom = kButtonFrom;
+    int32_t m_rowSeats = kSeats;
+    // A score cell's least width: three digits at the smallest text size.
+    static constexpr float kCellLeast = 24.0f;
 };
 
 std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::string& name, float x0, float x1,
@@ -599,7 +687,7 @@ BVNodePtr buildView()
             if (auto l = weak.lock())
                 l->m_shape = shape;
         },
-        0.5f);
+        0.5f, BVVGameTemplates::readableSeatScale());
 #if defined(BV_DEV_TOOLS)
     buildTestPanel(view, area);
 #endif

@@ -267,8 +267,11 @@ TEST_P(LobbyLayoutTest, TheRoomSummaryStaysInsideItsPanelAndScrollsThere)
     ASSERT_TRUE(scroll);
     EXPECT_EQ(scroll->content, lines);
     float bottom = lines->worldRect().y + lines->worldRect().height;
-    for (const char* name : {"roomInfoTableCreateInvitationLabel", "roomInfoTableCreateInvitationLabel2",
-                             "roomInfoPlayersLabel", "roomInfoWatchersLabel", "roomInfoConventionLabel"}) {
+    // With no table chosen there are no players, watchers or settings to head: the summary
+    // shows only its invitations.
+    for (const char* name : {"roomInfoPlayersLabel", "roomInfoWatchersLabel", "roomInfoConventionLabel"})
+        EXPECT_FALSE(lines->find(name)) << name;
+    for (const char* name : {"roomInfoTableCreateInvitationLabel", "roomInfoTableCreateInvitationLabel2"}) {
         auto l = lines->find(name);
         ASSERT_TRUE(l) << name;
         const BVRect at = l->worldRect();
