@@ -202,3 +202,18 @@ TEST_F(SlotMatch3Exchange, ClearStopsListening)
 
 } // namespace
 } // namespace BV::Test::SlotMatch3
+
+namespace BV::Test::SlotMatch3 {
+namespace {
+
+TEST_F(SlotMatch3Exchange, AutoplaySendsTheMoveItPlays)
+{
+    offer(19, info(5, 5, kQuartet, "1,2,3") + "<turn step=\"5\"/>");
+    ASSERT_TRUE(model->autoplay());
+    EXPECT_EQ(rec->count(Game::BVGameCentralizedSlot::eventTurnSend), 1);
+    EXPECT_TRUE(model->engine().isAwaitingServer());
+    EXPECT_EQ(model->engine().step(), 4);
+}
+
+} // namespace
+} // namespace BV::Test::SlotMatch3

@@ -194,4 +194,10 @@ void BVMMatch3Model::cellDel(int32_t x, int32_t y)
     swapBalls(x, y, x, y);
 }
 
+bool BVMMatch3Model::autoplay()
+{
+    const auto m = BVMMatch3Moves::possibleMoves(m_engine, true);
+    return m && swapBalls(m->fx, m->fy, m->sx, m->sy);
+}
+
 } // namespace BV::Slot::Match3

@@ -8,6 +8,7 @@
 #include "core/BVData.h"
 #include "core/BVObject.h"
 #include "game/slots/server/machine/BVWSlot.h"
+#include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "games/match3/engine/BVMMatch3Model.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     // A legal swap computes its own stage, takes a step and goes to the server as a turn.
     bool swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy);
     void cellDel(int32_t x, int32_t y);
+    // Plays the preferred move of the move search; false when there is none.
+    bool autoplay();
     void calcInsteadSteps() { m_engine.calcInsteadSteps(); }
     void stepPlus(int32_t count) { m_engine.stepPlus(count); }
 
