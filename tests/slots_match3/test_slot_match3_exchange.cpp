@@ -193,6 +193,18 @@ TEST_F(SlotMatch3Exchange, SpinBoostersCountFromTheFirstGameOnAndStayWithTheirCl
     EXPECT_EQ(model->engine().boosterCellDelCount(), 2);
 }
 
+TEST_F(SlotMatch3Exchange, ANewGameDropsTheSwapLeftWaiting)
+{
+    EXPECT_FALSE(model->swapBalls(2, 2, 2, 3)); // no game yet
+    offer(19, info(5, 5, kQuartet, "1,2,3") + "<turn step=\"5\"/>");
+    ASSERT_TRUE(model->swapBalls(2, 2, 2, 3));
+    // The server starts the game again (a resume) before answering.
+    offer(19, info(5, 5, kQuartet, "1,2,3") + "<turn step=\"5\"/>");
+    EXPECT_FALSE(model->engine().isAwaitingServer());
+    EXPECT_EQ(model->engine().get(2, 2).color(), 1);
+    EXPECT_TRUE(model->swapBalls(2, 2, 2, 3));
+}
+
 TEST_F(SlotMatch3Exchange, ClearStopsListening)
 {
     model->clear();

@@ -55,6 +55,7 @@ void BVMMatch3Model::initParam(float pr, int32_t step, int32_t score, const std:
     m_chestScoreResult = 0;
     m_isInsteadSteps = false;
     m_insteadSteps = 0;
+    m_awaitingServer = false;
     m_removedComb.clear();
     m_countRemovedComb = 0;
     if (variants)

@@ -166,6 +166,10 @@ void BVMMatch3Model::onBoosterAdd(const Common::BVEventPtr& e)
 
 bool BVMMatch3Model::swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy)
 {
+    if (!m_isInit) {
+        logErr("match-3 swap before the game has started: refused");
+        return false;
+    }
     if (m_engine.isAwaitingServer()) {
         logErr("match-3 swap while the last one waits for the server: refused");
         return false;
