@@ -112,6 +112,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         m_violations.push_back("action not offered: " + turn);
         return BVPackPeer::error(c, 7);
     }
+    if (auto m3 = onMatch3(c, action))
+        return m3;
     const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
     if (action != "bet" && action != "round") {
         // A game start: confirmed; this small table plays no game steps.
@@ -169,6 +171,41 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
     if (!r.games.empty())
         m_actions += "," + r.games;
     return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+// ---- The match-3 bonus and gamble
+
+std::optional<std::string> BVServiceSlotsServer::onMatch3(const BVPackPeer::Command& c, const std::string& action)
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    if ((action == "19" || action == "20") && !m_config.match3Info.empty()) {
+        m_match3 = action;
+        m_actions = "swap";
+        const std::string start = command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action +
+                                                            "\"/></place></user>");
+        const std::string info = command(
+            "/turn_offer", "<users>" + user + "<place id=\"1\"><turn actions=\"swap\"/><bonus id=\"" + action +
+                               "\">" + m_config.match3Info + "<turn step=\"" +
+                               attrOf(m_config.match3Info, "step").value_or("0") + "\"/></bonus></place></user></users>");
+        return BVPackPeer::ok(c) + start + info;
+    }
+    if (action != "swap")
+        return std::nullopt;
+    if (m_match3.empty() || m_match3Next >= m_config.match3Turns.size()) {
+        m_violations.push_back("swap without a match-3 turn to answer it");
+        return BVPackPeer::error(c, 7);
+    }
+    const Match3Turn t = m_config.match3Turns[m_match3Next++];
+    const std::string bonus = "<bonus id=\"" + m_match3 + "\"><turn index_color=\"" + std::to_string(t.indexColor) +
+                              "\" score=\"" + std::to_string(t.score) + "\" step=\"" + std::to_string(t.step) +
+                              "\"/></bonus>";
+    m_actions = t.step > 0 ? "swap" : "bet";
+    if (t.step <= 0)
+        m_match3.clear();
+    return BVPackPeer::ok(c) +
+           command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"0\"/><turn>" + bonus +
+                                     "</turn></place></user>") +
+           offer();
 }
 
 } // namespace BV::Test

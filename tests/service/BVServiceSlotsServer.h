@@ -35,6 +35,14 @@ public:
         int32_t freeRounds = 0;   // free rounds this result awards
         std::string games;        // game ids offered after it ("9", "2,20")
     };
+    // The match-3 bonus and gamble (ids 19 and 20): a game id as the action offers the game's
+    // info node; each "swap" turn is answered with the next seeded turn, and "bet" follows the
+    // one that leaves no step.
+    struct Match3Turn {
+        int32_t indexColor = 0;
+        int64_t score = 0;
+        int32_t step = 0;
+    };
     struct Config {
         std::vector<Result> results;
         uint32_t seed = 1;
@@ -45,6 +53,8 @@ public:
         // not cover is refused.
         std::shared_ptr<std::atomic<int64_t>> balance;
         std::vector<int32_t> coinPrices;
+        std::string match3Info;           // the <info .../> element; empty: no match-3 game
+        std::vector<Match3Turn> match3Turns;
     };
     // The coin prices of a machine's configuration text, in coin order.
     static std::vector<int32_t> coinPrices(const std::string& modelText);
@@ -60,6 +70,7 @@ private:
     std::string offer() const;
     std::optional<std::string> onTurn(const BVPackPeer::Command& c);
     Result deal();
+    std::optional<std::string> onMatch3(const BVPackPeer::Command& c, const std::string& action);
 
     Config m_config;
     BVPackPeer& m_service;
@@ -71,6 +82,8 @@ private:
     size_t m_next = 0;
     std::mt19937 m_random;
     std::vector<std::string> m_turns, m_violations;
+    std::string m_match3;   // the match-3 game being played
+    size_t m_match3Next = 0;
     mutable std::mutex m_mutex;
 };
 

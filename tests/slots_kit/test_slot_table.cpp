@@ -7,6 +7,7 @@
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceSlotsServer.h"
+#include "game/slots/server/match3/BVMMatch3Model.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"
@@ -623,13 +624,17 @@ struct SlotServerRoadTest : SlotTableTest {
     std::shared_ptr<Slot::Slots::BVWSlot> slot;
     std::shared_ptr<Listener> heard;
 
-    SlotServerRoadTest() : SlotTableTest(false)
+    static BVServiceSlotsServer::Config roadConfig()
     {
         BVServiceSlotsServer::Config config;
         // A loss; then three parrots on line 1 (the middle row) winning 50 with three free rounds.
         config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, ""});
         config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 3,
                                   ""});
+        return config;
+    }
+    explicit SlotServerRoadTest(BVServiceSlotsServer::Config config = roadConfig()) : SlotTableTest(false)
+    {
         service = std::make_unique<BVServiceSlotsServer>(peer, joins, "slots_paradise", config);
         tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
         joins.admit(service->path());
@@ -712,6 +717,59 @@ TEST_F(SlotServerRoadTest, ServerSpinsReachTheReelsAndFreeRoundsFollow)
     EXPECT_EQ(t[0], "<turn place=\"1\" action=\"bet\" coins=\"" + std::to_string(coin) + ",1:10\"/>");
     EXPECT_EQ(t[2], "<turn place=\"1\" action=\"round\"/>");
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// The machine's match-3 bonus over loopback: a result offering game 19, the controller's start
+// record, the server's info node reaching the engine, a swap going out as a turn and its seeded
+// answer finishing the turn with the server's score and steps.
+struct SlotServerMatch3Test : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+
+    static BVServiceSlotsServer::Config match3Config()
+    {
+        // A loss that offers the match-3 bonus, the game's data and one seeded answer.
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, "19"});
+        config.match3Info = "<info width=\"5\" height=\"5\" colors=\"4\" start_coins=\"10\" step=\"2\" steps=\"2\" "
+                            "score=\"0\" index_color=\"0\" doublewin=\"0\" "
+                            "board=\"4,5,6,4,5;5,6,4,5,6;4,5,1,6,4;1,1,6,1,5;6,4,5,6,4\" cached_colors=\"1,2,3\"/>";
+        config.match3Turns.push_back({0, 2, 1});
+        return config;
+    }
+    SlotServerMatch3Test() : SlotServerRoadTest(match3Config()) { m3->create(); }
+};
+
+TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
+{
+
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+
+    // The controller hands over to the bonus with its start record.
+    ASSERT_TRUE(pump([&] { return m3->isInit(); }));
+    EXPECT_TRUE(m3->isBonus());
+    EXPECT_EQ(m3->engine().step(), 2);
+    EXPECT_EQ(m3->price(), 10);
+
+    ASSERT_TRUE(m3->swapBalls(2, 2, 2, 3));
+    EXPECT_TRUE(m3->engine().isAwaitingServer());
+    ASSERT_TRUE(pump([&] { return !m3->engine().isAwaitingServer(); }));
+    EXPECT_EQ(m3->engine().score(), 2);
+    EXPECT_EQ(m3->engine().step(), 1);
+    EXPECT_EQ(m3->win(), 20);
+    EXPECT_EQ(m3->engine().get(0, 0).color(), 1); // the refill from the server's position
+
+    auto t = service->turns();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"19\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    m3->destroy();
     slot->retire(true);
 }
 

@@ -55,6 +55,7 @@ void BVMMatch3Model::initParam(float pr, int32_t step, int32_t score, const std:
     m_chestScoreResult = 0;
     m_isInsteadSteps = false;
     m_insteadSteps = 0;
+    m_awaitingServer = false;
     m_removedComb.clear();
     m_countRemovedComb = 0;
     if (variants)
@@ -188,9 +189,15 @@ bool BVMMatch3Model::swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, b
     scoreCascadeCalc(isShow);
     m_boardEmptinessFirst = m_board;
     shiftEmptiness();
+    if (isShow && m_profile->moveUse == BVMMatch3Profile::MoveUse::AtSwap)
+        --m_step;
     if (isShow)
         publish(m_profile->events.swap,
                 BVMMatch3CascadeResult(1, m_removedComb, m_boardStartSwap, m_boardEmptinessFirst, std::nullopt));
+    if (isShow && m_profile->supply == BVMMatch3Profile::Supply::ServerList) {
+        m_awaitingServer = true;
+        return true;
+    }
     swapContinue(isShow);
     return true;
 }
@@ -212,6 +219,7 @@ bool BVMMatch3Model::cascadeStage(bool isShow)
 
 void BVMMatch3Model::swapContinue(bool isShow)
 {
+    m_awaitingServer = false;
     for (int32_t k = 0;;) {
         const int32_t level = k + 1;
         m_cascadeLevel = level;
@@ -247,6 +255,12 @@ void BVMMatch3Model::swapContinue(bool isShow)
         --m_step;
     m_boardEndStep = m_board;
     m_hasEndStep = true;
+    if (isShow && m_profile->supply == BVMMatch3Profile::Supply::ServerList) {
+        if (m_score != m_scoreServer)
+            BVCommon::log("match3", "Warning!!! score model != score from server !!! " + std::to_string(m_score) +
+                                        " _ " + std::to_string(m_scoreServer));
+        m_score = m_scoreServer;
+    }
     m_scoreEndStep = m_score;
     if (m_step == 0 && m_superGame && m_profile->roundEnd == BVMMatch3Profile::RoundEnd::SuperGameAtLastMove) {
         calcDoubleResult();
@@ -298,6 +312,15 @@ void BVMMatch3Model::shiftEmptiness()
 
 int32_t BVMMatch3Model::randomFillEmptiness()
 {
+    if (m_profile->supply == BVMMatch3Profile::Supply::ServerList) {
+        // The server's list is the only supply: without it the cells stay empty.
+        const int32_t n = static_cast<int32_t>(m_cachedArray.size());
+        if (n == 0 || m_currentIndex < 0 || m_currentIndex >= n) {
+            BVCommon::log("match3", "refill: position " + std::to_string(m_currentIndex) + " lies outside the " +
+                                        std::to_string(n) + " colours of the server's list; the board is not refilled");
+            return 0;
+        }
+    }
     int32_t filled = 0;
     for (int32_t x = 0; x < m_width; ++x)
         for (int32_t y = 0; y < m_height; ++y)
@@ -452,6 +475,16 @@ void BVMMatch3Model::setBoosterSwapFar(bool b)
     }
 }
 
+void BVMMatch3Model::setBoosterCellDel(bool b)
+{
+    if (!b) {
+        m_isCellDel = false;
+    } else if (boosterCellDelCount() > 0) {
+        m_isCellDel = true;
+        m_isSwapFar = false;
+    }
+}
+
 void BVMMatch3Model::stepPlus(int32_t count)
 {
     m_step += count;
@@ -459,11 +492,74 @@ void BVMMatch3Model::stepPlus(int32_t count)
     publish(m_profile->events.stepPlus, std::nullopt, count);
 }
 
+int32_t BVMMatch3Model::boosterAdd(int32_t id)
+{
+    if (id <= 0 || id >= static_cast<int32_t>(m_boosters.size()))
+        return 0;
+    return ++m_boosters[static_cast<size_t>(id)];
+}
+
+void BVMMatch3Model::chestSet(bool artifact, bool score, int32_t scoreResult)
+{
+    m_isChestArtifact = artifact;
+    m_isChestScore = score;
+    m_chestScoreResult = scoreResult;
+}
+
 void BVMMatch3Model::calcInsteadSteps()
 {
     m_removedComb.clear();
     m_countRemovedComb = 0;
-    publish(m_profile->events.insteadSteps, BVMMatch3CascadeResult(m_cascadeLevel, {}, m_board, m_board, m_board));
+    std::vector<int32_t> bombs;
+    if (m_profile->roundEnd == BVMMatch3Profile::RoundEnd::InsteadStepsBombs && m_insteadSteps != 0)
+        insteadStepsBombs(bombs);
+    publish(m_profile->events.insteadSteps,
+            BVMMatch3CascadeResult(m_cascadeLevel, m_removedComb, m_board, m_board, m_board, bombs));
+}
+
+void BVMMatch3Model::insteadStepsBombs(std::vector<int32_t>& bombs)
+{
+    m_isInsteadSteps = true;
+    // Drawn from the cells still free (no feature; the last column and row never take one), so
+    // a board short of them places what fits instead of drawing for ever.
+    std::vector<int32_t> free;
+    for (int32_t y = 0; y + 1 < m_height; ++y)
+        for (int32_t x = 0; x + 1 < m_width; ++x)
+            if (!m_board.get(x, y).isFeature())
+                free.push_back(coordOf(x, y));
+    for (int32_t i = 0; i < m_insteadSteps; ++i) {
+        if (free.empty()) {
+            BVCommon::log("match3", "steps into bombs: no free cell for " + std::to_string(m_insteadSteps - i) +
+                                        " of the " + std::to_string(m_insteadSteps) + " steps left");
+            break;
+        }
+        const int32_t at = std::clamp(m_random(0, static_cast<int32_t>(free.size())), 0,
+                                      static_cast<int32_t>(free.size()) - 1);
+        const int32_t coord = free[static_cast<size_t>(at)];
+        free.erase(free.begin() + at);
+        m_board.cell(coord % m_width, coord / m_width)->setFeatureBomb();
+        bombs.push_back(coord);
+    }
+    for (int32_t y = 0; y < m_height; ++y)
+        for (int32_t x = 0; x < m_width; ++x) {
+            const Cell& c = m_board.get(x, y);
+            if (c.isFeatureVertLine())
+                m_removedComb[combAppend(Comb::VERT_LINE, false)].columnSet(x, m_width, m_height);
+            else if (c.isFeatureHorLine())
+                m_removedComb[combAppend(Comb::HOR_LINE, false)].rowSet(y, m_width);
+        }
+    static constexpr int32_t around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (int32_t y = 0; y < m_height; ++y)
+        for (int32_t x = 0; x < m_width; ++x) {
+            if (!m_board.get(x, y).isFeatureBomb())
+                continue;
+            const size_t at = combAppend(Comb::BOMB, false);
+            m_removedComb[at].coordAdd(coordOf(x, y));
+            for (const auto& d : around)
+                if (m_board.contains(x + d[0], y + d[1]))
+                    m_removedComb[at].coordAdd(coordOf(x + d[0], y + d[1]));
+        }
+    m_step = 0;
 }
 
 // ---- Scores

@@ -74,8 +74,12 @@ public:
     bool swapBallsWithDifficulty(int32_t fx, int32_t fy, int32_t sx, int32_t sy);
     // The decimal texts of the four numbers one after another, as one integer: (3,4)-(3,5) is 3435.
     static int32_t swapValue(int32_t fx, int32_t fy, int32_t sx, int32_t sy);
+    // With a server list supply a shown swap stops after its own stage's fall and waits: the
+    // owner sets the answer's position, score, steps and chest, then calls swapContinue.
     bool swapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, bool isShow, bool isCheckSwap);
     void swapContinue(bool isShow);
+    // A swap's own stage is waiting for the server's answer.
+    bool isAwaitingServer() const { return m_awaitingServer; }
     bool isSwapBalls(int32_t fx, int32_t fy, int32_t sx, int32_t sy, int32_t size);
     bool isNeighbours(int32_t fx, int32_t fy, int32_t sx, int32_t sy) const;
     // The first legal swap, column by column: with the right neighbour, then the lower one.
@@ -135,8 +139,12 @@ public:
     // ---- Boosters (no operation of the game gives any)
     void cellDel(int32_t x, int32_t y);
     void setBoosterSwapFar(bool b);
+    // Arms cell delete (and disarms swap far) while a cell-delete booster is counted.
+    void setBoosterCellDel(bool b);
     int32_t boosterCount(int32_t id) const;
     void boosterCountSet(int32_t id, int32_t count);
+    // One more of that kind; answers the new count (0 for no kind).
+    int32_t boosterAdd(int32_t id);
     int32_t boosterCellDelCount() const { return boosterCount(CellDell); }
     int32_t boosterLineCount() const { return boosterCount(Line); }
     int32_t boosterBombCount() const { return boosterCount(Bomb); }
@@ -155,6 +163,12 @@ public:
     int32_t chestScoreResult() const { return m_chestScoreResult; }
     bool isInsteadSteps() const { return m_isInsteadSteps; }
     int32_t insteadSteps() const { return m_insteadSteps; }
+    void insteadStepsSet(int32_t steps) { m_insteadSteps = steps; }
+    // The chest the server's answer reports delivered: as an artifact, as points, and the points.
+    void chestSet(bool artifact, bool score, int32_t scoreResult);
+    void stepSet(int32_t step) { m_step = step; }
+    int32_t scoreServer() const { return m_scoreServer; }
+    void scoreServerSet(int32_t score) { m_scoreServer = score; }
 
     // ---- Accessors
     int32_t width() const { return m_width; }
@@ -205,6 +219,8 @@ private:
     void playFrom(int32_t position, bool isShow);
     int32_t positionInRing(int32_t position) const;
     void layGenerated();
+    // The bombs of the steps left and the blasts of every line and bomb of the board.
+    void insteadStepsBombs(std::vector<int32_t>& bombs);
 
     const BVMMatch3Profile* m_profile;
     BVMMatch3Sink m_sink;
@@ -251,6 +267,8 @@ private:
 
     int32_t m_insteadSteps = 0;
     bool m_isInsteadSteps = false;
+    bool m_awaitingServer = false;
+    int32_t m_scoreServer = 0;
     bool m_isChestArtifact = false;
     bool m_isChestScore = false;
     int32_t m_chestScore = 0;

@@ -52,4 +52,37 @@ const BVMMatch3Profile& BVMMatch3Profile::script()
     return profile;
 }
 
+const BVMMatch3Profile& BVMMatch3Profile::server()
+{
+    static const BVMMatch3Profile profile = [] {
+        using C = BVMMatch3Combination;
+        BVMMatch3Profile p;
+        p.name = "server";
+        // Type numbers from 0 (ONE_CELL) to 8 (LIGHTNING).
+        p.scoring.typeBase = 0;
+        p.scoring.scores = {0, 1, 2, 4, 5, 10, 10, 20, 2};
+        p.scoring.multies = {1.0f, 1.3f, 1.6f, 2.0f, 2.3f, 2.6f, 3.0f, 3.25f,
+                             3.5f, 3.75f, 4.0f, 4.2f, 4.4f, 4.6f, 4.8f, 5.0f};
+        p.scoresFromServer = false;
+        p.lightningColor = 7;
+        p.chestColor = 7;
+        p.sortGroup.fill(0);
+        p.sortGroup[C::HOR_LINE] = 1;
+        p.sortGroup[C::VERT_LINE] = 1;
+        p.sortGroup[C::BOMB] = 2;
+        p.supply = Supply::ServerList;
+        p.moveUse = MoveUse::AtSwap;
+        p.roundEnd = RoundEnd::InsteadStepsBombs;
+        p.events.fillBoard = "/event/match3/match3/init";
+        p.events.swap = "/event/match3/eModelSwap";
+        p.events.cascadeFirst = "/event/match3/eModelCascadeResultFirst";
+        p.events.cascade = "/event/match3/eModelCascadeResult";
+        p.events.turnEnd = "/event/match3/eModelTurnEnd";
+        p.events.insteadSteps = "/event/match3/eModelInsteadStepsResult";
+        p.events.stepPlus = "/event/match3/step/plus";
+        return p;
+    }();
+    return profile;
+}
+
 } // namespace BV::Game::Match3

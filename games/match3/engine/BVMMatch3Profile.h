@@ -31,9 +31,16 @@ struct BVMMatch3Events {
 };
 
 struct BVMMatch3Profile {
-    enum class Supply { CachedRing };          // the server's ring of colours, three previews a move
-    enum class MoveUse { ShownMove };          // a move is used up when it is played for real
-    enum class RoundEnd { SuperGameAtLastMove }; // the last move ends with the blast when the round has it
+    // CachedRing: the server's ring of colours, three previews a move. ServerList: the server's
+    // list read on from the position its answer gives; the swap's own stage waits for that answer
+    // before it refills, and the server's score replaces the counted one at the turn's end.
+    enum class Supply { CachedRing, ServerList };
+    // ShownMove: a move is used up when it is played for real; AtSwap: when the swap is accepted.
+    enum class MoveUse { ShownMove, AtSwap };
+    // SuperGameAtLastMove: the last move ends with the blast when the round has it.
+    // InsteadStepsBombs: after a chest delivery the steps left turn into bombs that blast with
+    // every line of the board.
+    enum class RoundEnd { SuperGameAtLastMove, InsteadStepsBombs };
 
     std::string name;
     BVMMatch3Scoring scoring;
@@ -49,6 +56,8 @@ struct BVMMatch3Profile {
 
     // The profile of the script-server match-3 tables ("slots_m3goldbag", "slots_m3dragon").
     static const BVMMatch3Profile& script();
+    // The profile of the server-family machines' match-3 bonus and gamble.
+    static const BVMMatch3Profile& server();
 };
 
 } // namespace BV::Game::Match3

@@ -17,6 +17,13 @@ void BVMMatch3Model::fillCachedColor(const std::optional<std::vector<int32_t>>& 
         m_cachedArray = *cachedColors;
         return;
     }
+    if (m_profile->supply == BVMMatch3Profile::Supply::ServerList) {
+        // No list of our own: the refill must follow the server's.
+        m_cachedArray = cachedColors.value_or(std::vector<int32_t>{});
+        if (m_cachedArray.empty())
+            BVCommon::log("match3", "the server sent no colour list");
+        return;
+    }
     if (cachedColors)
         BVCommon::log("match3", "the cached colours are an empty list: a list of our own serves");
     // Colours 1 to the colour count, the last one included, so that every colour falls.
