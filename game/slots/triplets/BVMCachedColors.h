@@ -14,7 +14,7 @@ class BVMCachedColors {
 public:
     static constexpr int32_t kDefaultCryptConst = 739142651;
 
-    // ---- Per-client key pieces
+    // ---- Per-client key values
     static std::string& m_logId();
     static int32_t& m_userId();
     // The constant shared with the script server (kDefaultCryptConst until set).
