@@ -31,6 +31,7 @@
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
@@ -246,6 +247,8 @@ Platform::BVNodePtr buildMachine()
     BVVSlotBonusBoxesMine::build(safe);
     BVVSlotBonusJackpotReels::build(safe);
     BVVSlotGambleDice::build(safe);
+    BVVSlotBonusWheelJackpot::build(safe);
+    BVVSlotBonusWheelJackpotRoridu::build(safe);
     return n;
 }
 
