@@ -301,10 +301,13 @@ TEST_F(SlotWheelJackpotGame, EachSectorPairShowsItsResultThrowsItsCoinsAndEndsOn
             openWheel();
         started();
         spinTo(c.in, c.out, "123400");
-        for (const char* name : {"Mega", "Lite", "Multi3", "Multi5", "JackpotNoTitle", "JackpotX5"})
-            EXPECT_EQ(active(wheel->node()->find(std::string("Results/") + name)), std::string(name) == c.shown ||
-                                                                                   (std::string(c.shown) == "JackpotNoTitle" &&
-                                                                                    std::string(name) == "JackpotX5"))
+        const std::pair<const char*, Platform::BVNodePtr> objects[] = {
+            {"Mega", wheel->m_mega},         {"Lite", wheel->m_lite},
+            {"Multi3", wheel->m_multi3},     {"Multi5", wheel->m_multi5},
+            {"JackpotNoTitle", wheel->m_jackpotNoTitle}, {"JackpotX5", wheel->m_txtJackpotX5->node()->parent()}};
+        const std::string shown = c.shown;
+        for (const auto& [name, object] : objects)
+            EXPECT_EQ(active(object), shown == name || (shown == "JackpotNoTitle" && std::string(name) == "JackpotX5"))
                 << name;
         if (std::string(c.shown) == "JackpotNoTitle") {
             EXPECT_EQ(wheel->m_txtJackpotX5->text(),

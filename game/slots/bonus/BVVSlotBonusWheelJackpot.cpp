@@ -41,17 +41,27 @@ bool wholeNumber(const std::string& s)
     return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 #endif
-// A result object: a plate with its words, inactive between results.
-Platform::BVNodePtr plate(const Platform::BVNodePtr& parent, const std::string& name, const std::string& words)
+// A result object: a plate with its words filling its row, inactive between results.
+Platform::BVNodePtr plate(const Platform::BVNodePtr& row, const std::string& name, const std::string& words)
 {
-    auto n = parent->addChild(name);
-    Kit::place(n, {0.5f, 0.5f}, {300.0f, 64.0f});
+    auto n = row->addChild(name);
+    Kit::fill(n);
     Kit::backdrop(n, Style::surface);
     auto t = n->addChild("Text");
     Kit::fill(t);
-    Kit::label(t, Style::textTitle, Style::gold)->setText(words);
+    auto l = Kit::label(t, Style::textHeading, Style::gold);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setMinFontSize(Style::textMin);
+    l->setText(words);
     n->setActive(false);
     return n;
+}
+// The wheels' small sector texts shrink to their plates.
+std::shared_ptr<Platform::BVLabel> small(std::shared_ptr<Platform::BVLabel> l)
+{
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setMinFontSize(Style::textMin);
+    return l;
 }
 } // namespace
 
@@ -93,9 +103,9 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
     Kit::image(outer, "slot_wheel");
     w.m_wheelOut = outer;
     auto inner = holder->addChild("WheelIn");
-    Kit::place(inner, {0.5f, 0.5f}, {size * 0.62f, size * 0.62f});
+    Kit::place(inner, {0.5f, 0.5f}, {size * 0.72f, size * 0.72f});
     // Fill the anchors so the inner wheel scales with the holder.
-    inner->transform().setAnchors({0.19f, 0.19f}, {0.81f, 0.81f});
+    inner->transform().setAnchors({0.14f, 0.14f}, {0.86f, 0.86f});
     inner->transform().setSizeDelta({0.0f, 0.0f});
     Kit::image(inner, "slot_wheel");
     w.m_wheelIn = inner;
@@ -105,12 +115,13 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
         const float deg = 90.0f - static_cast<float>(k) * 360.0f / static_cast<float>(nin);
         const float rad = deg * 3.14159265f / 180.0f;
         auto t = inner->addChild("Points" + std::to_string(k + 1));
-        Kit::place(t, {0.5f + 0.36f * std::cos(rad), 0.5f + 0.36f * std::sin(rad)}, {56.0f, 26.0f});
-        t->transform().setRotation(deg - 90.0f);
+        // Many sectors take two rings in turn, so neighbours do not crowd.
+        const float ring = nin > 12 && k % 2 == 1 ? 0.27f : 0.41f;
+        Kit::place(t, {0.5f + ring * std::cos(rad), 0.5f + ring * std::sin(rad)}, {46.0f, 18.0f});
         Kit::backdrop(t, Style::surface);
         auto text = t->addChild("Text");
         Kit::fill(text);
-        w.m_pointsText.push_back(Kit::label(text, Style::textBody, Style::text));
+        w.m_pointsText.push_back(small(Kit::label(text, Style::textSmall, Style::text)));
     }
     const int32_t nout = w.m_sectorCountOut;
     for (int32_t k = 0; k < nout && k < static_cast<int32_t>(w.m_pointsOut.size()); ++k) {
@@ -118,13 +129,12 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
         const float deg = 90.0f + static_cast<float>(k) * 360.0f / static_cast<float>(nout);
         const float rad = deg * 3.14159265f / 180.0f;
         auto t = outer->addChild("Label" + std::to_string(k + 1));
-        Kit::place(t, {0.5f + 0.44f * std::cos(rad), 0.5f + 0.44f * std::sin(rad)}, {52.0f, 26.0f});
-        t->transform().setRotation(deg - 90.0f);
+        Kit::place(t, {0.5f + 0.45f * std::cos(rad), 0.5f + 0.45f * std::sin(rad)}, {34.0f, 18.0f});
         Kit::backdrop(t, Style::surface);
         auto text = t->addChild("Text");
         Kit::fill(text);
         const std::string& l = w.m_pointsOut[static_cast<size_t>(k)];
-        Kit::label(text, Style::textBody, l == "mega" || l == "lite" ? Style::gold : Style::text)
+        small(Kit::label(text, Style::textSmall, l == "mega" || l == "lite" ? Style::gold : Style::text))
             ->setText(l == "mega" || l == "lite" ? l : "x" + l);
     }
     for (int32_t k = 0; k < 12; ++k) {
@@ -138,6 +148,9 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
     Kit::image(pointer, "slot_wheel_pointer");
     w.m_pointer = pointer;
 
+    // Two places for what a stop shows, clear of the wheels.
+    for (const char* name : {"RowA", "RowB"})
+        Kit::place(n->addChild(name), {0.5f, 0.85f}, {170.0f, 34.0f});
     auto spin = n->addChild("Spin");
     Kit::place(spin, {0.5f, 0.1f}, {260.0f, Style::touchMin * 1.5f});
     w.m_btnSpin = Kit::button(spin, Kit::ButtonKind::Primary);
@@ -164,18 +177,15 @@ std::shared_ptr<BVVSlotBonusWheelJackpot> BVVSlotBonusWheelJackpot::build(const 
     auto n = parent->addChild("BonusWheelJackpot");
     auto w = n->addComponent<BVVSlotBonusWheelJackpot>();
     buildScreen(*w, n, w->localizable("slots.jackpot_wheel.title", "Jackpot wheel"));
-    // The result objects over the wheels.
-    auto results = n->addChild("Results");
-    Kit::fill(results);
-    w->m_jackpotAnim = plate(results, "JackpotAnim", w->localizable("slots.jackpot_wheel.jackpot", "Jackpot!"));
-    Kit::place(w->m_jackpotAnim, {0.5f, 0.62f}, {300.0f, 64.0f});
-    w->m_mega = plate(results, "Mega", w->localizable("slots.jackpot_wheel.mega", "Mega"));
-    w->m_lite = plate(results, "Lite", w->localizable("slots.jackpot_wheel.lite", "Lite"));
-    w->m_multi3 = plate(results, "Multi3", "x3");
-    w->m_multi5 = plate(results, "Multi5", "x5");
-    w->m_jackpotNoTitle = plate(results, "JackpotNoTitle", w->localizable("slots.jackpot_wheel.sector", "Jackpot sector"));
-    Kit::place(w->m_jackpotNoTitle, {0.5f, 0.62f}, {300.0f, 64.0f});
-    auto x5 = plate(results, "JackpotX5", "");
+    // The result objects in the two rows: the jackpot's mark in one, its kind or prize in the other.
+    auto a = n->find("RowA"), b = n->find("RowB");
+    w->m_jackpotAnim = plate(a, "JackpotAnim", w->localizable("slots.jackpot_wheel.jackpot", "Jackpot!"));
+    w->m_jackpotNoTitle = plate(a, "JackpotNoTitle", w->localizable("slots.jackpot_wheel.sector", "Jackpot sector"));
+    w->m_mega = plate(b, "Mega", w->localizable("slots.jackpot_wheel.mega", "Mega"));
+    w->m_lite = plate(b, "Lite", w->localizable("slots.jackpot_wheel.lite", "Lite"));
+    w->m_multi3 = plate(b, "Multi3", "x3");
+    w->m_multi5 = plate(b, "Multi5", "x5");
+    auto x5 = plate(b, "JackpotX5", "");
     w->m_txtJackpotX5 = x5->componentInChildren<Platform::BVLabel>(true);
     // The window stays the last child, over the results.
     if (auto jw = n->find("JackpotWindow"))
@@ -561,30 +571,66 @@ void BVVSlotBonusWheelJackpot::fit()
     auto n = node();
     if (!n || !m_holder)
         return;
+    // The wheels as large as the screen lets them be: under the title and the jackpots with the
+    // rows between on a tall screen; on a wide one over the whole height at the left, the title,
+    // jackpots, rows and button in a column at the right.
     const auto r = n->localRect();
     const bool wide = r.width > r.height * 1.3f;
-    const float top = Style::textTitle * 2.0f + Style::textBody * 2.0f + Style::padding * 2.0f;
-    const float side = std::max(200.0f, wide ? std::min(r.height - top - Style::padding * 2.0f, r.width * 0.5f)
-                                             : std::min(r.width * 0.8f, r.height * 0.55f));
-    if (std::abs(side - m_fitSide) < 0.5f && wide == m_fitWide)
+    const float title = Style::textTitle * 2.0f + Style::padding;
+    const float top = title + Style::textBody * 2.0f + Style::padding;
+    const float side = std::max(200.0f, wide ? std::min(r.height - Style::padding * 2.0f, r.width * 0.5f)
+                                             : std::min(r.width * 0.9f, r.height * 0.55f));
+    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f && wide == m_fitWide)
         return;
-    m_fitSide = side;
+    m_fitSide = r.width;
+    m_fitHeight = r.height;
     m_fitWide = wide;
+    auto a = n->find("RowA"), b = n->find("RowB"), head = n->find("Title"), jackpots = n->find("Jackpots");
+    const float button = Style::touchMin * 1.5f;
     if (wide) {
-        Kit::place(m_holder, {0.38f, 0.5f}, {side, side}, {0.0f, -top / 2.0f});
+        const float column = std::min(260.0f, r.width * 0.34f);
+        Kit::place(m_holder, {0.3f, 0.5f}, {side, side});
+        auto at = [&](const Platform::BVNodePtr& x, float y, float h) {
+            if (x)
+                Kit::place(x, {0.79f, 1.0f}, {column, h}, {0.0f, -y - h / 2.0f});
+        };
+        at(head, Style::padding, Style::textTitle * 1.6f);
+        at(jackpots, Style::padding + Style::textTitle * 1.8f, Style::textBody * 2.0f);
+        at(a, top + Style::padding, 34.0f);
+        at(b, top + Style::padding * 2.0f + 34.0f, 34.0f);
         if (m_btnSpin && m_btnSpin->node())
-            Kit::place(m_btnSpin->node(), {0.84f, 0.5f}, {200.0f, Style::touchMin * 1.5f});
+            at(m_btnSpin->node(), top + Style::padding * 3.0f + 68.0f, button);
     } else {
-        Kit::place(m_holder, {0.5f, 0.5f}, {side, side}, {0.0f, -Style::padding});
+        if (head)
+            Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
+        if (jackpots)
+            Kit::topBand(jackpots, Style::textBody * 2.0f, Style::padding + Style::textTitle * 2.0f, Style::padding);
+        Kit::place(m_holder, {0.5f, 0.5f}, {side, side}, {0.0f, -Style::padding * 2.0f});
         if (m_btnSpin && m_btnSpin->node())
-            Kit::place(m_btnSpin->node(), {0.5f, 0.1f}, {260.0f, Style::touchMin * 1.5f});
+            Kit::place(m_btnSpin->node(), {0.5f, 0.1f}, {260.0f, button});
+        // Between the wheels' top and the jackpots.
+        const float y = (r.height / 2.0f - Style::padding * 2.0f + side / 2.0f + 24.0f + r.height - top -
+                         Style::padding) / 2.0f;
+        const float room = r.width - Style::padding * 3.0f;
+        const float wa = std::min(230.0f, room * 0.58f), wb = std::min(170.0f, room - wa);
+        const float left = -(wa + wb + Style::padding) / 2.0f;
+        if (a && b) {
+            Kit::place(a, {0.5f, 0.0f}, {wa, 34.0f}, {left + wa / 2.0f, y});
+            Kit::place(b, {0.5f, 0.0f}, {wb, 34.0f}, {left + wa + Style::padding + wb / 2.0f, y});
+        }
     }
 }
 
 void BVVSlotBonusWheelJackpot::rotate(const Platform::BVNodePtr& n, float degrees)
 {
-    if (n)
-        n->transform().setRotation(degrees);
+    if (!n)
+        return;
+    n->transform().setRotation(degrees);
+    // The sector texts ride with their wheel but stay upright to be read.
+    if (n == m_wheelIn || n == m_wheelOut)
+        for (int32_t i = 0; i < n->childCount(); ++i)
+            if (auto c = n->child(i))
+                c->transform().setRotation(-degrees);
 }
 
 } // namespace BV::Game::Slots

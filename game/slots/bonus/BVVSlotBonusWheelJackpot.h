@@ -112,7 +112,8 @@ protected:
 private:
     void stoppedOut();
     void fit();
-    float m_fitSide = 0.0f;
+    // The rectangle the screen was last fitted to.
+    float m_fitSide = 0.0f, m_fitHeight = 0.0f;
     bool m_fitWide = false;
 };
 

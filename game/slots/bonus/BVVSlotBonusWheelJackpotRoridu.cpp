@@ -34,16 +34,18 @@ BVVSlotBonusWheelJackpotRoridu::build(const Platform::BVNodePtr& parent)
     auto w = n->addComponent<BVVSlotBonusWheelJackpotRoridu>();
     // The shared screen, then the win line and the bonus's own balance line below the wheels.
     buildScreen(*w, n, w->localizable("slots.jackpot_wheel.title", "Jackpot wheel"));
-    auto lines = n->addChild("Lines");
-    Kit::bottomBand(lines, Style::textBody * 2.0f, Style::touchMin * 1.5f + Style::padding * 2.0f, Style::padding);
-    auto win = lines->addChild("Win");
-    Kit::place(win, {0.3f, 0.5f}, {300.0f, Style::textBody * 1.6f});
-    w->m_txtWin = Kit::label(win, Style::textBody, Style::gold);
-    auto balance = lines->addChild("Balance");
-    Kit::place(balance, {0.75f, 0.5f}, {200.0f, Style::textBody * 1.6f});
+    // The win line in one row, the balance with its placer in the other.
+    auto win = n->find("RowA")->addChild("Win");
+    Kit::fill(win);
+    w->m_txtWin = Kit::label(win, Style::textSmall, Style::gold);
+    w->m_txtWin->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    w->m_txtWin->setMinFontSize(Style::textMin);
+    auto row = n->find("RowB");
+    auto balance = row->addChild("Balance");
+    Kit::fill(balance);
     w->m_txtBalance = Kit::label(balance, Style::textBody, Style::text);
-    auto placer = lines->addChild("balance_placer");
-    Kit::place(placer, {0.75f, 0.5f}, {200.0f, Style::textBody * 1.6f});
+    auto placer = row->addChild("balance_placer");
+    Kit::fill(placer);
     if (auto jw = n->find("JackpotWindow"))
         jw->setSiblingIndex(n->childCount() - 1);
     n->setActive(false);
