@@ -279,6 +279,21 @@ void BVWSlot::botModeSwitch(bool on)
     if (m_sounds)
         m_sounds->playReelStop();
 }
+
+void BVWSlot::testBonus()
+{
+    int32_t k = 0;
+    for (const auto& g : m_bonusGames) {
+        if (!std::dynamic_pointer_cast<IBVVSlotBonus>(g))
+            continue;
+        if (auto j = std::dynamic_pointer_cast<BVVSlotBonusWheelJackpot>(g)) {
+            j->testStart();
+            return;
+        }
+        if (++k == 2)
+            return;
+    }
+}
 #endif
 
 std::string BVWSlot::toggleCaption(int32_t price)

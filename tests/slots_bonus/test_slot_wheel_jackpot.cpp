@@ -428,6 +428,60 @@ TEST_F(SlotWheelJackpotGame, LampsTickWhileShownAndTheCounterWraps)
     EXPECT_EQ(wheel->m_lampsImage[1]->sprite(), Views::Kit::sprite(wheel->m_lampNormal));
 }
 
+#if defined(BV_DEV_TOOLS)
+TEST_F(SlotWheelJackpotGame, TestInputsAskForTheirSectorsOnlyAsWholeNumbers)
+{
+    openWheel();
+    wheel->m_ifIn = wheel->node()->addChild("In")->addComponent<Platform::BVInputField>();
+    wheel->m_ifOut = wheel->node()->addChild("Out")->addComponent<Platform::BVInputField>();
+    struct Case {
+        const char *in, *out, *names;
+    };
+    const Case cases[] = {
+        {"3", "7", "user_id,act,bonus_id,step,index_in,index_out,key,handle,log_id"},
+        {"-1", "0", "user_id,act,bonus_id,step,index_out,key,handle,log_id"},
+        {"2x", "", "user_id,act,bonus_id,step,key,handle,log_id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.in) + "/" + c.out);
+        posted.clear();
+        wheel->m_ifIn->setText(c.in);
+        wheel->m_ifOut->setText(c.out);
+        started();
+        wheel->spin();
+        ASSERT_EQ(posted.size(), 2u);
+        EXPECT_EQ(posted[1].names(), c.names);
+        if (std::string(c.names).find("index_in") != std::string::npos)
+            EXPECT_EQ(posted[1].attr("index_in"), c.in);
+        answer(1, reply(0, 1, "100"));
+        untilRest();
+        ticksToEnd();
+    }
+}
+
+TEST_F(SlotWheelJackpotGame, TheDeveloperHookOpensTheWheelOnlyWhenItIsAmongTheFirstTwoBonuses)
+{
+    // In this machine the jackpot wheel comes after the prize wheel and the boxes.
+    openWheel();
+    w->testBonus();
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FALSE(wheel->isShow());
+    // A machine whose first bonus it is.
+    close();
+    wheel = nullptr;
+    openWheel([](const Platform::BVNodePtr& machine) {
+        for (auto& b : machine->componentsInChildren<Game::Slots::IBVVSlotBonus>(true))
+            if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(b);
+                c && !std::dynamic_pointer_cast<BVVSlotBonusWheelJackpot>(b))
+                c->node()->setParent(nullptr);
+    });
+    w->testBonus();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].attr("bonus_id"), "24");
+    EXPECT_TRUE(wheel->isShow());
+}
+#endif
+
 // ---------------------------------------------------------------- the second game
 
 using SlotWheelJackpotRoriduGame = SlotJackpotWheelGame<BVVSlotBonusWheelJackpotRoridu>;

@@ -46,6 +46,12 @@ public:
 #if defined(BV_DEV_TOOLS)
     // Wanted sectors for trying the game out.
     std::shared_ptr<Platform::BVInputField> m_ifIn, m_ifOut;
+    // Opens the game without the machine's announcement.
+    void testStart()
+    {
+        opened();
+        initBonus();
+    }
 #endif
     std::shared_ptr<Platform::BVButton> m_btnSpin;
     std::string m_lampNormal = "slot_lamp", m_lampFlash = "slot_lamp_flash";
