@@ -31,6 +31,7 @@
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
@@ -239,6 +240,8 @@ Platform::BVNodePtr buildMachine()
     BVVSlotBonusBoxesMine::build(safe);
     BVVSlotBonusJackpotReels::build(safe);
     BVVSlotGambleDice::build(safe);
+    BVVSlotBonusWheelJackpot::build(safe);
+    BVVSlotBonusWheelJackpotRoridu::build(safe);
     return n;
 }
 
@@ -268,6 +271,21 @@ void BVWSlot::botModeSwitch(bool on)
     botFlag() = on;
     if (m_sounds)
         m_sounds->playReelStop();
+}
+
+void BVWSlot::testBonus()
+{
+    int32_t k = 0;
+    for (const auto& g : m_bonusGames) {
+        if (!std::dynamic_pointer_cast<IBVVSlotBonus>(g))
+            continue;
+        if (auto j = std::dynamic_pointer_cast<BVVSlotBonusWheelJackpot>(g)) {
+            j->testStart();
+            return;
+        }
+        if (++k == 2)
+            return;
+    }
 }
 #endif
 

@@ -60,6 +60,8 @@ public:
     static bool isBotSpin() { return autoplayFlag() && botFlag(); }
     // Arms or disarms it, with a reel stop's sound as the only sign.
     void botModeSwitch(bool on);
+    // Opens the jackpot wheel straight away when it is the first or second bonus of the machine.
+    void testBonus();
 #else
     static bool isBotSpin() { return false; }
 #endif

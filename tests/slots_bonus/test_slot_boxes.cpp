@@ -50,7 +50,7 @@ struct SlotBoxesGame : SlotBonusFixture {
 TEST_F(SlotBoxesGame, TheStartAndEachBoxCarryTheirAttributesInOrder)
 {
     openBoxes();
-    announce(24);
+    announce(27); // the three-wheel jackpot is not built
     EXPECT_TRUE(posted.empty()) << "no game of that id here";
     announce(25);
     ASSERT_EQ(posted.size(), 1u);
