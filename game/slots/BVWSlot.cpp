@@ -18,6 +18,7 @@
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotAutoplayAnim.h"
 #include "game/slots/BVVSlotBigWin.h"
 #include "game/slots/BVVSlotFreeGames.h"
@@ -105,6 +106,8 @@ std::shared_ptr<Platform::BVLabel> caption(const Platform::BVNodePtr& parent, co
 }
 
 constexpr float kRow = 110.0f;
+// Symbol ids a cell animator has states for.
+constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
 
 Platform::BVNodePtr buildMachine()
@@ -168,6 +171,19 @@ Platform::BVNodePtr buildMachine()
             reel->m_slots.push_back(cell);
         }
         machine->m_reels.push_back(reel);
+    }
+    // The cell animators over the reels' rows, under the pay lines.
+    {
+        auto cells = reels->addChild("Cells");
+        Kit::fill(cells);
+        for (int32_t k = 1; k <= 5; ++k)
+            for (int32_t row = 0; row < 3; ++row) {
+                auto c = BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                kCellSymbols);
+                c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(2 - row) / 3.0f},
+                                          {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
+                c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            }
     }
 
     // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
@@ -381,6 +397,139 @@ void BVWSlot::findViews()
     m_hero = n->componentInChildren<BVVSlotHero>(false);
     if (m_hero)
         m_hero->create();
+    cellsCreate();
+}
+
+void BVWSlot::cellsCreate()
+{
+    m_animators.clear();
+    m_rCombLast.reset();
+    auto layer = node() ? node()->find("SafeArea/Content/Reels/Cells") : nullptr;
+    if (!layer || !m_modelSlot)
+        return;
+    m_animators.resize(static_cast<size_t>(std::max(m_modelSlot->windowCount(), 0)));
+    // Cell KR is reel K's row R from the top; the model numbers the rows from the bottom.
+    for (const auto& c : layer->children()) {
+        const std::string& name = c->name();
+        if (name.size() != 6 || name.rfind("Cell", 0) != 0)
+            continue;
+        const int32_t reel = name[4] - '0';
+        const int32_t row = name[5] - '0';
+        const int32_t p = m_modelSlot->pairToPos(reel, 4 - row);
+        auto a = c->component<Platform::BVAnimator>();
+        if (p < 1 || p > static_cast<int32_t>(m_animators.size()) || !a) {
+            c->setActive(false);
+            continue;
+        }
+        m_animators[static_cast<size_t>(p - 1)] = a;
+        if (auto cell = c->component<BVVSlotAnimCell>()) {
+            cell->m_coord = p;
+            cell->create();
+        }
+        BVVSlotAnimCell::stop(a);
+    }
+}
+
+std::shared_ptr<Platform::BVAnimator> BVWSlot::animatorAt(int32_t position) const
+{
+    return position >= 1 && position <= static_cast<int32_t>(m_animators.size())
+               ? m_animators[static_cast<size_t>(position - 1)]
+               : nullptr;
+}
+
+bool BVWSlot::isWildAt(int32_t position) const
+{
+    const auto* s = m_modelSlot && m_winResult ? m_modelSlot->symbolObject(m_winResult->symbol(position)) : nullptr;
+    return s && s->isWild();
+}
+
+int32_t BVWSlot::leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const
+{
+    const int32_t n = rc.cellCount();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t cell = rc.cell(fromStart ? k : n - 1 - k);
+        if (!isWildAt(cell))
+            return cell;
+    }
+    return rc.cell(0);
+}
+
+void BVWSlot::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol,
+                       const BVMSlotSpinResultComb& rc, const std::string& ending)
+{
+    BVVSlotAnimCell::animSlot(animator, symbol, rc.id, ending, m_combs, m_isTransition);
+}
+
+void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart)
+{
+    const int32_t lead = leadCell(rc, fromStart);
+    auto leadAnimator = animatorAt(lead);
+    auto donor = leadAnimator && leadAnimator->node() ? leadAnimator->node()->component<Platform::BVImageGraphic>()
+                                                      : nullptr;
+    auto activate = [](const std::shared_ptr<Platform::BVAnimator>& a) {
+        if (a && a->node())
+            a->node()->setActive(true);
+    };
+    auto symbolAt = [&](int32_t cell) { return m_winResult ? m_winResult->symbol(cell) : 0; };
+    for (int32_t cell : rc.cells) {
+        auto a = animatorAt(cell);
+        activate(a);
+        if (cell == lead || isWildAt(cell)) {
+            animSlot(a, symbolAt(cell), rc, "");
+            eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+        }
+    }
+    for (int32_t cell : rc.cells) {
+        auto a = animatorAt(cell);
+        activate(a);
+        if (cell == lead || isWildAt(cell))
+            continue;
+        auto repeat = a && a->node() ? a->node()->component<BVVSlotAnimRepeat>() : nullptr;
+        if (repeat && donor)
+            repeat->donorSet(donor);
+        else
+            animSlot(a, symbolAt(cell), rc, "");
+        eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    }
+}
+
+void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
+{
+    if (at == 0)
+        BVES::Log("showWinLineInTurn rComb=" + std::to_string(rc.id));
+    if (at >= rc.cellCount())
+        return;
+    const int32_t cell = rc.cell(at);
+    auto a = animatorAt(cell);
+    if (a && a->node())
+        a->node()->setActive(true);
+    const int32_t symbol = m_winResult ? m_winResult->symbol(cell) : 0;
+    animSlot(a, symbol, rc, "");
+    eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    play("symbol_" + std::to_string(symbol));
+    // A cell's clip runs under a second, so each cell holds for the one-second floor.
+    const double wait = 0.1 + (m_handle == "slots_m3elixir" ? 0.2 : 0.9);
+    m_timed->after("winInTurn", wait, [this, rc, at] { animCellsInTurn(rc, at + 1); });
+}
+
+void BVWSlot::animStopLast()
+{
+    if (!m_rCombLast)
+        return;
+    for (int32_t cell : m_rCombLast->cells) {
+        BVVSlotAnimCell::stop(animatorAt(cell));
+        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
+    }
+}
+
+void BVWSlot::animOff()
+{
+    m_timed->cancel("winInTurn");
+    if (m_lines)
+        m_lines->clear();
+    for (const auto& a : m_animators)
+        BVVSlotAnimCell::stop(a);
+    m_rCombLast.reset();
 }
 
 // ---------------------------------------------------------------- set-up
@@ -623,6 +772,10 @@ void BVWSlot::onRetire()
                                                                         m_freegames.get(), m_hero.get()})
         if (v)
             v->retire(false);
+    for (const auto& a : m_animators)
+        if (auto cell = a && a->node() ? a->node()->component<BVVSlotAnimCell>() : nullptr)
+            cell->retire(false);
+    m_animators.clear();
     for (auto& g : m_bonusGames)
         g->retire(false);
     m_bonusGames.clear();
@@ -960,6 +1113,7 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     m_timed->cancel("winExpandingLines");
     m_winSteps.clear();
     m_winStep = 0;
+    animOff();
     if (m_sounds)
         m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
@@ -1174,18 +1328,38 @@ void BVWSlot::showWinLine(int32_t i)
     const auto* rc = m_winResult ? m_winResult->combination(i) : nullptr;
     const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
     play(c && c->isBonus ? "line_bonus" : "line_win");
-    if (!m_lines)
-        return;
     // A combination of several symbols shows on its double cells, with no line.
-    m_lines->deleteLinesActive();
-    if (rc && !(c && c->isMulti))
+    if (m_lines)
+        m_lines->deleteLinesActive();
+    if (!rc || (c && c->isMulti))
+        return;
+    if (m_lines)
         m_lines->showLineActive(rc->position);
+    // The same cells in the same order keep their running animations.
+    if (i > 0 && m_rCombLast) {
+        if (m_rCombLast->cells == rc->cells) {
+            m_rCombLast = *rc;
+            return;
+        }
+        animStopLast();
+    }
+    if (c && c->isShowInTurn) {
+        m_timed->cancel("winInTurn");
+        animCellsInTurn(*rc, 0);
+    } else
+        animCells(*rc, false);
+    m_rCombLast = *rc;
 }
 
 void BVWSlot::showWinPassive()
 {
     if (m_lines)
         m_lines->clear();
+    // The cells' states all loop: every running cell stops, the passive display starts its own.
+    for (const auto& a : m_animators)
+        if (a && a->node() && a->node()->activeSelf())
+            BVVSlotAnimCell::stop(a);
+    m_rCombLast.reset();
     if (isBigWinAnim())
         eventSign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
     else
@@ -1208,8 +1382,10 @@ void BVWSlot::continueWinPassive(const Common::BVEventPtr&)
             return;
     }
     for (int32_t i = 0; i < m_winResult->combinationCount(); ++i)
-        if (const auto* rc = m_winResult->combination(i))
+        if (const auto* rc = m_winResult->combination(i)) {
             m_lines->showLinePassive(rc->position);
+            animCells(*rc, true);
+        }
 }
 
 void BVWSlot::showSymbolShadow()
@@ -1378,6 +1554,7 @@ void BVWSlot::gamble()
     if (m_modelSlot)
         m_modelSlot->gambleBetFirstSet(0);
     enableControl(m_btnInfo, false);
+    animOff();
     eventSend(BVES::eGambleStart);
 }
 
@@ -1422,6 +1599,10 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
 
 void BVWSlot::onBonusStart(const Common::BVEventPtr&)
 {
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
+    animOff();
     const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
     if (id == 0) {
         BVES::LogWarning("BVWSlot::onBonusStart bonusId = 0");
