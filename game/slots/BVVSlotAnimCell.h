@@ -83,8 +83,8 @@ public:
     BVVSlotCellPulse() : BVComponent("BVVSlotCellPulse") {}
     // Scale at the top of a pulse, and the glow's alpha at rest and at the top.
     static constexpr float scaleTop = 1.08f;
-    static constexpr float glowRest = 0.15f;
-    static constexpr float glowTop = 0.55f;
+    static constexpr float glowRest = 0.2f;
+    static constexpr float glowTop = 0.45f;
 
     std::shared_ptr<Platform::BVImageGraphic> m_image;
     std::shared_ptr<Platform::BVAnimator> m_animator;
