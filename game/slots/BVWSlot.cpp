@@ -460,7 +460,7 @@ void BVWSlot::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, in
     BVVSlotAnimCell::animSlot(animator, symbol, rc.id, ending, m_combs, m_isTransition);
 }
 
-void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart)
+void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart, const std::string& ending, bool winLabel)
 {
     const int32_t lead = leadCell(rc, fromStart);
     auto leadAnimator = animatorAt(lead);
@@ -475,13 +475,18 @@ void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart)
         auto a = animatorAt(cell);
         activate(a);
         if (cell == lead || isWildAt(cell)) {
-            animSlot(a, symbolAt(cell), rc, "");
+            animSlot(a, symbolAt(cell), rc, ending);
             eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
         }
     }
-    for (int32_t cell : rc.cells) {
+    const int32_t mult = m_winResult ? std::max(m_winResult->multiplicator(), 1) : 1;
+    for (int32_t k = 0; k < rc.cellCount(); ++k) {
+        const int32_t cell = rc.cell(k);
         auto a = animatorAt(cell);
         activate(a);
+        if (auto l = winLabel && a && a->node() ? a->node()->componentInChildren<Platform::BVLabel>(true) : nullptr)
+            l->setText(k == rc.cellCount() / 2 ? BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * mult)
+                                               : std::string());
         if (cell == lead || isWildAt(cell))
             continue;
         auto repeat = a && a->node() ? a->node()->component<BVVSlotAnimRepeat>() : nullptr;
@@ -512,6 +517,31 @@ void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
     m_timed->after("winInTurn", wait, [this, rc, at] { animCellsInTurn(rc, at + 1); });
 }
 
+void BVWSlot::showWinLineIfLinesAll()
+{
+    const int32_t count = m_winResult ? m_winResult->combinationCount() : 0;
+    if (count == 0)
+        return;
+    if (m_indexPassive < 0 || m_indexPassive >= count)
+        m_indexPassive = 0;
+    const auto rc = *m_winResult->combination(m_indexPassive);
+    m_indexPassive = (m_indexPassive + 1) % count;
+    if (m_rCombLast && m_rCombLast->cells == rc.cells)
+        return;
+    animStopLast();
+    animCells(rc, false, "c", true);
+    m_rCombLast = rc;
+}
+
+void BVWSlot::onMatch3Init(const Common::BVEventPtr&)
+{
+    for (const auto& a : m_animators)
+        BVVSlotAnimCell::stop(a);
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
+}
+
 void BVWSlot::animStopLast()
 {
     if (!m_rCombLast)
@@ -525,6 +555,7 @@ void BVWSlot::animStopLast()
 void BVWSlot::animOff()
 {
     m_timed->cancel("winInTurn");
+    m_timed->cancel("winAllWays");
     if (m_lines)
         m_lines->clear();
     for (const auto& a : m_animators)
@@ -607,6 +638,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
     eventSign(BVES::eSessionBalanceUpdate, &BVWSlot::onSessionBalance);
     eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
+    eventSign(BVES::eMatch3InitEnd, &BVWSlot::onMatch3Init);
 
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
@@ -1372,18 +1404,28 @@ void BVWSlot::continueWinPassive(const Common::BVEventPtr&)
     // second passive phase (and with it a second autoplay spin).
     eventUnsign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
     eventSend(BVES::eAnimPassive);
-    if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_lines || !m_winResult ||
-        m_modelSlot->isLinesAll())
+    if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_winResult)
         return;
-    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+    const int32_t count = m_winResult->combinationCount();
+    if (m_modelSlot->isLinesAll()) {
+        // All-ways machines show one combination at a time, each for 1.5 s.
+        m_indexPassive = 0;
+        if (count == 1)
+            showWinLineIfLinesAll();
+        else if (count > 1)
+            m_timed->after("winAllWays", 0.5, [this] { showWinLineIfLinesAll(); }, 0, 1.5);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
         const auto* rc = m_winResult->combination(i);
         const auto* c = rc ? m_modelSlot->comb(rc->id) : nullptr;
         if (c && c->isShowInTurn)
             return;
     }
-    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i)
+    for (int32_t i = 0; i < count; ++i)
         if (const auto* rc = m_winResult->combination(i)) {
-            m_lines->showLinePassive(rc->position);
+            if (m_lines)
+                m_lines->showLinePassive(rc->position);
             animCells(*rc, true);
         }
 }

@@ -221,7 +221,14 @@ private:
     // The lead cell of a combination: the last (or, `fromStart`, the first) cell that is not wild.
     int32_t leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const;
     // Starts the cells of `rc`: the lead and wild cells on their own, the others mirroring the lead.
-    void animCells(const BVMSlotSpinResultComb& rc, bool fromStart);
+    // `ending` goes to the lead's and wilds' states; `winLabel` writes the combination's win on its
+    // middle cell and empties the others.
+    void animCells(const BVMSlotSpinResultComb& rc, bool fromStart, const std::string& ending = "",
+                   bool winLabel = false);
+    // One step of the all-ways machines' passive cycle through the combinations.
+    void showWinLineIfLinesAll();
+    void onMatch3Init(const Common::BVEventPtr& e);
+    int32_t m_indexPassive = 0;
     void animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at);
     void animStopLast();
     std::vector<BVSlotWinPlan::Step> m_winSteps;

@@ -6,6 +6,7 @@
 #include "core/BVData.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVWSlot.h"
@@ -190,6 +191,7 @@ struct CellAnimsMachine : CellAnims {
     Platform::BVNodePtr n;
     std::shared_ptr<BVWSlot> w;
 
+    virtual const char* handle() const { return "slots_paradise"; }
     void SetUp() override
     {
         runtime.setResources(
@@ -202,7 +204,7 @@ struct CellAnimsMachine : CellAnims {
         n = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(n);
         w = n->component<BVWSlot>();
-        w->m_handle = "slots_paradise";
+        w->m_handle = handle();
         w->m_balance = [] { return int64_t{123456}; };
         w->initTemplate(nullptr);
         w->m_modelSlot->stateScriptSet("spin");
@@ -388,6 +390,80 @@ TEST_F(CellAnimsMachine, TheNextLineKeepsTheSameCellsRunningAndStopsOthers)
         }
         untilHeard(BVES::eAnimPassive, listener->count(BVES::eAnimPassive) + 1);
     }
+}
+
+// Bells on the top row and plums on the middle row of reels 1 to 3: two ways to win.
+const std::vector<std::string> kTwoWays = {"3", "3", "3", "9", "9", "4", "4", "4", "9", "9",
+                                           "5", "6", "7", "8", "9"};
+
+struct CellAnimsAllWays : CellAnimsMachine {
+    const char* handle() const override { return "slots_orchard"; }
+    std::string labelOf(int32_t p) const
+    {
+        auto l = at(p)->node()->componentInChildren<Platform::BVLabel>(true);
+        return l ? l->text() : std::string();
+    }
+};
+
+TEST_F(CellAnimsAllWays, ThePassiveDisplayCyclesThroughTheCombinationsWithTheWinOnTheMiddleCell)
+{
+    ASSERT_TRUE(w->m_modelSlot->isLinesAll());
+    spin(kTwoWays);
+    auto r = w->m_modelSlot->result();
+    ASSERT_GE(r->combinationCount(), 2);
+    // The machine pays each way through the same cells apart: the ways of the same cells show as one.
+    int32_t other = 1;
+    while (other < r->combinationCount() && r->combination(other)->cells == r->combination(0)->cells)
+        ++other;
+    ASSERT_LT(other, r->combinationCount());
+    untilHeard(BVES::eAnimPassive, listener->count(BVES::eAnimPassive) + 1);
+    EXPECT_TRUE(activeCells().empty()) << "the cycle's first tick comes 0.5 s later";
+    const size_t stopsBefore = starts(BVES::eAnimStop).size();
+
+    auto check = [&](int32_t index) {
+        const auto& rc = *r->combination(index);
+        auto cells = rc.cells;
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(activeCells(), cells);
+        for (int32_t k = 0; k < rc.cellCount(); ++k)
+            EXPECT_EQ(labelOf(rc.cell(k)),
+                      k == rc.cellCount() / 2 ? Game::Slots::BVMSlotUtil::moneyShort(int64_t{rc.win}) : "")
+                << "place " << k;
+    };
+    tick(25);
+    {
+        SCOPED_TRACE("first tick");
+        check(0);
+    }
+    tick(75 * (other - 1));
+    {
+        SCOPED_TRACE("the ways through the same cells");
+        check(0);
+        EXPECT_EQ(starts(BVES::eAnimStop).size(), stopsBefore) << "the same cells keep running";
+    }
+    tick(75);
+    {
+        SCOPED_TRACE("the next cells, 1.5 s after the last tick");
+        check(other);
+        auto stops = starts(BVES::eAnimStop);
+        stops.erase(stops.begin(), stops.begin() + static_cast<long>(stopsBefore));
+        EXPECT_EQ(stops, r->combination(0)->cells) << "the first combination's cells stop";
+    }
+    // A spin ends the cycle.
+    spin(kLoss);
+    const size_t startsAtSpin = starts().size();
+    tick(200);
+    EXPECT_TRUE(activeCells().empty());
+    EXPECT_EQ(starts().size(), startsAtSpin);
+}
+
+TEST_F(CellAnimsMachine, AMatch3GameStartingSwitchesTheCellsOff)
+{
+    spin(kBells);
+    untilHeard(BVES::eAnimPassive, listener->count(BVES::eAnimPassive) + 1);
+    ASSERT_FALSE(activeCells().empty());
+    send(BVES::eMatch3InitEnd);
+    EXPECT_TRUE(activeCells().empty());
 }
 
 } // namespace
