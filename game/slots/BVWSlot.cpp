@@ -542,6 +542,35 @@ void BVWSlot::onMatch3Init(const Common::BVEventPtr&)
     m_winStep = 0;
 }
 
+void BVWSlot::onCellStartRepeat(const Common::BVEventPtr& e)
+{
+    if (!m_sounds || !m_sounds->isCombinationsRepeat() || !m_winResult)
+        return;
+    const int32_t cell = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+        const auto* rc = m_winResult->combination(i);
+        if (rc && rc->isCell(cell) && m_sounds->isCombinationSoundRepeat(rc->id)) {
+            m_soundsPlayed.push_back("combination_repeat_" + std::to_string(rc->id));
+            m_sounds->playCombinationRepeat(rc->id);
+        }
+    }
+}
+
+void BVWSlot::onCellStartOnce(const Common::BVEventPtr& e)
+{
+    if (!m_sounds || !m_sounds->isCombinationsOnce() || !m_winResult)
+        return;
+    const int32_t cell = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+        const auto* rc = m_winResult->combination(i);
+        if (rc && rc->isCell(cell) && m_sounds->isCombinationSoundOnce(rc->id)) {
+            m_soundsPlayed.push_back("combination_once_" + std::to_string(rc->id));
+            m_sounds->playCombinationOnce(rc->id);
+        }
+    }
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+}
+
 void BVWSlot::animStopLast()
 {
     if (!m_rCombLast)
@@ -1146,6 +1175,9 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     m_winSteps.clear();
     m_winStep = 0;
     animOff();
+    m_timed->cancel("winOnce");
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
     if (m_sounds)
         m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
@@ -1406,6 +1438,13 @@ void BVWSlot::continueWinPassive(const Common::BVEventPtr&)
     eventSend(BVES::eAnimPassive);
     if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_winResult)
         return;
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    eventSign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    // The first cell start after half a second plays the once sounds.
+    m_timed->after("winOnce", 0.5, [this] {
+        eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+        eventSign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+    });
     const int32_t count = m_winResult->combinationCount();
     if (m_modelSlot->isLinesAll()) {
         // All-ways machines show one combination at a time, each for 1.5 s.

@@ -228,6 +228,9 @@ private:
     // One step of the all-ways machines' passive cycle through the combinations.
     void showWinLineIfLinesAll();
     void onMatch3Init(const Common::BVEventPtr& e);
+    // The combination sounds that follow the cells' starts in the passive display.
+    void onCellStartRepeat(const Common::BVEventPtr& e);
+    void onCellStartOnce(const Common::BVEventPtr& e);
     int32_t m_indexPassive = 0;
     void animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at);
     void animStopLast();

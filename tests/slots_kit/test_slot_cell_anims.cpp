@@ -466,5 +466,39 @@ TEST_F(CellAnimsMachine, AMatch3GameStartingSwitchesTheCellsOff)
     EXPECT_TRUE(activeCells().empty());
 }
 
+TEST_F(CellAnimsMachine, CellStartsInThePassiveDisplayPlayTheCombinationsSounds)
+{
+    spin(kBells);
+    const int32_t id = w->m_modelSlot->result()->combination(0)->id;
+    ASSERT_TRUE(w->m_sounds);
+    // A repeat sound and a once sound for the bells' combination.
+    Game::Slots::BVSlotSoundDesk::Clips clips;
+    clips.combinationArray = {"repeat_" + std::to_string(id), "once_" + std::to_string(id) + "-1"};
+    w->m_sounds = std::make_unique<Game::Slots::BVSlotSoundDesk>(clips);
+    ASSERT_TRUE(w->m_sounds->isCombinationSoundRepeat(id));
+    ASSERT_TRUE(w->m_sounds->isCombinationSoundOnce(id));
+    auto played = [&](const std::string& name) {
+        return std::count(w->m_soundsPlayed.begin(), w->m_soundsPlayed.end(), name + std::to_string(id));
+    };
+    untilHeard(BVES::eAnimActive, listener->count(BVES::eAnimActive) + 1);
+    tick(5);
+    EXPECT_EQ(played("combination_repeat_"), 0) << "not in the active display";
+    const size_t before = starts().size();
+    untilHeard(BVES::eAnimPassive, listener->count(BVES::eAnimPassive) + 1);
+    EXPECT_GE(played("combination_repeat_"), 3) << "one for each cell the display starts";
+    EXPECT_EQ(played("combination_repeat_"), static_cast<long>(starts().size() - before));
+    tick(20);
+    EXPECT_EQ(played("combination_once_"), 0) << "the once sound waits half a second";
+    tick(100);
+    EXPECT_EQ(played("combination_once_"), 1) << "the first start after that, only";
+    EXPECT_EQ(played("combination_repeat_"), static_cast<long>(starts().size() - before))
+        << "every start repeats it, the clips' own too";
+    // A spin start ends both.
+    spin(kLoss);
+    const auto repeats = played("combination_repeat_");
+    tick(100);
+    EXPECT_EQ(played("combination_repeat_"), repeats);
+}
+
 } // namespace
 } // namespace BV::Test::SlotKit
