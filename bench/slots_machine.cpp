@@ -1,11 +1,13 @@
 // One headless frame of the script machine's whole scene (5 reels of 3, 20 lines): idle (the
-// baseline), with its reels spinning, during the active display with its line redrawn, and in
-// the passive display with nine lines standing. The goal: the presentation's frames within 10 %
+// baseline), with its reels spinning, during the active display with its line redrawn and its
+// five cells animating, and in the passive display with nine lines standing and every cell
+// animating. The goal: the presentation's frames within 10 %
 // of a 16.7 ms frame beyond the idle one.
 #include "core/BVClock.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/device/BVPlatform.h"
@@ -15,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -66,6 +69,14 @@ void MachineFrame(benchmark::State& state, Phase phase)
         if (phase == Phase::Passive)
             for (size_t i = 0; i < 9 && i < ids.size(); ++i)
                 machine->m_lines->showLinePassive(ids[i]);
+        const size_t cells = phase == Phase::Passive ? machine->m_animators.size()
+                             : phase == Phase::Active  ? std::min<size_t>(5, machine->m_animators.size())
+                                                       : 0;
+        for (size_t i = 0; i < cells; ++i)
+            if (const auto& a = machine->m_animators[i]) {
+                a->node()->setActive(true);
+                Game::Slots::BVVSlotAnimCell::animSlot(a, 3, 0, "", {}, true);
+            }
         size_t at = 0;
         for (auto _ : state) {
             if (phase == Phase::Active) {

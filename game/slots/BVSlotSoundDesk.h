@@ -62,6 +62,10 @@ public:
     void playFreespinStop();
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
+    bool isCombinationsOnce() const { return !m_combinationsOnce.empty(); }
+    bool isCombinationSoundOnce(int32_t id) const { return m_combinationsOnce.count(id) != 0; }
+    bool isCombinationsRepeat() const { return !m_combinationsRepeat.empty(); }
+    bool isCombinationSoundRepeat(int32_t id) const { return m_combinationsRepeat.count(id) != 0; }
     const std::vector<std::string>& spinSounds() const { return m_spinSounds; }
     // The free-spin sound a bonus chose (1-based into the list; 0: the list in turn), and the
     // turn's restart at the first free spin.

@@ -18,6 +18,7 @@
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotAutoplayAnim.h"
 #include "game/slots/BVVSlotBigWin.h"
 #include "game/slots/BVVSlotFreeGames.h"
@@ -105,6 +106,8 @@ std::shared_ptr<Platform::BVLabel> caption(const Platform::BVNodePtr& parent, co
 }
 
 constexpr float kRow = 110.0f;
+// Symbol ids a cell animator has states for.
+constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
 
 Platform::BVNodePtr buildMachine()
@@ -162,6 +165,19 @@ Platform::BVNodePtr buildMachine()
             reel->m_slots.push_back(cell);
         }
         machine->m_reels.push_back(reel);
+    }
+    // The cell animators over the reels' rows, under the pay lines.
+    {
+        auto cells = reels->addChild("Cells");
+        Kit::fill(cells);
+        for (int32_t k = 1; k <= 5; ++k)
+            for (int32_t row = 0; row < 3; ++row) {
+                auto c = BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                kCellSymbols);
+                c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(2 - row) / 3.0f},
+                                          {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
+                c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            }
     }
 
     // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
@@ -392,6 +408,199 @@ void BVWSlot::findViews()
     m_hero = n->componentInChildren<BVVSlotHero>(false);
     if (m_hero)
         m_hero->create();
+    cellsCreate();
+}
+
+void BVWSlot::cellsCreate()
+{
+    m_animators.clear();
+    m_rCombLast.reset();
+    auto layer = node() ? node()->find("SafeArea/Content/Reels/Cells") : nullptr;
+    if (!layer || !m_modelSlot)
+        return;
+    m_animators.resize(static_cast<size_t>(std::max(m_modelSlot->windowCount(), 0)));
+    // Cell KR is reel K's row R from the top; the model numbers the rows from the bottom.
+    for (const auto& c : layer->children()) {
+        const std::string& name = c->name();
+        if (name.size() != 6 || name.rfind("Cell", 0) != 0)
+            continue;
+        const int32_t reel = name[4] - '0';
+        const int32_t row = name[5] - '0';
+        const int32_t p = m_modelSlot->pairToPos(reel, 4 - row);
+        auto a = c->component<Platform::BVAnimator>();
+        if (p < 1 || p > static_cast<int32_t>(m_animators.size()) || !a) {
+            c->setActive(false);
+            continue;
+        }
+        m_animators[static_cast<size_t>(p - 1)] = a;
+        if (auto cell = c->component<BVVSlotAnimCell>()) {
+            cell->m_coord = p;
+            cell->create();
+        }
+        BVVSlotAnimCell::stop(a);
+    }
+}
+
+std::shared_ptr<Platform::BVAnimator> BVWSlot::animatorAt(int32_t position) const
+{
+    return position >= 1 && position <= static_cast<int32_t>(m_animators.size())
+               ? m_animators[static_cast<size_t>(position - 1)]
+               : nullptr;
+}
+
+bool BVWSlot::isWildAt(int32_t position) const
+{
+    const auto* s = m_modelSlot && m_winResult ? m_modelSlot->symbolObject(m_winResult->symbol(position)) : nullptr;
+    return s && s->isWild();
+}
+
+int32_t BVWSlot::leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const
+{
+    const int32_t n = rc.cellCount();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t cell = rc.cell(fromStart ? k : n - 1 - k);
+        if (!isWildAt(cell))
+            return cell;
+    }
+    return rc.cell(0);
+}
+
+void BVWSlot::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol,
+                       const BVMSlotSpinResultComb& rc, const std::string& ending)
+{
+    BVVSlotAnimCell::animSlot(animator, symbol, rc.id, ending, m_combs, m_isTransition);
+}
+
+void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart, const std::string& ending, bool winLabel)
+{
+    const int32_t lead = leadCell(rc, fromStart);
+    auto leadAnimator = animatorAt(lead);
+    auto donor = leadAnimator && leadAnimator->node() ? leadAnimator->node()->component<Platform::BVImageGraphic>()
+                                                      : nullptr;
+    auto activate = [](const std::shared_ptr<Platform::BVAnimator>& a) {
+        if (a && a->node())
+            a->node()->setActive(true);
+    };
+    auto symbolAt = [&](int32_t cell) { return m_winResult ? m_winResult->symbol(cell) : 0; };
+    for (int32_t cell : rc.cells) {
+        auto a = animatorAt(cell);
+        activate(a);
+        if (cell == lead || isWildAt(cell)) {
+            animSlot(a, symbolAt(cell), rc, ending);
+            eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+        }
+    }
+    const int32_t mult = m_winResult ? std::max(m_winResult->multiplicator(), 1) : 1;
+    for (int32_t k = 0; k < rc.cellCount(); ++k) {
+        const int32_t cell = rc.cell(k);
+        auto a = animatorAt(cell);
+        activate(a);
+        if (auto l = winLabel && a && a->node() ? a->node()->componentInChildren<Platform::BVLabel>(true) : nullptr)
+            l->setText(k == rc.cellCount() / 2 ? BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * mult)
+                                               : std::string());
+        if (cell == lead || isWildAt(cell))
+            continue;
+        auto repeat = a && a->node() ? a->node()->component<BVVSlotAnimRepeat>() : nullptr;
+        if (repeat && donor)
+            repeat->donorSet(donor);
+        else
+            animSlot(a, symbolAt(cell), rc, "");
+        eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    }
+}
+
+void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
+{
+    if (at == 0)
+        BVES::Log("showWinLineInTurn rComb=" + std::to_string(rc.id));
+    if (at >= rc.cellCount())
+        return;
+    const int32_t cell = rc.cell(at);
+    auto a = animatorAt(cell);
+    if (a && a->node())
+        a->node()->setActive(true);
+    const int32_t symbol = m_winResult ? m_winResult->symbol(cell) : 0;
+    animSlot(a, symbol, rc, "");
+    eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    play("symbol_" + std::to_string(symbol));
+    // A cell's clip runs under a second, so each cell holds for the one-second floor.
+    const double wait = 0.1 + (m_handle == "slots_m3elixir" ? 0.2 : 0.9);
+    m_timed->after("winInTurn", wait, [this, rc, at] { animCellsInTurn(rc, at + 1); });
+}
+
+void BVWSlot::showWinLineIfLinesAll()
+{
+    const int32_t count = m_winResult ? m_winResult->combinationCount() : 0;
+    if (count == 0)
+        return;
+    if (m_indexPassive < 0 || m_indexPassive >= count)
+        m_indexPassive = 0;
+    const auto rc = *m_winResult->combination(m_indexPassive);
+    m_indexPassive = (m_indexPassive + 1) % count;
+    if (m_rCombLast && m_rCombLast->cells == rc.cells)
+        return;
+    animStopLast();
+    animCells(rc, false, "c", true);
+    m_rCombLast = rc;
+}
+
+void BVWSlot::onMatch3Init(const Common::BVEventPtr&)
+{
+    for (const auto& a : m_animators)
+        BVVSlotAnimCell::stop(a);
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
+}
+
+void BVWSlot::onCellStartRepeat(const Common::BVEventPtr& e)
+{
+    if (!m_sounds || !m_sounds->isCombinationsRepeat() || !m_winResult)
+        return;
+    const int32_t cell = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+        const auto* rc = m_winResult->combination(i);
+        if (rc && rc->isCell(cell) && m_sounds->isCombinationSoundRepeat(rc->id)) {
+            m_soundsPlayed.push_back("combination_repeat_" + std::to_string(rc->id));
+            m_sounds->playCombinationRepeat(rc->id);
+        }
+    }
+}
+
+void BVWSlot::onCellStartOnce(const Common::BVEventPtr& e)
+{
+    if (!m_sounds || !m_sounds->isCombinationsOnce() || !m_winResult)
+        return;
+    const int32_t cell = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+        const auto* rc = m_winResult->combination(i);
+        if (rc && rc->isCell(cell) && m_sounds->isCombinationSoundOnce(rc->id)) {
+            m_soundsPlayed.push_back("combination_once_" + std::to_string(rc->id));
+            m_sounds->playCombinationOnce(rc->id);
+        }
+    }
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+}
+
+void BVWSlot::animStopLast()
+{
+    if (!m_rCombLast)
+        return;
+    for (int32_t cell : m_rCombLast->cells) {
+        BVVSlotAnimCell::stop(animatorAt(cell));
+        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
+    }
+}
+
+void BVWSlot::animOff()
+{
+    m_timed->cancel("winInTurn");
+    m_timed->cancel("winAllWays");
+    if (m_lines)
+        m_lines->clear();
+    for (const auto& a : m_animators)
+        BVVSlotAnimCell::stop(a);
+    m_rCombLast.reset();
 }
 
 // ---------------------------------------------------------------- set-up
@@ -469,6 +678,7 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
     eventSign(BVES::eSessionBalanceUpdate, &BVWSlot::onSessionBalance);
     eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
+    eventSign(BVES::eMatch3InitEnd, &BVWSlot::onMatch3Init);
 
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
@@ -634,6 +844,10 @@ void BVWSlot::onRetire()
                                                                         m_freegames.get(), m_hero.get()})
         if (v)
             v->retire(false);
+    for (const auto& a : m_animators)
+        if (auto cell = a && a->node() ? a->node()->component<BVVSlotAnimCell>() : nullptr)
+            cell->retire(false);
+    m_animators.clear();
     for (auto& g : m_bonusGames)
         g->retire(false);
     m_bonusGames.clear();
@@ -971,6 +1185,10 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     m_timed->cancel("winExpandingLines");
     m_winSteps.clear();
     m_winStep = 0;
+    animOff();
+    m_timed->cancel("winOnce");
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
     if (m_sounds)
         m_sounds->spinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
@@ -1185,18 +1403,38 @@ void BVWSlot::showWinLine(int32_t i)
     const auto* rc = m_winResult ? m_winResult->combination(i) : nullptr;
     const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
     play(c && c->isBonus ? "line_bonus" : "line_win");
-    if (!m_lines)
-        return;
     // A combination of several symbols shows on its double cells, with no line.
-    m_lines->deleteLinesActive();
-    if (rc && !(c && c->isMulti))
+    if (m_lines)
+        m_lines->deleteLinesActive();
+    if (!rc || (c && c->isMulti))
+        return;
+    if (m_lines)
         m_lines->showLineActive(rc->position);
+    // The same cells in the same order keep their running animations.
+    if (i > 0 && m_rCombLast) {
+        if (m_rCombLast->cells == rc->cells) {
+            m_rCombLast = *rc;
+            return;
+        }
+        animStopLast();
+    }
+    if (c && c->isShowInTurn) {
+        m_timed->cancel("winInTurn");
+        animCellsInTurn(*rc, 0);
+    } else
+        animCells(*rc, false);
+    m_rCombLast = *rc;
 }
 
 void BVWSlot::showWinPassive()
 {
     if (m_lines)
         m_lines->clear();
+    // The cells' states all loop: every running cell stops, the passive display starts its own.
+    for (const auto& a : m_animators)
+        if (a && a->node() && a->node()->activeSelf())
+            BVVSlotAnimCell::stop(a);
+    m_rCombLast.reset();
     if (isBigWinAnim())
         eventSign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
     else
@@ -1209,18 +1447,37 @@ void BVWSlot::continueWinPassive(const Common::BVEventPtr&)
     // second passive phase (and with it a second autoplay spin).
     eventUnsign(BVES::eAnimBigwinEnd, &BVWSlot::continueWinPassive);
     eventSend(BVES::eAnimPassive);
-    if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_lines || !m_winResult ||
-        m_modelSlot->isLinesAll())
+    if (isAutoplay() || !m_modelSlot || m_modelSlot->isStateScriptFreespin() || !m_winResult)
         return;
-    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i) {
+    eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    eventSign(BVES::eAnimStart, &BVWSlot::onCellStartRepeat);
+    // The first cell start after half a second plays the once sounds.
+    m_timed->after("winOnce", 0.5, [this] {
+        eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+        eventSign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
+    });
+    const int32_t count = m_winResult->combinationCount();
+    if (m_modelSlot->isLinesAll()) {
+        // All-ways machines show one combination at a time, each for 1.5 s.
+        m_indexPassive = 0;
+        if (count == 1)
+            showWinLineIfLinesAll();
+        else if (count > 1)
+            m_timed->after("winAllWays", 0.5, [this] { showWinLineIfLinesAll(); }, 0, 1.5);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
         const auto* rc = m_winResult->combination(i);
         const auto* c = rc ? m_modelSlot->comb(rc->id) : nullptr;
         if (c && c->isShowInTurn)
             return;
     }
-    for (int32_t i = 0; i < m_winResult->combinationCount(); ++i)
-        if (const auto* rc = m_winResult->combination(i))
-            m_lines->showLinePassive(rc->position);
+    for (int32_t i = 0; i < count; ++i)
+        if (const auto* rc = m_winResult->combination(i)) {
+            if (m_lines)
+                m_lines->showLinePassive(rc->position);
+            animCells(*rc, true);
+        }
 }
 
 void BVWSlot::showSymbolShadow()
@@ -1389,6 +1646,7 @@ void BVWSlot::gamble()
     if (m_modelSlot)
         m_modelSlot->gambleBetFirstSet(0);
     enableControl(m_btnInfo, false);
+    animOff();
     eventSend(BVES::eGambleStart);
 }
 
@@ -1433,6 +1691,10 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
 
 void BVWSlot::onBonusStart(const Common::BVEventPtr&)
 {
+    m_timed->cancel("win");
+    m_winSteps.clear();
+    m_winStep = 0;
+    animOff();
     const int32_t id = m_modelSlot ? m_modelSlot->bonusId() : 0;
     if (id == 0) {
         BVES::LogWarning("BVWSlot::onBonusStart bonusId = 0");

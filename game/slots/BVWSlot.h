@@ -10,6 +10,7 @@
 // Main thread only.
 
 #include "core/BVData.h"
+#include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotSoundDesk.h"
 #include "game/slots/BVSlotSoundOut.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@
 namespace BV::Views {
 class BVVTimed;
 class BVVObject;
+}
+
+namespace BV::Platform {
+class BVAnimator;
 }
 
 namespace BV::Game::Slots {
@@ -122,6 +128,18 @@ public:
     std::shared_ptr<BVVSlotPopup> m_popup;
     std::shared_ptr<BVVSlotFreegame> m_freegames;
     std::shared_ptr<BVVSlotHero> m_hero;
+    // The cell animators, entry p - 1 for window position p (empty where the template has none).
+    std::vector<std::shared_ptr<Platform::BVAnimator>> m_animators;
+    // True: a cell's animation is chosen by the animator's "id"; false: by a state named after the symbol.
+    bool m_isTransition = true;
+    // Combinations with a state of their own ("comb_NN").
+    std::vector<int32_t> m_combs;
+    // The combination whose cells animate now.
+    std::optional<BVMSlotSpinResultComb> m_rCombLast;
+    void animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol,
+                  const BVMSlotSpinResultComb& rc, const std::string& ending);
+    // Stops every cell animation (and the lines).
+    void animOff();
 
     std::shared_ptr<BVMSlotModel> m_modelSlot;
     BVVSlotTemplate* m_slotTemplate = nullptr;
@@ -199,6 +217,25 @@ private:
     void showSymbolExpandingLines();
     void showPopupFreespinResult();
     void findViews();
+    void cellsCreate();
+    std::shared_ptr<Platform::BVAnimator> animatorAt(int32_t position) const;
+    bool isWildAt(int32_t position) const;
+    // The lead cell of a combination: the last (or, `fromStart`, the first) cell that is not wild.
+    int32_t leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const;
+    // Starts the cells of `rc`: the lead and wild cells on their own, the others mirroring the lead.
+    // `ending` goes to the lead's and wilds' states; `winLabel` writes the combination's win on its
+    // middle cell and empties the others.
+    void animCells(const BVMSlotSpinResultComb& rc, bool fromStart, const std::string& ending = "",
+                   bool winLabel = false);
+    // One step of the all-ways machines' passive cycle through the combinations.
+    void showWinLineIfLinesAll();
+    void onMatch3Init(const Common::BVEventPtr& e);
+    // The combination sounds that follow the cells' starts in the passive display.
+    void onCellStartRepeat(const Common::BVEventPtr& e);
+    void onCellStartOnce(const Common::BVEventPtr& e);
+    int32_t m_indexPassive = 0;
+    void animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at);
+    void animStopLast();
     std::vector<BVSlotWinPlan::Step> m_winSteps;
     size_t m_winStep = 0;
     std::vector<int64_t> m_winTotals;

@@ -1,18 +1,21 @@
 // A person at the script machine in the window, with the mouse only: Spin, the five reels stop
 // on the window the local service dealt and settled, the balance shows the service's; Spin
-// again until a win is presented line by line and its pay line stays drawn over the reels; then
-// Leave goes back to the lobby.
+// again until a win is presented line by line and its pay line stays drawn over the reels, its
+// cells animating; then Leave goes back to the lobby.
 
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "platform/scene/BVLineRenderer.h"
 #include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #if defined(BV_SERVICE_BIN)
 
@@ -30,6 +33,11 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     // The pay lines drawn in the win's passive phase, and how many of their points lie on the reels.
     int linesDrawn = 0, pointsOnReels = 0, pointsDrawn = 0, hoverLines = 0;
     int spins = 0, spinSeen = 0;
+    // The winning cells in the passive phase: how many, how many animate (their own animation or
+    // their lead's), how many other cells animate, and the largest pulse a little later.
+    int winCells = 0, winCellsAnimating = 0, otherCellsAnimating = 0, winSpin = -1;
+    float pulseTop = 0.0f;
+    std::vector<int32_t> winCellList;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
         if (!window || step == 4 || frames < waitUntil)
@@ -79,6 +87,25 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
                                 }
                             }
                     }
+                    winSpin = machine->m_spins;
+                    const auto result = machine->m_modelSlot ? machine->m_modelSlot->result() : nullptr;
+                    std::vector<bool> inWin(machine->m_animators.size() + 1, false);
+                    for (int32_t i = 0; result && i < result->combinationCount(); ++i)
+                        for (int32_t cell : result->combination(i)->cells)
+                            if (cell >= 1 && cell < static_cast<int32_t>(inWin.size()))
+                                inWin[static_cast<size_t>(cell)] = true;
+                    for (size_t p = 1; p < inWin.size(); ++p) {
+                        const auto& a = machine->m_animators[p - 1];
+                        const auto repeat = a ? a->node()->component<Game::Slots::BVVSlotAnimRepeat>() : nullptr;
+                        const bool animating = a && a->node()->activeSelf() &&
+                                               (a->getInteger("id") > 0 || (repeat && repeat->m_isDonor));
+                        if (inWin[p]) {
+                            ++winCells;
+                            winCellsAnimating += animating;
+                            winCellList.push_back(static_cast<int32_t>(p));
+                        } else
+                            otherCellsAnimating += animating;
+                    }
                     shootWindow(*window, "slot-script-machine-win");
                     step = 2;
                     waitUntil = frames + 30;
@@ -95,6 +122,12 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
             }
             break;
         case 2: // the pointer over a line's cap draws that line
+            if (machine->m_spins == winSpin) {
+                for (int32_t p : winCellList)
+                    if (const auto& a = machine->m_animators[static_cast<size_t>(p - 1)])
+                        pulseTop = std::max(pulseTop, a->node()->transform().localScale().x);
+                shootWindow(*window, "slot-script-machine-win-cells");
+            }
             if (machine->m_lines && machine->m_lines->m_parentCaps &&
                 !machine->m_lines->m_parentCaps->children().empty() &&
                 r.player.mouse.hover(machine->m_lines->m_parentCaps->children().front())) {
@@ -166,6 +199,10 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     EXPECT_GT(pointsDrawn, 0);
     EXPECT_EQ(pointsOnReels, pointsDrawn) << "the line runs over the reels";
     EXPECT_EQ(hoverLines, 1) << "the pointer over a cap draws its line";
+    EXPECT_GT(winCells, 0);
+    EXPECT_EQ(winCellsAnimating, winCells) << "every winning cell animates";
+    EXPECT_EQ(otherCellsAnimating, 0) << "no other cell animates";
+    EXPECT_GT(pulseTop, 1.0f) << "the winning cells pulse";
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+#include "game/slots/BVVSlotAnimCell.h"
+
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "platform/scene/BVControls.h"
+#include "ui/style/BVVKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace BV::Game::Slots {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+// One pulse of a cell, in seconds of game time.
+constexpr float kPulseSeconds = 0.8f;
+constexpr float kPi = 3.14159265f;
+
+float pulseOf(float t)
+{
+    const float f = std::isfinite(t) ? t - std::floor(t) : 0.0f;
+    return std::sin(kPi * f);
+}
+} // namespace
+
+// ---------------------------------------------------------------- cell
+
+void BVVSlotAnimCell::animStartBubble() { eventSend(BVES::eAnimStartBubble, slotBox<int32_t>(m_coord)); }
+
+void BVVSlotAnimCell::onCreate()
+{
+    auto n = node();
+    auto a = n ? n->component<Platform::BVAnimator>() : nullptr;
+    m_animator = a;
+    if (!a)
+        return;
+    auto token = this->token();
+    m_clipKey = a->onClipEvent.add([this, token](const std::string& function) {
+        if (!token.expired() && function == clipStart)
+            animStartBubble();
+    });
+}
+
+void BVVSlotAnimCell::onRetire()
+{
+    if (auto a = m_animator.lock())
+        a->onClipEvent.remove(m_clipKey);
+    m_animator.reset();
+    BVVObject::onRetire();
+}
+
+std::string BVVSlotAnimCell::twoDigits(int32_t n) { return (n >= 0 && n <= 9 ? "0" : "") + std::to_string(n); }
+
+bool BVVSlotAnimCell::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol, int32_t combId,
+                               const std::string& ending, const std::vector<int32_t>& combs, bool isTransition)
+{
+    if (!animator || !animator->isActiveAndEnabled() || !animator->hasState(stateIdle))
+        return false;
+    if (std::find(combs.begin(), combs.end(), combId) != combs.end())
+        return animator->play("comb_" + twoDigits(combId));
+    if (isTransition) {
+        animator->setInteger("id", symbol);
+        return true;
+    }
+    return animator->play(twoDigits(symbol) + ending);
+}
+
+void BVVSlotAnimCell::stop(const std::shared_ptr<Platform::BVAnimator>& animator)
+{
+    if (!animator)
+        return;
+    animator->setInteger("id", 0);
+    animator->play(stateIdle);
+    auto n = animator->node();
+    if (!n)
+        return;
+    if (auto l = n->componentInChildren<Platform::BVLabel>(true))
+        l->setText("");
+    n->setActive(false);
+}
+
+Platform::BVNodePtr BVVSlotAnimCell::build(const Platform::BVNodePtr& parent, const std::string& name,
+                                           int32_t symbols)
+{
+    auto n = parent->addChild(name);
+    auto glow = Kit::image(n, Style::Sprite::cellSelected, {Style::gold.r, Style::gold.g, Style::gold.b, BVVSlotCellPulse::glowRest});
+    glow->setRaycastTarget(false);
+    // The combination's win on one of its cells, on all-ways machines.
+    auto label = n->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody, Style::gold);
+    auto a = n->addComponent<Platform::BVAnimator>();
+    a->addState(stateIdle, {stateIdle, 1.0f, true, {}});
+    for (int32_t s = 1; s <= symbols; ++s) {
+        const std::string state = twoDigits(s);
+        a->addState(state, {state, kPulseSeconds, true, {{0.0f, clipStart}}});
+        a->addState(state + "c", {state + "c", kPulseSeconds, true, {{0.0f, clipStart}}});
+        a->addTransition({"", state, {{"id", Platform::BVAnimator::Condition::Mode::Equals, s}}, false});
+    }
+    n->addComponent<BVVSlotAnimCell>();
+    n->addComponent<BVVSlotAnimRepeat>();
+    n->addComponent<BVVSlotCellPulse>();
+    // Active as built: the repeat component wakes with it; the machine deactivates the cells.
+    return n;
+}
+
+// ---------------------------------------------------------------- repeat
+
+void BVVSlotAnimRepeat::sceneAwake()
+{
+    auto n = node();
+    m_image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+    m_animator = n ? n->component<Platform::BVAnimator>() : nullptr;
+    m_isDonor = false;
+    if (m_animator)
+        m_animator->setEnabled(false);
+}
+
+void BVVSlotAnimRepeat::donorSet(const std::shared_ptr<Platform::BVImageGraphic>& donor)
+{
+    m_donor = donor;
+    m_isDonor = true;
+    if (m_animator)
+        m_animator->setEnabled(false);
+}
+
+void BVVSlotAnimRepeat::donorUnset()
+{
+    m_isDonor = false;
+    m_donor.reset();
+    if (m_animator)
+        m_animator->setEnabled(true);
+}
+
+void BVVSlotAnimRepeat::sceneDisable() { donorUnset(); }
+
+void BVVSlotAnimRepeat::sceneLateUpdate()
+{
+    if (!m_isDonor || !m_donor || !m_image)
+        return;
+    m_image->setSprite(m_donor->sprite());
+    m_image->setColor(m_donor->color());
+    auto from = m_donor->node();
+    auto to = node();
+    if (from && to)
+        to->transform().setLocalScale(from->transform().localScale());
+}
+
+// ---------------------------------------------------------------- pulse
+
+float BVVSlotCellPulse::scaleAt(float t) { return 1.0f + (scaleTop - 1.0f) * pulseOf(t); }
+
+float BVVSlotCellPulse::glowAt(float t) { return glowRest + (glowTop - glowRest) * pulseOf(t); }
+
+void BVVSlotCellPulse::sceneAwake()
+{
+    auto n = node();
+    m_image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+    m_animator = n ? n->component<Platform::BVAnimator>() : nullptr;
+}
+
+void BVVSlotCellPulse::sceneLateUpdate()
+{
+    auto n = node();
+    if (!n)
+        return;
+    // A mirroring cell shows its donor's frame.
+    if (auto r = n->component<BVVSlotAnimRepeat>(); r && r->m_isDonor)
+        return;
+    const bool playing = m_animator && m_animator->isEnabled() && !m_animator->currentState().empty() &&
+                         m_animator->currentState() != BVVSlotAnimCell::stateIdle;
+    const float t = playing ? m_animator->normalizedTime() : 0.0f;
+    n->transform().setLocalScale({scaleAt(t), scaleAt(t)});
+    if (m_image)
+        m_image->setAlpha(glowAt(t));
+}
+
+} // namespace BV::Game::Slots

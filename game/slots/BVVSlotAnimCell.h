@@ -1,0 +1,100 @@
+#pragma once
+// The cell animators of the script machine's win presentation. Each window position has an
+// animator object over its reel cell: inactive unless it shows a winning cell. BVVSlotAnimCell
+// carries the cell's position and reports each (re)start of its animation; BVVSlotAnimRepeat
+// lets a cell mirror another cell's picture frame by frame; BVVSlotCellPulse draws the playing
+// animation as a scale and glow pulse (the machines carry no drawn clips). animSlot chooses the
+// animation of one cell. Main thread only.
+
+#include "ui/view/BVVObject.h"
+
+#include "platform/engine/BVAnimator.h"
+#include "platform/scene/BVComponent.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVNode.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Game::Slots {
+
+class BVVSlotAnimCell : public Views::BVVObject {
+public:
+    // The default state of a cell animator, and the clip call that reports a (re)start.
+    static constexpr const char* stateIdle = "idle";
+    static constexpr const char* clipStart = "animStartBubble";
+
+    BVVSlotAnimCell() : BVVObject("BVVSlotAnimCell") {}
+
+    // The cell's window position (from 1).
+    int32_t m_coord = 0;
+    // Sends "/event/slot/anim/start" with the position; the cell's clips call it.
+    void animStartBubble();
+
+    // A state name from a number: two digits, a leading zero up to 9.
+    static std::string twoDigits(int32_t n);
+    // Starts one cell animation. Nothing for a missing or disabled animator, one on an inactive
+    // object, or one without states. A combination in `combs` plays "comb_NN"; otherwise with
+    // `isTransition` the parameter "id" takes the symbol and the animator's transitions choose;
+    // without it the state named by the symbol's two digits and `ending` plays from its start.
+    // True when something was started.
+    static bool animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol, int32_t combId,
+                         const std::string& ending, const std::vector<int32_t>& combs, bool isTransition);
+    // Stops a cell: back to the idle state with no symbol, the object inactive and its label empty.
+    static void stop(const std::shared_ptr<Platform::BVAnimator>& animator);
+
+    // A cell animator's object for the template: the glow, the win label, the animator with an
+    // idle state and one looping state per symbol id up to `symbols` (plus the "c" variants),
+    // reached by "id", each reporting its start; the cell, repeat and pulse components.
+    static Platform::BVNodePtr build(const Platform::BVNodePtr& parent, const std::string& name, int32_t symbols);
+
+protected:
+    void onCreate() override;
+    void onRetire() override;
+
+private:
+    std::weak_ptr<Platform::BVAnimator> m_animator;
+    int64_t m_clipKey = 0;
+};
+
+class BVVSlotAnimRepeat : public Platform::BVComponent {
+public:
+    BVVSlotAnimRepeat() : BVComponent("BVVSlotAnimRepeat") {}
+
+    std::shared_ptr<Platform::BVImageGraphic> m_donor;
+    std::shared_ptr<Platform::BVImageGraphic> m_image;
+    std::shared_ptr<Platform::BVAnimator> m_animator;
+    bool m_isDonor = false;
+
+    // Mirrors `donor` from now on; its own animator rests.
+    void donorSet(const std::shared_ptr<Platform::BVImageGraphic>& donor);
+    // Back to its own animation.
+    void donorUnset();
+
+    void sceneAwake() override;
+    void sceneDisable() override;
+    void sceneLateUpdate() override;
+};
+
+class BVVSlotCellPulse : public Platform::BVComponent {
+public:
+    BVVSlotCellPulse() : BVComponent("BVVSlotCellPulse") {}
+    // Scale at the top of a pulse, and the glow's alpha at rest and at the top.
+    static constexpr float scaleTop = 1.08f;
+    static constexpr float glowRest = 0.2f;
+    static constexpr float glowTop = 0.45f;
+
+    std::shared_ptr<Platform::BVImageGraphic> m_image;
+    std::shared_ptr<Platform::BVAnimator> m_animator;
+
+    // The pulse at a fraction of its clip (0..1).
+    static float scaleAt(float t);
+    static float glowAt(float t);
+
+    void sceneAwake() override;
+    void sceneLateUpdate() override;
+};
+
+} // namespace BV::Game::Slots
