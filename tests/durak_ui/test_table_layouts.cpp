@@ -374,7 +374,9 @@ struct LiveTable {
             BVGeometryCheck::Device d{w.client.root().scale(), w.client.platform().screen()->safeArea()};
             BVGeometryCheck checker(d);
             checker.setBackdrop(Views::Style::background);
-            return BVGeometryCheck::describe(checker.check(view()->node()));
+            auto v = view();
+            return v ? BVGeometryCheck::describe(checker.check(v->node()))
+                     : "the table view is gone; on top: " + w.topName();
         });
     }
     // My seat with every title its action buttons take, shown beside the exit button over the
@@ -384,8 +386,18 @@ struct LiveTable {
         std::string out;
         for (const auto& [redKey, redText] : game.red)
             for (const auto& [greenKey, greenText] : game.green) {
+                if (!out.empty() && out.find("is gone") != std::string::npos)
+                    return out;
                 w.client.with([&] {
-                    auto* seat = dynamic_cast<Game::BVVGamePlaceMy*>(view()->placeMy());
+                    auto v = view();
+                    if (!v) {
+                        out += "the table view is gone; on top: " + w.topName() + "\n";
+                        for (const auto& l : w.client.logs())
+                            if (l.find("timeout") != std::string::npos || l.find("fatal") != std::string::npos)
+                                out += "  " + l + "\n";
+                        return;
+                    }
+                    auto* seat = dynamic_cast<Game::BVVGamePlaceMy*>(v->placeMy());
                     if (!seat)
                         return;
                     seat->buttonTitleRed(seat->localizable(redKey, redText));
@@ -434,6 +446,9 @@ TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
     std::string why;
     ASSERT_TRUE(t.seatAndDeal(why)) << why;
     EXPECT_EQ(t.geometry(), "");
+    // Under a heavy load the client's clock can outrun the service's answers and end in its
+    // fatal state; the checks below need the table.
+    ASSERT_TRUE(t.w.client.with([&] { return t.view() != nullptr; })) << "on top: " << t.w.topName();
     EXPECT_EQ(t.w.client.with([&] { return seatsOffTheFelt(t.view()->node()); }), "");
     const auto shape = t.restingShape();
     EXPECT_EQ(problems(shape, t.safe()), "") << t.w.client.with([&] {
