@@ -24,6 +24,31 @@ namespace {
 std::string amount(int64_t hundredths) { return BVMSlotUtil::points(hundredths / 100, false); }
 } // namespace
 
+BVSlotPickBox BVSlotPickBox::build(const Platform::BVNodePtr& grid, int32_t k, float cell, const char* contentName)
+{
+    BVSlotPickBox out;
+    out.node = grid->addChild("Box" + std::to_string(k));
+    Kit::prefer(out.node, cell, cell);
+    // The box's content behind its lid: the lid is the button, hidden once opened.
+    auto content = out.node->addChild("Content");
+    Kit::fill(content);
+    Kit::backdrop(content, Style::surface);
+    auto contentText = content->addChild(contentName);
+    Kit::fill(contentText);
+    out.content = Kit::label(contentText, Style::textTitle, Style::gold);
+    auto lid = out.node->addChild("Lid");
+    Kit::fill(lid);
+    out.lid = Kit::button(lid, Kit::ButtonKind::Secondary);
+    auto mark = lid->addChild("Label");
+    Kit::fill(mark);
+    Kit::label(mark, Style::textTitle)->setText("?");
+    out.outline = lid->addChild("Outline");
+    Kit::fill(out.outline);
+    Kit::image(out.outline, "roulette_marker")->setRaycastTarget(false);
+    out.outline->setActive(false);
+    return out;
+}
+
 std::shared_ptr<BVVSlotBonusBoxes> BVVSlotBonusBoxes::build(const Platform::BVNodePtr& parent, int32_t count)
 {
     auto n = parent->addChild("BonusBoxes");
@@ -51,26 +76,11 @@ std::shared_ptr<BVVSlotBonusBoxes> BVVSlotBonusBoxes::build(const Platform::BVNo
     Kit::place(grid, {0.5f, 0.45f}, {cell * 3 + Style::gap * 2, cell * static_cast<float>(rows) + Style::gap * static_cast<float>(rows - 1)});
     b->m_grid = Kit::grid(grid, {cell, cell}, Style::gap, 3);
     for (int32_t k = 1; k <= count; ++k) {
-        auto box = grid->addChild("Box" + std::to_string(k));
-        Kit::prefer(box, cell, cell);
-        // The box's content behind its lid: the lid is the button, hidden once opened.
-        auto content = box->addChild("Content");
-        Kit::fill(content);
-        Kit::backdrop(content, Style::surface);
-        auto contentText = content->addChild("Text");
-        Kit::fill(contentText);
-        b->m_boxesContent.push_back(Kit::label(contentText, Style::textTitle, Style::gold));
-        auto lid = box->addChild("Lid");
-        Kit::fill(lid);
-        b->m_boxes.push_back(Kit::button(lid, Kit::ButtonKind::Secondary));
-        auto mark = lid->addChild("Label");
-        Kit::fill(mark);
-        Kit::label(mark, Style::textTitle)->setText("?");
-        auto outline = lid->addChild("Outline");
-        Kit::fill(outline);
-        Kit::image(outline, "roulette_marker")->setRaycastTarget(false);
-        outline->setActive(false);
-        b->m_outlines.push_back(outline);
+        auto pick = BVSlotPickBox::build(grid, k, cell, "Text");
+        auto box = pick.node;
+        b->m_boxesContent.push_back(pick.content);
+        b->m_boxes.push_back(pick.lid);
+        b->m_outlines.push_back(pick.outline);
         // The box's win, flying from the box to the counter.
         auto fly = box->addChild("Fly");
         Kit::fill(fly);

@@ -23,6 +23,16 @@ namespace BV::Game::Slots {
 
 class BVVSlotScore;
 
+// One box of a pick screen, `cell` units square, under `grid`: its content label (node
+// `contentName`) behind a lid button marked "?", and the lid's lamp outline, hidden.
+struct BVSlotPickBox {
+    Platform::BVNodePtr node;
+    std::shared_ptr<Platform::BVLabel> content;
+    std::shared_ptr<Platform::BVButton> lid;
+    Platform::BVNodePtr outline;
+    static BVSlotPickBox build(const Platform::BVNodePtr& grid, int32_t k, float cell, const char* contentName);
+};
+
 class BVVSlotBonusBoxes : public BVVSlotBonusBase, public IBVVSlotBonus {
 public:
     BVVSlotBonusBoxes() : BVVSlotBonusBase("BVVSlotBonusBoxes", 25) {}

@@ -44,25 +44,10 @@ std::shared_ptr<BVVSlotBonusBoxesMine> BVVSlotBonusBoxesMine::build(const Platfo
     Kit::place(grid, {0.5f, 0.5f}, {cell * 3 + Style::gap * 2, cell * 3 + Style::gap * 2});
     b->m_grid = Kit::grid(grid, {cell, cell}, Style::gap, 3);
     for (int32_t k = 1; k <= count; ++k) {
-        auto box = grid->addChild("Box" + std::to_string(k));
-        Kit::prefer(box, cell, cell);
-        auto content = box->addChild("Content");
-        Kit::fill(content);
-        Kit::backdrop(content, Style::surface);
-        auto score = content->addChild("Score");
-        Kit::fill(score);
-        b->m_scores.push_back(Kit::label(score, Style::textTitle, Style::gold));
-        auto lid = box->addChild("Lid");
-        Kit::fill(lid);
-        b->m_buttons.push_back(Kit::button(lid, Kit::ButtonKind::Secondary));
-        auto mark = lid->addChild("Label");
-        Kit::fill(mark);
-        Kit::label(mark, Style::textTitle)->setText("?");
-        auto outline = lid->addChild("Outline");
-        Kit::fill(outline);
-        Kit::image(outline, "roulette_marker")->setRaycastTarget(false);
-        outline->setActive(false);
-        b->m_outlines.push_back(outline);
+        auto pick = BVSlotPickBox::build(grid, k, cell, "Score");
+        b->m_scores.push_back(pick.content);
+        b->m_buttons.push_back(pick.lid);
+        b->m_outlines.push_back(pick.outline);
     }
     auto take = n->addChild("Take");
     Kit::bottomBand(take, Style::touchMin, Style::padding, 0.0f);
