@@ -148,12 +148,16 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
         case 3: // out of the table
             if (Host::BVScreenShots::topScreen() != "BVSGame") {
                 backTo = Host::BVScreenShots::topScreen();
-                r.player.done = true;
-                step = 4;
+                step = 9;
+                waitUntil = frames + 120;
             } else if (frames > waitUntil + 900) {
                 r.player.failure = "Leave kept the table";
                 step = 4;
             }
+            break;
+        case 9: // a moment in the lobby: the leave reaches the service before the run ends
+            r.player.done = true;
+            step = 4;
             break;
         }
     };
@@ -162,6 +166,7 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
     ASSERT_TRUE(r.run("slots_paradise")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
     EXPECT_EQ(backTo, "BVSLobby");
+    EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
     // The service printed "service: PATH settled LOG BET WIN WINDOW"; the reels show that window
     // reel by reel (the service writes it row by row).
     ASSERT_TRUE(r.service.waitFor("settled ", 5)) << r.service.text;

@@ -113,12 +113,16 @@ TEST_P(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
         case 3: // out of the table
             if (Host::BVScreenShots::topScreen() != "BVSGame") {
                 backTo = Host::BVScreenShots::topScreen();
-                r.player.done = true;
-                step = 4;
+                step = 9;
+                waitUntil = frames + 120;
             } else if (frames > waitUntil + 900) {
                 r.player.failure = "Leave kept the table";
                 step = 4;
             }
+            break;
+        case 9: // a moment in the lobby: the leave reaches the service before the run ends
+            r.player.done = true;
+            step = 4;
             break;
         }
     };
@@ -127,6 +131,7 @@ TEST_P(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     ASSERT_TRUE(r.run("slots_kingocean")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
     EXPECT_EQ(backTo, "BVSLobby");
+    EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
     ASSERT_TRUE(r.service.waitFor(" dealt bet ", 5)) << r.service.text;
     EXPECT_EQ(shown, dealtByReel(r.service.text)) << r.service.text;
     // The service took the losing spin's bet off the balance it keeps and told the client.

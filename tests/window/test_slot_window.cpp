@@ -44,12 +44,16 @@ TEST(SlotWindow, TheKitMachineShowsItsTableAndItsLeaveGoesBack)
         case 1: // out of the table
             if (Host::BVScreenShots::topScreen() != "BVSGame") {
                 backTo = Host::BVScreenShots::topScreen();
-                r.player.done = true;
-                step = 3;
+                step = 2;
+                waitUntil = frames + 120;
             } else if (frames > waitUntil + 900) {
                 r.player.failure = "Leave kept the table";
                 step = 3;
             }
+            break;
+        case 2: // a moment in the lobby: the leave reaches the service before the run ends
+            r.player.done = true;
+            step = 3;
             break;
         }
     };
@@ -60,6 +64,8 @@ TEST(SlotWindow, TheKitMachineShowsItsTableAndItsLeaveGoesBack)
     EXPECT_EQ(title, "Christmas");
     EXPECT_FALSE(balance.empty());
     EXPECT_EQ(backTo, "BVSLobby");
+    // Leave frees the seat at the service, as every table's way out does.
+    EXPECT_TRUE(r.service.waitFor("left, seat freed", 10)) << r.service.text;
 }
 
 } // namespace
