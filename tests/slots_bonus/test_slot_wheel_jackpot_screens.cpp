@@ -64,9 +64,9 @@ TEST_P(JackpotWheelScreen, PassesTheChecksWaitingAtRestAndWithTheJackpotWindow)
     }
 }
 
-// The tablet held wide still crowds the wheels' right side into the column beside them.
 INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait"), profileTestName);
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotBonus
@@ -107,7 +107,8 @@ TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-landscape"), profileTestName);
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotBonus

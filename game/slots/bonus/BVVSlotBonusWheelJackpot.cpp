@@ -116,7 +116,7 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
         const float rad = deg * 3.14159265f / 180.0f;
         auto t = inner->addChild("Points" + std::to_string(k + 1));
         // Many sectors take two rings in turn, so neighbours do not crowd.
-        const float ring = nin > 12 && k % 2 == 1 ? 0.27f : 0.41f;
+        const float ring = nin > 12 && k % 2 == 1 ? 0.26f : 0.42f;
         Kit::place(t, {0.5f + ring * std::cos(rad), 0.5f + ring * std::sin(rad)}, {46.0f, 18.0f});
         Kit::backdrop(t, Style::surface);
         auto text = t->addChild("Text");
@@ -578,8 +578,14 @@ void BVVSlotBonusWheelJackpot::fit()
     const bool wide = r.width > r.height * 1.3f;
     const float title = Style::textTitle * 2.0f + Style::padding;
     const float top = title + Style::textBody * 2.0f + Style::padding;
-    const float side = std::max(200.0f, wide ? std::min(r.height - Style::padding * 2.0f, r.width * 0.5f)
-                                             : std::min(r.width * 0.9f, r.height * 0.55f));
+    // Wide: the column keeps the right edge, the wheels centre in the band left of it. Their lamps
+    // reach past the rim (0.53 of the side and half a lamp), so the band holds that reach.
+    const float column = std::min(260.0f, r.width * 0.34f);
+    const float band = r.width - column - Style::padding * 3.0f;
+    constexpr float lampHalf = 14.0f;
+    const float side =
+        std::max(200.0f, wide ? std::min(r.height - Style::padding * 2.0f, (band - lampHalf * 2.0f) / 1.06f)
+                              : std::min(r.width * 0.9f, r.height * 0.55f));
     if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f && wide == m_fitWide)
         return;
     m_fitSide = r.width;
@@ -588,11 +594,11 @@ void BVVSlotBonusWheelJackpot::fit()
     auto a = n->find("RowA"), b = n->find("RowB"), head = n->find("Title"), jackpots = n->find("Jackpots");
     const float button = Style::touchMin * 1.5f;
     if (wide) {
-        const float column = std::min(260.0f, r.width * 0.34f);
-        Kit::place(m_holder, {0.3f, 0.5f}, {side, side});
+        // Placed by the left edge and the top-right corner: an anchor in between also moves the pivot.
+        Kit::place(m_holder, {0.0f, 0.5f}, {side, side}, {Style::padding + (band - side) / 2.0f, 0.0f});
         auto at = [&](const Platform::BVNodePtr& x, float y, float h) {
             if (x)
-                Kit::place(x, {0.79f, 1.0f}, {column, h}, {0.0f, -y - h / 2.0f});
+                Kit::place(x, {1.0f, 1.0f}, {column, h}, {-Style::padding, -y});
         };
         at(head, Style::padding, Style::textTitle * 1.6f);
         at(jackpots, Style::padding + Style::textTitle * 1.8f, Style::textBody * 2.0f);
