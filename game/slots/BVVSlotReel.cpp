@@ -65,6 +65,7 @@ void BVVSlotReel::onCreate()
             break;
         copy->transform() = m_slots.back()->transform();
         Views::Kit::backdrop(copy, Style::surface);
+        addPicture(copy);
         auto label = copy->addChild("Label");
         Views::Kit::fill(label);
         Views::Kit::label(label, Style::textTitle);
@@ -73,6 +74,8 @@ void BVVSlotReel::onCreate()
     for (const auto& n : m_slots) {
         m_labels.push_back(n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr);
         m_backs.push_back(n ? n->component<Platform::BVImageGraphic>() : nullptr);
+        auto picture = n ? n->find("Picture") : nullptr;
+        m_pictures.push_back(picture ? picture->component<Platform::BVImageGraphic>() : nullptr);
     }
     draw();
     eventSign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
@@ -89,6 +92,30 @@ void BVVSlotReel::onRetire()
     eventUnsign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
     eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
     BVVObject::onRetire();
+}
+
+std::shared_ptr<Platform::BVImageGraphic> BVVSlotReel::addPicture(const Platform::BVNodePtr& row)
+{
+    auto n = row ? row->addChild("Picture") : nullptr;
+    if (!n)
+        return nullptr;
+    Views::Kit::fill(n, Style::gap, Style::gap, Style::gap, Style::gap);
+    auto i = n->addComponent<Platform::BVImageGraphic>();
+    i->setPreserveAspect(true);
+    n->setActive(false);
+    return i;
+}
+
+Platform::BVSpritePtr BVVSlotReel::pictureOf(int32_t symbol) const
+{
+    auto slot = m_slot.lock();
+    auto model = slot ? slot->m_modelSlot : nullptr;
+    const auto* s = model && symbol > 0 ? model->symbolObject(symbol) : nullptr;
+    if (!s || s->name.empty())
+        return nullptr;
+    // The kit refuses names that are not plain file names, and keeps (and logs once) a miss.
+    auto sprite = Views::Kit::sprite("slot_paradise_" + s->name);
+    return sprite && !sprite->missing ? sprite : nullptr;
 }
 
 std::vector<int32_t> BVVSlotReel::shown() const
@@ -182,8 +209,17 @@ void BVVSlotReel::draw()
         n->setActive(im[i].active);
         const auto& p = im[i].over ? im[i].over : im[i].base;
         const auto* s = model && p.symbol > 0 ? model->symbolObject(p.symbol) : nullptr;
+        auto picture = s ? pictureOf(p.symbol) : nullptr;
+        if (i < m_pictures.size() && m_pictures[i]) {
+            if (picture)
+                m_pictures[i]->setSprite(picture);
+            m_pictures[i]->setColor(im[i].tint ? Platform::BVColor{1.0f, 1.0f, 1.0f, 0.45f}
+                                               : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
+            m_pictures[i]->node()->setActive(picture != nullptr);
+        }
         if (m_labels[i]) {
-            m_labels[i]->setText(s ? s->name : std::string());
+            // The name stands in for a missing picture.
+            m_labels[i]->setText(s && !picture ? s->name : std::string());
             m_labels[i]->setColor(im[i].tint ? Style::textMuted : Style::text);
         }
         if (m_backs[i])

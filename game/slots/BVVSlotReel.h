@@ -34,6 +34,11 @@ public:
     const BVSlotReelMotion* motion() const { return m_motion.get(); }
     // The symbol each row shows now (0: none), top row first.
     std::vector<int32_t> shown() const;
+    // The row's picture of a symbol: the kit's "slot_paradise_NAME"; a missing one is logged
+    // once and the row shows the name instead.
+    Platform::BVSpritePtr pictureOf(int32_t symbol) const;
+    // A picture filling the row node, under its name label.
+    static std::shared_ptr<Platform::BVImageGraphic> addPicture(const Platform::BVNodePtr& row);
 
 protected:
     void onCreate() override;
@@ -55,6 +60,7 @@ private:
     void onLinesChange(const Common::BVEventPtr& e);
     std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
     std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_pictures;
 };
 
 // The reel of machines with double-height symbols: it waits longer before filling when jackpot

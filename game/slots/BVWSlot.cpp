@@ -159,6 +159,7 @@ Platform::BVNodePtr buildMachine()
             cell->transform().setSizeDelta({0.0f, kRow - Style::gap});
             cell->transform().setAnchoredPosition({0.0f, kRow * static_cast<float>(1 - row)});
             Kit::backdrop(cell, Style::surfaceRaised);
+            BVVSlotReel::addPicture(cell);
             auto label = cell->addChild("Label");
             Kit::fill(label);
             Kit::label(label, Style::textBody);

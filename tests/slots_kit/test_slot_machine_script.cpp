@@ -571,5 +571,65 @@ TEST_F(SlotMachineScript, RetiringLeavesNoSubscriptionBehind)
     }
 }
 
+// The rows show every symbol of the configuration as its kit picture; the name is left for a
+// symbol without one.
+TEST_F(SlotMachineScript, RowsShowEverySymbolAsAPictureAndANameWithout)
+{
+    const auto rowsOf = [](const Game::Slots::BVVSlotReel& reel) {
+        std::vector<std::pair<std::shared_ptr<Platform::BVImageGraphic>, std::string>> out;
+        for (size_t i = 0; i < reel.shown().size(); ++i) {
+            auto picture = reel.m_slots[i]->find("Picture");
+            auto label = reel.m_slots[i]->find("Label");
+            out.emplace_back(picture && picture->activeSelf() ? picture->component<Platform::BVImageGraphic>() : nullptr,
+                             label ? label->component<Platform::BVLabel>()->text() : std::string("?"));
+        }
+        return out;
+    };
+    {
+        open();
+        ASSERT_EQ(w->m_modelSlot->symbols().size(), 9u);
+        for (int32_t s : w->m_modelSlot->symbols()) {
+            auto picture = w->m_reels[0]->pictureOf(s);
+            ASSERT_TRUE(picture) << w->m_modelSlot->symbolObject(s)->name;
+            EXPECT_EQ(picture->textureName, "kit/slot_paradise_" + w->m_modelSlot->symbolObject(s)->name + ".svg");
+        }
+        for (const auto& reel : w->m_reels) {
+            const auto shown = reel->shown();
+            const auto rows = rowsOf(*reel);
+            ASSERT_EQ(rows.size(), 3u);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                ASSERT_TRUE(rows[i].first) << "reel " << reel->m_id << " row " << i;
+                EXPECT_EQ(rows[i].first->sprite(), reel->pictureOf(shown[i]));
+                EXPECT_EQ(rows[i].second, "");
+            }
+        }
+        n->destroy();
+        n = nullptr;
+        tick(1);
+    }
+    // The same machine with one symbol renamed to a name the kit has no picture for.
+    std::ifstream in(std::filesystem::path(BV_SOURCE_DIR) / "resources/xml/slots/slots_paradise_model.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string model = text.str();
+    const auto at = model.find("name=\"bell\"");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 11, "name=\"gong\"");
+    open("slots_paradise", model);
+    EXPECT_FALSE(w->m_reels[0]->pictureOf(3));
+    EXPECT_TRUE(w->m_reels[0]->pictureOf(4));
+    size_t named = 0;
+    for (const auto& reel : w->m_reels) {
+        const auto shown = reel->shown();
+        const auto rows = rowsOf(*reel);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].first == nullptr, shown[i] == 3) << "reel " << reel->m_id << " row " << i;
+            EXPECT_EQ(rows[i].second, shown[i] == 3 ? "gong" : "");
+            named += shown[i] == 3 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(named, 0u) << "the start window shows a bell somewhere";
+}
+
 } // namespace
 } // namespace BV::Test::SlotKit
