@@ -233,6 +233,22 @@ void BVVDurak::remarkSelected()
     hand->m_willSwipe = setAvailablePlaces(id);
 }
 
+// The field can lay its cards out again with no news of the model (an animation's end, a
+// restore), and the marks of a selected card go with the old layout; the model's news lays
+// them anew, but none may come while the person is to move.
+void BVVDurak::sceneUpdate()
+{
+    BVVGame::sceneUpdate();
+    auto* hand = dynamic_cast<Card::BVVCardHandActiveClick*>(myHand());
+    if (!hand || !hand->m_selectedCard || hand->m_availCards.empty())
+        return;
+    for (const auto& mark : hand->m_availCards)
+        if (!mark || !mark->node()) {
+            remarkSelected();
+            return;
+        }
+}
+
 bool BVVDurak::setAvailablePlaces(int32_t card)
 {
     auto m = durak();

@@ -83,6 +83,9 @@ public:
     std::shared_ptr<Platform::BVLabel> m_cardCount;
     bool m_isTakesStarted = false;
 
+    // Every frame: a selected card whose place marks lost their views gets them laid anew.
+    void sceneUpdate() override;
+
 private:
     void buildPlaces(bool recovery);
     void setCount();
