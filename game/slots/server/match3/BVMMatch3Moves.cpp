@@ -117,8 +117,10 @@ std::optional<Comb> BVMMatch3Moves::possibleForCell(const Engine& e, int32_t x, 
     if (c.isFeatureLightning() || c.color() == 0 || c.isNotCell())
         return std::nullopt;
     const int32_t color = c.color();
-    const auto [R, L] = e.countEqualsBalls(x, y, color, 1, 0);
-    const auto [D, U] = e.countEqualsBalls(x, y, color, 0, 1);
+    // Plain names, not structured bindings: the lambdas below capture them.
+    const auto rl = e.countEqualsBalls(x, y, color, 1, 0);
+    const auto du = e.countEqualsBalls(x, y, color, 0, 1);
+    const int32_t R = rl.first, L = rl.second, D = du.first, U = du.second;
     const int32_t H = L + 1 + R, V = U + 1 + D;
     const int32_t w = e.width();
     const auto typeOf = [](int32_t n) {
