@@ -168,18 +168,22 @@ void BVVSlotBonusBoxes::bonusStart()
     stepSend({{"bonus_act", "start"}}, [this](const Common::BVDataPtr& a) { onScriptStart(a); });
 }
 
-bool BVVSlotBonusBoxes::isClosed(int32_t cell) const
+bool BVSlotPickBox::closed(const std::vector<std::shared_ptr<Platform::BVButton>>& lids, int32_t cell)
 {
-    if (cell < 1 || cell > count())
+    if (cell < 1 || cell > static_cast<int32_t>(lids.size()))
         return false;
-    const auto& b = m_boxes[static_cast<size_t>(cell - 1)];
+    const auto& b = lids[static_cast<size_t>(cell - 1)];
     return b && b->interactable() && b->node() && b->node()->activeSelf();
 }
 
-bool BVVSlotBonusBoxes::isLit(int32_t cell) const
+bool BVSlotPickBox::lit(const std::vector<Platform::BVNodePtr>& outlines, int32_t cell)
 {
-    return cell >= 1 && cell <= count() && m_outlines[static_cast<size_t>(cell - 1)]->activeSelf();
+    return cell >= 1 && cell <= static_cast<int32_t>(outlines.size()) && outlines[static_cast<size_t>(cell - 1)]->activeSelf();
 }
+
+bool BVVSlotBonusBoxes::isClosed(int32_t cell) const { return BVSlotPickBox::closed(m_boxes, cell); }
+
+bool BVVSlotBonusBoxes::isLit(int32_t cell) const { return BVSlotPickBox::lit(m_outlines, cell); }
 
 void BVVSlotBonusBoxes::play(int32_t cell, const std::string& state)
 {

@@ -31,6 +31,9 @@ struct BVSlotPickBox {
     std::shared_ptr<Platform::BVButton> lid;
     Platform::BVNodePtr outline;
     static BVSlotPickBox build(const Platform::BVNodePtr& grid, int32_t k, float cell, const char* contentName);
+    // Box `cell` (from 1) of a row of lids: still closed and pressable; its lamp lit.
+    static bool closed(const std::vector<std::shared_ptr<Platform::BVButton>>& lids, int32_t cell);
+    static bool lit(const std::vector<Platform::BVNodePtr>& outlines, int32_t cell);
 };
 
 class BVVSlotBonusBoxes : public BVVSlotBonusBase, public IBVVSlotBonus {

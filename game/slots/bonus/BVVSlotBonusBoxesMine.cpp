@@ -112,18 +112,9 @@ void BVVSlotBonusBoxesMine::bonusStart()
     stepSend({{"bonus_act", "start"}}, [this](const Common::BVDataPtr& a) { onScriptStart(a); });
 }
 
-bool BVVSlotBonusBoxesMine::isChoosable(int32_t cell) const
-{
-    if (cell < 1 || cell > count())
-        return false;
-    const auto& b = m_buttons[static_cast<size_t>(cell - 1)];
-    return b && b->interactable() && b->node() && b->node()->activeSelf();
-}
+bool BVVSlotBonusBoxesMine::isChoosable(int32_t cell) const { return BVSlotPickBox::closed(m_buttons, cell); }
 
-bool BVVSlotBonusBoxesMine::isLit(int32_t cell) const
-{
-    return cell >= 1 && cell <= count() && m_outlines[static_cast<size_t>(cell - 1)]->activeSelf();
-}
+bool BVVSlotBonusBoxesMine::isLit(int32_t cell) const { return BVSlotPickBox::lit(m_outlines, cell); }
 
 void BVVSlotBonusBoxesMine::takeShow(bool on)
 {
