@@ -183,10 +183,23 @@ BVVSlotAnimCell::Cells BVVSlotAnims::cells()
         const auto* s = m_model && m_result ? m_model->symbolObject(m_result->symbol(cell)) : nullptr;
         return s && s->isWild();
     };
-    c.started = [this](int32_t cell) { eventSend(BVES::eAnimStart, slotBox<int32_t>(cell)); };
+    c.started = [this](int32_t cell) {
+        symbolShow(cell);
+        eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    };
     c.combs = m_combs;
     c.isTransition = m_isTransition;
     return c;
+}
+
+void BVVSlotAnims::symbolShow(int32_t position)
+{
+    auto a = animatorAt(position);
+    auto n = a && a->node() ? a->node()->find("Symbol") : nullptr;
+    auto image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+    auto s = slot();
+    if (image && s && m_result)
+        image->setSprite(s->symbol(m_result->symbol(position)));
 }
 
 void BVVSlotAnims::clearQueue()
