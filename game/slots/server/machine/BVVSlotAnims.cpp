@@ -187,6 +187,7 @@ BVVSlotAnimCell::Cells BVVSlotAnims::cells()
         symbolShow(cell);
         eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
     };
+    c.stopped = [this](int32_t cell) { eventSend(BVES::eAnimStop, slotBox<int32_t>(cell)); };
     c.combs = m_combs;
     c.isTransition = m_isTransition;
     return c;
@@ -215,15 +216,7 @@ void BVVSlotAnims::centerInfoHide()
         m_centerInfo->setActive(false);
 }
 
-void BVVSlotAnims::stopLast()
-{
-    if (!m_rCombLast)
-        return;
-    for (int32_t cell : m_rCombLast->cells) {
-        BVVSlotAnimCell::stop(animatorAt(cell));
-        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
-    }
-}
+void BVVSlotAnims::stopLast() { BVVSlotAnimCell::stopCells(cells(), m_rCombLast); }
 
 void BVVSlotAnims::animOff(bool animHandlerClear)
 {
@@ -762,20 +755,9 @@ void BVVSlotAnims::continueWinPassive()
 
 void BVVSlotAnims::showWinLineIfLinesAll()
 {
-    const int32_t count = m_result ? m_result->combinationCount() : 0;
-    if (count == 0)
-        return;
-    if (m_indexPassive < 0 || m_indexPassive >= count)
-        m_indexPassive = 0;
-    const auto c = *m_result->combination(m_indexPassive);
-    m_indexPassive = (m_indexPassive + 1) % count;
-    if (m_rCombLast && m_rCombLast->cells == c.cells)
-        return;
-    stopLast();
-    const std::string label =
-        BVMSlotUtil::moneyShort(static_cast<int64_t>(c.win) * std::max(m_result->multiplicator(), 1));
-    BVVSlotAnimCell::animCells(cells(), c, false, "c", &label);
-    m_rCombLast = c;
+    if (m_result)
+        BVVSlotAnimCell::cycleStep(cells(), m_rCombLast, m_indexPassive, m_result->m_combinations,
+                                   m_result->multiplicator());
 }
 
 // ---------------------------------------------------------------- freeze show
