@@ -47,6 +47,8 @@ struct ServerWinShow : SlotMachineFixture {
                 anims->m_animators.push_back(
                     Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(p), 9)
                         ->component<Platform::BVAnimator>());
+            auto lightning = node("Lightning", reelsNode);
+            anims->m_lightning = lightning->addComponent<Platform::BVAnimator>();
             auto l = node("Lines", reelsNode);
             Views::Kit::fill(l);
             lines = l->addComponent<BVVSlotLines>();
@@ -340,6 +342,68 @@ TEST_F(ServerWinShow, APointedCapDrawsItsLineOnlyWhileTheReelsRest)
     slot->spin();
     cap->onPointerEnter({});
     EXPECT_TRUE(drawn(lines->m_parentNormal).empty());
+}
+
+// The bot spins' gesture on the caps: line 1's cap held 3 to 6 s arms them, line 2's disarms
+// them, a reel stop's sound the only sign; builds without the developer tools ignore it.
+TEST_F(ServerWinShow, HeldCapsArmTheBotSpinsOnlyWithTheDeveloperTools)
+{
+    openShow();
+    offer("bet");
+    run(0.5);
+    auto cap = [&](int32_t id) -> std::shared_ptr<BVVSlotCapOver> {
+        for (const auto& c : caps())
+            if (c->m_id == id)
+                return c;
+        return nullptr;
+    };
+    auto hold = [&](int32_t id, double seconds) {
+        auto c = cap(id);
+        ASSERT_TRUE(c);
+        c->onPointerDown({});
+        run(seconds);
+        c->onPointerUp({});
+    };
+    auto stops = [&] { return std::count(sounds->played.begin(), sounds->played.end(), "stop 0 0"); };
+    const auto before = stops();
+    hold(2, 4.0); // nothing armed: nothing to disarm
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before);
+    hold(1, 2.0); // too short
+    EXPECT_FALSE(BVWSlot::botFlag());
+    hold(1, 4.0);
+#if defined(BV_DEV_TOOLS)
+    EXPECT_TRUE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before + 1);
+    hold(2, 4.0);
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before + 2);
+#else
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before);
+#endif
+}
+
+// The freeze show of the expanding-freezing bonus: the lightning over the first double cell,
+// the other cells frozen 2 s later, the end 2.5 s after that.
+TEST_F(ServerWinShow, TheFreezeShowRunsItsTwoPhasesOnTheClock)
+{
+    openShow();
+    for (auto e : {BVES::eFreezeOther, BVES::eFreezeEnd})
+        rec->hear(e);
+    auto lightning = anims->m_lightning->node();
+    EXPECT_FALSE(lightning->activeSelf());
+    server->eventSend(BVES::eFreeze, Game::Slots::slotBox<int32_t>(3));
+    EXPECT_TRUE(lightning->activeSelf());
+    run(1.98);
+    EXPECT_FALSE(heardAny(BVES::eFreezeOther));
+    run(0.04);
+    EXPECT_EQ(rec->count(BVES::eFreezeOther), 1);
+    run(2.46);
+    EXPECT_FALSE(heardAny(BVES::eFreezeEnd));
+    run(0.04);
+    EXPECT_EQ(rec->count(BVES::eFreezeEnd), 1);
+    EXPECT_FALSE(lightning->activeSelf());
 }
 
 } // namespace
