@@ -234,6 +234,8 @@ TEST_F(ServerWinShow, ARepeatingCombinationSoundReplacesTheWinSound)
     for (const auto& s : sounds->played)
         EXPECT_EQ(s.rfind("size", 0), std::string::npos) << s;
     EXPECT_GE(count("repeat 1"), 1) << "the passive display's cells play it";
+    slot->spin();
+    EXPECT_EQ(count("stop repeat 1"), 1) << "the next spin stops it";
 }
 
 TEST_F(ServerWinShow, FreeGameAndGameEndTexts)

@@ -248,9 +248,9 @@ void BVVSlotAnims::onSpinStart(const Common::BVEventPtr&)
     eventUnsign(BVES::eAnimStart, &BVVSlotAnims::onCellStartOnce);
     auto s = slot();
     auto sounds = s ? s->m_sounds : nullptr;
-    auto prev = m_model ? m_model->resultPrev() : nullptr;
-    if (sounds && sounds->isCombinationsRepeat() && prev)
-        for (const auto& c : prev->m_combinations)
+    // The result shown until now is the one whose repeating sounds play.
+    if (sounds && sounds->isCombinationsRepeat() && m_result)
+        for (const auto& c : m_result->m_combinations)
             if (sounds->isCombinationSoundRepeat(c.id))
                 sounds->stopCombinationRepeat(c.id);
     if (!m_model)
