@@ -408,5 +408,45 @@ TEST_F(ServerWinShow, TheFreezeShowRunsItsTwoPhasesOnTheClock)
     EXPECT_FALSE(lightning->activeSelf());
 }
 
+// The donor rule on a shown line: the lead (the last cell that is not wild) and every wild cell
+// play their own animation; the other cells mirror the lead's picture.
+TEST_F(ServerWinShow, WildCellsAndTheLeadPlayTheirOwnTheOthersMirrorTheLead)
+{
+    struct Case {
+        const char* what;
+        std::string window;
+        std::vector<int32_t> own, mirrored; // cells 6, 7, 8
+    };
+    const std::vector<Case> cases = {
+        {"all wild", "6:1,7:1,8:1", {6, 7, 8}, {}},
+        {"a wild between two parrots", "6:4,7:1,8:4", {7, 8}, {6}},
+        {"three parrots", "6:4,7:4,8:4", {8}, {6, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openShow();
+        offer("bet");
+        slot->spin();
+        resultOf({{1, 1, "6,7,8", 25}}, c.window);
+        offer("bet");
+        run(2.1);
+        reelsStop();
+        run(0.21);
+        std::vector<int32_t> own, mirrored;
+        for (int32_t p : {6, 7, 8}) {
+            auto a = anims->m_animators[static_cast<size_t>(p - 1)];
+            auto repeat = a->node()->component<Game::Slots::BVVSlotAnimRepeat>();
+            if (repeat && repeat->m_isDonor)
+                mirrored.push_back(p);
+            else if (a->getInteger("id") == slot->m_modelSlot->result()->symbol(p))
+                own.push_back(p);
+        }
+        EXPECT_EQ(own, c.own);
+        EXPECT_EQ(mirrored, c.mirrored);
+        slot->node()->destroy();
+        probe.step();
+    }
+}
+
 } // namespace
 } // namespace BV::Test::SlotServer
