@@ -3,24 +3,17 @@
 // redrawn and its cells animating, and in the passive display with every winning line standing
 // and every winning cell animating. The goal: the presentation's frames within 10 % of a
 // 16.7 ms frame beyond the resting one.
-#include "core/BVClock.h"
+#include "bench/BVBenchSlotScene.h"
 #include "core/BVData.h"
-#include "core/BVEventManager.h"
-#include "core/BVRuntime.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/server/machine/BVWSlot.h"
-#include "platform/device/BVPlatform.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
-#include "platform/scene/BVSceneProbe.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,8 +21,6 @@ using namespace BV;
 using Slot::Slots::BVWSlot;
 
 namespace {
-
-constexpr double kFrameSeconds = 16.7e-3;
 
 enum class Phase { Rest, Spinning, Active, Passive };
 
@@ -43,64 +34,41 @@ const char* kWin = "<place id=\"1\"><game win=\"90\" bet=\"10\"/><turn><window c
 
 void MachineFrame(benchmark::State& state, Phase phase)
 {
-    auto clock = std::make_shared<Common::BVManualClock>();
-    Common::BVRuntime runtime{clock};
-    Common::BVRuntime::Scope scope{runtime};
-    runtime.setResources(
-        std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-    auto bus = std::make_shared<Common::BVEventManager>();
-    bus->create();
-    bus->start(1);
-    const auto data = std::filesystem::temp_directory_path() / "bench_slots_server_machine";
-    auto platform = Platform::BVPlatform::makeForTests(data, {}, Platform::BVDeviceProfile::phonePortrait());
-    {
-        Platform::BVPlatform::Install install{platform};
-        Platform::BVScene scene;
-        Platform::BVSceneProbe probe{scene, clock};
-        scene.setSize(420.0f, 900.0f);
-        auto root = BVWSlot::registerTemplate()->build();
-        scene.root()->addChild(root);
-        auto machine = root->component<BVWSlot>();
-        machine->m_handle = "slots_kingocean";
-        machine->m_balance = [] { return int64_t{100000000}; };
-        machine->initTemplate(nullptr);
-        auto frame = [&] {
-            probe.advance(16);
-            bus->update();
-            scene.frame();
-        };
+    Bench::SlotScene k("bench_slots_server_machine");
+    auto root = BVWSlot::registerTemplate()->build();
+    k.scene.root()->addChild(root);
+    auto machine = root->component<BVWSlot>();
+    machine->m_handle = "slots_kingocean";
+    machine->m_balance = [] { return int64_t{100000000}; };
+    machine->initTemplate(nullptr);
+    auto offer = [&] {
         machine->eventSend(Game::BVGameCentralizedSlot::eventTurnOffer,
                            Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"bet\"/></place>"));
-        machine->m_modelSlot->groupCurrentSet(machine->m_modelSlot->groupCount());
-        for (int i = 0; i < 30; ++i)
-            frame();
-        if (phase != Phase::Rest)
-            machine->spin();
-        if (phase == Phase::Active || phase == Phase::Passive) {
-            machine->eventSend(Game::BVGameCentralizedSlot::eventTurnRecv, Common::BVData::bvDataFromString(kWin));
-            machine->eventSend(Game::BVGameCentralizedSlot::eventTurnOffer,
-                               Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"bet\"/></place>"));
-            for (int i = 0; i < 600 && machine->m_reelStopCount < 5; ++i)
-                frame();
-            // The passive display stands after the lines' 200 + 900 + 800 + 700 + 200 ms.
-            for (int i = 0; phase == Phase::Passive && i < 300; ++i)
-                frame();
-        }
-        int32_t at = 0;
-        for (auto _ : state) {
-            if (phase == Phase::Active)
-                machine->m_anims->showWinLine(at++ % 3);
-            frame();
-        }
-        state.counters["frame_percent"] = benchmark::Counter(
-            static_cast<double>(state.iterations()) * kFrameSeconds / 100.0,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        root->destroy();
-        frame();
+    };
+    offer();
+    machine->m_modelSlot->groupCurrentSet(machine->m_modelSlot->groupCount());
+    for (int i = 0; i < 30; ++i)
+        k.frame();
+    if (phase != Phase::Rest)
+        machine->spin();
+    if (phase == Phase::Active || phase == Phase::Passive) {
+        machine->eventSend(Game::BVGameCentralizedSlot::eventTurnRecv, Common::BVData::bvDataFromString(kWin));
+        offer();
+        for (int i = 0; i < 600 && machine->m_reelStopCount < 5; ++i)
+            k.frame();
+        // The passive display stands after the lines' 200 + 900 + 800 + 700 + 200 ms.
+        for (int i = 0; phase == Phase::Passive && i < 300; ++i)
+            k.frame();
     }
-    bus->destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
+    int32_t at = 0;
+    for (auto _ : state) {
+        if (phase == Phase::Active)
+            machine->m_anims->showWinLine(at++ % 3);
+        k.frame();
+    }
+    Bench::SlotScene::frameShare(state);
+    root->destroy();
+    k.frame();
 }
 
 void SlotServerMachineFrameRest(benchmark::State& s) { MachineFrame(s, Phase::Rest); }
