@@ -34,6 +34,7 @@
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "game/slots/triplets/BVWTriplets.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotPayTable.h"
@@ -259,6 +260,7 @@ Platform::BVNodePtr buildMachine()
     BVVSlotGambleDice::build(safe);
     BVVSlotBonusWheelJackpot::build(safe);
     BVVSlotBonusWheelJackpotRoridu::build(safe);
+    Triplets::BVWTriplets::build(safe);
     return n;
 }
 

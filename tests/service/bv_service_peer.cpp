@@ -161,6 +161,7 @@ int main(int argc, char** argv)
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
+    int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -177,9 +178,11 @@ int main(int argc, char** argv)
             edition = argv[++i];
         } else if (a == "--slot-bonus-every" && i + 1 < argc) {
             slotBonusEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-bonus-id" && i + 1 < argc) {
+            slotBonusId = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N]\n";
+                         " [--slot-bonus-every N] [--slot-bonus-id N]\n";
             return 2;
         }
     }
@@ -334,6 +337,7 @@ int main(int argc, char** argv)
             slotConfig.balance = balance;
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
             slotConfig.bonusEvery = slotBonusEvery;
+            slotConfig.bonusId = slotBonusId;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };
