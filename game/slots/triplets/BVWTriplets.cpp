@@ -8,9 +8,9 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/triplets/BVMCachedColors.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
-#include "platform/scene/BVLayout.h"
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
 
@@ -24,7 +24,7 @@ namespace Style = Views::Style;
 
 namespace {
 constexpr float kHud = Style::touchMin + Style::gap;
-constexpr float kChipHeight = 28.0f;
+constexpr float kChipHeight = 32.0f;
 constexpr float kWinsBand = kChipHeight * 2 + Style::gap * 3;
 } // namespace
 
@@ -40,13 +40,15 @@ std::shared_ptr<BVWTriplets> BVWTriplets::build(const Platform::BVNodePtr& paren
 
     // The field hangs from the top under the score band; the cells are laid from a template
     // one column and one row apart.
+    // The field moves inside a window between the bands; what scrolled out is clipped.
     auto board = n->addChild("Board");
-    Kit::fill(board);
+    Kit::fill(board, 0.0f, kWinsBand, 0.0f, kHud);
+    board->addComponent<Platform::BVRectMask>();
     auto field = board->addChild("Field");
     field->transform().setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     field->transform().setPivot({0.5f, 1.0f});
     field->transform().setSizeDelta({8 * 60.0f, 18 * 60.0f});
-    field->transform().setAnchoredPosition({0.0f, -kHud});
+    field->transform().setAnchoredPosition({0.0f, 0.0f});
     w->m_field = field->addComponent<BVVTripletsField>();
     auto cell = BVVTripletsCell::build(field, "CellTemplate");
     const float columns = 8.0f, rows = 18.0f;
@@ -74,17 +76,22 @@ std::shared_ptr<BVWTriplets> BVWTriplets::build(const Platform::BVNodePtr& paren
     Kit::backdrop(wins, Style::surface);
     auto chips = wins->addChild("Chips");
     Kit::fill(chips, Style::padding, Style::gap, Style::padding, Style::gap);
-    Kit::grid(chips, {72.0f, kChipHeight}, Style::gap, 5);
+    // Five a row in two rows, sharing the width.
     for (int32_t k = 1; k <= 10; ++k) {
         auto chip = chips->addChild("Win" + std::to_string(k));
+        const float column = static_cast<float>((k - 1) % 5), row = static_cast<float>((k - 1) / 5);
+        chip->transform().setAnchors({column / 5.0f, 1.0f - (row + 1.0f) / 2.0f}, {(column + 1.0f) / 5.0f, 1.0f - row / 2.0f});
+        chip->transform().setSizeDelta({-Style::gap, -Style::gap});
+        Kit::backdrop(chip, Style::background);
         auto swatch = chip->addChild("Swatch");
         swatch->transform().setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
         swatch->transform().setPivot({0.0f, 0.5f});
         swatch->transform().setSizeDelta({16.0f, 16.0f});
+        swatch->transform().setAnchoredPosition({4.0f, 0.0f});
         Kit::image(swatch, Style::Sprite::plain, BVVTripletsCell::tint(k))->setRaycastTarget(false);
         auto text = chip->addChild("Text");
-        Kit::fill(text, 20.0f, 0.0f, 0.0f, 0.0f);
-        w->m_txtWins.push_back(Kit::label(text, Style::textSmall));
+        Kit::fill(text, 24.0f, 0.0f, 4.0f, 0.0f);
+        w->m_txtWins.push_back(Kit::label(text, Style::textBody));
     }
 
     auto popup = n->addChild("Popup");
@@ -92,7 +99,8 @@ std::shared_ptr<BVWTriplets> BVWTriplets::build(const Platform::BVNodePtr& paren
     Kit::backdrop(popup, Style::surface);
     auto info = popup->addChild("Info");
     Kit::fill(info, Style::padding, Style::touchMin + Style::padding * 2, Style::padding, Style::padding);
-    w->m_txtInfo = Kit::label(info, Style::textBody);
+    w->m_txtInfo = Kit::label(info, Style::textBody, Style::text, Platform::BVLabel::Alignment::MiddleCenter,
+                              Platform::BVLabel::Overflow::Wrap);
     auto start = popup->addChild("Start");
     Kit::place(start, {0.5f, 0.0f}, {160.0f, Style::touchMin}, {0.0f, Style::padding});
     w->m_btnStart = Kit::button(start, Kit::ButtonKind::Primary);
@@ -296,19 +304,16 @@ void BVWTriplets::fit()
     if (!n || !fieldNode)
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitWidth) < 0.5f)
+    if (std::abs(r.width - m_fitWidth) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
         return;
     m_fitWidth = r.width;
-    // Eight cells across the width, no larger than 96 and no smaller than a finger.
-    const float cell = std::clamp((r.width - Style::padding * 2.0f) / 8.0f, Style::touchMin, 96.0f);
+    m_fitHeight = r.height;
+    // Eight cells across the width and at least three rows in view, no larger than 96 and no
+    // smaller than a finger.
+    const float view = r.height - kHud - kWinsBand;
+    const float cell = std::clamp(std::min((r.width - Style::padding * 2.0f) / 8.0f, view / 3.0f), Style::touchMin, 96.0f);
     fieldNode->transform().setSizeDelta({cell * 8.0f, cell * 18.0f});
     m_field->m_unit = cell / BVVTripletsField::kDesignCell;
-    // The chips share the width five a row.
-    if (auto chips = n->find("Wins/Chips"))
-        if (auto grid = chips->component<Platform::BVGridLayoutGroup>()) {
-            const float w = std::clamp((r.width - Style::padding * 2.0f - Style::gap * 4.0f) / 5.0f, 56.0f, 120.0f);
-            grid->cellSize = {w, kChipHeight};
-        }
 }
 
 void BVWTriplets::sceneUpdate() { fit(); }

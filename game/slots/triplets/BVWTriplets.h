@@ -60,7 +60,7 @@ protected:
 private:
     void timerText();
     void fit();
-    float m_fitWidth = -1.0f;
+    float m_fitWidth = -1.0f, m_fitHeight = -1.0f;
 };
 
 } // namespace BV::Game::Slots::Triplets
