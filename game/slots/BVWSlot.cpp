@@ -28,6 +28,7 @@
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
@@ -261,6 +262,7 @@ Platform::BVNodePtr buildMachine()
     BVVSlotBonusWheelJackpot::build(safe);
     BVVSlotBonusWheelJackpotRoridu::build(safe);
     Triplets::BVWTriplets::build(safe);
+    BVVSlotBonusBlackjack::build(safe);
     return n;
 }
 
