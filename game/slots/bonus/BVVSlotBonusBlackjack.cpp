@@ -11,9 +11,13 @@
 #include "game/slots/BVWSlot.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVLayout.h"
 #include "platform/scene/BVNode.h"
 #include "session/BVSession.h"
 #include "ui/style/BVVKit.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace BV::Game::Slots {
 
@@ -21,7 +25,6 @@ namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
 namespace {
-constexpr float kCardW = 56.0f, kCardH = 80.0f;
 bool has(const std::string& actions, const char* word) { return actions.find(word) != std::string::npos; }
 } // namespace
 
@@ -101,32 +104,35 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
     Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
     Kit::backdrop(bg, Style::background);
     b->m_bgBonus = bg;
-    auto text = [&](const char* name, float top, float size, Platform::BVColor colour) {
-        auto t = n->addChild(name);
-        Kit::topBand(t, size * 1.6f, top, Style::padding);
+    // The table: three text bands about the two card lines; fit() lays them out.
+    auto table = n->addChild("Table");
+    Kit::fill(table);
+    auto band = [&](const char* name) {
+        auto t = table->addChild(name);
+        return t;
+    };
+    auto half = [&](const Platform::BVNodePtr& in, const char* name, bool left, float size, Platform::BVColor colour) {
+        auto t = in->addChild(name);
+        t->transform().setAnchors({left ? 0.0f : 0.5f, 0.0f}, {left ? 0.5f : 1.0f, 1.0f});
+        t->transform().setSizeDelta({-Style::gap, 0.0f});
         return Kit::label(t, size, colour);
     };
-    float top = Style::padding;
-    b->m_textInfoDealer = text("DealerInfo", top, Style::textBody, Style::textMuted);
-    top += Style::textBody * 1.6f;
-    b->m_textDealer = text("DealerValue", top, Style::textTitle, Style::text);
-    top += Style::textTitle * 1.6f;
-    auto line = [&](const char* name, float at) {
-        auto l = n->addChild(name);
-        Kit::topBand(l, kCardH, at, Style::padding);
-        return l;
-    };
-    b->m_lineDealer = line("DealerLine", top);
-    top += kCardH + Style::gap;
-    b->m_textInfo = text("Info", top, Style::textTitle, Style::gold);
-    top += Style::textTitle * 1.6f;
-    b->m_linePlayer = line("PlayerLine", top);
-    top += kCardH + Style::gap;
-    b->m_textPlayer = text("PlayerValue", top, Style::textTitle, Style::text);
-    top += Style::textTitle * 1.6f;
-    b->m_textBank = text("Bank", top, Style::textBody, Style::gold);
+    auto dealerBand = band("DealerBand");
+    b->m_textDealer = half(dealerBand, "DealerValue", true, Style::textTitle, Style::text);
+    b->m_textInfoDealer = half(dealerBand, "DealerInfo", false, Style::textBody, Style::textMuted);
+    b->m_lineDealer = band("DealerLine");
+    auto infoBand = band("InfoBand");
+    {
+        auto t = infoBand->addChild("Info");
+        Kit::fill(t);
+        b->m_textInfo = Kit::label(t, Style::textTitle, Style::gold);
+    }
+    b->m_linePlayer = band("PlayerLine");
+    auto playerBand = band("PlayerBand");
+    b->m_textPlayer = half(playerBand, "PlayerValue", true, Style::textTitle, Style::text);
+    b->m_textBank = half(playerBand, "Bank", false, Style::textBody, Style::gold);
 
-    // The actions, four a row above the bottom.
+    // The actions, four a row below the table (two a row beside it on a wide screen).
     auto bar = n->addChild("Actions");
     Kit::bottomBand(bar, Style::touchMin * 2 + Style::gap, Style::padding, Style::padding);
     Kit::grid(bar, {96.0f, Style::touchMin}, Style::gap, 4);
@@ -149,7 +155,11 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
     b->m_btnExit = button(bar, "Exit", b->text("slots.blackjack.exit", "Take"));
     b->m_btnWin = button(bar, "Win", b->text("slots.blackjack.win", "Climb"));
 
-    auto panel = n->addChild("PanelPass");
+    // The question covers the game until it is answered.
+    auto scrim = n->addChild("PanelPass");
+    Kit::fill(scrim, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
+    Kit::backdrop(scrim, Style::background);
+    auto panel = scrim->addChild("Box");
     Kit::place(panel, {0.5f, 0.5f}, {300.0f, 140.0f});
     Kit::backdrop(panel, Style::surface);
     auto q = panel->addChild("Question");
@@ -162,7 +172,7 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
     b->m_btnNo = button(answers, "No", b->text("slots.blackjack.no", "No"));
     b->m_btnYes->node()->setActive(true);
     b->m_btnNo->node()->setActive(true);
-    b->m_panelPass = panel;
+    b->m_panelPass = scrim;
     n->setActive(false);
     return b;
 }
@@ -244,10 +254,11 @@ void BVVSlotBonusBlackjack::drawLine(const std::vector<int32_t>& hand, const Pla
     // The cards side by side about the line's centre, overlapping when the line is full.
     const float width = line->localRect().width > 0 ? line->localRect().width : 320.0f;
     const float count = static_cast<float>(hand.size());
-    const float step = hand.size() > 1 ? std::min(kCardW + Style::gap, (width - kCardW) / (count - 1)) : 0.0f;
+    const float cw = m_cardH * 0.7f, ch = m_cardH;
+    const float step = hand.size() > 1 ? std::min(cw + Style::gap, (width - cw) / (count - 1)) : 0.0f;
     for (size_t i = 0; i < hand.size(); ++i) {
         auto card = line->addChild("Card" + std::to_string(i + 1));
-        Kit::place(card, {0.5f, 0.5f}, {kCardW, kCardH},
+        Kit::place(card, {0.5f, 0.5f}, {cw, ch},
                    {(static_cast<float>(i) - (count - 1) / 2.0f) * step, 0.0f});
         const bool down = hand[i] == 0;
         Kit::backdrop(card, down ? Style::secondary : Platform::BVColor{0.97f, 0.97f, 0.95f, 1.0f});
@@ -256,7 +267,7 @@ void BVVSlotBonusBlackjack::drawLine(const std::vector<int32_t>& hand, const Pla
         const int32_t suit = down ? 0 : (hand[i] - 1) / 13;
         const Platform::BVColor ink = suit >= 2 ? Platform::BVColor{0.70f, 0.05f, 0.10f, 1.0f}
                                                 : Platform::BVColor{0.08f, 0.08f, 0.10f, 1.0f};
-        Kit::label(face, Style::textTitle, down ? Style::text : ink)->setText(cardText(hand[i]));
+        Kit::label(face, ch >= 64.0f ? Style::textTitle : Style::textBody, down ? Style::text : ink)->setText(cardText(hand[i]));
     }
 }
 
@@ -742,6 +753,60 @@ void BVVSlotBonusBlackjack::clearGame()
             t->setText("");
     hideButtons();
     cancelAll();
+}
+
+void BVVSlotBonusBlackjack::sceneUpdate() { fit(); }
+
+void BVVSlotBonusBlackjack::fit()
+{
+    auto n = node();
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitWidth) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
+        return;
+    m_fitWidth = r.width;
+    m_fitHeight = r.height;
+    auto table = n->find("Table");
+    auto bar = n->find("Actions");
+    if (!table || !bar)
+        return;
+    const bool wide = r.width > r.height * 1.2f;
+    auto grid = bar->component<Platform::BVGridLayoutGroup>();
+    const float actionsWidth = 96.0f * 2 + Style::gap + Style::padding * 2;
+    if (wide) {
+        // Two a row at the right, the table left of them.
+        auto& t = bar->transform();
+        t.setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+        t.setPivot({1.0f, 0.5f});
+        t.setSizeDelta({96.0f * 2 + Style::gap, Style::touchMin * 4 + Style::gap * 3});
+        t.setAnchoredPosition({-Style::padding, 0.0f});
+        if (grid)
+            grid->columns = 2;
+        Kit::fill(table, Style::padding, Style::padding, actionsWidth, Style::padding);
+    } else {
+        Kit::bottomBand(bar, Style::touchMin * 2 + Style::gap, Style::padding, Style::padding);
+        if (grid) {
+            grid->columns = 4;
+            grid->cellSize = {std::clamp((r.width - Style::padding * 2 - Style::gap * 3) / 4.0f, 80.0f, 160.0f),
+                              Style::touchMin};
+        }
+        Kit::fill(table, Style::padding, Style::touchMin * 2 + Style::gap + Style::padding * 2, Style::padding, Style::padding);
+    }
+    // Three text bands and two card lines in the table's height.
+    const float height = r.height - (wide ? Style::padding * 2 : Style::touchMin * 2 + Style::gap + Style::padding * 3);
+    const float text = Style::textTitle * 1.4f;
+    m_cardH = std::clamp((height - text * 3 - Style::gap * 4) / 2.0f, 44.0f, 120.0f);
+    // The stack stands in the middle of the table's height.
+    float top = std::max(0.0f, (height - text * 3 - m_cardH * 2 - Style::gap * 4) / 2.0f);
+    for (const char* name : {"DealerBand", "DealerLine", "InfoBand", "PlayerLine", "PlayerBand"}) {
+        const bool line = std::string(name).find("Line") != std::string::npos;
+        if (auto b = table->find(name))
+            Kit::topBand(b, line ? m_cardH : text, top);
+        top += (line ? m_cardH : text) + Style::gap;
+    }
+    drawLine(m_handDealer, m_lineDealer);
+    drawLine(m_handPlayer, m_linePlayer);
 }
 
 } // namespace BV::Game::Slots

@@ -119,6 +119,8 @@ public:
     int32_t level() const;
     bool isButtonOn(const std::shared_ptr<Platform::BVButton>& b) const;
     int64_t resultWin() const override { return m_win > 0 ? m_win / 100 : 0; }
+    void sceneUpdate() override;
+    float m_cardH = 80.0f;
 
 protected:
     void onCreate() override;
@@ -137,7 +139,9 @@ private:
     void sendContinue();
     std::vector<int32_t> ids(const Common::BVDataPtr& info, const char* name) const;
     std::string text(const std::string& key, const std::string& english) const;
+    void fit();
     int64_t m_calls = 0;
+    float m_fitWidth = -1.0f, m_fitHeight = -1.0f;
 };
 
 } // namespace BV::Game::Slots
