@@ -103,6 +103,11 @@ private:
     // log id; "end" checks the moves against it and counts their score.
     std::string bonusTriplets(const BVPackPeerSlotScript::Request& r);
     std::vector<std::vector<int32_t>> m_tripletsBoard; // [row][column]
+    // The blackjack (30): "start" deals two cards each (the dealer's second face down), "game"
+    // shows the dealer's second, "plus_card" deals the player one (over 21 loses), "stop" plays
+    // the dealer to 17 and settles the hand; "no_game" leaves without a hand.
+    std::string bonusBlackjack(const BVPackPeerSlotScript::Request& r);
+    std::vector<int32_t> m_blackjackDealer, m_blackjackPlayer;
     // The info answer's attributes of an open bonus (empty without one).
     std::string bonusInfo() const;
     // Settles a finished bonus: the win on the balance, the finished turn's text.

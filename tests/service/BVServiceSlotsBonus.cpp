@@ -11,6 +11,7 @@
 #include "core/BVRuntime.h"
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/triplets/BVMCachedColors.h"
 #include "game/slots/triplets/BVMTripletsModel.h"
 
@@ -53,7 +54,7 @@ std::vector<double> wheelPoints(const std::shared_ptr<Game::Slots::BVMSlotBonusP
 }
 } // namespace
 
-bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25 || id == 21; }
+bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25 || id == 21 || id == 30; }
 
 int32_t BVServiceSlots::bonusGranted() const
 {
@@ -90,6 +91,8 @@ std::string BVServiceSlots::onBonusScript(const BVPackPeerSlotScript::Request& r
     }
     if (m_bonus->id == 21)
         return bonusTriplets(r);
+    if (m_bonus->id == 30)
+        return bonusBlackjack(r);
     return m_bonus->id == 23 ? bonusWheel(r) : bonusBoxes(r);
 }
 
@@ -233,6 +236,71 @@ std::string BVServiceSlots::bonusTriplets(const BVPackPeerSlotScript::Request& r
     b.step = b.steps = 1;
     b.over = true;
     return "<data><info state=\"spin\" win=\"" + std::to_string(b.win) + "\"/></data>";
+}
+
+// ---------------------------------------------------------------- the blackjack
+
+namespace {
+std::string cardList(const std::vector<int32_t>& cards)
+{
+    std::string out;
+    for (int32_t c : cards)
+        out += (out.empty() ? "" : ",") + std::to_string(c);
+    return out;
+}
+} // namespace
+
+std::string BVServiceSlots::bonusBlackjack(const BVPackPeerSlotScript::Request& r)
+{
+    using Game::Slots::BVVSlotBonusBlackjack;
+    auto& b = *m_bonus;
+    const std::string act = r.attr("bonus_act");
+    auto card = [this] { return 1 + static_cast<int32_t>(m_random() % 52u); };
+    auto value = [](const std::vector<int32_t>& cards) { return BVVSlotBonusBlackjack::handValue(cards); };
+    auto over = [&](int64_t win, int32_t level) {
+        b.win = win > 0 ? win : 0;
+        b.step = b.steps = 1;
+        b.over = true;
+        m_blackjackDealer.clear();
+        m_blackjackPlayer.clear();
+        return " state=\"spin\" lvl=\"" + std::to_string(level) + "\" win=\"" + std::to_string(win) + "\"";
+    };
+    const bool dealt = !m_blackjackPlayer.empty();
+    if (act == "start" && !dealt) {
+        m_blackjackDealer = {card(), card()};
+        m_blackjackPlayer = {card(), card()};
+        return "<data><info actions=\"game,no_game\" bet=\"" + std::to_string(b.bet) + "\" hand_dealer=\"" +
+               std::to_string(m_blackjackDealer[0]) + ",0\" hand_player=\"" + cardList(m_blackjackPlayer) +
+               "\" value_dealer=\"" + std::to_string(value({m_blackjackDealer[0]})) + "\" value_player=\"" +
+               std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
+    }
+    if (act == "no_game" && dealt)
+        return "<data><info" + over(0, 1) + "/></data>";
+    if (act == "game" && dealt)
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\" next_card_dealer=\"" +
+               std::to_string(m_blackjackDealer[1]) + "\" hand_player=\"" + std::to_string(m_blackjackPlayer[0]) +
+               "\" value_dealer=\"" + std::to_string(value(m_blackjackDealer)) + "\" value_player=\"" +
+               std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
+    if (act == "plus_card" && dealt) {
+        const int32_t c = card();
+        m_blackjackPlayer.push_back(c);
+        const int32_t player = value(m_blackjackPlayer), dealer = value(m_blackjackDealer);
+        const std::string tail = " next_card_player=\"" + std::to_string(c) + "\" value_player=\"" +
+                                 std::to_string(player) + "\" value_dealer=\"" + std::to_string(dealer) + "\"";
+        if (player > 21)
+            return "<data><info" + over(-b.bet, 1) + tail + "/></data>";
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\"" + tail + "/></data>";
+    }
+    if (act == "stop" && dealt) {
+        while (value(m_blackjackDealer) < 17)
+            m_blackjackDealer.push_back(card());
+        const int32_t player = value(m_blackjackPlayer), dealer = value(m_blackjackDealer);
+        const int64_t win = dealer > 21 || player > dealer ? b.bet : player == dealer ? 0 : -b.bet;
+        return "<data><info" + over(win, win > 0 ? 2 : 1) + " hand_dealer=\"" + cardList(m_blackjackDealer) +
+               "\"/></data>";
+    }
+    violation(m_handle + " blackjack step \"" + act + "\"" + (dealt ? "" : " before the deal"));
+    return bonusError("bad step");
 }
 
 std::string BVServiceSlots::bonusSettle(const std::string& seat)

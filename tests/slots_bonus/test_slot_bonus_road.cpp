@@ -18,11 +18,13 @@
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "game/slots/triplets/BVWTriplets.h"
 #include "model/tables/BVMTable.h"
@@ -405,6 +407,57 @@ TEST_F(SlotTripletsRoad, TheBoardComesScrambledTheTripletsGoOutAndTheTableSettle
     ASSERT_TRUE(result);
     EXPECT_EQ(result->id(), 21);
     EXPECT_EQ(result->win(), static_cast<int64_t>(score));
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
+}
+
+// The machine's first paid spin wins the blackjack.
+struct SlotBlackjackRoad : SlotBonusRoad {
+    SlotBlackjackRoad() : SlotBonusRoad("slots_paradise", {}, 1, 30) {}
+};
+
+TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
+{
+    using Game::Slots::BVVSlotBonusBlackjack;
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto b = m->node()->componentInChildren<BVVSlotBonusBlackjack>(true);
+    ASSERT_TRUE(b);
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return b->isShow() && b->isButtonOn(b->m_btnGame); }, 6000)) << "the hand is dealt";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 30);
+    ASSERT_TRUE(pump([&] { return b->m_handPlayer.size() == 2; }));
+    EXPECT_EQ(b->m_handDealer.size(), 2u);
+    const auto start = service->script()->requests("bonus").at(0);
+    EXPECT_EQ(start.names(), "user_id,act,bonus_id,bonus_act,key,handle,log_id");
+    EXPECT_EQ(start.attr("bonus_act"), "start");
+    EXPECT_EQ(b->m_textBank->text(), Game::Slots::BVMSlotUtil::points(m->m_modelSlot->betCurrent(), false));
+
+    b->m_btnGame->press();
+    ASSERT_TRUE(pump([&] { return b->isButtonOn(b->m_btnStop); })) << "the player's turn";
+    EXPECT_EQ(b->m_handDealer.size(), 3u) << "the dealer's second card shown";
+    b->m_btnStop->press();
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "the hand settled";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus30");
+    auto result = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->id(), 30);
+    EXPECT_EQ(result->win() * 100, std::stoll(win));
     std::stringstream first(settled[0]);
     std::string l0, b0, w0;
     first >> l0 >> b0 >> w0;
