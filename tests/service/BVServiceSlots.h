@@ -103,7 +103,7 @@ private:
     // log id; "end" checks the moves against it and counts their score.
     std::string bonusTriplets(const BVPackPeerSlotScript::Request& r);
     std::vector<std::vector<int32_t>> m_tripletsBoard; // [row][column]
-    // The blackjack (30): "start" deals two cards each (the dealer's second face down), "game"
+    // The blackjack (30): "start" deals two cards each (the dealer's second kept back), "game"
     // shows the dealer's second, "plus_card" deals the player one (over 21 loses), "stop" plays
     // the dealer to 17 and settles the hand; "no_game" leaves without a hand.
     std::string bonusBlackjack(const BVPackPeerSlotScript::Request& r);

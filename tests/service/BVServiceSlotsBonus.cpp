@@ -270,7 +270,7 @@ std::string BVServiceSlots::bonusBlackjack(const BVPackPeerSlotScript::Request& 
         m_blackjackDealer = {card(), card()};
         m_blackjackPlayer = {card(), card()};
         return "<data><info actions=\"game,no_game\" bet=\"" + std::to_string(b.bet) + "\" hand_dealer=\"" +
-               std::to_string(m_blackjackDealer[0]) + ",0\" hand_player=\"" + cardList(m_blackjackPlayer) +
+               std::to_string(m_blackjackDealer[0]) + "\" hand_player=\"" + cardList(m_blackjackPlayer) +
                "\" value_dealer=\"" + std::to_string(value({m_blackjackDealer[0]})) + "\" value_player=\"" +
                std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
     }

@@ -437,7 +437,7 @@ TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
     ASSERT_TRUE(pump([&] { return b->isShow() && b->isButtonOn(b->m_btnGame); }, 6000)) << "the hand is dealt";
     EXPECT_EQ(m->m_modelSlot->bonusId(), 30);
     ASSERT_TRUE(pump([&] { return b->m_handPlayer.size() == 2; }));
-    EXPECT_EQ(b->m_handDealer.size(), 2u);
+    EXPECT_EQ(b->m_handDealer.size(), 1u);
     const auto start = service->script()->requests("bonus").at(0);
     EXPECT_EQ(start.names(), "user_id,act,bonus_id,bonus_act,key,handle,log_id");
     EXPECT_EQ(start.attr("bonus_act"), "start");
@@ -445,7 +445,7 @@ TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
 
     b->m_btnGame->press();
     ASSERT_TRUE(pump([&] { return b->isButtonOn(b->m_btnStop); })) << "the player's turn";
-    EXPECT_EQ(b->m_handDealer.size(), 3u) << "the dealer's second card shown";
+    EXPECT_EQ(b->m_handDealer.size(), 2u) << "the dealer's second card shown";
     b->m_btnStop->press();
     ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "the hand settled";
     auto settled = service->settlements();
