@@ -28,12 +28,14 @@
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "game/slots/triplets/BVWTriplets.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotPayTable.h"
@@ -259,6 +261,8 @@ Platform::BVNodePtr buildMachine()
     BVVSlotGambleDice::build(safe);
     BVVSlotBonusWheelJackpot::build(safe);
     BVVSlotBonusWheelJackpotRoridu::build(safe);
+    Triplets::BVWTriplets::build(safe);
+    BVVSlotBonusBlackjack::build(safe);
     return n;
 }
 

@@ -162,6 +162,7 @@ int main(int argc, char** argv)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
+    int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -180,9 +181,11 @@ int main(int argc, char** argv)
             slotBonusEvery = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-win-every" && i + 1 < argc) {
             slotWinEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-bonus-id" && i + 1 < argc) {
+            slotBonusId = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N] [--slot-win-every N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N]\n";
             return 2;
         }
     }
@@ -338,6 +341,7 @@ int main(int argc, char** argv)
             slotConfig.balance = balance;
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
             slotConfig.bonusEvery = slotBonusEvery;
+            slotConfig.bonusId = slotBonusId;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };
