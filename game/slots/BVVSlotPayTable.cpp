@@ -34,17 +34,33 @@ BVSlotLabel at(const BVSlotLabels& list, int32_t index)
 void BVVSlotPayTableBase::onCreate()
 {
     BVVObject::onCreate();
-    m_model = std::dynamic_pointer_cast<BVMSlotModel>(context());
+    m_book = bookOf(context());
+}
+
+BVSlotPayBook BVVSlotPayTableBase::bookOf(const std::shared_ptr<Common::BVObject>& context)
+{
+    BVSlotPayBook book;
+    m_model = std::dynamic_pointer_cast<BVMSlotModel>(context);
+    if (!m_model)
+        return book;
+    book.valid = true;
+    book.handle = m_model->handle();
+    for (int32_t id : m_model->symbols())
+        if (const auto* s = m_model->symbolObject(id))
+            book.symbols.push_back(s);
+    book.bonusParams = m_model->bonusParams();
+    book.comb = [model = m_model.get()](int32_t id) { return model->comb(id); };
+    return book;
 }
 
 bool BVVSlotPayTableBase::hasMachineText(const std::string& suffix) const
 {
-    return m_model && localizable("slots." + m_model->handle() + suffix, kMissing) != kMissing;
+    return m_book.valid && localizable("slots." + m_book.handle + suffix, kMissing) != kMissing;
 }
 
 std::string BVVSlotPayTableBase::machineText(const std::string& suffix) const
 {
-    return hasMachineText(suffix) ? localizable("slots." + m_model->handle() + suffix) : std::string();
+    return hasMachineText(suffix) ? localizable("slots." + m_book.handle + suffix) : std::string();
 }
 
 std::string BVVSlotPayTableBase::machineOr(const std::string& suffix, const std::string& key) const
@@ -68,12 +84,8 @@ int32_t BVVSlotPayTableBase::columns(const BVSlotLabels& counts, const BVSlotLab
                                      int32_t payShift, ORDER_SORTING order, bool needCount)
 {
     int32_t filled = 0;
-    if (!m_model)
-        return filled;
-    for (int32_t id : m_model->symbols()) {
-        const auto* symbol = m_model->symbolObject(id);
-        if (!symbol)
-            continue;
+    for (const auto* symbol : m_book.symbols) {
+        const int32_t id = symbol->id;
         // A symbol numbered below 1 would read before the start of a list counted from 1.
         if (id + payShift < 0 || id + countShift < 0) {
             logErr("pay table: symbol id " + std::to_string(id) + " has no column");
@@ -174,42 +186,48 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     return table;
 }
 
+std::vector<BVVSlotPayTable::Rule> BVVSlotPayTable::rules()
+{
+    return {{&m_txtWild, ".wild", "slots.wild"},
+            {&m_txtWildShort, ".wild_short", "slots.wild_short"},
+            {&m_txtScatter, ".scatter", "slots.scatter"},
+            {&m_txtBonus, ".bonus", "slots.bonus"},
+            {&m_txtJackpotInfo, ".jackpot_info", "slots.jackpot_info"},
+            {&m_txtBonusLine, ".bonus_line", "slots.bonus_line"},
+            {&m_txtScatterFreegame, ".scatter_freegame", "slots.scatter_freegame"},
+            {&m_txtFreespinShort, ".freespin_short", nullptr},
+            {&m_txtDoublewin, ".doublewin", "slots.doublewin"},
+            {&m_txtPaytableBottom, ".paytable_bottom", "slots.paytable_bottom"},
+            {&m_txtBonus1, ".bonus1", nullptr},
+            {&m_txtBonus2, ".bonus2", nullptr}};
+}
+
 void BVVSlotPayTable::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     BVES::LogWarning("onCreatePAYTABLE");
-    m_freegame = m_model && m_model->handle() == "slots_mroute" ? 15 : 10;
-    struct Rule {
-        const BVSlotLabel& label;
-        const char* suffix;
-        const char* key; // null: the machine's own text only
-    };
-    for (const auto& r : std::initializer_list<Rule>{{m_txtWild, ".wild", "slots.wild"},
-                                                     {m_txtWildShort, ".wild_short", "slots.wild_short"},
-                                                     {m_txtScatter, ".scatter", "slots.scatter"},
-                                                     {m_txtBonus, ".bonus", "slots.bonus"},
-                                                     {m_txtJackpotInfo, ".jackpot_info", "slots.jackpot_info"},
-                                                     {m_txtBonusLine, ".bonus_line", "slots.bonus_line"},
-                                                     {m_txtScatterFreegame, ".scatter_freegame", "slots.scatter_freegame"},
-                                                     {m_txtFreespinShort, ".freespin_short", nullptr},
-                                                     {m_txtDoublewin, ".doublewin", "slots.doublewin"},
-                                                     {m_txtPaytableBottom, ".paytable_bottom", "slots.paytable_bottom"},
-                                                     {m_txtBonus1, ".bonus1", nullptr},
-                                                     {m_txtBonus2, ".bonus2", nullptr}}) {
-        if (!r.label)
+    m_freegame = m_book.handle == "slots_mroute" ? 15 : 10;
+    for (const auto& r : rules()) {
+        if (!r.label || !*r.label)
             continue;
-        std::string text = r.key ? machineOr(r.suffix, r.key) : machineText(r.suffix);
-        if (&r.label == &m_txtScatterFreegame)
+        std::string text;
+        if (r.suffix && r.key)
+            text = machineOr(r.suffix, r.key);
+        else if (r.suffix)
+            text = machineText(r.suffix);
+        else if (r.key)
+            text = localizable(r.key);
+        if (r.label == &m_txtScatterFreegame)
             text = replaceAll(text, "#freegame#", BVMSlotUtil::points(m_freegame, true));
-        r.label->setText(text);
+        (*r.label)->setText(text);
     }
     if (m_txtBonusMoves && m_txtBonusCount) {
         std::string counts, moves;
-        if (m_model)
-            for (const auto& p : m_model->bonusParams()) {
+        if (m_book.comb)
+            for (const auto& p : m_book.bonusParams) {
                 if (!p || p->id != BVMSlotModel::BONUS_TYPE_MATCH3 || p->combinations.empty())
                     continue;
-                const auto* comb = m_model->comb(p->combinations.front());
+                const auto* comb = m_book.comb(p->combinations.front());
                 if (!comb)
                     continue;
                 counts += std::to_string(comb->symbolCount()) + "-\n";
@@ -219,11 +237,9 @@ void BVVSlotPayTable::onCreate()
         m_txtBonusMoves->setText(moves);
     }
     columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true);
-    if (m_model)
-        for (int32_t id : m_model->symbols())
-            if (auto l = at(m_symbolNames, id))
-                if (const auto* symbol = m_model->symbolObject(id))
-                    l->setText(symbol->name);
+    for (const auto* symbol : m_book.symbols)
+        if (auto l = at(m_symbolNames, symbol->id))
+            l->setText(symbol->name);
 }
 
 // ---------------------------------------------------------------- one label a count
@@ -289,7 +305,7 @@ void BVVSlotPayTablePirates::onCreate()
     put(m_txtVariants, localizable("slots.slots_pirates.paytable_variants"));
     put(m_txtMiddle, localizable("slots.slots_pirates.paytable_middle"));
     // Only a table with a column at all follows the machine's opening and closing.
-    if (columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true) > 0) {
+    if (columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true) > 0 || m_followAlways) {
         eventSign(BVES::ePayTableShow, &BVVSlotPayTablePirates::onPayTableShow);
         eventSign(BVES::ePayTableHide, &BVVSlotPayTablePirates::onPayTableHide);
     }
@@ -353,7 +369,7 @@ void BVVSlotPayTableThreePages::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     put(m_txtBonus, machineOr(".bonus", "slots.bonus"));
-    const bool roridu = m_model && m_model->handle() == "slots_m3roridu";
+    const bool roridu = m_bankRules && m_book.handle == "slots_m3roridu";
     const BVSlotLabel* page2[] = {&m_txt_p2t1, &m_txt_p2t2, &m_txt_p2t3, &m_txt_p2t4};
     for (int32_t k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
@@ -404,6 +420,8 @@ void BVVSlotPayTableThreePages::onPrev()
 void BVVSlotPayTableThreePages::show()
 {
     BVVSlotPayTableBase::show();
+    if (!m_reopenFirst)
+        return;
     m_page_now = 1;
     setPage();
 }

@@ -12,6 +12,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotPayTableServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
@@ -131,6 +132,52 @@ TEST_P(ServerMachineScreen, PassesTheChecksIdleAndAfterASpinWithTheRowsFillingEa
         }
     }
     EXPECT_EQ(check(root), "") << "after a spin";
+}
+
+// Pays opens the pay table over the machine; each of its three pages passes the checks with the
+// words a person reads, Next turns them round, and Close shuts the table.
+TEST_P(ServerMachineScreen, ThePayTablesPagesPassTheChecksAndCloseShutsIt)
+{
+    auto table = std::dynamic_pointer_cast<Slot::Slots::BVVSlotPayTableThreePages>(machine->m_paytable);
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(machine->m_btnInfo);
+    auto text = [](const Platform::BVNodePtr& n) { return n->componentInChildren<Platform::BVLabel>(true)->text(); };
+    EXPECT_EQ(text(machine->m_btnInfo->node()), "Pays");
+    EXPECT_FALSE(table->node()->activeInHierarchy());
+    machine->m_btnInfo->m_btn->onClick();
+    tick(2);
+    ASSERT_TRUE(table->node()->activeInHierarchy());
+    auto panel = table->node()->find("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(text(panel->find("Next")), "Next");
+    EXPECT_EQ(text(panel->find("Prev")), "Back");
+    EXPECT_EQ(text(panel->find("Close")), "Close");
+    // The parrot's pays beside its picture; the wild palm pays nothing itself.
+    EXPECT_EQ(table->m_txtCounts[4]->text(), "5-\n4-\n3-\n");
+    EXPECT_EQ(table->m_txtPays[3]->text(), "400\n100\n25\n");
+    EXPECT_EQ(table->m_txtPays[0]->text(), "");
+    auto picture = panel->find("Page1/Symbols/Symbol4/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->component<Platform::BVImageGraphic>()->spriteName(), "slot_symbol_4");
+    EXPECT_EQ(check(root), "") << "page 1";
+    auto next = panel->find("Next")->component<Platform::BVButton>();
+    next->onClick();
+    tick(1);
+    EXPECT_TRUE(table->m_page2->activeInHierarchy());
+    EXPECT_EQ(table->m_txt_p2t1->text(), "The palm stands in for every symbol but the sun and the chest.");
+    EXPECT_EQ(check(root), "") << "page 2";
+    next->onClick();
+    tick(1);
+    EXPECT_TRUE(table->m_page3->activeInHierarchy());
+    EXPECT_EQ(table->m_txtBonus->text(), "Three chests on a line open the match-3 bonus game.");
+    EXPECT_EQ(check(root), "") << "page 3";
+    next->onClick();
+    tick(1);
+    EXPECT_TRUE(table->m_page1->activeInHierarchy());
+    panel->find("Close")->component<Platform::BVButton>()->onClick();
+    tick(1);
+    EXPECT_FALSE(table->node()->activeInHierarchy());
+    EXPECT_EQ(check(root), "") << "closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,

@@ -1,4 +1,5 @@
 #include "game/slots/server/machine/BVWSlot.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -172,6 +173,7 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
             w->hide();
         }
 
+    bigwinCreate();
     // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
     if (m_boosters && !m_boosters->isCreate())
         m_boosters->create();
@@ -248,6 +250,7 @@ void BVWSlot::onCreate()
         m_popup->create();
         m_popup->hide();
     }
+    freegamesCreate();
     if (m_paytable) {
         m_paytable->create(m_modelSlot);
         m_paytable->hide();
@@ -286,7 +289,7 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_lines, m_boosters, m_hero})
+    for (const auto& v : {m_popup, m_freegames, m_bigwin, m_lines, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
     BVES::Log("BVWSlot::onRetire " + m_handle);
@@ -343,6 +346,30 @@ void BVWSlot::onContext(const Common::BVEventPtr& e)
 // ---------------------------------------------------------------- spin cycle
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
+
+// ---------------------------------------------------------------- presentation views
+
+void BVWSlot::bigwinCreate()
+{
+    if (!m_bigwin || m_bigwin->isCreate())
+        return;
+    m_bigwin->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
+    m_bigwin->hide();
+}
+
+void BVWSlot::freegamesCreate()
+{
+    if (!m_freegames || m_freegames->isCreate())
+        return;
+    m_freegames->create();
+    m_freegames->hide();
+}
+
+bool BVWSlot::isBigWinAnim() const
+{
+    auto b = std::dynamic_pointer_cast<BVVSlotBigwin>(m_bigwin);
+    return b && b->isAnim();
+}
 
 void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 {
