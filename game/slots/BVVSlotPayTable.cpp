@@ -39,18 +39,22 @@ void BVVSlotPayTableBase::onCreate()
 
 BVSlotPayBook BVVSlotPayTableBase::bookOf(const std::shared_ptr<Common::BVObject>& context)
 {
-    BVSlotPayBook book;
     m_model = std::dynamic_pointer_cast<BVMSlotModel>(context);
-    if (!m_model)
-        return book;
-    book.valid = true;
-    book.handle = m_model->handle();
-    for (int32_t id : m_model->symbols())
-        if (const auto* s = m_model->symbolObject(id))
-            book.symbols.push_back(s);
-    book.bonusParams = m_model->bonusParams();
-    book.comb = [model = m_model.get()](int32_t id) { return model->comb(id); };
-    return book;
+    return bookFrom(m_model, m_model ? m_model->symbols() : std::vector<int32_t>());
+}
+
+Platform::BVNodePtr BVVSlotPayTableBase::symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow,
+                                                    int32_t rows)
+{
+    namespace Kit = Views::Kit;
+    namespace Style = Views::Style;
+    const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
+    auto cell = cells->addChild("Symbol" + std::to_string(id));
+    cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
+                                 {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
+    cell->transform().setSizeDelta({-Style::gap, -Style::gap});
+    Kit::backdrop(cell, Style::surfaceRaised);
+    return cell;
 }
 
 bool BVVSlotPayTableBase::hasMachineText(const std::string& suffix) const
@@ -141,12 +145,7 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     table->m_txtCounts.resize(static_cast<size_t>(symbols + 1));
     table->m_txtPays.resize(static_cast<size_t>(symbols + 1));
     for (int32_t id = 1; id <= symbols; ++id) {
-        const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
-        auto cell = cells->addChild("Symbol" + std::to_string(id));
-        cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
-                                     {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
-        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
-        Kit::backdrop(cell, Style::surfaceRaised);
+        auto cell = symbolCell(cells, id, perRow, rows);
         // The name on a band of its own; the columns take what is left of the cell's height.
         const float nameBand = Style::textBody + Style::gap / 2.0f;
         auto name = cell->addChild("Name");

@@ -62,6 +62,26 @@ protected:
     int32_t columns(const BVSlotLabels& counts, const BVSlotLabels& pays, int32_t countShift, int32_t payShift,
                     ORDER_SORTING order, bool needCount);
     static void activate(const Platform::BVNodePtr& n, bool on);
+
+public:
+    // The book of a model with symbols by id, combinations and bonus parameters.
+    template <class Model>
+    static BVSlotPayBook bookFrom(const std::shared_ptr<Model>& model, const std::vector<int32_t>& ids)
+    {
+        BVSlotPayBook book;
+        if (!model)
+            return book;
+        book.valid = true;
+        book.handle = model->handle();
+        for (int32_t id : ids)
+            if (const auto* s = model->symbolObject(id))
+                book.symbols.push_back(s);
+        book.bonusParams = model->bonusParams();
+        book.comb = [model](int32_t id) { return model->comb(id); };
+        return book;
+    }
+    // Symbol `id`'s cell (from 1, `perRow` a row from the top, `rows` rows) on a kit page.
+    static Platform::BVNodePtr symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow, int32_t rows);
 };
 
 class BVVSlotPayTable : public BVVSlotPayTableBase {

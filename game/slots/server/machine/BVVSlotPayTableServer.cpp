@@ -16,18 +16,8 @@ using BVWSlotButton = std::shared_ptr<Game::Slots::BVGameButton>;
 
 BVSlotPayBook payBookOf(const std::shared_ptr<Common::BVObject>& context)
 {
-    BVSlotPayBook book;
     auto model = std::dynamic_pointer_cast<BVMSlotModel>(context);
-    if (!model)
-        return book;
-    book.valid = true;
-    book.handle = model->handle();
-    for (int32_t id : model->symbolIds())
-        if (const auto* s = model->symbolObject(id))
-            book.symbols.push_back(s);
-    book.bonusParams = model->bonusParams();
-    book.comb = [model](int32_t id) { return model->comb(id); };
-    return book;
+    return Game::Slots::BVVSlotPayTableBase::bookFrom(model, model ? model->symbolIds() : std::vector<int32_t>());
 }
 
 std::vector<BVVSlotPayTable::Rule> BVVSlotPayTable::rules()
@@ -109,12 +99,7 @@ std::shared_ptr<BVVSlotPayTableThreePages> BVVSlotPayTableThreePages::build(
     table->m_txtCounts.resize(static_cast<size_t>(symbols + 1));
     table->m_txtPays.resize(static_cast<size_t>(symbols));
     for (int32_t id = 1; id <= symbols; ++id) {
-        const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
-        auto cell = cells->addChild("Symbol" + std::to_string(id));
-        cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
-                                     {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
-        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
-        Kit::backdrop(cell, Style::surfaceRaised);
+        auto cell = symbolCell(cells, id, perRow, rows);
         auto part = [&](const char* name, float from, float to) {
             auto p = cell->addChild(name);
             p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
