@@ -161,6 +161,7 @@ int main(int argc, char** argv)
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
+    int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -177,9 +178,11 @@ int main(int argc, char** argv)
             edition = argv[++i];
         } else if (a == "--slot-bonus-every" && i + 1 < argc) {
             slotBonusEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-win-every" && i + 1 < argc) {
+            slotWinEvery = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N]\n";
             return 2;
         }
     }
@@ -301,8 +304,9 @@ int main(int argc, char** argv)
             {
                 BV::Test::BVServiceSlotsServer::Config serverSlot;
                 serverSlot.balance = balance;
-                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(
-                    BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle));
+                serverSlot.modelText = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
+                serverSlot.winEvery = slotWinEvery;
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };

@@ -11,6 +11,7 @@
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
@@ -75,7 +76,7 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
              Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/></place>"));
     }
     // The game server's window, columns top row first (cells count from the bottom row).
-    void result(const std::vector<std::vector<int>>& cols)
+    void result(const std::vector<std::vector<int>>& cols, const std::string& combinations = "", int win = 0)
     {
         std::string cells;
         for (int r = 1; r <= 5; ++r)
@@ -83,8 +84,11 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
                 cells += (cells.empty() ? "" : ",") + std::to_string(r + 5 * (2 - row)) + ":" +
                          std::to_string(cols[static_cast<size_t>(r - 1)][static_cast<size_t>(row)]);
         send(Game::BVGameCentralizedSlot::eventTurnRecv,
-             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"10\"/><turn><window cells=\"" +
-                                              cells + "\"/></turn></place>"));
+             Common::BVData::bvDataFromString(
+                 "<place id=\"1\"><game win=\"" + std::to_string(win) + "\" bet=\"10\"/><turn><window cells=\"" +
+                 cells + "\"/>" +
+                 (combinations.empty() ? "" : "<rounds><round><combinations>" + combinations + "</combinations></round></rounds>") +
+                 "</turn></place>"));
     }
     std::shared_ptr<BVVSlotReel> reel(size_t i) const
     {
@@ -178,6 +182,39 @@ TEST_P(ServerMachineScreen, ThePayTablesPagesPassTheChecksAndCloseShutsIt)
     tick(1);
     EXPECT_FALSE(table->node()->activeInHierarchy());
     EXPECT_EQ(check(root), "") << "closed";
+}
+
+TEST_P(ServerMachineScreen, AWinDrawsItsLineCellsAndCapsWithinTheChecksAndGoesBackToSpin)
+{
+    auto lines = root->componentInChildren<Game::Slots::BVVSlotLines>(true);
+    ASSERT_TRUE(lines);
+    tick(25);
+    ASSERT_TRUE(lines->m_parentCaps) << "the caps of the line group";
+    EXPECT_FALSE(lines->m_parentCaps->children().empty());
+    machine->spin();
+    // Parrots on line 1 (the middle row), then the top row: two lines.
+    result({{9, 4, 5}, {9, 4, 6}, {9, 4, 7}, {8, 5, 9}, {7, 6, 8}},
+           "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"25\"/>"
+           "<c id=\"16\" position=\"2\" cells=\"11,12,13\" win=\"5\"/>",
+           30);
+    offer("bet");
+    int32_t took = 0;
+    while (machine->m_reelStopCount < 5 && took < 600) {
+        tick(1);
+        ++took;
+    }
+    ASSERT_EQ(machine->m_reelStopCount, 5);
+    tick(15);
+    ASSERT_TRUE(lines->m_parentActive);
+    EXPECT_EQ(lines->m_parentActive->children().size(), 1u);
+    EXPECT_EQ(check(root), "") << "a win shown";
+    for (int32_t i = 0; i < 150 && machine->m_state->m_state != Game::Slots::BVVSlotState::State::AnimPassive; ++i)
+        tick(1);
+    EXPECT_EQ(machine->m_state->m_state, Game::Slots::BVVSlotState::State::AnimPassive);
+    ASSERT_TRUE(lines->m_parentPassive);
+    EXPECT_EQ(lines->m_parentPassive->children().size(), 2u);
+    EXPECT_TRUE(machine->m_btnSpin->isEnable());
+    EXPECT_EQ(check(root), "") << "the passive display";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,

@@ -12,7 +12,9 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotBalance.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotAnims.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 
@@ -255,6 +257,7 @@ void BVWSlot::onCreate()
         m_paytable->create(m_modelSlot);
         m_paytable->hide();
     }
+    presentationCreate();
     if (m_animBalance)
         m_animBalance->create(std::static_pointer_cast<Game::Slots::BVWSlotBase>(self()));
     // The mascot's context names this machine (held weakly: the machine holds its mascot).
@@ -289,9 +292,10 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_freegames, m_bigwin, m_lines, m_boosters, m_hero})
+    for (const auto& v : {m_popup, m_freegames, m_bigwin, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
+    presentationRetire();
     BVES::Log("BVWSlot::onRetire " + m_handle);
     BVWSlotBase::onRetire();
 }
@@ -355,6 +359,12 @@ void BVWSlot::bigwinCreate()
         return;
     m_bigwin->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
     m_bigwin->hide();
+    m_isBigwin = true;
+    std::weak_ptr<Views::BVVObject> view = m_bigwin;
+    m_isBigWinAnim = [view] {
+        auto b = std::dynamic_pointer_cast<BVVSlotBigwin>(view.lock());
+        return b && b->isAnim();
+    };
 }
 
 void BVWSlot::freegamesCreate()
@@ -365,11 +375,6 @@ void BVWSlot::freegamesCreate()
     m_freegames->hide();
 }
 
-bool BVWSlot::isBigWinAnim() const
-{
-    auto b = std::dynamic_pointer_cast<BVVSlotBigwin>(m_bigwin);
-    return b && b->isAnim();
-}
 
 void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 {
@@ -779,6 +784,7 @@ void BVWSlot::onBetChange()
 void BVWSlot::onLinesChange()
 {
     writeLines();
+    capsRedraw();
     eventSend(BVES::eLinesChange);
 }
 
@@ -987,6 +993,61 @@ void BVWSlot::linesShow(bool b)
         m_lines->show();
     else
         m_lines->hide();
+}
+
+// ---------------------------------------------------------------- win presentation
+
+void BVWSlot::presentationCreate()
+{
+    auto n = node();
+    if (!m_lines && n)
+        m_lines = n->componentInChildren<Game::Slots::BVVSlotLines>(true);
+    if (auto lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines); lines && !lines->isCreate()) {
+        auto model = m_modelSlot;
+        std::weak_ptr<BVWSlot> weak = self();
+        auto& src = lines->m_source;
+        src.lines = [model]() -> const Game::Slots::BVMSlotLines* { return model ? &model->lines() : nullptr; };
+        src.group = [model] { return model ? model->groupCurrentList() : std::vector<int32_t>{}; };
+        src.reels = [model] { return model ? model->reelCount() : 0; };
+        src.busy = [weak] {
+            auto s = weak.lock();
+            return s && s->isSpinOrStopping();
+        };
+#if defined(BV_DEV_TOOLS)
+        // The bot flag goes up or down with a reel stop's sound as its only sign.
+        src.bot = [weak](bool on) {
+            if (!on && !botFlag())
+                return;
+            botFlag() = on;
+            if (auto s = weak.lock(); s && s->m_sounds)
+                s->m_sounds->playReelStop(IBVSlotSounds::Stop::Reel, 0);
+        };
+#endif
+        src.capColumns = true;
+        lines->create();
+        // On the engine clock as well, as every wait of this machine.
+        after("showCaps", 0.4, [this] { capsRedraw(); });
+    }
+    if (!m_anims && n)
+        m_anims = n->componentInChildren<BVVSlotAnims>(true);
+    if (m_anims && !m_anims->isCreate()) {
+        m_anims->m_slot = self();
+        m_anims->m_lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines);
+        m_anims->create();
+    }
+}
+
+void BVWSlot::presentationRetire()
+{
+    for (const std::shared_ptr<Views::BVVObject>& v : {std::static_pointer_cast<Views::BVVObject>(m_anims), m_lines})
+        if (v && !v->isRetire())
+            v->retire(true);
+}
+
+void BVWSlot::capsRedraw()
+{
+    if (auto lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines))
+        lines->showCaps();
 }
 
 // ---------------------------------------------------------------- hand-over

@@ -3,8 +3,12 @@
 // autoplay, and Spin and Stop taking turns in one place. The controls call the controller the
 // way a machine's own asset would.
 
+#include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAnimCell.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
@@ -28,6 +32,8 @@ constexpr int32_t kReels = 5;
 constexpr int32_t kRows = 3;
 constexpr int32_t kSymbols = 9; // the kit's pictures "slot_symbol_1" ... "slot_symbol_9"
 constexpr float kPitch = 110.0f;
+// The cell animators' states reach this symbol id.
+constexpr int32_t kCellSymbols = 16;
 
 using Bind = std::function<void(BVWSlot&)>;
 
@@ -103,9 +109,21 @@ Platform::BVNodePtr buildMachine()
     Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
     machine->m_title = Kit::label(title, Style::textTitle);
 
-    auto balance = content->addChild("Balance");
-    Kit::topBand(balance, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
-    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+    // The balance on the left, the win on the right, the info line under them.
+    auto texts = content->addChild("Texts");
+    Kit::topBand(texts, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
+    auto half = [&](const std::string& name, float from, float to) {
+        auto h = texts->addChild(name);
+        h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        h->transform().setSizeDelta({0.0f, 0.0f});
+        return h;
+    };
+    machine->m_txtBalance = Kit::label(half("Balance", 0.0f, 0.5f), Style::textTitle);
+    auto txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle, Style::gold);
+    auto info = content->addChild("Info");
+    const float infoHigh = Style::textBody * 1.8f;
+    Kit::topBand(info, infoHigh, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+    auto txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
 
     for (int32_t k = 1; k <= kSymbols; ++k)
         machine->m_symbols.push_back(Kit::sprite("slot_symbol_" + std::to_string(k)));
@@ -117,7 +135,9 @@ Platform::BVNodePtr buildMachine()
     const float titles = Style::textSmall * 1.5f;
     const float small = 4.0f;
     const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
-    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap;
+    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + infoHigh + Style::gap;
+    // The line caps stand in a column at each side of the reels.
+    const float side = Style::padding + Game::Slots::BVSlotPresentTemplate::capSide;
     const auto platform = Platform::BVPlatform::current();
     const bool sideways = platform && platform->profile().heightPx > 0 &&
                           platform->profile().widthPx >= 1.5f * static_cast<float>(platform->profile().heightPx);
@@ -130,9 +150,9 @@ Platform::BVNodePtr buildMachine()
         below->transform().setPivot({1.0f, 0.5f});
         below->transform().setSizeDelta({sideWide, -top});
         below->transform().setAnchoredPosition({0.0f, -top / 2.0f});
-        Kit::fill(reels, Style::padding, Style::padding, sideWide, top);
+        Kit::fill(reels, side, Style::padding, sideWide + Game::Slots::BVSlotPresentTemplate::capSide, top);
     } else {
-        Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding, top);
+        Kit::fill(reels, side, Style::padding + band * 3.0f + titles, side, top);
     }
     for (int32_t k = 1; k <= kReels; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
@@ -155,6 +175,31 @@ Platform::BVNodePtr buildMachine()
         }
         machine->m_reels.push_back(reel);
     }
+    // Over the reels: the cell animators, then the pay lines and their caps.
+    auto anims = reels->addComponent<BVVSlotAnims>();
+    anims->m_txtInfo = txtInfo;
+    anims->m_txtWin = txtWin;
+    anims->m_animators.resize(kReels * kRows);
+    auto cells = reels->addChild("Cells");
+    Kit::fill(cells);
+    for (int32_t k = 1; k <= kReels; ++k)
+        for (int32_t row = 0; row < kRows; ++row) {
+            auto c = Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                         kCellSymbols);
+            c->transform().setAnchors(
+                {static_cast<float>(k - 1) / kReels, static_cast<float>(kRows - 1 - row) / kRows},
+                {static_cast<float>(k) / kReels, static_cast<float>(kRows - row) / kRows});
+            c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            // Window positions count from the bottom row: reel + reels x (row from the bottom).
+            const int32_t p = k + kReels * (kRows - 1 - row);
+            anims->m_animators[static_cast<size_t>(p - 1)] = c->component<Platform::BVAnimator>();
+        }
+    auto linesNode = reels->addChild("Lines");
+    Kit::fill(linesNode);
+    auto lines = linesNode->addComponent<Game::Slots::BVVSlotLines>();
+    lines->m_capLeft = Game::Slots::BVSlotPresentTemplate::capTemplate(true);
+    lines->m_capRight = Game::Slots::BVSlotPresentTemplate::capTemplate(false);
+    machine->m_lines = lines;
 
     // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
     auto bets = below->addChild("Bets");
