@@ -3,6 +3,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "ui/style/BVVKit.h"
 
@@ -43,18 +44,31 @@ BVSlotPayBook BVVSlotPayTableBase::bookOf(const std::shared_ptr<Common::BVObject
     return bookFrom(m_model, m_model ? m_model->symbols() : std::vector<int32_t>());
 }
 
-Platform::BVNodePtr BVVSlotPayTableBase::symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow,
-                                                    int32_t rows)
+BVVSlotPayTableBase::SymbolCell BVVSlotPayTableBase::symbolCell(const Platform::BVNodePtr& cells, int32_t id,
+                                                                int32_t perRow, int32_t rows)
 {
     namespace Kit = Views::Kit;
     namespace Style = Views::Style;
     const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
-    auto cell = cells->addChild("Symbol" + std::to_string(id));
+    SymbolCell out;
+    auto cell = out.node = cells->addChild("Symbol" + std::to_string(id));
     cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
                                  {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
     cell->transform().setSizeDelta({-Style::gap, -Style::gap});
     Kit::backdrop(cell, Style::surfaceRaised);
-    return cell;
+    auto part = [&](const char* name, float from, float to) {
+        auto p = cell->addChild(name);
+        p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        p->transform().setSizeDelta({0.0f, -Style::gap});
+        return p;
+    };
+    out.picture = part("Picture", 0.03f, 0.36f)->addComponent<Platform::BVImageGraphic>();
+    out.picture->setPreserveAspect(true);
+    out.counts = Kit::label(part("Counts", 0.38f, 0.64f), Style::textSmall, Style::text,
+                            Platform::BVLabel::Alignment::MiddleRight);
+    out.pays = Kit::label(part("Pays", 0.66f, 0.97f), Style::textSmall, Style::text,
+                          Platform::BVLabel::Alignment::MiddleLeft);
+    return out;
 }
 
 bool BVVSlotPayTableBase::hasMachineText(const std::string& suffix) const
@@ -142,25 +156,19 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     auto cells = panel->addChild("Symbols");
     Kit::fill(cells, Style::gap, below, Style::gap, Style::gap * 2.0f + line);
     table->m_symbolNames.resize(static_cast<size_t>(symbols + 1));
+    table->m_symbolPictures.resize(static_cast<size_t>(symbols + 1));
     table->m_txtCounts.resize(static_cast<size_t>(symbols + 1));
     table->m_txtPays.resize(static_cast<size_t>(symbols + 1));
     for (int32_t id = 1; id <= symbols; ++id) {
         auto cell = symbolCell(cells, id, perRow, rows);
-        // The name on a band of its own; the columns take what is left of the cell's height.
-        const float nameBand = Style::textBody + Style::gap / 2.0f;
-        auto name = cell->addChild("Name");
-        Kit::topBand(name, nameBand, 2.0f, Style::gap / 2.0f);
-        table->m_symbolNames[static_cast<size_t>(id)] = Kit::label(name, Style::textBody);
-        auto half = [&](const char* key, float from, float to, Platform::BVLabel::Alignment align) {
-            auto h = cell->addChild(key);
-            h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
-            h->transform().setSizeDelta({0.0f, -(nameBand + 4.0f)});
-            h->transform().setAnchoredPosition({0.0f, -(nameBand + 4.0f) / 2.0f});
-            return Kit::label(h, Style::textSmall, Style::text, align);
-        };
-        table->m_txtCounts[static_cast<size_t>(id)] =
-            half("Counts", 0.05f, 0.48f, Platform::BVLabel::Alignment::MiddleRight);
-        table->m_txtPays[static_cast<size_t>(id)] = half("Pays", 0.52f, 0.95f, Platform::BVLabel::Alignment::MiddleLeft);
+        // The name where the picture stands, for a symbol without one.
+        auto name = cell.node->addChild("Name");
+        name->transform().setAnchors({0.02f, 0.0f}, {0.37f, 1.0f});
+        name->transform().setSizeDelta({0.0f, -Style::gap});
+        table->m_symbolNames[static_cast<size_t>(id)] = Kit::label(name, Style::textSmall);
+        table->m_symbolPictures[static_cast<size_t>(id)] = cell.picture;
+        table->m_txtCounts[static_cast<size_t>(id)] = cell.counts;
+        table->m_txtPays[static_cast<size_t>(id)] = cell.pays;
     }
     auto rules = panel->addChild("Rules");
     rules->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -236,9 +244,20 @@ void BVVSlotPayTable::onCreate()
         m_txtBonusMoves->setText(moves);
     }
     columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true);
-    for (const auto* symbol : m_book.symbols)
-        if (auto l = at(m_symbolNames, symbol->id))
-            l->setText(symbol->name);
+    for (const auto* symbol : m_book.symbols) {
+        const int32_t id = symbol->id;
+        auto picture = id >= 0 && id < static_cast<int32_t>(m_symbolPictures.size())
+                           ? m_symbolPictures[static_cast<size_t>(id)]
+                           : nullptr;
+        auto sprite = picture ? BVVSlotReel::pictureNamed(symbol->name) : nullptr;
+        if (picture) {
+            if (sprite)
+                picture->setSprite(sprite);
+            picture->node()->setActive(sprite != nullptr);
+        }
+        if (auto l = at(m_symbolNames, id))
+            l->setText(sprite ? std::string() : symbol->name);
+    }
 }
 
 // ---------------------------------------------------------------- one label a count

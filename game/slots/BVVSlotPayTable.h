@@ -80,8 +80,14 @@ public:
         book.comb = [model](int32_t id) { return model->comb(id); };
         return book;
     }
-    // Symbol `id`'s cell (from 1, `perRow` a row from the top, `rows` rows) on a kit page.
-    static Platform::BVNodePtr symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow, int32_t rows);
+    // Symbol `id`'s cell (from 1, `perRow` a row from the top, `rows` rows) on a kit page: its
+    // picture at the left, its counts and its pays beside it.
+    struct SymbolCell {
+        Platform::BVNodePtr node;
+        std::shared_ptr<Platform::BVImageGraphic> picture;
+        BVSlotLabel counts, pays;
+    };
+    static SymbolCell symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow, int32_t rows);
 };
 
 class BVVSlotPayTable : public BVVSlotPayTableBase {
@@ -91,7 +97,8 @@ public:
     // scatter rules below them.
     static std::shared_ptr<BVVSlotPayTable> build(const Platform::BVNodePtr& n, int32_t symbols);
 
-    // What stands for each symbol's picture on this kit: its name, by symbol id.
+    // Each symbol's picture, and its name standing in where it has none, by symbol id.
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_symbolPictures;
     BVSlotLabels m_symbolNames;
     BVSlotLabels m_txtCounts, m_txtPays;
     BVSlotLabel m_txtWild, m_txtWildShort, m_txtScatter, m_txtBonus, m_txtJackpotInfo, m_txtBonus1, m_txtBonus2,

@@ -100,19 +100,9 @@ std::shared_ptr<BVVSlotPayTableThreePages> BVVSlotPayTableThreePages::build(
     table->m_txtPays.resize(static_cast<size_t>(symbols));
     for (int32_t id = 1; id <= symbols; ++id) {
         auto cell = symbolCell(cells, id, perRow, rows);
-        auto part = [&](const char* name, float from, float to) {
-            auto p = cell->addChild(name);
-            p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
-            p->transform().setSizeDelta({0.0f, -Style::gap});
-            return p;
-        };
-        auto picture = part("Picture", 0.03f, 0.36f)->addComponent<Platform::BVImageGraphic>();
-        picture->setPreserveAspect(true);
-        picture->setSprite(pictures[static_cast<size_t>(id - 1)]);
-        table->m_txtCounts[static_cast<size_t>(id)] =
-            Kit::label(part("Counts", 0.38f, 0.64f), Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleRight);
-        table->m_txtPays[static_cast<size_t>(id - 1)] =
-            Kit::label(part("Pays", 0.66f, 0.97f), Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
+        cell.picture->setSprite(pictures[static_cast<size_t>(id - 1)]);
+        table->m_txtCounts[static_cast<size_t>(id)] = cell.counts;
+        table->m_txtPays[static_cast<size_t>(id - 1)] = cell.pays;
     }
     table->m_page1 = page1;
 
