@@ -14,6 +14,7 @@
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
@@ -215,6 +216,53 @@ TEST_P(ServerMachineScreen, AWinDrawsItsLineCellsAndCapsWithinTheChecksAndGoesBa
     EXPECT_EQ(lines->m_parentPassive->children().size(), 2u);
     EXPECT_TRUE(machine->m_btnSpin->isEnable());
     EXPECT_EQ(check(root), "") << "the passive display";
+}
+
+// The message box, the free-game panel in the title's place and the big win, each with its
+// words and within the checks; the box closes by its OK, the big win after its show.
+TEST_P(ServerMachineScreen, TheMessageBoxFreeGamePanelAndBigWinPassTheChecks)
+{
+    auto popup = std::dynamic_pointer_cast<Slot::Slots::BVVSlotPopup>(machine->m_popup);
+    auto panel = std::dynamic_pointer_cast<Slot::Slots::BVVSlotFreegame>(machine->m_freegames);
+    auto bigwin = std::dynamic_pointer_cast<Slot::Slots::BVVSlotBigwin>(machine->m_bigwin);
+    ASSERT_TRUE(popup && panel && bigwin);
+    EXPECT_FALSE(popup->isShow() || panel->isShow() || bigwin->isShow());
+    auto label = [&](const std::string& path) { return root->find(path)->component<Platform::BVLabel>()->text(); };
+
+    send(Game::Slots::BVES::eBalanceLessBet);
+    tick(1);
+    ASSERT_TRUE(popup->isShow());
+    EXPECT_EQ(popup->m_text->text(), "Not enough money for this bet");
+    EXPECT_EQ(label("SafeArea/Popup/Panel/Buttons/Close/Label"), "OK");
+    EXPECT_EQ(check(root), "") << "the message box";
+    root->find("SafeArea/Popup/Panel/Buttons/Close")->component<Platform::BVButton>()->onClick();
+    tick(1);
+    EXPECT_FALSE(popup->isShow());
+
+    offer("round");
+    send(Game::Slots::BVES::eFreespinFirst);
+    tick(1);
+    ASSERT_TRUE(panel->isShow());
+    EXPECT_FALSE(machine->m_title->node()->activeSelf()) << "the panel stands in the title's place";
+    EXPECT_EQ(label("SafeArea/Content/FreeGames/Cells/All/Caption"), "Free games");
+    EXPECT_EQ(panel->m_txtFreespinCurrent->text(), "1");
+    EXPECT_EQ(check(root), "") << "the free-game panel";
+    send(Game::Slots::BVES::ePopupFreespinResult);
+    tick(1);
+    EXPECT_FALSE(panel->isShow());
+
+    auto r = std::make_shared<Slot::Slots::BVMSlotSpinResult>(machine->m_modelSlot.get());
+    r->m_win = 12500;
+    send(Game::Slots::BVES::eAnimBigwin, r);
+    tick(1);
+    ASSERT_TRUE(bigwin->isShow());
+    EXPECT_EQ(label("SafeArea/BigWin/Panel/Title"), "Big win!");
+    EXPECT_EQ(bigwin->m_txtWin->text(), "12500 points");
+    EXPECT_TRUE(machine->isBigWinAnim());
+    EXPECT_EQ(check(root), "") << "the big win";
+    tick(160);
+    EXPECT_FALSE(bigwin->isShow());
+    EXPECT_FALSE(machine->isBigWinAnim());
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,

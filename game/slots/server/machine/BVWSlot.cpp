@@ -1,5 +1,6 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/machine/BVVSlotPopupServer.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -369,6 +370,7 @@ void BVWSlot::bigwinCreate()
 
 void BVWSlot::freegamesCreate()
 {
+    Game::Slots::BVSlotPresentTemplate::captions(*this, node());
     if (!m_freegames || m_freegames->isCreate())
         return;
     m_freegames->create();

@@ -4,12 +4,14 @@
 // way a machine's own asset would.
 
 #include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
@@ -71,6 +73,29 @@ BVWSlot::Label caption(const Platform::BVNodePtr& parent, const std::string& nam
     auto n = parent->addChild(name);
     Kit::prefer(n, width, Style::touchMin);
     return Kit::label(n, Style::textBody);
+}
+
+// The free-game panel in the title's place, the autoplay glow, the big win and the message box,
+// drawn as on the script machines.
+void presentViews(BVWSlot& machine, const Platform::BVNodePtr& content, const Platform::BVNodePtr& autoToggle)
+{
+    Game::Slots::BVSlotPresentTemplate::Kinds kinds;
+    kinds.bigwin = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotBigwin>();
+        machine.m_bigwin = v;
+        return v;
+    };
+    kinds.freegame = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotFreegame>();
+        machine.m_freegames = v;
+        return v;
+    };
+    kinds.popup = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotPopup>();
+        machine.m_popup = v;
+        return v;
+    };
+    Game::Slots::BVSlotPresentTemplate::buildViews(content, autoToggle, kinds);
 }
 
 // The pay table over the whole machine, hidden until Pays opens it; its Close closes it again.
@@ -255,6 +280,7 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnAuto = atSpin("AutoStop", true, Kit::ButtonKind::Secondary);
     machine->m_btnAuto->setActive(false);
 
+    presentViews(*machine, content, autoNode);
     payTable(*machine, safe, weak);
 
     auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
