@@ -1,7 +1,7 @@
 #include "game/slots/BVVSlotAnimCell.h"
 
 #include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/scene/BVControls.h"
 #include "ui/style/BVVKit.h"
@@ -120,6 +120,35 @@ void BVVSlotAnimCell::animCells(const Cells& cells, const BVMSlotSpinResultComb&
             animSlot(a, symbolAt(cell), rc.id, "", cells.combs, cells.isTransition);
         started(cell);
     }
+}
+
+void BVVSlotAnimCell::stopCells(const Cells& cells, const std::optional<BVMSlotSpinResultComb>& last)
+{
+    if (!last)
+        return;
+    for (int32_t cell : last->cells) {
+        stop(cells.animator ? cells.animator(cell) : nullptr);
+        if (cells.stopped)
+            cells.stopped(cell);
+    }
+}
+
+void BVVSlotAnimCell::cycleStep(const Cells& cells, std::optional<BVMSlotSpinResultComb>& last, int32_t& index,
+                                const std::vector<BVMSlotSpinResultComb>& combs, int32_t multiplier)
+{
+    const int32_t count = static_cast<int32_t>(combs.size());
+    if (count == 0)
+        return;
+    if (index < 0 || index >= count)
+        index = 0;
+    const auto rc = combs[static_cast<size_t>(index)];
+    index = (index + 1) % count;
+    if (last && last->cells == rc.cells)
+        return;
+    stopCells(cells, last);
+    const std::string label = BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * std::max(multiplier, 1));
+    animCells(cells, rc, false, "c", &label);
+    last = rc;
 }
 
 void BVVSlotAnimCell::stop(const std::shared_ptr<Platform::BVAnimator>& animator)

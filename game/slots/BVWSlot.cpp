@@ -462,6 +462,7 @@ BVVSlotAnimCell::Cells BVWSlot::cellsPlayed()
     c.symbol = [this](int32_t cell) { return m_winResult ? m_winResult->symbol(cell) : 0; };
     c.wild = [this](int32_t cell) { return isWildAt(cell); };
     c.started = [this](int32_t cell) { eventSend(BVES::eAnimStart, slotBox<int32_t>(cell)); };
+    c.stopped = [this](int32_t cell) { eventSend(BVES::eAnimStop, slotBox<int32_t>(cell)); };
     c.combs = m_combs;
     c.isTransition = m_isTransition;
     return c;
@@ -501,18 +502,9 @@ void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
 
 void BVWSlot::showWinLineIfLinesAll()
 {
-    const int32_t count = m_winResult ? m_winResult->combinationCount() : 0;
-    if (count == 0)
-        return;
-    if (m_indexPassive < 0 || m_indexPassive >= count)
-        m_indexPassive = 0;
-    const auto rc = *m_winResult->combination(m_indexPassive);
-    m_indexPassive = (m_indexPassive + 1) % count;
-    if (m_rCombLast && m_rCombLast->cells == rc.cells)
-        return;
-    animStopLast();
-    animCells(rc, false, "c", true);
-    m_rCombLast = rc;
+    if (m_winResult)
+        BVVSlotAnimCell::cycleStep(cellsPlayed(), m_rCombLast, m_indexPassive, m_winResult->m_combinations,
+                                   m_winResult->multiplicator());
 }
 
 void BVWSlot::onMatch3Init(const Common::BVEventPtr&)
@@ -553,15 +545,7 @@ void BVWSlot::onCellStartOnce(const Common::BVEventPtr& e)
     eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
 }
 
-void BVWSlot::animStopLast()
-{
-    if (!m_rCombLast)
-        return;
-    for (int32_t cell : m_rCombLast->cells) {
-        BVVSlotAnimCell::stop(animatorAt(cell));
-        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
-    }
-}
+void BVWSlot::animStopLast() { BVVSlotAnimCell::stopCells(cellsPlayed(), m_rCombLast); }
 
 void BVWSlot::animOff()
 {

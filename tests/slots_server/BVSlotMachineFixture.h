@@ -78,6 +78,7 @@ struct FakeSounds : IBVSlotSounds {
         return std::find(repeating.begin(), repeating.end(), id) != repeating.end();
     }
     void playCombinationRepeat(int32_t id) override { played.push_back("repeat " + std::to_string(id)); }
+    void stopCombinationRepeat(int32_t id) override { played.push_back("stop repeat " + std::to_string(id)); }
 };
 
 struct SlotMachineClient : SlotServerClient {

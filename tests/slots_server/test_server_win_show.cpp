@@ -47,6 +47,8 @@ struct ServerWinShow : SlotMachineFixture {
                 anims->m_animators.push_back(
                     Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(p), 9)
                         ->component<Platform::BVAnimator>());
+            auto lightning = node("Lightning", reelsNode);
+            anims->m_lightning = lightning->addComponent<Platform::BVAnimator>();
             auto l = node("Lines", reelsNode);
             Views::Kit::fill(l);
             lines = l->addComponent<BVVSlotLines>();
@@ -232,6 +234,8 @@ TEST_F(ServerWinShow, ARepeatingCombinationSoundReplacesTheWinSound)
     for (const auto& s : sounds->played)
         EXPECT_EQ(s.rfind("size", 0), std::string::npos) << s;
     EXPECT_GE(count("repeat 1"), 1) << "the passive display's cells play it";
+    slot->spin();
+    EXPECT_EQ(count("stop repeat 1"), 1) << "the next spin stops it";
 }
 
 TEST_F(ServerWinShow, FreeGameAndGameEndTexts)
@@ -340,6 +344,108 @@ TEST_F(ServerWinShow, APointedCapDrawsItsLineOnlyWhileTheReelsRest)
     slot->spin();
     cap->onPointerEnter({});
     EXPECT_TRUE(drawn(lines->m_parentNormal).empty());
+}
+
+// The bot spins' gesture on the caps: line 1's cap held 3 to 6 s arms them, line 2's disarms
+// them, a reel stop's sound the only sign; builds without the developer tools ignore it.
+TEST_F(ServerWinShow, HeldCapsArmTheBotSpinsOnlyWithTheDeveloperTools)
+{
+    openShow();
+    offer("bet");
+    run(0.5);
+    auto cap = [&](int32_t id) -> std::shared_ptr<BVVSlotCapOver> {
+        for (const auto& c : caps())
+            if (c->m_id == id)
+                return c;
+        return nullptr;
+    };
+    auto hold = [&](int32_t id, double seconds) {
+        auto c = cap(id);
+        ASSERT_TRUE(c);
+        c->onPointerDown({});
+        run(seconds);
+        c->onPointerUp({});
+    };
+    auto stops = [&] { return std::count(sounds->played.begin(), sounds->played.end(), "stop 0 0"); };
+    const auto before = stops();
+    hold(2, 4.0); // nothing armed: nothing to disarm
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before);
+    hold(1, 2.0); // too short
+    EXPECT_FALSE(BVWSlot::botFlag());
+    hold(1, 4.0);
+#if defined(BV_DEV_TOOLS)
+    EXPECT_TRUE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before + 1);
+    hold(2, 4.0);
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before + 2);
+#else
+    EXPECT_FALSE(BVWSlot::botFlag());
+    EXPECT_EQ(stops(), before);
+#endif
+}
+
+// The freeze show of the expanding-freezing bonus: the lightning over the first double cell,
+// the other cells frozen 2 s later, the end 2.5 s after that.
+TEST_F(ServerWinShow, TheFreezeShowRunsItsTwoPhasesOnTheClock)
+{
+    openShow();
+    for (auto e : {BVES::eFreezeOther, BVES::eFreezeEnd})
+        rec->hear(e);
+    auto lightning = anims->m_lightning->node();
+    EXPECT_FALSE(lightning->activeSelf());
+    server->eventSend(BVES::eFreeze, Game::Slots::slotBox<int32_t>(3));
+    EXPECT_TRUE(lightning->activeSelf());
+    run(1.98);
+    EXPECT_FALSE(heardAny(BVES::eFreezeOther));
+    run(0.04);
+    EXPECT_EQ(rec->count(BVES::eFreezeOther), 1);
+    run(2.46);
+    EXPECT_FALSE(heardAny(BVES::eFreezeEnd));
+    run(0.04);
+    EXPECT_EQ(rec->count(BVES::eFreezeEnd), 1);
+    EXPECT_FALSE(lightning->activeSelf());
+}
+
+// The donor rule on a shown line: the lead (the last cell that is not wild) and every wild cell
+// play their own animation; the other cells mirror the lead's picture.
+TEST_F(ServerWinShow, WildCellsAndTheLeadPlayTheirOwnTheOthersMirrorTheLead)
+{
+    struct Case {
+        const char* what;
+        std::string window;
+        std::vector<int32_t> own, mirrored; // cells 6, 7, 8
+    };
+    const std::vector<Case> cases = {
+        {"all wild", "6:1,7:1,8:1", {6, 7, 8}, {}},
+        {"a wild between two parrots", "6:4,7:1,8:4", {7, 8}, {6}},
+        {"three parrots", "6:4,7:4,8:4", {8}, {6, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openShow();
+        offer("bet");
+        slot->spin();
+        resultOf({{1, 1, "6,7,8", 25}}, c.window);
+        offer("bet");
+        run(2.1);
+        reelsStop();
+        run(0.21);
+        std::vector<int32_t> own, mirrored;
+        for (int32_t p : {6, 7, 8}) {
+            auto a = anims->m_animators[static_cast<size_t>(p - 1)];
+            auto repeat = a->node()->component<Game::Slots::BVVSlotAnimRepeat>();
+            if (repeat && repeat->m_isDonor)
+                mirrored.push_back(p);
+            else if (a->getInteger("id") == slot->m_modelSlot->result()->symbol(p))
+                own.push_back(p);
+        }
+        EXPECT_EQ(own, c.own);
+        EXPECT_EQ(mirrored, c.mirrored);
+        slot->node()->destroy();
+        probe.step();
+    }
 }
 
 } // namespace

@@ -183,10 +183,24 @@ BVVSlotAnimCell::Cells BVVSlotAnims::cells()
         const auto* s = m_model && m_result ? m_model->symbolObject(m_result->symbol(cell)) : nullptr;
         return s && s->isWild();
     };
-    c.started = [this](int32_t cell) { eventSend(BVES::eAnimStart, slotBox<int32_t>(cell)); };
+    c.started = [this](int32_t cell) {
+        symbolShow(cell);
+        eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
+    };
+    c.stopped = [this](int32_t cell) { eventSend(BVES::eAnimStop, slotBox<int32_t>(cell)); };
     c.combs = m_combs;
     c.isTransition = m_isTransition;
     return c;
+}
+
+void BVVSlotAnims::symbolShow(int32_t position)
+{
+    auto a = animatorAt(position);
+    auto n = a && a->node() ? a->node()->find("Symbol") : nullptr;
+    auto image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+    auto s = slot();
+    if (image && s && m_result)
+        image->setSprite(s->symbol(m_result->symbol(position)));
 }
 
 void BVVSlotAnims::clearQueue()
@@ -202,15 +216,7 @@ void BVVSlotAnims::centerInfoHide()
         m_centerInfo->setActive(false);
 }
 
-void BVVSlotAnims::stopLast()
-{
-    if (!m_rCombLast)
-        return;
-    for (int32_t cell : m_rCombLast->cells) {
-        BVVSlotAnimCell::stop(animatorAt(cell));
-        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
-    }
-}
+void BVVSlotAnims::stopLast() { BVVSlotAnimCell::stopCells(cells(), m_rCombLast); }
 
 void BVVSlotAnims::animOff(bool animHandlerClear)
 {
@@ -242,9 +248,9 @@ void BVVSlotAnims::onSpinStart(const Common::BVEventPtr&)
     eventUnsign(BVES::eAnimStart, &BVVSlotAnims::onCellStartOnce);
     auto s = slot();
     auto sounds = s ? s->m_sounds : nullptr;
-    auto prev = m_model ? m_model->resultPrev() : nullptr;
-    if (sounds && sounds->isCombinationsRepeat() && prev)
-        for (const auto& c : prev->m_combinations)
+    // The result shown until now is the one whose repeating sounds play.
+    if (sounds && sounds->isCombinationsRepeat() && m_result)
+        for (const auto& c : m_result->m_combinations)
             if (sounds->isCombinationSoundRepeat(c.id))
                 sounds->stopCombinationRepeat(c.id);
     if (!m_model)
@@ -749,20 +755,9 @@ void BVVSlotAnims::continueWinPassive()
 
 void BVVSlotAnims::showWinLineIfLinesAll()
 {
-    const int32_t count = m_result ? m_result->combinationCount() : 0;
-    if (count == 0)
-        return;
-    if (m_indexPassive < 0 || m_indexPassive >= count)
-        m_indexPassive = 0;
-    const auto c = *m_result->combination(m_indexPassive);
-    m_indexPassive = (m_indexPassive + 1) % count;
-    if (m_rCombLast && m_rCombLast->cells == c.cells)
-        return;
-    stopLast();
-    const std::string label =
-        BVMSlotUtil::moneyShort(static_cast<int64_t>(c.win) * std::max(m_result->multiplicator(), 1));
-    BVVSlotAnimCell::animCells(cells(), c, false, "c", &label);
-    m_rCombLast = c;
+    if (m_result)
+        BVVSlotAnimCell::cycleStep(cells(), m_rCombLast, m_indexPassive, m_result->m_combinations,
+                                   m_result->multiplicator());
 }
 
 // ---------------------------------------------------------------- freeze show

@@ -99,6 +99,8 @@ private:
     std::shared_ptr<Platform::BVAnimator> animatorAt(int32_t position) const;
     std::shared_ptr<Platform::BVAnimator> doubleAt(int32_t position) const;
     Game::Slots::BVVSlotAnimCell::Cells cells();
+    // The reel hides its symbol under a playing cell: the cell's "Symbol" picture shows it.
+    void symbolShow(int32_t position);
     std::string pointsWon(int64_t sum) const;
     void clearQueue();
     void runSteps();

@@ -215,6 +215,12 @@ Platform::BVNodePtr buildMachine()
                 {static_cast<float>(k - 1) / kReels, static_cast<float>(kRows - 1 - row) / kRows},
                 {static_cast<float>(k) / kReels, static_cast<float>(kRows - row) / kRows});
             c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            auto symbol = c->addChild("Symbol");
+            symbol->setSiblingIndex(0);
+            Kit::fill(symbol);
+            auto picture = symbol->addComponent<Platform::BVImageGraphic>();
+            picture->setPreserveAspect(true);
+            picture->setRaycastTarget(false);
             // Window positions count from the bottom row: reel + reels x (row from the bottom).
             const int32_t p = k + kReels * (kRows - 1 - row);
             anims->m_animators[static_cast<size_t>(p - 1)] = c->component<Platform::BVAnimator>();
