@@ -51,6 +51,7 @@ public:
     void playBetMax() override { playOneShot("bet_max"); }
     void playExpanding() override { playOneShot("expanding"); }
     void playHeroLaugh() override { playOneShot("hero_laugh"); }
+    void playBigwin() override { playOneShot("bigwin"); }
 
     // ---- One-shots on the main source
     void playOneShot(const std::string& clip, bool prevStop = false);

@@ -1,4 +1,6 @@
 #include "game/slots/server/machine/BVWSlot.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -174,6 +176,7 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
             w->hide();
         }
 
+    bigwinCreate();
     // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
     if (m_boosters && !m_boosters->isCreate())
         m_boosters->create();
@@ -250,6 +253,7 @@ void BVWSlot::onCreate()
         m_popup->create();
         m_popup->hide();
     }
+    freegamesCreate();
     if (m_paytable) {
         m_paytable->create(m_modelSlot);
         m_paytable->hide();
@@ -289,7 +293,7 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_boosters, m_hero})
+    for (const auto& v : {m_popup, m_freegames, m_bigwin, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
     presentationRetire();
@@ -347,6 +351,32 @@ void BVWSlot::onContext(const Common::BVEventPtr& e)
 // ---------------------------------------------------------------- spin cycle
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
+
+// ---------------------------------------------------------------- presentation views
+
+void BVWSlot::bigwinCreate()
+{
+    if (!m_bigwin || m_bigwin->isCreate())
+        return;
+    m_bigwin->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
+    m_bigwin->hide();
+    m_isBigwin = true;
+    std::weak_ptr<Views::BVVObject> view = m_bigwin;
+    m_isBigWinAnim = [view] {
+        auto b = std::dynamic_pointer_cast<BVVSlotBigwin>(view.lock());
+        return b && b->isAnim();
+    };
+}
+
+void BVWSlot::freegamesCreate()
+{
+    Game::Slots::BVSlotPresentTemplate::captions(*this, node());
+    if (!m_freegames || m_freegames->isCreate())
+        return;
+    m_freegames->create();
+    m_freegames->hide();
+}
+
 
 void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 {

@@ -71,6 +71,7 @@ public:
     // A reel row turning into the expanding symbol; the mascot's laugh.
     virtual void playExpanding() {}
     virtual void playHeroLaugh() {}
+    virtual void playBigwin() {}
 
     // ---- The win presentation's sounds
     virtual void playLineWin() {}
@@ -117,6 +118,8 @@ public:
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<IBVSlotMatch3Window> m_match3, m_match3Bonus, m_match3Gamble;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
+    // The free-game panel and the big-win show.
+    std::shared_ptr<Views::BVVObject> m_freegames, m_bigwin;
     // The booster bar (made once the model and the match-3 window exist) and the mascot.
     std::shared_ptr<Views::BVVObject> m_boosters, m_hero;
     std::shared_ptr<IBVSlotSounds> m_sounds;
@@ -255,6 +258,8 @@ private:
     void toggleBetChanged(size_t index);
     void toggleLiensChanged(size_t index);
     void playStopSound(int32_t reelId);
+    void bigwinCreate();
+    void freegamesCreate();
     // A paid spin would start the first free round on this handle's longer wait.
     bool isPiratesFirstRound() const;
     void freespinAfter(double seconds);

@@ -4,11 +4,14 @@
 // way a machine's own asset would.
 
 #include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
+#include "game/slots/server/machine/BVVSlotPayTableServer.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
@@ -70,6 +73,44 @@ BVWSlot::Label caption(const Platform::BVNodePtr& parent, const std::string& nam
     auto n = parent->addChild(name);
     Kit::prefer(n, width, Style::touchMin);
     return Kit::label(n, Style::textBody);
+}
+
+// The free-game panel in the title's place, the autoplay glow, the big win and the message box,
+// drawn as on the script machines.
+void presentViews(BVWSlot& machine, const Platform::BVNodePtr& content, const Platform::BVNodePtr& autoToggle)
+{
+    Game::Slots::BVSlotPresentTemplate::Kinds kinds;
+    kinds.bigwin = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotBigwin>();
+        machine.m_bigwin = v;
+        return v;
+    };
+    kinds.freegame = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotFreegame>();
+        machine.m_freegames = v;
+        return v;
+    };
+    kinds.popup = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotPopup>();
+        machine.m_popup = v;
+        return v;
+    };
+    Game::Slots::BVSlotPresentTemplate::buildViews(content, autoToggle, kinds);
+}
+
+// The pay table over the whole machine, hidden until Pays opens it; its Close closes it again.
+// The scrim covers the whole screen, the panel keeps clear of the bars.
+void payTable(BVWSlot& machine, const Platform::BVNodePtr& safe, const std::weak_ptr<BVWSlot>& weak)
+{
+    auto n = safe->addChild("PayTable");
+    Kit::fill(n);
+    auto table = BVVSlotPayTableThreePages::build(n, machine.m_symbols);
+    if (auto panel = n->find("Panel"))
+        Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
+    n->setActive(false);
+    machine.m_paytable = table;
+    if (auto close = n->find("Panel/Close"))
+        onClick(close->component<Platform::BVButton>(), weak, [](BVWSlot& m) { m.infoHide(); });
 }
 
 Platform::BVNodePtr buildMachine()
@@ -216,10 +257,11 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
 
     auto controls = below->addChild("Controls");
-    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 2 + 96.0f + Style::gap * 2, Style::touchMin},
+    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
                {0.0f, Style::padding + band});
     Kit::row(controls, Style::gap, 0.0f, false);
     machine->m_btnLeave = button(controls, "Leave", 84.0f);
+    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
     machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
     auto autoNode = controls->addChild("Autospin");
     Kit::prefer(autoNode, 84.0f, Style::touchMin);
@@ -244,6 +286,9 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnAuto = atSpin("AutoStop", true, Kit::ButtonKind::Secondary);
     machine->m_btnAuto->setActive(false);
 
+    presentViews(*machine, content, autoNode);
+    payTable(*machine, safe, weak);
+
     auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
     onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
     onClick(btn(machine->m_btnStop), weak, [](BVWSlot& m) { m.stop(); });
@@ -254,6 +299,7 @@ Platform::BVNodePtr buildMachine()
     onClick(btn(machine->m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
     onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
     onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
+    onClick(btn(machine->m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
     press->onDown.add([weak] {
         if (auto m = weak.lock())
             m->onSpinPointerDown();
