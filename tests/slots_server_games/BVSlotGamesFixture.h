@@ -5,6 +5,8 @@
 #include "tests/slots_server/BVSlotMachineFixture.h"
 
 #include "game/slots/server/games/BVVSlotGameBase.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
+#include "platform/media/BVAudio.h"
 
 #include <string>
 
@@ -19,6 +21,20 @@ struct SlotGamesClient : SlotMachineClient {
         for (auto e : {BVES::eGambleEnd, BVES::eBonusEnd})
             rec->hear(e);
     }
+    // A sound desk with the gamble's clips (each 1 s long), in place of the recording one.
+    std::shared_ptr<Slot::Slots::BVVSlotSounds> desk;
+    void realSounds(BVWSlot& s)
+    {
+        desk = node("Desk", s.node())->addComponent<Slot::Slots::BVVSlotSounds>();
+        desk->source = std::make_shared<Platform::BVRecordingAudioSource>();
+        desk->sourceDoubleLoop = std::make_shared<Platform::BVRecordingAudioSource>();
+        desk->m_random = [](int32_t) { return 0; };
+        for (const char* n : {"slot_loop", "double_loop", "double_win", "double_lose", "double_click", "double_exit",
+                              "double_continue"})
+            desk->clips[n] = Platform::BVAudioClip::make(n, 1.0f);
+        s.m_sounds = desk;
+    }
+    std::string loopClip() const { return desk && desk->desk() ? desk->desk()->m_loop.clip : std::string(); }
     // Game seconds in 10 ms frames, the bus's timed calls run on each.
     void run(double seconds)
     {

@@ -43,22 +43,21 @@ std::shared_ptr<BVVSlotCard> BVVSlotCard::build(const BVNodePtr& parent, const s
     auto face = n->addChild("Face");
     Kit::fill(face);
     Kit::image(face, "card_face")->setRaycastTarget(false);
-    const auto size = Kit::sprite("card_face")->rect;
-    auto part = [&](const char* partName, Platform::BVVector2 anchor, Platform::BVVector2 fraction) {
+    // Parts by fractions of the card, so the card takes whatever size its owner gives it.
+    auto part = [&](const char* partName, Platform::BVVector2 min, Platform::BVVector2 max) {
         auto p = n->addChild(partName);
-        Kit::place(p, anchor, {size.width * fraction.x, size.height * fraction.y});
+        p->transform().setAnchors(min, max);
+        p->transform().setSizeDelta({0.0f, 0.0f});
         auto image = Kit::image(p, "card_blank");
         image->setRaycastTarget(false);
         return image;
     };
-    card->m_picImage = part("Picture", {0.5f, 0.5f}, {0.62f, 0.5f});
-    card->m_suitImage = part("Suit", {0.5f, 0.5f}, {0.36f, 0.26f});
-    card->m_digitalImage = part("Rank", {0.2f, 0.86f}, {0.26f, 0.18f});
-    card->m_suitSmallImage = part("SuitSmall", {0.2f, 0.68f}, {0.2f, 0.14f});
-    auto joker = n->addChild("Joker");
-    Kit::fill(joker);
-    card->m_jokerImage = Kit::image(joker, "card_joker");
-    card->m_jokerImage->setRaycastTarget(false);
+    card->m_picImage = part("Picture", {0.18f, 0.2f}, {0.82f, 0.8f});
+    card->m_suitImage = part("Suit", {0.3f, 0.34f}, {0.7f, 0.62f});
+    card->m_digitalImage = part("Rank", {0.06f, 0.8f}, {0.32f, 0.96f});
+    card->m_suitSmallImage = part("SuitSmall", {0.08f, 0.66f}, {0.28f, 0.8f});
+    card->m_jokerImage = part("Joker", {0.15f, 0.25f}, {0.85f, 0.75f});
+    card->m_jokerImage->setSprite(Kit::sprite("card_joker"));
     auto back = n->addChild("Back");
     Kit::fill(back);
     card->m_backsideImage = Kit::image(back, "card_back");
@@ -70,8 +69,8 @@ std::shared_ptr<BVVSlotCard> BVVSlotCard::build(const BVNodePtr& parent, const s
         card->m_digitalRed.push_back(Kit::sprite(std::string("card_rank_red_") + ranks[v]));
         // Court cards and aces carry a picture; the others show their suit sign alone.
         const bool court = v >= 9;
-        card->m_picBlack.push_back(Kit::sprite(court ? "card_court_spades" : "card_blank"));
-        card->m_picRed.push_back(Kit::sprite(court ? "card_court_hearts" : "card_blank"));
+        card->m_picBlack.push_back(court ? Kit::sprite("card_court_spades") : nullptr);
+        card->m_picRed.push_back(court ? Kit::sprite("card_court_hearts") : nullptr);
     }
     for (const char* suit : {"spades", "clubs", "diamonds", "hearts"})
         card->m_suits.push_back(Kit::sprite(std::string("card_suit_") + suit));
@@ -90,6 +89,11 @@ std::shared_ptr<BVVSlotCard> BVVSlotCard::build(const BVNodePtr& parent, const s
 void BVVSlotCard::sceneAwake()
 {
     m_flip = false;
+    listen();
+}
+
+void BVVSlotCard::listen()
+{
     if (m_animator && !m_signed) {
         m_signed = true;
         m_clipEvents = static_cast<int32_t>(m_animator->onClipEvent.add([this](const std::string& function) {
@@ -138,7 +142,11 @@ void BVVSlotCard::showCard(int32_t id)
     if (m_value > 1) {
         const int32_t k = m_value - 2;
         sprite(m_digitalImage, at(isRed(id) ? m_digitalRed : m_digitalBlack, k));
-        sprite(m_picImage, at(isRed(id) ? m_picRed : m_picBlack, k));
+        const auto pic = at(isRed(id) ? m_picRed : m_picBlack, k);
+        sprite(m_picImage, pic);
+        // A card without a picture shows its suit sign alone.
+        if (!pic)
+            showImage(m_picImage, false);
     }
     if (m_suit >= CardSuitSpades && m_suit <= CardSuitHearts) {
         sprite(m_suitImage, at(m_suits, m_suit - 1));
@@ -156,6 +164,7 @@ void BVVSlotCard::flipToFace(bool waitId)
 {
     if (!m_animator)
         return;
+    listen();
     m_waitId = waitId;
     m_held = false;
     m_flip = true;

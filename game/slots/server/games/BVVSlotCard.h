@@ -80,6 +80,8 @@ public:
 
 private:
     void animatorEnable(bool on);
+    // Hears the flip's events (the animator may come after the card on its node).
+    void listen();
     bool m_held = false;
     bool m_signed = false;
     int32_t m_clipEvents = 0;

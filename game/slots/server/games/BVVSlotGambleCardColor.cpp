@@ -207,7 +207,9 @@ BVVSlotGambleCardColorSuit::BVVSlotGambleCardColorSuit() : BVVSlotGambleCardColo
 
 std::string BVVSlotGambleCardColorSuit::text(const std::string& key) const
 {
-    return localizable("slots." + m_handle + "." + key, localizable("slots.gamble." + key, ""));
+    // The machine's own text, else the shared one ("gamble_choose" -> "slots.double_choose").
+    const std::string shared = key.rfind("gamble_", 0) == 0 ? key.substr(7) : key;
+    return localizable("slots." + m_handle + "." + key, localizable("slots.double_" + shared, ""));
 }
 
 void BVVSlotGambleCardColorSuit::idle()
