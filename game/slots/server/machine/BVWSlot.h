@@ -98,6 +98,8 @@ public:
     std::vector<std::shared_ptr<Views::BVVObject>> m_reels; // reel order
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<IBVSlotMatch3Window> m_match3, m_match3Bonus, m_match3Gamble;
+    // The bonus and gamble games found among the children (gambles first), made at the start.
+    std::vector<std::shared_ptr<Views::BVVObject>> m_games;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
     // The booster bar (made once the model and the match-3 window exist) and the mascot.
     std::shared_ptr<Views::BVVObject> m_boosters, m_hero;
@@ -208,6 +210,7 @@ private:
         return id >= 1 && id <= static_cast<int32_t>(list.size()) ? list[id - 1] : nullptr;
     }
     void onContext(const Common::BVEventPtr& e);
+    void gamesCreate();
     void coinRaised();
     void linesRaised();
     void onFirstTurnOfferEnd(const Common::BVEventPtr& e);
