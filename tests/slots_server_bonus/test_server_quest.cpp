@@ -156,10 +156,16 @@ TEST_F(Quest, TheEndWaitsForTheDelayAndTheMachinesSpinOfferInEitherOrder)
     for (const Case c : {Case{true, "bet"}, Case{false, "bet"}, Case{true, "round"}, Case{false, "15,round"}}) {
         SCOPED_TRACE(std::string(c.offerFirst ? "offer first, " : "delay first, ") + c.actions);
         ends.clear();
+        turns.clear(); // a "round" offer starts the machine's free spin
         init(kId);
         bonusOffer(kId, "actions=\"collect,decline\" history=\"3:12\"");
         collect();
+        EXPECT_TRUE(turns.empty()) << "the dialog opens 3 s after the pick shows";
+        run(3.0);
+        collect();
+        ASSERT_FALSE(turns.empty());
         EXPECT_EQ(turnTexts().back(), "collect");
+        turns.clear();
         bonusResult(kId, "action=\"collect\" game=\"end\"");
         if (c.offerFirst) {
             offer(c.actions);
