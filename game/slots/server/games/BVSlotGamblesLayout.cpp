@@ -260,6 +260,7 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
     Kit::place(g->m_btnNo->node(), {0.73f, 0.5f}, {140.0f, Style::buttonHeight});
     onClick<BVVSlotGambleHighCard>(g->m_btnYes->m_btn, weak, [](BVVSlotGambleHighCard& x) { x.continueGame(); });
     onClick<BVVSlotGambleHighCard>(g->m_btnNo->m_btn, weak, [](BVVSlotGambleHighCard& x) { x.exitGame(); });
+    g->m_panelContinue = panel;
     panel->setActive(false);
     n->setActive(false);
     return g;
