@@ -57,8 +57,9 @@ BVNodePtr felt(const BVNodePtr& n, BVVSlotGambleCardColor::Label* bet, BVVSlotGa
                const std::string& betCaption, const std::string& winCaption)
 {
     Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    // Over the whole screen, bars included: the machine below cannot be pressed meanwhile.
     auto bg = n->addChild("Felt");
-    Kit::fill(bg);
+    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
     Kit::backdrop(bg, Style::felt);
     auto top = n->addChild("Stakes");
     Kit::topBand(top, Style::touchMin, Style::padding, Style::padding);
@@ -66,7 +67,7 @@ BVNodePtr felt(const BVNodePtr& n, BVVSlotGambleCardColor::Label* bet, BVVSlotGa
     auto pair = [&](const char* name, const std::string& caption, BVVSlotGambleCardColor::Label* value) {
         auto c = top->addChild(std::string(name) + "Caption");
         Kit::prefer(c, 80.0f, Style::touchMin);
-        Kit::label(c, Style::textBody, Style::textMuted)->setText(caption);
+        Kit::label(c, Style::textBody)->setText(caption);
         auto v = top->addChild(name);
         Kit::prefer(v, 110.0f, Style::touchMin);
         *value = Kit::label(v, Style::textTitle, Style::gold);
@@ -155,7 +156,7 @@ std::shared_ptr<BVVSlotGambleCardColorSuit> BVVSlotGambleCardColorSuit::build(co
     for (auto* t : {&g->m_txt_top1, &g->m_txt_top2}) {
         auto c = tops->addChild(t == &g->m_txt_top1 ? "Top1" : "Top2");
         Kit::prefer(c, 220.0f, Style::touchMin);
-        *t = Kit::label(c, Style::textSmall, Style::textMuted);
+        *t = Kit::label(c, Style::textSmall);
     }
     g->m_txt_info = info(n, Style::padding + 2 * Style::touchMin + Style::gap);
 
@@ -209,7 +210,7 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
     Kit::row(round, Style::gap, 0.0f, false);
     auto roundCaption = round->addChild("Caption");
     Kit::prefer(roundCaption, 90.0f, Style::touchMin);
-    Kit::label(roundCaption, Style::textBody, Style::textMuted)->setText(g->localizable("slots.double_round", "Round"));
+    Kit::label(roundCaption, Style::textBody)->setText(g->localizable("slots.double_round", "Round"));
     auto roundValue = round->addChild("Step");
     Kit::prefer(roundValue, 40.0f, Style::touchMin);
     g->m_txtStep = Kit::label(roundValue, Style::textHeading, Style::gold);
@@ -255,11 +256,12 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
     auto answers = panel->addChild("Answers");
     Kit::bottomBand(answers, Style::buttonHeight, Style::gap, Style::padding);
     g->m_btnYes = kitButton(answers, "Yes", g->localizable("slots.double_yes", "Yes"), Kit::ButtonKind::Primary);
-    Kit::place(g->m_btnYes->node(), {0.27f, 0.5f}, {140.0f, Style::buttonHeight});
+    Kit::place(g->m_btnYes->node(), {0.5f, 0.5f}, {140.0f, Style::buttonHeight}, {-76.0f, 0.0f});
     g->m_btnNo = kitButton(answers, "No", g->localizable("slots.double_no", "Take win"), Kit::ButtonKind::Secondary);
-    Kit::place(g->m_btnNo->node(), {0.73f, 0.5f}, {140.0f, Style::buttonHeight});
+    Kit::place(g->m_btnNo->node(), {0.5f, 0.5f}, {140.0f, Style::buttonHeight}, {76.0f, 0.0f});
     onClick<BVVSlotGambleHighCard>(g->m_btnYes->m_btn, weak, [](BVVSlotGambleHighCard& x) { x.continueGame(); });
     onClick<BVVSlotGambleHighCard>(g->m_btnNo->m_btn, weak, [](BVVSlotGambleHighCard& x) { x.exitGame(); });
+    g->m_panelContinue = panel;
     panel->setActive(false);
     n->setActive(false);
     return g;

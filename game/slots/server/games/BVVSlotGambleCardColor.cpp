@@ -13,6 +13,7 @@
 #include "platform/scene/BVNode.h"
 
 #include <algorithm>
+#include <map>
 
 namespace BV::Slot::Gamble {
 
@@ -208,8 +209,15 @@ BVVSlotGambleCardColorSuit::BVVSlotGambleCardColorSuit() : BVVSlotGambleCardColo
 std::string BVVSlotGambleCardColorSuit::text(const std::string& key) const
 {
     // The machine's own text, else the shared one ("gamble_choose" -> "slots.double_choose").
+    static const std::map<std::string, std::string> english = {
+        {"gamble_top_text1", "Colour pays x2"},
+        {"gamble_top_text2", "Suit pays x4"},
+        {"gamble_choose", "Choose RED, BLACK or a SUIT"},
+        {"gamble_choose_or_take", "Choose RED, BLACK, a SUIT or TAKE WIN"}};
     const std::string shared = key.rfind("gamble_", 0) == 0 ? key.substr(7) : key;
-    return localizable("slots." + m_handle + "." + key, localizable("slots.double_" + shared, ""));
+    auto it = english.find(key);
+    return localizable("slots." + m_handle + "." + key,
+                       localizable("slots.double_" + shared, it == english.end() ? "" : it->second));
 }
 
 void BVVSlotGambleCardColorSuit::idle()

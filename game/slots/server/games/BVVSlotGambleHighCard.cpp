@@ -65,9 +65,9 @@ void BVVSlotGambleHighCard::idle()
     if (m_txtStep)
         m_txtStep->setText("");
     if (m_txtInfo)
-        m_txtInfo->setText(localizable("slots.double_high_card"));
+        m_txtInfo->setText(localizable("slots.double_high_card", "Pick a card higher than the dealer's"));
     if (m_txtContinue)
-        m_txtContinue->setText(localizable("slots.double_continue"));
+        m_txtContinue->setText(localizable("slots.double_continue", "You won! Double again?"));
     btnEnable(false);
     if (m_panelContinue)
         m_panelContinue->setActive(false);

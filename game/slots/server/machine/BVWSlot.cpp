@@ -188,6 +188,7 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     caption(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
     caption(m_btnInfo, localizable("slots.paytable", "Pays"));
     caption(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    caption(m_btnGamble, localizable("slots.gamble.button", "Gamble"));
     for (const auto& b : {m_btnBetMinus, m_btnLinesMinus})
         caption(b, "-");
     for (const auto& b : {m_btnBetPlus, m_btnLinesPlus})

@@ -83,6 +83,9 @@ public:
     // The machine drawn with the project's kit: its controls bound to this controller, the
     // kit's symbol pictures, the reels filling their column on every screen.
     static Platform::BVTemplatePtr registerTemplate();
+    // Draws the bonus and gamble games into the kit's machine, over its safe area; set by the
+    // library that has them (none: the machine comes without).
+    static std::function<void(const Platform::BVNodePtr& over)>& gamesBuild();
 
     // ---- Asset references
     Button m_btnSpin, m_btnStop; // required

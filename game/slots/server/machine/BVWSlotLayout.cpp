@@ -192,6 +192,9 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnStop = atSpin("Stop", false, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atSpin("AutoStop", true, Kit::ButtonKind::Secondary);
     machine->m_btnAuto->setActive(false);
+    // The gamble after a win, at the other side.
+    machine->m_btnGamble = button(spinBand, "Gamble", 0.0f, Kit::ButtonKind::Secondary);
+    Kit::place(machine->m_btnGamble->node(), {1.0f, 0.5f}, {88.0f, Style::touchMin});
 
     auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
     onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
@@ -203,6 +206,7 @@ Platform::BVNodePtr buildMachine()
     onClick(btn(machine->m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
     onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
     onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
+    onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
     press->onDown.add([weak] {
         if (auto m = weak.lock())
             m->onSpinPointerDown();
@@ -216,10 +220,18 @@ Platform::BVNodePtr buildMachine()
             if (auto m = weak.lock(); m && !m->isRetire())
                 m->autoplay();
         });
+    if (const auto& games = BVWSlot::gamesBuild())
+        games(safe);
     return n;
 }
 
 } // namespace
+
+std::function<void(const Platform::BVNodePtr& over)>& BVWSlot::gamesBuild()
+{
+    static std::function<void(const Platform::BVNodePtr& over)> build;
+    return build;
+}
 
 Platform::BVTemplatePtr BVWSlot::registerTemplate()
 {
