@@ -6,6 +6,9 @@
 #include "platform/scene/BVGraphics.h"
 #include "ui/style/BVVKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace BV::Slot::Bonus {
 
 namespace Kit = Views::Kit;
@@ -25,17 +28,103 @@ BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& na
     return s;
 }
 
+void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size)
+{
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta(size);
+    t.setAnchoredPosition({x, y});
+}
+
+void bonusCentre(const Platform::BVNodePtr& n, Platform::BVVector2 at, Platform::BVVector2 size)
+{
+    auto& t = n->transform();
+    t.setAnchors(at, at);
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta(size);
+    t.setAnchoredPosition({0.0f, 0.0f});
+}
+
+float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePtr& holder,
+                       const Platform::BVNodePtr& info, const std::vector<Platform::BVNodePtr>& buttons,
+                       const Platform::BVNodePtr& figures)
+{
+    const auto r = root->localRect();
+    const float w = r.width, h = r.height;
+    const float pad = Style::padding, gap = Style::gap;
+    const float title = Style::textTitle * 2.0f + pad;
+    const float button = Style::touchMin * 1.25f, line = Style::touchMin;
+    const float pointer = 14.0f; // the pointer stands above the wheel
+    const bool wide = w > h * 1.2f;
+    const float n = static_cast<float>(std::max<size_t>(buttons.size(), 1));
+    if (!wide) {
+        float top = h - title;
+        if (figures) {
+            bonusAt(figures, w / 2.0f, top - line / 2.0f, {w - 2.0f * pad, line});
+            top -= line + gap;
+        }
+        const float bw = std::min(200.0f, (w - 2.0f * pad - gap * (n - 1.0f)) / n);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            bonusAt(buttons[i], w / 2.0f + (static_cast<float>(i) - (n - 1.0f) / 2.0f) * (bw + gap), pad + button / 2.0f,
+                    {bw, button});
+        const float infoY = pad + (buttons.empty() ? 0.0f : button + gap) + line / 2.0f;
+        if (info)
+            bonusAt(info, w / 2.0f, infoY, {w - 2.0f * pad, line});
+        const float bottom = infoY + line / 2.0f + gap;
+        const float side = std::max(120.0f, std::min(w - 2.0f * pad, top - bottom - pointer - gap));
+        bonusAt(holder, w / 2.0f, bottom + side / 2.0f + (top - pointer - bottom - side) / 2.0f, {side, side});
+        return side;
+    }
+    const float side = std::max(120.0f, std::min(h - title - pointer - 2.0f * pad, w * 0.55f));
+    const float left = pad + side / 2.0f + (w * 0.58f - side - 2.0f * pad) / 2.0f;
+    bonusAt(holder, std::max(pad + side / 2.0f, left), pad + side / 2.0f, {side, side});
+    const float colX = std::max(pad + side + 2.0f * pad, w * 0.58f);
+    const float colW = w - colX - pad;
+    const float cx = colX + colW / 2.0f;
+    float y = h - title;
+    if (figures) {
+        bonusAt(figures, cx, y - line / 2.0f, {colW, line});
+        y -= line + gap;
+    }
+    const float mid = (y + pad) / 2.0f;
+    if (info)
+        bonusAt(info, cx, buttons.empty() ? mid : mid + gap + line * 0.75f, {colW, line * 1.5f});
+    const float bw = std::min(200.0f, (colW - gap * (n - 1.0f)) / n);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        bonusAt(buttons[i], cx + (static_cast<float>(i) - (n - 1.0f) / 2.0f) * (bw + gap), mid - button / 2.0f,
+                {bw, button});
+    return side;
+}
+
+void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
+                      const std::string& prefix)
+{
+    const float step = 360.0f / static_cast<float>(std::max<size_t>(table.size(), 1));
+    for (size_t k = 0; k < table.size(); ++k) {
+        const float deg = 90.0f - step * static_cast<float>(k);
+        const float rad = deg * 3.14159265f / 180.0f;
+        auto t = wheel->addChild("Value" + std::to_string(k));
+        bonusCentre(t, {0.5f + radius * std::cos(rad), 0.5f + radius * std::sin(rad)}, {30.0f, 20.0f});
+        t->transform().setRotation(deg - 90.0f);
+        Kit::backdrop(t, Style::surface);
+        auto label = t->addChild("Text");
+        Kit::fill(label);
+        Kit::label(label, Style::textSmall, Style::text)->setText(prefix + std::to_string(table[k]));
+    }
+}
+
 std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr& parent, const std::string& name,
                                                        const std::string& caption, Platform::BVVector2 anchor,
                                                        float width)
 {
-    auto n = parent->addChild(name);
-    Kit::place(n, anchor, {width, Style::touchMin * 1.25f});
-    // The lamp glows around the button when its outline is on.
-    auto lamp = n->addChild("Lamp");
-    Kit::fill(lamp, -8.0f, -8.0f, -8.0f, -8.0f);
+    // The lamp glows around the button when its outline is on: a frame of its own behind the
+    // button, so that it never lies under the caption.
+    auto lamp = parent->addChild(name + "Lamp");
     Kit::image(lamp, "slot_glow");
     lamp->setActive(false);
+    auto n = parent->addChild(name);
+    bonusCentre(n, anchor, {width, Style::touchMin * 1.25f});
     auto kit = Kit::button(n, Kit::ButtonKind::Primary);
     auto label = n->addChild("Label");
     Kit::fill(label);
@@ -68,9 +157,18 @@ void bonusLamp(const std::shared_ptr<Game::Slots::BVGameButton>& b, bool on)
     if (!b || !b->m_highlight)
         return;
     b->m_highlight->setEnabled(on);
-    if (auto n = b->node())
-        if (auto lamp = n->find("Lamp"))
-            lamp->setActive(on);
+    auto n = b->node();
+    auto parent = n ? n->parent() : nullptr;
+    if (auto lamp = parent ? parent->find(n->name() + "Lamp") : nullptr) {
+        // Around the button wherever it stands.
+        auto& t = lamp->transform();
+        const auto& s = n->transform();
+        t.setAnchors(s.anchorMin(), s.anchorMax());
+        t.setPivot(s.pivot());
+        t.setSizeDelta({s.sizeDelta().x + 16.0f, s.sizeDelta().y + 16.0f});
+        t.setAnchoredPosition(s.anchoredPosition());
+        lamp->setActive(on && n->activeSelf());
+    }
 }
 
 void bonusLampStep(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 namespace BV::Platform {
@@ -36,6 +37,23 @@ std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr
 
 // The button's caption label, or none.
 std::shared_ptr<Platform::BVLabel> bonusButtonLabel(const std::shared_ptr<Game::Slots::BVGameButton>& b);
+
+// Puts `n` with its centre at (x, y) of its parent's rectangle, measured from the parent's
+// lower left corner, `size` large.
+void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size);
+// Puts `n` with its centre at `at` as a fraction of its parent's rectangle.
+void bonusCentre(const Platform::BVNodePtr& n, Platform::BVVector2 at, Platform::BVVector2 size);
+
+// The wheel screens' layout: the square `holder` as large as the screen lets it be, under the
+// title; upright the `info` line and the `buttons` row below it, sideways the two in a column
+// at the right (with `figures` above them when given). Returns the holder's side.
+float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePtr& holder,
+                       const Platform::BVNodePtr& info, const std::vector<Platform::BVNodePtr>& buttons,
+                       const Platform::BVNodePtr& figures = nullptr);
+// The values on a wheel's sectors, sector k at k sector widths clockwise from the top, on
+// small plates upright for the wheel at rest on 0.
+void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
+                      const std::string& prefix);
 
 // A button's lamp: its outline, drawn as the glow behind it.
 bool bonusLampOn(const std::shared_ptr<Game::Slots::BVGameButton>& b);

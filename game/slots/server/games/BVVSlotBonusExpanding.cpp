@@ -242,7 +242,11 @@ std::shared_ptr<BVVSlotBonusExpandingRoulette> BVVSlotBonusExpandingRoulette::bu
         const float deg = 90.0f - 36.0f * static_cast<float>(k);
         const float rad = deg * 3.14159265f / 180.0f;
         auto cell = ring->addChild("Sector" + std::to_string(k));
-        Kit::place(cell, {0.5f + 0.39f * std::cos(rad), 0.5f + 0.39f * std::sin(rad)}, {58.0f, 58.0f});
+        // Sized with the ring: a square of 0.13 of its side.
+        const Platform::BVVector2 c{0.5f + 0.39f * std::cos(rad), 0.5f + 0.39f * std::sin(rad)};
+        cell->transform().setAnchors({c.x - 0.065f, c.y - 0.065f}, {c.x + 0.065f, c.y + 0.065f});
+        cell->transform().setSizeDelta({0.0f, 0.0f});
+        cell->transform().setAnchoredPosition({0.0f, 0.0f});
         cell->transform().setRotation(deg - 90.0f);
         // The kit draws symbols 1 to 9; another stands as its number on a plate.
         if (table[k] >= 1 && table[k] <= 9)
@@ -251,26 +255,26 @@ std::shared_ptr<BVVSlotBonusExpandingRoulette> BVVSlotBonusExpandingRoulette::bu
             Kit::backdrop(cell, Style::surface);
             auto t = cell->addChild("Text");
             Kit::fill(t);
-            Kit::label(t, Style::textHeading, Style::text)->setText(std::to_string(table[k]));
+            Kit::label(t, Style::textSmall, Style::text)->setText(std::to_string(table[k]));
         }
     }
     // The window in the middle: the symbol under its cover while the ring is closed.
     auto middle = holder->addChild("Middle");
-    Kit::place(middle, {0.5f, 0.5f}, {150.0f, 150.0f});
+    middle->transform().setAnchors({0.31f, 0.31f}, {0.69f, 0.69f});
+    middle->transform().setSizeDelta({0.0f, 0.0f});
     Kit::backdrop(middle, Style::surface);
     auto pic = middle->addChild("Symbol");
-    Kit::fill(pic, 12.0f, 12.0f, 12.0f, 12.0f);
+    Kit::fill(pic, 8.0f, 8.0f, 8.0f, 8.0f);
     r->m_imageSymbol = Kit::image(pic, "slot_symbol_1");
     auto cover = middle->addChild("Cover");
     Kit::fill(cover);
     Kit::image(cover, "slot_door");
     r->m_ringCover = cover;
     auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {36.0f, 48.0f}, {0.0f, 12.0f});
+    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 12.0f});
     Kit::image(pointer, "slot_wheel_pointer");
 
     auto infoBack = s.root->addChild("InfoBack");
-    Kit::place(infoBack, {0.5f, 0.24f}, {320.0f, Style::touchMin});
     Kit::backdrop(infoBack, Style::surface);
     r->m_infoBack = infoBack;
     auto info = infoBack->addChild("Info");
@@ -419,11 +423,14 @@ void BVVSlotBonusExpandingRoulette::fit()
     if (!n || !holder)
         return;
     const auto r = n->localRect();
-    const float side = std::max(200.0f, std::min(r.width * 0.82f, r.height * 0.52f));
-    if (std::abs(side - m_fitSide) < 0.5f)
+    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
         return;
-    m_fitSide = side;
-    Kit::place(holder, {0.5f, 0.56f}, {side, side});
+    m_fitSide = r.width;
+    m_fitHeight = r.height;
+    std::vector<Platform::BVNodePtr> buttons;
+    if (m_btnSpin && m_btnSpin->node())
+        buttons.push_back(m_btnSpin->node());
+    bonusWheelLayout(n, holder, m_infoBack, buttons);
 }
 
 } // namespace BV::Slot::Bonus

@@ -131,7 +131,7 @@ private:
     void rotate(float degrees);
     void fit();
     bool m_ringOpen = false;
-    float m_fitSide = 0.0f;
+    float m_fitSide = 0.0f, m_fitHeight = 0.0f;
 };
 
 } // namespace BV::Slot::Bonus

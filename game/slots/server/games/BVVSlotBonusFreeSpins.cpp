@@ -380,29 +380,12 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::buildOn(const BonusScreen& s,
     inner->transform().setAnchoredPosition({0.0f, 0.0f});
     Kit::image(inner, "slot_wheel_inner");
     r->m_reelMin = inner;
-    // The values on their sectors, sector k at k sector widths, upright at rest on 0.
-    auto values = [](const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
-                     const std::string& prefix, Platform::BVVector2 size) {
-        const float w = 360.0f / static_cast<float>(table.size());
-        for (size_t k = 0; k < table.size(); ++k) {
-            const float deg = 90.0f - w * static_cast<float>(k);
-            const float rad = deg * 3.14159265f / 180.0f;
-            auto t = wheel->addChild("Value" + std::to_string(k));
-            Kit::place(t, {0.5f + radius * std::cos(rad), 0.5f + radius * std::sin(rad)}, size);
-            t->transform().setRotation(deg - 90.0f);
-            Kit::backdrop(t, Style::surface);
-            auto label = t->addChild("Text");
-            Kit::fill(label);
-            Kit::label(label, Style::textBody, Style::text)->setText(prefix + std::to_string(table[k]));
-        }
-    };
-    values(outer, r->m_symbols, 0.40f, "", {52.0f, 30.0f});
-    values(inner, r->m_symbols_in, 0.30f, "x", {46.0f, 28.0f});
+    bonusWheelValues(outer, r->m_symbols, 0.42f, "");
+    bonusWheelValues(inner, r->m_symbols_in, 0.33f, "x");
     auto pointer = holder->addChild("Pointer");
     Kit::place(pointer, {0.5f, 1.0f}, {36.0f, 48.0f}, {0.0f, 12.0f});
     Kit::image(pointer, "slot_wheel_pointer");
     auto info = s.root->addChild("Info");
-    Kit::place(info, {0.5f, 0.2f}, {560.0f, Style::touchMin});
     Kit::backdrop(info, Style::surface);
     auto infoText = info->addChild("Text");
     Kit::fill(infoText, Style::gap, 0.0f, Style::gap, 0.0f);
@@ -618,11 +601,15 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::fit()
     if (!n || !holder)
         return;
     const auto r = n->localRect();
-    const float side = std::max(200.0f, std::min(r.width * 0.86f, r.height * 0.56f));
-    if (std::abs(side - m_fitSide) < 0.5f)
+    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
         return;
-    m_fitSide = side;
-    Kit::place(holder, {0.5f, 0.58f}, {side, side});
+    m_fitSide = r.width;
+    m_fitHeight = r.height;
+    std::vector<Platform::BVNodePtr> buttons;
+    for (const auto& b : {m_btnSpin, m_btnStop})
+        if (b && b->node())
+            buttons.push_back(b->node());
+    bonusWheelLayout(n, holder, m_info ? m_info->node()->parent() : nullptr, buttons);
 }
 
 BVVSlotBonusFreespinAndMultiOnRouletteAsymmetrical::BVVSlotBonusFreespinAndMultiOnRouletteAsymmetrical()

@@ -57,29 +57,13 @@ std::shared_ptr<BVVSlotBonusMultiRoulette> BVVSlotBonusMultiRoulette::build(cons
     inner->transform().setAnchoredPosition({0.0f, 0.0f});
     Kit::image(inner, "slot_wheel_inner");
     r->m_reelMin = inner;
-    auto values = [](const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
-                     const std::string& prefix, Platform::BVVector2 size) {
-        const float w = 360.0f / static_cast<float>(table.size());
-        for (size_t k = 0; k < table.size(); ++k) {
-            const float deg = 90.0f - w * static_cast<float>(k);
-            const float rad = deg * 3.14159265f / 180.0f;
-            auto t = wheel->addChild("Value" + std::to_string(k));
-            Kit::place(t, {0.5f + radius * std::cos(rad), 0.5f + radius * std::sin(rad)}, size);
-            t->transform().setRotation(deg - 90.0f);
-            Kit::backdrop(t, Style::surface);
-            auto label = t->addChild("Text");
-            Kit::fill(label);
-            Kit::label(label, Style::textBody, Style::text)->setText(prefix + std::to_string(table[k]));
-        }
-    };
-    values(outer, r->m_symbols, 0.40f, "", {52.0f, 30.0f});
-    values(inner, r->m_symbols_in, 0.30f, "x", {46.0f, 28.0f});
+    bonusWheelValues(outer, r->m_symbols, 0.42f, "");
+    bonusWheelValues(inner, r->m_symbols_in, 0.33f, "x");
     auto pointer = holder->addChild("Pointer");
     Kit::place(pointer, {0.5f, 1.0f}, {36.0f, 48.0f}, {0.0f, 12.0f});
     Kit::image(pointer, "slot_wheel_pointer");
     // Bet and bonus win in a band under the title, the status line under the wheels.
     auto band = s.root->addChild("Figures");
-    Kit::topBand(band, Style::touchMin, Style::textTitle * 2.0f + Style::padding, Style::padding);
     auto figure = [&](const std::string& name, float from, float to, const std::string& caption) {
         auto n = band->addChild(name);
         n->transform().setAnchors({from, 0.0f}, {to, 1.0f});
@@ -97,7 +81,6 @@ std::shared_ptr<BVVSlotBonusMultiRoulette> BVVSlotBonusMultiRoulette::build(cons
     r->m_bet = figure("Bet", 0.0f, 0.48f, r->localizable("slots.bet_title", "Bet"));
     r->m_win = figure("Win", 0.52f, 1.0f, r->localizable("slots.win", "Win"));
     auto info = s.root->addChild("Info");
-    Kit::bottomBand(info, Style::touchMin, Style::padding, Style::padding);
     Kit::backdrop(info, Style::surface);
     auto infoText = info->addChild("Text");
     Kit::fill(infoText, Style::gap, 0.0f, Style::gap, 0.0f);
@@ -398,11 +381,12 @@ void BVVSlotBonusMultiRoulette::fit()
     if (!n || !holder)
         return;
     const auto r = n->localRect();
-    const float side = std::max(200.0f, std::min(r.width * 0.86f, r.height * 0.5f));
-    if (std::abs(side - m_fitSide) < 0.5f)
+    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
         return;
-    m_fitSide = side;
-    Kit::place(holder, {0.5f, 0.5f}, {side, side});
+    m_fitSide = r.width;
+    m_fitHeight = r.height;
+    auto figures = m_bet && m_bet->node() && m_bet->node()->parent() ? m_bet->node()->parent()->parent() : nullptr;
+    bonusWheelLayout(n, holder, m_info ? m_info->node()->parent() : nullptr, {}, figures);
 }
 
 } // namespace BV::Slot::Bonus

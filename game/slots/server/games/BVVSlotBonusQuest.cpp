@@ -15,6 +15,7 @@
 #include "ui/style/BVVKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Slot::Bonus {
 
@@ -62,7 +63,6 @@ std::shared_ptr<BVVSlotBonusFreespinQuest> BVVSlotBonusFreespinQuest::build(cons
         const float x = 0.125f + 0.25f * static_cast<float>(k);
         // The content behind the box, and the box over it.
         auto content = s.root->addChild("Content" + std::to_string(k + 1));
-        Kit::place(content, {x, 0.5f}, {112.0f, 112.0f});
         auto image = Kit::image(content, "slot_symbol_" + std::to_string(k + 1));
         auto anim = content->addComponent<Platform::BVAnimator>();
         anim->addState("idle", {"idle", 0.1f, false, {}});
@@ -70,11 +70,9 @@ std::shared_ptr<BVVSlotBonusFreespinQuest> BVVSlotBonusFreespinQuest::build(cons
             anim->addState("anim" + std::to_string(c), {"anim" + std::to_string(c), 1.0f, false, {}});
         q->m_boxesContent.push_back(image);
         auto box = bonusButton(s.root, "Box" + std::to_string(k + 1), std::to_string(k + 1), {x, 0.5f}, 112.0f);
-        Kit::place(box->node(), {x, 0.5f}, {112.0f, 112.0f});
         q->m_boxes.push_back(box);
         // The bubble above it.
         auto say = s.root->addChild("Say" + std::to_string(k + 1));
-        Kit::place(say, {x, 0.72f}, {120.0f, 64.0f});
         Kit::backdrop(say, Style::surface);
         auto outline = say->addChild("Outline");
         Kit::fill(outline, -4.0f, -4.0f, -4.0f, -4.0f);
@@ -82,7 +80,7 @@ std::shared_ptr<BVVSlotBonusFreespinQuest> BVVSlotBonusFreespinQuest::build(cons
         auto cap = say->addChild("Caption");
         Kit::topBand(cap, 28.0f, 2.0f, 4.0f);
         auto num = say->addChild("Number");
-        Kit::bottomBand(num, 30.0f, 2.0f, 4.0f);
+        Kit::bottomBand(num, 28.0f, 2.0f, 4.0f);
         q->m_boxesSay.push_back({say, Kit::label(cap, Style::textSmall, Style::text), Kit::label(num, Style::textHeading, Style::gold)});
         q->m_boxesSayOutline.push_back(outline);
     }
@@ -92,7 +90,6 @@ std::shared_ptr<BVVSlotBonusFreespinQuest> BVVSlotBonusFreespinQuest::build(cons
     Kit::backdrop(bg, Style::scrim);
     q->m_continueBg = bg;
     auto dialog = s.root->addChild("Continue");
-    Kit::place(dialog, {0.5f, 0.42f}, {420.0f, 220.0f});
     Kit::backdrop(dialog, Style::surfaceRaised);
     q->m_continue = dialog;
     auto top = dialog->addChild("CollectTop");
@@ -101,9 +98,9 @@ std::shared_ptr<BVVSlotBonusFreespinQuest> BVVSlotBonusFreespinQuest::build(cons
     auto bott = dialog->addChild("CollectBottom");
     Kit::topBand(bott, 28.0f, Style::padding + 36.0f, Style::padding);
     q->m_collectBottText = Kit::label(bott, Style::textBody, Style::textMuted);
-    auto decline = bonusButton(dialog, "Decline", "", {0.27f, 0.22f}, 170.0f);
+    auto decline = bonusButton(dialog, "Decline", "", {0.26f, 0.22f}, 150.0f);
     q->m_DeclineText = bonusButtonLabel(decline);
-    auto collect = bonusButton(dialog, "Collect", "", {0.73f, 0.22f}, 170.0f);
+    auto collect = bonusButton(dialog, "Collect", "", {0.74f, 0.22f}, 150.0f);
     q->m_continue_btns = {decline, collect};
     s.root->setActive(false);
     return q;
@@ -486,6 +483,43 @@ void BVVSlotBonusFreespinQuest::leaving()
 {
     if (auto s = sounds())
         s->stopBonusLoop();
+}
+
+void BVVSlotBonusFreespinQuest::sceneUpdate() { fit(); }
+
+void BVVSlotBonusFreespinQuest::fit()
+{
+    auto n = node();
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
+        return;
+    m_fitW = r.width;
+    m_fitH = r.height;
+    const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
+    // Under the title the counter; at the bottom the invitation; between them the row of boxes
+    // with their bubbles above.
+    const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
+    const float bottom = pad + Style::touchMin + gap;
+    const float slot = (w - 2.0f * pad) / static_cast<float>(kBoxes);
+    const float bubble = 64.0f;
+    const float side = std::max(Style::touchMin, std::min({112.0f, slot - gap, top - bottom - bubble - 2.0f * gap}));
+    const float rowY = bottom + (top - bottom - bubble - gap - side) / 2.0f + side / 2.0f;
+    for (int32_t k = 0; k < kBoxes; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const float x = pad + slot * (static_cast<float>(k) + 0.5f);
+        if (i < m_boxes.size() && m_boxes[i])
+            bonusAt(m_boxes[i]->node(), x, rowY, {side, side});
+        if (i < m_boxesContent.size() && m_boxesContent[i])
+            bonusAt(m_boxesContent[i]->node(), x, rowY, {side, side});
+        if (i < m_boxesSay.size() && m_boxesSay[i].node)
+            bonusAt(m_boxesSay[i].node, x, rowY + side / 2.0f + gap + bubble / 2.0f, {std::min(120.0f, slot - gap), bubble});
+        if (i < m_boxes.size())
+            bonusLamp(m_boxes[i], bonusLampOn(m_boxes[i]));
+    }
+    if (m_continue)
+        bonusAt(m_continue, w / 2.0f, h / 2.0f, {std::min(420.0f, w - 2.0f * pad), std::min(200.0f, h - 2.0f * pad)});
 }
 
 void BVVSlotBonusFreespinQuest::onRetire()

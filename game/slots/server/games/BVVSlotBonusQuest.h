@@ -81,8 +81,12 @@ protected:
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
     void onRetire() override;
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
 
 private:
+    void fit();
+    float m_fitW = 0.0f, m_fitH = 0.0f;
     void onTurnOffer(const Common::BVEventPtr& e);
     void gameEndAndEventSend();
     void replay(int32_t content, const std::string& freespins);
