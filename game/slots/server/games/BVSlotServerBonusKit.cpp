@@ -55,7 +55,7 @@ float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePt
     const float pad = Style::padding, gap = Style::gap;
     const float title = Style::textTitle * 2.0f + pad;
     const float button = Style::touchMin * 1.25f, line = Style::touchMin;
-    const float pointer = 14.0f; // the pointer stands above the wheel
+    const float pointer = 24.0f; // the pointer stands above the wheel
     const bool wide = w > h * 1.2f;
     const float n = static_cast<float>(std::max<size_t>(buttons.size(), 1));
     if (!wide) {

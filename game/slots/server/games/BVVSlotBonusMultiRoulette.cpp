@@ -60,7 +60,7 @@ std::shared_ptr<BVVSlotBonusMultiRoulette> BVVSlotBonusMultiRoulette::build(cons
     bonusWheelValues(outer, r->m_symbols, 0.42f, "");
     bonusWheelValues(inner, r->m_symbols_in, 0.33f, "x");
     auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {36.0f, 48.0f}, {0.0f, 12.0f});
+    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 22.0f});
     Kit::image(pointer, "slot_wheel_pointer");
     // Bet and bonus win in a band under the title, the status line under the wheels.
     auto band = s.root->addChild("Figures");

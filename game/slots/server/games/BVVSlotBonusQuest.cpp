@@ -504,8 +504,10 @@ void BVVSlotBonusFreespinQuest::fit()
     const float bottom = pad + Style::touchMin + gap;
     const float slot = (w - 2.0f * pad) / static_cast<float>(kBoxes);
     const float bubble = 64.0f;
-    const float side = std::max(Style::touchMin, std::min({112.0f, slot - gap, top - bottom - bubble - 2.0f * gap}));
-    const float rowY = bottom + (top - bottom - bubble - gap - side) / 2.0f + side / 2.0f;
+    const float side = std::max(Style::touchMin, std::min({160.0f, slot - gap, top - bottom - bubble - 2.0f * gap}));
+    // The row in the upper part, leaving the lower part to the dialog where there is room.
+    const float room = top - bottom - bubble - gap - side;
+    const float rowY = bottom + room * 0.7f + side / 2.0f;
     for (int32_t k = 0; k < kBoxes; ++k) {
         const size_t i = static_cast<size_t>(k);
         const float x = pad + slot * (static_cast<float>(k) + 0.5f);
@@ -518,8 +520,11 @@ void BVVSlotBonusFreespinQuest::fit()
         if (i < m_boxes.size())
             bonusLamp(m_boxes[i], bonusLampOn(m_boxes[i]));
     }
-    if (m_continue)
-        bonusAt(m_continue, w / 2.0f, h / 2.0f, {std::min(420.0f, w - 2.0f * pad), std::min(200.0f, h - 2.0f * pad)});
+    if (m_continue) {
+        const float dh = std::min(200.0f, h - 2.0f * pad);
+        const float under = rowY - side / 2.0f - gap - dh / 2.0f;
+        bonusAt(m_continue, w / 2.0f, under - dh / 2.0f >= pad ? under : h / 2.0f, {std::min(420.0f, w - 2.0f * pad), dh});
+    }
 }
 
 void BVVSlotBonusFreespinQuest::onRetire()
