@@ -5,7 +5,8 @@
 // result: a window of cells and the combinations that pay, from the given list in order and
 // then seeded losing windows; its game node carries the win and the bet; the next offer follows
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
-// names). A game id as the action starts that game: it is confirmed and "bet" offered again.
+// names). A game id as the action starts that game: it is confirmed and "bet" offered again;
+// games 9, 12, 14 and 15 are played through their steps from seeded answers.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
 // Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
@@ -55,6 +56,14 @@ public:
         std::vector<int32_t> coinPrices;
         std::string match3Info;           // the <info .../> element; empty: no match-3 game
         std::vector<Match3Turn> match3Turns;
+        // ---- The bonus games 9, 12, 14 and 15, played from these seeded answers
+        struct BonusPlay {
+            int32_t symbolExpanding = 6;       // game 12's symbol
+            int32_t freeSpins = 20, multiplier = 2; // game 9's two picks
+            std::vector<int32_t> questFreeSpins{10, 6, 0}; // game 14's free spins by attempt
+            std::vector<std::pair<int32_t, int32_t>> spins{{10, 4}, {0, 2}, {5, 1}}; // game 15's points, multiplier
+            int32_t bet = 10;                  // the bet the bonus offers carry
+        } bonus;
     };
     // The coin prices of a machine's configuration text, in coin order.
     static std::vector<int32_t> coinPrices(const std::string& modelText);
@@ -84,6 +93,13 @@ private:
     std::vector<std::string> m_turns, m_violations;
     std::string m_match3;   // the match-3 game being played
     size_t m_match3Next = 0;
+    // ---- The bonus games: the one being played, its steps so far and its history text.
+    std::optional<std::string> onBonus(const BVPackPeer::Command& c, const std::string& action, const std::string& turn);
+    std::string bonusOffer(const std::string& actions, const std::string& turn) const;
+    std::string m_bonus;
+    int32_t m_bonusStep = 0;
+    std::string m_bonusHistory;
+    int64_t m_bonusWin = 0;
     mutable std::mutex m_mutex;
 };
 
