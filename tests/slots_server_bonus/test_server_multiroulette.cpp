@@ -196,5 +196,27 @@ TEST_F(MultiRoulette, AResumeOnContinueWithoutAHistoryTurnsBothWheelsToSectorZer
     EXPECT_EQ(turnTexts(), (std::vector<std::string>{"continue"}));
 }
 
+TEST_F(MultiRoulette, RetiredDuringTheCountdownNothingMoreGoesOut)
+{
+    init(kId);
+    bonusOffer20("actions=\"start\"");
+    run(1.5);
+    r->retire(false);
+    run(10.0);
+    EXPECT_TRUE(turns.empty()) << ::testing::PrintToString(turnTexts());
+}
+
+TEST_F(MultiRoulette, RetiredAfterItsEndResultItSendsNoEndRecord)
+{
+    init(kId);
+    bonusOffer20("actions=\"continue\" history=\"5:2\"");
+    bonusResult(kId, "action=\"continue\" points=\"5\" multi=\"2\" game=\"end\" win=\"200\"");
+    run(1.5);
+    r->retire(false);
+    offer("bet");
+    run(10.0);
+    EXPECT_TRUE(ends.empty());
+}
+
 } // namespace
 } // namespace BV::Test::SlotServerBonus

@@ -211,5 +211,18 @@ TEST_F(Quest, AResumeOnCollectReplaysTheEarlierPicksAndShowsTheLastFromItsStart)
     EXPECT_EQ(logged("names no box").size(), 2u);
 }
 
+TEST_F(Quest, RetiredBeforeItsEndItSendsNoEndRecordAndHearsNoMoreOffers)
+{
+    init(kId);
+    bonusOffer(kId, "actions=\"collect,decline\" history=\"1:8\"");
+    bonusResult(kId, "action=\"collect\" game=\"end\"");
+    run(1.0);
+    q->retire(false);
+    run(3.0);
+    offer("bet");
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(turns.empty());
+}
+
 } // namespace
 } // namespace BV::Test::SlotServerBonus
