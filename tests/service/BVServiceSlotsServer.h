@@ -5,7 +5,8 @@
 // result: a window of cells and the combinations that pay, from the given list in order and
 // then seeded losing windows; its game node carries the win and the bet; the next offer follows
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
-// names). A game id as the action starts that game: it is confirmed and "bet" offered again.
+// names). A game id as the action starts that game: it is confirmed and "bet" offered again;
+// the card gambles (1, 2) are played step by step from seeded cards.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
 // Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
@@ -55,6 +56,10 @@ public:
         std::vector<int32_t> coinPrices;
         std::string match3Info;           // the <info .../> element; empty: no match-3 game
         std::vector<Match3Turn> match3Turns;
+        // A card gamble after every `gambleEvery`-th winning result, the colour one (2) and the
+        // high-card one (1) in turn (0: only where a result names them). Their cards come from `seed`; the stake is the spin's win,
+        // and each step settles the balance (when it is kept).
+        int32_t gambleEvery = 0;
     };
     // The coin prices of a machine's configuration text, in coin order.
     static std::vector<int32_t> coinPrices(const std::string& modelText);
@@ -71,6 +76,11 @@ private:
     std::optional<std::string> onTurn(const BVPackPeer::Command& c);
     Result deal();
     std::optional<std::string> onMatch3(const BVPackPeer::Command& c, const std::string& action);
+    // The colour gamble (2) and the high-card gamble (1): a start, "deal", "select", "exit".
+    std::optional<std::string> onGamble(const BVPackPeer::Command& c, const std::string& action,
+                                        const std::string& turn);
+    std::string gambleOffer(const std::string& actions, const std::string& extra) const;
+    void settle(int64_t units);
 
     Config m_config;
     BVPackPeer& m_service;
@@ -84,6 +94,14 @@ private:
     std::vector<std::string> m_turns, m_violations;
     std::string m_match3;   // the match-3 game being played
     size_t m_match3Next = 0;
+    // The card gamble being played ("1", "2" or none), its stake, dealt history, dealer's card.
+    std::string m_gamble;
+    int64_t m_gambleBet = 0;
+    int64_t m_lastWin = 0;
+    int32_t m_wins = 0;
+    std::string m_gambleHistory;
+    int32_t m_dealer = 0;
+    std::mt19937 m_cards;
     mutable std::mutex m_mutex;
 };
 
