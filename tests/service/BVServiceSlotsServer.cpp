@@ -1,5 +1,6 @@
 #include "tests/service/BVServiceSlotsServer.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/service/BVServiceSlotTable.h"
@@ -66,8 +67,10 @@ std::string BVServiceSlotsServer::command(const std::string& suffix, const std::
 
 std::string BVServiceSlotsServer::offer() const
 {
+    // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
-                       std::to_string(m_allround) + "\"/>";
+                       std::to_string(m_allround) + "\"" +
+                       (m_lastWin > 0 && m_gamble.empty() ? " win=\"" + std::to_string(m_lastWin) + "\"" : "") + "/>";
     return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
                                       "\" places=\"1\"><place id=\"1\"><turn actions=\"" + m_actions + "\"/>" + game +
                                       "</place></user></users>");
@@ -151,7 +154,21 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
+    const bool configured = m_next < m_config.results.size();
     Result r = deal();
+    // With the gambles on, every n-th paid spin of the seeded run wins a line, so a person
+    // meets a gamble without a list of results.
+    if (action == "bet" && m_config.gambleEvery > 0 && !configured && ++m_paid % m_config.gambleEvery == 0) {
+        // Three 4s across the middle of the first three reels (cells 6, 7 and 8).
+        std::string cells;
+        for (const std::string& pair : Common::BVCommon::stringToArray(r.cells, ",")) {
+            const std::string cell = pair.substr(0, pair.find(':'));
+            cells += (cells.empty() ? "" : ",") + (cell == "6" || cell == "7" || cell == "8" ? cell + ":4" : pair);
+        }
+        r.cells = cells;
+        r.combinations = "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>";
+        r.win = 50;
+    }
     if (m_config.onDeal)
         m_config.onDeal(m_base, action + " " + r.cells);
     if (action != "bet" && m_freeround > 0)
@@ -175,8 +192,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         m_actions += "," + r.games;
     m_lastWin = r.win;
     // The machine starts the first gamble it is offered: the two take turns.
-    if (r.win > 0 && m_config.gambleEvery > 0 && ++m_wins % m_config.gambleEvery == 0 && r.games.empty())
-        m_actions += (m_wins / m_config.gambleEvery) % 2 ? ",2" : ",1";
+    if (r.win > 0 && m_config.gambleEvery > 0 && r.games.empty())
+        m_actions += ++m_wins % 2 ? ",2" : ",1";
     return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
 }
 
@@ -227,6 +244,7 @@ std::optional<std::string> BVServiceSlotsServer::onGamble(const BVPackPeer::Comm
     }
     if (m_gamble.empty() || (action != "deal" && action != "select" && action != "exit"))
         return std::nullopt;
+    m_lastWin = 0;
     if (action == "exit") {
         const std::string done = made(bonus("action=\"exit\" win=\"" + std::to_string(m_gambleBet) + "\""));
         over();

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
-    // Every n-th win of the server-family machine offers a card gamble.
+    // Every n-th paid spin of the server-family machine wins a line and offers a card gamble.
     int slotGambleEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
