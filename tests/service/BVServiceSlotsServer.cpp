@@ -1,9 +1,11 @@
 #include "tests/service/BVServiceSlotsServer.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/service/BVServiceSlotTable.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace BV::Test {
@@ -24,7 +26,7 @@ std::optional<std::string> attrOf(const std::string& text, const std::string& na
 
 BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
                                            Config config)
-    : m_config(std::move(config)), m_service(service), m_random(m_config.seed)
+    : m_config(std::move(config)), m_service(service), m_random(m_config.seed), m_cards(m_config.seed + 1)
 {
     auto t = openSlotTable(service, joins, handle);
     m_table = std::move(t.table);
@@ -65,8 +67,10 @@ std::string BVServiceSlotsServer::command(const std::string& suffix, const std::
 
 std::string BVServiceSlotsServer::offer() const
 {
+    // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
-                       std::to_string(m_allround) + "\"/>";
+                       std::to_string(m_allround) + "\"" +
+                       (m_lastWin > 0 && m_gamble.empty() ? " win=\"" + std::to_string(m_lastWin) + "\"" : "") + "/>";
     return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
                                       "\" places=\"1\"><place id=\"1\"><turn actions=\"" + m_actions + "\"/>" + game +
                                       "</place></user></users>");
@@ -116,6 +120,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         return m3;
     if (auto b = onBonus(c, action, turn))
         return b;
+    if (auto g = onGamble(c, action, turn))
+        return g;
     const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
     if (action != "bet" && action != "round") {
         // A game start: confirmed; this small table plays no game steps.
@@ -150,7 +156,21 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
+    const bool configured = m_next < m_config.results.size();
     Result r = deal();
+    // With the gambles on, every n-th paid spin of the seeded run wins a line, so a person
+    // meets a gamble without a list of results.
+    if (action == "bet" && m_config.gambleEvery > 0 && !configured && ++m_paid % m_config.gambleEvery == 0) {
+        // Three 4s across the middle of the first three reels (cells 6, 7 and 8).
+        std::string cells;
+        for (const std::string& pair : Common::BVCommon::stringToArray(r.cells, ",")) {
+            const std::string cell = pair.substr(0, pair.find(':'));
+            cells += (cells.empty() ? "" : ",") + (cell == "6" || cell == "7" || cell == "8" ? cell + ":4" : pair);
+        }
+        r.cells = cells;
+        r.combinations = "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>";
+        r.win = 50;
+    }
     if (m_config.onDeal)
         m_config.onDeal(m_base, action + " " + r.cells);
     if (action != "bet" && m_freeround > 0)
@@ -172,7 +192,119 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         m_allround = 0;
     if (!r.games.empty())
         m_actions += "," + r.games;
+    m_lastWin = r.win;
+    // The machine starts the first gamble it is offered: the two take turns.
+    if (r.win > 0 && m_config.gambleEvery > 0 && r.games.empty())
+        m_actions += ++m_wins % 2 ? ",2" : ",1";
     return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+// ---- The card gambles
+
+void BVServiceSlotsServer::settle(int64_t units)
+{
+    if (!m_config.balance || units == 0)
+        return;
+    *m_config.balance += 100 * units;
+    m_service.push("/bankerfun/balance_update",
+                   "<user balance=\"" + BVPackPeer::codedBalance(m_config.balance->load()) + "\"/>");
+}
+
+std::string BVServiceSlotsServer::gambleOffer(const std::string& actions, const std::string& extra) const
+{
+    return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
+                                      "\" places=\"1\"><place id=\"1\"><turn actions=\"" + actions +
+                                      "\"/><bonus id=\"" + m_gamble + "\"><turn actions=\"" + actions + "\" bet=\"" +
+                                      std::to_string(m_gambleBet) + "\"" + extra + "/></bonus></place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlotsServer::onGamble(const BVPackPeer::Command& c, const std::string& action,
+                                                          const std::string& turn)
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& inner) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"" + std::to_string(m_gambleBet) +
+                                         "\" bet=\"0\"/><turn>" + inner + "</turn></place></user>");
+    };
+    auto bonus = [&](const std::string& attrs) { return "<bonus id=\"" + m_gamble + "\"><turn " + attrs + "/></bonus>"; };
+    auto over = [&] {
+        m_gamble.clear();
+        m_actions = "bet";
+    };
+    auto dealer = [&] {
+        m_dealer = 1 + static_cast<int32_t>(m_cards() % 52);
+        return " cards=\"" + std::to_string(m_dealer) + ",0,0,0,0\"";
+    };
+    if ((action == "1" || action == "2") && m_gamble.empty()) {
+        m_gamble = action;
+        m_gambleBet = m_lastWin;
+        m_gambleHistory.clear();
+        m_actions = action == "1" ? "select" : "deal";
+        const std::string start = command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action +
+                                                            "\"/></place></user>");
+        return BVPackPeer::ok(c) + start + gambleOffer(m_actions, action == "1" ? dealer() : "");
+    }
+    if (m_gamble.empty() || (action != "deal" && action != "select" && action != "exit"))
+        return std::nullopt;
+    m_lastWin = 0;
+    if (action == "exit") {
+        const std::string done = made(bonus("action=\"exit\" win=\"" + std::to_string(m_gambleBet) + "\""));
+        over();
+        return BVPackPeer::ok(c) + done + offer();
+    }
+    const int64_t stake = m_gambleBet;
+    if (m_gamble == "2") {
+        // A card of 54 (two jokers, which lose): colour pays double, suit four times.
+        const int32_t card = 1 + static_cast<int32_t>(m_cards() % 54);
+        const bool bySuit = attrOf(turn, "type").value_or("") == "suit";
+        const int32_t suit = std::atoi(attrOf(turn, "suit").value_or("0").c_str());
+        const int32_t cardSuit = card <= 52 ? (card - 1) / 13 + 1 : 0;
+        const bool red = cardSuit >= 3;
+        const bool won = cardSuit > 0 && (bySuit ? cardSuit == suit : red == (suit >= 3));
+        const int64_t win = won ? stake * (bySuit ? 4 : 2) : 0;
+        settle(win - stake);
+        m_gambleHistory += (m_gambleHistory.empty() ? "" : ",") + std::to_string(card);
+        const std::string done =
+            made(bonus("action=\"deal\" card=\"" + std::to_string(card) + "\" win=\"" + std::to_string(win) + "\""));
+        if (!won) {
+            over();
+            return BVPackPeer::ok(c) + done + offer();
+        }
+        m_gambleBet = win;
+        m_actions = "deal,exit";
+        return BVPackPeer::ok(c) + done + gambleOffer(m_actions, " history=\"" + m_gambleHistory + "\"");
+    }
+    // The high card: a new deal after a won round, or the pick against the dealer's card.
+    if (action == "deal") {
+        m_actions = "select";
+        return BVPackPeer::ok(c) + made(bonus("action=\"deal\"")) + gambleOffer(m_actions, dealer());
+    }
+    const int32_t pos = std::atoi(attrOf(turn, "pos").value_or("0").c_str());
+    if (pos < 2 || pos > 5) {
+        m_violations.push_back("a pick outside the row: " + turn);
+        return BVPackPeer::error(c, 7);
+    }
+    std::string cards = std::to_string(m_dealer);
+    int32_t picked = 0;
+    for (int32_t p = 2; p <= 5; ++p) {
+        const int32_t card = 1 + static_cast<int32_t>(m_cards() % 52);
+        cards += "," + std::to_string(card);
+        if (p == pos)
+            picked = card;
+    }
+    // Higher by value wins; a tie is lost.
+    const bool won = (picked - 1) % 13 > (m_dealer - 1) % 13;
+    const int64_t win = won ? stake * 2 : 0;
+    settle(win - stake);
+    const std::string done = made(bonus("action=\"select\" pos=\"" + std::to_string(pos) + "\" cards=\"" + cards +
+                                        "\" win=\"" + std::to_string(win) + "\""));
+    if (!won) {
+        over();
+        return BVPackPeer::ok(c) + done + offer();
+    }
+    m_gambleBet = win;
+    m_actions = "deal,exit";
+    return BVPackPeer::ok(c) + done + gambleOffer(m_actions, "");
 }
 
 // ---- The match-3 bonus and gamble

@@ -161,6 +161,8 @@ int main(int argc, char** argv)
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
+    // Every n-th paid spin of the server-family machine wins a line and offers a card gamble.
+    int slotGambleEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -177,9 +179,11 @@ int main(int argc, char** argv)
             edition = argv[++i];
         } else if (a == "--slot-bonus-every" && i + 1 < argc) {
             slotBonusEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-gamble-every" && i + 1 < argc) {
+            slotGambleEvery = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N]\n";
+                         " [--slot-bonus-every N] [--slot-gamble-every N]\n";
             return 2;
         }
     }
@@ -301,6 +305,7 @@ int main(int argc, char** argv)
             {
                 BV::Test::BVServiceSlotsServer::Config serverSlot;
                 serverSlot.balance = balance;
+                serverSlot.gambleEvery = slotGambleEvery;
                 serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(
                     BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle));
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {

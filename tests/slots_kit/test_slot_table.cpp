@@ -7,8 +7,6 @@
 #include "tests/support/BVPackPeerTableJoin.h"
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceSlotsServer.h"
-#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
-#include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
 #include "tests/support/BVPeerNet.h"
 
@@ -29,6 +27,11 @@
 #include "game/slots/BVWSlotKitMachine.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/games/BVVSlotCard.h"
+#include "game/slots/server/games/BVVSlotGambleCardColor.h"
+#include "game/slots/server/games/BVVSlotGambleHighCard.h"
+#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -625,8 +628,6 @@ struct SlotServerRoadTest : SlotTableTest {
     std::unique_ptr<BVServiceSlotsServer> service;
     std::shared_ptr<Slot::Slots::BVWSlot> slot;
     std::shared_ptr<Listener> heard;
-    // Puts more on the machine's root before it is set up (its bonus games).
-    std::function<void(const Platform::BVNodePtr& root)> beforeInit;
 
     static BVServiceSlotsServer::Config roadConfig()
     {
@@ -649,10 +650,13 @@ struct SlotServerRoadTest : SlotTableTest {
                               Game::Slots::BVES::eFreespinFirst, BVGameCentralizedSlot::eventTurnSend})
             heard->hear(e);
     }
-    // The machine beside the kit's, on the table's template, with the shipped server machine.
-    void openMachine()
+    // The machine beside the kit's, on the table's template, with the shipped server machine;
+    // `games` adds the machine's bonus and gamble games.
+    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {})
     {
         auto root = scene.root()->addChild("ServerMachine");
+        if (games)
+            games(root);
         slot = root->addComponent<Slot::Slots::BVWSlot>();
         slot->m_state = root->addComponent<Game::Slots::BVVSlotState>();
         for (auto* b : {&slot->m_btnSpin, &slot->m_btnStop}) {
@@ -672,8 +676,6 @@ struct SlotServerRoadTest : SlotTableTest {
         std::stringstream text;
         text << in.rdbuf();
         slot->m_data = Common::BVData::bvDataFromString(text.str());
-        if (beforeInit)
-            beforeInit(root);
         slot->initTemplate(window->view.get());
         pump([&] { return slot->isCreate(); }, 50);
     }
@@ -779,6 +781,125 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     slot->retire(true);
 }
 
+// The machine's high-card gamble over loopback: a win offering gamble 1, the controller's start
+// record, the server's deal reaching the gamble, a pick going out as a turn, the seeded cards
+// coming back, the take, and the machine given back at the following offer with the balance
+// settled by the server.
+struct SlotServerGambleTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Gamble::BVVSlotGambleHighCard> gamble;
+    static BVServiceSlotsServer::Config gambleConfig()
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 0,
+                                  "1"});
+        return config;
+    }
+    SlotServerGambleTest() : SlotServerRoadTest(gambleConfig()) {}
+};
+
+TEST_F(SlotServerGambleTest, TheHighCardPlaysARoundWithTheServerAndHandsTheMachineBack)
+{
+    ASSERT_TRUE(enter());
+    openMachine([this](const Platform::BVNodePtr& root) { gamble = Slot::Gamble::BVVSlotGambleHighCard::build(root); });
+    ASSERT_TRUE(gamble->isCreate());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionGamble(1); }));
+
+    slot->gamble();
+    EXPECT_TRUE(gamble->isOpen());
+    // The server deals the dealer's card; the four others wait face down.
+    ASSERT_TRUE(pump([&] { return gamble->m_actions == "select"; }));
+    EXPECT_GT(gamble->m_cards[0]->m_id, 0);
+    EXPECT_EQ(gamble->m_txtBet->text(), "50");
+    ASSERT_TRUE(gamble->m_buttons[0]->isEnable());
+    gamble->selectCard(2);
+    ASSERT_TRUE(pump([&] { return gamble->m_cards[4]->m_id != 0; }));
+    // The seeded cards: the dealer's six of hearts under a jack.
+    EXPECT_EQ(gamble->m_cards[0]->m_id, 45);
+    EXPECT_EQ(gamble->m_cards[1]->m_id, 36);
+    EXPECT_EQ(gamble->m_lastWin, 100);
+    ASSERT_TRUE(pump([&] { return gamble->actionsHave("exit"); }));
+    EXPECT_EQ(gamble->m_txtBet->text(), "100");
+    gamble->exitGame();
+    // The take ends at the next offer.
+    ASSERT_TRUE(pump([&] { return !gamble->isOpen(); }));
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionBet(); }));
+    EXPECT_FALSE(slot->m_state->isGamble());
+
+    auto t = service->turns();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"1\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"select\" pos=\"2\"/>");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[3], "<turn place=\"1\" action=\"exit\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// The colour gamble over loopback with the server keeping the balance: the stake is the spin's
+// win, each step is settled by the server, and the session hears the new balance.
+struct SlotServerColourGambleTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Gamble::BVVSlotGambleCardColor> gamble;
+    std::shared_ptr<std::atomic<int64_t>> balance;
+    static BVServiceSlotsServer::Config colourConfig(const std::shared_ptr<std::atomic<int64_t>>& balance)
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 0,
+                                  ""});
+        config.gambleEvery = 1; // the first win offers the colour gamble
+        config.seed = 3;
+        config.balance = balance;
+        config.coinPrices = BVServiceSlotsServer::coinPrices(BVServiceSlots::modelText(BV_SOURCE_DIR, "slots_kingocean"));
+        return config;
+    }
+    explicit SlotServerColourGambleTest(std::shared_ptr<std::atomic<int64_t>> b = std::make_shared<std::atomic<int64_t>>(100000))
+        : SlotServerRoadTest(colourConfig(b)), balance(b)
+    {
+    }
+};
+
+TEST_F(SlotServerColourGambleTest, EachStepIsSettledAndALossEndsAfterTheNextOffer)
+{
+    ASSERT_TRUE(enter());
+    openMachine([this](const Platform::BVNodePtr& root) { gamble = Slot::Gamble::BVVSlotGambleCardColor::build(root); });
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionGamble(2); }));
+    const int64_t afterSpin = balance->load();
+
+    slot->gamble();
+    ASSERT_TRUE(pump([&] { return gamble->actionsHave("deal"); }));
+    EXPECT_EQ(gamble->m_txt_bet->text(), "50");
+    // Red or black until a step is lost; each won step doubles the stake on the server too.
+    int64_t stake = 50;
+    for (int step = 0; step < 10 && gamble->isOpen(); ++step) {
+        ASSERT_TRUE(pump([&] { return gamble->m_red->isEnable() || !gamble->isOpen(); }));
+        if (!gamble->isOpen())
+            break;
+        const size_t results = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+        gamble->onRed();
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > results; }));
+        ASSERT_TRUE(pump([&] { return gamble->m_lastWin == 0 || gamble->actionsHave("exit"); }));
+        if (gamble->m_lastWin == 0)
+            break;
+        EXPECT_EQ(gamble->m_lastWin, stake * 2);
+        stake *= 2;
+        EXPECT_EQ(balance->load(), afterSpin + 100 * (stake - 50));
+    }
+    ASSERT_EQ(gamble->m_lastWin, 0) << "the seeded cards lose within ten steps";
+    ASSERT_TRUE(pump([&] { return !gamble->isOpen(); }));
+    EXPECT_EQ(balance->load(), afterSpin - 100 * 50);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == balance->load(); }));
+    EXPECT_FALSE(slot->m_state->isGamble());
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
 // ---- The server machine's bonus games over loopback: a spin's result offers the bonus, its
 // start (as the win presentation sends it) has the controller's start record open the game, and
 // its steps go to the service and back to the end.
@@ -802,8 +923,7 @@ struct SlotServerBonusRoadTest : SlotServerRoadTest {
     std::shared_ptr<G> openWith(std::function<std::shared_ptr<G>(const Platform::BVNodePtr&)> build)
     {
         std::shared_ptr<G> g;
-        beforeInit = [&](const Platform::BVNodePtr& root) { g = build(root); };
-        openMachine();
+        openMachine([&](const Platform::BVNodePtr& root) { g = build(root); });
         return g;
     }
     // A spin whose result offers the bonus; at the reels' stop the presentation beside starts it

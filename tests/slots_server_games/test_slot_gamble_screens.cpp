@@ -61,6 +61,20 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
         offer("bet,1,2");
         tick(2);
     }
+    // Stood on a screen 360 units wide, held as this device is: what the checks find there.
+    std::string narrowCheck()
+    {
+        const float high = 360.0f * static_cast<float>(profile.heightPx) / static_cast<float>(profile.widthPx);
+        scene.setSize(360.0f, high);
+        tick(2);
+        probe.step(2);
+        // The machine's safe area stands in for the device's.
+        auto safe = root->find("SafeArea");
+        const Platform::BVRect area = safe ? safe->worldRect() : Platform::BVRect{0.0f, 0.0f, 360.0f, high};
+        BVGeometryCheck checker(BVGeometryCheck::Device{1.0f, area});
+        checker.setBackdrop(Views::Style::background);
+        return BVGeometryCheck::describe(checker.check(root));
+    }
     ~GambleScreen() override
     {
         root->destroy();
@@ -144,6 +158,19 @@ TEST_P(GambleScreen, TheColourGamblePassesTheChecksAfterAWonStep)
     EXPECT_EQ(check(root), "");
 }
 
+// Held upright, the narrowest screen a person plays on: nothing overlaps or leaves the screen.
+TEST_P(GambleScreen, TheGamblesFitTheNarrowestUprightScreen)
+{
+    if (profile.widthPx > profile.heightPx)
+        GTEST_SKIP() << "held sideways";
+    playHighCard();
+    EXPECT_EQ(narrowCheck(), "") << "high card";
+    send(Game::Slots::BVES::eGambleEnd);
+    root->componentInChildren<BVVSlotGambleHighCard>(true)->hide();
+    playColour<BVVSlotGambleCardColor>();
+    EXPECT_EQ(narrowCheck(), "") << "colour";
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -158,6 +185,8 @@ TEST_P(SuitGambleScreen, TheSuitLookPassesTheChecksWithItsRow)
     ASSERT_TRUE(g->isShow());
     EXPECT_EQ(g->m_historyCards[0]->m_id, 40);
     EXPECT_EQ(check(root), "");
+    if (profile.widthPx < profile.heightPx)
+        EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen,

@@ -26,6 +26,26 @@ namespace {
 constexpr float kCardW = 96.0f, kCardH = 135.0f;
 constexpr float kSmallW = 64.0f, kSmallH = 90.0f;
 
+// Draws a row of fixed-size cards smaller when its parent is narrower than the row needs.
+class FitWidth : public Platform::BVComponent {
+public:
+    FitWidth() : BVComponent("FitWidth") {}
+    float need = 0.0f;
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto parent = n ? n->parent() : nullptr;
+        if (!parent || need <= 0.0f)
+            return;
+        const float room = parent->localRect().width - 2.0f * Style::padding;
+        const float k = room > 0.0f && room < need ? room / need : 1.0f;
+        if (n->transform().localScale().x != k)
+            n->transform().setLocalScale({k, k});
+    }
+};
+
+void fitWidth(const BVNodePtr& n, float need) { n->addComponent<FitWidth>()->need = need; }
+
 template <class G>
 void onClick(const std::shared_ptr<Platform::BVButton>& b, const std::weak_ptr<G>& game, std::function<void(G&)> fn)
 {
@@ -63,17 +83,19 @@ BVNodePtr felt(const BVNodePtr& n, BVVSlotGambleCardColor::Label* bet, BVVSlotGa
     Kit::backdrop(bg, Style::felt);
     auto top = n->addChild("Stakes");
     Kit::topBand(top, Style::touchMin, Style::padding, Style::padding);
-    Kit::row(top, Style::section, 0.0f, false);
-    auto pair = [&](const char* name, const std::string& caption, BVVSlotGambleCardColor::Label* value) {
+    // Each half: the caption, then its amount.
+    auto pair = [&](const char* name, const std::string& caption, BVVSlotGambleCardColor::Label* value, float from) {
         auto c = top->addChild(std::string(name) + "Caption");
-        Kit::prefer(c, 80.0f, Style::touchMin);
+        c->transform().setAnchors({from, 0.0f}, {from + 0.2f, 1.0f});
+        c->transform().setSizeDelta({0.0f, 0.0f});
         Kit::label(c, Style::textBody)->setText(caption);
         auto v = top->addChild(name);
-        Kit::prefer(v, 110.0f, Style::touchMin);
+        v->transform().setAnchors({from + 0.2f, 0.0f}, {from + 0.5f, 1.0f});
+        v->transform().setSizeDelta({-Style::gap, 0.0f});
         *value = Kit::label(v, Style::textTitle, Style::gold);
     };
-    pair("Bet", betCaption, bet);
-    pair("Win", winCaption, win);
+    pair("Bet", betCaption, bet, 0.0f);
+    pair("Win", winCaption, win, 0.5f);
     return bg;
 }
 
@@ -87,16 +109,18 @@ BVVSlotGambleCardColor::Label info(const BVNodePtr& n, float fromTop)
 template <class G>
 void colorButtons(const BVNodePtr& n, const std::shared_ptr<G>& g, float fromBottom)
 {
+    constexpr float width = 104.0f;
     auto choices = n->addChild("Choices");
-    Kit::bottomBand(choices, Style::buttonHeight, fromBottom, Style::padding);
-    auto at = [&](const char* name, const std::string& text, Kit::ButtonKind kind, float x) {
+    Kit::place(choices, {0.5f, 0.0f}, {3 * width + 2 * Style::gap, Style::buttonHeight}, {0.0f, fromBottom});
+    Kit::row(choices, Style::gap, 0.0f, false);
+    auto at = [&](const char* name, const std::string& text, Kit::ButtonKind kind) {
         auto b = kitButton(choices, name, text, kind);
-        Kit::place(b->node(), {x, 0.5f}, {120.0f, Style::buttonHeight});
+        Kit::prefer(b->node(), width, Style::buttonHeight);
         return b;
     };
-    g->m_red = at("Red", g->localizable("slots.double_red", "Red"), Kit::ButtonKind::Danger, 0.2f);
-    g->m_take = at("Take", g->localizable("slots.gamble.take", "Take"), Kit::ButtonKind::Secondary, 0.5f);
-    g->m_black = at("Black", g->localizable("slots.double_black", "Black"), Kit::ButtonKind::Primary, 0.8f);
+    g->m_red = at("Red", g->localizable("slots.double_red", "Red"), Kit::ButtonKind::Danger);
+    g->m_take = at("Take", g->localizable("slots.gamble.take", "Take"), Kit::ButtonKind::Secondary);
+    g->m_black = at("Black", g->localizable("slots.double_black", "Black"), Kit::ButtonKind::Primary);
     std::weak_ptr<G> weak = g;
     onClick<G>(g->m_red->m_btn, weak, [](G& x) { x.onRed(); });
     onClick<G>(g->m_black->m_btn, weak, [](G& x) { x.onBlack(); });
@@ -152,10 +176,11 @@ std::shared_ptr<BVVSlotGambleCardColorSuit> BVVSlotGambleCardColorSuit::build(co
     felt(n, &g->m_txt_bet, &g->m_txt_win, g->localizable("slots.bet_title", "Bet"), g->localizable("slots.win", "Win"));
     auto tops = n->addChild("TopTexts");
     Kit::topBand(tops, Style::touchMin, Style::padding + Style::touchMin, Style::padding);
-    Kit::row(tops, Style::gap, 0.0f, false);
     for (auto* t : {&g->m_txt_top1, &g->m_txt_top2}) {
-        auto c = tops->addChild(t == &g->m_txt_top1 ? "Top1" : "Top2");
-        Kit::prefer(c, 220.0f, Style::touchMin);
+        const bool first = t == &g->m_txt_top1;
+        auto c = tops->addChild(first ? "Top1" : "Top2");
+        c->transform().setAnchors({first ? 0.0f : 0.5f, 0.0f}, {first ? 0.5f : 1.0f, 1.0f});
+        c->transform().setSizeDelta({-Style::gap, 0.0f});
         *t = Kit::label(c, Style::textSmall);
     }
     g->m_txt_info = info(n, Style::padding + 2 * Style::touchMin + Style::gap);
@@ -163,6 +188,7 @@ std::shared_ptr<BVVSlotGambleCardColorSuit> BVVSlotGambleCardColorSuit::build(co
     // Six places in a row; a card turns on the place it lands.
     auto row = n->addChild("History");
     Kit::place(row, {0.5f, 0.56f}, {6 * kSmallW + 5 * Style::gap, kSmallH});
+    fitWidth(row, 6 * kSmallW + 5 * Style::gap);
     for (int32_t i = 0; i < 6; ++i) {
         auto c = BVVSlotCard::build(row, "Card" + std::to_string(i + 1));
         Kit::place(c->node(), {0.0f, 0.5f}, {kSmallW, kSmallH}, {i * (kSmallW + Style::gap) + kSmallW / 2.0f, 0.0f});
@@ -172,14 +198,16 @@ std::shared_ptr<BVVSlotGambleCardColorSuit> BVVSlotGambleCardColorSuit::build(co
 
     // The four suits above the colours.
     auto suits = n->addChild("Suits");
-    Kit::bottomBand(suits, Style::buttonHeight, Style::padding * 2 + Style::buttonHeight, Style::padding);
+    Kit::place(suits, {0.5f, 0.0f}, {4 * 64.0f + 3 * Style::gap, Style::buttonHeight},
+               {0.0f, Style::padding + Style::buttonHeight + Style::gap});
+    Kit::row(suits, Style::gap, 0.0f, false);
     const char* names[] = {"Spades", "Clubs", "Diamonds", "Hearts"};
     const char* pictures[] = {"card_suit_spades", "card_suit_clubs", "card_suit_diamonds", "card_suit_hearts"};
     Button* targets[] = {&g->m_piki, &g->m_trefi, &g->m_bubni, &g->m_chervi};
     std::weak_ptr<BVVSlotGambleCardColorSuit> weak = g;
     for (int32_t i = 0; i < 4; ++i) {
         auto b = kitButton(suits, names[i], "", Kit::ButtonKind::Secondary);
-        Kit::place(b->node(), {0.2f + 0.2f * static_cast<float>(i), 0.5f}, {72.0f, Style::buttonHeight});
+        Kit::prefer(b->node(), 64.0f, Style::buttonHeight);
         auto sign = b->node()->addChild("Sign");
         Kit::place(sign, {0.5f, 0.5f}, {32.0f, 32.0f});
         Kit::image(sign, pictures[i])->setRaycastTarget(false);
@@ -220,6 +248,7 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
     auto row = n->addChild("Cards");
     const float width = 5 * kCardW + 3 * Style::gap + Style::section * 2;
     Kit::place(row, {0.5f, 0.5f}, {width, kCardH});
+    fitWidth(row, width);
     std::weak_ptr<BVVSlotGambleHighCard> weak = g;
     for (int32_t pos = 1; pos <= 5; ++pos) {
         auto c = BVVSlotCard::build(row, pos == 1 ? "Dealer" : "Card" + std::to_string(pos));
@@ -247,7 +276,7 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
 
     // The question after a won round: on with a new deal, or leave with the win.
     auto panel = n->addChild("Continue");
-    Kit::place(panel, {0.5f, 0.0f}, {360.0f, Style::touchMin + Style::buttonHeight + 3 * Style::gap},
+    Kit::place(panel, {0.5f, 0.0f}, {328.0f, Style::touchMin + Style::buttonHeight + 3 * Style::gap},
                {0.0f, Style::padding + (Style::touchMin + Style::buttonHeight + 3 * Style::gap) / 2.0f});
     Kit::backdrop(panel, Style::surface);
     auto question = panel->addChild("Question");

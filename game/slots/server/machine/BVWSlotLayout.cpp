@@ -194,7 +194,7 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnAuto->setActive(false);
     // The gamble after a win, at the other side.
     machine->m_btnGamble = button(spinBand, "Gamble", 0.0f, Kit::ButtonKind::Secondary);
-    Kit::place(machine->m_btnGamble->node(), {1.0f, 0.5f}, {88.0f, Style::touchMin});
+    Kit::place(machine->m_btnGamble->node(), {1.0f, 0.5f}, {80.0f, Style::touchMin});
 
     auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
     onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
