@@ -271,7 +271,7 @@ std::shared_ptr<BVVSlotBonusExpandingRoulette> BVVSlotBonusExpandingRoulette::bu
     Kit::image(cover, "slot_door");
     r->m_ringCover = cover;
     auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 12.0f});
+    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 22.0f});
     Kit::image(pointer, "slot_wheel_pointer");
 
     auto infoBack = s.root->addChild("InfoBack");
