@@ -1,10 +1,12 @@
 #include "tests/service/BVServiceSlotsServer.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "tests/service/BVServiceSlotTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -26,7 +28,7 @@ std::optional<std::string> attrOf(const std::string& text, const std::string& na
 
 BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
                                            Config config)
-    : m_config(std::move(config)), m_service(service), m_random(m_config.seed)
+    : m_config(std::move(config)), m_service(service), m_random(m_config.seed), m_cards(m_config.seed + 1)
 {
     auto t = openSlotTable(service, joins, handle);
     m_table = std::move(t.table);
@@ -144,8 +146,10 @@ std::string BVServiceSlotsServer::command(const std::string& suffix, const std::
 
 std::string BVServiceSlotsServer::offer() const
 {
+    // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
-                       std::to_string(m_allround) + "\"/>";
+                       std::to_string(m_allround) + "\"" +
+                       (m_lastWin > 0 && m_gamble.empty() ? " win=\"" + std::to_string(m_lastWin) + "\"" : "") + "/>";
     return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
                                       "\" places=\"1\"><place id=\"1\"><turn actions=\"" + m_actions + "\"/>" + game +
                                       "</place></user></users>");
@@ -193,6 +197,10 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
     }
     if (auto m3 = onMatch3(c, action))
         return m3;
+    if (auto b = onBonus(c, action, turn))
+        return b;
+    if (auto g = onGamble(c, action, turn))
+        return g;
     const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
     if (action != "bet" && action != "round") {
         // A game start: confirmed; this small table plays no game steps.
@@ -234,9 +242,24 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
-    const bool wins = action == "bet" && m_config.winEvery > 0 && m_next >= m_config.results.size() &&
+    const bool configured = m_next < m_config.results.size();
+    const bool wins = action == "bet" && m_config.winEvery > 0 && !configured &&
                       ++m_paidSpins % m_config.winEvery == 0;
     Result r = wins ? dealWin(coinPrice, linesPlayed) : deal();
+    // With the gambles on, every n-th paid spin of the seeded run wins a line, so a person
+    // meets a gamble without a list of results.
+    if (!wins && action == "bet" && m_config.gambleEvery > 0 && !configured &&
+        ++m_paid % m_config.gambleEvery == 0) {
+        // Three 4s across the middle of the first three reels (cells 6, 7 and 8).
+        std::string cells;
+        for (const std::string& pair : Common::BVCommon::stringToArray(r.cells, ",")) {
+            const std::string cell = pair.substr(0, pair.find(':'));
+            cells += (cells.empty() ? "" : ",") + (cell == "6" || cell == "7" || cell == "8" ? cell + ":4" : pair);
+        }
+        r.cells = cells;
+        r.combinations = "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>";
+        r.win = 50;
+    }
     if (m_config.onDeal)
         m_config.onDeal(m_base, action + " " + r.cells);
     if (action != "bet" && m_freeround > 0)
@@ -258,7 +281,119 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         m_allround = 0;
     if (!r.games.empty())
         m_actions += "," + r.games;
+    m_lastWin = r.win;
+    // The machine starts the first gamble it is offered: the two take turns.
+    if (r.win > 0 && m_config.gambleEvery > 0 && r.games.empty())
+        m_actions += ++m_wins % 2 ? ",2" : ",1";
     return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+// ---- The card gambles
+
+void BVServiceSlotsServer::settle(int64_t units)
+{
+    if (!m_config.balance || units == 0)
+        return;
+    *m_config.balance += 100 * units;
+    m_service.push("/bankerfun/balance_update",
+                   "<user balance=\"" + BVPackPeer::codedBalance(m_config.balance->load()) + "\"/>");
+}
+
+std::string BVServiceSlotsServer::gambleOffer(const std::string& actions, const std::string& extra) const
+{
+    return command("/turn_offer", "<users><user id=\"" + std::to_string(m_self) +
+                                      "\" places=\"1\"><place id=\"1\"><turn actions=\"" + actions +
+                                      "\"/><bonus id=\"" + m_gamble + "\"><turn actions=\"" + actions + "\" bet=\"" +
+                                      std::to_string(m_gambleBet) + "\"" + extra + "/></bonus></place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlotsServer::onGamble(const BVPackPeer::Command& c, const std::string& action,
+                                                          const std::string& turn)
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& inner) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"" + std::to_string(m_gambleBet) +
+                                         "\" bet=\"0\"/><turn>" + inner + "</turn></place></user>");
+    };
+    auto bonus = [&](const std::string& attrs) { return "<bonus id=\"" + m_gamble + "\"><turn " + attrs + "/></bonus>"; };
+    auto over = [&] {
+        m_gamble.clear();
+        m_actions = "bet";
+    };
+    auto dealer = [&] {
+        m_dealer = 1 + static_cast<int32_t>(m_cards() % 52);
+        return " cards=\"" + std::to_string(m_dealer) + ",0,0,0,0\"";
+    };
+    if ((action == "1" || action == "2") && m_gamble.empty()) {
+        m_gamble = action;
+        m_gambleBet = m_lastWin;
+        m_gambleHistory.clear();
+        m_actions = action == "1" ? "select" : "deal";
+        const std::string start = command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action +
+                                                            "\"/></place></user>");
+        return BVPackPeer::ok(c) + start + gambleOffer(m_actions, action == "1" ? dealer() : "");
+    }
+    if (m_gamble.empty() || (action != "deal" && action != "select" && action != "exit"))
+        return std::nullopt;
+    m_lastWin = 0;
+    if (action == "exit") {
+        const std::string done = made(bonus("action=\"exit\" win=\"" + std::to_string(m_gambleBet) + "\""));
+        over();
+        return BVPackPeer::ok(c) + done + offer();
+    }
+    const int64_t stake = m_gambleBet;
+    if (m_gamble == "2") {
+        // A card of 54 (two jokers, which lose): colour pays double, suit four times.
+        const int32_t card = 1 + static_cast<int32_t>(m_cards() % 54);
+        const bool bySuit = attrOf(turn, "type").value_or("") == "suit";
+        const int32_t suit = std::atoi(attrOf(turn, "suit").value_or("0").c_str());
+        const int32_t cardSuit = card <= 52 ? (card - 1) / 13 + 1 : 0;
+        const bool red = cardSuit >= 3;
+        const bool won = cardSuit > 0 && (bySuit ? cardSuit == suit : red == (suit >= 3));
+        const int64_t win = won ? stake * (bySuit ? 4 : 2) : 0;
+        settle(win - stake);
+        m_gambleHistory += (m_gambleHistory.empty() ? "" : ",") + std::to_string(card);
+        const std::string done =
+            made(bonus("action=\"deal\" card=\"" + std::to_string(card) + "\" win=\"" + std::to_string(win) + "\""));
+        if (!won) {
+            over();
+            return BVPackPeer::ok(c) + done + offer();
+        }
+        m_gambleBet = win;
+        m_actions = "deal,exit";
+        return BVPackPeer::ok(c) + done + gambleOffer(m_actions, " history=\"" + m_gambleHistory + "\"");
+    }
+    // The high card: a new deal after a won round, or the pick against the dealer's card.
+    if (action == "deal") {
+        m_actions = "select";
+        return BVPackPeer::ok(c) + made(bonus("action=\"deal\"")) + gambleOffer(m_actions, dealer());
+    }
+    const int32_t pos = std::atoi(attrOf(turn, "pos").value_or("0").c_str());
+    if (pos < 2 || pos > 5) {
+        m_violations.push_back("a pick outside the row: " + turn);
+        return BVPackPeer::error(c, 7);
+    }
+    std::string cards = std::to_string(m_dealer);
+    int32_t picked = 0;
+    for (int32_t p = 2; p <= 5; ++p) {
+        const int32_t card = 1 + static_cast<int32_t>(m_cards() % 52);
+        cards += "," + std::to_string(card);
+        if (p == pos)
+            picked = card;
+    }
+    // Higher by value wins; a tie is lost.
+    const bool won = (picked - 1) % 13 > (m_dealer - 1) % 13;
+    const int64_t win = won ? stake * 2 : 0;
+    settle(win - stake);
+    const std::string done = made(bonus("action=\"select\" pos=\"" + std::to_string(pos) + "\" cards=\"" + cards +
+                                        "\" win=\"" + std::to_string(win) + "\""));
+    if (!won) {
+        over();
+        return BVPackPeer::ok(c) + done + offer();
+    }
+    m_gambleBet = win;
+    m_actions = "deal,exit";
+    return BVPackPeer::ok(c) + done + gambleOffer(m_actions, "");
 }
 
 // ---- The match-3 bonus and gamble
@@ -294,6 +429,105 @@ std::optional<std::string> BVServiceSlotsServer::onMatch3(const BVPackPeer::Comm
            command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"0\"/><turn>" + bonus +
                                      "</turn></place></user>") +
            offer();
+}
+
+// ---- The bonus games 9, 12, 14 and 15
+
+std::string BVServiceSlotsServer::bonusOffer(const std::string& actions, const std::string& turn) const
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    return command("/turn_offer", "<users>" + user + "<place id=\"1\"><turn actions=\"" + actions + "\"/><game bet=\"" +
+                                      std::to_string(m_config.bonus.bet) + "\"/><bonus id=\"" + m_bonus +
+                                      "\"><turn actions=\"" + actions + "\" " + turn +
+                                      "/></bonus></place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlotsServer::onBonus(const BVPackPeer::Command& c, const std::string& action,
+                                                        const std::string& turn)
+{
+    const auto& play = m_config.bonus;
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& attrs) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"" + std::to_string(play.bet) +
+                                         "\"/><turn><bonus id=\"" + m_bonus + "\"><turn " + attrs +
+                                         "/></bonus></turn></place></user>");
+    };
+    auto over = [&](const std::string& attrs) {
+        const std::string done = made(attrs);
+        m_bonus.clear();
+        m_actions = "bet";
+        return BVPackPeer::ok(c) + done + offer();
+    };
+    auto next = [&](const std::string& attrs, const std::string& actions, const std::string& offerTurn) {
+        const std::string done = made(attrs);
+        m_actions = actions;
+        return BVPackPeer::ok(c) + done + bonusOffer(actions, offerTurn);
+    };
+    if (m_bonus.empty()) {
+        if (action != "9" && action != "12" && action != "14" && action != "15")
+            return std::nullopt;
+        m_bonus = action;
+        m_bonusStep = 0;
+        m_bonusHistory.clear();
+        m_bonusWin = 0;
+        const std::string start = command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action + "\"/></place></user>");
+        std::string first;
+        if (action == "12")
+            m_actions = "end", first = bonusOffer("end", "symbol_expanding=\"" + std::to_string(play.symbolExpanding) + "\"");
+        else if (action == "9")
+            m_actions = "select", first = bonusOffer("select", "step_bonus=\"1\" game=\"start\"");
+        else if (action == "14")
+            m_actions = "select", first = bonusOffer("select", "");
+        else
+            m_actions = "start", first = bonusOffer("start", "");
+        return BVPackPeer::ok(c) + start + first;
+    }
+    const std::string pos = attrOf(turn, "pos").value_or("");
+    if (m_bonus == "12")
+        return over("action=\"end\" game=\"end\"");
+    if (m_bonus == "9") {
+        if (action == "select" && m_bonusStep == 0) {
+            m_bonusStep = 1;
+            return next("action=\"select\" step_bonus=\"1\" win_freespins=\"" + std::to_string(play.freeSpins) +
+                            "\" pos=\"" + pos + "\"",
+                        "select", "step_bonus=\"2\"");
+        }
+        if (action == "select") {
+            m_bonusStep = 2;
+            return next("action=\"select\" step_bonus=\"2\" win_multiplicator=\"" + std::to_string(play.multiplier) +
+                            "\" pos=\"" + pos + "\"",
+                        "end", "step_bonus=\"2\"");
+        }
+        return over("action=\"end\" game=\"end\"");
+    }
+    if (m_bonus == "14") {
+        if (action == "select") {
+            const int32_t fs = static_cast<size_t>(m_bonusStep) < play.questFreeSpins.size()
+                                   ? play.questFreeSpins[static_cast<size_t>(m_bonusStep)]
+                                   : 0;
+            ++m_bonusStep;
+            m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + pos + ":" + std::to_string(fs);
+            if (m_bonusStep >= 3)
+                return over("action=\"select\" game=\"end\" pos=\"" + pos + "\" freespin=\"" + std::to_string(fs) + "\"");
+            return next("action=\"select\" pos=\"" + pos + "\" freespin=\"" + std::to_string(fs) + "\"",
+                        "collect,decline", "history=\"" + m_bonusHistory + "\"");
+        }
+        if (action == "decline")
+            return next("action=\"decline\"", "select", "history=\"" + m_bonusHistory + "\"");
+        return over("action=\"collect\" game=\"end\"");
+    }
+    // Game 15: each spin's points and multiplier, then the end with the bonus win.
+    if (action == "end")
+        return over("action=\"end\" game=\"end\" win=\"" + std::to_string(m_bonusWin) + "\"");
+    const auto spin = static_cast<size_t>(m_bonusStep) < play.spins.size() ? play.spins[static_cast<size_t>(m_bonusStep)]
+                                                                            : std::pair<int32_t, int32_t>{0, 1};
+    ++m_bonusStep;
+    m_bonusWin += static_cast<int64_t>(spin.first) * spin.second * play.bet;
+    m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + std::to_string(spin.first) + ":" + std::to_string(spin.second);
+    const bool last = static_cast<size_t>(m_bonusStep) >= play.spins.size();
+    return next("action=\"" + action + "\" points=\"" + std::to_string(spin.first) + "\" multi=\"" +
+                    std::to_string(spin.second) + "\"",
+                last ? "end" : "continue", "history=\"" + m_bonusHistory + "\"");
 }
 
 } // namespace BV::Test

@@ -163,6 +163,8 @@ int main(int argc, char** argv)
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
     int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
+    // Every n-th paid spin of the server-family machine wins a line and offers a card gamble.
+    int slotGambleEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -183,9 +185,11 @@ int main(int argc, char** argv)
             slotWinEvery = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-bonus-id" && i + 1 < argc) {
             slotBonusId = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-gamble-every" && i + 1 < argc) {
+            slotGambleEvery = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N]\n";
             return 2;
         }
     }
@@ -310,6 +314,7 @@ int main(int argc, char** argv)
                 serverSlot.modelText = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
                 serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
                 serverSlot.winEvery = slotWinEvery;
+                serverSlot.gambleEvery = slotGambleEvery;
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };

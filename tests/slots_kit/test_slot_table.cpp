@@ -27,6 +27,11 @@
 #include "game/slots/BVWSlotKitMachine.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/games/BVVSlotCard.h"
+#include "game/slots/server/games/BVVSlotGambleCardColor.h"
+#include "game/slots/server/games/BVVSlotGambleHighCard.h"
+#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -646,10 +651,13 @@ struct SlotServerRoadTest : SlotTableTest {
                               Game::Slots::BVES::eFreespinFirst, BVGameCentralizedSlot::eventTurnSend})
             heard->hear(e);
     }
-    // The machine beside the kit's, on the table's template, with the shipped server machine.
-    void openMachine()
+    // The machine beside the kit's, on the table's template, with the shipped server machine;
+    // `games` adds the machine's bonus and gamble games.
+    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {})
     {
         auto root = scene.root()->addChild("ServerMachine");
+        if (games)
+            games(root);
         slot = root->addComponent<Slot::Slots::BVWSlot>();
         slot->m_state = root->addComponent<Game::Slots::BVVSlotState>();
         for (auto* b : {&slot->m_btnSpin, &slot->m_btnStop}) {
@@ -835,6 +843,226 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     m3->destroy();
+    slot->retire(true);
+}
+
+// The machine's high-card gamble over loopback: a win offering gamble 1, the controller's start
+// record, the server's deal reaching the gamble, a pick going out as a turn, the seeded cards
+// coming back, the take, and the machine given back at the following offer with the balance
+// settled by the server.
+struct SlotServerGambleTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Gamble::BVVSlotGambleHighCard> gamble;
+    static BVServiceSlotsServer::Config gambleConfig()
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 0,
+                                  "1"});
+        return config;
+    }
+    SlotServerGambleTest() : SlotServerRoadTest(gambleConfig()) {}
+};
+
+TEST_F(SlotServerGambleTest, TheHighCardPlaysARoundWithTheServerAndHandsTheMachineBack)
+{
+    ASSERT_TRUE(enter());
+    openMachine([this](const Platform::BVNodePtr& root) { gamble = Slot::Gamble::BVVSlotGambleHighCard::build(root); });
+    ASSERT_TRUE(gamble->isCreate());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionGamble(1); }));
+
+    slot->gamble();
+    EXPECT_TRUE(gamble->isOpen());
+    // The server deals the dealer's card; the four others wait face down.
+    ASSERT_TRUE(pump([&] { return gamble->m_actions == "select"; }));
+    EXPECT_GT(gamble->m_cards[0]->m_id, 0);
+    EXPECT_EQ(gamble->m_txtBet->text(), "50");
+    ASSERT_TRUE(gamble->m_buttons[0]->isEnable());
+    gamble->selectCard(2);
+    ASSERT_TRUE(pump([&] { return gamble->m_cards[4]->m_id != 0; }));
+    // The seeded cards: the dealer's six of hearts under a jack.
+    EXPECT_EQ(gamble->m_cards[0]->m_id, 45);
+    EXPECT_EQ(gamble->m_cards[1]->m_id, 36);
+    EXPECT_EQ(gamble->m_lastWin, 100);
+    ASSERT_TRUE(pump([&] { return gamble->actionsHave("exit"); }));
+    EXPECT_EQ(gamble->m_txtBet->text(), "100");
+    gamble->exitGame();
+    // The take ends at the next offer.
+    ASSERT_TRUE(pump([&] { return !gamble->isOpen(); }));
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionBet(); }));
+    EXPECT_FALSE(slot->m_state->isGamble());
+
+    auto t = service->turns();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"1\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"select\" pos=\"2\"/>");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[3], "<turn place=\"1\" action=\"exit\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// The colour gamble over loopback with the server keeping the balance: the stake is the spin's
+// win, each step is settled by the server, and the session hears the new balance.
+struct SlotServerColourGambleTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Gamble::BVVSlotGambleCardColor> gamble;
+    std::shared_ptr<std::atomic<int64_t>> balance;
+    static BVServiceSlotsServer::Config colourConfig(const std::shared_ptr<std::atomic<int64_t>>& balance)
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 0,
+                                  ""});
+        config.gambleEvery = 1; // the first win offers the colour gamble
+        config.seed = 3;
+        config.balance = balance;
+        config.coinPrices = BVServiceSlotsServer::coinPrices(BVServiceSlots::modelText(BV_SOURCE_DIR, "slots_kingocean"));
+        return config;
+    }
+    explicit SlotServerColourGambleTest(std::shared_ptr<std::atomic<int64_t>> b = std::make_shared<std::atomic<int64_t>>(100000))
+        : SlotServerRoadTest(colourConfig(b)), balance(b)
+    {
+    }
+};
+
+TEST_F(SlotServerColourGambleTest, EachStepIsSettledAndALossEndsAfterTheNextOffer)
+{
+    ASSERT_TRUE(enter());
+    openMachine([this](const Platform::BVNodePtr& root) { gamble = Slot::Gamble::BVVSlotGambleCardColor::build(root); });
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionGamble(2); }));
+    const int64_t afterSpin = balance->load();
+
+    slot->gamble();
+    ASSERT_TRUE(pump([&] { return gamble->actionsHave("deal"); }));
+    EXPECT_EQ(gamble->m_txt_bet->text(), "50");
+    // Red or black until a step is lost; each won step doubles the stake on the server too.
+    int64_t stake = 50;
+    for (int step = 0; step < 10 && gamble->isOpen(); ++step) {
+        ASSERT_TRUE(pump([&] { return gamble->m_red->isEnable() || !gamble->isOpen(); }));
+        if (!gamble->isOpen())
+            break;
+        const size_t results = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+        gamble->onRed();
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > results; }));
+        ASSERT_TRUE(pump([&] { return gamble->m_lastWin == 0 || gamble->actionsHave("exit"); }));
+        if (gamble->m_lastWin == 0)
+            break;
+        EXPECT_EQ(gamble->m_lastWin, stake * 2);
+        stake *= 2;
+        EXPECT_EQ(balance->load(), afterSpin + 100 * (stake - 50));
+    }
+    ASSERT_EQ(gamble->m_lastWin, 0) << "the seeded cards lose within ten steps";
+    ASSERT_TRUE(pump([&] { return !gamble->isOpen(); }));
+    EXPECT_EQ(balance->load(), afterSpin - 100 * 50);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == balance->load(); }));
+    EXPECT_FALSE(slot->m_state->isGamble());
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// ---- The server machine's bonus games over loopback: a spin's result offers the bonus, its
+// start (as the win presentation sends it) has the controller's start record open the game, and
+// its steps go to the service and back to the end.
+struct SlotServerBonusRoadTest : SlotServerRoadTest {
+    std::vector<std::shared_ptr<Game::Slots::BVMSlotBonusOrGambleResult>> ends;
+
+    static BVServiceSlotsServer::Config bonusConfig(const std::string& game)
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, game});
+        return config;
+    }
+    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerRoadTest(bonusConfig(game))
+    {
+        heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+            ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
+        }));
+    }
+    // Opens the machine carrying the game `build` makes.
+    template <class G>
+    std::shared_ptr<G> openWith(std::function<std::shared_ptr<G>(const Platform::BVNodePtr&)> build)
+    {
+        std::shared_ptr<G> g;
+        openMachine([&](const Platform::BVNodePtr& root) { g = build(root); });
+        return g;
+    }
+    // A spin whose result offers the bonus; at the reels' stop the presentation beside starts it
+    // (the controller's start record is the second turn), else the test does.
+    void spinToBonus()
+    {
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+        slot->spin();
+        ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionBonus(0); }));
+        reelsStop();
+        if (!pump([&] { return service->turns().size() >= 2; }, 100))
+            heard->eventSend(Game::Slots::BVES::eBonusStart);
+        ASSERT_TRUE(pump([&] { return service->turns().size() >= 2; }));
+    }
+    std::vector<std::string> actions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& t : service->turns()) {
+            auto at = t.find("action=\"");
+            out.push_back(at == std::string::npos ? t : t.substr(at + 8, t.find('"', at + 8) - at - 8));
+        }
+        return out;
+    }
+};
+
+struct SlotServerMultiRouletteRoadTest : SlotServerBonusRoadTest {
+    SlotServerMultiRouletteRoadTest() : SlotServerBonusRoadTest("15") {}
+};
+
+TEST_F(SlotServerMultiRouletteRoadTest, ThePendingBonusSpinsThroughTheServersThreeSpinsToItsWin)
+{
+    ASSERT_TRUE(enter());
+    auto r = openWith<Slot::Bonus::BVVSlotBonusMultiRoulette>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusMultiRoulette::build(n); });
+    ASSERT_TRUE(r && r->isCreate());
+    r->m_frameMs = [] { return 20.0f; };
+    spinToBonus();
+    ASSERT_TRUE(r->isOpen());
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 6000));
+    EXPECT_EQ(ends[0]->id(), 15);
+    EXPECT_EQ(ends[0]->win(), (10 * 4 + 0 * 2 + 5 * 1) * 10);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "15", "start", "continue", "continue", "end"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+struct SlotServerQuestRoadTest : SlotServerBonusRoadTest {
+    SlotServerQuestRoadTest() : SlotServerBonusRoadTest("14") {}
+};
+
+TEST_F(SlotServerQuestRoadTest, APickDeclinedThenOneCollectedEndsWithItsContent)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusFreespinQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusFreespinQuest::build(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(q->isOpen());
+    ASSERT_TRUE(pump([&] { return q->m_boxes[1]->isEnable(); }));
+    q->selectBox(2);
+    ASSERT_TRUE(pump([&] { return q->m_continue_btns[0]->isEnable(); }, 3000));
+    q->onDecline();
+    ASSERT_TRUE(pump([&] { return q->m_boxes[0]->isEnable(); }));
+    EXPECT_NE(q->m_roundText->text().find(" 2 "), std::string::npos) << q->m_roundText->text();
+    q->selectBox(1);
+    ASSERT_TRUE(pump([&] { return q->m_continue_btns[1]->isEnable(); }, 3000));
+    q->onCollect();
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 3000));
+    EXPECT_EQ(ends[0]->id(), 14);
+    EXPECT_EQ(ends[0]->win(), 0);
+    const int32_t second = Game::Slots::slotUnbox<int32_t>(ends[0]->data(), -1);
+    EXPECT_TRUE(second == 1 || second == 3 || second == 4) << second;
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "14", "select", "decline", "select", "collect"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
 

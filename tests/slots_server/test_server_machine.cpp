@@ -3,6 +3,8 @@
 // gamble and match-3 games, the context resume and the enlargement rule.
 #include "tests/slots_server/BVSlotMachineFixture.h"
 
+#include "game/slots/bonus/BVSlotGameMarkers.h"
+
 namespace BV::Test::SlotServer {
 namespace {
 
@@ -197,6 +199,17 @@ TEST_F(ServerMachine, PendingGamesStartFromTheFirstOfferOnly)
     EXPECT_EQ(c.turns[0]->attrStr("action"), "round");
 }
 
+// A colour gamble that shows itself when its init comes.
+struct ColourGambleStub : Views::BVVObject, Game::Slots::IBVVSlotGamble {
+    ColourGambleStub() : BVVObject("ColourGambleStub") {}
+    void onCreate() override { eventSign(BVES::eBonusOrGambleInit, &ColourGambleStub::onInit); }
+    void onInit(const Common::BVEventPtr& e)
+    {
+        if (slotUnbox<int32_t>(e ? e->m_data : nullptr) == 2)
+            show();
+    }
+};
+
 TEST_F(ServerMachine, GambleOrderAndMatch3Gamble)
 {
     auto window = std::make_shared<FakeMatch3Window>();
@@ -204,6 +217,7 @@ TEST_F(ServerMachine, GambleOrderAndMatch3Gamble)
     open("slots_kingocean", [&](BVWSlot& s) {
         s.m_match3 = window;
         s.m_makeMatch3Model = [m3] { return m3; };
+        node("Colour", s.node())->addComponent<ColourGambleStub>();
     });
     EXPECT_EQ(window->creates, 1);
     // A losing spin with a gamble offered leaves the gamble button off.

@@ -8,6 +8,7 @@
 // component was retired reaches nothing. Main thread only.
 
 #include "core/BVData.h"
+#include "game/slots/bonus/BVSlotGameMarkers.h"
 #include "ui/view/BVVTimed.h"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ namespace BV::Game::Slots {
 class BVASlotTemplate;
 class BVMSlotModel;
 class BVWSlot;
-
-// Markers by which the machine finds its bonus and gamble components.
-class IBVVSlotBonus {
-public:
-    virtual ~IBVVSlotBonus() = default;
-};
-class IBVVSlotGamble {
-public:
-    virtual ~IBVVSlotGamble() = default;
-};
 
 class BVVSlotBonusBase : public Views::BVVTimed {
 public:

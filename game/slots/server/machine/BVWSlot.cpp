@@ -16,6 +16,7 @@
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
+#include "game/slots/bonus/BVSlotGameMarkers.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 
@@ -177,6 +178,8 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
         }
 
     bigwinCreate();
+    gamesCreate();
+
     // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
     if (m_boosters && !m_boosters->isCreate())
         m_boosters->create();
@@ -190,6 +193,7 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     caption(m_btnBetMax, localizable("slots.bet_max", "Max bet"));
     caption(m_btnInfo, localizable("slots.paytable", "Pays"));
     caption(m_btnLeave, localizable("slots.kit.leave", "Leave"));
+    caption(m_btnGamble, localizable("slots.gamble.button", "Gamble"));
     for (const auto& b : {m_btnBetMinus, m_btnLinesMinus})
         caption(b, "-");
     for (const auto& b : {m_btnBetPlus, m_btnLinesPlus})
@@ -211,6 +215,35 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eMatch3BonusStart, &BVWSlot::onMatch3BonusStart);
     eventSign(BVES::eBonusEnd, &BVWSlot::onBonusOrGambleEnd);
     eventSign(BVES::eGambleEnd, &BVWSlot::onBonusOrGambleEnd);
+}
+
+void BVWSlot::gamesCreate()
+{
+    auto n = node();
+    if (!n || !m_games.empty())
+        return;
+    std::vector<std::shared_ptr<Platform::BVComponent>> found;
+    for (auto& g : n->componentsInChildren<Game::Slots::IBVVSlotGamble>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(g))
+            found.push_back(c);
+    for (auto& b : n->componentsInChildren<Game::Slots::IBVVSlotBonus>(true))
+        if (auto c = std::dynamic_pointer_cast<Platform::BVComponent>(b);
+            c && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    auto* controller = m_slotTemplate ? m_slotTemplate->adapterHelper() : nullptr;
+    auto context = controller ? controller->weak_from_this().lock() : nullptr;
+    for (auto& c : found) {
+        auto view = std::dynamic_pointer_cast<Views::BVVObject>(c);
+        if (!view) {
+            if (c->node())
+                c->node()->setActive(false);
+            continue;
+        }
+        if (!view->isCreate())
+            view->create(context);
+        view->hide();
+        m_games.push_back(view);
+    }
 }
 
 void BVWSlot::onStart()
@@ -297,6 +330,10 @@ void BVWSlot::onRetire()
         if (v && !v->isRetire())
             v->retire(true);
     presentationRetire();
+    for (const auto& g : m_games)
+        if (!g->isRetire())
+            g->retire(false);
+    m_games.clear();
     BVES::Log("BVWSlot::onRetire " + m_handle);
     BVWSlotBase::onRetire();
 }
@@ -1069,6 +1106,13 @@ void BVWSlot::gamble()
     int32_t id = m_modelSlot->getActionGamble();
     if (!m_modelSlot->isActionGamble(BVMSlotModel::GAMBLE_TYPE_MATCH3)) {
         eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(id));
+        // Asking the server for a game nothing here can show would strand the machine in it.
+        bool answered = std::any_of(m_games.begin(), m_games.end(), [](const auto& g) { return g->isShow(); });
+        if (!answered) {
+            logErr("gamble " + std::to_string(id) + " has no game on " + m_handle + "; the machine stays as it was");
+            eventSend(BVES::eGambleEnd);
+            return;
+        }
         sendTurn(std::to_string(id));
     } else {
         sendTurn(std::to_string(BVMSlotModel::GAMBLE_TYPE_MATCH3));

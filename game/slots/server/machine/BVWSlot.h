@@ -102,6 +102,9 @@ public:
     // The machine drawn with the project's kit: its controls bound to this controller, the
     // kit's symbol pictures, the reels filling their column on every screen.
     static Platform::BVTemplatePtr registerTemplate();
+    // Draws the bonus and gamble games into the kit's machine, over its safe area; set by the
+    // library that has them (none: the machine comes without).
+    static std::function<void(const Platform::BVNodePtr& over)>& gamesBuild();
 
     // ---- Asset references
     Button m_btnSpin, m_btnStop; // required
@@ -117,6 +120,8 @@ public:
     std::vector<std::shared_ptr<Views::BVVObject>> m_reels; // reel order
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<IBVSlotMatch3Window> m_match3, m_match3Bonus, m_match3Gamble;
+    // The bonus and gamble games found among the children (gambles first), made at the start.
+    std::vector<std::shared_ptr<Views::BVVObject>> m_games;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
     // The free-game panel and the big-win show.
     std::shared_ptr<Views::BVVObject> m_freegames, m_bigwin;
@@ -236,6 +241,7 @@ private:
         return id >= 1 && id <= static_cast<int32_t>(list.size()) ? list[id - 1] : nullptr;
     }
     void onContext(const Common::BVEventPtr& e);
+    void gamesCreate();
     void coinRaised();
     void linesRaised();
     void onFirstTurnOfferEnd(const Common::BVEventPtr& e);

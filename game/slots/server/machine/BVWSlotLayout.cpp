@@ -285,6 +285,9 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnStop = atSpin("Stop", false, Kit::ButtonKind::Danger);
     machine->m_btnAuto = atSpin("AutoStop", true, Kit::ButtonKind::Secondary);
     machine->m_btnAuto->setActive(false);
+    // The gamble after a win, at the other side.
+    machine->m_btnGamble = button(spinBand, "Gamble", 0.0f, Kit::ButtonKind::Secondary);
+    Kit::place(machine->m_btnGamble->node(), {1.0f, 0.5f}, {80.0f, Style::touchMin});
 
     presentViews(*machine, content, autoNode);
     payTable(*machine, safe, weak);
@@ -300,6 +303,7 @@ Platform::BVNodePtr buildMachine()
     onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
     onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
     onClick(btn(machine->m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
+    onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
     press->onDown.add([weak] {
         if (auto m = weak.lock())
             m->onSpinPointerDown();
@@ -313,10 +317,18 @@ Platform::BVNodePtr buildMachine()
             if (auto m = weak.lock(); m && !m->isRetire())
                 m->autoplay();
         });
+    if (const auto& games = BVWSlot::gamesBuild())
+        games(safe);
     return n;
 }
 
 } // namespace
+
+std::function<void(const Platform::BVNodePtr& over)>& BVWSlot::gamesBuild()
+{
+    static std::function<void(const Platform::BVNodePtr& over)> build;
+    return build;
+}
 
 Platform::BVTemplatePtr BVWSlot::registerTemplate()
 {
