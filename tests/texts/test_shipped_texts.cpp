@@ -282,6 +282,29 @@ TEST(ShippedTexts, TheEnglishFileParses)
     EXPECT_TRUE(texts->isAttr("en.game.game_results_title"));
 }
 
+// A lookup by path reads the first element of a name, so a second one of the same name under
+// the same parent (two blocks added apart) is never read: its texts show as empty labels.
+TEST(ShippedTexts, NoElementNameRepeatsUnderOneParent)
+{
+    auto texts = shippedTexts();
+    ASSERT_TRUE(texts);
+    std::string repeated;
+    std::vector<std::pair<BV::Common::BVDataPtr, std::string>> open{{texts, texts->name()}};
+    while (!open.empty()) {
+        auto [node, path] = open.back();
+        open.pop_back();
+        std::set<std::string> seen;
+        for (int32_t i = 0; i < node->nodeCount(); ++i) {
+            auto child = node->node(i);
+            const std::string childPath = path + "." + child->name();
+            if (!seen.insert(child->name()).second)
+                repeated += childPath + "\n";
+            open.emplace_back(child, childPath);
+        }
+    }
+    EXPECT_EQ(repeated, "") << "elements of one name under one parent in " << kLanguages << ":\n" << repeated;
+}
+
 TEST(ShippedTexts, EveryKeyShownWithoutAFallbackHasItsEnglishText)
 {
     auto texts = shippedTexts();
