@@ -9,6 +9,7 @@
 // makes; delayed calls and routines live with its node, so none runs for a field that has gone.
 // Main thread only.
 
+#include "games/match3/views/BVVMatch3FieldEvents.h"
 #include "games/match3/views/IBVVMatch3Field.h"
 
 #include "game/casino/BVVAnimHandler.h"
@@ -61,6 +62,9 @@ public:
     // The window's side of the field; without one the field looks for it among its parents.
     void hostSet(IBVVMatch3FieldHost* host) { m_host = host; }
     IBVVMatch3FieldHost* host() const { return m_host; }
+    // The bus names the field hears and sends; set before initField.
+    void eventsSet(const BVVMatch3FieldEvents& names) { m_events = &names; }
+    const BVVMatch3FieldEvents& events() const { return *m_events; }
     BVMMatch3Model* model() const { return m_model; }
     Casino::BVVAnimHandler* animHandler() const { return m_animHandler.get(); }
     float points() const { return m_points; }
@@ -172,6 +176,7 @@ protected:
     void lightningCountDown();
 
     IBVVMatch3FieldHost* m_host = nullptr;
+    const BVVMatch3FieldEvents* m_events = &BVVMatch3FieldEvents::table();
     std::shared_ptr<Casino::BVVAnimHandler> m_animHandler;
     std::shared_ptr<Platform::BVRectMask> m_mask;
     BVMMatch3Model* m_model = nullptr;

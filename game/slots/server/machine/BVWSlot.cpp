@@ -38,6 +38,19 @@ BVWSlotFlags& flags()
 } // namespace
 
 bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
+
+namespace {
+struct BVWSlotMatch3Builder {
+    BVWSlot::Match3Builder build;
+};
+} // namespace
+
+BVWSlot::Match3Builder& BVWSlot::match3Builder()
+{
+    return Common::BVRuntime::current()
+        .slotOr<BVWSlotMatch3Builder>([] { return std::make_shared<BVWSlotMatch3Builder>(); })
+        ->build;
+}
 bool& BVWSlot::botFlag() { return flags().bot; }
 
 bool BVWSlot::isBotArmed()
@@ -150,7 +163,8 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     if (!m_modelSlot->init(m_data))
         logErr("slot machine " + m_handle + " has no readable configuration; it does not start");
 
-    if ((m_match3 || m_match3Bonus || m_match3Gamble) && m_makeMatch3Model)
+    // The engine stands whether or not a window shows it: the boosters won in spins count on it.
+    if (m_makeMatch3Model && !m_modelMatch3)
         m_modelMatch3 = m_makeMatch3Model();
     if (m_state)
         m_state->create();

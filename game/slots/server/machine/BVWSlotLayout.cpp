@@ -216,6 +216,9 @@ Platform::BVNodePtr buildMachine()
             if (auto m = weak.lock(); m && !m->isRetire())
                 m->autoplay();
         });
+    // The match-3 bonus and gamble window, when its library is installed.
+    if (const auto& match3 = BVWSlot::match3Builder())
+        match3(n, *machine);
     return n;
 }
 

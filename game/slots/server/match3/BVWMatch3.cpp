@@ -1,0 +1,263 @@
+#include "game/slots/server/match3/BVWMatch3.h"
+
+#include "core/BVEvent.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/server/match3/BVMatch3Events.h"
+#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "games/match3/views/BVVMatch3Field.h"
+#include "games/match3/views/BVVMatch3FieldTemplates.h"
+#include "platform/device/BVPlatform.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVKit.h"
+
+namespace BV::Slot::Match3 {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+using Align = Platform::BVLabel::Alignment;
+
+namespace {
+
+void write(const BVWMatch3::Label& l, const std::string& text)
+{
+    if (l && l->text() != text)
+        l->setText(text);
+}
+
+// The pay table's rows: the combination's name and its points.
+constexpr const char* kPays[] = {"pay_triplet", "pay_quartet", "pay_quintet", "pay_tl",
+                                 "pay_hor_line", "pay_vert_line", "pay_bomb", "pay_lightning"};
+
+} // namespace
+
+std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
+{
+    auto n = parent->addChild("Match3");
+    Kit::fill(n);
+    // Over the machine: the reels do not take the board's clicks.
+    Kit::backdrop(n, Style::background);
+    auto w = n->addComponent<BVWMatch3>();
+
+    auto content = Kit::part(n, "Content");
+    Kit::fill(content, Style::padding, Style::barHeight + Style::padding, Style::padding,
+              Style::barHeight + Style::padding);
+
+    // Upright: the texts above the board and the pay table below it. Held sideways: the texts
+    // and the pay table in a column at the left, so the board keeps the screen's height.
+    const auto platform = Platform::BVPlatform::current();
+    const bool sideways = platform && platform->profile().heightPx > 0 &&
+                          platform->profile().widthPx >= 1.3f * static_cast<float>(platform->profile().heightPx);
+    auto side = content;
+    if (sideways) {
+        side = Kit::part(content, "Side");
+        side->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
+        side->transform().setSizeDelta({-Style::gap, 0.0f});
+        side->transform().setAnchoredPosition({-Style::gap / 2.0f, 0.0f});
+    }
+    const float line = Style::touchMin;
+    auto title = Kit::part(side, "Title");
+    Kit::topBand(title, line, 0.0f);
+    w->m_title = Kit::label(title, Style::textTitle);
+    auto message = Kit::part(side, "Message");
+    Kit::topBand(message, line, line);
+    w->m_txtPoints = Kit::label(message, Style::textBody);
+    auto steps = Kit::part(side, "Steps");
+    Kit::topBand(steps, line, line * 2.0f);
+    w->m_txtStep = Kit::label(steps, Style::textBody, Style::gold);
+
+    // The pay table: two rows of four, or four rows of two at the side.
+    const int32_t perRow = sideways ? 2 : 4;
+    const int32_t rowsOf = 8 / perRow;
+    const float payRow = Style::textSmall * 2.4f;
+    auto pays = Kit::part(side, "PayTable");
+    Kit::bottomBand(pays, payRow * static_cast<float>(rowsOf) + Style::gap, 0.0f);
+    Kit::backdrop(pays, Style::surface);
+    w->m_payTable = pays->addComponent<BVVMatch3PayTable>();
+    for (int32_t i = 0; i < 8; ++i) {
+        auto cell = Kit::part(pays, std::string("Pay_") + kPays[i]);
+        const float x0 = static_cast<float>(i % perRow) / static_cast<float>(perRow);
+        const float y0 = 1.0f - static_cast<float>(i / perRow + 1) / static_cast<float>(rowsOf);
+        cell->transform().setAnchors({x0, y0}, {x0 + 1.0f / static_cast<float>(perRow), y0 + 1.0f / static_cast<float>(rowsOf)});
+        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
+        auto name = Kit::part(cell, "Name");
+        name->transform().setAnchors({0.0f, 0.0f}, {0.62f, 1.0f});
+        name->transform().setSizeDelta({0.0f, 0.0f});
+        auto nameLabel = Kit::label(name, Style::textSmall, Style::textMuted, Align::MiddleRight);
+        nameLabel->setText(w->localizable(std::string("match3.") + kPays[i]));
+        auto value = Kit::part(cell, "Points");
+        value->transform().setAnchors({0.64f, 0.0f}, {1.0f, 1.0f});
+        value->transform().setSizeDelta({0.0f, 0.0f});
+        w->m_payTable->m_combs.push_back(Kit::label(value, Style::textSmall, Style::text, Align::MiddleLeft));
+    }
+
+    // The board between the texts and the pay table, or right of them.
+    auto board = Kit::part(content, "Board");
+    if (sideways) {
+        board->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+        board->transform().setSizeDelta({-Style::gap, 0.0f});
+        board->transform().setAnchoredPosition({Style::gap / 2.0f, 0.0f});
+    } else {
+        Kit::fill(board, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 3.0f + Style::gap);
+    }
+    if (auto t = Game::Match3::BVVMatch3FieldTemplates::fieldTemplate())
+        if (auto f = t->build()) {
+            board->addChild(f);
+            w->m_field = f->component<Game::Match3::BVVMatch3Field>();
+        }
+    if (w->m_field) {
+        w->m_field->hostSet(w.get());
+        w->m_field->eventsSet(Game::Match3::BVVMatch3FieldEvents::machine());
+    }
+
+    // The end-of-game panel over the board, the board's width.
+    auto popup = Kit::part(board, "Popup");
+    popup->transform().setAnchors({0.04f, 0.32f}, {0.96f, 0.68f});
+    popup->transform().setSizeDelta({0.0f, 0.0f});
+    Kit::backdrop(popup, Style::surfaceRaised);
+    w->m_popup = popup->addComponent<BVVMatch3Popup>();
+    w->m_popup->m_match3 = w;
+    const char* rows[] = {"Text1", "Text2", "Text3"};
+    BVVMatch3Popup::Label* labels[] = {&w->m_popup->m_txt1, &w->m_popup->m_txt2, &w->m_popup->m_txt3};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto r = Kit::part(popup, rows[i]);
+        r->transform().setAnchors({0.0f, 1.0f - static_cast<float>(i + 1) / 3.0f}, {1.0f, 1.0f - i / 3.0f});
+        r->transform().setSizeDelta({-Style::padding * 2.0f, 0.0f});
+        *labels[i] = Kit::label(r, i == 1 ? Style::textTitle : Style::textBody, i == 1 ? Style::gold : Style::text);
+    }
+
+    w->m_sounds = n->addChild("Sounds")->addComponent<BVVMatch3Sounds>();
+
+    return w;
+}
+
+void BVWMatch3::install(const Platform::BVNodePtr& root, Slots::BVWSlot& machine)
+{
+    machine.m_match3 = build(root);
+    machine.m_makeMatch3Model = [] {
+        auto m = std::make_shared<BVMMatch3Model>();
+        m->create();
+        return m;
+    };
+}
+
+void BVWMatch3::create(const std::shared_ptr<Common::BVObject>& context) { BVVObject::create(context); }
+
+void BVWMatch3::onCreate()
+{
+    if (!m_model) {
+        // The machine made its engine before its windows.
+        for (auto p = node() ? node()->parent() : nullptr; p && !m_model; p = p->parent())
+            if (auto s = p->component<Slots::BVWSlot>())
+                m_model = std::dynamic_pointer_cast<BVMMatch3Model>(s->m_modelMatch3);
+    }
+    if (!m_model) {
+        logErr("match-3 window without the machine's engine: it stays closed");
+        return;
+    }
+    m_flow = std::make_shared<BVWMatch3Flow>(m_model);
+    m_flow->create();
+    for (auto v : {std::static_pointer_cast<Views::BVVObject>(m_popup), std::static_pointer_cast<Views::BVVObject>(m_sounds),
+                   std::static_pointer_cast<Views::BVVObject>(m_payTable)})
+        if (v && !v->isCreate())
+            v->create();
+    eventSign(BVEM::eInitWindowEnd, &BVWMatch3::onInitWindowEnd);
+    eventSign(BVEM::eResult, &BVWMatch3::onResult);
+    // The machine's resume parks the game's info until the window stands.
+    if (m_model->m_contextInfo) {
+        auto info = m_model->m_contextInfo;
+        m_model->m_contextInfo = nullptr;
+        initMatch3(nullptr);
+        m_model->initFromInfo(info);
+    }
+}
+
+void BVWMatch3::retire(bool destroy) { BVVObject::retire(destroy); }
+
+void BVWMatch3::onRetire()
+{
+    eventUnsignAll();
+    if (m_field)
+        m_field->clear();
+    if (m_flow) {
+        m_flow->clear();
+        m_flow->destroy();
+    }
+    m_flow = nullptr;
+    m_fieldReady = false;
+}
+
+void BVWMatch3::initMatch3(const std::vector<int32_t>* param)
+{
+    if (!m_flow)
+        return;
+    m_fieldReady = false;
+    m_flow->initMatch3(param);
+}
+
+void BVWMatch3::onInitWindowEnd(const Common::BVEventPtr& e)
+{
+    if (!m_flow || !e || e->m_data != m_flow)
+        return; // another machine's window
+    show();
+    bringToFront();
+    write(m_title, localizable(m_model->isGamble() ? "slots.match3.gamble" : "slots.match3.bonus"));
+    if (m_payTable)
+        m_payTable->initScores(m_model->price());
+    if (m_popup)
+        m_popup->hidePopup();
+    if (m_field)
+        m_field->initField();
+    m_fieldReady = true;
+    sceneUpdate();
+}
+
+void BVWMatch3::onResult(const Common::BVEventPtr&)
+{
+    if (!isShow())
+        return;
+    if (m_field)
+        m_field->clear();
+    m_fieldReady = false;
+    hide();
+}
+
+bool BVWMatch3::swapBalls(Game::Match3::BVMMatch3Model&, int32_t fx, int32_t fy, int32_t sx, int32_t sy)
+{
+    return m_model && m_model->swapBalls(fx, fy, sx, sy);
+}
+
+void BVWMatch3::cellDel(Game::Match3::BVMMatch3Model&, int32_t x, int32_t y)
+{
+    if (m_model)
+        m_model->cellDel(x, y);
+}
+
+void BVWMatch3::playSound(const std::string& name)
+{
+    if (!m_sounds)
+        return;
+    if (name == "swap")
+        m_sounds->playSwap();
+    else if (name == "unswap")
+        m_sounds->playUnswap();
+    else if (name == "fall")
+        m_sounds->playFall();
+    else if (name == "fallLong")
+        m_sounds->playFallLong();
+    else if (name == "fallEnd")
+        m_sounds->playFallEnd();
+    else if (name == "fallAll")
+        m_sounds->playFallAll();
+}
+
+void BVWMatch3::sceneUpdate()
+{
+    if (!m_flow || !m_fieldReady)
+        return;
+    if (!m_popup || !m_popup->isShow())
+        write(m_txtPoints, m_flow->pointsText());
+    write(m_txtStep, std::to_string(m_flow->step()) + " " + localizable("slots.bonus_moves"));
+}
+
+} // namespace BV::Slot::Match3
