@@ -18,6 +18,7 @@
 #include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVMatch3Titles.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
 #include "games/match3/views/BVVMatch3Cell.h"
@@ -100,7 +101,8 @@ struct WindowClient {
         listener->clock = clock;
         for (const char* n : {Game::BVGameCentralizedSlot::eventTurnSend, BVEM::eAnimTurnEnd, BVEM::eSwapEnd,
                               BVEM::eAnimCombStart, BVEM::eResult, Game::Slots::BVES::eMatch3BonusResult,
-                              Game::Slots::BVES::eMatch3GambleResult, BVEM::eModelSwap})
+                              Game::Slots::BVES::eMatch3GambleResult, BVEM::eModelSwap, BVEM::eAnimChestScore,
+                              BVEM::eAnimChestEnd, BVEM::eAnimProgressMultiEnd, BVEM::eAnimDoublewinEnd})
             listener->eventSign(n, &Listener::on);
         window = BVWMatch3::build(root);
         window->m_model = model;

@@ -96,3 +96,138 @@ TEST(SlotMatch3PayTable, EachTypePaysItsScoreTimesThePointValueIn32Bits)
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window
+
+namespace BV::Test::SlotMatch3Window {
+namespace {
+
+using Slot::Match3::BVVMatch3Score;
+
+// A chest in the bottom row's first column.
+const char* kChestBoard = "3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
+                          "705,3,5,6,2,1,5";
+
+TEST(SlotMatch3Titles, TheChestBannerStartsTheChestScoreWhoseEndLetsTheStepsTurnIntoBombs)
+{
+    WindowClient c;
+    c.open(19, infoOf(3, 0, kChestBoard));
+    ASSERT_TRUE(c.model->engine().get(0, 6).isFeatureChest());
+    const int64_t at = c.clock->now();
+    c.listener->eventSend(BVEM::eAnimChestTitle);
+    c.frames(1);
+    EXPECT_TRUE(c.window->m_titles->m_chestisdown->isShow());
+    EXPECT_EQ(c.window->m_sounds->asked().back(), "chest_is_down");
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimChestScore) == 1; }, 4000));
+    EXPECT_NEAR(static_cast<double>(c.clock->now() - at), 2000.0, 30.0);
+    EXPECT_FALSE(c.window->m_titles->m_chestisdown->isShow());
+    const int64_t scoreAt = c.clock->now();
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimChestEnd) == 1; }, 5000));
+    EXPECT_NEAR(static_cast<double>(c.clock->now() - scoreAt), 3100.0, 30.0);
+    EXPECT_TRUE(MState::isInsteadSteps());
+    EXPECT_EQ(c.window->m_sounds->asked().back(), "magic");
+}
+
+TEST(SlotMatch3Titles, APraiseComesFromAMultiplierOfFourAndEveryPraiseStepEnds)
+{
+    struct Case {
+        int32_t multi;
+        const char* clip; // "" for none
+        bool shown;
+        int64_t endMs; // after the event
+    };
+    // Multiplier 4: title 0, its hold m x 0.1 + 0.2 with the engine's current multiplier (1).
+    const std::vector<Case> cases{{3, "", false, 0}, {4, "excellent", true, 900}, {5, "fantastic", true, 900},
+                                  {6, "", false, 0}, {0, "", false, 0}};
+    for (const auto& k : cases) {
+        WindowClient c;
+        c.open(19, infoOf(3));
+        const size_t asked = c.window->m_sounds->asked().size();
+        const int64_t at = c.clock->now();
+        c.listener->eventSend(BVEM::eAnimProgressMulti, Game::Match3::BVMatch3Value::ofNumber(k.multi));
+        c.frames(1);
+        EXPECT_EQ(c.window->m_titles->m_shadow->isShow(), k.shown) << k.multi;
+        ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimProgressMultiEnd) == 1; }, 3000)) << k.multi;
+        EXPECT_NEAR(static_cast<double>(c.listener->last(BVEM::eAnimProgressMultiEnd)->ms - at), k.endMs, 30.0)
+            << k.multi;
+        if (*k.clip)
+            EXPECT_EQ(c.window->m_sounds->asked().back(), k.clip) << k.multi;
+        else
+            EXPECT_EQ(c.window->m_sounds->asked().size(), asked) << k.multi;
+    }
+}
+
+TEST(SlotMatch3Titles, TheViewsListenOnlyWhileTheirOwnWindowsGameRuns)
+{
+    WindowClient c;
+    // Before any game, and after the result, the praise is not answered.
+    c.listener->eventSend(BVEM::eAnimProgressMulti, Game::Match3::BVMatch3Value::ofNumber(3));
+    c.frames(2);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimProgressMultiEnd), 0u);
+    // Another window's start leaves them idle.
+    c.listener->eventSend(BVEM::eInitWindowEnd, std::make_shared<Slot::Match3::BVWMatch3Flow>(c.model));
+    c.listener->eventSend(BVEM::eAnimProgressMulti, Game::Match3::BVMatch3Value::ofNumber(3));
+    c.frames(2);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimProgressMultiEnd), 0u);
+    c.open(19, infoOf(3));
+    c.listener->eventSend(BVEM::eAnimProgressMulti, Game::Match3::BVMatch3Value::ofNumber(3));
+    c.frames(2);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimProgressMultiEnd), 1u);
+    c.listener->eventSend(BVEM::eResult);
+    c.listener->eventSend(BVEM::eAnimProgressMulti, Game::Match3::BVMatch3Value::ofNumber(3));
+    c.listener->eventSend(BVEM::eAnimChestTitle);
+    c.frames(300);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimProgressMultiEnd), 1u);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimChestScore), 0u);
+}
+
+TEST(SlotMatch3Score, ACombinationsPointsFloatBetweenItsFirstAndLastCellInItsColour)
+{
+    // Places in cells from the board's corner.
+    struct Case {
+        BVMMatch3Combination::TYPE type;
+        int32_t fx, fy, sx, sy, lx, ly;
+        float x, y;
+    };
+    const std::vector<Case> cases{
+        {BVMMatch3Combination::TRIPLET, 1, 2, 2, 2, 3, 2, 2.5f, 2.875f},
+        {BVMMatch3Combination::VERT_LINE, 4, 0, 4, 1, 4, 6, 4.5f, 3.875f},
+        {BVMMatch3Combination::BOMB, 3, 3, 2, 2, 4, 4, 3.5f, 4.25f},
+        {BVMMatch3Combination::LIGHTNING, 0, 0, 6, 6, 2, 2, 3.5f, 3.875f},
+    };
+    for (const auto& k : cases) {
+        auto p = BVVMatch3Score::placeOf(k.type, k.fx, k.fy, k.sx, k.sy, k.lx, k.ly);
+        EXPECT_FLOAT_EQ(p.x, k.x) << k.type;
+        EXPECT_FLOAT_EQ(p.y, k.y) << k.type;
+    }
+    EXPECT_STREQ(BVVMatch3Score::colorBin(1), "0xDD0B00");
+    EXPECT_STREQ(BVVMatch3Score::colorBin(6), "0xF07800");
+    EXPECT_STREQ(BVVMatch3Score::colorBin(7), "0xDD0B00");
+    const auto red = BVVMatch3Score::colorOf("0xDD0B00");
+    EXPECT_FLOAT_EQ(red.r, 221.0f / 255.0f);
+    EXPECT_FLOAT_EQ(red.g, 11.0f / 255.0f);
+    EXPECT_FLOAT_EQ(red.b, 0.0f);
+
+    // On the board: a triplet of row 0's first three cells at the point value 10, score 1.
+    WindowClient c;
+    c.open(19, infoOf(3));
+    BVMMatch3Combination t(1, BVMMatch3Combination::TRIPLET, false, false);
+    for (int32_t k : {2, 0, 1})
+        t.coordAdd(k);
+    c.listener->eventSend(BVEM::eAnimCombStart, Game::Match3::BVMatch3Value::ofCombination(t));
+    c.frames(1);
+    EXPECT_EQ(c.window->m_score->floating(), 1);
+    auto* n = c.window->m_score->m_txt->node()->parent()->find("score1").get();
+    ASSERT_TRUE(n);
+    auto l = n->component<Platform::BVLabel>();
+    EXPECT_EQ(l->text(), "10");
+    // The first cell after sorting, (0, 0), holds colour 3.
+    EXPECT_EQ(l->color().b, BVVMatch3Score::colorOf(BVVMatch3Score::colorBin(3)).b);
+    ASSERT_TRUE(c.until([&] { return c.window->m_score->floating() == 0; }, 1000));
+    // A combination that scores nothing draws nothing.
+    c.listener->eventSend(BVEM::eAnimCombStart, Game::Match3::BVMatch3Value::ofCombination(
+                                                    BVMMatch3Combination(1, BVMMatch3Combination::ONE_CELL, false, false)));
+    c.frames(1);
+    EXPECT_EQ(c.window->m_score->floating(), 0);
+}
+
+} // namespace
+} // namespace BV::Test::SlotMatch3Window

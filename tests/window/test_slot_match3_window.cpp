@@ -11,8 +11,8 @@
 #include "games/match3/views/BVVMatch3Cell.h"
 #include "games/match3/views/BVVMatch3Field.h"
 #include "tests/support/BVTableShots.h"
-#include "tests/window/BVWindowLeave.h"
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowLeave.h"
 
 #include <string>
 

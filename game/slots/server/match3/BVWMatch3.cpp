@@ -4,6 +4,8 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVMatch3Titles.h"
+#include "games/match3/views/BVVMatch3Cell.h"
 #include "games/match3/views/BVVMatch3Field.h"
 #include "games/match3/views/BVVMatch3FieldTemplates.h"
 #include "platform/device/BVPlatform.h"
@@ -128,6 +130,48 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
 
     w->m_sounds = n->addChild("Sounds")->addComponent<BVVMatch3Sounds>();
 
+    // The floating points: a template among the cells, where the cells' places count from.
+    auto cellNode = w->m_field && w->m_field->m_cell ? w->m_field->m_cell->node() : nullptr;
+    if (auto cells = cellNode ? cellNode->parent() : nullptr) {
+        auto t = cells->addChild("ScoreText");
+        t->transform().setAnchors(cellNode->transform().anchorMin(), cellNode->transform().anchorMax());
+        t->transform().setPivot({0.5f, 0.5f});
+        t->transform().setSizeDelta({Game::Match3::BVVMatch3FieldTemplates::kPitch * 2.0f,
+                                     Game::Match3::BVVMatch3FieldTemplates::kPitch * 0.6f});
+        auto score = n->addChild("Score")->addComponent<BVVMatch3Score>();
+        score->m_txt = Kit::label(t, Style::textTitle * 2.0f);
+        score->m_txt->setRaycastTarget(false);
+        t->setActive(false);
+        score->m_match3 = w;
+        w->m_score = score;
+    }
+
+    // The banners over the board, a shade behind them.
+    auto banners = Kit::part(board, "Banners");
+    Kit::fill(banners);
+    auto titles = banners->addComponent<BVVMatch3Title>();
+    titles->m_match3 = w;
+    auto shade = Kit::part(banners, "Shade");
+    Kit::fill(shade);
+    Kit::backdrop(shade, Style::scrim)->setRaycastTarget(false);
+    titles->m_shadow = shade->addComponent<Views::BVVObject>();
+    const auto bannerOf = [&](const std::string& name, const std::string& key) {
+        auto b = Kit::part(banners, name);
+        b->transform().setAnchors({0.0f, 0.4f}, {1.0f, 0.6f});
+        b->transform().setSizeDelta({0.0f, 0.0f});
+        auto l = Kit::label(b, Style::textTitle * 1.5f, Style::gold);
+        l->setText(w->localizable(key));
+        l->setRaycastTarget(false);
+        auto v = b->addComponent<Views::BVVObject>();
+        b->setActive(false);
+        return v;
+    };
+    titles->m_titles = {bannerOf("Excellent", "match3.excellent"), bannerOf("Fantastic", "match3.fantastic")};
+    titles->m_doublewin = bannerOf("DoubleWin", "slots.match3.double_win");
+    titles->m_chestisdown = bannerOf("ChestIsDown", "match3.chestisdown");
+    shade->setActive(false);
+    w->m_titles = titles;
+
     return w;
 }
 
@@ -158,7 +202,8 @@ void BVWMatch3::onCreate()
     m_flow = std::make_shared<BVWMatch3Flow>(m_model);
     m_flow->create();
     for (auto v : {std::static_pointer_cast<Views::BVVObject>(m_popup), std::static_pointer_cast<Views::BVVObject>(m_sounds),
-                   std::static_pointer_cast<Views::BVVObject>(m_payTable)})
+                   std::static_pointer_cast<Views::BVVObject>(m_payTable), std::static_pointer_cast<Views::BVVObject>(m_score),
+                   std::static_pointer_cast<Views::BVVObject>(m_titles)})
         if (v && !v->isCreate())
             v->create();
     eventSign(BVEM::eInitWindowEnd, &BVWMatch3::onInitWindowEnd);

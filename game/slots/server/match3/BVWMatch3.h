@@ -30,6 +30,8 @@ namespace BV::Slot::Match3 {
 class BVVMatch3Popup;
 class BVVMatch3PayTable;
 class BVVMatch3Sounds;
+class BVVMatch3Score;
+class BVVMatch3Title;
 
 class BVWMatch3 : public Views::BVVObject, public Slots::IBVSlotMatch3Window, public Game::Match3::IBVVMatch3FieldHost {
 public:
@@ -71,6 +73,8 @@ public:
     std::shared_ptr<BVVMatch3Popup> m_popup;
     std::shared_ptr<BVVMatch3PayTable> m_payTable;
     std::shared_ptr<BVVMatch3Sounds> m_sounds;
+    std::shared_ptr<BVVMatch3Score> m_score;
+    std::shared_ptr<BVVMatch3Title> m_titles;
     Label m_txtPoints; // the message line
     Label m_txtStep;   // steps left
     Label m_title;     // bonus or gamble
