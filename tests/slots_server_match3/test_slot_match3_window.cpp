@@ -191,9 +191,9 @@ TEST_P(SlotMatch3WindowGeometry, TheBoardAndThePopupFitTheDevice)
     WindowClient c(GetParam());
     c.open(19, infoOf(3));
     EXPECT_EQ(check(c), "");
-    auto board = c.window->node()->find("Content/Board/match3_field");
+    auto board = c.window->node()->find("SafeArea/Content/Board/match3_field");
     ASSERT_TRUE(board);
-    const auto r = c.window->node()->find("Content/Board")->worldRect();
+    const auto r = c.window->node()->find("SafeArea/Content/Board")->worldRect();
     EXPECT_GT(std::min(r.width, r.height), 250.0f);
     c.window->m_popup->winShow();
     EXPECT_EQ(check(c), "") << "popup";
@@ -205,3 +205,51 @@ INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowGeometry,
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window
+
+#ifdef BV_SLOT_MATCH3_WINDOW
+#include "platform/window/BVWindow.h"
+#include "tests/window/BVWindowFixture.h"
+
+namespace BV::Test::SlotMatch3Window {
+namespace {
+
+// The window drawn on each profile after a turn, and with the popup, to be looked at
+// (BV_SHOTS_DIR when set).
+struct SlotMatch3WindowShots : ::testing::TestWithParam<const char*> {};
+
+TEST_P(SlotMatch3WindowShots, ATurnAndThePopup)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    WindowClient c(GetParam());
+    c.model->engine().boosterCountSet(1, 2);
+    c.model->engine().boosterCountSet(3, 1);
+    c.open(19, infoOf(3));
+    Platform::BVWindow window(c.scene, c.device.profile);
+    std::string error;
+    if (!window.open("slot match3 window", error))
+        GTEST_SKIP() << "no window: " << error;
+    auto move = Slot::Match3::BVMMatch3Moves::possibleMoves(c.model->engine(), false);
+    ASSERT_TRUE(move);
+    c.window->m_field->swapCells(move->fx, move->fy, move->sx, move->sy);
+    c.answer(19, 9, 3, 2);
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 1; }));
+    c.frames(5);
+    const auto dir = shotsDir(c.device.tmp);
+    for (const char* name : {"turn", "popup"}) {
+        if (std::string(name) == "popup")
+            c.window->m_popup->winShow();
+        c.frames(2);
+        auto file = dir / (std::string("slot-match3-") + name + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotMatch3Window
+#endif

@@ -3,7 +3,10 @@
 #include "core/BVEvent.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
+#include "game/slots/server/match3/BVVMatch3Boosters.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/server/model/BVMSlotModel.h"
 #include "game/slots/server/match3/BVVMatch3Titles.h"
 #include "games/match3/views/BVVMatch3Cell.h"
 #include "games/match3/views/BVVMatch3Field.h"
@@ -11,6 +14,7 @@
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Slot::Match3 {
@@ -41,7 +45,11 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
     Kit::backdrop(n, Style::background);
     auto w = n->addComponent<BVWMatch3>();
 
-    auto content = Kit::part(n, "Content");
+    // Inside the screen's safe area, as the machine's own controls.
+    auto safe = Kit::part(n, "SafeArea");
+    Kit::fill(safe);
+    n->addComponent<Views::BVVSafeArea>(); // after its child: it finds it when it wakes
+    auto content = Kit::part(safe, "Content");
     Kit::fill(content, Style::padding, Style::barHeight + Style::padding, Style::padding,
               Style::barHeight + Style::padding);
 
@@ -57,21 +65,65 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
         side->transform().setSizeDelta({-Style::gap, 0.0f});
         side->transform().setAnchoredPosition({-Style::gap / 2.0f, 0.0f});
     }
+    // Held sideways the title and the steps share a band.
     const float line = Style::touchMin;
+    const float texts = sideways ? line * 2.0f : line * 3.0f;
     auto title = Kit::part(side, "Title");
     Kit::topBand(title, line, 0.0f);
+    if (sideways) {
+        title->transform().setAnchorMax({0.6f, 1.0f});
+        title->transform().setSizeDelta({0.0f, line});
+    }
     w->m_title = Kit::label(title, Style::textTitle);
     auto message = Kit::part(side, "Message");
     Kit::topBand(message, line, line);
     w->m_txtPoints = Kit::label(message, Style::textBody);
     auto steps = Kit::part(side, "Steps");
-    Kit::topBand(steps, line, line * 2.0f);
+    Kit::topBand(steps, line, sideways ? 0.0f : line * 2.0f);
+    if (sideways) {
+        steps->transform().setAnchorMin({0.6f, 1.0f});
+        steps->transform().setSizeDelta({0.0f, line});
+    }
     w->m_txtStep = Kit::label(steps, Style::textBody, Style::gold);
+
+    // The six boosters in a row under the texts.
+    auto boosters = Kit::part(side, "Boosters");
+    Kit::topBand(boosters, line, texts + Style::gap);
+    w->m_boosters = boosters->addComponent<BVVMatch3Boosters>();
+    w->m_boosters->m_match3 = w;
+    const char* icons[] = {"match3_blast", "match3_line_hor", "match3_bomb", "match3_lightning", "match3_select",
+                           "match3_badge"};
+    for (int32_t k = 1; k <= BVVMatch3Boosters::kKinds; ++k) {
+        auto t = Kit::part(boosters, "Booster" + std::to_string(k));
+        const float x0 = static_cast<float>(k - 1) / BVVMatch3Boosters::kKinds;
+        t->transform().setAnchors({x0, 0.0f}, {x0 + 1.0f / BVVMatch3Boosters::kKinds, 1.0f});
+        t->transform().setSizeDelta({-Style::gap, 0.0f});
+        Kit::backdrop(t, Style::surface);
+        t->addComponent<Platform::BVToggle>();
+        auto icon = Kit::part(t, "Icon");
+        icon->transform().setAnchors({0.05f, 0.1f}, {0.6f, 0.9f});
+        icon->transform().setSizeDelta({0.0f, 0.0f});
+        auto image = Kit::image(icon, icons[k - 1]);
+        image->setPreserveAspect(true);
+        image->setRaycastTarget(false);
+        auto count = Kit::part(t, "Label");
+        count->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
+        count->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::label(count, Style::textSmall)->setRaycastTarget(false);
+        auto toggle = t->addComponent<Game::Slots::BVGameToggle>();
+        w->m_boosters->m_toggles[static_cast<size_t>(k - 1)] = toggle;
+        w->m_boosters->m_icons[static_cast<size_t>(k - 1)] = image;
+        std::weak_ptr<BVVMatch3Boosters> panel = w->m_boosters;
+        t->component<Platform::BVToggle>()->onValueChanged.add([panel](bool) {
+            if (auto p = panel.lock(); p && !p->isRetire())
+                p->onToggleChanged();
+        });
+    }
 
     // The pay table: two rows of four, or four rows of two at the side.
     const int32_t perRow = sideways ? 2 : 4;
     const int32_t rowsOf = 8 / perRow;
-    const float payRow = Style::textSmall * 2.4f;
+    const float payRow = Style::textSmall * (sideways ? 1.7f : 2.4f);
     auto pays = Kit::part(side, "PayTable");
     Kit::bottomBand(pays, payRow * static_cast<float>(rowsOf) + Style::gap, 0.0f);
     Kit::backdrop(pays, Style::surface);
@@ -100,7 +152,7 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
         board->transform().setSizeDelta({-Style::gap, 0.0f});
         board->transform().setAnchoredPosition({Style::gap / 2.0f, 0.0f});
     } else {
-        Kit::fill(board, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 3.0f + Style::gap);
+        Kit::fill(board, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 4.0f + Style::gap * 2.0f);
     }
     if (auto t = Game::Match3::BVVMatch3FieldTemplates::fieldTemplate())
         if (auto f = t->build()) {
@@ -199,6 +251,16 @@ void BVWMatch3::onCreate()
         logErr("match-3 window without the machine's engine: it stays closed");
         return;
     }
+    if (m_boosters && !m_boosters->m_coin)
+        for (auto p = node() ? node()->parent() : nullptr; p; p = p->parent())
+            if (auto s = p->component<Slots::BVWSlot>()) {
+                std::weak_ptr<Slots::BVWSlot> slot = s;
+                m_boosters->m_coin = [slot] {
+                    auto m = slot.lock();
+                    return m && m->m_modelSlot ? m->m_modelSlot->coinCurrent() : 1;
+                };
+                break;
+            }
     m_flow = std::make_shared<BVWMatch3Flow>(m_model);
     m_flow->create();
     for (auto v : {std::static_pointer_cast<Views::BVVObject>(m_popup), std::static_pointer_cast<Views::BVVObject>(m_sounds),
@@ -251,6 +313,11 @@ void BVWMatch3::onInitWindowEnd(const Common::BVEventPtr& e)
         m_payTable->initScores(m_model->price());
     if (m_popup)
         m_popup->hidePopup();
+    if (m_boosters) {
+        if (!m_boosters->isCreate())
+            m_boosters->create();
+        m_boosters->refresh();
+    }
     if (m_field)
         m_field->initField();
     m_fieldReady = true;
@@ -276,6 +343,14 @@ void BVWMatch3::cellDel(Game::Match3::BVMMatch3Model&, int32_t x, int32_t y)
 {
     if (m_model)
         m_model->cellDel(x, y);
+}
+
+int32_t BVWMatch3::boosterOn() { return m_boosters ? m_boosters->toggleOn() : 0; }
+
+void BVWMatch3::boosterUse(int32_t kind)
+{
+    if (m_boosters)
+        m_boosters->boosterUse(kind);
 }
 
 void BVWMatch3::playSound(const std::string& name)

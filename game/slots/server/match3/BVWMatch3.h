@@ -31,6 +31,7 @@ class BVVMatch3Popup;
 class BVVMatch3PayTable;
 class BVVMatch3Sounds;
 class BVVMatch3Score;
+class BVVMatch3Boosters;
 class BVVMatch3Title;
 
 class BVWMatch3 : public Views::BVVObject, public Slots::IBVSlotMatch3Window, public Game::Match3::IBVVMatch3FieldHost {
@@ -59,6 +60,8 @@ public:
     bool swapBalls(Game::Match3::BVMMatch3Model& engine, int32_t fx, int32_t fy, int32_t sx, int32_t sy) override;
     void cellDel(Game::Match3::BVMMatch3Model& engine, int32_t x, int32_t y) override;
     void playSound(const std::string& name) override;
+    int32_t boosterOn() override;
+    void boosterUse(int32_t kind) override;
 
     void sceneUpdate() override;
 
@@ -74,6 +77,7 @@ public:
     std::shared_ptr<BVVMatch3PayTable> m_payTable;
     std::shared_ptr<BVVMatch3Sounds> m_sounds;
     std::shared_ptr<BVVMatch3Score> m_score;
+    std::shared_ptr<BVVMatch3Boosters> m_boosters;
     std::shared_ptr<BVVMatch3Title> m_titles;
     Label m_txtPoints; // the message line
     Label m_txtStep;   // steps left
