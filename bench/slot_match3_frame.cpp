@@ -105,6 +105,7 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 void BM_SlotMatch3TurnFrame(benchmark::State& state)
 {
     double worst = 0.0, sum = 0.0;
+    int32_t at = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         Table t;
@@ -122,6 +123,8 @@ void BM_SlotMatch3TurnFrame(benchmark::State& state)
             auto a = std::chrono::steady_clock::now();
             t.frame();
             const double s = seconds(a, std::chrono::steady_clock::now());
+            if (s > costliest)
+                at = i;
             costliest = std::max(costliest, s);
             sum += s;
             ++frames;
@@ -131,6 +134,7 @@ void BM_SlotMatch3TurnFrame(benchmark::State& state)
         worst = std::max(worst, costliest);
         state.SetIterationTime(costliest);
     }
+    state.counters["costliest_at"] = at;
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["mean_of_frame"] = frames ? sum / static_cast<double>(frames) / kFrameSeconds : 0.0;
     state.counters["worst_of_frame"] = worst / kFrameSeconds;
