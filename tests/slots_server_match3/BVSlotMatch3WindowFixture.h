@@ -18,6 +18,7 @@
 #include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVMatch3Progress.h"
 #include "game/slots/server/match3/BVVMatch3Titles.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
@@ -73,13 +74,15 @@ public:
 inline const char* kBoard = "3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
                             "5,3,5,6,2,1,5";
 
-inline std::string infoOf(int32_t steps, int64_t doublewin = 0, const char* board = kBoard)
+inline std::string infoOf(int32_t steps, int64_t doublewin = 0, const char* board = kBoard, int64_t score = 0,
+                          int64_t price = 10)
 {
     std::string colours;
     for (int32_t i = 0; i < 240; ++i)
         colours += (i ? "," : "") + std::to_string(1 + (i * 5 + i / 6) % 6);
-    return "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"10\" step=\"" + std::to_string(steps) +
-           "\" steps=\"" + std::to_string(steps) + "\" score=\"0\" index_color=\"0\" doublewin=\"" +
+    return "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"" + std::to_string(price) + "\" step=\"" +
+           std::to_string(steps) + "\" steps=\"" + std::to_string(steps) + "\" score=\"" + std::to_string(score) +
+           "\" index_color=\"0\" doublewin=\"" +
            std::to_string(doublewin) + "\" board=\"" + board + "\" cached_colors=\"" + colours + "\"/>";
 }
 
@@ -102,7 +105,8 @@ struct WindowClient {
         for (const char* n : {Game::BVGameCentralizedSlot::eventTurnSend, BVEM::eAnimTurnEnd, BVEM::eSwapEnd,
                               BVEM::eAnimCombStart, BVEM::eResult, Game::Slots::BVES::eMatch3BonusResult,
                               Game::Slots::BVES::eMatch3GambleResult, BVEM::eModelSwap, BVEM::eAnimChestScore,
-                              BVEM::eAnimChestEnd, BVEM::eAnimProgressMultiEnd, BVEM::eAnimDoublewinEnd})
+                              BVEM::eAnimChestEnd, BVEM::eAnimProgressMultiEnd, BVEM::eAnimDoublewinEnd,
+                              BVEM::eAnimDoublewin})
             listener->eventSign(n, &Listener::on);
         window = BVWMatch3::build(root);
         window->m_model = model;

@@ -231,3 +231,76 @@ TEST(SlotMatch3Score, ACombinationsPointsFloatBetweenItsFirstAndLastCellInItsCol
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window
+
+namespace BV::Test::SlotMatch3Window {
+namespace {
+
+Common::BVObjectPtr combOf(int32_t id, BVMMatch3Combination::TYPE type)
+{
+    return Game::Match3::BVMatch3Value::ofCombination(BVMMatch3Combination(id, type, false, false));
+}
+
+TEST(SlotMatch3Progress, TheBarGrowsAUnitAMultiplierStepAndHidesAtThePraisesEnd)
+{
+    WindowClient c;
+    c.open(19, infoOf(3));
+    auto& p = *c.window->m_progress;
+    EXPECT_FALSE(p.m_scaler->activeSelf());
+    struct Case {
+        int32_t id;
+        float multi, scale;
+    };
+    for (const Case& k : {Case{1, 1.3f, 0.3f}, Case{2, 1.6f, 0.6f}, Case{3, 2.0f, 1.0f}, Case{15, 5.0f, 4.0f}}) {
+        c.listener->eventSend(BVEM::eAnimCombStart, combOf(k.id, BVMMatch3Combination::TRIPLET));
+        EXPECT_FLOAT_EQ(p.multi(), k.multi);
+        EXPECT_NEAR(p.m_scaler->transform().localScale().y, k.scale, 1e-5) << k.multi;
+        EXPECT_NEAR(p.m_up->transform().anchoredPosition().y, p.m_upPosX + (k.multi - 2.0f) * p.m_width, 1e-3)
+            << k.multi;
+        EXPECT_TRUE(p.m_up->activeSelf());
+    }
+    EXPECT_GT(p.m_width, 0.0f);
+    // The first combination of a turn (multiplier 1) shows no bar.
+    c.listener->eventSend(BVEM::eAnimCombStart, combOf(0, BVMMatch3Combination::TRIPLET));
+    EXPECT_FALSE(p.m_scaler->activeSelf());
+    EXPECT_TRUE(p.m_starter->activeSelf());
+    c.listener->eventSend(BVEM::eAnimProgressMultiEnd);
+    EXPECT_FALSE(p.m_starter->activeSelf());
+}
+
+TEST(SlotMatch3Progress, TheGaugeClimbsWithTheGamblesPointsAndTellsOnceTheTargetIsReached)
+{
+    WindowClient c;
+    // Target 1000 at the point value 100, the server's score 20 (a win of 2000).
+    c.open(20, infoOf(3, 1000, kBoard, 20, 100));
+    auto& g = *c.window->m_progressDouble;
+    ASSERT_TRUE(g.isShow());
+    EXPECT_EQ(g.points(), 0);
+    const float start = g.m_cursor->transform().anchorMin().y;
+    // Ids 0 to 2 count at the whole multiplier 1.
+    c.listener->eventSend(BVEM::eAnimCombStart, combOf(0, BVMMatch3Combination::TL));      // 500
+    c.listener->eventSend(BVEM::eAnimCombStart, combOf(1, BVMMatch3Combination::TRIPLET)); // 100
+    EXPECT_EQ(g.points(), 600);
+    EXPECT_FALSE(g.m_animBack->activeSelf());
+    EXPECT_EQ(c.listener->count(BVEM::eAnimDoublewin), 0u);
+    c.listener->eventSend(BVEM::eAnimCombStart, combOf(2, BVMMatch3Combination::TL)); // 500
+    EXPECT_EQ(g.points(), 1100);
+    EXPECT_FLOAT_EQ(g.share(), 1.1f);
+    EXPECT_NEAR(g.m_cursor->transform().anchorMin().y, start + 0.55f, 1e-5);
+    EXPECT_TRUE(g.m_animBack->activeSelf());
+    EXPECT_EQ(c.listener->count(BVEM::eAnimDoublewin), 1u);
+    // Beyond: capped at twice the target on the gauge and at the model's win in points; no
+    // second announcement.
+    for (int32_t i = 4; i < 8; ++i)
+        c.listener->eventSend(BVEM::eAnimCombStart, combOf(0, BVMMatch3Combination::BOMB)); // 2000 each
+    EXPECT_EQ(g.points(), 2000);
+    EXPECT_FLOAT_EQ(g.share(), 2.0f);
+    EXPECT_EQ(c.listener->count(BVEM::eAnimDoublewin), 1u);
+
+    // A bonus has no gauge.
+    WindowClient b;
+    b.open(19, infoOf(3));
+    EXPECT_FALSE(b.window->m_progressDouble->isShow());
+}
+
+} // namespace
+} // namespace BV::Test::SlotMatch3Window

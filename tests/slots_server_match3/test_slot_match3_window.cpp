@@ -191,9 +191,9 @@ TEST_P(SlotMatch3WindowGeometry, TheBoardAndThePopupFitTheDevice)
     WindowClient c(GetParam());
     c.open(19, infoOf(3));
     EXPECT_EQ(check(c), "");
-    auto board = c.window->node()->find("SafeArea/Content/Board/match3_field");
+    auto board = c.window->node()->find("SafeArea/Content/Play/Board/match3_field");
     ASSERT_TRUE(board);
-    const auto r = c.window->node()->find("SafeArea/Content/Board")->worldRect();
+    const auto r = c.window->node()->find("SafeArea/Content/Play/Board")->worldRect();
     EXPECT_GT(std::min(r.width, r.height), 250.0f);
     c.window->m_popup->winShow();
     EXPECT_EQ(check(c), "") << "popup";

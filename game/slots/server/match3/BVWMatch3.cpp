@@ -4,6 +4,7 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVVMatch3Boosters.h"
+#include "game/slots/server/match3/BVVMatch3Progress.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/model/BVMSlotModel.h"
@@ -146,14 +147,67 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
     }
 
     // The board between the texts and the pay table, or right of them.
-    auto board = Kit::part(content, "Board");
+    auto play = Kit::part(content, "Play");
     if (sideways) {
-        board->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
-        board->transform().setSizeDelta({-Style::gap, 0.0f});
-        board->transform().setAnchoredPosition({Style::gap / 2.0f, 0.0f});
+        play->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+        play->transform().setSizeDelta({-Style::gap, 0.0f});
+        play->transform().setAnchoredPosition({Style::gap / 2.0f, 0.0f});
     } else {
-        Kit::fill(board, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 4.0f + Style::gap * 2.0f);
+        Kit::fill(play, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 4.0f + Style::gap * 2.0f);
     }
+    // Right of the board, upright: the turn's multiplier bar and the gamble's double-win gauge.
+    const float gauge = 22.0f;
+    auto strip = Kit::part(play, "Progress");
+    strip->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    strip->transform().setPivot({1.0f, 0.5f});
+    strip->transform().setSizeDelta({gauge * 2.0f + Style::gap, -Style::padding * 2.0f});
+    auto bar = Kit::part(strip, "Multiplier");
+    bar->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    bar->transform().setPivot({0.0f, 0.5f});
+    bar->transform().setSizeDelta({gauge, 0.0f});
+    Kit::backdrop(bar, Style::surface);
+    w->m_progress = bar->addComponent<BVVMatch3Progress>();
+    w->m_progress->m_starter = Kit::part(bar, "Start");
+    w->m_progress->m_starter->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    w->m_progress->m_starter->transform().setPivot({0.5f, 0.0f});
+    w->m_progress->m_starter->transform().setSizeDelta({0.0f, 4.0f});
+    Kit::backdrop(w->m_progress->m_starter, Style::gold)->setRaycastTarget(false);
+    w->m_progress->m_scaler = Kit::part(bar, "Fill");
+    w->m_progress->m_scaler->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.25f});
+    w->m_progress->m_scaler->transform().setPivot({0.5f, 0.0f});
+    w->m_progress->m_scaler->transform().setSizeDelta({0.0f, 0.0f});
+    Kit::backdrop(w->m_progress->m_scaler, Style::gold)->setRaycastTarget(false);
+    w->m_progress->m_up = Kit::part(bar, "Marker");
+    w->m_progress->m_up->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    w->m_progress->m_up->transform().setSizeDelta({4.0f, 6.0f});
+    Kit::backdrop(w->m_progress->m_up, Style::text)->setRaycastTarget(false);
+
+    auto dbl = Kit::part(strip, "DoubleWin");
+    dbl->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    dbl->transform().setPivot({1.0f, 0.5f});
+    dbl->transform().setSizeDelta({gauge, 0.0f});
+    Kit::backdrop(dbl, Style::surface);
+    w->m_progressDouble = dbl->addComponent<BVVMatch3ProgressDouble>();
+    auto reached = Kit::part(dbl, "Reached");
+    Kit::fill(reached);
+    Kit::backdrop(reached, Style::success)->setRaycastTarget(false);
+    w->m_progressDouble->m_animBack = reached;
+    auto target = Kit::part(dbl, "Target");
+    target->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    target->transform().setSizeDelta({0.0f, 2.0f});
+    Kit::backdrop(target, Style::text)->setRaycastTarget(false);
+    auto cursor = Kit::part(dbl, "Cursor");
+    cursor->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    cursor->transform().setSizeDelta({6.0f, 6.0f});
+    Kit::backdrop(cursor, Style::gold)->setRaycastTarget(false);
+    w->m_progressDouble->m_cursor = cursor;
+    auto glow = Kit::part(cursor, "Glow");
+    Kit::fill(glow, -3.0f, -3.0f, -3.0f, -3.0f);
+    Kit::backdrop(glow, Style::text)->setRaycastTarget(false);
+    w->m_progressDouble->m_animCursor = glow;
+
+    auto board = Kit::part(play, "Board");
+    Kit::fill(board, 0.0f, 0.0f, gauge * 2.0f + Style::gap * 2.0f, 0.0f);
     if (auto t = Game::Match3::BVVMatch3FieldTemplates::fieldTemplate())
         if (auto f = t->build()) {
             board->addChild(f);
@@ -265,7 +319,8 @@ void BVWMatch3::onCreate()
     m_flow->create();
     for (auto v : {std::static_pointer_cast<Views::BVVObject>(m_popup), std::static_pointer_cast<Views::BVVObject>(m_sounds),
                    std::static_pointer_cast<Views::BVVObject>(m_payTable), std::static_pointer_cast<Views::BVVObject>(m_score),
-                   std::static_pointer_cast<Views::BVVObject>(m_titles)})
+                   std::static_pointer_cast<Views::BVVObject>(m_titles), std::static_pointer_cast<Views::BVVObject>(m_progress),
+                   std::static_pointer_cast<Views::BVVObject>(m_progressDouble)})
         if (v && !v->isCreate())
             v->create();
     eventSign(BVEM::eInitWindowEnd, &BVWMatch3::onInitWindowEnd);
@@ -313,6 +368,14 @@ void BVWMatch3::onInitWindowEnd(const Common::BVEventPtr& e)
         m_payTable->initScores(m_model->price());
     if (m_popup)
         m_popup->hidePopup();
+    if (m_progress)
+        m_progress->hideProgress();
+    if (m_progressDouble) {
+        if (m_model->isGamble())
+            m_progressDouble->initProgress(m_model);
+        else
+            m_progressDouble->hide();
+    }
     if (m_boosters) {
         if (!m_boosters->isCreate())
             m_boosters->create();
@@ -330,6 +393,8 @@ void BVWMatch3::onResult(const Common::BVEventPtr&)
         return;
     if (m_field)
         m_field->clear();
+    if (m_progressDouble)
+        m_progressDouble->clear();
     m_fieldReady = false;
     hide();
 }

@@ -31,6 +31,8 @@ class BVVMatch3Popup;
 class BVVMatch3PayTable;
 class BVVMatch3Sounds;
 class BVVMatch3Score;
+class BVVMatch3Progress;
+class BVVMatch3ProgressDouble;
 class BVVMatch3Boosters;
 class BVVMatch3Title;
 
@@ -77,6 +79,8 @@ public:
     std::shared_ptr<BVVMatch3PayTable> m_payTable;
     std::shared_ptr<BVVMatch3Sounds> m_sounds;
     std::shared_ptr<BVVMatch3Score> m_score;
+    std::shared_ptr<BVVMatch3Progress> m_progress;
+    std::shared_ptr<BVVMatch3ProgressDouble> m_progressDouble;
     std::shared_ptr<BVVMatch3Boosters> m_boosters;
     std::shared_ptr<BVVMatch3Title> m_titles;
     Label m_txtPoints; // the message line
