@@ -67,6 +67,8 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
             } else if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
                        machine->m_modelSlot->isActionBet() && !machine->isSpinOrStopping() &&
                        !(m3 && m3->isShow())) {
+                if (spins == 0)
+                    shootWindow(*window, shot + "-machine");
                 if (!r.player.mouse.click(machine->m_btnSpin->node()))
                     fail("Spin takes no click");
                 ++spins;

@@ -74,18 +74,22 @@ void BVVMatch3Field::sound(const std::string& name) const
 
 BVWMatch3* BVVMatch3Field::match3Window() { return m_host ? m_host->match3Window() : nullptr; }
 
-void BVVMatch3Field::invokeLater(const std::string& name, double delay, std::function<void()> fn)
+void BVVMatch3Field::invokeGuarded(const Platform::BVNodePtr& n, std::weak_ptr<BVVObject*> guard,
+                                   const std::string& name, double delay, std::function<void()> fn)
 {
     auto time = Platform::BVEngineTime::current();
-    auto n = node();
     if (!time || !n)
         return;
-    std::weak_ptr<BVVObject*> guard = token();
-    time->invoke(n, name, delay, [guard, fn = std::move(fn)] {
+    time->invoke(n, name, delay, [guard = std::move(guard), fn = std::move(fn)] {
         auto g = guard.lock();
         if (g && *g)
             fn();
     });
+}
+
+void BVVMatch3Field::invokeLater(const std::string& name, double delay, std::function<void()> fn)
+{
+    invokeGuarded(node(), token(), name, delay, std::move(fn));
 }
 
 void BVVMatch3Field::cancelLater(const std::string& name)

@@ -89,6 +89,11 @@ public:
     void maskEnable(bool en);
     void onRetire() override;
 
+    // Calls `fn` after `delay` seconds of game time, on `n`'s timers, while `guard` (a view's
+    // token) still stands: the match-3 views' delayed steps die with their view.
+    static void invokeGuarded(const Platform::BVNodePtr& n, std::weak_ptr<BVVObject*> guard, const std::string& name,
+                              double delay, std::function<void()> fn);
+
     // ---- Bus handlers
     void onModelSwap(const Common::BVEventPtr& e);
     void onModelCascadeResultFirst(const Common::BVEventPtr& e);

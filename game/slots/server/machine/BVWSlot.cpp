@@ -520,7 +520,17 @@ void BVWSlot::playStopSound(int32_t reelId)
         m_sounds->playReelStop(IBVSlotSounds::Stop::Freespin, 0);
 }
 
-void BVWSlot::onSpinStop(const Common::BVEventPtr&) { buttonsSet(); }
+void BVWSlot::onSpinStop(const Common::BVEventPtr&)
+{
+    buttonsSet();
+    // A spin that offers the match-3 bonus hands over to its window a moment after the reels
+    // rest (a machine without the window leaves the offer to its controller).
+    if (m_match3Bonus && m_modelSlot && m_modelSlot->isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3))
+        after("match3Start", 1.0, [this] {
+            if (m_modelSlot && m_modelSlot->isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3))
+                eventSend(BVES::eMatch3BonusStart);
+        });
+}
 
 void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 {

@@ -56,16 +56,7 @@ void BVVMatch3GameView::onResult(const Common::BVEventPtr&)
 
 void BVVMatch3GameView::later(const std::string& name, double delay, std::function<void()> fn)
 {
-    auto time = Platform::BVEngineTime::current();
-    auto n = node();
-    if (!time || !n)
-        return;
-    std::weak_ptr<BVVObject*> guard = token();
-    time->invoke(n, name, delay, [guard, fn = std::move(fn)] {
-        auto g = guard.lock();
-        if (g && *g)
-            fn();
-    });
+    Game::Match3::BVVMatch3Field::invokeGuarded(node(), token(), name, delay, std::move(fn));
 }
 
 // ---- Score
