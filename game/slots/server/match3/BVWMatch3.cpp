@@ -208,6 +208,7 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
 
     auto board = Kit::part(play, "Board");
     Kit::fill(board, 0.0f, 0.0f, gauge * 2.0f + Style::gap * 2.0f, 0.0f);
+    w->m_boardFade = board->addComponent<Platform::BVCanvasGroup>();
     if (auto t = Game::Match3::BVVMatch3FieldTemplates::fieldTemplate())
         if (auto f = t->build()) {
             board->addChild(f);
@@ -383,6 +384,10 @@ void BVWMatch3::onInitWindowEnd(const Common::BVEventPtr& e)
     }
     if (m_field)
         m_field->initField();
+    if (m_boardFade) {
+        m_boardFade->setAlpha(0.0f);
+        m_revealIn = 3;
+    }
     m_fieldReady = true;
     sceneUpdate();
 }
@@ -440,6 +445,8 @@ void BVWMatch3::sceneUpdate()
 {
     if (!m_flow || !m_fieldReady)
         return;
+    if (m_revealIn > 0 && --m_revealIn == 0 && m_boardFade)
+        m_boardFade->setAlpha(1.0f);
     if (!m_popup || !m_popup->isShow())
         write(m_txtPoints, m_flow->pointsText());
     write(m_txtStep, std::to_string(m_flow->step()) + " " + localizable("slots.bonus_moves"));

@@ -20,6 +20,7 @@
 
 namespace BV::Platform {
 class BVLabel;
+class BVCanvasGroup;
 }
 namespace BV::Game::Match3 {
 class BVVMatch3Field;
@@ -94,6 +95,9 @@ private:
     void onRetire() override;
 
     bool m_fieldReady = false;
+    // The board stays clear for its first frames, until it has been fitted and its cells dressed.
+    std::shared_ptr<Platform::BVCanvasGroup> m_boardFade;
+    int32_t m_revealIn = 0;
 };
 
 } // namespace BV::Slot::Match3
