@@ -42,6 +42,15 @@ std::string number(int32_t n) { return std::to_string(n); }
 
 } // namespace
 
+// ---- The host's plain moves
+
+bool IBVVMatch3FieldHost::swapBalls(BVMMatch3Model& engine, int32_t fx, int32_t fy, int32_t sx, int32_t sy)
+{
+    return engine.swapBallsWithDifficulty(fx, fy, sx, sy);
+}
+
+void IBVVMatch3FieldHost::cellDel(BVMMatch3Model& engine, int32_t x, int32_t y) { engine.cellDel(x, y); }
+
 // ---- Links
 
 std::shared_ptr<BVVMatch3Field> BVVMatch3Field::self() const
@@ -65,18 +74,22 @@ void BVVMatch3Field::sound(const std::string& name) const
 
 BVWMatch3* BVVMatch3Field::match3Window() { return m_host ? m_host->match3Window() : nullptr; }
 
-void BVVMatch3Field::invokeLater(const std::string& name, double delay, std::function<void()> fn)
+void BVVMatch3Field::invokeGuarded(const Platform::BVNodePtr& n, std::weak_ptr<BVVObject*> guard,
+                                   const std::string& name, double delay, std::function<void()> fn)
 {
     auto time = Platform::BVEngineTime::current();
-    auto n = node();
     if (!time || !n)
         return;
-    std::weak_ptr<BVVObject*> guard = token();
-    time->invoke(n, name, delay, [guard, fn = std::move(fn)] {
+    time->invoke(n, name, delay, [guard = std::move(guard), fn = std::move(fn)] {
         auto g = guard.lock();
         if (g && *g)
             fn();
     });
+}
+
+void BVVMatch3Field::invokeLater(const std::string& name, double delay, std::function<void()> fn)
+{
+    invokeGuarded(node(), token(), name, delay, std::move(fn));
 }
 
 void BVVMatch3Field::cancelLater(const std::string& name)
@@ -313,28 +326,28 @@ void BVVMatch3Field::onRetire()
 
 void BVVMatch3Field::signEvents()
 {
-    eventSign(BVEM::eModelSwap, &BVVMatch3Field::onModelSwap);
-    eventSign(BVEM::eModelCascadeResultFirst, &BVVMatch3Field::onModelCascadeResultFirst);
-    eventSign(BVEM::eModelCascadeResult, &BVVMatch3Field::onModelCascadeResult);
-    eventSign(BVEM::eModelTurnEnd, &BVVMatch3Field::onModelTurnEnd);
-    eventSign(BVEM::eModelInsteadStepsResult, &BVVMatch3Field::onModelInsteadStepsResult);
-    eventSign(BVEM::eAnimTurnEnd, &BVVMatch3Field::onAnimTurnEnd);
-    eventSign(BVEM::eAnimChestTitle, &BVVMatch3Field::onAnimChestTitle);
-    eventSign(BVEM::eAnimChestScore, &BVVMatch3Field::onAnimChestScore);
-    eventSign(BVEM::eAnimChestEnd, &BVVMatch3Field::onAnimChestEnd);
+    eventSign(m_events->modelSwap, &BVVMatch3Field::onModelSwap);
+    eventSign(m_events->modelCascadeResultFirst, &BVVMatch3Field::onModelCascadeResultFirst);
+    eventSign(m_events->modelCascadeResult, &BVVMatch3Field::onModelCascadeResult);
+    eventSign(m_events->modelTurnEnd, &BVVMatch3Field::onModelTurnEnd);
+    eventSign(m_events->modelInsteadStepsResult, &BVVMatch3Field::onModelInsteadStepsResult);
+    eventSign(m_events->animTurnEnd, &BVVMatch3Field::onAnimTurnEnd);
+    eventSign(m_events->animChestTitle, &BVVMatch3Field::onAnimChestTitle);
+    eventSign(m_events->animChestScore, &BVVMatch3Field::onAnimChestScore);
+    eventSign(m_events->animChestEnd, &BVVMatch3Field::onAnimChestEnd);
 }
 
 void BVVMatch3Field::unsignEvents()
 {
-    eventUnsign(BVEM::eModelSwap, &BVVMatch3Field::onModelSwap);
-    eventUnsign(BVEM::eModelCascadeResultFirst, &BVVMatch3Field::onModelCascadeResultFirst);
-    eventUnsign(BVEM::eModelCascadeResult, &BVVMatch3Field::onModelCascadeResult);
-    eventUnsign(BVEM::eModelTurnEnd, &BVVMatch3Field::onModelTurnEnd);
-    eventUnsign(BVEM::eModelInsteadStepsResult, &BVVMatch3Field::onModelInsteadStepsResult);
-    eventUnsign(BVEM::eAnimTurnEnd, &BVVMatch3Field::onAnimTurnEnd);
-    eventUnsign(BVEM::eAnimChestTitle, &BVVMatch3Field::onAnimChestTitle);
-    eventUnsign(BVEM::eAnimChestScore, &BVVMatch3Field::onAnimChestScore);
-    eventUnsign(BVEM::eAnimChestEnd, &BVVMatch3Field::onAnimChestEnd);
+    eventUnsign(m_events->modelSwap, &BVVMatch3Field::onModelSwap);
+    eventUnsign(m_events->modelCascadeResultFirst, &BVVMatch3Field::onModelCascadeResultFirst);
+    eventUnsign(m_events->modelCascadeResult, &BVVMatch3Field::onModelCascadeResult);
+    eventUnsign(m_events->modelTurnEnd, &BVVMatch3Field::onModelTurnEnd);
+    eventUnsign(m_events->modelInsteadStepsResult, &BVVMatch3Field::onModelInsteadStepsResult);
+    eventUnsign(m_events->animTurnEnd, &BVVMatch3Field::onAnimTurnEnd);
+    eventUnsign(m_events->animChestTitle, &BVVMatch3Field::onAnimChestTitle);
+    eventUnsign(m_events->animChestScore, &BVVMatch3Field::onAnimChestScore);
+    eventUnsign(m_events->animChestEnd, &BVVMatch3Field::onAnimChestEnd);
 }
 
 // ---- Small operations
@@ -390,7 +403,7 @@ void BVVMatch3Field::click(int32_t x, int32_t y)
         if (b == 1) {
             MState::swapSet();
             m_moveAnnounced = false;
-            m_model->cellDel(x, y);
+            m_host->cellDel(*m_model, x, y);
             // An engine that took no move (no booster left) leaves the round waiting, not stuck.
             if (!m_moveAnnounced)
                 MState::waitSet();
@@ -466,7 +479,8 @@ void BVVMatch3Field::doSwapCells()
     normal();
     auto* ctl = controller();
     bool refused = ctl && ctl->isOneStep() && ctl->isMoneyLessBet();
-    if (refused || !m_model->swapBallsWithDifficulty(m_firstX, m_firstY, m_secondX, m_secondY))
+    if (refused || !(m_host ? m_host->swapBalls(*m_model, m_firstX, m_firstY, m_secondX, m_secondY)
+                               : m_model->swapBallsWithDifficulty(m_firstX, m_firstY, m_secondX, m_secondY)))
         animUnswap();
 }
 
@@ -493,9 +507,9 @@ void BVVMatch3Field::nbSwapIncrement(bool unswap)
         MState::waitSet();
         auto* ctl = controller();
         if (ctl && ctl->isOneStep() && ctl->isMoneyLessBet())
-            eventSend(BVEM::eMoneyLessBet);
+            eventSend(m_events->moneyLessBet);
     } else
-        eventSend(BVEM::eSwapEnd);
+        eventSend(m_events->swapEnd);
 }
 
 // ---- Queueing a move
@@ -515,7 +529,7 @@ void BVVMatch3Field::onModelSwap(const Common::BVEventPtr& e)
     m_moveAnnounced = true;
     pointsAtSwap();
     if (!m_model->isCellDel())
-        addStep(&BVVMatch3Field::animSwap, std::string(BVEM::eSwapEnd));
+        addStep(&BVVMatch3Field::animSwap, std::string(m_events->swapEnd));
     animCombsAdd(stage);
 }
 
@@ -548,7 +562,7 @@ void BVVMatch3Field::animCombsAdd(const std::shared_ptr<BVMatch3Value>& stage)
     const auto& combs = result.combinations();
     for (const auto& c : combs)
         if (c.isTypeLightning()) {
-            addStep(&BVVMatch3Field::animCombLightning, combValue(*stage, c), std::string(BVEM::eAnimLightningEnd));
+            addStep(&BVVMatch3Field::animCombLightning, combValue(*stage, c), std::string(m_events->animLightningEnd));
             pointsAdd(c);
         }
     for (const auto& c : combs)
@@ -561,13 +575,13 @@ void BVVMatch3Field::animCombsAdd(const std::shared_ptr<BVMatch3Value>& stage)
     for (const auto& c : combs)
         if (c.isTypeLine()) {
             addStep(&BVVMatch3Field::animCombLine, combValue(*stage, c),
-                    std::string(BVEM::eAnimLineEnd) + "_" + number(c.id()));
+                    std::string(m_events->animLineEnd) + "_" + number(c.id()));
             pointsAdd(c);
         }
     for (const auto& c : combs)
         if (c.isTypeBomb()) {
             addStep(&BVVMatch3Field::animCombBomb, combValue(*stage, c),
-                    std::string(BVEM::eAnimExplosionEnd) + "_" + number(c.id()));
+                    std::string(m_events->animExplosionEnd) + "_" + number(c.id()));
             pointsAdd(c);
         }
 }
@@ -591,7 +605,7 @@ void BVVMatch3Field::animFallsAdd(const std::shared_ptr<BVMatch3Value>& stage)
     if (!stage->stage->boardFill())
         return;
     addStep(&BVVMatch3Field::animFalls, stage,
-            std::string(BVEM::eAnimCascadeFallEnd) + "_" + number(stage->stage->level()));
+            std::string(m_events->animCascadeFallEnd) + "_" + number(stage->stage->level()));
 }
 
 // ---- Steps
@@ -602,21 +616,21 @@ void BVVMatch3Field::animSwap()
     auto a = cellAt(m_firstX, m_firstY);
     auto b = cellAt(m_secondX, m_secondY);
     if (!a || !b) {
-        eventSend(BVEM::eSwapEnd);
+        eventSend(m_events->swapEnd);
         return;
     }
     a->swapTo(m_secondX, m_secondY);
     b->swapTo(m_firstX, m_firstY);
 }
 
-void BVVMatch3Field::animCascadeStart(const Common::BVObjectPtr& v) { eventSend(BVEM::eAnimCascadeStart, v); }
+void BVVMatch3Field::animCascadeStart(const Common::BVObjectPtr& v) { eventSend(m_events->animCascadeStart, v); }
 
 void BVVMatch3Field::animCombType1(const Common::BVObjectPtr& v)
 {
     auto value = valueOf(v);
     if (!value || !value->stage || !value->combination)
         return;
-    eventSend(BVEM::eAnimCombStart, v);
+    eventSend(m_events->animCombStart, v);
     const auto& comb = *value->combination;
     const auto& start = value->stage->boardStart();
     const auto& empt = value->stage->boardEmptiness();
@@ -660,8 +674,8 @@ void BVVMatch3Field::animCombLine(const Common::BVObjectPtr& v)
     if (!value || !value->stage || !value->combination)
         return;
     const auto& comb = *value->combination;
-    std::string endEvent = std::string(BVEM::eAnimLineEnd) + "_" + number(comb.id());
-    eventSend(BVEM::eAnimCombStart, v);
+    std::string endEvent = std::string(m_events->animLineEnd) + "_" + number(comb.id());
+    eventSend(m_events->animCombStart, v);
     bool bonus = m_model && m_model->isInsteadSteps();
     if (logsLines())
         logMsg(std::string("m_model.isInsteadSteps ()=") + (bonus ? "true" : "false"));
@@ -710,8 +724,8 @@ void BVVMatch3Field::animCombBomb(const Common::BVObjectPtr& v)
     if (!value || !value->stage || !value->combination)
         return;
     const auto& comb = *value->combination;
-    std::string endEvent = std::string(BVEM::eAnimExplosionEnd) + "_" + number(comb.id());
-    eventSend(BVEM::eAnimCombStart, v);
+    std::string endEvent = std::string(m_events->animExplosionEnd) + "_" + number(comb.id());
+    eventSend(m_events->animCombStart, v);
     const auto& start = value->stage->boardStart();
     for (int32_t coord : comb.coords()) {
         int32_t x = coord % m_gridW;
@@ -758,11 +772,11 @@ void BVVMatch3Field::animCombLightning(const Common::BVObjectPtr& v)
 {
     auto value = valueOf(v);
     if (!value || !value->combination) {
-        eventSend(BVEM::eAnimLightningEnd);
+        eventSend(m_events->animLightningEnd);
         return;
     }
     const auto& comb = *value->combination;
-    eventSend(BVEM::eAnimCombStart, v);
+    eventSend(m_events->animCombStart, v);
     m_cellsNearLightning.clear();
     m_cellsFarLightning.clear();
     std::vector<std::shared_ptr<Views::BVVObject>> bullets;
@@ -914,7 +928,7 @@ void BVVMatch3Field::lightningCountDown()
         invokeLater("animLightningEnd", 0.5, [this] { animLightningEnd(); });
 }
 
-void BVVMatch3Field::animLightningEnd() { eventSend(BVEM::eAnimLightningEnd); }
+void BVVMatch3Field::animLightningEnd() { eventSend(m_events->animLightningEnd); }
 
 void BVVMatch3Field::animFalls(const Common::BVObjectPtr& v)
 {
@@ -931,7 +945,7 @@ void BVVMatch3Field::animFallsRun(const std::shared_ptr<BVMatch3Value>& value, b
     m_cellsFall.clear();
     m_countTweensFall = 0;
     int32_t level = result.level();
-    std::string endEvent = std::string(BVEM::eAnimCascadeFallEnd) + "_" + number(level);
+    std::string endEvent = std::string(m_events->animCascadeFallEnd) + "_" + number(level);
     const auto& empt = result.boardEmptiness();
     std::weak_ptr<BVVObject*> guard = token();
     auto onEnd = [guard, endEvent](bool isNew) {
@@ -1026,8 +1040,8 @@ void BVVMatch3Field::animTurnEnd()
         m_model->calcInsteadSteps();
         return;
     }
-    eventSend(BVEM::eAnimTurnEnd, BVMatch3Value::ofNumber(m_model->step()));
-    eventSend(BVEM::eAnimProgressMulti, BVMatch3Value::ofNumber(m_model->multi()));
+    eventSend(m_events->animTurnEnd, BVMatch3Value::ofNumber(m_model->step()));
+    eventSend(m_events->animProgressMulti, BVMatch3Value::ofNumber(m_model->multi()));
 }
 
 void BVVMatch3Field::onAnimTurnEnd(const Common::BVEventPtr&)
@@ -1063,7 +1077,7 @@ void BVVMatch3Field::onModelInsteadStepsResult(const Common::BVEventPtr& e)
         return;
     m_animHandler->clear();
     m_animHandler->pause(1000);
-    addStep(&BVVMatch3Field::animChestDown, std::string(BVEM::eAnimChestEnd));
+    addStep(&BVVMatch3Field::animChestDown, std::string(m_events->animChestEnd));
     m_animHandler->pause(2300);
     for (int32_t coord : stage->stage->insteadSteps()) {
         addStep(&BVVMatch3Field::animStepBomb, coord);
@@ -1074,7 +1088,7 @@ void BVVMatch3Field::onModelInsteadStepsResult(const Common::BVEventPtr& e)
     for (const auto& c : stage->stage->combinations()) {
         if (c.isTypeLine()) {
             addStep(&BVVMatch3Field::animCombLine, combValue(*stage, c),
-                    std::string(BVEM::eAnimLineEnd) + "_" + number(c.id()));
+                    std::string(m_events->animLineEnd) + "_" + number(c.id()));
             m_animHandler->pause(200);
         } else if (c.isTypeBomb()) {
             addStep(&BVVMatch3Field::animCombBomb, combValue(*stage, c));
@@ -1091,12 +1105,12 @@ void BVVMatch3Field::animChestDown()
         for (int32_t x = 0; x < m_gridW; ++x)
             if (m_model->get(x, m_gridH - 1).isFeatureChest() && m_model->isChestScore()) {
                 MState::chestSet();
-                eventSend(BVEM::eAnimChestTitle);
+                eventSend(m_events->animChestTitle);
                 any = true;
             }
     // No chest to show: nothing would end this step, so it ends itself.
     if (!any)
-        eventSend(BVEM::eAnimChestEnd);
+        eventSend(m_events->animChestEnd);
 }
 
 void BVVMatch3Field::onAnimChestTitle(const Common::BVEventPtr&) { shadowField(); }
@@ -1134,7 +1148,7 @@ void BVVMatch3Field::animStepBomb(int32_t coord)
         if (!g || !*g)
             return;
         auto* f = static_cast<BVVMatch3Field*>(*g);
-        f->eventSend(BVEM::eAnimInsteadStepsBomb);
+        f->eventSend(f->m_events->animInsteadStepsBomb);
         auto bomb = f->createCell(x, y, color, 3, x, y);
         if (!bomb)
             return;
@@ -1157,15 +1171,15 @@ void BVVMatch3Field::animStepBomb(int32_t coord)
 void BVVMatch3Field::animStepBombEnd()
 {
     maskEnable(true);
-    eventSend(BVEM::eAnimInsteadStepsBombEnd);
+    eventSend(m_events->animInsteadStepsBombEnd);
 }
 
 void BVVMatch3Field::animInsteadStepsEnd()
 {
     if (!m_model)
         return;
-    eventSend(BVEM::eAnimTurnEnd, BVMatch3Value::ofNumber(m_model->step()));
-    eventSend(BVEM::eAnimProgressMulti, BVMatch3Value::ofNumber(m_model->multi()));
+    eventSend(m_events->animTurnEnd, BVMatch3Value::ofNumber(m_model->step()));
+    eventSend(m_events->animProgressMulti, BVMatch3Value::ofNumber(m_model->multi()));
 }
 
 } // namespace BV::Game::Match3

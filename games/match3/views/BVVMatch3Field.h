@@ -9,6 +9,7 @@
 // makes; delayed calls and routines live with its node, so none runs for a field that has gone.
 // Main thread only.
 
+#include "games/match3/views/BVVMatch3FieldEvents.h"
 #include "games/match3/views/IBVVMatch3Field.h"
 
 #include "game/casino/BVVAnimHandler.h"
@@ -61,6 +62,9 @@ public:
     // The window's side of the field; without one the field looks for it among its parents.
     void hostSet(IBVVMatch3FieldHost* host) { m_host = host; }
     IBVVMatch3FieldHost* host() const { return m_host; }
+    // The bus names the field hears and sends; set before initField.
+    void eventsSet(const BVVMatch3FieldEvents& names) { m_events = &names; }
+    const BVVMatch3FieldEvents& events() const { return *m_events; }
     BVMMatch3Model* model() const { return m_model; }
     Casino::BVVAnimHandler* animHandler() const { return m_animHandler.get(); }
     float points() const { return m_points; }
@@ -84,6 +88,11 @@ public:
 
     void maskEnable(bool en);
     void onRetire() override;
+
+    // Calls `fn` after `delay` seconds of game time, on `n`'s timers, while `guard` (a view's
+    // token) still stands: the match-3 views' delayed steps die with their view.
+    static void invokeGuarded(const Platform::BVNodePtr& n, std::weak_ptr<BVVObject*> guard, const std::string& name,
+                              double delay, std::function<void()> fn);
 
     // ---- Bus handlers
     void onModelSwap(const Common::BVEventPtr& e);
@@ -172,6 +181,7 @@ protected:
     void lightningCountDown();
 
     IBVVMatch3FieldHost* m_host = nullptr;
+    const BVVMatch3FieldEvents* m_events = &BVVMatch3FieldEvents::table();
     std::shared_ptr<Casino::BVVAnimHandler> m_animHandler;
     std::shared_ptr<Platform::BVRectMask> m_mask;
     BVMMatch3Model* m_model = nullptr;

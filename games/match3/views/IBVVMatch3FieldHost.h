@@ -25,6 +25,10 @@ public:
     // The booster switched on (1 cell delete … 6 extra move), 0 for none or no panel.
     virtual int32_t boosterOn() { return 0; }
     virtual void boosterUse(int32_t) {}
+    // The player's swap and cell delete: the tables play them on the engine at once, the
+    // machines also send them to the game server as a turn.
+    virtual bool swapBalls(BVMMatch3Model& engine, int32_t fx, int32_t fy, int32_t sx, int32_t sy);
+    virtual void cellDel(BVMMatch3Model& engine, int32_t x, int32_t y);
     // "swap", "unswap", "fall", "fallLong", "fallEnd", "fallAll".
     virtual void playSound(const std::string&) {}
 };

@@ -43,6 +43,19 @@ BVWSlotFlags& flags()
 } // namespace
 
 bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
+
+namespace {
+struct BVWSlotMatch3Builder {
+    BVWSlot::Match3Builder build;
+};
+} // namespace
+
+BVWSlot::Match3Builder& BVWSlot::match3Builder()
+{
+    return Common::BVRuntime::current()
+        .slotOr<BVWSlotMatch3Builder>([] { return std::make_shared<BVWSlotMatch3Builder>(); })
+        ->build;
+}
 bool& BVWSlot::botFlag() { return flags().bot; }
 
 bool BVWSlot::isBotArmed()
@@ -155,7 +168,8 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
     if (!m_modelSlot->init(m_data))
         logErr("slot machine " + m_handle + " has no readable configuration; it does not start");
 
-    if ((m_match3 || m_match3Bonus || m_match3Gamble) && m_makeMatch3Model)
+    // The engine stands whether or not a window shows it: the boosters won in spins count on it.
+    if (m_makeMatch3Model && !m_modelMatch3)
         m_modelMatch3 = m_makeMatch3Model();
     if (m_state)
         m_state->create();
@@ -577,7 +591,17 @@ void BVWSlot::playStopSound(int32_t reelId)
         m_sounds->playReelStop(IBVSlotSounds::Stop::Freespin, 0);
 }
 
-void BVWSlot::onSpinStop(const Common::BVEventPtr&) { buttonsSet(); }
+void BVWSlot::onSpinStop(const Common::BVEventPtr&)
+{
+    buttonsSet();
+    // A spin that offers the match-3 bonus hands over to its window a moment after the reels
+    // rest (a machine without the window leaves the offer to its controller).
+    if (m_match3Bonus && m_modelSlot && m_modelSlot->isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3))
+        after("match3Start", 1.0, [this] {
+            if (m_modelSlot && m_modelSlot->isActionBonus(BVMSlotModel::BONUS_TYPE_MATCH3))
+                eventSend(BVES::eMatch3BonusStart);
+        });
+}
 
 void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 {

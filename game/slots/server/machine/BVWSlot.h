@@ -159,8 +159,12 @@ public:
     // The screen ratio and platform the enlargement rule reads; the device's when unset.
     std::function<float()> m_screenRatio;
     std::function<bool()> m_isHandheld;
-    // Makes the match-3 engine when the machine has a match-3 window.
+    // Makes the machine's match-3 engine.
     std::function<std::shared_ptr<IBVSlotMatch3Model>()> m_makeMatch3Model;
+    // Lays the match-3 window over a drawn machine (its root, the machine) and sets its engine
+    // maker; one per client, set by the match-3 library's install.
+    using Match3Builder = std::function<void(const Platform::BVNodePtr& root, BVWSlot& machine)>;
+    static Match3Builder& match3Builder();
 
     // Autoplay is running; the bot mode is armed. One pair per client, outliving its machines.
     static bool& autoplayFlag();

@@ -319,6 +319,9 @@ Platform::BVNodePtr buildMachine()
         });
     if (const auto& games = BVWSlot::gamesBuild())
         games(safe);
+    // The match-3 bonus and gamble window, when its library is installed.
+    if (const auto& match3 = BVWSlot::match3Builder())
+        match3(n, *machine);
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
 #include "games/match3/engine/BVMMatch3Profile.h"
+#include "games/match3/window/IBVAMatch3.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,9 +61,9 @@ void BVMMatch3Model::publish(const Game::Match3::BVMMatch3Event& e)
     if (e.name == eInit) {
         eventSend(e.name, self());
     } else if (e.snapshot) {
-        eventSend(e.name, Game::Slots::slotBox(*e.snapshot));
+        eventSend(e.name, Game::Match3::BVMatch3Value::ofStage(*e.snapshot));
     } else if (e.value) {
-        eventSend(e.name, Game::Slots::slotBox(*e.value));
+        eventSend(e.name, Game::Match3::BVMatch3Value::ofNumber(*e.value));
     } else {
         eventSend(e.name);
     }

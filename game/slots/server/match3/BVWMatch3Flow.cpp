@@ -6,6 +6,7 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/MState.h"
+#include "games/match3/window/IBVAMatch3.h"
 
 namespace BV::Slot::Match3 {
 
@@ -107,12 +108,17 @@ void BVWMatch3Flow::onModelSwap(const Common::BVEventPtr&) { pointsShow(); }
 void BVWMatch3Flow::onAnimCombStart(const Common::BVEventPtr& e)
 {
     using Comb = Game::Match3::BVMMatch3Combination;
-    auto box = std::dynamic_pointer_cast<Game::Slots::BVSlotValue<Comb>>(e ? e->m_data : nullptr);
-    if (!box || !m_model) {
+    // The field sends the shared match-3 value; a boxed combination serves as well.
+    const Comb* comb = nullptr;
+    if (auto v = e ? e->dataAs<Game::Match3::BVMatch3Value>() : nullptr; v && v->combination)
+        comb = &*v->combination;
+    else if (auto box = std::dynamic_pointer_cast<Game::Slots::BVSlotValue<Comb>>(e ? e->m_data : nullptr))
+        comb = &box->m_value;
+    if (!comb || !m_model) {
         logErr("match-3 combination start without its combination");
         return;
     }
-    m_points += m_model->price() * box->m_value.score(m_model->engine().scoring());
+    m_points += m_model->price() * comb->score(m_model->engine().scoring());
     pointsShow();
 }
 
