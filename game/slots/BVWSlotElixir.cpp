@@ -86,12 +86,17 @@ Platform::BVNodePtr buildElixir()
     };
     auto levelNode = part("Level", 0.0f, 0.36f);
     auto level = levelNode->addComponent<BVVSlotElixirLevel>();
+    auto levelCaption = levelNode->addChild("Caption");
+    levelCaption->transform().setAnchors({0.0f, 0.0f}, {0.3f, 1.0f});
+    levelCaption->transform().setSizeDelta({0.0f, 0.0f});
+    Kit::label(levelCaption, Style::textSmall, Style::textMuted)
+        ->setText(level->localizable("slots.slots_m3elixir.level", "Level"));
     auto levelText = levelNode->addChild("Number");
-    levelText->transform().setAnchors({0.0f, 0.0f}, {0.3f, 1.0f});
+    levelText->transform().setAnchors({0.3f, 0.0f}, {0.45f, 1.0f});
     levelText->transform().setSizeDelta({0.0f, 0.0f});
     level->m_txtLevel = Kit::label(levelText, Style::textBody, Style::gold);
     auto marks = levelNode->addChild("Colours");
-    marks->transform().setAnchors({0.3f, 0.25f}, {1.0f, 0.75f});
+    marks->transform().setAnchors({0.45f, 0.25f}, {1.0f, 0.75f});
     marks->transform().setSizeDelta({0.0f, 0.0f});
     level->m_progress = marks->addComponent<BVVSlotDiscreteProgress>();
     level->m_progress->m_spriteDone = Kit::sprite("slot_lamp_flash");
@@ -154,21 +159,40 @@ Platform::BVNodePtr buildElixir()
 
     // A finished level's panel over the reels.
     auto safe = content->parent();
-    auto panel = safe->addChild("LevelComplete");
-    Kit::place(panel, {0.5f, 0.5f}, {320.0f, 3.0f * Style::touchMin + 2.0f * Style::padding});
-    Kit::backdrop(panel, Style::surface);
-    auto complete = panel->addComponent<BVVSlotElixirLevelComplete>();
-    auto line = [&](const std::string& name, int32_t row, Platform::BVColor colour) {
-        auto l = panel->addChild(name);
-        l->transform().setAnchors({0.0f, 1.0f - static_cast<float>(row + 1) / 3.0f},
-                                  {1.0f, 1.0f - static_cast<float>(row) / 3.0f});
-        l->transform().setSizeDelta({-2.0f * Style::padding, 0.0f});
-        return Kit::label(l, Style::textBody, colour);
+    // The level-complete panel dims the machine while it stands.
+    auto layer = safe->addChild("LevelComplete");
+    Kit::fill(layer);
+    Kit::image(layer, Style::Sprite::scrim, Style::scrim);
+    auto panel = layer->addChild("Panel");
+    Kit::place(panel, {0.5f, 0.5f}, {340.0f, 4.0f * Style::touchMin + 2.0f * Style::padding});
+    Kit::image(panel, Style::Sprite::panel, Style::surface);
+    auto complete = layer->addComponent<BVVSlotElixirLevelComplete>();
+    auto row = [&](const std::string& name, int32_t at) {
+        auto r = panel->addChild(name);
+        r->transform().setAnchors({0.0f, 1.0f - static_cast<float>(at + 1) / 4.0f},
+                                  {1.0f, 1.0f - static_cast<float>(at) / 4.0f});
+        r->transform().setSizeDelta({-2.0f * Style::padding, 0.0f});
+        return r;
     };
-    complete->m_txtReward = line("Reward", 0, Style::gold);
-    complete->m_txtBonusCount = line("BonusCount", 1, Style::text);
-    complete->m_txtNextLevel = line("NextLevel", 2, Style::text);
-    panel->setActive(false);
+    auto title = row("Title", 0);
+    Kit::label(title, Style::textTitle, Style::gold)
+        ->setText(complete->localizable("slots.slots_m3elixir.level_complete", "Level complete!"));
+    auto line = [&](const std::string& name, int32_t at, const std::string& key, const std::string& words) {
+        auto r = row(name, at);
+        auto caption = r->addChild("Caption");
+        caption->transform().setAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
+        caption->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::label(caption, Style::textBody, Style::textMuted, Platform::BVLabel::Alignment::MiddleLeft)
+            ->setText(complete->localizable("slots.slots_m3elixir." + key, words));
+        auto value = r->addChild("Value");
+        value->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
+        value->transform().setSizeDelta({0.0f, 0.0f});
+        return Kit::label(value, Style::textBody, Style::text, Platform::BVLabel::Alignment::MiddleRight);
+    };
+    complete->m_txtReward = line("Reward", 1, "reward", "Reward");
+    complete->m_txtBonusCount = line("BonusCount", 2, "bonus_games", "Colour games");
+    complete->m_txtNextLevel = line("NextLevel", 3, "next_level", "Next level");
+    layer->setActive(false);
 
     BVVSlotBonusWheel3Jackpot::build(safe);
     return n;

@@ -47,11 +47,13 @@ void outline(const std::shared_ptr<Platform::BVLabel>& l, bool on)
         o->setEnabled(on);
 }
 
+// A sector text stands on its plate; the plate is drawn above or below its siblings.
 void toFront(const std::shared_ptr<Platform::BVLabel>& l, bool front)
 {
-    if (!l || !l->node() || !l->node()->parent())
+    auto plate = l && l->node() ? l->node()->parent() : nullptr;
+    if (!plate || !plate->parent())
         return;
-    l->node()->setSiblingIndex(front ? l->node()->parent()->childCount() - 1 : 0);
+    plate->setSiblingIndex(front ? plate->parent()->childCount() - 1 : 0);
 }
 
 std::vector<int32_t> indexList(const std::string& text)
@@ -73,7 +75,10 @@ std::vector<int32_t> indexList(const std::string& text)
 
 constexpr float kPi = 3.14159265f;
 // Each wheel's share of the holder: outer, middle, inner rings.
-constexpr std::array<float, 3> kWheelSize{0.46f, 0.72f, 1.0f};
+constexpr std::array<float, 3> kWheelSize{0.56f, 0.78f, 1.0f};
+// The sector texts' ring on each wheel, as a share of the wheel's side: each in the band its
+// smaller wheel leaves free.
+constexpr std::array<float, 3> kTextRing{0.3f, 0.385f, 0.46f};
 
 // Sector k of n sits under the pointer when its wheel has turned k sectors.
 Platform::BVVector2 sectorPoint(int32_t k, int32_t n, float ring)
@@ -117,7 +122,7 @@ std::shared_ptr<BVVSlotBonusWheel3Jackpot> BVVSlotBonusWheel3Jackpot::build(cons
     w->m_bgBonus = bg;
     auto head = n->addChild("Title");
     Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(head, Style::textTitle)->setText(w->localizable("slots.wheel3.title", "Level jackpot"));
+    Kit::label(head, Style::textTitle)->setText(w->localizable("slots.slots_m3elixir.wheel3_title", "Level jackpot"));
 
     auto holder = n->addChild("WheelHolder");
     Kit::place(holder, {0.5f, 0.5f}, {420.0f, 420.0f});
@@ -132,11 +137,14 @@ std::shared_ptr<BVVSlotBonusWheel3Jackpot> BVVSlotBonusWheel3Jackpot::build(cons
         w->m_wheel[static_cast<size_t>(i)] = wheel;
         for (int32_t k = 0; k < sectors; ++k) {
             auto t = wheel->addChild("Sector" + std::to_string(k + 1));
-            Kit::place(t, sectorPoint(k, sectors, 0.38f), {i == 0 ? 40.0f : 34.0f, 18.0f});
-            auto l = Kit::label(t, Style::textSmall, Style::text);
+            Kit::place(t, sectorPoint(k, sectors, kTextRing[static_cast<size_t>(i)]), {i == 0 ? 30.0f : 28.0f, 16.0f});
+            Kit::backdrop(t, Style::surface);
+            auto text = t->addChild("Text");
+            Kit::fill(text);
+            auto l = Kit::label(text, Style::textSmall, Style::text);
             l->setOverflow(Platform::BVLabel::Overflow::Shrink);
             l->setMinFontSize(Style::textMin);
-            t->addComponent<Platform::BVOutline>()->setEnabled(false);
+            text->addComponent<Platform::BVOutline>()->setEnabled(false);
             w->m_texts[static_cast<size_t>(i)].push_back(l);
             w->m_textColor[static_cast<size_t>(i)] = l->color();
         }
@@ -193,15 +201,37 @@ void BVVSlotBonusWheel3Jackpot::fit()
         return;
     m_fitWidth = r.width;
     m_fitHeight = r.height;
-    // Between the title and the win above and the button below; the lamps and the pointer reach
-    // past the rim.
+    auto head = n->find("Title"), spin = m_btnSpin ? m_btnSpin->node() : nullptr;
+    const float button = Style::touchMin * 1.5f;
+    if (r.width > r.height * 1.3f) {
+        // Wide: the wheels over the whole height at the left, the title, win and button in a
+        // column at the right. The lamps and the pointer reach past the rim.
+        const float column = std::min(280.0f, r.width * 0.36f);
+        const float band = r.width - column - Style::padding * 3.0f;
+        const float side = std::max(160.0f, std::min(r.height - Style::padding * 2.0f - 48.0f, band - 40.0f) / 1.12f);
+        Kit::place(m_holder, {0.0f, 0.5f}, {side, side}, {Style::padding + (band - side) / 2.0f, -12.0f});
+        const float x = -(Style::padding + column / 2.0f);
+        if (head)
+            Kit::place(head, {1.0f, 1.0f}, {column, Style::textTitle * 2.0f}, {x + column / 2.0f, -Style::padding});
+        if (m_winObject)
+            Kit::place(m_winObject, {1.0f, 0.5f}, {column, Style::touchMin}, {x + column / 2.0f, 0.0f});
+        if (spin)
+            Kit::place(spin, {1.0f, 0.0f}, {column, button}, {x + column / 2.0f, Style::padding});
+        return;
+    }
+    // Tall: between the title and the win above and the button below.
     const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::padding * 2.0f;
-    const float bottom = Style::padding + Style::touchMin * 1.5f + Style::padding * 2.0f;
-    const float side = std::max(160.0f, std::min(r.width - 2.0f * Style::padding - 40.0f, r.height - top - bottom - 48.0f) / 1.12f);
+    const float bottom = Style::padding + button + Style::padding * 2.0f;
+    const float side =
+        std::max(160.0f, std::min(r.width - 2.0f * Style::padding - 40.0f, r.height - top - bottom - 48.0f) / 1.12f);
     Kit::place(m_holder, {0.5f, 0.0f}, {side, side}, {0.0f, bottom + (r.height - top - bottom - side * 1.06f) / 2.0f});
+    if (head)
+        Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
     if (m_winObject)
         Kit::place(m_winObject, {0.5f, 1.0f}, {260.0f, Style::touchMin},
                    {0.0f, -(Style::padding + Style::textTitle * 2.0f + Style::padding)});
+    if (spin)
+        Kit::place(spin, {0.5f, 0.0f}, {240.0f, button}, {0.0f, Style::padding});
 }
 
 void BVVSlotBonusWheel3Jackpot::onCreate()
@@ -271,8 +301,14 @@ std::shared_ptr<Platform::BVLabel> BVVSlotBonusWheel3Jackpot::textAt(int32_t w, 
 
 void BVVSlotBonusWheel3Jackpot::rotate(const Platform::BVNodePtr& n, float degrees)
 {
-    if (n)
-        n->transform().setRotation(degrees);
+    if (!n)
+        return;
+    n->transform().setRotation(degrees);
+    // The sector texts ride with their wheel but stay upright to be read.
+    if (std::find(m_wheel.begin(), m_wheel.end(), n) != m_wheel.end())
+        for (int32_t i = 0; i < n->childCount(); ++i)
+            if (auto c = n->child(i); c && c->name().rfind("Sector", 0) == 0)
+                c->transform().setRotation(-degrees);
 }
 
 void BVVSlotBonusWheel3Jackpot::fillWheels()
@@ -296,8 +332,8 @@ void BVVSlotBonusWheel3Jackpot::fillWheels()
             if (!t)
                 continue;
             const int32_t v = value(w, k);
-            if (k < n && t->node())
-                Kit::place(t->node(), sectorPoint(k, n, 0.38f), t->node()->transform().sizeDelta());
+            if (auto plate = t->node() ? t->node()->parent() : nullptr; plate && k < n)
+                Kit::place(plate, sectorPoint(k, n, kTextRing[static_cast<size_t>(w)]), plate->transform().sizeDelta());
             if (k >= n || v == kWheel3Jackpot)
                 t->setText("");
             else if (w == 0)
