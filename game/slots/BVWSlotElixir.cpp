@@ -7,6 +7,7 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotFlasks.h"
+#include "game/slots/bonus/BVVSlotBonusColorSelect.h"
 #include "game/slots/bonus/BVVSlotBonusWheel3Jackpot.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -194,6 +195,13 @@ Platform::BVNodePtr buildElixir()
     complete->m_txtNextLevel = line("NextLevel", 3, "next_level", "Next level");
     layer->setActive(false);
 
+    // The level bonus: its end comes through the relay, its level view and mascot are its own.
+    auto colours = BVVSlotBonusColorSelect::build(safe);
+    std::weak_ptr<BVVSlotBonusColorSelect> weakColours = colours;
+    relay->m_bonusExit = [weakColours] {
+        if (auto c = weakColours.lock())
+            c->bonusExit();
+    };
     BVVSlotBonusWheel3Jackpot::build(safe);
     return n;
 }
