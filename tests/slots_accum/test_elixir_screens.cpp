@@ -7,6 +7,7 @@
 
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotValue.h"
+#include "game/slots/bonus/BVVSlotBonusColorSelect.h"
 #include "game/slots/bonus/BVVSlotBonusWheel3Jackpot.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,27 @@ TEST_P(ElixirScreen, TheLevelJackpotPassesTheChecksWaitingAndAtRest)
     EXPECT_EQ(check(n), "") << "at rest with the win";
 }
 
+TEST_P(ElixirScreen, TheColourSelectPassesTheChecksArrangingAndAfterTheResult)
+{
+    auto colours = n->componentInChildren<Game::Slots::BVVSlotBonusColorSelect>(true);
+    ASSERT_TRUE(colours);
+    announce(26);
+    answer(posted.size() - 1, "<data><info colors=\"6\" done=\"1\" cells=\"0,2,0,0,0,0\" "
+                              "history=\"1,2,3,4,5,6;6,2,1,3,4,5\"/></data>");
+    tick(2);
+    ASSERT_TRUE(colours->isShow());
+    colours->selectColor(0);
+    colours->selectColor(2);
+    tick(2);
+    EXPECT_EQ(check(n), "") << "arranging";
+    for (int32_t i : {1, 3, 4})
+        colours->selectColor(i);
+    answer(posted.size() - 1, "<data><info colors=\"6\" done=\"3\" cells=\"1,2,0,4,0,0\" add=\"1,4\" "
+                              "add_win=\"12000,30000\" win=\"42000\" state=\"bonus\"/><lvl num=\"3\"/></data>");
+    seconds(4.0);
+    EXPECT_EQ(check(n), "") << "after the result";
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -115,6 +137,16 @@ TEST_P(ElixirShots, TheMachineAndTheLevelJackpotDrawn)
     probe.step(3);
     file = dir / (std::string("slot_elixir_level-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
+    auto colours = n->componentInChildren<Game::Slots::BVVSlotBonusColorSelect>(true);
+    announce(26);
+    answer(posted.size() - 1, "<data><info colors=\"6\" done=\"1\" cells=\"0,2,0,0,0,0\" "
+                              "history=\"1,2,3,4,5,6;6,2,1,3,4,5\"/></data>");
+    colours->selectColor(0);
+    colours->selectColor(2);
+    probe.step(3);
+    file = dir / (std::string("slot_colors-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    colours->bonusExit();
     wheelsAtRest();
     probe.step(3);
     file = dir / (std::string("slot_wheel3-") + GetParam() + ".png");

@@ -174,9 +174,14 @@ std::shared_ptr<BVVSlotBonusColorSelect> BVVSlotBonusColorSelect::build(const Pl
         a->addState("idle", {"idle", 1.0f, false, {}});
         a->addState("yes", {"yes", 0.35f, false, {}});
         a->addState("no", {"no", 0.35f, false, {}});
+        // The place's win stands on a plate of its own, shown with it.
         auto t = content->addChild("Text");
-        Kit::fill(t);
-        Kit::label(t, Style::textSmall, Style::textOnField);
+        Kit::bottomBand(t, Style::textSmall * 1.6f, 0.0f, 0.0f);
+        Kit::backdrop(t, Style::bar);
+        auto words = t->addChild("Words");
+        Kit::fill(words);
+        Kit::label(words, Style::textSmall, Style::text);
+        t->setActive(false);
         auto l = labels->addChild("Label" + std::to_string(j + 1));
         part(l, j, places, Style::gap);
         g->m_shelfLabels.push_back(l->addComponent<Platform::BVImageGraphic>());
@@ -186,9 +191,7 @@ std::shared_ptr<BVVSlotBonusColorSelect> BVVSlotBonusColorSelect::build(const Pl
     Kit::fill(history, 0.0f, cell + Style::gap * 2.0f, 0.0f, Style::touchMin + cell + Style::gap * 2.0f + 12.0f);
     for (int32_t r = 0; r < rows; ++r) {
         auto row = history->addChild("Row" + std::to_string(r + 1));
-        const float a = 1.0f - static_cast<float>(r + 1) / rows, b = 1.0f - static_cast<float>(r) / rows;
-        row->transform().setAnchors({0.0f, a}, {1.0f, b});
-        row->transform().setSizeDelta({0.0f, -4.0f});
+        Kit::topBand(row, 24.0f, static_cast<float>(r) * 30.0f, 0.0f);
         for (int32_t k = 0; k < places; ++k) {
             auto c = row->addChild("Colour" + std::to_string(k + 1));
             part(c, k, places, Style::gap * 2.0f);
@@ -215,6 +218,7 @@ std::shared_ptr<BVVSlotBonusColorSelect> BVVSlotBonusColorSelect::build(const Pl
         Kit::fill(img, 6.0f, 6.0f, 6.0f, 6.0f);
         g->m_downContent.push_back(img->addComponent<Platform::BVImageGraphic>());
     }
+    g->m_laidOut = true;
     n->setActive(false);
     return g;
 }
@@ -349,6 +353,25 @@ void BVVSlotBonusColorSelect::setStateInfo()
 {
     const int32_t places = static_cast<int32_t>(m_listCells.size());
     const int32_t open = static_cast<int32_t>(m_listColors.size());
+    // The kit's screen spreads the places it shows across its rows.
+    if (m_laidOut && places > 0) {
+        auto spread = [&](const Platform::BVNodePtr& node, int32_t i, int32_t count, float gap) {
+            if (node && i < count)
+                part(node, i, count, gap);
+        };
+        for (int32_t j = 0; j < places; ++j) {
+            if (auto b = item(m_shelfButtons, j))
+                spread(b->node(), j, places, Views::Style::gap);
+            if (auto l = item(m_shelfLabels, j))
+                spread(l->node(), j, places, Views::Style::gap);
+        }
+        for (int32_t i = 0; i < open; ++i)
+            if (auto b = item(m_downButtons, i))
+                spread(b->node(), i, std::max(open, 1), Views::Style::gap);
+        for (const auto& row : m_historyContent)
+            for (int32_t k = 0; row && k < row->childCount() && k < places; ++k)
+                spread(row->child(k), k, places, Views::Style::gap * 2.0f);
+    }
     if (m_level)
         m_level->setProgress(static_cast<int32_t>(m_done), m_colors, false);
     for (int32_t i = 0; i < static_cast<int32_t>(m_downButtons.size()); ++i) {
@@ -373,9 +396,15 @@ void BVVSlotBonusColorSelect::setStateInfo()
             continue;
         if (b)
             b->setInteractable(false);
-        if (content && content->node())
+        if (content && content->node()) {
             if (auto a = content->node()->component<Platform::BVAnimator>())
                 a->setEnabled(false);
+            if (auto t = content->node()->componentInChildren<Platform::BVLabel>(true)) {
+                t->setText("");
+                if (auto plate = t->node() ? t->node()->parent() : nullptr; plate && plate != content->node())
+                    plate->setActive(false);
+            }
+        }
         const int32_t colour = m_listCells[static_cast<size_t>(j)];
         give(content, colour != 0 ? at(m_sprytesItem, colour) : m_spryteOpacity);
         if (b && b->node())
@@ -633,8 +662,11 @@ void BVVSlotBonusColorSelect::present(size_t at)
                 m_txtWin->node()->transform().setLocalScale({1.4f, 1.4f});
         }
         if (content && content->node())
-            if (auto t = content->node()->componentInChildren<Platform::BVLabel>(true))
+            if (auto t = content->node()->componentInChildren<Platform::BVLabel>(true)) {
                 t->setText(std::to_string(w));
+                if (auto plate = t->node() ? t->node()->parent() : nullptr; plate && plate != content->node())
+                    plate->setActive(true);
+            }
         after("present", 0.35, [this, at, j] {
             if (m_txtWin && m_txtWin->node())
                 m_txtWin->node()->transform().setLocalScale({1.0f, 1.0f});

@@ -111,6 +111,8 @@ private:
     std::vector<int32_t> m_openPlaces;
     std::vector<int32_t> m_add, m_addWin;
     bool m_sent = false;
+    // Built by build(): the places shown are spread across the rows.
+    bool m_laidOut = false;
     bool m_previewed = false;
 };
 
