@@ -74,19 +74,9 @@ BVSlotFillRun elixirRedStep(int32_t step, int32_t n, bool first, float from, flo
             return {to, to, true};
         }
     }
-    if (n == 3) {
-        const float third = (to - from) / 3.0f;
-        switch (step) {
-        case 1:
-            return {from, from + third, false};
-        case 2:
-            return {from + third, from + 2.0f * third, false};
-        case 3:
-            return {from + 2.0f * third, to, true};
-        default:
-            return {to, to, true};
-        }
-    }
+    // Three: the green flask's thirds, past the third drop the end itself.
+    if (n == 3)
+        return step >= 1 && step <= 3 ? elixirGreenStep(step, from, to) : BVSlotFillRun{to, to, true};
     return {from, to, true};
 }
 

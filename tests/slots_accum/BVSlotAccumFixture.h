@@ -16,25 +16,8 @@ struct AccumClient : SlotBonus::SlotBonusClient {
 
     void openElixir()
     {
-        n = BVWSlotElixir::registerTemplate()->build();
-        scene.root()->addChild(n);
+        open("slots_m3elixir", {}, BVWSlotElixir::registerTemplate());
         e = n->component<BVWSlotElixir>();
-        w = e;
-        e->m_handle = "slots_m3elixir";
-        e->m_balance = [] { return int64_t(1000000); };
-        e->initTemplate(nullptr);
-        auto m = e->m_modelSlot;
-        m->m_nodeHost = "127.0.0.1:9";
-        m->m_sessionKey = "K3Y";
-        m->m_userId = 77;
-        m->logIdSet("5200000001");
-        m->actionsFromServerSet("finish");
-        m->sendSet([this](const std::string&, const Common::BVDataPtr& body,
-                          std::function<void(const Common::BVDataPtr&)> done) {
-            posted.push_back({body, std::move(done)});
-        });
-        m->stateScriptSet("spin");
-        tick(2);
     }
     // An accumulator record of `id`.
     static Common::BVDataPtr record(int32_t id, int32_t colors, int32_t done, int32_t current, int32_t percent)

@@ -3,6 +3,7 @@
 #include "core/BVEvent.h"
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
+#include "platform/engine/BVRandom.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVWSlot.h"
@@ -87,6 +88,14 @@ void BVVSlotBonusBase::background(bool on)
 {
     if (m_bgBonus)
         m_bgBonus->setActive(on);
+}
+
+int32_t BVVSlotBonusBase::drawBelow(int32_t n)
+{
+    if (m_draw)
+        return m_draw(n);
+    auto r = Platform::BVRandom::current();
+    return r && n > 0 ? r->range(0, n) : 0;
 }
 
 Common::BVDataPtr BVVSlotBonusBase::infoOf(const Common::BVDataPtr& answer)

@@ -471,14 +471,6 @@ void BVVSlotBonusColorSelect::attemptsText()
                                std::to_string(m_colors - static_cast<int32_t>(m_done)));
 }
 
-int32_t BVVSlotBonusColorSelect::draw(int32_t n)
-{
-    if (m_draw)
-        return m_draw(n);
-    auto r = Platform::BVRandom::current();
-    return r && n > 0 ? r->range(0, n) : 0;
-}
-
 void BVVSlotBonusColorSelect::hintStart()
 {
     m_indexAnimDownButton = 0;
@@ -498,10 +490,10 @@ void BVVSlotBonusColorSelect::buttonDownAnimate()
     const int32_t open = static_cast<int32_t>(m_listColors.size());
     if (open < 2)
         return;
-    int32_t next = draw(open);
+    int32_t next = drawBelow(open);
     // Never the same button twice in a row.
     if (next == m_indexAnimDownButton)
-        next = (next + 1 + draw(open - 1)) % open;
+        next = (next + 1 + drawBelow(open - 1)) % open;
     outline(item(m_downButtons, m_indexAnimDownButton), false);
     outline(item(m_downButtons, next), true);
     m_indexAnimDownButton = next;

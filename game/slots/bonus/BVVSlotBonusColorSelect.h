@@ -70,8 +70,6 @@ public:
     std::vector<std::vector<int32_t>> m_historyListInt;
     int32_t m_indexAnimDownButton = -1;
     Common::BVDataPtr m_levelData, m_bonusData;
-    // Test seam: a uniform integer in 0 .. n-1.
-    std::function<int32_t(int32_t)> m_draw;
 
     // The look an image was last given (what the tests read).
     static Look lookOf(const std::shared_ptr<Platform::BVImageGraphic>& img);
@@ -104,7 +102,6 @@ private:
     bool isSolved(int32_t j) const;
     bool onShelf(int32_t colour) const;
     int32_t nextOpen(int32_t from) const;
-    int32_t draw(int32_t n);
     void sound(const std::string& name) { BVVSlotBonusBase::sound(name); }
     static Look at(const std::vector<Look>& list, int32_t colour);
     // The places open when the record was applied, in order.

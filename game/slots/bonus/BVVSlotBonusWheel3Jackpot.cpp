@@ -595,14 +595,6 @@ void BVVSlotBonusWheel3Jackpot::bonusExit()
     after("flashLamps", 0.5, [this] { flashLamps(); }, 0, 0.5);
 }
 
-int32_t BVVSlotBonusWheel3Jackpot::draw(int32_t n)
-{
-    if (m_draw)
-        return m_draw(n);
-    auto r = Platform::BVRandom::current();
-    return r && n > 0 ? r->range(0, n) : 0;
-}
-
 void BVVSlotBonusWheel3Jackpot::flashLamps()
 {
     if (!isShow() || m_lampsImage.empty() || m_lampNormal.empty() || m_lampFlash.empty())
@@ -610,7 +602,7 @@ void BVVSlotBonusWheel3Jackpot::flashLamps()
     countFlash = jackpotWheelFlashNext(countFlash);
     const auto lit = jackpotWheelLamps(static_cast<int32_t>(m_lampsImage.size()), m_stateWheel[2] == StateWheel::Spin,
                                        m_stateWheel[0] == StateWheel::Spin, countFlash,
-                                       [this](int32_t n) { return draw(n); });
+                                       [this](int32_t n) { return drawBelow(n); });
     for (size_t i = 0; i < m_lampsImage.size(); ++i)
         if (m_lampsImage[i])
             m_lampsImage[i]->setSprite(Kit::sprite(lit[i] ? m_lampFlash : m_lampNormal));

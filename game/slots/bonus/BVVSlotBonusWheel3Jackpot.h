@@ -80,9 +80,8 @@ public:
     float m_lastForce = 0.0f;
     // Whether the spin's sectors were on the wheels.
     bool m_target = true;
-    // Test seams: the frame's milliseconds and a draw in 0 .. n-1.
+    // Test seam: the frame's milliseconds.
     std::function<float()> m_frameMs;
-    std::function<int32_t(int32_t)> m_draw;
 
     float angle(int32_t w) const { return m_motion[static_cast<size_t>(w)].angle; }
     float anglePointer() const { return m_motion[2].anglePointer; }
@@ -113,7 +112,6 @@ private:
     float m_fitWidth = 0.0f, m_fitHeight = 0.0f;
     std::shared_ptr<Platform::BVLabel> textAt(int32_t w, int32_t k) const;
     int32_t value(int32_t w, int32_t k) const;
-    int32_t draw(int32_t n);
     std::array<bool, 3> m_highlighted{false, false, false};
 };
 
