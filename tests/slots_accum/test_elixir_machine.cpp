@@ -350,3 +350,58 @@ TEST_F(Witch, TheMoodFollowsTheFillAndTheBottleFillsAfterTheDelay)
 
 } // namespace
 } // namespace BV::Test::SlotAccum
+
+namespace BV::Test::SlotAccum {
+namespace {
+
+using Game::Slots::BVVSlotPayTableElixir;
+
+TEST_F(ElixirMachine, ThePayTableFillsItsTextsAndColumnsAndWrapsItsPages)
+{
+    auto root = node("PayTable");
+    auto table = root->addComponent<BVVSlotPayTableElixir>();
+    auto label = [&](const std::string& name) {
+        return root->addChild(name)->addComponent<Platform::BVLabel>();
+    };
+    table->m_txtWild = label("Wild");
+    const auto& symbols = e->m_modelSlot->symbols();
+    ASSERT_FALSE(symbols.empty());
+    const int32_t top = *std::max_element(symbols.begin(), symbols.end());
+    for (int32_t id = 0; id <= top; ++id) {
+        table->m_txtCounts.push_back(label("Counts" + std::to_string(id)));
+        table->m_txtPays.push_back(label("Pays" + std::to_string(id)));
+    }
+    table->m_txtPays.pop_back(); // the last symbol has counts but no pays text: both stay empty
+    table->m_txtCounts.back()->setText("stale");
+    table->m_page1 = root->addChild("Page1");
+    table->m_page2 = root->addChild("Page2");
+    table->m_page3 = root->addChild("Page3");
+    table->create(e->m_modelSlot);
+
+    const auto* bell = e->m_modelSlot->symbolObject(3);
+    ASSERT_TRUE(bell);
+    const auto [counts, pays] = Game::Slots::elixirPayColumns(bell->pays);
+    EXPECT_FALSE(counts.empty());
+    EXPECT_EQ(table->m_txtCounts[3]->text(), counts);
+    EXPECT_EQ(table->m_txtPays[3]->text(), pays);
+    EXPECT_EQ(table->m_txtCounts.back()->text(), "");
+    EXPECT_EQ(table->m_txtWild->text(), "") << "no text for the key: the empty fallback";
+
+    auto pages = [&] {
+        return std::to_string(table->m_page1->activeSelf()) + std::to_string(table->m_page2->activeSelf()) +
+               std::to_string(table->m_page3->activeSelf());
+    };
+    EXPECT_EQ(pages(), "100");
+    table->onPrev();
+    EXPECT_EQ(pages(), "001");
+    table->onNext();
+    table->onNext();
+    EXPECT_EQ(pages(), "010");
+    table->onNext();
+    EXPECT_EQ(pages(), "001");
+    table->onNext();
+    EXPECT_EQ(pages(), "100") << "from the last page to the first";
+}
+
+} // namespace
+} // namespace BV::Test::SlotAccum

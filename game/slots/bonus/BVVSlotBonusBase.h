@@ -82,6 +82,9 @@ protected:
     void closed() { m_open = false; }
     // A uniform integer in 0 .. n-1 (0 for an empty range), by the seam when set.
     int32_t drawBelow(int32_t n);
+    // The kit's frame of a bonus screen: `n` between the bars, the bonus background over the
+    // whole screen and a title band with `title`.
+    static void buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title);
     // The `info` node of an answer, or none.
     static Common::BVDataPtr infoOf(const Common::BVDataPtr& answer);
 

@@ -113,11 +113,7 @@ std::shared_ptr<BVVSlotBonusColorSelect> BVVSlotBonusColorSelect::build(const Pl
     namespace Style = Views::Style;
     auto n = parent->addChild("BonusColorSelect");
     auto g = n->addComponent<BVVSlotBonusColorSelect>();
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    g->m_bgBonus = bg;
+    buildFrame(*g, n, g->localizable("slots.slots_m3elixir.color_title", "Find the colours"));
     for (const auto& h : kHues) {
         g->m_sprytesItem.push_back({Style::Sprite::plain, h});
         g->m_sprytesFilled.push_back({Style::Sprite::plain, {h.r, h.g, h.b, 0.6f}});
@@ -129,10 +125,6 @@ std::shared_ptr<BVVSlotBonusColorSelect> BVVSlotBonusColorSelect::build(const Pl
     g->m_spryteButton = {Style::Sprite::cell, Style::surfaceRaised};
     g->m_spryteLabelLeft = g->m_spryteLabelCenter = g->m_spryteLabelRight = {Style::Sprite::plain, Style::secondary};
     g->m_spryteLabelDone = {Style::Sprite::plain, Style::gold};
-
-    auto head = n->addChild("Title");
-    Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(head, Style::textTitle)->setText(g->localizable("slots.slots_m3elixir.color_title", "Find the colours"));
 
     auto fg = n->addChild("Foreground");
     Kit::fill(fg, Style::padding, Style::padding, Style::padding, Style::padding + Style::textTitle * 2.0f);

@@ -115,14 +115,7 @@ std::shared_ptr<BVVSlotBonusWheel3Jackpot> BVVSlotBonusWheel3Jackpot::build(cons
     namespace Style = Views::Style;
     auto n = parent->addChild("BonusWheel3Jackpot");
     auto w = n->addComponent<BVVSlotBonusWheel3Jackpot>();
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    w->m_bgBonus = bg;
-    auto head = n->addChild("Title");
-    Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(head, Style::textTitle)->setText(w->localizable("slots.slots_m3elixir.wheel3_title", "Level jackpot"));
+    buildFrame(*w, n, w->localizable("slots.slots_m3elixir.wheel3_title", "Level jackpot"));
 
     auto holder = n->addChild("WheelHolder");
     Kit::place(holder, {0.5f, 0.5f}, {420.0f, 420.0f});
