@@ -405,3 +405,72 @@ TEST_F(ElixirMachine, ThePayTableFillsItsTextsAndColumnsAndWrapsItsPages)
 
 } // namespace
 } // namespace BV::Test::SlotAccum
+
+#if defined(BV_DEV_TOOLS)
+namespace BV::Test::SlotAccum {
+namespace {
+
+TEST_F(ElixirMachine, TheTestPanelOpensByItsChordAndAsksTheScriptToSetTheAccumulator)
+{
+    std::vector<std::shared_ptr<Platform::BVInputField>> fields;
+    for (int i = 0; i < 6; ++i) {
+        auto f = node("Field" + std::to_string(i))->addComponent<Platform::BVInputField>();
+        f->node()->setActive(false);
+        fields.push_back(f);
+    }
+    e->m_testButton = node("TestButton")->addComponent<Platform::BVButton>();
+    e->m_testButton->node()->setActive(false);
+
+    // Too few fields: a warning and nothing sent.
+    e->m_inputFields = {fields[0], fields[1]};
+    const size_t sent0 = posted.size();
+    e->testElixir();
+    EXPECT_EQ(posted.size(), sent0);
+
+    e->m_inputFields = fields;
+    auto& input = scene.input();
+    using Platform::BVKey;
+    // The letter alone does nothing; with the three modifiers held it arms, and its release opens.
+    input.keyDown(BVWSlotElixir::kChordKey);
+    tick(1);
+    input.keyUp(BVWSlotElixir::kChordKey);
+    tick(1);
+    EXPECT_FALSE(fields[0]->node()->activeSelf());
+    for (auto k : {BVKey::LeftControl, BVKey::RightControl, BVKey::LeftShift})
+        input.keyDown(k);
+    tick(1);
+    input.keyDown(BVWSlotElixir::kChordKey);
+    tick(1);
+    EXPECT_TRUE(e->m_keyDown);
+    for (auto k : {BVKey::LeftControl, BVKey::RightControl, BVKey::LeftShift})
+        input.keyUp(k);
+    tick(1);
+    input.keyUp(BVWSlotElixir::kChordKey);
+    tick(1);
+    EXPECT_FALSE(e->m_keyDown);
+    for (const auto& f : fields)
+        EXPECT_TRUE(f->node()->activeSelf());
+    EXPECT_TRUE(e->m_testButton->node()->activeSelf());
+
+    fields[0]->setText("3");
+    fields[1]->setText("x");
+    fields[2]->setText("40");
+    e->testElixir();
+    EXPECT_EQ(posted.size(), sent0) << "a field that is no whole number sends nothing";
+    fields[1]->setText("2");
+    e->testElixir();
+    ASSERT_EQ(posted.size(), sent0 + 1);
+    const auto& p = posted.back();
+    EXPECT_EQ(p.attr("act"), "test_elixir");
+    EXPECT_EQ(p.attr("level"), "3");
+    EXPECT_EQ(p.attr("current"), "2");
+    EXPECT_EQ(p.attr("percent"), "40");
+    EXPECT_EQ(p.attr("colors"), "5");
+    EXPECT_EQ(p.attr("bonus_id"), "26");
+    p.done(Common::BVData::bvDataFromString("<data><ok/></data>"));
+    EXPECT_EQ(e->m_txtGreenSteps->text(), "") << "the views wait for a later record";
+}
+
+} // namespace
+} // namespace BV::Test::SlotAccum
+#endif

@@ -228,3 +228,34 @@ TEST_F(Wheel3, AReplyOutsideTheSpinStateConfirmsNothingAndWithoutLevelReadsZero)
 
 } // namespace
 } // namespace BV::Test::SlotBonus
+
+#if defined(BV_DEV_TOOLS)
+namespace BV::Test::SlotBonus {
+namespace {
+
+TEST_F(Wheel3, TheDeveloperIndexFieldsAskForSectorsOnlyWhenAllThreeAreWholeNumbers)
+{
+    for (int i = 0; i < 3; ++i)
+        g->m_inputIndex.push_back(node("Index" + std::to_string(i))->addComponent<Platform::BVInputField>());
+    started();
+    for (const auto& f : g->m_inputIndex)
+        EXPECT_EQ(f->text(), "-1");
+    g->spin();
+    EXPECT_EQ(posted.back().names(), "user_id,act,bonus_id,step,key,handle,log_id") << "-1 asks for nothing";
+    answer(posted.size() - 1, "<data><info index=\"1,1,1\" win=\"100\" state=\"spin\"/></data>");
+    untilRest();
+    seconds(6.1);
+
+    started();
+    g->m_inputIndex[0]->setText("2");
+    g->m_inputIndex[1]->setText("3");
+    g->m_inputIndex[2]->setText("1");
+    g->spin();
+    EXPECT_EQ(posted.back().attr("index1"), "2");
+    EXPECT_EQ(posted.back().attr("index2"), "3");
+    EXPECT_EQ(posted.back().attr("index3"), "1");
+}
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+#endif
