@@ -3,6 +3,7 @@
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
+#include "game/slots/BVWSlotElixir.h"
 #include "game/slots/BVWSlotKitMachine.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -12,13 +13,15 @@ namespace BV::Game::Slots {
 BVGameEntry gameEntry()
 {
     BVGameEntry e;
-    e.handles = {"slots_paradise", "slots_m3xmas", "slots_kingocean"};
+    e.handles = {"slots_paradise", "slots_m3xmas", "slots_kingocean", "slots_m3elixir"};
     e.registerControllers = [] { BVASlotTemplate::registerController(); };
     e.describe = [](const std::string& handle, Views::BVGame& d) {
         d.m_gameAdapterName = BVASlotTemplate::kClassName;
         // The script machine and the server machine where their configurations ship; the kit's
         // machine otherwise.
-        if (handle == "slots_paradise")
+        if (handle == "slots_m3elixir")
+            d.GameView = BVVSlotTemplate::registerTemplate("BVVSlotTemplateElixir", BVWSlotElixir::registerTemplate());
+        else if (handle == "slots_paradise")
             d.GameView = BVVSlotTemplate::registerTemplate("BVVSlotTemplateScript", BVWSlot::registerTemplate());
         else if (handle == "slots_kingocean")
             d.GameView = BVVSlotTemplate::registerTemplate("BVVSlotTemplateServer",

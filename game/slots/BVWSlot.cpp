@@ -1,4 +1,5 @@
 #include "game/slots/BVWSlot.h"
+#include "game/slots/BVWSlotElixir.h"
 
 #include <algorithm>
 
@@ -112,12 +113,14 @@ constexpr float kRow = 110.0f;
 constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
 
-Platform::BVNodePtr buildMachine()
+Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
 {
     auto n = Platform::BVNode::make(BVWSlot::templateName);
     Kit::fill(n);
     Kit::backdrop(n, Style::background);
-    auto machine = n->addComponent<BVWSlot>();
+    auto machine = make ? make(*n) : nullptr;
+    if (!machine)
+        machine = n->addComponent<BVWSlot>();
     machine->m_state = n->addComponent<BVVSlotState>();
     machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
     auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
@@ -275,12 +278,17 @@ void labelOf(const std::shared_ptr<Platform::BVComponent>& c, const std::string&
 
 } // namespace
 
+Platform::BVNodePtr BVWSlot::buildScreen(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
+{
+    return buildMachine(make);
+}
+
 Platform::BVTemplatePtr BVWSlot::registerTemplate()
 {
     auto& lib = Platform::BVTemplateLibrary::current();
     if (auto t = lib.get(templateName))
         return t;
-    return lib.add(templateName, buildMachine);
+    return lib.add(templateName, [] { return buildScreen({}); });
 }
 
 bool& BVWSlot::autoplayFlag() { return flags().autoplay; }
@@ -703,6 +711,8 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
         m_payTable = findFirst<BVVSlotPayTablePirates>();
     if (!m_payTable)
         m_payTable = findFirst<BVVSlotPayTableModern>();
+    if (!m_payTable)
+        m_payTable = findFirst<BVVSlotPayTableElixir>();
     m_paytableShown = false;
     if (m_payTable) {
         m_payTable->create(m_modelSlot);

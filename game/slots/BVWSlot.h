@@ -57,6 +57,8 @@ public:
     // The machine's screen: title, balance, bet and line texts and steps, the reels, spin,
     // stop, maximal bet, autoplay and leave.
     static Platform::BVTemplatePtr registerTemplate();
+    // The same screen with `make` adding the root component (a machine of its own kind).
+    static Platform::BVNodePtr buildScreen(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make);
 
     // The client's autoplay and bot flags.
     static bool& autoplayFlag();
@@ -180,6 +182,9 @@ protected:
     void onRetire() override;
     void sceneUpdate() override;
     bool scenePerFrame() const override { return true; }
+    // Machines with views of their own add to these after the base's handling.
+    virtual void onSpinStart(const Common::BVEventPtr& e);
+    virtual void onAnimPassive(const Common::BVEventPtr& e);
 
 private:
     int64_t balanceHundredths() const;
@@ -193,12 +198,10 @@ private:
     void onContext(const Common::BVEventPtr& e);
     void onScriptInitEnd(const Common::BVEventPtr& e);
     void onBetSetFromServer(const Common::BVEventPtr& e);
-    void onSpinStart(const Common::BVEventPtr& e);
     void onPlayReelSpin(const Common::BVEventPtr& e);
     void onSpinResult(const Common::BVEventPtr& e);
     void onReelStop(const Common::BVEventPtr& e);
     void onSpinStop(const Common::BVEventPtr& e);
-    void onAnimPassive(const Common::BVEventPtr& e);
     void onBonusStart(const Common::BVEventPtr& e);
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
     void onBonusToSpin(const Common::BVEventPtr& e);

@@ -48,7 +48,7 @@ std::string scriptError(const std::string& why) { return "<data><error text=\"" 
 
 bool BVServiceSlots::serves(const std::string& handle)
 {
-    return handle == "slots_paradise" || handle == "slots_m3xmas";
+    return handle == "slots_paradise" || handle == "slots_m3xmas" || handle == "slots_m3elixir";
 }
 
 std::string BVServiceSlots::modelText(const std::string& root, const std::string& handle)
@@ -68,6 +68,8 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     m_table = std::move(t.table);
     m_base = t.base;
     m_self = t.self;
+    if (handle == "slots_m3elixir")
+        m_accum = Accum{};
     respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
@@ -233,6 +235,11 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     a->attrAdd("allround", m_allround);
     a->attrAdd("winround", m_winround);
     a->attrAdd("multiplicator", 1);
+    if (m_accum) {
+        m_accum->current = std::min(m_accum->current + d.current, m_accum->colors - m_accum->done);
+        m_accum->percent = std::min(m_accum->percent + 10 * d.percent, 100);
+        accumInto(context);
+    }
     if (state == "spin" && m_freeround <= 0) {
         m_allround = 0;
         m_winround = 0;
@@ -259,10 +266,15 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
     }
     if (r.act == "info" && m_bonus)
         return "<data><info " + bonusInfo() + "/></data>";
-    if (r.act == "info")
-        return "<data><info state=\"" + std::string(m_freeround > 0 ? "freespin" : "spin") + "\" freeround=\"" +
-               std::to_string(m_freeround) + "\" allround=\"" + std::to_string(m_allround) + "\" winround=\"" +
-               std::to_string(m_winround) + "\" multiplicator=\"1\"/></data>";
+    if (r.act == "info") {
+        auto answer = Common::BVData::bvDataFromString(
+            "<data><info state=\"" + std::string(m_freeround > 0 ? "freespin" : "spin") + "\" freeround=\"" +
+            std::to_string(m_freeround) + "\" allround=\"" + std::to_string(m_allround) + "\" winround=\"" +
+            std::to_string(m_winround) + "\" multiplicator=\"1\"/></data>");
+        if (m_accum)
+            accumInto(answer);
+        return answer->toString();
+    }
     if (m_actions != "finish" || r.attr("log_id") != std::to_string(m_logId)) {
         violation(m_handle + " script " + r.act + " of log id \"" + r.attr("log_id") + "\" while the table offers \"" +
                   m_actions + "\" " + std::to_string(m_logId));
@@ -364,7 +376,24 @@ bool BVServiceSlots::evaluate(Dealt& d)
     for (const auto& [id, param] : result->bonus())
         if (bonusServed(id) && d.bonusId == 0)
             d.bonusId = id;
+    for (const auto& rc : result->m_combinations)
+        if (auto c = m_model->comb(rc.id)) {
+            d.current += c->accum == "current";
+            d.percent += c->accum == "percent";
+        }
     return true;
+}
+
+void BVServiceSlots::accumInto(const Common::BVDataPtr& parent) const
+{
+    auto lvl = parent->nodeAdd("lvl");
+    lvl->attrAdd("num", m_accum->level);
+    auto g = lvl->nodeAdd("g");
+    g->attrAdd("id", 26);
+    g->attrAdd("colors", m_accum->colors);
+    g->attrAdd("done", m_accum->done);
+    g->attrAdd("current", m_accum->current);
+    g->attrAdd("percent", m_accum->percent);
 }
 
 } // namespace BV::Test

@@ -13,6 +13,7 @@
 // and the next turn offered. A turn whose element is not a "turn" is refused. The table admits
 // only a client that joined it. Responders run on the peers' io threads under this object's lock.
 
+#include "core/BVData.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerSlotScript.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -82,7 +83,17 @@ private:
         int32_t addRound = 0;
         std::string window;
         int32_t bonusId = 0; // the bonus game the spin grants
+        int32_t current = 0, percent = 0; // the accumulator combinations it won
     };
+
+    // ---- The accumulator machine's level record (level bonus 26): the green counter rises by
+    // one for each won "current" combination up to the open colours, the red percentage by ten
+    // for each "percent" one up to 100. Sent with the info answer and each spin's context.
+    struct Accum {
+        int32_t level = 1, colors = 5, done = 0, current = 0, percent = 0;
+    };
+    std::optional<Accum> m_accum;
+    void accumInto(const Common::BVDataPtr& parent) const;
 
     // ---- Bonus games (BVServiceSlotsBonus.cpp): a spin that grants one opens it; its steps
     // are answered from the seeded source; the finish record after its last step settles it.

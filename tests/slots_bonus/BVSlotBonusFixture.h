@@ -51,11 +51,13 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
         for (const char* e : {BVES::eBonusEnd, BVES::eGambleEnd, Game::BVGameCentralizedSlot::eventTurnSend})
             listener->hear(e);
     }
-    // The machine of `handle`; `before` runs on its node before it is set up.
+    // The machine of `handle` (on the script machine's screen unless `screen` is given); `before`
+    // runs on its node before it is set up.
     void open(const std::string& handle = "slots_paradise",
-              const std::function<void(const Platform::BVNodePtr&)>& before = {})
+              const std::function<void(const Platform::BVNodePtr&)>& before = {},
+              const Platform::BVTemplatePtr& screen = nullptr)
     {
-        n = BVWSlot::registerTemplate()->build();
+        n = (screen ? screen : BVWSlot::registerTemplate())->build();
         scene.root()->addChild(n);
         if (before)
             before(n);

@@ -1,6 +1,9 @@
 #include "game/slots/bonus/BVSlotJackpotWheels.h"
 
+#include "game/slots/BVES.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace BV::Game::Slots {
@@ -49,6 +52,17 @@ void BVSlotJackpotWheel::plan(int32_t target, float r)
     m_spinning = true;
 }
 
+void BVSlotJackpotWheel::planRun(int32_t target, float evenEnd, float end, float speed)
+{
+    index = target;
+    s1 = evenEnd;
+    s2 = end;
+    v0 = speed;
+    timeBraking = 0.0f;
+    anglePointer = 0.0f;
+    m_spinning = true;
+}
+
 BVSlotJackpotWheel::Frame BVSlotJackpotWheel::step(float dtMs)
 {
     Frame f;
@@ -77,7 +91,7 @@ BVSlotJackpotWheel::Frame BVSlotJackpotWheel::step(float dtMs)
     }
     const float f1 = frac((angle + h) / s);
     f.edge = f0 > f1;
-    anglePointer = f.edge ? m_pointerMax : anglePointer * 0.9f;
+    anglePointer = f.edge ? m_pointerMax : anglePointer * pointerDecay;
     return f;
 }
 
@@ -135,6 +149,66 @@ std::vector<bool> jackpotWheelLamps(int32_t count, bool outerSpinning, bool inne
     for (size_t i = 0; i < n; ++i)
         lit[i] = phase == 0 ? i % 2 == 0 : phase == 1 ? i % 2 == 1 : phase == 3;
     return lit;
+}
+
+Wheel3Run wheel3Run(int32_t sectors, int32_t rest, int32_t target, float angle, float durationMs)
+{
+    const int32_t n = std::max(sectors, 1);
+    const int32_t back = rest != 0 ? n - rest : 0;
+    const float travel = 360.0f / static_cast<float>(n) * static_cast<float>(back + target);
+    Wheel3Run r;
+    r.s1 = angle + travel + 360.0f;
+    r.s2 = angle + travel + 1080.0f;
+    r.v0 = durationMs > 0.0f ? r.s1 / durationMs : r.s1;
+    return r;
+}
+
+std::vector<int32_t> wheel3Values(const std::string& list)
+{
+    std::vector<int32_t> out;
+    if (list.empty())
+        return out;
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        std::string item = list.substr(at, comma - at);
+        if (item == "j")
+            item = "10";
+        int32_t v = 0;
+        const auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+        if (item.empty() || ec != std::errc() || p != item.data() + item.size()) {
+            BVES::Log("wheel sector '" + item + "' is not a whole number; read as 0");
+            v = 0;
+        }
+        out.push_back(v);
+        at = comma + 1;
+    }
+    return out;
+}
+
+int64_t wheel3Win(int32_t inner, int32_t middle, int32_t outer, int64_t bet)
+{
+    if (inner == kWheel3Jackpot) {
+        inner = 1;
+        bet = 1000;
+    }
+    return static_cast<int64_t>(inner) * middle * outer * bet;
+}
+
+Wheel3Fountain wheel3Fountain(int32_t middle, int32_t outer, const std::vector<int32_t>& middles,
+                              const std::vector<int32_t>& outers)
+{
+    int32_t bMax = 1, cMax = 1;
+    for (int32_t v : middles)
+        bMax = std::max(bMax, v);
+    for (int32_t v : outers)
+        cMax = std::max(cMax, v);
+    Wheel3Fountain f;
+    const double q = static_cast<double>(middle) * outer / (static_cast<double>(bMax) * cMax);
+    f.ratio = q > 0.0 ? std::sqrt(q) : 0.0;
+    f.coins = std::max(20, static_cast<int32_t>(f.ratio * 100.0 * 1.2));
+    f.force = static_cast<float>(std::pow(f.ratio, 0.15));
+    return f;
 }
 
 } // namespace BV::Game::Slots

@@ -27,6 +27,10 @@ public:
     // Plans a spin from the sector at rest to `target` (bounded by the caller); `r` is the
     // random part of the start speed.
     void plan(int32_t target, float r);
+    // Plans a spin to `target` whose even run at `speed` ends at `evenEnd` and braking at `end`.
+    void planRun(int32_t target, float evenEnd, float end, float speed);
+    // The pointer's share of its deflection kept each frame between kicks.
+    float pointerDecay = 0.9f;
 
     struct Frame {
         bool edge = false;    // the pointer was kicked in this frame
@@ -63,5 +67,26 @@ int32_t jackpotWheelFlashNext(int32_t countFlash);
 // lamps, odd lamps, none, all, none. `draw(n)` gives a uniform integer in 0 .. n-1.
 std::vector<bool> jackpotWheelLamps(int32_t count, bool outerSpinning, bool innerSpinning, int32_t countFlash,
                                     const std::function<int32_t(int32_t)>& draw);
+
+// The three-wheel jackpot game's rules (game 27): a wheel's run from the sector at rest to its
+// stop over `durationMs` of even speed (a full turn past the sectors to it) and two turns of
+// braking; the sector lists ("j" a jackpot sector, read as 10); the win of three stops; the
+// fountain's size and force.
+struct Wheel3Run {
+    float s1 = 0.0f, s2 = 0.0f, v0 = 0.0f;
+};
+Wheel3Run wheel3Run(int32_t sectors, int32_t rest, int32_t target, float angle, float durationMs);
+constexpr int32_t kWheel3Jackpot = 10;
+// A sector list; an entry that is no whole number is logged and read as 0.
+std::vector<int32_t> wheel3Values(const std::string& list);
+// inner x middle x outer x bet; an inner jackpot sector counts as 1 on a bet of 1000.
+int64_t wheel3Win(int32_t inner, int32_t middle, int32_t outer, int64_t bet);
+struct Wheel3Fountain {
+    int32_t coins = 20;
+    float force = 1.0f;
+    double ratio = 0.0;
+};
+Wheel3Fountain wheel3Fountain(int32_t middle, int32_t outer, const std::vector<int32_t>& middles,
+                              const std::vector<int32_t>& outers);
 
 } // namespace BV::Game::Slots

@@ -8,7 +8,9 @@
 #include "game/slots/BVWSlot.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
+#include "ui/style/BVVKit.h"
 
 namespace BV::Game::Slots {
 
@@ -89,6 +91,28 @@ void BVVSlotBonusBase::background(bool on)
 {
     if (m_bgBonus)
         m_bgBonus->setActive(on);
+}
+
+void BVVSlotBonusBase::buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title)
+{
+    namespace Kit = Views::Kit;
+    namespace Style = Views::Style;
+    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    auto bg = n->addChild("Background");
+    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
+    Kit::backdrop(bg, Style::background);
+    g.m_bgBonus = bg;
+    auto head = n->addChild("Title");
+    Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
+    Kit::label(head, Style::textTitle)->setText(title);
+}
+
+int32_t BVVSlotBonusBase::drawBelow(int32_t n)
+{
+    if (m_draw)
+        return m_draw(n);
+    auto r = Platform::BVRandom::current();
+    return r && n > 0 ? r->range(0, n) : 0;
 }
 
 Common::BVDataPtr BVVSlotBonusBase::infoOf(const Common::BVDataPtr& answer)

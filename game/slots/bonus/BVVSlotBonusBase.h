@@ -55,6 +55,9 @@ public:
     // Hides the game, cancels its timed calls and sends the end record (id, win / 100).
     virtual void bonusExit();
 
+    // Test seam: a uniform integer in 0 .. n-1; the client's random source otherwise.
+    std::function<int32_t(int32_t)> m_draw;
+
     // The result's win: the script's hundredths in whole units.
     virtual int64_t resultWin() const { return m_win / 100; }
 
@@ -73,6 +76,11 @@ protected:
     // The game began by its own start event, or is over (its end record sent).
     void opened() { m_open = true; }
     void closed() { m_open = false; }
+    // A uniform integer in 0 .. n-1 (0 for an empty range), by the seam when set.
+    int32_t drawBelow(int32_t n);
+    // The kit's frame of a bonus screen: `n` between the bars, the bonus background over the
+    // whole screen and a title band with `title`.
+    static void buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title);
     // The `info` node of an answer, or none.
     static Common::BVDataPtr infoOf(const Common::BVDataPtr& answer);
     // A wheel game's screen as it is created: its sector texts empty, its lamps flashing every
