@@ -72,6 +72,8 @@ std::vector<int32_t> BVMSlotSpinResult::reelTopDown(int32_t id) const
     return r;
 }
 
+int64_t BVMSlotSpinResult::modelBet() const { return m_model ? m_model->betCurrent() : 0; }
+
 int32_t BVMSlotSpinResult::symbol(int32_t cell) const
 {
     return cell >= 1 && cell <= static_cast<int32_t>(m_window.size()) ? m_window[cell - 1] : 0;

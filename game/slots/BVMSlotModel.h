@@ -66,6 +66,10 @@ public:
     std::shared_ptr<BVMSlotBonusParam> m_bonusParam;
     std::vector<int32_t> m_posDouble, m_posTriple;
 
+    // The match-3 bonus's moves the spin gave; the total bet of its machine now.
+    virtual int32_t steps() const { return 0; }
+    virtual int64_t modelBet() const { return 0; }
+
 protected:
     BVMSlotSpinResultBase() : BVObject("BVMSlotSpinResult") {}
 };
@@ -81,7 +85,8 @@ public:
     int32_t symbol(int32_t cell) const;
     const std::map<int32_t, std::shared_ptr<BVMSlotBonusParam>>& bonus() const { return m_bonus; }
     int32_t multiplicator() const { return 1; }
-    int32_t steps() const { return m_isBonusMatch3 ? m_steps : 0; }
+    int32_t steps() const override { return m_isBonusMatch3 ? m_steps : 0; }
+    int64_t modelBet() const override;
 
     // Stop-time queries for reel r and the reels before it.
     int32_t countJackpot(int32_t r) const;

@@ -47,7 +47,7 @@ BVNodePtr scrimLayer(const BVNodePtr& safeArea, const std::string& name)
     return n;
 }
 
-void buildBigwin(const BVNodePtr& safeArea)
+void buildBigwin(const BVNodePtr& safeArea, const BVSlotPresentTemplate::Kinds& kinds)
 {
     auto n = scrimLayer(safeArea, "BigWin");
     auto panel = n->addChild("Panel");
@@ -58,7 +58,7 @@ void buildBigwin(const BVNodePtr& safeArea)
     Kit::label(title, Style::textTitle, Style::gold);
     auto amount = panel->addChild("Amount");
     Kit::bottomBand(amount, Style::textTitle * 1.6f, Style::padding, Style::padding);
-    auto view = n->addComponent<BVVSlotBigwin>();
+    auto view = kinds.bigwin(n);
     view->m_txtWin = Kit::label(amount, Style::textTitle);
     auto animator = n->addComponent<Platform::BVAnimator>();
     animator->addState("idle", {"idle", 1.0f, true, {}});
@@ -66,14 +66,14 @@ void buildBigwin(const BVNodePtr& safeArea)
 }
 
 // In the title's place, which it hides while it is shown.
-void buildFreegames(const BVNodePtr& content)
+void buildFreegames(const BVNodePtr& content, const BVSlotPresentTemplate::Kinds& kinds)
 {
     auto n = content->addChild("FreeGames");
     Kit::topBand(n, Style::textTitle * 2.0f, Style::padding, Style::padding);
     Kit::image(n, Style::Sprite::panel, Style::bar);
     auto cells = n->addChild("Cells");
     Kit::fill(cells, Style::gap, 2.0f, Style::gap, 2.0f);
-    auto view = n->addComponent<BVVSlotFreegame>();
+    auto view = kinds.freegame(n);
     view->m_covered = content->find("Title");
     std::shared_ptr<Platform::BVLabel>* values[] = {&view->m_txtFreespinCurrent, &view->m_txtFreespinAll,
                                                     &view->m_txtMulti, &view->m_txtWin};
@@ -93,10 +93,10 @@ void buildFreegames(const BVNodePtr& content)
     }
 }
 
-void buildPopup(const BVNodePtr& safeArea)
+void buildPopup(const BVNodePtr& safeArea, const BVSlotPresentTemplate::Kinds& kinds)
 {
     auto n = scrimLayer(safeArea, "Popup");
-    auto view = n->addComponent<BVVSlotPopup>();
+    auto view = kinds.popup(n);
     auto panel = n->addChild("Panel");
     Kit::place(panel, {0.5f, 0.5f}, {320.0f, 200.0f});
     auto back = [&](const std::string& name, Platform::BVColor colour) {
@@ -128,26 +128,30 @@ void buildPopup(const BVNodePtr& safeArea)
     };
     auto [close, closeLabel] = button("Close", 96.0f);
     close->node()->setActive(false);
-    auto [bet1, bet1Label] = button("Bet1", 88.0f);
-    auto [bet2, bet2Label] = button("Bet2", 88.0f);
-    view->m_btnBet1 = bet1;
-    view->m_btnBet2 = bet2;
-    view->m_txtBet1 = bet1Label;
-    view->m_txtBet2 = bet2Label;
-    std::weak_ptr<BVVSlotPopup> weak = view;
+    std::weak_ptr<BVVSlotPopupBase> weak = view;
     close->onClick.add([weak] {
         if (auto v = weak.lock())
             v->hidePopup();
     });
-    bet1->onClick.add([weak] {
-        if (auto v = weak.lock())
+    (void)closeLabel;
+    auto bank = std::dynamic_pointer_cast<BVVSlotPopup>(view);
+    if (!kinds.bets || !bank)
+        return;
+    auto [bet1, bet1Label] = button("Bet1", 88.0f);
+    auto [bet2, bet2Label] = button("Bet2", 88.0f);
+    bank->m_btnBet1 = bet1;
+    bank->m_btnBet2 = bet2;
+    bank->m_txtBet1 = bet1Label;
+    bank->m_txtBet2 = bet2Label;
+    std::weak_ptr<BVVSlotPopup> weakBank = bank;
+    bet1->onClick.add([weakBank] {
+        if (auto v = weakBank.lock())
             v->onBtnBet1Roridu();
     });
-    bet2->onClick.add([weak] {
-        if (auto v = weak.lock())
+    bet2->onClick.add([weakBank] {
+        if (auto v = weakBank.lock())
             v->onBtnBet2Roridu();
     });
-    (void)closeLabel;
 }
 
 } // namespace
@@ -188,7 +192,17 @@ void BVSlotPresentTemplate::build(BVWSlot&, const BVNodePtr& content, const BVNo
     view->m_capLeft = capTemplate(true);
     view->m_capRight = capTemplate(false);
 
-    buildFreegames(content);
+    Kinds kinds;
+    kinds.bigwin = [](const BVNodePtr& n) { return n->addComponent<BVVSlotBigwin>(); };
+    kinds.freegame = [](const BVNodePtr& n) { return n->addComponent<BVVSlotFreegame>(); };
+    kinds.popup = [](const BVNodePtr& n) { return n->addComponent<BVVSlotPopup>(); };
+    kinds.bets = true;
+    buildViews(content, autoToggle, kinds);
+}
+
+void BVSlotPresentTemplate::buildViews(const BVNodePtr& content, const BVNodePtr& autoToggle, const Kinds& kinds)
+{
+    buildFreegames(content, kinds);
 
     if (autoToggle) {
         // Under the toggle's caption.
@@ -201,8 +215,8 @@ void BVSlotPresentTemplate::build(BVWSlot&, const BVNodePtr& content, const BVNo
         glow->addComponent<BVVSlotAutoplayAnim>();
     }
 
-    buildBigwin(content->parent());
-    buildPopup(content->parent());
+    buildBigwin(content->parent(), kinds);
+    buildPopup(content->parent(), kinds);
 }
 
 } // namespace BV::Game::Slots

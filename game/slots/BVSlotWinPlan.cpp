@@ -18,6 +18,20 @@ int32_t bonusPause(int32_t id)
 }
 } // namespace
 
+BVSlotWinPlan::Table BVSlotWinPlan::Table::serverFamily()
+{
+    Table t;
+    t.linePauses = {900, 800, 700, 600, 500, 400, 350};
+    t.linePauseLater = 300;
+    t.bonusLine = t.bonusLineRoridu = 1050;
+    t.lastLineAtLeast = 900;
+    t.announceBonus = false;
+    t.bonusPause = [](const std::string& handle, int32_t) {
+        return handle == "slots_wd" ? 4000 : handle == "slots_cleo" ? 100 : 1900;
+    };
+    return t;
+}
+
 std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Table& table)
 {
     using K = Step::Kind;
@@ -25,8 +39,11 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
     const bool elixir = spin.handle == "slots_m3elixir";
     out.push_back({K::Pause, spin.combinations.empty() ? 400 : 200});
     int32_t bonusLines = 0;
+    int32_t lastPause = table.lastLineAtLeast;
     for (size_t i = 0; i < spin.combinations.size(); ++i) {
         const auto& c = spin.combinations[i];
+        if (c.skip)
+            continue;
         out.push_back({K::Line, static_cast<int32_t>(i)});
         int32_t pause = i < table.linePauses.size() ? table.linePauses[i] : table.linePauseLater;
         if (c.showInTurn)
@@ -36,7 +53,10 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
             ++bonusLines;
         }
         out.push_back({K::Pause, pause});
+        lastPause = pause;
     }
+    if (lastPause < table.lastLineAtLeast)
+        out.push_back({K::Pause, table.lastLineAtLeast - lastPause});
     if (elixir && spin.stateBonus)
         out.push_back({K::Pause, 500});
     out.push_back({K::SoundWin, 0});
@@ -56,8 +76,10 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
         out.push_back({K::Pause, bonusLines > 1 ? 500 : 1900});
         out.push_back({K::BonusMatch3Load, 0});
     } else if (spin.stateBonus) {
-        out.push_back({K::NextGameIsBonus, 0});
-        out.push_back({K::Pause, bonusPause(spin.bonusId)});
+        if (table.announceBonus)
+            out.push_back({K::NextGameIsBonus, 0});
+        out.push_back({K::Pause, table.bonusPause ? table.bonusPause(spin.handle, spin.bonusId)
+                                                  : bonusPause(spin.bonusId)});
         out.push_back({K::BonusLoad, 0});
     } else {
         if (spin.freeGamesEnded) {
@@ -81,13 +103,14 @@ BVSlotWinPlan::Sound BVSlotWinPlan::sound(const SoundFacts& f)
         return Sound::BonusIn;
     if (f.addsRounds && f.freespinInSound)
         return Sound::FreespinIn;
-    if (f.win == 0 || (f.freeGamesEnded && f.freespinResultSound))
+    if (f.win == 0 || f.combinationRepeat || (f.freeGamesEnded && f.freespinResultSound))
         return Sound::None;
     if (f.win <= f.bet)
         return Sound::Size1;
     const bool large = (f.win >= 5 * f.bet && f.lines <= 5) || (f.win >= 3 * f.bet && f.lines >= 6);
     if (large)
-        return f.bigwinView && isBigwin(f.win, f.bet, f.lines) ? Sound::BigWin : Sound::Size3;
+        return f.bigwinView && f.bigwinRated.value_or(isBigwin(f.win, f.bet, f.lines)) ? Sound::BigWin
+                                                                                        : Sound::Size3;
     return Sound::Size2;
 }
 

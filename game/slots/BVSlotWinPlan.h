@@ -5,6 +5,8 @@
 // table alone. It also chooses the win sound. Pure functions; any thread.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +39,22 @@ public:
         int32_t linePauseLater = 225;
         int32_t bonusLine = 850;
         int32_t bonusLineRoridu = 250;
+        // The last line stands at least this long (a further pause tops it up); 0: no floor.
+        int32_t lastLineAtLeast = 0;
+        // A bonus is announced (its info text) before its pause.
+        bool announceBonus = true;
+        // The wait before an offered bonus starts, by machine and bonus; unset: by bonus alone.
+        std::function<int32_t(const std::string& handle, int32_t bonusId)> bonusPause;
         static Table scriptFamily() { return {}; }
+        static Table serverFamily();
     };
 
     struct Combination {
         bool showInTurn = false;
         int32_t symbolCount = 0; // of its configuration combination
         bool bonus = false;
+        // Shown by another game: queues nothing.
+        bool skip = false;
     };
 
     struct Spin {
@@ -76,6 +87,10 @@ public:
         int32_t lines = 0;
         // The machine has a big-win view.
         bool bigwinView = false;
+        // A combination of the result plays a repeating sound of its own: no win sound.
+        bool combinationRepeat = false;
+        // The model's own big-win rating; unset: isBigwin below.
+        std::optional<bool> bigwinRated;
     };
     static Sound sound(const SoundFacts& f);
     // The model's big-win test.

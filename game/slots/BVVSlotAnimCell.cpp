@@ -1,6 +1,7 @@
 #include "game/slots/BVVSlotAnimCell.h"
 
 #include "game/slots/BVES.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/scene/BVControls.h"
 #include "ui/style/BVVKit.h"
@@ -65,6 +66,89 @@ bool BVVSlotAnimCell::animSlot(const std::shared_ptr<Platform::BVAnimator>& anim
         return true;
     }
     return animator->play(twoDigits(symbol) + ending);
+}
+
+int32_t BVVSlotAnimCell::leadCell(const Cells& cells, const BVMSlotSpinResultComb& rc, bool fromStart)
+{
+    const int32_t n = rc.cellCount();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t cell = rc.cell(fromStart ? k : n - 1 - k);
+        if (!cells.wild || !cells.wild(cell))
+            return cell;
+    }
+    return rc.cell(0);
+}
+
+void BVVSlotAnimCell::animCells(const Cells& cells, const BVMSlotSpinResultComb& rc, bool fromStart,
+                                const std::string& ending, const std::string* winLabel)
+{
+    auto at = [&](int32_t cell) { return cells.animator ? cells.animator(cell) : nullptr; };
+    auto symbolAt = [&](int32_t cell) { return cells.symbol ? cells.symbol(cell) : 0; };
+    auto wild = [&](int32_t cell) { return cells.wild && cells.wild(cell); };
+    auto started = [&](int32_t cell) {
+        if (cells.started)
+            cells.started(cell);
+    };
+    auto activate = [](const std::shared_ptr<Platform::BVAnimator>& a) {
+        if (a && a->node())
+            a->node()->setActive(true);
+    };
+    const int32_t lead = leadCell(cells, rc, fromStart);
+    auto leadAnimator = at(lead);
+    auto donor = leadAnimator && leadAnimator->node() ? leadAnimator->node()->component<Platform::BVImageGraphic>()
+                                                      : nullptr;
+    for (int32_t cell : rc.cells) {
+        auto a = at(cell);
+        activate(a);
+        if (cell == lead || wild(cell)) {
+            animSlot(a, symbolAt(cell), rc.id, ending, cells.combs, cells.isTransition);
+            started(cell);
+        }
+    }
+    for (int32_t k = 0; k < rc.cellCount(); ++k) {
+        const int32_t cell = rc.cell(k);
+        auto a = at(cell);
+        activate(a);
+        if (auto l = winLabel && a && a->node() ? a->node()->componentInChildren<Platform::BVLabel>(true) : nullptr)
+            l->setText(k == rc.cellCount() / 2 ? *winLabel : std::string());
+        if (cell == lead || wild(cell))
+            continue;
+        auto repeat = a && a->node() ? a->node()->component<BVVSlotAnimRepeat>() : nullptr;
+        if (repeat && donor)
+            repeat->donorSet(donor);
+        else
+            animSlot(a, symbolAt(cell), rc.id, "", cells.combs, cells.isTransition);
+        started(cell);
+    }
+}
+
+void BVVSlotAnimCell::stopCells(const Cells& cells, const std::optional<BVMSlotSpinResultComb>& last)
+{
+    if (!last)
+        return;
+    for (int32_t cell : last->cells) {
+        stop(cells.animator ? cells.animator(cell) : nullptr);
+        if (cells.stopped)
+            cells.stopped(cell);
+    }
+}
+
+void BVVSlotAnimCell::cycleStep(const Cells& cells, std::optional<BVMSlotSpinResultComb>& last, int32_t& index,
+                                const std::vector<BVMSlotSpinResultComb>& combs, int32_t multiplier)
+{
+    const int32_t count = static_cast<int32_t>(combs.size());
+    if (count == 0)
+        return;
+    if (index < 0 || index >= count)
+        index = 0;
+    const auto rc = combs[static_cast<size_t>(index)];
+    index = (index + 1) % count;
+    if (last && last->cells == rc.cells)
+        return;
+    stopCells(cells, last);
+    const std::string label = BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * std::max(multiplier, 1));
+    animCells(cells, rc, false, "c", &label);
+    last = rc;
 }
 
 void BVVSlotAnimCell::stop(const std::shared_ptr<Platform::BVAnimator>& animator)

@@ -6,6 +6,7 @@
 // animation as a scale and glow pulse (the machines carry no drawn clips). animSlot chooses the
 // animation of one cell. Main thread only.
 
+#include "game/slots/BVMSlotModel.h"
 #include "ui/view/BVVObject.h"
 
 #include "platform/engine/BVAnimator.h"
@@ -14,7 +15,9 @@
 #include "platform/scene/BVNode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,32 @@ public:
     // True when something was started.
     static bool animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol, int32_t combId,
                          const std::string& ending, const std::vector<int32_t>& combs, bool isTransition);
+    // A machine's cells as the win presentation plays them.
+    struct Cells {
+        std::function<std::shared_ptr<Platform::BVAnimator>(int32_t position)> animator;
+        std::function<int32_t(int32_t position)> symbol;
+        std::function<bool(int32_t position)> wild;
+        // A cell started ("/event/slot/anim/start" with its position), or was stopped
+        // ("/event/slot/anim/stop").
+        std::function<void(int32_t position)> started, stopped;
+        std::vector<int32_t> combs;
+        bool isTransition = true;
+    };
+    // The lead cell of a combination: the last (or, `fromStart`, the first) cell that is not
+    // wild; the first cell when all are.
+    static int32_t leadCell(const Cells& cells, const BVMSlotSpinResultComb& rc, bool fromStart);
+    // Starts the cells of `rc`: the lead and the wild cells play their own animation (with
+    // `ending`), the others mirror the lead's picture (or play their own without a mirror).
+    // `winLabel` set writes it on the middle cell and empties the others' labels.
+    static void animCells(const Cells& cells, const BVMSlotSpinResultComb& rc, bool fromStart,
+                          const std::string& ending = "", const std::string* winLabel = nullptr);
+    // Stops the cells of `last` (none: nothing), each reported.
+    static void stopCells(const Cells& cells, const std::optional<BVMSlotSpinResultComb>& last);
+    // One step of an all-ways machine's passive cycle: combination `index` of `combs` (the
+    // index then moves on, round to the first) on its cells, its win × `multiplier` on the
+    // middle one; the same cells in the same order as `last` keep running. `last` becomes it.
+    static void cycleStep(const Cells& cells, std::optional<BVMSlotSpinResultComb>& last, int32_t& index,
+                          const std::vector<BVMSlotSpinResultComb>& combs, int32_t multiplier);
     // Stops a cell: back to the idle state with no symbol, the object inactive and its label empty.
     static void stop(const std::shared_ptr<Platform::BVAnimator>& animator);
 

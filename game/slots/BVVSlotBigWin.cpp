@@ -33,18 +33,27 @@ void BVVSlotBigwin::onRetire()
 
 void BVVSlotBigwin::onAnimBigwin(const Common::BVEventPtr& e)
 {
-    auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    auto r = e ? e->dataAs<BVMSlotSpinResultBase>() : nullptr;
     show();
     m_isAnim = true;
-    if (auto slot = m_slot.lock())
-        slot->play("bigwin");
+    playSound();
     if (m_txtWin)
-        m_txtWin->setText(BVMSlotUtil::points(r ? r->win() : 0, false) + " " +
-                          localizable("slots.views.points", "points"));
+        m_txtWin->setText(winText(r ? r->win() : 0));
     if (!m_animator || !m_animator->play(stateBigwin)) {
         logErr("big win: no \"bigwin\" state to play; the show ends at once");
         onAnimEnd();
     }
+}
+
+void BVVSlotBigwin::playSound()
+{
+    if (auto slot = m_slot.lock())
+        slot->play("bigwin");
+}
+
+std::string BVVSlotBigwin::winText(int64_t win) const
+{
+    return BVMSlotUtil::points(win, false) + " " + localizable("slots.views.points", "points");
 }
 
 void BVVSlotBigwin::onAnimEnd()

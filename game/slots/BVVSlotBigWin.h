@@ -9,7 +9,9 @@
 #include "platform/scene/BVGraphics.h"
 #include "ui/view/BVVObject.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace BV::Game::Slots {
 
@@ -33,6 +35,9 @@ public:
 protected:
     void onCreate() override;
     void onRetire() override;
+    // The big-win sound and the amount's text, as each machine family has them.
+    virtual void playSound();
+    virtual std::string winText(int64_t win) const;
 };
 
 } // namespace BV::Game::Slots

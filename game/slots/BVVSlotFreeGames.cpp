@@ -18,7 +18,6 @@ void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& t)
 
 void BVVSlotFreegame::onCreate()
 {
-    BVVTimed::onCreate();
     if (m_slot.expired())
         for (auto p = node() ? node()->parent() : nullptr; p; p = p->parent())
             if (auto s = p->component<BVWSlot>()) {
@@ -27,68 +26,83 @@ void BVVSlotFreegame::onCreate()
             }
     if (auto s = m_slot.lock())
         m_model = s->m_modelSlot;
-    for (const auto* l : {&m_txtFreespinCurrent, &m_txtFreespinAll, &m_txtMulti, &m_txtWin})
-        setText(*l, "");
-    eventSign(BVES::eFreespinFirst, &BVVSlotFreegame::onFreespinFirst);
-    eventSign(BVES::eFreespinResult, &BVVSlotFreegame::onFreespinResult);
-    eventSign(BVES::eAnimPassive, &BVVSlotFreegame::onAnimPassive);
-    eventSign(BVES::ePopupFreespinResult, &BVVSlotFreegame::onFeatureWin);
+    BVVSlotFreegameBase::onCreate();
 }
 
-void BVVSlotFreegame::onRetire()
+int32_t BVVSlotFreegame::freeroundAll() const { return m_model ? m_model->freeroundAll() : 0; }
+int32_t BVVSlotFreegame::freeround() const { return m_model ? m_model->freeround() : 0; }
+int32_t BVVSlotFreegame::multiplicator() const { return m_model ? m_model->multiplicator() : 0; }
+int64_t BVVSlotFreegame::freeroundWin() const { return m_model ? m_model->freeroundWin() : 0; }
+bool BVVSlotFreegame::isFirstRound() const { return m_model && m_model->isActionFirstFreespin(); }
+bool BVVSlotFreegame::isBetAfterRound() const { return m_model && m_model->isActionBetAfterRound(); }
+
+// ---------------------------------------------------------------- shared
+
+void BVVSlotFreegameBase::onCreate()
 {
-    eventUnsign(BVES::eFreespinFirst, &BVVSlotFreegame::onFreespinFirst);
-    eventUnsign(BVES::eFreespinResult, &BVVSlotFreegame::onFreespinResult);
-    eventUnsign(BVES::eAnimPassive, &BVVSlotFreegame::onAnimPassive);
-    eventUnsign(BVES::ePopupFreespinResult, &BVVSlotFreegame::onFeatureWin);
+    BVVTimed::onCreate();
+    for (const auto* l : {&m_txtFreespinCurrent, &m_txtFreespinAll, &m_txtMulti, &m_txtWin})
+        setText(*l, "");
+    eventSign(BVES::eFreespinFirst, &BVVSlotFreegameBase::onFreespinFirst);
+    eventSign(BVES::eFreespinResult, &BVVSlotFreegameBase::onFreespinResult);
+    eventSign(BVES::eAnimPassive, &BVVSlotFreegameBase::onAnimPassive);
+    eventSign(BVES::ePopupFreespinResult, &BVVSlotFreegameBase::onFeatureWin);
+}
+
+void BVVSlotFreegameBase::onRetire()
+{
+    eventUnsign(BVES::eFreespinFirst, &BVVSlotFreegameBase::onFreespinFirst);
+    eventUnsign(BVES::eFreespinResult, &BVVSlotFreegameBase::onFreespinResult);
+    eventUnsign(BVES::eAnimPassive, &BVVSlotFreegameBase::onAnimPassive);
+    eventUnsign(BVES::ePopupFreespinResult, &BVVSlotFreegameBase::onFeatureWin);
     cancelAll();
     BVVTimed::onRetire();
 }
 
-void BVVSlotFreegame::write(int32_t current)
+void BVVSlotFreegameBase::write(int32_t current)
 {
-    if (!m_model)
+    if (!hasModel())
         return;
     setText(m_txtFreespinCurrent, std::to_string(current));
-    setText(m_txtFreespinAll, std::to_string(m_model->freeroundAll()));
-    setText(m_txtMulti, std::to_string(m_model->multiplicator()));
+    setText(m_txtFreespinAll, std::to_string(freeroundAll()));
+    setText(m_txtMulti, std::to_string(multiplicator()));
 }
 
-void BVVSlotFreegame::onFreespinFirst(const Common::BVEventPtr&)
+void BVVSlotFreegameBase::onFreespinFirst(const Common::BVEventPtr&)
 {
     BVES::Log("onFreespinFirst");
     show();
     write(1);
 }
 
-void BVVSlotFreegame::onFreespinResult(const Common::BVEventPtr&)
+void BVVSlotFreegameBase::onFreespinResult(const Common::BVEventPtr&)
 {
-    if (!m_model || m_model->isActionFirstFreespin())
+    if (!hasModel() || isFirstRound())
         return;
     show();
-    if (m_model->isActionBetAfterRound()) {
+    if (isBetAfterRound()) {
         if (m_txtFreespinCurrent && m_txtFreespinAll)
             m_txtFreespinCurrent->setText(m_txtFreespinAll->text());
     } else
-        write(m_model->freeroundAll() - m_model->freeround());
+        write(freeroundAll() - freeround());
 }
 
-void BVVSlotFreegame::onAnimPassive(const Common::BVEventPtr&)
+void BVVSlotFreegameBase::onAnimPassive(const Common::BVEventPtr&)
 {
-    if (isShow() && m_model)
-        setText(m_txtWin, BVMSlotUtil::points(m_model->freeroundWin(), true));
+    if (isShow() && hasModel())
+        setText(m_txtWin, BVMSlotUtil::points(freeroundWin(), true));
 }
 
-void BVVSlotFreegame::_setShow(bool b)
+void BVVSlotFreegameBase::_setShow(bool b)
 {
     BVVTimed::_setShow(b);
     if (m_covered)
         m_covered->setActive(!b);
 }
 
-void BVVSlotFreegame::onFeatureWin(const Common::BVEventPtr&) { hidePopup(); }
+void BVVSlotFreegameBase::onFeatureWin(const Common::BVEventPtr&) { hidePopup(); }
 
-void BVVSlotFreegame::hidePopup()
+void BVVSlotFreegameBase::hidePopup()
 {
     if (isRetire() || !isShow())
         return;

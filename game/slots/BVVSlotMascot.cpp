@@ -119,7 +119,7 @@ void BVVSlotTurtle::onSpinStart(const Common::BVEventPtr&) { playLook(); }
 
 void BVVSlotTurtle::onSpinStop(const Common::BVEventPtr& e)
 {
-    m_result = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    m_result = e ? e->dataAs<BVMSlotSpinResultBase>() : nullptr;
     playReturn();
 }
 
@@ -221,14 +221,13 @@ void BVVSlotVideoTurtle::onSpinStart(const Common::BVEventPtr&) { playLook(5); }
 
 void BVVSlotVideoTurtle::onSpinStop(const Common::BVEventPtr& e)
 {
-    m_result = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
+    m_result = e ? e->dataAs<BVMSlotSpinResultBase>() : nullptr;
     if (!m_result) {
         // The segment playing runs on; the chooser then treats the spin as unknown.
         logErr("a spin stop without its result");
         return;
     }
-    const auto* model = m_result->model();
-    const int64_t bet = model ? model->betCurrent() : 0;
+    const int64_t bet = m_result->modelBet();
     const int64_t win = m_result->win();
     if (win == 0)
         playLost(2);

@@ -1,5 +1,5 @@
 #pragma once
-// The machines' mascots, which follow the spin cycle with canned animation that nothing in the
+// The machines' mascots (of both machine families), which follow the spin cycle with canned animation that nothing in the
 // machine waits for. BVVSlotTurtle plays named states of the animator on its node (the
 // machine creates it as its hero); its clips call back playDefault, checkBack and
 // playAfterReturn by name at their ends. BVVSlotVideoTurtle plays frame ranges of one video
@@ -20,7 +20,7 @@
 
 namespace BV::Game::Slots {
 
-class BVMSlotSpinResult;
+class BVMSlotSpinResultBase;
 
 class BVVSlotTurtle : public BVVSlotHero {
 public:
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<Platform::BVAnimator> m_animator;
     // The last segment: 1 hair, 2 look, 3 back, 4 return, 5 lost, 6 hi, 7 win, 8 idle.
     int32_t m_id = 0;
-    std::shared_ptr<BVMSlotSpinResult> m_result;
+    std::shared_ptr<BVMSlotSpinResultBase> m_result;
 
 protected:
     void onAwake() override;
@@ -81,7 +81,7 @@ public:
     int64_t m_frameStart = 0, m_frameEnd = 0;
     // Passes of the segment still to play, the running one included.
     int32_t m_count = 0;
-    std::shared_ptr<BVMSlotSpinResult> m_result;
+    std::shared_ptr<BVMSlotSpinResultBase> m_result;
 
     void sceneUpdate() override;
     bool scenePerFrame() const override { return true; }

@@ -39,13 +39,37 @@ void fromLowerLeft(const BVNodePtr& n, Platform::BVVector2 size)
 
 } // namespace
 
-const BVMSlotLines* BVVSlotLines::lines() const { return m_model ? &m_model->lines() : nullptr; }
+const BVMSlotLines* BVVSlotLines::lines() const { return m_source.lines ? m_source.lines() : nullptr; }
+
+int32_t BVVSlotLines::reels() const
+{
+    const int32_t n = m_source.reels ? m_source.reels() : 0;
+    return n > 0 ? n : 5;
+}
 
 void BVVSlotLines::onCreate()
 {
     BVVTimed::onCreate();
-    if (auto slot = m_slot.lock())
+    if (auto slot = m_slot.lock()) {
         m_model = slot->m_modelSlot;
+        std::weak_ptr<BVWSlot> weak = slot;
+        m_source.busy = [weak] {
+            auto s = weak.lock();
+            return s && s->isSpinOrStopping();
+        };
+#if defined(BV_DEV_TOOLS)
+        m_source.bot = [weak](bool on) {
+            if (auto s = weak.lock())
+                s->botModeSwitch(on);
+        };
+#endif
+    }
+    if (!m_source.lines && m_model) {
+        auto model = m_model;
+        m_source.lines = [model]() -> const BVMSlotLines* { return &model->lines(); };
+        m_source.group = [model] { return model->groupCurrentList(); };
+        m_source.reels = [model] { return model->reelCount(); };
+    }
     eventSign(BVES::eSpinStart, &BVVSlotLines::onSpinStart);
     eventSign(BVES::eAnimBigwin, &BVVSlotLines::onBigwin);
     eventSign(BVES::eAnimBigwinEnd, &BVVSlotLines::onBigwinEnd);
@@ -89,7 +113,7 @@ BVNodePtr BVVSlotLines::parentCreate(const char* name, BVNodePtr& group)
     if (!n)
         return nullptr;
     const Platform::BVRect r = n->localRect();
-    const float reels = static_cast<float>(m_model && m_model->reelCount() > 0 ? m_model->reelCount() : 5);
+    const float reels = static_cast<float>(this->reels());
     group = n->addChild(name);
     fromLowerLeft(group, {reels, 3.0f});
     group->transform().setLocalScale({r.width / reels, r.height / 3.0f});
@@ -187,17 +211,18 @@ void BVVSlotLines::AnchorsToCorners(const BVNodePtr& rect)
 void BVVSlotLines::showCaps()
 {
     auto n = node();
-    if (!isCreate() || !n || !m_model)
+    if (!isCreate() || !n || !m_source.lines)
         return;
     const Platform::BVRect r = n->localRect();
     const float width = r.width, height = r.height;
-    const float reels = static_cast<float>(m_model->reelCount() > 0 ? m_model->reelCount() : 5);
+    const float reels = static_cast<float>(this->reels());
     deleteCaps();
     m_parentCaps = n->addChild(groupCaps);
     fromLowerLeft(m_parentCaps, {width, height});
     AnchorsToCorners(m_parentCaps);
     const auto* all = lines();
-    const auto ids = m_model->groupCurrentList();
+    const auto ids = m_source.group ? m_source.group() : std::vector<int32_t>{};
+    const bool columns = m_source.capColumns && all && all->capLine == 0;
     auto self = n->component<BVVSlotLines>();
     // Where each side's caps stand, to tell whether they fit the window's height.
     std::vector<std::pair<float, float>> spans[2];
@@ -205,14 +230,16 @@ void BVVSlotLines::showCaps()
         const auto* line = all ? all->line(ids[k]) : nullptr;
         if (!line)
             continue;
-        auto place = [&](const Platform::BVTemplatePtr& tpl, std::array<float, 3> p, int32_t offset) {
+        // `column`: where the side's column stands when the caps stand in columns.
+        auto place = [&](const Platform::BVTemplatePtr& tpl, std::array<float, 3> p, int32_t offset, float column) {
             auto cap = tpl ? tpl->build() : nullptr;
             if (!cap)
                 return;
             m_parentCaps->addChild(cap);
             auto& t = cap->transform();
             t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-            t.setAnchoredPosition({width / reels * p[0] + static_cast<float>(offset), height / 3.0f * p[1]});
+            const float x = columns ? column + static_cast<float>(offset) : width / reels * p[0] + static_cast<float>(offset);
+            t.setAnchoredPosition({x, height / 3.0f * p[1]});
             const float y = height / 3.0f * p[1], half = t.sizeDelta().y * t.localScale().y / 2.0f;
             spans[tpl == m_capLeft ? 0 : 1].push_back({y - half, y + half});
             if (auto label = cap->componentInChildren<Platform::BVLabel>(true))
@@ -228,9 +255,9 @@ void BVVSlotLines::showCaps()
         };
         const bool both = line->isBothCaps();
         if (both || line->cap == "left")
-            place(m_capLeft, line->point(0), all->capLeft);
+            place(m_capLeft, line->point(0), all->capLeft, 0.0f);
         if (both || line->cap == "right")
-            place(m_capRight, line->point(line->pointCount() - 1), all->capRight);
+            place(m_capRight, line->point(line->pointCount() - 1), all->capRight, width);
     }
     // A window too low for its caps shows none rather than numbers over one another.
     for (auto& side : spans) {
@@ -268,11 +295,10 @@ void BVVSlotCapOver::sceneStart()
 void BVVSlotCapOver::onPointerEnter(const Platform::BVPointerEvent&)
 {
     findLines();
-    auto slot = m_slot.lock();
-    if (slot && slot->isSpinOrStopping())
+    auto l = m_lines.lock();
+    if (!l || (l->m_source.busy && l->m_source.busy()))
         return;
-    if (auto l = m_lines.lock())
-        l->showLineNormal(m_id);
+    l->showLineNormal(m_id);
 }
 
 void BVVSlotCapOver::onPointerExit(const Platform::BVPointerEvent&)
@@ -292,8 +318,8 @@ void BVVSlotCapOver::onPointerUp(const Platform::BVPointerEvent&)
     const double held = static_cast<double>(Common::BVCommon::now()) / 1000.0 - m_time;
     if (held < botHoldMin || held > botHoldMax || (m_id != 1 && m_id != 2))
         return;
-    if (auto slot = m_slot.lock())
-        slot->botModeSwitch(m_id == 1);
+    if (auto l = m_lines.lock(); l && l->m_source.bot)
+        l->m_source.bot(m_id == 1);
 #endif
 }
 

@@ -13,8 +13,10 @@
 #include "ui/view/BVVTimed.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Slots {
 
@@ -48,6 +50,22 @@ public:
     // A rect's offsets turned into anchors, so that it keeps its share of its parent.
     static void AnchorsToCorners(const Platform::BVNodePtr& rect);
 
+    // What the view reads of its machine. A script machine (m_slot) fills it when created;
+    // a machine of another family sets it beforehand.
+    struct Source {
+        std::function<const BVMSlotLines*()> lines;
+        // The line ids of the current line group.
+        std::function<std::vector<int32_t>()> group;
+        std::function<int32_t()> reels;
+        // The reels spin or stop: a cap pointed at draws nothing.
+        std::function<bool()> busy;
+        // Arms (true) or disarms the bot spins.
+        std::function<void(bool)> bot;
+        // The lines data's cap line 0 puts the caps in two columns beside the reels.
+        bool capColumns = false;
+    };
+    Source m_source;
+
     // ---- Set in the template
     Platform::BVTemplatePtr m_capLeft, m_capRight;
     std::weak_ptr<BVWSlot> m_slot;
@@ -61,6 +79,7 @@ protected:
 
 private:
     const BVMSlotLines* lines() const;
+    int32_t reels() const;
     Platform::BVNodePtr parentCreate(const char* name, Platform::BVNodePtr& group);
     static void deleteGroup(Platform::BVNodePtr& group);
     void onSpinStart(const Common::BVEventPtr&);

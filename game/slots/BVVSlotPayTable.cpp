@@ -3,6 +3,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "ui/style/BVVKit.h"
 
@@ -34,17 +35,50 @@ BVSlotLabel at(const BVSlotLabels& list, int32_t index)
 void BVVSlotPayTableBase::onCreate()
 {
     BVVObject::onCreate();
-    m_model = std::dynamic_pointer_cast<BVMSlotModel>(context());
+    m_book = bookOf(context());
+}
+
+BVSlotPayBook BVVSlotPayTableBase::bookOf(const std::shared_ptr<Common::BVObject>& context)
+{
+    m_model = std::dynamic_pointer_cast<BVMSlotModel>(context);
+    return bookFrom(m_model, m_model ? m_model->symbols() : std::vector<int32_t>());
+}
+
+BVVSlotPayTableBase::SymbolCell BVVSlotPayTableBase::symbolCell(const Platform::BVNodePtr& cells, int32_t id,
+                                                                int32_t perRow, int32_t rows)
+{
+    namespace Kit = Views::Kit;
+    namespace Style = Views::Style;
+    const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
+    SymbolCell out;
+    auto cell = out.node = cells->addChild("Symbol" + std::to_string(id));
+    cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
+                                 {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
+    cell->transform().setSizeDelta({-Style::gap, -Style::gap});
+    Kit::backdrop(cell, Style::surfaceRaised);
+    auto part = [&](const char* name, float from, float to) {
+        auto p = cell->addChild(name);
+        p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        p->transform().setSizeDelta({0.0f, -Style::gap});
+        return p;
+    };
+    out.picture = part("Picture", 0.03f, 0.36f)->addComponent<Platform::BVImageGraphic>();
+    out.picture->setPreserveAspect(true);
+    out.counts = Kit::label(part("Counts", 0.38f, 0.64f), Style::textSmall, Style::text,
+                            Platform::BVLabel::Alignment::MiddleRight);
+    out.pays = Kit::label(part("Pays", 0.66f, 0.97f), Style::textSmall, Style::text,
+                          Platform::BVLabel::Alignment::MiddleLeft);
+    return out;
 }
 
 bool BVVSlotPayTableBase::hasMachineText(const std::string& suffix) const
 {
-    return m_model && localizable("slots." + m_model->handle() + suffix, kMissing) != kMissing;
+    return m_book.valid && localizable("slots." + m_book.handle + suffix, kMissing) != kMissing;
 }
 
 std::string BVVSlotPayTableBase::machineText(const std::string& suffix) const
 {
-    return hasMachineText(suffix) ? localizable("slots." + m_model->handle() + suffix) : std::string();
+    return hasMachineText(suffix) ? localizable("slots." + m_book.handle + suffix) : std::string();
 }
 
 std::string BVVSlotPayTableBase::machineOr(const std::string& suffix, const std::string& key) const
@@ -68,12 +102,8 @@ int32_t BVVSlotPayTableBase::columns(const BVSlotLabels& counts, const BVSlotLab
                                      int32_t payShift, ORDER_SORTING order, bool needCount)
 {
     int32_t filled = 0;
-    if (!m_model)
-        return filled;
-    for (int32_t id : m_model->symbols()) {
-        const auto* symbol = m_model->symbolObject(id);
-        if (!symbol)
-            continue;
+    for (const auto* symbol : m_book.symbols) {
+        const int32_t id = symbol->id;
         // A symbol numbered below 1 would read before the start of a list counted from 1.
         if (id + payShift < 0 || id + countShift < 0) {
             logErr("pay table: symbol id " + std::to_string(id) + " has no column");
@@ -126,30 +156,19 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     auto cells = panel->addChild("Symbols");
     Kit::fill(cells, Style::gap, below, Style::gap, Style::gap * 2.0f + line);
     table->m_symbolNames.resize(static_cast<size_t>(symbols + 1));
+    table->m_symbolPictures.resize(static_cast<size_t>(symbols + 1));
     table->m_txtCounts.resize(static_cast<size_t>(symbols + 1));
     table->m_txtPays.resize(static_cast<size_t>(symbols + 1));
     for (int32_t id = 1; id <= symbols; ++id) {
-        const int32_t c = (id - 1) % perRow, r = (id - 1) / perRow;
-        auto cell = cells->addChild("Symbol" + std::to_string(id));
-        cell->transform().setAnchors({static_cast<float>(c) / perRow, 1.0f - static_cast<float>(r + 1) / rows},
-                                     {static_cast<float>(c + 1) / perRow, 1.0f - static_cast<float>(r) / rows});
-        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
-        Kit::backdrop(cell, Style::surfaceRaised);
-        // The name on a band of its own; the columns take what is left of the cell's height.
-        const float nameBand = Style::textBody + Style::gap / 2.0f;
-        auto name = cell->addChild("Name");
-        Kit::topBand(name, nameBand, 2.0f, Style::gap / 2.0f);
-        table->m_symbolNames[static_cast<size_t>(id)] = Kit::label(name, Style::textBody);
-        auto half = [&](const char* key, float from, float to, Platform::BVLabel::Alignment align) {
-            auto h = cell->addChild(key);
-            h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
-            h->transform().setSizeDelta({0.0f, -(nameBand + 4.0f)});
-            h->transform().setAnchoredPosition({0.0f, -(nameBand + 4.0f) / 2.0f});
-            return Kit::label(h, Style::textSmall, Style::text, align);
-        };
-        table->m_txtCounts[static_cast<size_t>(id)] =
-            half("Counts", 0.05f, 0.48f, Platform::BVLabel::Alignment::MiddleRight);
-        table->m_txtPays[static_cast<size_t>(id)] = half("Pays", 0.52f, 0.95f, Platform::BVLabel::Alignment::MiddleLeft);
+        auto cell = symbolCell(cells, id, perRow, rows);
+        // The name where the picture stands, for a symbol without one.
+        auto name = cell.node->addChild("Name");
+        name->transform().setAnchors({0.02f, 0.0f}, {0.37f, 1.0f});
+        name->transform().setSizeDelta({0.0f, -Style::gap});
+        table->m_symbolNames[static_cast<size_t>(id)] = Kit::label(name, Style::textSmall);
+        table->m_symbolPictures[static_cast<size_t>(id)] = cell.picture;
+        table->m_txtCounts[static_cast<size_t>(id)] = cell.counts;
+        table->m_txtPays[static_cast<size_t>(id)] = cell.pays;
     }
     auto rules = panel->addChild("Rules");
     rules->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -174,42 +193,48 @@ std::shared_ptr<BVVSlotPayTable> BVVSlotPayTable::build(const Platform::BVNodePt
     return table;
 }
 
+std::vector<BVVSlotPayTable::Rule> BVVSlotPayTable::rules()
+{
+    return {{&m_txtWild, ".wild", "slots.wild"},
+            {&m_txtWildShort, ".wild_short", "slots.wild_short"},
+            {&m_txtScatter, ".scatter", "slots.scatter"},
+            {&m_txtBonus, ".bonus", "slots.bonus"},
+            {&m_txtJackpotInfo, ".jackpot_info", "slots.jackpot_info"},
+            {&m_txtBonusLine, ".bonus_line", "slots.bonus_line"},
+            {&m_txtScatterFreegame, ".scatter_freegame", "slots.scatter_freegame"},
+            {&m_txtFreespinShort, ".freespin_short", nullptr},
+            {&m_txtDoublewin, ".doublewin", "slots.doublewin"},
+            {&m_txtPaytableBottom, ".paytable_bottom", "slots.paytable_bottom"},
+            {&m_txtBonus1, ".bonus1", nullptr},
+            {&m_txtBonus2, ".bonus2", nullptr}};
+}
+
 void BVVSlotPayTable::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     BVES::LogWarning("onCreatePAYTABLE");
-    m_freegame = m_model && m_model->handle() == "slots_mroute" ? 15 : 10;
-    struct Rule {
-        const BVSlotLabel& label;
-        const char* suffix;
-        const char* key; // null: the machine's own text only
-    };
-    for (const auto& r : std::initializer_list<Rule>{{m_txtWild, ".wild", "slots.wild"},
-                                                     {m_txtWildShort, ".wild_short", "slots.wild_short"},
-                                                     {m_txtScatter, ".scatter", "slots.scatter"},
-                                                     {m_txtBonus, ".bonus", "slots.bonus"},
-                                                     {m_txtJackpotInfo, ".jackpot_info", "slots.jackpot_info"},
-                                                     {m_txtBonusLine, ".bonus_line", "slots.bonus_line"},
-                                                     {m_txtScatterFreegame, ".scatter_freegame", "slots.scatter_freegame"},
-                                                     {m_txtFreespinShort, ".freespin_short", nullptr},
-                                                     {m_txtDoublewin, ".doublewin", "slots.doublewin"},
-                                                     {m_txtPaytableBottom, ".paytable_bottom", "slots.paytable_bottom"},
-                                                     {m_txtBonus1, ".bonus1", nullptr},
-                                                     {m_txtBonus2, ".bonus2", nullptr}}) {
-        if (!r.label)
+    m_freegame = m_book.handle == "slots_mroute" ? 15 : 10;
+    for (const auto& r : rules()) {
+        if (!r.label || !*r.label)
             continue;
-        std::string text = r.key ? machineOr(r.suffix, r.key) : machineText(r.suffix);
-        if (&r.label == &m_txtScatterFreegame)
+        std::string text;
+        if (r.suffix && r.key)
+            text = machineOr(r.suffix, r.key);
+        else if (r.suffix)
+            text = machineText(r.suffix);
+        else if (r.key)
+            text = localizable(r.key);
+        if (r.label == &m_txtScatterFreegame)
             text = replaceAll(text, "#freegame#", BVMSlotUtil::points(m_freegame, true));
-        r.label->setText(text);
+        (*r.label)->setText(text);
     }
     if (m_txtBonusMoves && m_txtBonusCount) {
         std::string counts, moves;
-        if (m_model)
-            for (const auto& p : m_model->bonusParams()) {
+        if (m_book.comb)
+            for (const auto& p : m_book.bonusParams) {
                 if (!p || p->id != BVMSlotModel::BONUS_TYPE_MATCH3 || p->combinations.empty())
                     continue;
-                const auto* comb = m_model->comb(p->combinations.front());
+                const auto* comb = m_book.comb(p->combinations.front());
                 if (!comb)
                     continue;
                 counts += std::to_string(comb->symbolCount()) + "-\n";
@@ -219,11 +244,20 @@ void BVVSlotPayTable::onCreate()
         m_txtBonusMoves->setText(moves);
     }
     columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true);
-    if (m_model)
-        for (int32_t id : m_model->symbols())
-            if (auto l = at(m_symbolNames, id))
-                if (const auto* symbol = m_model->symbolObject(id))
-                    l->setText(symbol->name);
+    for (const auto* symbol : m_book.symbols) {
+        const int32_t id = symbol->id;
+        auto picture = id >= 0 && id < static_cast<int32_t>(m_symbolPictures.size())
+                           ? m_symbolPictures[static_cast<size_t>(id)]
+                           : nullptr;
+        auto sprite = picture ? BVVSlotReel::pictureNamed(symbol->name) : nullptr;
+        if (picture) {
+            if (sprite)
+                picture->setSprite(sprite);
+            picture->node()->setActive(sprite != nullptr);
+        }
+        if (auto l = at(m_symbolNames, id))
+            l->setText(sprite ? std::string() : symbol->name);
+    }
 }
 
 // ---------------------------------------------------------------- one label a count
@@ -289,7 +323,7 @@ void BVVSlotPayTablePirates::onCreate()
     put(m_txtVariants, localizable("slots.slots_pirates.paytable_variants"));
     put(m_txtMiddle, localizable("slots.slots_pirates.paytable_middle"));
     // Only a table with a column at all follows the machine's opening and closing.
-    if (columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true) > 0) {
+    if (columns(m_txtCounts, m_txtPays, 0, 0, DESCENDING, true) > 0 || m_followAlways) {
         eventSign(BVES::ePayTableShow, &BVVSlotPayTablePirates::onPayTableShow);
         eventSign(BVES::ePayTableHide, &BVVSlotPayTablePirates::onPayTableHide);
     }
@@ -353,7 +387,7 @@ void BVVSlotPayTableThreePages::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     put(m_txtBonus, machineOr(".bonus", "slots.bonus"));
-    const bool roridu = m_model && m_model->handle() == "slots_m3roridu";
+    const bool roridu = m_bankRules && m_book.handle == "slots_m3roridu";
     const BVSlotLabel* page2[] = {&m_txt_p2t1, &m_txt_p2t2, &m_txt_p2t3, &m_txt_p2t4};
     for (int32_t k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
@@ -404,6 +438,8 @@ void BVVSlotPayTableThreePages::onPrev()
 void BVVSlotPayTableThreePages::show()
 {
     BVVSlotPayTableBase::show();
+    if (!m_reopenFirst)
+        return;
     m_page_now = 1;
     setPage();
 }

@@ -8,6 +8,7 @@
 // label is optional. The machine shows and hides them; page buttons of the template turn the
 // pages. Main thread only.
 
+#include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "ui/view/BVVObject.h"
 
@@ -15,6 +16,7 @@
 #include "platform/scene/BVNode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,16 +28,28 @@ class BVMSlotModel;
 using BVSlotLabel = std::shared_ptr<Platform::BVLabel>;
 using BVSlotLabels = std::vector<BVSlotLabel>;
 
+// What a pay table reads of its machine's configuration; each machine family's model fills it.
+struct BVSlotPayBook {
+    bool valid = false;
+    std::string handle;
+    std::vector<const BVMSlotSymbol*> symbols; // in the configuration's order
+    std::vector<std::shared_ptr<BVMSlotBonusParam>> bonusParams;
+    std::function<const BVMSlotCombination*(int32_t)> comb;
+};
+
 // What every variant shares: the model and the texts and columns made from it.
 class BVVSlotPayTableBase : public Views::BVVObject {
 public:
     enum ORDER_SORTING : int32_t { ASCENDING = 0, DESCENDING = 1 };
 
     std::shared_ptr<BVMSlotModel> m_model;
+    BVSlotPayBook m_book;
 
 protected:
     explicit BVVSlotPayTableBase(const char* className) : BVVObject(className) {}
     void onCreate() override;
+    // The book of the creation context: this family's model.
+    virtual BVSlotPayBook bookOf(const std::shared_ptr<Common::BVObject>& context);
     // The machine's own text of `suffix` ("" when it has none).
     std::string machineText(const std::string& suffix) const;
     // The machine's own text of `suffix` when its key exists, else the generic `key`.
@@ -48,6 +62,32 @@ protected:
     int32_t columns(const BVSlotLabels& counts, const BVSlotLabels& pays, int32_t countShift, int32_t payShift,
                     ORDER_SORTING order, bool needCount);
     static void activate(const Platform::BVNodePtr& n, bool on);
+
+public:
+    // The book of a model with symbols by id, combinations and bonus parameters.
+    template <class Model>
+    static BVSlotPayBook bookFrom(const std::shared_ptr<Model>& model, const std::vector<int32_t>& ids)
+    {
+        BVSlotPayBook book;
+        if (!model)
+            return book;
+        book.valid = true;
+        book.handle = model->handle();
+        for (int32_t id : ids)
+            if (const auto* s = model->symbolObject(id))
+                book.symbols.push_back(s);
+        book.bonusParams = model->bonusParams();
+        book.comb = [model](int32_t id) { return model->comb(id); };
+        return book;
+    }
+    // Symbol `id`'s cell (from 1, `perRow` a row from the top, `rows` rows) on a kit page: its
+    // picture at the left, its counts and its pays beside it.
+    struct SymbolCell {
+        Platform::BVNodePtr node;
+        std::shared_ptr<Platform::BVImageGraphic> picture;
+        BVSlotLabel counts, pays;
+    };
+    static SymbolCell symbolCell(const Platform::BVNodePtr& cells, int32_t id, int32_t perRow, int32_t rows);
 };
 
 class BVVSlotPayTable : public BVVSlotPayTableBase {
@@ -57,7 +97,8 @@ public:
     // scatter rules below them.
     static std::shared_ptr<BVVSlotPayTable> build(const Platform::BVNodePtr& n, int32_t symbols);
 
-    // What stands for each symbol's picture on this kit: its name, by symbol id.
+    // Each symbol's picture, and its name standing in where it has none, by symbol id.
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_symbolPictures;
     BVSlotLabels m_symbolNames;
     BVSlotLabels m_txtCounts, m_txtPays;
     BVSlotLabel m_txtWild, m_txtWildShort, m_txtScatter, m_txtBonus, m_txtJackpotInfo, m_txtBonus1, m_txtBonus2,
@@ -66,6 +107,14 @@ public:
     int32_t m_freegame = 10;
 
 protected:
+    // One rule text: the machine's own text of `suffix` (none: never), else the generic `key`
+    // (none: never); the scatter rule gets its free-game count.
+    struct Rule {
+        BVSlotLabel* label;
+        const char* suffix;
+        const char* key;
+    };
+    virtual std::vector<Rule> rules();
     void onCreate() override;
 };
 
@@ -110,6 +159,8 @@ public:
 protected:
     void onCreate() override;
     void onRetire() override;
+    // Follows the machine's opening and closing even without a single filled column.
+    bool m_followAlways = false;
 
 private:
     int32_t pageShown() const;
@@ -137,6 +188,9 @@ public:
 
 protected:
     void onCreate() override;
+    // The bank machine's rule texts on page two; a reopened table back on page one.
+    bool m_bankRules = true;
+    bool m_reopenFirst = true;
 };
 
 class BVVSlotPayTableTwoPages : public BVVSlotPayTableBase {

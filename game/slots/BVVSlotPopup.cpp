@@ -25,12 +25,34 @@ void activate(const Platform::BVNodePtr& n, bool on)
 
 } // namespace
 
-void BVVSlotPopup::onCreate()
+// ---------------------------------------------------------------- shared
+
+void BVVSlotPopupBase::onCreate()
 {
     BVVTimed::onCreate();
-    auto n = node();
-    if (n)
+    if (auto n = node())
         m_text = n->componentInChildren<Platform::BVLabel>(false);
+    eventSign(BVES::eBalanceLessBet, &BVVSlotPopupBase::onBalanceLessBet);
+    eventSign(BVES::eFreespinFirst, &BVVSlotPopupBase::onFreespinFirst);
+    eventSign(BVES::ePopupFreespinResult, &BVVSlotPopupBase::onFeatureWin);
+    eventSign(BVES::eSpinStart, &BVVSlotPopupBase::onSpinStart);
+}
+
+void BVVSlotPopupBase::onRetire()
+{
+    eventUnsign(BVES::eBalanceLessBet, &BVVSlotPopupBase::onBalanceLessBet);
+    eventUnsign(BVES::eFreespinFirst, &BVVSlotPopupBase::onFreespinFirst);
+    eventUnsign(BVES::ePopupFreespinResult, &BVVSlotPopupBase::onFeatureWin);
+    eventUnsign(BVES::eSpinStart, &BVVSlotPopupBase::onSpinStart);
+    cancelAll();
+    BVVTimed::onRetire();
+}
+
+// ---------------------------------------------------------------- the script machines'
+
+void BVVSlotPopup::onCreate()
+{
+    auto n = node();
     if (m_slot.expired())
         for (auto p = n ? n->parent() : nullptr; p; p = p->parent())
             if (auto s = p->component<BVWSlot>()) {
@@ -44,24 +66,16 @@ void BVVSlotPopup::onCreate()
     betButton(m_btnBet2, false);
     if (auto s = m_slot.lock())
         m_model = s->m_modelSlot;
-    eventSign(BVES::eBalanceLessBet, &BVVSlotPopup::onBalanceLessBet);
-    eventSign(BVES::eFreespinFirst, &BVVSlotPopup::onFreespinFirst);
-    eventSign(BVES::ePopupFreespinResult, &BVVSlotPopup::onFeatureWin);
-    eventSign(BVES::eSpinStart, &BVVSlotPopup::onSpinStart);
+    BVVSlotPopupBase::onCreate();
     eventSign(BVES::eNotMoneyRoridu, &BVVSlotPopup::onNotMoneyRoridu);
     eventSign(BVES::eNotEnoughForBankRoridu, &BVVSlotPopup::onNotEnoughForBankRoridu);
 }
 
 void BVVSlotPopup::onRetire()
 {
-    eventUnsign(BVES::eBalanceLessBet, &BVVSlotPopup::onBalanceLessBet);
-    eventUnsign(BVES::eFreespinFirst, &BVVSlotPopup::onFreespinFirst);
-    eventUnsign(BVES::ePopupFreespinResult, &BVVSlotPopup::onFeatureWin);
-    eventUnsign(BVES::eSpinStart, &BVVSlotPopup::onSpinStart);
     eventUnsign(BVES::eNotMoneyRoridu, &BVVSlotPopup::onNotMoneyRoridu);
     eventUnsign(BVES::eNotEnoughForBankRoridu, &BVVSlotPopup::onNotEnoughForBankRoridu);
-    cancelAll();
-    BVVTimed::onRetire();
+    BVVSlotPopupBase::onRetire();
 }
 
 void BVVSlotPopup::linesShow(bool on)
@@ -70,20 +84,25 @@ void BVVSlotPopup::linesShow(bool on)
         s->linesShow(on);
 }
 
+int64_t BVVSlotPopup::freeroundAll() const { return m_model ? m_model->freeroundAll() : 0; }
+int64_t BVVSlotPopup::multiplicator() const { return m_model ? m_model->multiplicator() : 0; }
+int64_t BVVSlotPopup::freeroundWin() const { return m_model ? m_model->freeroundWin() : 0; }
+std::string BVVSlotPopup::handle() const { return m_model ? m_model->handle() : std::string(); }
+
 void BVVSlotPopup::betButton(const std::shared_ptr<Platform::BVButton>& b, bool on)
 {
     if (b)
         activate(b->node(), on);
 }
 
-Platform::BVNodePtr BVVSlotPopup::firstButton() const
+Platform::BVNodePtr BVVSlotPopupBase::firstButton() const
 {
     auto n = node();
     auto b = n ? n->componentInChildren<Platform::BVButton>(true) : nullptr;
     return b ? b->node() : nullptr;
 }
 
-void BVVSlotPopup::hidePopup()
+void BVVSlotPopupBase::hidePopup()
 {
     if (isRetire() || !isShow())
         return;
@@ -94,21 +113,21 @@ void BVVSlotPopup::hidePopup()
     cancelAll();
 }
 
-void BVVSlotPopup::message(const std::string& text)
+void BVVSlotPopupBase::message(const std::string& text)
 {
     show();
     if (m_text)
         m_text->setText(text);
 }
 
-void BVVSlotPopup::backs(bool info, bool win, bool lose)
+void BVVSlotPopupBase::backs(bool info, bool win, bool lose)
 {
     activate(m_backInfo, info);
     activate(m_backWin, win);
     activate(m_backLose, lose);
 }
 
-void BVVSlotPopup::closeAfter(double seconds, bool cancelPending)
+void BVVSlotPopupBase::closeAfter(double seconds, bool cancelPending)
 {
     if (cancelPending) {
         cancelAll();
@@ -118,7 +137,7 @@ void BVVSlotPopup::closeAfter(double seconds, bool cancelPending)
         after("hidePopupKept", seconds, [this] { hidePopup(); });
 }
 
-void BVVSlotPopup::onBalanceLessBet(const Common::BVEventPtr&)
+void BVVSlotPopupBase::onBalanceLessBet(const Common::BVEventPtr&)
 {
     message(localizable("slots.not_enough_money"));
     linesShow(false);
@@ -127,21 +146,21 @@ void BVVSlotPopup::onBalanceLessBet(const Common::BVEventPtr&)
     closeAfter(10.0);
 }
 
-void BVVSlotPopup::onFreespinFirst(const Common::BVEventPtr&)
+void BVVSlotPopupBase::onFreespinFirst(const Common::BVEventPtr&)
 {
     std::string t = localizable("slots.freespin_in");
-    if (m_model) {
-        t = replaced(t, "#freespins#", std::to_string(m_model->freeroundAll()));
-        t = replaced(t, "#multi#", std::to_string(m_model->multiplicator()));
+    if (hasModel()) {
+        t = replaced(t, "#freespins#", std::to_string(freeroundAll()));
+        t = replaced(t, "#multi#", std::to_string(multiplicator()));
     }
     message(replaced(t, "#CR#", "\n"));
     closeAfter(5.0);
 }
 
-void BVVSlotPopup::onFeatureWin(const Common::BVEventPtr&)
+void BVVSlotPopupBase::onFeatureWin(const Common::BVEventPtr&)
 {
-    const int64_t w = m_model ? m_model->freeroundWin() : 0;
-    const bool snowqueen = m_model && m_model->handle().find("slots_snowqueen") != std::string::npos;
+    const int64_t w = freeroundWin();
+    const bool snowqueen = handle().find("slots_snowqueen") != std::string::npos;
     if (w >= 1) {
         linesShow(false);
         backs(false, true, false);
@@ -160,7 +179,9 @@ void BVVSlotPopup::onFeatureWin(const Common::BVEventPtr&)
     activate(firstButton(), false);
 }
 
-void BVVSlotPopup::onSpinStart(const Common::BVEventPtr&) { hidePopup(); }
+void BVVSlotPopupBase::onSpinStart(const Common::BVEventPtr&) { hidePopup(); }
+
+// ---------------------------------------------------------------- the bank machine's bets
 
 void BVVSlotPopup::onNotMoneyRoridu(const Common::BVEventPtr&)
 {

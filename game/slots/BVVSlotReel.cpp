@@ -111,10 +111,15 @@ Platform::BVSpritePtr BVVSlotReel::pictureOf(int32_t symbol) const
     auto slot = m_slot.lock();
     auto model = slot ? slot->m_modelSlot : nullptr;
     const auto* s = model && symbol > 0 ? model->symbolObject(symbol) : nullptr;
-    if (!s || s->name.empty())
+    return s ? pictureNamed(s->name) : nullptr;
+}
+
+Platform::BVSpritePtr BVVSlotReel::pictureNamed(const std::string& name)
+{
+    if (name.empty())
         return nullptr;
     // The kit refuses names that are not plain file names, and keeps (and logs once) a miss.
-    auto sprite = Views::Kit::sprite("slot_paradise_" + s->name);
+    auto sprite = Views::Kit::sprite("slot_paradise_" + name);
     return sprite && !sprite->missing ? sprite : nullptr;
 }
 

@@ -37,6 +37,8 @@ public:
     // The row's picture of a symbol: the kit's "slot_paradise_NAME"; a missing one is logged
     // once and the row shows the name instead.
     Platform::BVSpritePtr pictureOf(int32_t symbol) const;
+    // The kit's picture of the symbol named `name`; none when the kit has none.
+    static Platform::BVSpritePtr pictureNamed(const std::string& name);
     // A picture filling the row node, under its name label.
     static std::shared_ptr<Platform::BVImageGraphic> addPicture(const Platform::BVNodePtr& row);
 

@@ -28,12 +28,14 @@
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "game/slots/triplets/BVWTriplets.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotPayTable.h"
@@ -259,6 +261,8 @@ Platform::BVNodePtr buildMachine()
     BVVSlotGambleDice::build(safe);
     BVVSlotBonusWheelJackpot::build(safe);
     BVVSlotBonusWheelJackpotRoridu::build(safe);
+    Triplets::BVWTriplets::build(safe);
+    BVVSlotBonusBlackjack::build(safe);
     return n;
 }
 
@@ -455,15 +459,17 @@ bool BVWSlot::isWildAt(int32_t position) const
     return s && s->isWild();
 }
 
-int32_t BVWSlot::leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const
+BVVSlotAnimCell::Cells BVWSlot::cellsPlayed()
 {
-    const int32_t n = rc.cellCount();
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t cell = rc.cell(fromStart ? k : n - 1 - k);
-        if (!isWildAt(cell))
-            return cell;
-    }
-    return rc.cell(0);
+    BVVSlotAnimCell::Cells c;
+    c.animator = [this](int32_t cell) { return animatorAt(cell); };
+    c.symbol = [this](int32_t cell) { return m_winResult ? m_winResult->symbol(cell) : 0; };
+    c.wild = [this](int32_t cell) { return isWildAt(cell); };
+    c.started = [this](int32_t cell) { eventSend(BVES::eAnimStart, slotBox<int32_t>(cell)); };
+    c.stopped = [this](int32_t cell) { eventSend(BVES::eAnimStop, slotBox<int32_t>(cell)); };
+    c.combs = m_combs;
+    c.isTransition = m_isTransition;
+    return c;
 }
 
 void BVWSlot::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, int32_t symbol,
@@ -474,40 +480,9 @@ void BVWSlot::animSlot(const std::shared_ptr<Platform::BVAnimator>& animator, in
 
 void BVWSlot::animCells(const BVMSlotSpinResultComb& rc, bool fromStart, const std::string& ending, bool winLabel)
 {
-    const int32_t lead = leadCell(rc, fromStart);
-    auto leadAnimator = animatorAt(lead);
-    auto donor = leadAnimator && leadAnimator->node() ? leadAnimator->node()->component<Platform::BVImageGraphic>()
-                                                      : nullptr;
-    auto activate = [](const std::shared_ptr<Platform::BVAnimator>& a) {
-        if (a && a->node())
-            a->node()->setActive(true);
-    };
-    auto symbolAt = [&](int32_t cell) { return m_winResult ? m_winResult->symbol(cell) : 0; };
-    for (int32_t cell : rc.cells) {
-        auto a = animatorAt(cell);
-        activate(a);
-        if (cell == lead || isWildAt(cell)) {
-            animSlot(a, symbolAt(cell), rc, ending);
-            eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
-        }
-    }
     const int32_t mult = m_winResult ? std::max(m_winResult->multiplicator(), 1) : 1;
-    for (int32_t k = 0; k < rc.cellCount(); ++k) {
-        const int32_t cell = rc.cell(k);
-        auto a = animatorAt(cell);
-        activate(a);
-        if (auto l = winLabel && a && a->node() ? a->node()->componentInChildren<Platform::BVLabel>(true) : nullptr)
-            l->setText(k == rc.cellCount() / 2 ? BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * mult)
-                                               : std::string());
-        if (cell == lead || isWildAt(cell))
-            continue;
-        auto repeat = a && a->node() ? a->node()->component<BVVSlotAnimRepeat>() : nullptr;
-        if (repeat && donor)
-            repeat->donorSet(donor);
-        else
-            animSlot(a, symbolAt(cell), rc, "");
-        eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
-    }
+    const std::string label = BVMSlotUtil::moneyShort(static_cast<int64_t>(rc.win) * mult);
+    BVVSlotAnimCell::animCells(cellsPlayed(), rc, fromStart, ending, winLabel ? &label : nullptr);
 }
 
 void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
@@ -531,18 +506,9 @@ void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
 
 void BVWSlot::showWinLineIfLinesAll()
 {
-    const int32_t count = m_winResult ? m_winResult->combinationCount() : 0;
-    if (count == 0)
-        return;
-    if (m_indexPassive < 0 || m_indexPassive >= count)
-        m_indexPassive = 0;
-    const auto rc = *m_winResult->combination(m_indexPassive);
-    m_indexPassive = (m_indexPassive + 1) % count;
-    if (m_rCombLast && m_rCombLast->cells == rc.cells)
-        return;
-    animStopLast();
-    animCells(rc, false, "c", true);
-    m_rCombLast = rc;
+    if (m_winResult)
+        BVVSlotAnimCell::cycleStep(cellsPlayed(), m_rCombLast, m_indexPassive, m_winResult->m_combinations,
+                                   m_winResult->multiplicator());
 }
 
 void BVWSlot::onMatch3Init(const Common::BVEventPtr&)
@@ -583,15 +549,7 @@ void BVWSlot::onCellStartOnce(const Common::BVEventPtr& e)
     eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
 }
 
-void BVWSlot::animStopLast()
-{
-    if (!m_rCombLast)
-        return;
-    for (int32_t cell : m_rCombLast->cells) {
-        BVVSlotAnimCell::stop(animatorAt(cell));
-        eventSend(BVES::eAnimStop, slotBox<int32_t>(cell));
-    }
-}
+void BVWSlot::animStopLast() { BVVSlotAnimCell::stopCells(cellsPlayed(), m_rCombLast); }
 
 void BVWSlot::animOff()
 {

@@ -14,6 +14,7 @@
 #include "game/slots/BVSlotSoundDesk.h"
 #include "game/slots/BVSlotSoundOut.h"
 #include "game/slots/BVSlotWinPlan.h"
+#include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
@@ -220,8 +221,8 @@ private:
     void cellsCreate();
     std::shared_ptr<Platform::BVAnimator> animatorAt(int32_t position) const;
     bool isWildAt(int32_t position) const;
-    // The lead cell of a combination: the last (or, `fromStart`, the first) cell that is not wild.
-    int32_t leadCell(const BVMSlotSpinResultComb& rc, bool fromStart) const;
+    // The cells as the shared cell player reaches them.
+    BVVSlotAnimCell::Cells cellsPlayed();
     // Starts the cells of `rc`: the lead and wild cells on their own, the others mirroring the lead.
     // `ending` goes to the lead's and wilds' states; `winLabel` writes the combination's win on its
     // middle cell and empties the others.

@@ -52,6 +52,9 @@ public:
         // Every n-th paid spin also grants the machine's first bonus game the table plays
         // (0: only a window that grants one does).
         int32_t bonusEvery = 0;
+        // The bonus those spins grant instead of the machine's first (0: the first): the Triplets
+        // (21), which has no entry of the machine's.
+        int32_t bonusId = 0;
     };
 
     // The handles served so; the rest of the slot handles keep the plain table.
@@ -96,6 +99,15 @@ private:
     std::string onBonusScript(const BVPackPeerSlotScript::Request& r);
     std::string bonusWheel(const BVPackPeerSlotScript::Request& r);
     std::string bonusBoxes(const BVPackPeerSlotScript::Request& r);
+    // The Triplets (21): "start" sends a seeded board scrambled for the seat's user and the open
+    // log id; "end" checks the moves against it and counts their score.
+    std::string bonusTriplets(const BVPackPeerSlotScript::Request& r);
+    std::vector<std::vector<int32_t>> m_tripletsBoard; // [row][column]
+    // The blackjack (30): "start" deals two cards each (the dealer's second kept back), "game"
+    // shows the dealer's second, "plus_card" deals the player one (over 21 loses), "stop" plays
+    // the dealer to 17 and settles the hand; "no_game" leaves without a hand.
+    std::string bonusBlackjack(const BVPackPeerSlotScript::Request& r);
+    std::vector<int32_t> m_blackjackDealer, m_blackjackPlayer;
     // The info answer's attributes of an open bonus (empty without one).
     std::string bonusInfo() const;
     // Settles a finished bonus: the win on the balance, the finished turn's text.

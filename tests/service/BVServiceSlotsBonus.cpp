@@ -11,14 +11,33 @@
 #include "core/BVRuntime.h"
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
+#include "game/slots/triplets/BVMCachedColors.h"
+#include "game/slots/triplets/BVMTripletsModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <sstream>
 
 namespace BV::Test {
 
 namespace {
 std::string bonusError(const std::string& why) { return "<data><error text=\"" + why + "\"/></data>"; }
+
+// A board coordinate: a short whole decimal number, or none.
+std::optional<int32_t> coordinate(const std::string& text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int32_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
 
 // The wheel's sector multipliers: the entry's "points", else the wheel's own.
 std::vector<double> wheelPoints(const std::shared_ptr<Game::Slots::BVMSlotBonusParam>& p)
@@ -35,10 +54,12 @@ std::vector<double> wheelPoints(const std::shared_ptr<Game::Slots::BVMSlotBonusP
 }
 } // namespace
 
-bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25; }
+bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25 || id == 21 || id == 30; }
 
 int32_t BVServiceSlots::bonusGranted() const
 {
+    if (m_config.bonusId > 0 && bonusServed(m_config.bonusId))
+        return m_config.bonusId;
     Common::BVRuntime::Scope scope(*m_runtime);
     for (const auto& p : m_model->bonusParams())
         if (p && bonusServed(p->id))
@@ -68,6 +89,10 @@ std::string BVServiceSlots::onBonusScript(const BVPackPeerSlotScript::Request& r
                   " is open");
         return bonusError("not this bonus");
     }
+    if (m_bonus->id == 21)
+        return bonusTriplets(r);
+    if (m_bonus->id == 30)
+        return bonusBlackjack(r);
     return m_bonus->id == 23 ? bonusWheel(r) : bonusBoxes(r);
 }
 
@@ -130,6 +155,152 @@ std::string BVServiceSlots::bonusBoxes(const BVPackPeerSlotScript::Request& r)
     return "<data><info step=\"" + std::to_string(b.step) + "\" steps=\"" + std::to_string(b.steps) +
            "\" win_step=\"" + std::to_string(winStep) + "\" win=\"" + std::to_string(b.win) + "\" state=\"" +
            (b.over ? "spin" : "bonus") + "\"/></data>";
+}
+
+// ---------------------------------------------------------------- the Triplets
+
+std::string BVServiceSlots::bonusTriplets(const BVPackPeerSlotScript::Request& r)
+{
+    namespace T = Game::Slots::Triplets;
+    auto& b = *m_bonus;
+    const std::string step = r.attr("step");
+    Common::BVRuntime::Scope scope(*m_runtime);
+    auto record = Common::BVData::bvDataFromString(T::BVMTripletsModel::BUILT_IN_RECORD);
+    const int32_t width = record->attrInt("width"), height = record->attrInt("height");
+    const int32_t colors = std::max(record->attrInt("colors"), 1);
+    if (step == "start") {
+        if (!m_tripletsBoard.empty()) {
+            violation(m_handle + " triplets: a second start");
+            return bonusError("started");
+        }
+        m_tripletsBoard.assign(static_cast<size_t>(height), std::vector<int32_t>(static_cast<size_t>(width)));
+        for (auto& row : m_tripletsBoard)
+            for (auto& cell : row)
+                cell = 1 + static_cast<int32_t>(m_random() % static_cast<uint32_t>(colors));
+        // Scrambled by position with the key of the seat's user and the open log id: each
+        // colour shifted by its key digit, lifted by a random number of turns, every odd turn
+        // negative.
+        T::BVMCachedColors::m_logId() = std::to_string(m_logId);
+        T::BVMCachedColors::m_userId() = m_self;
+        const auto key = T::BVMCachedColors::getCryptKey(width * height);
+        std::string text;
+        size_t i = 0;
+        for (size_t row = 0; row < m_tripletsBoard.size(); ++row) {
+            if (row > 0)
+                text += ';';
+            for (size_t column = 0; column < m_tripletsBoard[row].size(); ++column, ++i) {
+                const int32_t d = key[i] >= '0' && key[i] <= '9' ? key[i] - '0' : 0;
+                const int32_t turn = static_cast<int32_t>(m_random() % 4u);
+                const int32_t n = (m_tripletsBoard[row][column] + d) % (colors + 1) + turn * (colors + 1);
+                text += (column > 0 ? "," : "") + std::to_string(turn % 2 ? -n : n);
+            }
+        }
+        return "<data><info state=\"bonus\" board=\"" + text + "\"/></data>";
+    }
+    if (step != "end" || m_tripletsBoard.empty()) {
+        violation(m_handle + " triplets step \"" + step + "\"" + (m_tripletsBoard.empty() ? " before the board" : ""));
+        return bonusError("bad step");
+    }
+    std::vector<double> wins;
+    for (const auto& item : Common::BVCommon::stringToArray(record->attrStr("wins").value_or(""), ","))
+        wins.push_back(Common::BVCommon::stringToDouble(item));
+    // Each triplet: three cells of one colour on the board, none used twice.
+    const std::string moves = r.attr("moves");
+    std::set<std::pair<int32_t, int32_t>> used;
+    double score = 0.0;
+    for (const auto& triplet : moves.empty() ? std::vector<std::string>{} : Common::BVCommon::stringToArray(moves, ";")) {
+        const auto cells = Common::BVCommon::stringToArray(triplet, ",");
+        int32_t colour = -1;
+        bool good = cells.size() == 3;
+        for (const auto& cell : cells) {
+            const auto at = cell.find(':');
+            auto x = at == std::string::npos ? std::nullopt : coordinate(cell.substr(0, at));
+            auto y = at == std::string::npos ? std::nullopt : coordinate(cell.substr(at + 1));
+            if (!x || !y || *x < 0 || *y < 0 || *x >= width || *y >= height || !used.insert({*x, *y}).second) {
+                good = false;
+                break;
+            }
+            const int32_t c = m_tripletsBoard[static_cast<size_t>(*y)][static_cast<size_t>(*x)];
+            good = good && (colour < 0 || c == colour);
+            colour = c;
+        }
+        if (!good || colour < 1 || colour > static_cast<int32_t>(wins.size())) {
+            violation(m_handle + " triplets: the move \"" + triplet + "\" is no triplet of the board");
+            m_tripletsBoard.clear();
+            return bonusError("bad moves");
+        }
+        score += wins[static_cast<size_t>(colour - 1)] * static_cast<double>(b.bet / 100);
+    }
+    m_tripletsBoard.clear();
+    b.win = static_cast<int64_t>(std::floor(score)) * 100;
+    b.step = b.steps = 1;
+    b.over = true;
+    return "<data><info state=\"spin\" win=\"" + std::to_string(b.win) + "\"/></data>";
+}
+
+// ---------------------------------------------------------------- the blackjack
+
+namespace {
+std::string cardList(const std::vector<int32_t>& cards)
+{
+    std::string out;
+    for (int32_t c : cards)
+        out += (out.empty() ? "" : ",") + std::to_string(c);
+    return out;
+}
+} // namespace
+
+std::string BVServiceSlots::bonusBlackjack(const BVPackPeerSlotScript::Request& r)
+{
+    using Game::Slots::BVVSlotBonusBlackjack;
+    auto& b = *m_bonus;
+    const std::string act = r.attr("bonus_act");
+    auto card = [this] { return 1 + static_cast<int32_t>(m_random() % 52u); };
+    auto value = [](const std::vector<int32_t>& cards) { return BVVSlotBonusBlackjack::handValue(cards); };
+    auto over = [&](int64_t win, int32_t level) {
+        b.win = win > 0 ? win : 0;
+        b.step = b.steps = 1;
+        b.over = true;
+        m_blackjackDealer.clear();
+        m_blackjackPlayer.clear();
+        return " state=\"spin\" lvl=\"" + std::to_string(level) + "\" win=\"" + std::to_string(win) + "\"";
+    };
+    const bool dealt = !m_blackjackPlayer.empty();
+    if (act == "start" && !dealt) {
+        m_blackjackDealer = {card(), card()};
+        m_blackjackPlayer = {card(), card()};
+        return "<data><info actions=\"game,no_game\" bet=\"" + std::to_string(b.bet) + "\" hand_dealer=\"" +
+               std::to_string(m_blackjackDealer[0]) + "\" hand_player=\"" + cardList(m_blackjackPlayer) +
+               "\" value_dealer=\"" + std::to_string(value({m_blackjackDealer[0]})) + "\" value_player=\"" +
+               std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
+    }
+    if (act == "no_game" && dealt)
+        return "<data><info" + over(0, 1) + "/></data>";
+    if (act == "game" && dealt)
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\" next_card_dealer=\"" +
+               std::to_string(m_blackjackDealer[1]) + "\" hand_player=\"" + std::to_string(m_blackjackPlayer[0]) +
+               "\" value_dealer=\"" + std::to_string(value(m_blackjackDealer)) + "\" value_player=\"" +
+               std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
+    if (act == "plus_card" && dealt) {
+        const int32_t c = card();
+        m_blackjackPlayer.push_back(c);
+        const int32_t player = value(m_blackjackPlayer), dealer = value(m_blackjackDealer);
+        const std::string tail = " next_card_player=\"" + std::to_string(c) + "\" value_player=\"" +
+                                 std::to_string(player) + "\" value_dealer=\"" + std::to_string(dealer) + "\"";
+        if (player > 21)
+            return "<data><info" + over(-b.bet, 1) + tail + "/></data>";
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\"" + tail + "/></data>";
+    }
+    if (act == "stop" && dealt) {
+        while (value(m_blackjackDealer) < 17)
+            m_blackjackDealer.push_back(card());
+        const int32_t player = value(m_blackjackPlayer), dealer = value(m_blackjackDealer);
+        const int64_t win = dealer > 21 || player > dealer ? b.bet : player == dealer ? 0 : -b.bet;
+        return "<data><info" + over(win, win > 0 ? 2 : 1) + " hand_dealer=\"" + cardList(m_blackjackDealer) +
+               "\"/></data>";
+    }
+    violation(m_handle + " blackjack step \"" + act + "\"" + (dealt ? "" : " before the deal"));
+    return bonusError("bad step");
 }
 
 std::string BVServiceSlots::bonusSettle(const std::string& seat)

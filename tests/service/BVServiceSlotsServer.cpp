@@ -6,6 +6,8 @@
 #include "tests/service/BVServiceSlotTable.h"
 
 #include <cstdlib>
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace BV::Test {
@@ -35,6 +37,83 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
     respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
+    readWins();
+}
+
+void BVServiceSlotsServer::readWins()
+{
+    auto model = m_config.winEvery > 0 ? Common::BVData::bvDataFromString(m_config.modelText) : nullptr;
+    if (!model)
+        return;
+    auto numbers = [](const std::string& text) {
+        std::vector<int32_t> out;
+        size_t i = 0;
+        while (i < text.size()) {
+            size_t end = text.find_first_of(",:", i);
+            try {
+                out.push_back(std::stoi(text.substr(i, end == std::string::npos ? std::string::npos : end - i)));
+            } catch (...) {
+                return std::vector<int32_t>{};
+            }
+            if (end == std::string::npos)
+                break;
+            i = end + 1;
+        }
+        return out;
+    };
+    auto positions = model->node("positions");
+    for (int32_t i = 0; positions && i < positions->nodeCount(); ++i)
+        if (auto p = positions->node(i)) {
+            auto cells = numbers(p->attrStr("coords").value_or(""));
+            if (cells.size() == 5)
+                m_lineCells.push_back({p->attrInt("id"), cells});
+        }
+    auto combs = model->node("combinations");
+    for (int32_t i = 0; combs && i < combs->nodeCount(); ++i)
+        if (auto k = combs->node(i)) {
+            auto symbols = numbers(k->attrStr("symbols").value_or(""));
+            auto pay = numbers(k->attrStr("pay").value_or(""));
+            // A line combination: one symbol, three or more from the left, paying on every line.
+            if (symbols.size() == 2 && symbols[1] >= 3 && symbols[1] <= 5 && !pay.empty() && pay[0] > 0 &&
+                k->attrStr("positions").value_or("").rfind("except:", 0) == 0)
+                m_lineWins.push_back({k->attrInt("id"), symbols[0], symbols[1], pay[0]});
+        }
+}
+
+BVServiceSlotsServer::Result BVServiceSlotsServer::dealWin(int64_t coinPrice, int64_t lines)
+{
+    Result r = deal();
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> played;
+    for (const auto& l : m_lineCells)
+        if (l.first >= 1 && l.first <= lines)
+            played.push_back(l);
+    if (m_lineWins.empty() || played.empty())
+        return r;
+    const auto win = m_lineWins[m_random() % m_lineWins.size()];
+    const auto& line = played[m_random() % played.size()];
+    std::map<int32_t, int32_t> window;
+    for (size_t i = 0; i < r.cells.size();) {
+        size_t comma = r.cells.find(',', i);
+        const std::string pair = r.cells.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+        const auto colon = pair.find(':');
+        window[std::stoi(pair.substr(0, colon))] = std::stoi(pair.substr(colon + 1));
+        if (comma == std::string::npos)
+            break;
+        i = comma + 1;
+    }
+    std::string cells;
+    for (int32_t k = 0; k < win.count; ++k) {
+        const int32_t cell = line.second[static_cast<size_t>(k)];
+        window[cell] = win.symbol;
+        cells += (cells.empty() ? "" : ",") + std::to_string(cell);
+    }
+    r.cells.clear();
+    for (const auto& [cell, symbol] : window)
+        r.cells += (r.cells.empty() ? "" : ",") + std::to_string(cell) + ":" + std::to_string(symbol);
+    r.win = static_cast<int32_t>(win.price * std::max<int64_t>(coinPrice, 1));
+    r.combinations = "<c id=\"" + std::to_string(win.id) + "\" position=\"" + std::to_string(line.first) +
+                     "\" cells=\"" + cells + "\" win=\"" + std::to_string(r.win) + "\"/>";
+    return r;
 }
 
 std::vector<int32_t> BVServiceSlotsServer::coinPrices(const std::string& modelText)
@@ -129,11 +208,18 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
                offer();
     }
     std::string bet = "0";
-    int64_t betUnits = 0;
+    int64_t betUnits = 0, coinPrice = 1, linesPlayed = 0;
     if (action == "bet") {
         auto coins = attrOf(turn, "coins").value_or("");
         auto colon = coins.find(":");
         bet = colon == std::string::npos ? "0" : coins.substr(colon + 1);
+        try {
+            const int64_t coin = std::stoll(coins.substr(0, coins.find(',')));
+            linesPlayed = colon == std::string::npos ? 0 : std::stoll(coins.substr(colon + 1));
+            if (coin >= 1 && coin <= static_cast<int64_t>(m_config.coinPrices.size()))
+                coinPrice = m_config.coinPrices[static_cast<size_t>(coin - 1)];
+        } catch (...) {
+        }
         if (m_config.balance && !m_config.coinPrices.empty()) {
             // "coin,1:lines": the bet is the coin's price on every line.
             int64_t coin = 0, lines = 0;
@@ -154,21 +240,9 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
-    const bool configured = m_next < m_config.results.size();
-    Result r = deal();
-    // With the gambles on, every n-th paid spin of the seeded run wins a line, so a person
-    // meets a gamble without a list of results.
-    if (action == "bet" && m_config.gambleEvery > 0 && !configured && ++m_paid % m_config.gambleEvery == 0) {
-        // Three 4s across the middle of the first three reels (cells 6, 7 and 8).
-        std::string cells;
-        for (const std::string& pair : Common::BVCommon::stringToArray(r.cells, ",")) {
-            const std::string cell = pair.substr(0, pair.find(':'));
-            cells += (cells.empty() ? "" : ",") + (cell == "6" || cell == "7" || cell == "8" ? cell + ":4" : pair);
-        }
-        r.cells = cells;
-        r.combinations = "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>";
-        r.win = 50;
-    }
+    const bool wins = action == "bet" && m_config.winEvery > 0 && m_next >= m_config.results.size() &&
+                      ++m_paidSpins % m_config.winEvery == 0;
+    Result r = wins ? dealWin(coinPrice, linesPlayed) : deal();
     if (m_config.onDeal)
         m_config.onDeal(m_base, action + " " + r.cells);
     if (action != "bet" && m_freeround > 0)

@@ -5,8 +5,10 @@
 // result: a window of cells and the combinations that pay, from the given list in order and
 // then seeded losing windows; its game node carries the win and the bet; the next offer follows
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
-// names). A game id as the action starts that game: it is confirmed and "bet" offered again;
-// the card gambles (1, 2) are played step by step from seeded cards.
+// names). With a win schedule every n-th paid spin past the list wins one line of the machine's
+// configuration instead: a seeded line combination on a seeded played line, paying its price
+// times the coin. A game id as the action starts that game: it is confirmed and "bet" offered
+// again; the card gambles (1, 2) are played step by step from seeded cards.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
 // Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
@@ -54,12 +56,14 @@ public:
         // not cover is refused.
         std::shared_ptr<std::atomic<int64_t>> balance;
         std::vector<int32_t> coinPrices;
+        // Every n-th paid spin wins a line (0: every spin loses), chosen from `modelText`.
+        int32_t winEvery = 0;
+        std::string modelText;
         std::string match3Info;           // the <info .../> element; empty: no match-3 game
         std::vector<Match3Turn> match3Turns;
-        // Above 0: a card gamble after every win, the colour one (2) and the high-card one (1)
-        // in turn, and (once the list of results is used up) every `gambleEvery`-th paid spin
-        // wins a line; 0: only where a result names a gamble. The cards come from `seed`; the
-        // stake is the spin's win, and each step settles the balance (when it is kept).
+        // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
+        // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
+        // the stake is the spin's win, and each step settles the balance (when it is kept).
         int32_t gambleEvery = 0;
     };
     // The coin prices of a machine's configuration text, in coin order.
@@ -76,6 +80,10 @@ private:
     std::string offer() const;
     std::optional<std::string> onTurn(const BVPackPeer::Command& c);
     Result deal();
+    // A winning window on the `lines` first lines, at `coinPrice` a line; a losing one when the
+    // configuration offers no line combination.
+    Result dealWin(int64_t coinPrice, int64_t lines);
+    void readWins();
     std::optional<std::string> onMatch3(const BVPackPeer::Command& c, const std::string& action);
     // The colour gamble (2) and the high-card gamble (1): a start, "deal", "select", "exit".
     std::optional<std::string> onGamble(const BVPackPeer::Command& c, const std::string& action,
@@ -92,6 +100,13 @@ private:
     int32_t m_freeround = 0, m_allround = 0;
     size_t m_next = 0;
     std::mt19937 m_random;
+    int64_t m_paidSpins = 0;
+    // The configuration's line combinations (id, symbol, count, price) and lines (cells by id).
+    struct LineWin {
+        int32_t id = 0, symbol = 0, count = 0, price = 0;
+    };
+    std::vector<LineWin> m_lineWins;
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> m_lineCells;
     std::vector<std::string> m_turns, m_violations;
     std::string m_match3;   // the match-3 game being played
     size_t m_match3Next = 0;
@@ -99,7 +114,7 @@ private:
     std::string m_gamble;
     int64_t m_gambleBet = 0;
     int64_t m_lastWin = 0;
-    int32_t m_wins = 0, m_paid = 0;
+    int32_t m_wins = 0;
     std::string m_gambleHistory;
     int32_t m_dealer = 0;
     std::mt19937 m_cards;

@@ -161,7 +161,9 @@ int main(int argc, char** argv)
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
-    // Every n-th paid spin of the server-family machine wins a line and offers a card gamble.
+    int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
+    int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
+    // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -179,11 +181,15 @@ int main(int argc, char** argv)
             edition = argv[++i];
         } else if (a == "--slot-bonus-every" && i + 1 < argc) {
             slotBonusEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-win-every" && i + 1 < argc) {
+            slotWinEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-bonus-id" && i + 1 < argc) {
+            slotBonusId = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-gamble-every" && i + 1 < argc) {
             slotGambleEvery = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N] [--slot-gamble-every N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N]\n";
             return 2;
         }
     }
@@ -305,9 +311,10 @@ int main(int argc, char** argv)
             {
                 BV::Test::BVServiceSlotsServer::Config serverSlot;
                 serverSlot.balance = balance;
+                serverSlot.modelText = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
+                serverSlot.winEvery = slotWinEvery;
                 serverSlot.gambleEvery = slotGambleEvery;
-                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(
-                    BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle));
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };
@@ -339,6 +346,7 @@ int main(int argc, char** argv)
             slotConfig.balance = balance;
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
             slotConfig.bonusEvery = slotBonusEvery;
+            slotConfig.bonusId = slotBonusId;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };

@@ -18,12 +18,15 @@
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVMSlotTemplate.h"
 #include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "game/slots/triplets/BVWTriplets.h"
 #include "model/tables/BVMTable.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVScene.h"
@@ -124,13 +127,14 @@ struct SlotBonusRoad : ::testing::Test {
     std::shared_ptr<Game::BVAdapterCore> adapter;
 
     explicit SlotBonusRoad(std::string machine = "slots_paradise", std::vector<std::string> windows = {},
-                           int32_t bonusEvery = 1)
+                           int32_t bonusEvery = 1, int32_t bonusId = 0)
         : handle(std::move(machine)), tableModel(std::make_shared<Models::BVMTable>(handle, 1, 1))
     {
         BVServiceSlots::Config config;
         config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
         config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
         config.bonusEvery = bonusEvery;
+        config.bonusId = bonusId;
         config.windows = std::move(windows);
         if (config.windows.empty() && handle == "slots_paradise")
             config.windows = {kLoss};
@@ -335,6 +339,132 @@ TEST_F(SlotBoxesRoad, TheBoxesWonBySpinAreOpenedWithTheScriptAndSettledByTheTabl
     first >> l0 >> b0 >> w0;
     EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+}
+
+// The machine's first paid spin wins the Triplets.
+struct SlotTripletsRoad : SlotBonusRoad {
+    SlotTripletsRoad() : SlotBonusRoad("slots_paradise", {}, 1, 21) {}
+};
+
+TEST_F(SlotTripletsRoad, TheBoardComesScrambledTheTripletsGoOutAndTheTableSettlesTheirScore)
+{
+    using Game::Slots::Triplets::BVWTriplets;
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto t = m->node()->componentInChildren<BVWTriplets>(true);
+    ASSERT_TRUE(t);
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return t->isShow() && t->m_btnStart->isInteractable(); }, 6000)) << "the machine hands over";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 21);
+    t->m_btnStart->press();
+    ASSERT_TRUE(pump([&] { return t->m_field->m_isGame; })) << "the board arrived";
+    const auto start = service->script()->requests("bonus").at(0);
+    EXPECT_EQ(start.names(), "user_id,act,bonus_id,step,key,handle,log_id");
+    EXPECT_EQ(start.attr("step"), "start");
+
+    // Two triplets of the board as the client read it: the table accepts them only when they are
+    // triplets of the board it sent.
+    std::string moves;
+    int32_t made = 0;
+    for (int32_t colour = 1; colour <= 10 && made < 2; ++colour) {
+        std::vector<std::shared_ptr<Game::Slots::Triplets::BVVTripletsCell>> cells;
+        for (int32_t y = 0; y < 18 && cells.size() < 3; ++y)
+            for (int32_t x = 0; x < 8 && cells.size() < 3; ++x)
+                if (auto c = t->m_field->cellAt(x, y); c && c->color() == colour)
+                    cells.push_back(c);
+        if (cells.size() < 3)
+            continue;
+        for (const auto& c : cells) {
+            moves += std::string(moves.empty() || moves.back() == ';' ? "" : ",") + std::to_string(c->posX()) + ":" +
+                     std::to_string(c->posY());
+            c->m_button->press();
+        }
+        moves += ';';
+        ++made;
+    }
+    ASSERT_EQ(made, 2);
+    moves.pop_back();
+    const double score = t->m_game->score();
+    EXPECT_GT(score, 0.0);
+    ASSERT_TRUE(pump([&] { return service->script()->requests("bonus").size() == 2; }, 3000)) << "20 s later";
+    const auto end = service->script()->requests("bonus").at(1);
+    EXPECT_EQ(end.attr("step"), "end");
+    EXPECT_EQ(end.attr("moves"), moves);
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "3 s of result";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus21");
+    EXPECT_EQ(std::stoll(win), static_cast<int64_t>(score) * 100);
+    auto result = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->id(), 21);
+    EXPECT_EQ(result->win(), static_cast<int64_t>(score));
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
+}
+
+// The machine's first paid spin wins the blackjack.
+struct SlotBlackjackRoad : SlotBonusRoad {
+    SlotBlackjackRoad() : SlotBonusRoad("slots_paradise", {}, 1, 30) {}
+};
+
+TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
+{
+    using Game::Slots::BVVSlotBonusBlackjack;
+    ASSERT_TRUE(client.signInGuest());
+    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
+    auto m = machine();
+    ASSERT_TRUE(m);
+    auto b = m->node()->componentInChildren<BVVSlotBonusBlackjack>(true);
+    ASSERT_TRUE(b);
+    const int64_t before = service->balance();
+
+    m->spin();
+    ASSERT_TRUE(pump([&] { return b->isShow() && b->isButtonOn(b->m_btnGame); }, 6000)) << "the hand is dealt";
+    EXPECT_EQ(m->m_modelSlot->bonusId(), 30);
+    ASSERT_TRUE(pump([&] { return b->m_handPlayer.size() == 2; }));
+    EXPECT_EQ(b->m_handDealer.size(), 1u);
+    const auto start = service->script()->requests("bonus").at(0);
+    EXPECT_EQ(start.names(), "user_id,act,bonus_id,bonus_act,key,handle,log_id");
+    EXPECT_EQ(start.attr("bonus_act"), "start");
+    EXPECT_EQ(b->m_textBank->text(), Game::Slots::BVMSlotUtil::points(m->m_modelSlot->betCurrent(), false));
+
+    b->m_btnGame->press();
+    ASSERT_TRUE(pump([&] { return b->isButtonOn(b->m_btnStop); })) << "the player's turn";
+    EXPECT_EQ(b->m_handDealer.size(), 2u) << "the dealer's second card shown";
+    b->m_btnStop->press();
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "the hand settled";
+    auto settled = service->settlements();
+    ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
+    std::stringstream in(settled[1]);
+    std::string log, bet, win, what;
+    in >> log >> bet >> win >> what;
+    EXPECT_EQ(what, "bonus30");
+    auto result = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->id(), 30);
+    EXPECT_EQ(result->win() * 100, std::stoll(win));
+    std::stringstream first(settled[0]);
+    std::string l0, b0, w0;
+    first >> l0 >> b0 >> w0;
+    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
 }
 
 } // namespace

@@ -298,6 +298,33 @@ TEST_F(SlotPayTables, ASymbolNumberedZeroIsSkippedByThePagedTablesWithAnError)
     EXPECT_EQ(t->m_txtPays[2]->text(), "200\n50\n20\n") << "the others still fill";
 }
 
+// The kit's table shows every symbol's picture beside its pays; a symbol the kit has no
+// picture of shows its name there instead.
+TEST_F(SlotPayTables, TheKitsTableShowsEachSymbolsPictureAndTheNameOfOneWithout)
+{
+    for (bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "the bell renamed gong" : "as shipped");
+        auto m = model("slots_paradise", [&](std::string& text) {
+            if (renamed)
+                text.replace(text.find("name=\"bell\""), 11, "name=\"gong\"");
+        });
+        auto n = node("KitPayTable");
+        auto t = BVVSlotPayTable::build(n, 9);
+        t->create(m);
+        for (int32_t id = 1; id <= 9; ++id) {
+            SCOPED_TRACE(id);
+            const auto& name = m->symbolObject(id)->name;
+            const bool gong = name == "gong";
+            EXPECT_EQ(t->m_symbolPictures[static_cast<size_t>(id)]->node()->activeSelf(), !gong);
+            if (!gong)
+                EXPECT_EQ(t->m_symbolPictures[static_cast<size_t>(id)]->spriteName(), "slot_paradise_" + name);
+            EXPECT_EQ(t->m_symbolNames[static_cast<size_t>(id)]->text(), gong ? "gong" : "");
+        }
+        n->destroy();
+        frames(1);
+    }
+}
+
 // The machine's own pay table: made hidden with the machine, opened and closed by the pay
 // button, closed by a spin.
 TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
@@ -315,7 +342,8 @@ TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
     auto t = std::dynamic_pointer_cast<BVVSlotPayTable>(w->m_payTable);
     ASSERT_TRUE(t);
     EXPECT_FALSE(t->node()->activeSelf());
-    EXPECT_EQ(t->m_symbolNames[3]->text(), "bell");
+    EXPECT_EQ(t->m_symbolNames[3]->text(), "") << "the bell has its picture";
+    EXPECT_EQ(t->m_symbolPictures[3]->spriteName(), "slot_paradise_bell");
     EXPECT_EQ(t->m_txtPays[3]->text(), "200\n50\n20\n");
     ASSERT_TRUE(probe.press(w->m_btnInfo->node()));
     frames(1);

@@ -36,6 +36,7 @@
 #include "ui/bars/BVVNavBars.h"
 
 #include <chrono>
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -723,6 +724,70 @@ TEST_F(SlotServerRoadTest, ServerSpinsReachTheReelsAndFreeRoundsFollow)
     EXPECT_EQ(t[0], "<turn place=\"1\" action=\"bet\" coins=\"" + std::to_string(coin) + ",1:10\"/>");
     EXPECT_EQ(t[2], "<turn place=\"1\" action=\"round\"/>");
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// The service's win schedule over loopback: every second paid spin of the server machine wins
+// one of its configured line combinations on a played line, at the coin's price, and the
+// balance the service keeps takes the win.
+struct SlotServerWinsTest : SlotServerRoadTest {
+    static std::string kingocean()
+    {
+        std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/slots/slots_kingocean_model.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static BVServiceSlotsServer::Config winsConfig()
+    {
+        BVServiceSlotsServer::Config config;
+        config.winEvery = 2;
+        config.modelText = kingocean();
+        config.coinPrices = BVServiceSlotsServer::coinPrices(config.modelText);
+        config.balance = std::make_shared<std::atomic<int64_t>>(100000);
+        return config;
+    }
+    SlotServerWinsTest() : SlotServerRoadTest(winsConfig()) {}
+};
+
+TEST_F(SlotServerWinsTest, EverySecondPaidSpinWinsAConfiguredLineAtTheCoinsPrice)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    auto& m = *slot->m_modelSlot;
+    m.coinCurrentSet(2);
+    m.groupCurrentSet(3); // lines 1 to 5
+    const int32_t price = m.coin(2)->price;
+    for (int32_t k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        slot->spin();
+        ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == static_cast<size_t>(k); }));
+        ASSERT_TRUE(pump([&] { return slot->m_state->isStopping(); }));
+        auto r = m.result();
+        ASSERT_TRUE(r);
+        reelsStop();
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= k + 1; }));
+        if (k % 2 == 1) {
+            EXPECT_EQ(r->win(), 0);
+            EXPECT_EQ(r->combinationCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(r->combinationCount(), 1);
+        const auto& c = *r->combination(0);
+        const auto* comb = m.comb(c.id);
+        const auto* pos = m.position(c.position);
+        ASSERT_TRUE(comb && pos);
+        EXPECT_TRUE(m.isLine(c.position)) << "a played line: " << c.position;
+        ASSERT_GE(c.cellCount(), 3);
+        for (int32_t i = 0; i < c.cellCount(); ++i) {
+            EXPECT_EQ(c.cell(i), pos->coord(i)) << "from the left along the line";
+            EXPECT_EQ(r->symbol(c.cell(i)), r->symbol(c.cell(0)));
+        }
+        EXPECT_EQ(c.win, comb->pay * price);
+        EXPECT_EQ(r->win(), c.win);
+    }
+    EXPECT_TRUE(service->violations().empty());
     slot->retire(true);
 }
 

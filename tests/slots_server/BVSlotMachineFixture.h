@@ -12,6 +12,7 @@
 #include "platform/engine/BVEngineTime.h"
 #include "ui/view/BVVObject.h"
 
+#include <algorithm>
 #include <map>
 
 namespace BV::Test::SlotServer {
@@ -58,6 +59,26 @@ struct FakeSounds : IBVSlotSounds {
     void playBetMax() override { played.push_back("betmax"); }
     void playHeroLaugh() override { played.push_back("laugh"); }
     void playExpanding() override { played.push_back("expanding"); }
+    void playLineWin() override { played.push_back("line"); }
+    void playLineBonus() override { played.push_back("line bonus"); }
+    void playSizeWin(int32_t num, bool fade) override
+    {
+        played.push_back("size " + std::to_string(num) + (fade ? " fade" : ""));
+    }
+    float playBonusIn(int32_t id) override
+    {
+        played.push_back("bonus in " + std::to_string(id));
+        return 0.0f;
+    }
+    // Combination ids with a repeating sound.
+    std::vector<int32_t> repeating;
+    bool isCombinationsRepeat() const override { return !repeating.empty(); }
+    bool isCombinationSoundRepeat(int32_t id) const override
+    {
+        return std::find(repeating.begin(), repeating.end(), id) != repeating.end();
+    }
+    void playCombinationRepeat(int32_t id) override { played.push_back("repeat " + std::to_string(id)); }
+    void stopCombinationRepeat(int32_t id) override { played.push_back("stop repeat " + std::to_string(id)); }
 };
 
 struct SlotMachineClient : SlotServerClient {

@@ -117,13 +117,13 @@ TEST_F(ServerConfig, PositionsLinesAndTallSymbols)
     const auto& lines = m->lines();
     EXPECT_TRUE(lines.isCreated);
     EXPECT_EQ(lines.count(), 10);
-    EXPECT_EQ(lines.capLeft, 5);
-    EXPECT_EQ(lines.capLine, 1);
+    EXPECT_EQ(lines.capLeft, -15);
+    EXPECT_EQ(lines.capLine, 0);
     EXPECT_FALSE(lines.line(1)->isColor);
     EXPECT_TRUE(lines.line(2)->isColor);
     EXPECT_FLOAT_EQ(lines.line(2)->color.r, 0x40 / 255.0f);
-    EXPECT_EQ(lines.line(6)->pointCount(), 5);
-    EXPECT_FLOAT_EQ(lines.line(6)->point(2)[1], 0.0f);
+    EXPECT_EQ(lines.line(6)->pointCount(), 7);
+    EXPECT_FLOAT_EQ(lines.line(6)->point(3)[1], 1.5f);
     EXPECT_FLOAT_EQ(lines.line(6)->point(0)[2], -0.01f);
     Game::Slots::BVMSlotPosition tall{1, {11, 6, 1}}, flat{2, {1, 6, 11}};
     EXPECT_TRUE(Slot::Slots::forMultiSymbol(tall));

@@ -43,6 +43,17 @@ TEST(SlotScriptWindow, ASpinByMouseStopsOnTheSettledWindowAndLeaveGoesBack)
         if (!window || step == 4 || frames < waitUntil)
             return;
         auto machine = scene.root()->componentInChildren<Game::Slots::BVWSlot>(false);
+        if ((step == 2 || step == 5) && machine && winSpin >= 0 && machine->m_spins != winSpin) {
+            // The road spun again while we looked (on a loaded machine its presses land between
+            // ours at other frames): look at the next win from the start.
+            linesDrawn = pointsOnReels = pointsDrawn = 0;
+            winCells = winCellsAnimating = otherCellsAnimating = 0;
+            winCellList.clear();
+            winInfo.clear();
+            pulseTop = 0.0f;
+            winSpin = -1;
+            step = 1;
+        }
         switch (step) {
         case 0: // the machine is up and the script has told its state: Spin
             if (machine && machine->m_btnSpin && machine->m_btnSpin->isInteractable() && machine->m_modelSlot &&

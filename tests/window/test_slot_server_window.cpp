@@ -4,6 +4,8 @@
 
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "tests/support/BVPackPeer.h"
@@ -137,6 +139,87 @@ TEST_P(SlotServerWindow, ASpinByMouseRestsOnTheDealtWindowAndLeaveGoesBack)
     // The service took the losing spin's bet off the balance it keeps and told the client.
     ASSERT_GT(bet, 0);
     EXPECT_EQ(balanceAfter, BVPackPeer::kBalance - 100 * bet);
+}
+
+// A win by mouse: the service wins a line on every paid spin; Spin, the reels stop, the win's
+// line is drawn over them, the presentation ends and Spin takes a click again.
+TEST_P(SlotServerWindow, AWinByMouseDrawsItsLineAndSpinIsPressableAgain)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "slots";
+    r.device = GetParam();
+    r.serviceOptions = {"--slot-win-every", "1"};
+    const std::string shot = std::string("slot-server-win-") + GetParam();
+    int frames = 0, step = 0, spinsBefore = 0;
+    bool lineDrawn = false, passive = false;
+    std::string activeLine;
+    r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
+        ++frames;
+        if (!window || step == 4)
+            return;
+        auto machine = scene.root()->componentInChildren<BVWSlot>(false);
+        auto lines = machine ? std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(machine->m_lines) : nullptr;
+        auto idle = [&] {
+            return machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
+                   machine->m_modelSlot->isActionBet() && !machine->isSpinOrStopping();
+        };
+        switch (step) {
+        case 0: // ready: Spin by mouse
+            if (idle()) {
+                spinsBefore = machine->m_spins;
+                if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                    r.player.failure = "Spin takes no click";
+                step = 1;
+            } else if (frames > 3000) {
+                r.player.failure = "no server machine ready at the slot table";
+                step = 4;
+            }
+            break;
+        case 1: // the win's line over the reels
+            if (lines && lines->m_parentActive && !lines->m_parentActive->isDestroyed() &&
+                !lines->m_parentActive->children().empty()) {
+                activeLine = lines->m_parentActive->children().front()->name();
+                lineDrawn = true;
+                shootWindow(*window, shot + "-line");
+                step = 2;
+            } else if (frames > 6000) {
+                r.player.failure = "no line drawn for the win";
+                step = 4;
+            }
+            break;
+        case 2: // the presentation ends: the passive display and Spin again
+            if (machine && machine->m_state && machine->m_state->m_state == Game::Slots::BVVSlotState::State::AnimPassive &&
+                idle()) {
+                passive = true;
+                shootWindow(*window, shot + "-passive");
+                if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                    r.player.failure = "Spin takes no click after the win";
+                step = 3;
+            } else if (frames > 9000) {
+                r.player.failure = "the presentation never ended";
+                step = 4;
+            }
+            break;
+        case 3: // the second spin went out
+            if (machine && machine->m_spins >= spinsBefore + 2) {
+                r.player.done = true;
+                step = 4;
+            } else if (frames > 12000) {
+                r.player.failure = "the second Spin did nothing";
+                step = 4;
+            }
+            break;
+        }
+    };
+    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    r.seconds = 240;
+    ASSERT_TRUE(r.run("slots_kingocean")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    EXPECT_TRUE(lineDrawn);
+    EXPECT_TRUE(passive);
+    EXPECT_EQ(activeLine.substr(activeLine.find('_')), "_glow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SlotServerWindow, ::testing::Values("phone-portrait", "phone-landscape"),

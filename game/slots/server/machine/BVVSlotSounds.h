@@ -51,20 +51,36 @@ public:
     void playBetMax() override { playOneShot("bet_max"); }
     void playExpanding() override { playOneShot("expanding"); }
     void playHeroLaugh() override { playOneShot("hero_laugh"); }
+    void playBigwin() override { playOneShot("bigwin"); }
 
     // ---- One-shots on the main source
     void playOneShot(const std::string& clip, bool prevStop = false);
     void stopOneShot(const std::string& clip);
     float playDoubleWin();
-    float playBonusIn(int32_t bonusId);
+    float playBonusIn(int32_t bonusId) override;
     void playBonusWin(int32_t id, bool prevStop = false);
-    float playFreespinIn();
+    float playFreespinIn() override;
     float playFreespin();
-    void playFreespinResult();
+    void playFreespinResult() override;
     bool isFreespinResultSound() const { return length("free_spin_result") > 0.0f; }
-    bool isFreespinInSound() const { return length("free_spin_in") > 0.0f; }
-    void playLineBonus();
-    void playSizeWin(int32_t num, bool fade);
+    bool isFreespinInSound() const override { return length("free_spin_in") > 0.0f; }
+    void playLineWin() override { playOneShot("line_win"); }
+    void playLineBonus() override;
+    void playSizeWin(int32_t num, bool fade) override;
+    bool isCombinationsRepeat() const override { return m_desk && m_desk->isCombinationsRepeat(); }
+    bool isCombinationSoundRepeat(int32_t id) const override { return m_desk && m_desk->isCombinationSoundRepeat(id); }
+    void playCombinationRepeat(int32_t id) override
+    {
+        if (m_desk)
+            m_desk->playCombinationRepeat(id);
+    }
+    bool isCombinationsOnce() const override { return m_desk && m_desk->isCombinationsOnce(); }
+    bool isCombinationSoundOnce(int32_t id) const override { return m_desk && m_desk->isCombinationSoundOnce(id); }
+    void playCombinationOnce(int32_t id) override
+    {
+        if (m_desk)
+            m_desk->playCombinationOnce(id);
+    }
     void freespinSoundIdSet(int32_t id);
 
     // ---- Loops, one at a time on the loop source

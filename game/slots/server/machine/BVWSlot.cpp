@@ -1,4 +1,6 @@
 #include "game/slots/server/machine/BVWSlot.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -11,8 +13,10 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotBalance.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/bonus/BVSlotGameMarkers.h"
+#include "game/slots/server/machine/BVVSlotAnims.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 
@@ -175,6 +179,7 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
 
     gamesCreate();
 
+    bigwinCreate();
     // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
     if (m_boosters && !m_boosters->isCreate())
         m_boosters->create();
@@ -281,10 +286,12 @@ void BVWSlot::onCreate()
         m_popup->create();
         m_popup->hide();
     }
+    freegamesCreate();
     if (m_paytable) {
         m_paytable->create(m_modelSlot);
         m_paytable->hide();
     }
+    presentationCreate();
     if (m_animBalance)
         m_animBalance->create(std::static_pointer_cast<Game::Slots::BVWSlotBase>(self()));
     // The mascot's context names this machine (held weakly: the machine holds its mascot).
@@ -319,13 +326,14 @@ void BVWSlot::onRetire()
         for (const auto& w : {m_match3Bonus, m_match3Gamble})
             if (w)
                 w->retire(true);
-    for (const auto& v : {m_popup, m_lines, m_boosters, m_hero})
+    for (const auto& v : {m_popup, m_freegames, m_bigwin, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
     for (const auto& g : m_games)
         if (!g->isRetire())
             g->retire(false);
     m_games.clear();
+    presentationRetire();
     BVES::Log("BVWSlot::onRetire " + m_handle);
     BVWSlotBase::onRetire();
 }
@@ -380,6 +388,32 @@ void BVWSlot::onContext(const Common::BVEventPtr& e)
 // ---------------------------------------------------------------- spin cycle
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
+
+// ---------------------------------------------------------------- presentation views
+
+void BVWSlot::bigwinCreate()
+{
+    if (!m_bigwin || m_bigwin->isCreate())
+        return;
+    m_bigwin->create(slotBox<std::weak_ptr<BVWSlot>>(self()));
+    m_bigwin->hide();
+    m_isBigwin = true;
+    std::weak_ptr<Views::BVVObject> view = m_bigwin;
+    m_isBigWinAnim = [view] {
+        auto b = std::dynamic_pointer_cast<BVVSlotBigwin>(view.lock());
+        return b && b->isAnim();
+    };
+}
+
+void BVWSlot::freegamesCreate()
+{
+    Game::Slots::BVSlotPresentTemplate::captions(*this, node());
+    if (!m_freegames || m_freegames->isCreate())
+        return;
+    m_freegames->create();
+    m_freegames->hide();
+}
+
 
 void BVWSlot::sendTurn(const std::string& action, const std::string& coins)
 {
@@ -789,6 +823,7 @@ void BVWSlot::onBetChange()
 void BVWSlot::onLinesChange()
 {
     writeLines();
+    capsRedraw();
     eventSend(BVES::eLinesChange);
 }
 
@@ -997,6 +1032,61 @@ void BVWSlot::linesShow(bool b)
         m_lines->show();
     else
         m_lines->hide();
+}
+
+// ---------------------------------------------------------------- win presentation
+
+void BVWSlot::presentationCreate()
+{
+    auto n = node();
+    if (!m_lines && n)
+        m_lines = n->componentInChildren<Game::Slots::BVVSlotLines>(true);
+    if (auto lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines); lines && !lines->isCreate()) {
+        auto model = m_modelSlot;
+        std::weak_ptr<BVWSlot> weak = self();
+        auto& src = lines->m_source;
+        src.lines = [model]() -> const Game::Slots::BVMSlotLines* { return model ? &model->lines() : nullptr; };
+        src.group = [model] { return model ? model->groupCurrentList() : std::vector<int32_t>{}; };
+        src.reels = [model] { return model ? model->reelCount() : 0; };
+        src.busy = [weak] {
+            auto s = weak.lock();
+            return s && s->isSpinOrStopping();
+        };
+#if defined(BV_DEV_TOOLS)
+        // The bot flag goes up or down with a reel stop's sound as its only sign.
+        src.bot = [weak](bool on) {
+            if (!on && !botFlag())
+                return;
+            botFlag() = on;
+            if (auto s = weak.lock(); s && s->m_sounds)
+                s->m_sounds->playReelStop(IBVSlotSounds::Stop::Reel, 0);
+        };
+#endif
+        src.capColumns = true;
+        lines->create();
+        // On the engine clock as well, as every wait of this machine.
+        after("showCaps", 0.4, [this] { capsRedraw(); });
+    }
+    if (!m_anims && n)
+        m_anims = n->componentInChildren<BVVSlotAnims>(true);
+    if (m_anims && !m_anims->isCreate()) {
+        m_anims->m_slot = self();
+        m_anims->m_lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines);
+        m_anims->create();
+    }
+}
+
+void BVWSlot::presentationRetire()
+{
+    for (const std::shared_ptr<Views::BVVObject>& v : {std::static_pointer_cast<Views::BVVObject>(m_anims), m_lines})
+        if (v && !v->isRetire())
+            v->retire(true);
+}
+
+void BVWSlot::capsRedraw()
+{
+    if (auto lines = std::dynamic_pointer_cast<Game::Slots::BVVSlotLines>(m_lines))
+        lines->showCaps();
 }
 
 // ---------------------------------------------------------------- hand-over

@@ -29,6 +29,8 @@ class BVVSlotBalance;
 
 namespace BV::Slot::Slots {
 
+class BVVSlotAnims;
+
 // A match-3 bonus or gamble window of the machine.
 class IBVSlotMatch3Window {
 public:
@@ -69,6 +71,23 @@ public:
     // A reel row turning into the expanding symbol; the mascot's laugh.
     virtual void playExpanding() {}
     virtual void playHeroLaugh() {}
+    virtual void playBigwin() {}
+
+    // ---- The win presentation's sounds
+    virtual void playLineWin() {}
+    virtual void playLineBonus() {}
+    virtual void playSizeWin(int32_t num, bool fade) {}
+    virtual float playBonusIn(int32_t bonusId) { return 0.0f; }
+    virtual float playFreespinIn() { return 0.0f; }
+    virtual bool isFreespinInSound() const { return false; }
+    virtual void playFreespinResult() {}
+    virtual bool isCombinationsRepeat() const { return false; }
+    virtual bool isCombinationSoundRepeat(int32_t id) const { return false; }
+    virtual void playCombinationRepeat(int32_t id) {}
+    virtual void stopCombinationRepeat(int32_t id) {}
+    virtual bool isCombinationsOnce() const { return false; }
+    virtual bool isCombinationSoundOnce(int32_t id) const { return false; }
+    virtual void playCombinationOnce(int32_t id) {}
 };
 
 class BVWSlot : public Game::Slots::BVWSlotBase {
@@ -104,6 +123,8 @@ public:
     // The bonus and gamble games found among the children (gambles first), made at the start.
     std::vector<std::shared_ptr<Views::BVVObject>> m_games;
     std::shared_ptr<Views::BVVObject> m_popup, m_paytable, m_lines;
+    // The free-game panel and the big-win show.
+    std::shared_ptr<Views::BVVObject> m_freegames, m_bigwin;
     // The booster bar (made once the model and the match-3 window exist) and the mascot.
     std::shared_ptr<Views::BVVObject> m_boosters, m_hero;
     std::shared_ptr<IBVSlotSounds> m_sounds;
@@ -195,6 +216,13 @@ public:
     // A coin toggle's caption: the price, or its thousands and "k" from 1000 on.
     static std::string coinCaption(int32_t price);
 
+    // ---- The win presentation and its pay lines
+    std::shared_ptr<BVVSlotAnims> m_anims;
+    // The machine has a big-win view; it is playing now (unset: never).
+    bool m_isBigwin = false;
+    std::function<bool()> m_isBigWinAnim;
+    bool isBigWinAnim() const { return m_isBigWinAnim && m_isBigWinAnim(); }
+
     // ---- Hand-over
     void gamble();
     void bonusMatch3(const std::vector<int32_t>* param);
@@ -228,9 +256,16 @@ private:
     void onBonusStart(const Common::BVEventPtr& e);
     void onMatch3BonusStart(const Common::BVEventPtr& e);
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
+    // The presentation's views: found and made with the machine, retired with it; the caps
+    // follow the line group.
+    void presentationCreate();
+    void presentationRetire();
+    void capsRedraw();
     void toggleBetChanged(size_t index);
     void toggleLiensChanged(size_t index);
     void playStopSound(int32_t reelId);
+    void bigwinCreate();
+    void freegamesCreate();
     // A paid spin would start the first free round on this handle's longer wait.
     bool isPiratesFirstRound() const;
     void freespinAfter(double seconds);

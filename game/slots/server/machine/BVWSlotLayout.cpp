@@ -3,8 +3,15 @@
 // autoplay, and Spin and Stop taking turns in one place. The controls call the controller the
 // way a machine's own asset would.
 
+#include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAnimCell.h"
+#include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
+#include "game/slots/server/machine/BVVSlotAnims.h"
+#include "game/slots/server/machine/BVVSlotPayTableServer.h"
+#include "game/slots/server/machine/BVVSlotPopupServer.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
@@ -27,6 +34,8 @@ constexpr int32_t kReels = 5;
 constexpr int32_t kRows = 3;
 constexpr int32_t kSymbols = 9; // the kit's pictures "slot_symbol_1" ... "slot_symbol_9"
 constexpr float kPitch = 110.0f;
+// The cell animators' states reach this symbol id.
+constexpr int32_t kCellSymbols = 16;
 
 using Bind = std::function<void(BVWSlot&)>;
 
@@ -66,6 +75,44 @@ BVWSlot::Label caption(const Platform::BVNodePtr& parent, const std::string& nam
     return Kit::label(n, Style::textBody);
 }
 
+// The free-game panel in the title's place, the autoplay glow, the big win and the message box,
+// drawn as on the script machines.
+void presentViews(BVWSlot& machine, const Platform::BVNodePtr& content, const Platform::BVNodePtr& autoToggle)
+{
+    Game::Slots::BVSlotPresentTemplate::Kinds kinds;
+    kinds.bigwin = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotBigwin>();
+        machine.m_bigwin = v;
+        return v;
+    };
+    kinds.freegame = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotFreegame>();
+        machine.m_freegames = v;
+        return v;
+    };
+    kinds.popup = [&machine](const Platform::BVNodePtr& n) {
+        auto v = n->addComponent<BVVSlotPopup>();
+        machine.m_popup = v;
+        return v;
+    };
+    Game::Slots::BVSlotPresentTemplate::buildViews(content, autoToggle, kinds);
+}
+
+// The pay table over the whole machine, hidden until Pays opens it; its Close closes it again.
+// The scrim covers the whole screen, the panel keeps clear of the bars.
+void payTable(BVWSlot& machine, const Platform::BVNodePtr& safe, const std::weak_ptr<BVWSlot>& weak)
+{
+    auto n = safe->addChild("PayTable");
+    Kit::fill(n);
+    auto table = BVVSlotPayTableThreePages::build(n, machine.m_symbols);
+    if (auto panel = n->find("Panel"))
+        Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
+    n->setActive(false);
+    machine.m_paytable = table;
+    if (auto close = n->find("Panel/Close"))
+        onClick(close->component<Platform::BVButton>(), weak, [](BVWSlot& m) { m.infoHide(); });
+}
+
 Platform::BVNodePtr buildMachine()
 {
     auto n = Platform::BVNode::make(BVWSlot::templateName);
@@ -87,9 +134,21 @@ Platform::BVNodePtr buildMachine()
     Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
     machine->m_title = Kit::label(title, Style::textTitle);
 
-    auto balance = content->addChild("Balance");
-    Kit::topBand(balance, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
-    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+    // The balance on the left, the win on the right, the info line under them.
+    auto texts = content->addChild("Texts");
+    Kit::topBand(texts, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
+    auto half = [&](const std::string& name, float from, float to) {
+        auto h = texts->addChild(name);
+        h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        h->transform().setSizeDelta({0.0f, 0.0f});
+        return h;
+    };
+    machine->m_txtBalance = Kit::label(half("Balance", 0.0f, 0.5f), Style::textTitle);
+    auto txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle, Style::gold);
+    auto info = content->addChild("Info");
+    const float infoHigh = Style::textBody * 1.8f;
+    Kit::topBand(info, infoHigh, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+    auto txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
 
     for (int32_t k = 1; k <= kSymbols; ++k)
         machine->m_symbols.push_back(Kit::sprite("slot_symbol_" + std::to_string(k)));
@@ -101,7 +160,9 @@ Platform::BVNodePtr buildMachine()
     const float titles = Style::textSmall * 1.5f;
     const float small = 4.0f;
     const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
-    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + Style::gap;
+    const float top = Style::padding + Style::textTitle * 2.0f + Style::touchMin + infoHigh + Style::gap;
+    // The line caps stand in a column at each side of the reels.
+    const float side = Style::padding + Game::Slots::BVSlotPresentTemplate::capSide;
     const auto platform = Platform::BVPlatform::current();
     const bool sideways = platform && platform->profile().heightPx > 0 &&
                           platform->profile().widthPx >= 1.5f * static_cast<float>(platform->profile().heightPx);
@@ -114,9 +175,9 @@ Platform::BVNodePtr buildMachine()
         below->transform().setPivot({1.0f, 0.5f});
         below->transform().setSizeDelta({sideWide, -top});
         below->transform().setAnchoredPosition({0.0f, -top / 2.0f});
-        Kit::fill(reels, Style::padding, Style::padding, sideWide, top);
+        Kit::fill(reels, side, Style::padding, sideWide + Game::Slots::BVSlotPresentTemplate::capSide, top);
     } else {
-        Kit::fill(reels, Style::padding, Style::padding + band * 3.0f + titles, Style::padding, top);
+        Kit::fill(reels, side, Style::padding + band * 3.0f + titles, side, top);
     }
     for (int32_t k = 1; k <= kReels; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
@@ -139,6 +200,37 @@ Platform::BVNodePtr buildMachine()
         }
         machine->m_reels.push_back(reel);
     }
+    // Over the reels: the cell animators, then the pay lines and their caps.
+    auto anims = reels->addComponent<BVVSlotAnims>();
+    anims->m_txtInfo = txtInfo;
+    anims->m_txtWin = txtWin;
+    anims->m_animators.resize(kReels * kRows);
+    auto cells = reels->addChild("Cells");
+    Kit::fill(cells);
+    for (int32_t k = 1; k <= kReels; ++k)
+        for (int32_t row = 0; row < kRows; ++row) {
+            auto c = Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                         kCellSymbols);
+            c->transform().setAnchors(
+                {static_cast<float>(k - 1) / kReels, static_cast<float>(kRows - 1 - row) / kRows},
+                {static_cast<float>(k) / kReels, static_cast<float>(kRows - row) / kRows});
+            c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            auto symbol = c->addChild("Symbol");
+            symbol->setSiblingIndex(0);
+            Kit::fill(symbol);
+            auto picture = symbol->addComponent<Platform::BVImageGraphic>();
+            picture->setPreserveAspect(true);
+            picture->setRaycastTarget(false);
+            // Window positions count from the bottom row: reel + reels x (row from the bottom).
+            const int32_t p = k + kReels * (kRows - 1 - row);
+            anims->m_animators[static_cast<size_t>(p - 1)] = c->component<Platform::BVAnimator>();
+        }
+    auto linesNode = reels->addChild("Lines");
+    Kit::fill(linesNode);
+    auto lines = linesNode->addComponent<Game::Slots::BVVSlotLines>();
+    lines->m_capLeft = Game::Slots::BVSlotPresentTemplate::capTemplate(true);
+    lines->m_capRight = Game::Slots::BVSlotPresentTemplate::capTemplate(false);
+    machine->m_lines = lines;
 
     // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
     auto bets = below->addChild("Bets");
@@ -165,10 +257,11 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
 
     auto controls = below->addChild("Controls");
-    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 2 + 96.0f + Style::gap * 2, Style::touchMin},
+    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
                {0.0f, Style::padding + band});
     Kit::row(controls, Style::gap, 0.0f, false);
     machine->m_btnLeave = button(controls, "Leave", 84.0f);
+    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
     machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
     auto autoNode = controls->addChild("Autospin");
     Kit::prefer(autoNode, 84.0f, Style::touchMin);
@@ -196,6 +289,9 @@ Platform::BVNodePtr buildMachine()
     machine->m_btnGamble = button(spinBand, "Gamble", 0.0f, Kit::ButtonKind::Secondary);
     Kit::place(machine->m_btnGamble->node(), {1.0f, 0.5f}, {80.0f, Style::touchMin});
 
+    presentViews(*machine, content, autoNode);
+    payTable(*machine, safe, weak);
+
     auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
     onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
     onClick(btn(machine->m_btnStop), weak, [](BVWSlot& m) { m.stop(); });
@@ -207,6 +303,7 @@ Platform::BVNodePtr buildMachine()
     onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
     onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
     onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
+    onClick(btn(machine->m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
     press->onDown.add([weak] {
         if (auto m = weak.lock())
             m->onSpinPointerDown();

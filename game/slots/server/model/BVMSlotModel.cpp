@@ -97,6 +97,8 @@ bool forMultiSymbol(const BVMSlotPosition& p)
 
 // ---------------------------------------------------------------- spin result
 
+int64_t BVMSlotSpinResult::modelBet() const { return m_model ? m_model->betCurrent() : 0; }
+
 int32_t BVMSlotSpinResult::symbol(int32_t cell) const
 {
     auto p = m_model ? m_model->windowToPair(cell) : std::nullopt;
@@ -530,6 +532,14 @@ const BVMSlotGroup* BVMSlotModel::group(int32_t id) const
 const BVMSlotCoin* BVMSlotModel::coin(int32_t n) const
 {
     return n >= 1 && n <= coinCount() ? &m_coins[n - 1] : nullptr;
+}
+
+std::vector<int32_t> BVMSlotModel::symbolIds() const
+{
+    std::vector<int32_t> ids;
+    for (const auto& [id, symbol] : m_symbols)
+        ids.push_back(id);
+    return ids;
 }
 
 const BVMSlotSymbol* BVMSlotModel::symbolObject(int32_t id) const

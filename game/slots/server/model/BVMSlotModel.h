@@ -50,7 +50,8 @@ public:
     int32_t symbolExpanding() const { return m_symbolExpanding; }
     int32_t winExpanding() const { return m_winExpanding; }
     int32_t combExpanding() const { return m_combExpanding; }
-    int32_t steps() const { return m_isBonusMatch3 ? m_match3Steps : 0; }
+    int32_t steps() const override { return m_isBonusMatch3 ? m_match3Steps : 0; }
+    int64_t modelBet() const override;
     // Stop-time counts for reel r and the reels left of it; 0 when nothing is worth a sound.
     int32_t stopSoundBonus(int32_t r, int32_t symbolId) const;
     int32_t stopSoundScatter(int32_t r) const;
@@ -110,6 +111,8 @@ public:
     int32_t coinCount() const { return static_cast<int32_t>(m_coins.size()); }
     const BVMSlotSymbol* symbolObject(int32_t id) const;
     int32_t symbolCount() const { return static_cast<int32_t>(m_symbols.size()); }
+    // The symbols' ids, lowest first.
+    std::vector<int32_t> symbolIds() const;
     int32_t symbolBonusCount() const { return m_bonusSymbolCount; }
     int32_t symbolScatterCount() const { return m_scatterSymbolCount; }
     int32_t symbolBonus(int32_t n) const;

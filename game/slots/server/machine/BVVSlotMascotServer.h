@@ -1,0 +1,17 @@
+#pragma once
+// The server machines' mascots, reel video and autoplay glow are the views both machine families
+// share: the mascots read any spin result's win, match-3 moves and its machine's bet, the reel
+// video and the glow read nothing of the machine.
+
+#include "game/slots/BVVSlotAutoplayAnim.h"
+#include "game/slots/BVVSlotMascot.h"
+#include "game/slots/BVVSlotVideo.h"
+
+namespace BV::Slot::Slots {
+
+using BVVSlotTurtle = Game::Slots::BVVSlotTurtle;
+using BVVSlotVideoTurtle = Game::Slots::BVVSlotVideoTurtle;
+using BVVSlotVideo = Game::Slots::BVVSlotVideo;
+using BVVSlotAutoplayAnim = Game::Slots::BVVSlotAutoplayAnim;
+
+} // namespace BV::Slot::Slots

@@ -1,0 +1,265 @@
+// The blackjack bonus inside a script machine, its steps answered by the test: hand values, the
+// buttons of the offered actions, the cards' flights on the clock, the exits by level, the hand
+// over to the jackpot wheel at level 7, and the shoe and end record mended.
+#include "tests/slots_bonus/BVSlotBonusFixture.h"
+
+#include "game/slots/BVVSlotLevels.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVNode.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+using Game::Slots::BVMSlotBonusBlackjackDeck;
+using Game::Slots::BVVSlotBonusBlackjack;
+
+struct HandCase {
+    std::vector<int32_t> cards;
+    int32_t value;
+};
+
+TEST(SlotBlackjackHand, ValuesCountAcesAsElevenOrOneAndFaceDownAsNothing)
+{
+    // Ids: 1..13 the 2 to the ace of a suit; 14..26 the next suit.
+    const HandCase cases[] = {
+        {{12, 13}, 21},     // K + A
+        {{13, 26}, 12},     // A + A
+        {{13, 26, 8}, 21},  // A + A + 9
+        {{9, 8, 4}, 24},    // 10 + 9 + 5
+        {{0, 12}, 10},      // face down + K
+        {{10, 11, 38}, 30}, // J + Q + K
+        {{}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BVVSlotBonusBlackjack::handValue(c.cards), c.value) << ::testing::PrintToString(c.cards);
+    EXPECT_EQ(BVVSlotBonusBlackjack::cardText(13), "A\u2660");
+    EXPECT_EQ(BVVSlotBonusBlackjack::cardText(49), "J\u2665");
+    EXPECT_EQ(BVVSlotBonusBlackjack::cardText(0), "?");
+}
+
+TEST(SlotBlackjackHand, TheShoeIsRefilledWhenEmptyAndRefusesCardsOutsideTheDeck)
+{
+    BVMSlotBonusBlackjackDeck deck;
+    EXPECT_EQ(deck.count(), 312);
+    for (int i = 0; i < 312; ++i)
+        ASSERT_TRUE(deck.cardUse(i % 53));
+    EXPECT_EQ(deck.count(), 0);
+    EXPECT_EQ(deck.cardUse(7), 7) << "a fresh shoe deals on";
+    EXPECT_EQ(deck.count(), 311);
+    EXPECT_EQ(deck.refills(), 1);
+    for (int32_t bad : {-1, 53, 1000})
+        EXPECT_FALSE(deck.cardUse(bad)) << bad;
+    EXPECT_EQ(deck.count(), 311);
+}
+
+struct SlotBlackjack : SlotBonusFixture {
+    std::shared_ptr<BVVSlotBonusBlackjack> b;
+    void SetUp() override
+    {
+        SlotBonusFixture::SetUp();
+        open();
+        b = n->componentInChildren<BVVSlotBonusBlackjack>(true);
+        ASSERT_TRUE(b);
+        listener->hear(BVES::eBonusStart);
+        listener->hear(BVES::eBonusContinue);
+    }
+    void start(const std::string& info)
+    {
+        announce(30);
+        ASSERT_EQ(posted.size(), 1u);
+        answer(0, "<data><info " + info + "/></data>");
+    }
+    int64_t ticks = 0;
+    void seconds(double s)
+    {
+        for (int i = 0; i < static_cast<int>(s * 50 + 0.5); ++i)
+            tick(1);
+    }
+    // Ticks on to `s` seconds after the last mark().
+    void mark() { ticks = 0; }
+    void at(double s)
+    {
+        for (; ticks < static_cast<int64_t>(s * 50 + 0.5); ++ticks)
+            tick(1);
+    }
+    void levelSet(int32_t level)
+    {
+        w->m_modelSlot->levelCurrentSet(level);
+        if (b->m_levels)
+            b->m_levels->setLevel(level, false);
+    }
+    std::string on() const
+    {
+        std::string out;
+        const std::pair<const char*, std::shared_ptr<Platform::BVButton>> all[] = {
+            {"game", b->m_btnGame},  {"no_game", b->m_btnNoGame},   {"pass", b->m_btnPass}, {"stop", b->m_btnStop},
+            {"plus_card", b->m_btnPlusCard}, {"exit", b->m_btnExit}, {"new_game", b->m_btnNewGame}};
+        for (const auto& [name, btn] : all)
+            if (b->isButtonOn(btn))
+                out += (out.empty() ? "" : ",") + std::string(name);
+        return out;
+    }
+};
+
+TEST_F(SlotBlackjack, TheStartAsksTheScriptAndDealsTheFirstCardsWithTheStake)
+{
+    levelSet(2);
+    start(R"(actions="game,no_game" bet="25000" hand_dealer="5,0" hand_player="7,20" value_player="17")");
+    EXPECT_EQ(posted[0].names(), "user_id,act,bonus_id,bonus_act,key,handle,log_id");
+    EXPECT_EQ(posted[0].attr("bonus_act"), "start");
+    EXPECT_TRUE(b->isShow());
+    EXPECT_EQ(b->m_textBank->text(), "250");
+    EXPECT_EQ(on(), "game,no_game");
+    EXPECT_TRUE(b->m_handDealer.empty()) << "the cards fly 0.2 s later";
+    seconds(0.6);
+    EXPECT_EQ(b->m_handDealer, (std::vector<int32_t>{5, 0}));
+    EXPECT_EQ(b->m_handPlayer, (std::vector<int32_t>{7, 20}));
+    EXPECT_EQ(b->m_textPlayer->text(), "17") << "the script's value";
+    EXPECT_EQ(b->m_textDealer->text(), "6") << "none sent: counted here, the face-down card as nothing";
+    EXPECT_EQ(b->m_deck.count(), 312 - 4);
+}
+
+TEST_F(SlotBlackjack, TheButtonsFollowTheActionsOffered)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"game,no_game", "game,no_game"},
+        {"new_game,exit", "game,exit,new_game"},
+        {"plus_card,stop,pass", "pass,stop,plus_card"},
+        {"", ""},
+    };
+    for (const auto& [actions, shown] : cases) {
+        b->m_actions = actions;
+        b->activeButtons();
+        EXPECT_EQ(on(), shown) << actions;
+    }
+    levelSet(3);
+    b->activeButtons();
+    EXPECT_TRUE(b->isButtonOn(b->m_btnWin)) << "below level 7";
+    b->hideButtons();
+    levelSet(7);
+    b->activeButtons();
+    EXPECT_FALSE(b->isButtonOn(b->m_btnWin));
+}
+
+TEST_F(SlotBlackjack, TheGameRepliesCardsFlyOnTheClock)
+{
+    levelSet(2);
+    start(R"(actions="game,no_game" hand_dealer="5,18" hand_player="7")");
+    seconds(0.6);
+    b->m_btnGame->press();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[1].attr("bonus_act"), "game");
+    EXPECT_EQ(on(), "") << "hidden while the script answers";
+    answer(1, R"(<data><info actions="new_game,exit" state="bonus" lvl="3" hand_dealer="5,18,30" hand_player="7,20" value_dealer="19" value_player="17" win="40000"/></data>)");
+    EXPECT_EQ(w->m_modelSlot->levelCurrent(), 3);
+    mark();
+    at(0.08);
+    EXPECT_EQ(b->m_handDealer.size(), 2u);
+    at(0.12);
+    EXPECT_EQ(b->m_handDealer, (std::vector<int32_t>{5, 18, 30})) << "card 30 at 0.1 s";
+    at(0.58);
+    EXPECT_EQ(b->m_textDealer->text(), "17") << "counted after its flight: 6 + 6 + 5";
+    at(0.62);
+    EXPECT_EQ(b->m_textDealer->text(), "19") << "the dealer's flights done at 0.6 s: the script's value";
+    EXPECT_EQ(on(), "") << "the player's card is still to come";
+    at(1.28);
+    EXPECT_EQ(b->m_handPlayer.size(), 1u);
+    at(1.32);
+    EXPECT_EQ(b->m_handPlayer, (std::vector<int32_t>{7, 20})) << "card 20 at 1.3 s";
+    at(1.78);
+    EXPECT_EQ(on(), "");
+    at(1.82);
+    EXPECT_EQ(on(), "game,exit,new_game") << "the hand's end at 1.8 s";
+    EXPECT_GE(listener->count(BVES::eBonusContinue), 1u);
+    seconds(0.4);
+    EXPECT_EQ(b->m_winState, "win");
+}
+
+struct ExitCase {
+    int32_t level;
+    double delay;
+};
+
+struct SlotBlackjackExit : SlotBlackjack, ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(SlotBlackjackExit, ANoGameLeavesAfterTheLevelsDelay)
+{
+    const auto c = GetParam();
+    EXPECT_DOUBLE_EQ(BVVSlotBonusBlackjack::exitDelayCalc(c.level), c.delay);
+    levelSet(c.level);
+    start(R"(actions="game,no_game" hand_dealer="5,0" hand_player="7,20")");
+    seconds(0.6);
+    const size_t finishesBefore = finishes();
+    b->m_btnNoGame->press();
+    answer(1, R"(<data><info state="spin" lvl="1"/></data>)");
+    EXPECT_EQ(finishes() - finishesBefore, 1u) << "the hand dealt on this log id is confirmed";
+    seconds(c.delay + 0.4 - 0.06);
+    EXPECT_EQ(count(BVES::eBonusEnd), 0u);
+    seconds(0.1);
+    ASSERT_EQ(count(BVES::eBonusEnd), 1u);
+    EXPECT_EQ(lastEnd()->id(), 30);
+    EXPECT_FALSE(b->isShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SlotBlackjackExit,
+                         ::testing::Values(ExitCase{1, 0.3}, ExitCase{2, 0.5}, ExitCase{3, 0.7}, ExitCase{4, 1.14},
+                                           ExitCase{5, 1.84}, ExitCase{6, 2.7}, ExitCase{7, 0.3}),
+                         [](const auto& i) { return "Level" + std::to_string(i.param.level); });
+
+TEST_F(SlotBlackjack, ALostLastHandEndsWithTheLastWinInWholeUnits)
+{
+    levelSet(2);
+    start(R"(actions="game" hand_dealer="5,18" hand_player="7")");
+    seconds(0.6);
+    b->m_btnGame->press();
+    answer(1, R"(<data><info actions="plus_card,stop" state="bonus" lvl="3" hand_dealer="5,18" hand_player="7,20" win="30000"/></data>)");
+    seconds(2.0);
+    b->m_btnPlusCard->press();
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_EQ(posted[2].attr("bonus_act"), "plus_card");
+    answer(2, R"(<data><info state="spin" lvl="1" next_card_player="12" value_player="27" value_dealer="19" win="-30000"/></data>)");
+    EXPECT_EQ(b->m_handPlayer.back(), 12);
+    seconds(0.5);
+    EXPECT_NE(b->m_textInfo->text().find("lost"), std::string::npos) << b->m_textInfo->text();
+    seconds(3.0);
+    ASSERT_EQ(count(BVES::eBonusEnd), 1u);
+    EXPECT_EQ(lastEnd()->win(), 300) << "the last positive win, not 0";
+}
+
+TEST_F(SlotBlackjack, LevelSevenHandsOverToTheJackpotWheelWithoutAnEnd)
+{
+    levelSet(6);
+    start(R"(actions="win" hand_dealer="5,18" hand_player="7,20")");
+    seconds(0.6);
+    b->m_btnWin->press();
+    answer(1, R"(<data><info actions="" state="bonus" lvl="7" win="50000"/></data>)");
+    EXPECT_EQ(w->m_modelSlot->levelCurrent(), 7);
+    ASSERT_GE(listener->count(BVES::eBonusContinue), 1u);
+    seconds(2.4);
+    EXPECT_EQ(listener->count(BVES::eBonusStart), 0u);
+    seconds(0.2);
+    EXPECT_EQ(listener->count(BVES::eBonusStart), 1u) << "2.5 s after the continue";
+    EXPECT_EQ(w->m_modelSlot->bonusId(), 31);
+    EXPECT_FALSE(b->isShow());
+    seconds(3.0);
+    EXPECT_EQ(count(BVES::eBonusEnd), 0u) << "no end of the blackjack";
+}
+
+TEST_F(SlotBlackjack, AReplyWithoutInfoAndBadCardsAreLoggedNotPlayed)
+{
+    start(R"(actions="game" hand_dealer="5,77" hand_player="-3,7")");
+    seconds(0.6);
+    EXPECT_EQ(b->m_handDealer, (std::vector<int32_t>{5}));
+    EXPECT_EQ(b->m_handPlayer, (std::vector<int32_t>{7}));
+    b->m_btnGame->press();
+    answer(1, "");
+    seconds(1.0);
+    EXPECT_TRUE(b->isShow()) << "nothing to act on: the bonus waits";
+}
+
+} // namespace
+} // namespace BV::Test::SlotBonus

@@ -1,0 +1,88 @@
+// The blackjack bonus's screen over the machine on each device profile: the checks of what a
+// person meets (targets, texts, contrast) with a hand dealt and its buttons offered, and with the
+// surrender question; and, with a display, drawn to be looked at.
+#include "tests/slots_bonus/BVSlotBonusFixture.h"
+#include "tests/support/BVOnDevice.h"
+
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVNode.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+using Game::Slots::BVVSlotBonusBlackjack;
+
+struct BlackjackScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVVSlotBonusBlackjack> b;
+    BlackjackScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+        b = n->componentInChildren<BVVSlotBonusBlackjack>(true);
+    }
+    ~BlackjackScreen() override { close(); }
+    // A hand in play: the dealer's ten and a face-down card, the player's three cards.
+    void playSome()
+    {
+        announce(30);
+        answer(0, R"(<data><info actions="plus_card,stop,pass" bet="25000" hand_dealer="9,0" hand_player="13,18,41" value_dealer="10" value_player="19"/></data>)");
+        for (int i = 0; i < 40; ++i)
+            tick(1);
+    }
+};
+
+TEST_P(BlackjackScreen, PassesTheChecksInAHandAndAtTheQuestion)
+{
+    playSome();
+    ASSERT_TRUE(b->isShow());
+    EXPECT_EQ(b->m_handPlayer.size(), 3u);
+    EXPECT_EQ(check(n), "") << "a hand in play";
+    b->m_btnPass->press();
+    EXPECT_TRUE(b->m_panelPass->activeSelf());
+    EXPECT_EQ(check(n), "") << "the surrender question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+// Named to join the suite's display group with the wheel's shots.
+struct BlackjackSlotBonusShots : BlackjackScreen {};
+
+TEST_P(BlackjackSlotBonusShots, AHandDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    playSome();
+    probe.step(3);
+    auto file = dir / (std::string("slot_blackjack-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+#endif

@@ -1,0 +1,111 @@
+// The Triplets bonus's screen over the machine on each device profile: the checks of what a
+// person meets (targets, texts, contrast) at the rules, while the field scrolls and at the
+// result; and, with a display, drawn to be looked at.
+#include "tests/slots_bonus/BVSlotBonusFixture.h"
+#include "tests/support/BVOnDevice.h"
+
+#include "game/slots/triplets/BVWTriplets.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVNode.h"
+
+#include <gtest/gtest.h>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+using Game::Slots::Triplets::BVWTriplets;
+
+struct TripletsScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BVWTriplets> t;
+    TripletsScreen() : BVOnDevice(GetParam(), true)
+    {
+        prepare();
+        open();
+        t = n->componentInChildren<BVWTriplets>(true);
+    }
+    ~TripletsScreen() override { close(); }
+    void rules() { send(BVES::eBonusStart, Game::Slots::slotBox<int32_t>(21)); }
+    // Started, the board landed and `seconds` played, with one triplet made.
+    void playFor(int32_t seconds)
+    {
+        rules();
+        t->m_btnStart->press();
+        answer(0, "");
+        // Colours set on the model's board for the look.
+        for (int32_t y = 0; y < 18; ++y)
+            for (int32_t x = 0; x < 8; ++x) {
+                t->m_game->board()->setCell(x, y, (x * 3 + y * 7) % 10 + 1);
+                t->m_field->cellAt(x, y)->setCell(t->m_game->getCell(x, y));
+            }
+        for (int i = 0; i < seconds * 50; ++i)
+            tick(1);
+    }
+};
+
+TEST_P(TripletsScreen, PassesTheChecksAtTheRulesInPlayAndAtTheResult)
+{
+    rules();
+    ASSERT_TRUE(t->isShow());
+    EXPECT_EQ(check(n), "") << "the rules";
+    close();
+    open();
+    t = n->componentInChildren<BVWTriplets>(true);
+    playFor(12);
+    EXPECT_EQ(check(n), "") << "in play";
+    for (int i = 0; i < 8 * 50 && posted.size() < 2; ++i)
+        tick(1);
+    ASSERT_EQ(posted.size(), 2u);
+    answer(1, "");
+    tick(2);
+    EXPECT_EQ(check(n), "") << "the result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test::SlotBonus {
+namespace {
+
+// Named to join the suite's display group with the wheel's shots.
+struct TripletsSlotBonusShots : TripletsScreen {};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
+TEST_P(TripletsSlotBonusShots, TheRulesAndThePlayDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    rules();
+    probe.step(3);
+    auto rulesFile = dir / (std::string("slot_triplets_rules-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(rulesFile, &error)) << error;
+    close();
+    open();
+    t = n->componentInChildren<BVWTriplets>(true);
+    playFor(10);
+    probe.step(3);
+    auto playFile = dir / (std::string("slot_triplets_play-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(playFile, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(playFile), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotBonus
+#endif
