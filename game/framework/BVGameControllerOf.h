@@ -31,6 +31,10 @@ public:
 protected:
     // The model in the game's own kind, or none before onCreate and after onDestroy.
     std::shared_ptr<Model> gameModel() const;
+    // An offer's "user" element to the seat its place names: `mine(user, seat)` for the own
+    // seat, `other(user, seat)` for another's; nothing without the model, the element or the seat.
+    template <class Mine, class Other>
+    void offerToSeat(const BVDataPtr& data, const BVMPlacePtr& place, Mine&& mine, Other&& other);
 };
 
 } // namespace BV::Game

@@ -7,6 +7,7 @@
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGameContext.h"
 #include "game/framework/BVMGameConvention.h"
+#include "model/tables/BVMPlace.h"
 
 namespace BV::Game {
 
@@ -39,6 +40,22 @@ template <class Base, class Model, class Convention, class Context>
 std::shared_ptr<Model> BVGameControllerOf<Base, Model, Convention, Context>::gameModel() const
 {
     return std::dynamic_pointer_cast<Model>(this->m_model);
+}
+
+template <class Base, class Model, class Convention, class Context>
+template <class Mine, class Other>
+void BVGameControllerOf<Base, Model, Convention, Context>::offerToSeat(const BVDataPtr& data, const BVMPlacePtr& place,
+                                                                      Mine&& mine, Other&& other)
+{
+    auto model = gameModel();
+    auto user = data ? data->node("user") : nullptr;
+    auto* seat = model && user && place ? model->seatById(place->id()) : nullptr;
+    if (!seat)
+        return;
+    if (seat->isOwn())
+        mine(user, seat);
+    else
+        other(user, seat);
 }
 
 } // namespace BV::Game

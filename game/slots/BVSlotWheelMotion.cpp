@@ -38,6 +38,18 @@ void BVSlotWheelMotion::plan(int32_t target)
     m_spinning = true;
 }
 
+void BVSlotWheelMotion::planAt(int32_t target, float speed, float brakeAt, float stopAt)
+{
+    index = target;
+    v0 = speed;
+    a = v0 * v0 / 720.0f;
+    t1 = brakeAt;
+    t2 = stopAt;
+    timeBraking = 0.0f;
+    anglePointer = 0.0f;
+    m_spinning = true;
+}
+
 BVSlotWheelMotion::Frame BVSlotWheelMotion::step(float dtMs)
 {
     Frame f;
@@ -47,7 +59,7 @@ BVSlotWheelMotion::Frame BVSlotWheelMotion::step(float dtMs)
     const float h = static_cast<float>(halfSector());
     const float f0 = frac((angleWheel + h) / s);
     float speed = v0;
-    if (angleWheel >= t1) {
+    if (angleWheel >= t1 && !coast) {
         if (angleWheel >= t2) {
             anglePointer = 0.0f;
             angleWheel = s * static_cast<float>(index);

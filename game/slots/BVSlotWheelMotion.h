@@ -25,6 +25,11 @@ public:
     void reset();
     // Plans a spin from the sector at rest to `index`, which the caller has bounded.
     void plan(int32_t index);
+    // Plans a spin onto `index` with the caller's start speed and absolute braking and stop
+    // angles, going on from the current angle; braking from v0 to rest takes 360 degrees.
+    void planAt(int32_t index, float v0, float t1, float t2);
+    // Stops at once where the wheel is.
+    void halt() { m_spinning = false; }
 
     struct Frame {
         bool edge = false;    // the wheel passed a sector edge in this frame
@@ -38,6 +43,8 @@ public:
     float t1 = 0.0f, t2 = 0.0f;
     float timeBraking = 0.0f;
     int32_t index = 0;
+    // While set the wheel turns at its start speed and neither brakes nor stops.
+    bool coast = false;
 
 private:
     int32_t m_sectors;

@@ -1,4 +1,5 @@
 #include "game/slots/BVVSlotCoinJump.h"
+#include "game/slots/BVVSlotCoins.h"
 
 #include "core/BVCommon.h"
 #include "platform/engine/BVBody2D.h"
@@ -66,24 +67,22 @@ void BVVSlotCoinJumpManager::launch()
         Common::BVCommon::log(std::string("warning"), std::string("the coin has no template to copy"));
         return;
     }
-    auto coin = source->build();
-    if (!coin)
-        return;
-    self->addChild(coin);
-    coin->setActive(true);
     auto random = Platform::BVRandom::current();
     const auto a = m_coinLeftUp->transform().anchoredPosition();
     const auto b = m_coinRightDown->transform().anchoredPosition();
-    coin->transform().setAnchoredPosition({random->rangeFloat(std::min(a.x, b.x), std::max(a.x, b.x)),
-                                           random->rangeFloat(std::min(a.y, b.y), std::max(a.y, b.y))});
-    if (auto jump = coin->component<BVVSlotCoinJump>())
+    auto coin = throwCoin(
+        self, source,
+        [&] {
+            const float x = random->rangeFloat(std::min(a.x, b.x), std::max(a.x, b.x));
+            return Platform::BVVector2{x, random->rangeFloat(std::min(a.y, b.y), std::max(a.y, b.y))};
+        },
+        m_gravityScale,
+        [&] {
+            const float x = random->rangeFloat(m_forceMinX * m_force, m_forceMaxX * m_force);
+            return Platform::BVVector2{x, random->rangeFloat(m_forceMinY * m_force, m_forceMaxY * m_force)};
+        });
+    if (auto jump = coin ? coin->component<BVVSlotCoinJump>() : nullptr)
         jump->m_edge = m_coinDown ? m_coinDown->transform().anchoredPosition().y : 0.0f;
-    if (auto body = coin->component<Platform::BVBody2D>()) {
-        body->bodyType = Platform::BVBody2D::BodyType::Dynamic;
-        body->gravityScale = m_gravityScale;
-        body->addForce({random->rangeFloat(m_forceMinX * m_force, m_forceMaxX * m_force),
-                        random->rangeFloat(m_forceMinY * m_force, m_forceMaxY * m_force)});
-    }
 }
 
 } // namespace BV::Game::Slots

@@ -68,22 +68,36 @@ void BVVSlotCoinThrower::createCoin()
             Common::BVCommon::log(std::string("warning"), std::string("the coin has no template to copy"));
         return;
     }
-    auto coin = source->build();
-    if (!coin)
-        return;
-    self->addChild(coin);
-    coin->setActive(true);
     auto random = Platform::BVRandom::current();
     const auto a = m_coinLeftUp->transform().anchoredPosition();
     const auto b = m_coinRightDown->transform().anchoredPosition();
-    coin->transform().setAnchoredPosition({random->rangeFloat(std::min(a.x, b.x), std::max(a.x, b.x)), a.y});
-    if (auto c = coin->component<BVVSlotCoin>())
+    auto coin = throwCoin(
+        self, source, [&] { return Platform::BVVector2{random->rangeFloat(std::min(a.x, b.x), std::max(a.x, b.x)), a.y}; },
+        4.5f,
+        [&] {
+            const float x = random->rangeFloat(-300.0f, 300.0f);
+            return Platform::BVVector2{x, random->rangeFloat(-800.0f, -500.0f)};
+        });
+    if (auto c = coin ? coin->component<BVVSlotCoin>() : nullptr)
         c->m_edge = b.y;
+}
+
+Platform::BVNodePtr throwCoin(const Platform::BVNodePtr& parent, const std::shared_ptr<const Platform::BVTemplate>& source,
+                              const std::function<Platform::BVVector2()>& at, float gravity,
+                              const std::function<Platform::BVVector2()>& push)
+{
+    auto coin = source->build();
+    if (!coin)
+        return nullptr;
+    parent->addChild(coin);
+    coin->setActive(true);
+    coin->transform().setAnchoredPosition(at());
     if (auto body = coin->component<Platform::BVBody2D>()) {
         body->bodyType = Platform::BVBody2D::BodyType::Dynamic;
-        body->gravityScale = 4.5f;
-        body->addForce({random->rangeFloat(-300.0f, 300.0f), random->rangeFloat(-800.0f, -500.0f)});
+        body->gravityScale = gravity;
+        body->addForce(push());
     }
+    return coin;
 }
 
 Platform::BVRoutine BVVSlotCoinManager::fly()

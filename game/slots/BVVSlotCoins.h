@@ -14,10 +14,18 @@
 #include "platform/scene/BVNode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace BV::Game::Slots {
+
+// A copy of the coin template `source` under `parent`, shown at `at()`, its body falling with
+// `gravity` after one push `push()` (both asked once the copy stands, in that order); none when
+// no copy could be made.
+Platform::BVNodePtr throwCoin(const Platform::BVNodePtr& parent, const std::shared_ptr<const Platform::BVTemplate>& source,
+                              const std::function<Platform::BVVector2()>& at, float gravity,
+                              const std::function<Platform::BVVector2()>& push);
 
 class BVVSlotCoin : public Platform::BVComponent {
 public:

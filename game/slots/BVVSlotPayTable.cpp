@@ -462,32 +462,21 @@ void BVVSlotPayTableTwoPages::onCreate()
     columns(m_txtCounts, m_txtPays, 0, -1, m_sortFieldsAscending, false);
     if (!m_page1 || !m_page2 || !m_btnNext || !m_btnPrev)
         logErr("pay table: a page or a page button is missing");
-    activate(m_page1, true);
-    activate(m_page2, false);
-    if (m_btnNext)
-        m_btnNext->enable(true);
-    if (m_btnPrev)
-        m_btnPrev->enable(false);
+    showPage(true);
 }
 
-void BVVSlotPayTableTwoPages::onNext()
-{
-    activate(m_page1, false);
-    activate(m_page2, true);
-    if (m_btnNext)
-        m_btnNext->enable(false);
-    if (m_btnPrev)
-        m_btnPrev->enable(true);
-}
+void BVVSlotPayTableTwoPages::onNext() { showPage(false); }
 
-void BVVSlotPayTableTwoPages::onPrev()
+void BVVSlotPayTableTwoPages::onPrev() { showPage(true); }
+
+void BVVSlotPayTableTwoPages::showPage(bool first)
 {
-    activate(m_page1, true);
-    activate(m_page2, false);
+    activate(m_page1, first);
+    activate(m_page2, !first);
     if (m_btnNext)
-        m_btnNext->enable(true);
+        m_btnNext->enable(first);
     if (m_btnPrev)
-        m_btnPrev->enable(false);
+        m_btnPrev->enable(!first);
 }
 
 } // namespace BV::Game::Slots

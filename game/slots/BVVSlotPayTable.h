@@ -208,6 +208,10 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    // The first page or the second, and the button to the other.
+    void showPage(bool first);
 };
 
 } // namespace BV::Game::Slots

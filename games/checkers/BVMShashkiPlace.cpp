@@ -5,7 +5,6 @@
 
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedBase.h"
-#include "model/tables/BVMPlace.h"
 
 namespace BV::Game::Shashki {
 
@@ -15,19 +14,7 @@ BVMShashkiPanel* panelOf(BVMGame* game)
     auto* shashki = dynamic_cast<BVMShashki*>(game);
     return shashki ? shashki->m_panel.get() : nullptr;
 }
-
-bool running(const BVMGamePlace& seat) { return seat.m_place && seat.m_place->m_running; }
 } // namespace
-
-void BVShashkiSeat::seatClear(BVMGamePlace& seat)
-{
-    if (!seat.m_game || !seat.m_game->isRoundRun())
-        seat.setScoreRound(0);
-    if (!seat.m_game || !seat.m_game->isGameRun()) {
-        seat.setScoreGame(0);
-        m_color = 0;
-    }
-}
 
 bool BVMShashkiPlace::onCreate()
 {
@@ -36,17 +23,7 @@ bool BVMShashkiPlace::onCreate()
     return true;
 }
 
-void BVMShashkiPlace::onTimerUpdate()
-{
-    BVMGamePlace::onTimerUpdate();
-    auto* panel = panelOf(m_game);
-    if (!panel)
-        return;
-    if (m_alignment == "DL")
-        panel->setSelectLeft(running(*this));
-    else if (m_alignment == "DR" || m_alignment == "UL")
-        panel->setSelectRight(running(*this));
-}
+void BVMShashkiPlace::onTimerUpdate() { markClock(panelOf(m_game)); }
 
 bool BVMShashkiPlaceMy::onCreate()
 {
@@ -57,12 +34,7 @@ bool BVMShashkiPlaceMy::onCreate()
     return true;
 }
 
-void BVMShashkiPlaceMy::onTimerUpdate()
-{
-    BVMGamePlace::onTimerUpdate();
-    if (auto* panel = panelOf(m_game))
-        panel->setSelectLeft(running(*this));
-}
+void BVMShashkiPlaceMy::onTimerUpdate() { markClock(panelOf(m_game)); }
 
 void BVMShashkiPlaceMy::move(const std::string& path)
 {

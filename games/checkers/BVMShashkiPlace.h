@@ -4,6 +4,7 @@
 // seat, BVMShashkiPlaceMy the user's own, which turns a completed path into the `turn` record.
 // BVMShashkiContext is the snapshot of a running table. Main thread only.
 
+#include "game/board/BVMBoardSeat.h"
 #include "game/framework/BVMGameContext.h"
 #include "game/framework/BVMGamePlace.h"
 
@@ -14,55 +15,25 @@ namespace BV::Game::Shashki {
 
 class BVMShashki;
 
-// What the table model reaches of either seat kind.
-class BVShashkiSeat {
-public:
-    virtual ~BVShashkiSeat() = default;
-    int32_t m_color = 0;
-    // The seat view's place at the table ("MY", "DL", "DR", "UL", "UR"), set by the view.
-    std::string m_alignment;
+using BVShashkiSeat = Board::BVBoardSeat;
 
-protected:
-    void seatClear(BVMGamePlace& seat);
-};
-
-class BVMShashkiPlace : public BVMGamePlace, public BVShashkiSeat {
+class BVMShashkiPlace : public Board::BVMBoardSeatOf<BVMGamePlace> {
 public:
-    BVMShashkiPlace() : BVMGamePlace(0, nullptr, nullptr, "BVMShashkiPlace") {}
+    BVMShashkiPlace() : BVMBoardSeatOf(0, nullptr, nullptr, "BVMShashkiPlace") {}
     BVMShashkiPlace(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user)
-        : BVMGamePlace(id, place, user, "BVMShashkiPlace")
+        : BVMBoardSeatOf(id, place, user, "BVMShashkiPlace")
     {
     }
 
     bool onCreate() override;
-    void onDestroy() override { clear(); }
-    void onSetView(const IBVVGamePlacePtr& view) override { m_view = view; }
-    void onClear() override { seatClear(*this); }
-    void onPlayerEnter(const BVMGameUserPtr&) override { clear(); }
-    void onPlayerLeave(const BVMGameUserPtr&) override { clear(0.1); }
-    void onGameEnd() override {}
-    void onRoundEnd() override { clear(1.5); }
-    // The light, then the panel's mark on this seat's side: "DL" the left, "DR" and "UL" the
-    // right, any other place none.
     void onTimerUpdate() override;
 };
 
-class BVMShashkiPlaceMy : public BVMGamePlaceMy, public BVShashkiSeat {
+class BVMShashkiPlaceMy : public Board::BVMBoardSeatOf<BVMGamePlaceMy> {
 public:
-    BVMShashkiPlaceMy(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user)
-        : BVMGamePlaceMy(id, place, user)
-    {
-    }
+    using BVMBoardSeatOf::BVMBoardSeatOf;
 
     bool onCreate() override;
-    void onDestroy() override { clear(); }
-    void onSetView(const IBVVGamePlacePtr& view) override { m_view = view; }
-    void onClear() override { seatClear(*this); }
-    void onPlayerEnter(const BVMGameUserPtr&) override { clear(); }
-    void onPlayerLeave(const BVMGameUserPtr&) override { clear(0.1); }
-    void onGameEnd() override {}
-    void onRoundEnd() override { clear(1.5); }
-    // The light, then the panel's left mark: my clock runs.
     void onTimerUpdate() override;
 
     // Sends the `turn` record of a completed path (a path key): the corners game names its

@@ -6,7 +6,6 @@
 
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedBase.h"
-#include "model/tables/BVMPlace.h"
 
 namespace BV::Game::Shahmati {
 
@@ -16,19 +15,7 @@ BVMShahmatiPanel* panelOf(BVMGame* game)
     auto* shahmati = dynamic_cast<BVMShahmati*>(game);
     return shahmati ? shahmati->m_panel.get() : nullptr;
 }
-
-bool running(const BVMGamePlace& seat) { return seat.m_place && seat.m_place->m_running; }
 } // namespace
-
-void BVShahmatiSeat::seatClear(BVMGamePlace& seat)
-{
-    if (!seat.m_game || !seat.m_game->isRoundRun())
-        seat.setScoreRound(0);
-    if (!seat.m_game || !seat.m_game->isGameRun()) {
-        seat.setScoreGame(0);
-        m_color = 0;
-    }
-}
 
 bool BVMShahmatiPlace::onCreate()
 {
@@ -37,17 +24,7 @@ bool BVMShahmatiPlace::onCreate()
     return true;
 }
 
-void BVMShahmatiPlace::onTimerUpdate()
-{
-    BVMGamePlace::onTimerUpdate();
-    auto* panel = panelOf(m_game);
-    if (!panel)
-        return;
-    if (m_alignment == "DL")
-        panel->setSelectLeft(running(*this));
-    else if (m_alignment == "DR" || m_alignment == "UL")
-        panel->setSelectRight(running(*this));
-}
+void BVMShahmatiPlace::onTimerUpdate() { markClock(panelOf(m_game)); }
 
 bool BVMShahmatiPlaceMy::onCreate()
 {
@@ -65,12 +42,7 @@ void BVMShahmatiPlaceMy::onDestroy()
     m_changeFigure = nullptr;
 }
 
-void BVMShahmatiPlaceMy::onTimerUpdate()
-{
-    BVMGamePlace::onTimerUpdate();
-    if (auto* panel = panelOf(m_game))
-        panel->setSelectLeft(running(*this));
-}
+void BVMShahmatiPlaceMy::onTimerUpdate() { markClock(panelOf(m_game)); }
 
 void BVMShahmatiPlaceMy::doMove(int32_t from, int32_t to, int32_t pathId, int32_t change)
 {

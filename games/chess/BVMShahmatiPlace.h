@@ -5,6 +5,7 @@
 // own, which turns the user's finished move into the one `turn` record and asks for the piece
 // a pawn reaching the last rank becomes. Main thread only.
 
+#include "game/board/BVMBoardSeat.h"
 #include "game/framework/BVMGamePlace.h"
 
 #include <cstdint>
@@ -20,55 +21,26 @@ namespace Modal {
 class BVMShahmatiChangeFigure;
 }
 
-// What the table model reaches of either seat kind.
-class BVShahmatiSeat {
-public:
-    virtual ~BVShahmatiSeat() = default;
-    int32_t m_color = 0;
-    // The seat view's place at the table ("MY", "DL", "DR", "UL", "UR"), set by the view.
-    std::string m_alignment;
+using BVShahmatiSeat = Board::BVBoardSeat;
 
-protected:
-    void seatClear(BVMGamePlace& seat);
-};
-
-class BVMShahmatiPlace : public BVMGamePlace, public BVShahmatiSeat {
+class BVMShahmatiPlace : public Board::BVMBoardSeatOf<BVMGamePlace> {
 public:
-    BVMShahmatiPlace() : BVMGamePlace(0, nullptr, nullptr, "BVMShahmatiPlace") {}
+    BVMShahmatiPlace() : BVMBoardSeatOf(0, nullptr, nullptr, "BVMShahmatiPlace") {}
     BVMShahmatiPlace(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user)
-        : BVMGamePlace(id, place, user, "BVMShahmatiPlace")
+        : BVMBoardSeatOf(id, place, user, "BVMShahmatiPlace")
     {
     }
 
     bool onCreate() override;
-    void onDestroy() override { clear(); }
-    void onSetView(const IBVVGamePlacePtr& view) override { m_view = view; }
-    void onClear() override { seatClear(*this); }
-    void onPlayerEnter(const BVMGameUserPtr&) override { clear(); }
-    void onPlayerLeave(const BVMGameUserPtr&) override { clear(0.1); }
-    void onGameEnd() override {}
-    void onRoundEnd() override { clear(1.5); }
-    // The light, then the panel's mark on this seat's side: "DL" the left, "DR" and "UL" the
-    // right, any other place none.
     void onTimerUpdate() override;
 };
 
-class BVMShahmatiPlaceMy : public BVMGamePlaceMy, public BVShahmatiSeat {
+class BVMShahmatiPlaceMy : public Board::BVMBoardSeatOf<BVMGamePlaceMy> {
 public:
-    BVMShahmatiPlaceMy(int32_t id, const BVMPlacePtr& place, const BVMUserPtr& user)
-        : BVMGamePlaceMy(id, place, user)
-    {
-    }
+    using BVMBoardSeatOf::BVMBoardSeatOf;
 
     bool onCreate() override;
     void onDestroy() override;
-    void onSetView(const IBVVGamePlacePtr& view) override { m_view = view; }
-    void onClear() override { seatClear(*this); }
-    void onPlayerEnter(const BVMGameUserPtr&) override { clear(); }
-    void onPlayerLeave(const BVMGameUserPtr&) override { clear(0.1); }
-    void onGameEnd() override {}
-    void onRoundEnd() override { clear(1.5); }
-    // The light, then the panel's left mark: my clock runs.
     void onTimerUpdate() override;
 
     // Sends the `turn` record: id, begin, end, and change when above 0.

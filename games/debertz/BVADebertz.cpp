@@ -147,15 +147,9 @@ BVMGameRoundResultPtr BVADebertz::onRoundResultReceive(const BVDataPtr& data)
 
 void BVADebertz::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPlacePtr& place)
 {
-    auto model = debertz();
-    auto user = data ? data->node("user") : nullptr;
-    auto* seat = model && user && place ? model->seatById(place->id()) : nullptr;
-    if (!seat)
-        return;
-    if (seat->isOwn())
-        turnOfferUserMy(user, seat);
-    else
-        turnOfferUser(user, seat);
+    offerToSeat(
+        data, place, [this](const BVDataPtr& user, auto* seat) { turnOfferUserMy(user, seat); },
+        [this](const BVDataPtr& user, auto* seat) { turnOfferUser(user, seat); });
 }
 
 void BVADebertz::turnOfferUserMy(const BVDataPtr& user, BVMDebertzPlaceBase* seat)

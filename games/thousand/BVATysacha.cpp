@@ -164,15 +164,9 @@ BVMGameRoundResultPtr BVATysacha::onRoundResultReceive(const BVDataPtr& data)
 
 void BVATysacha::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMPlacePtr& place)
 {
-    auto model = tysacha();
-    auto user = data ? data->node("user") : nullptr;
-    auto* seat = model && user && place ? model->seatById(place->id()) : nullptr;
-    if (!seat)
-        return;
-    if (seat->isOwn())
-        turnOfferUserMy(user, seat);
-    else
-        turnOfferUser(user, seat);
+    offerToSeat(
+        data, place, [this](const BVDataPtr& user, auto* seat) { turnOfferUserMy(user, seat); },
+        [this](const BVDataPtr& user, auto* seat) { turnOfferUser(user, seat); });
 }
 
 void BVATysacha::turnOfferUserMy(const BVDataPtr& user, BVMTysachaPlaceBase* seat)

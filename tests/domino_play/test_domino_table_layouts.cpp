@@ -21,6 +21,7 @@
 #include "games/domino/BVMDominoPlace.h"
 #include "model/tables/BVMTable.h"
 #include "platform/device/BVScreen.h"
+#include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVTween.h"
 #include "ui/style/BVVStyle.h"
 #include "ui/templates/BVVPrefabStorage.h"
@@ -32,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -267,7 +270,49 @@ struct LiveDomino : DominoTableClient {
             return BVRect{a.x / k, a.y / k, a.width / k, a.height / k};
         });
     }
+    // Each other seat's shown texts drawn smaller than the smallest text size, in pixels: a line each.
+    std::string smallTexts()
+    {
+        return client.with([&] {
+            std::string out;
+            const float scale = client.root().scale();
+            for (const auto& [id, seat] : tableView()->m_places) {
+                if (!seat || !seat->node() || seat->isMyPlace() || !seat->node()->activeInHierarchy())
+                    continue;
+                for (const auto& l : seat->node()->componentsInChildren<Platform::BVLabel>(false)) {
+                    if (!l->node() || !l->node()->activeInHierarchy() || l->text().empty())
+                        continue;
+                    const float px = l->textLayout().fontSize * l->node()->lossyScale().y * scale;
+                    if (px < Views::Style::textMin - 0.05f)
+                        out += seat->node()->name() + "/" + l->node()->name() + " \"" + l->text() + "\": " +
+                               std::to_string(px) + " px\n";
+                }
+            }
+            return out;
+        });
+    }
 };
+
+// The profile the desktop window makes of a device on a 1600 x 1000 desktop, as the host's window
+// does: its shape scaled down to fit with a margin (never up), its safe area and cutouts with it,
+// its density following the pixels; the client lays itself out for the window's own pixels.
+Platform::BVDeviceProfile inAWindow(Platform::BVDeviceProfile p)
+{
+    const float k = std::min({1.0f, 0.9f * 1600.0f / static_cast<float>(p.widthPx),
+                              0.9f * 1000.0f / static_cast<float>(p.heightPx)});
+    const int32_t w = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.widthPx) * k)));
+    const int32_t h = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.heightPx) * k)));
+    const float kx = static_cast<float>(w) / static_cast<float>(p.widthPx);
+    const float ky = static_cast<float>(h) / static_cast<float>(p.heightPx);
+    auto scaled = [&](const BVRect& r) { return BVRect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
+    p.safeArea = scaled(p.safeArea);
+    for (auto& c : p.cutouts)
+        c = scaled(c);
+    p.dpi *= std::sqrt(kx * ky);
+    p.widthPx = w;
+    p.heightPx = h;
+    return p;
+}
 
 using Param = std::tuple<size_t, const char*>;
 
@@ -313,6 +358,54 @@ INSTANTIATE_TEST_SUITE_P(Devices, DominoTableLayouts,
                                      ch = '_';
                              return n;
                          });
+
+// The same tables in the desktop window: every seat's texts readable at the window's own pixels,
+// and the table as it stands there fits as on the device.
+struct DominoWindowLayouts : ::testing::TestWithParam<Param> {};
+
+TEST_P(DominoWindowLayouts, TheSeatsReadAndTheTableFitsInTheWindow)
+{
+    const auto& c = cases()[std::get<0>(GetParam())];
+    LiveDomino t(c, inAWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
+    std::string why;
+    ASSERT_TRUE(t.seatAndBegin(why)) << why;
+    const auto s = t.restingShape();
+    EXPECT_EQ(t.smallTexts(), "");
+    EXPECT_EQ(t.geometry(), "");
+    EXPECT_EQ(t.client.with([&] { return seatsOffTheFelt(t.tableView()->node()); }), "");
+    const float scale = t.client.with([&] { return t.client.root().scale(); });
+    EXPECT_EQ(problems(s, t.safe(), scale), "");
+    EXPECT_EQ(s.badges.size(), static_cast<size_t>(c.seats)) << "every seat shown";
+}
+
+std::string windowCaseName(const ::testing::TestParamInfo<Param>& info)
+{
+    std::string n = std::string(cases()[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
+    for (auto& ch : n)
+        if (ch == '-')
+            ch = '_';
+    return n;
+}
+
+// Cases by their index in cases(): 0 classical, 1 kozel4, 2 kozel3, 3 kozel2.
+INSTANTIATE_TEST_SUITE_P(Windows, DominoWindowLayouts,
+                         ::testing::Values(Param{0, "phone-landscape"}, Param{0, "tablet-landscape"},
+                                           Param{0, "tablet-portrait"}, Param{1, "phone-landscape"},
+                                           Param{1, "tablet-landscape"}, Param{2, "phone-landscape"},
+                                           Param{2, "tablet-landscape"}, Param{2, "tablet-portrait"},
+                                           Param{3, "phone-landscape"}, Param{3, "tablet-landscape"},
+                                           Param{3, "tablet-portrait"}),
+                         windowCaseName);
+
+// Not laid out for the window yet: held upright on a phone (my bones 43 px wide at two seats; at
+// three and four the other seats at half size, their texts 7 px, their avatars 28 px, badges over
+// one another) and at four seats on a tablet (the same seats). Run them with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_UprightWindows, DominoWindowLayouts,
+                         ::testing::Values(Param{0, "phone-portrait"}, Param{1, "phone-portrait"},
+                                           Param{2, "phone-portrait"}, Param{3, "phone-portrait"},
+                                           Param{1, "tablet-portrait"}),
+                         windowCaseName);
 
 } // namespace
 } // namespace BV::Test

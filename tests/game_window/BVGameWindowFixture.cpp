@@ -10,6 +10,8 @@
 #include "ui/templates/BVVPrefabStorage.h"
 #include "ui/templates/BVVGameStorage.h"
 
+#include "tests/peer/BVPeerTraffic.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,12 +73,19 @@ void GameWindowClient::setUp()
 
 GameWindowClient::~GameWindowClient() = default;
 
+BVClockPace GameWindowClient::pace()
+{
+    return BVClockPace([this] { return client.clock().now(); }, [] { return peerFramesWritten(); });
+}
+
 bool GameWindowClient::until(const std::function<bool()>& pred, int64_t wallMs)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
+    auto paced = pace();
     while (!client.with(pred)) {
         if (std::chrono::steady_clock::now() > end)
             return false;
+        paced.before(16);
         client.frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -85,7 +94,9 @@ bool GameWindowClient::until(const std::function<bool()>& pred, int64_t wallMs)
 
 void GameWindowClient::run(int64_t ms)
 {
+    auto paced = pace();
     for (int64_t t = 0; t < ms; t += 16) {
+        paced.before(16);
         client.frame(16);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -107,9 +118,11 @@ bool GameWindowClient::signIn()
 {
     std::unique_ptr<Modules::BVApplicationLobbyRoad> road;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    auto paced = pace();
     while (true) {
         if (std::chrono::steady_clock::now() > end)
             return false;
+        paced.before(16);
         client.frame();
         bool done = client.with([&] {
             if (!road)

@@ -4,13 +4,14 @@
 // join bookkeeping, and three tables of "durak2_podkidnoy" in room 1 (7 and 8 open, 9 private)
 // whose handshakes are refused to a client that has not joined them. The edition carries the
 // game's controller, not its views. Every wait is bounded in real time, as the network works
-// on its own thread.
+// on its own thread, and paced by it (BVClockPace).
 
 #include "tests/app/test_shell_client.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerLobby.h"
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
+#include "tests/support/BVClockPace.h"
 #include "tests/support/BVTempDir.h"
 
 #include "game/adapters/BVAdapterCore.h"
@@ -57,6 +58,10 @@ public:
     bool until(const std::function<bool()>& pred, int64_t wallMs = 15000);
     // Frames for about `ms` of the client's clock (the network gets a moment each frame).
     void run(int64_t ms);
+    // Each wait (until, run, signIn) keeps the client's clock within BVClockPace's lead of the
+    // real time since the service last sent a frame, so a starved service is not timed out by a
+    // clock that ran away.
+    BVClockPace pace();
     // Frames until the client is at rest: every request it sent answered (so all of it has
     // reached the service) and no wait over the screen.
     bool atRest(int64_t wallMs = 15000);

@@ -1,10 +1,12 @@
 #include "tests/peer/BVPeerImpl.h"
+#include "tests/peer/BVPeerTraffic.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 
+#include <atomic>
 #include <strings.h>
 
 namespace BV::Test {
@@ -403,5 +405,13 @@ size_t BVPeer::acceptCount() const
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->accepts;
 }
+
+namespace {
+std::atomic<uint64_t> g_framesWritten{0};
+} // namespace
+
+uint64_t peerFramesWritten() { return g_framesWritten.load(); }
+
+void detail::countPeerFrameWritten() { g_framesWritten.fetch_add(1); }
 
 } // namespace BV::Test

@@ -4,6 +4,7 @@
 // built apart in two units: BVPeerWsTls.cpp, and BVPeerWsTlsIo.cpp for its reading and writing.
 
 #include "tests/peer/BVPeerImpl.h"
+#include "tests/peer/BVPeerTraffic.h"
 
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -211,6 +212,7 @@ void WsSession<Stream>::writeNext()
                          self->m_writing = false;
                          if (ec)
                              return;
+                         detail::countPeerFrameWritten();
                          self->m_out.pop_front();
                          self->writeNext();
                      });

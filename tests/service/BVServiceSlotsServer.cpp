@@ -5,8 +5,8 @@
 #include "model/cache/BVGameHandles.h"
 #include "tests/service/BVServiceSlotTable.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -197,6 +197,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
     }
     if (auto m3 = onMatch3(c, action))
         return m3;
+    if (auto b = onBonus(c, action, turn))
+        return b;
     if (auto g = onGamble(c, action, turn))
         return g;
     const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
@@ -412,6 +414,105 @@ std::optional<std::string> BVServiceSlotsServer::onMatch3(const BVPackPeer::Comm
            command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"0\"/><turn>" + bonus +
                                      "</turn></place></user>") +
            offer();
+}
+
+// ---- The bonus games 9, 12, 14 and 15
+
+std::string BVServiceSlotsServer::bonusOffer(const std::string& actions, const std::string& turn) const
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    return command("/turn_offer", "<users>" + user + "<place id=\"1\"><turn actions=\"" + actions + "\"/><game bet=\"" +
+                                      std::to_string(m_config.bonus.bet) + "\"/><bonus id=\"" + m_bonus +
+                                      "\"><turn actions=\"" + actions + "\" " + turn +
+                                      "/></bonus></place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlotsServer::onBonus(const BVPackPeer::Command& c, const std::string& action,
+                                                        const std::string& turn)
+{
+    const auto& play = m_config.bonus;
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& attrs) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"" + std::to_string(play.bet) +
+                                         "\"/><turn><bonus id=\"" + m_bonus + "\"><turn " + attrs +
+                                         "/></bonus></turn></place></user>");
+    };
+    auto over = [&](const std::string& attrs) {
+        const std::string done = made(attrs);
+        m_bonus.clear();
+        m_actions = "bet";
+        return BVPackPeer::ok(c) + done + offer();
+    };
+    auto next = [&](const std::string& attrs, const std::string& actions, const std::string& offerTurn) {
+        const std::string done = made(attrs);
+        m_actions = actions;
+        return BVPackPeer::ok(c) + done + bonusOffer(actions, offerTurn);
+    };
+    if (m_bonus.empty()) {
+        if (action != "9" && action != "12" && action != "14" && action != "15")
+            return std::nullopt;
+        m_bonus = action;
+        m_bonusStep = 0;
+        m_bonusHistory.clear();
+        m_bonusWin = 0;
+        const std::string start = command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action + "\"/></place></user>");
+        std::string first;
+        if (action == "12")
+            m_actions = "end", first = bonusOffer("end", "symbol_expanding=\"" + std::to_string(play.symbolExpanding) + "\"");
+        else if (action == "9")
+            m_actions = "select", first = bonusOffer("select", "step_bonus=\"1\" game=\"start\"");
+        else if (action == "14")
+            m_actions = "select", first = bonusOffer("select", "");
+        else
+            m_actions = "start", first = bonusOffer("start", "");
+        return BVPackPeer::ok(c) + start + first;
+    }
+    const std::string pos = attrOf(turn, "pos").value_or("");
+    if (m_bonus == "12")
+        return over("action=\"end\" game=\"end\"");
+    if (m_bonus == "9") {
+        if (action == "select" && m_bonusStep == 0) {
+            m_bonusStep = 1;
+            return next("action=\"select\" step_bonus=\"1\" win_freespins=\"" + std::to_string(play.freeSpins) +
+                            "\" pos=\"" + pos + "\"",
+                        "select", "step_bonus=\"2\"");
+        }
+        if (action == "select") {
+            m_bonusStep = 2;
+            return next("action=\"select\" step_bonus=\"2\" win_multiplicator=\"" + std::to_string(play.multiplier) +
+                            "\" pos=\"" + pos + "\"",
+                        "end", "step_bonus=\"2\"");
+        }
+        return over("action=\"end\" game=\"end\"");
+    }
+    if (m_bonus == "14") {
+        if (action == "select") {
+            const int32_t fs = static_cast<size_t>(m_bonusStep) < play.questFreeSpins.size()
+                                   ? play.questFreeSpins[static_cast<size_t>(m_bonusStep)]
+                                   : 0;
+            ++m_bonusStep;
+            m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + pos + ":" + std::to_string(fs);
+            if (m_bonusStep >= 3)
+                return over("action=\"select\" game=\"end\" pos=\"" + pos + "\" freespin=\"" + std::to_string(fs) + "\"");
+            return next("action=\"select\" pos=\"" + pos + "\" freespin=\"" + std::to_string(fs) + "\"",
+                        "collect,decline", "history=\"" + m_bonusHistory + "\"");
+        }
+        if (action == "decline")
+            return next("action=\"decline\"", "select", "history=\"" + m_bonusHistory + "\"");
+        return over("action=\"collect\" game=\"end\"");
+    }
+    // Game 15: each spin's points and multiplier, then the end with the bonus win.
+    if (action == "end")
+        return over("action=\"end\" game=\"end\" win=\"" + std::to_string(m_bonusWin) + "\"");
+    const auto spin = static_cast<size_t>(m_bonusStep) < play.spins.size() ? play.spins[static_cast<size_t>(m_bonusStep)]
+                                                                            : std::pair<int32_t, int32_t>{0, 1};
+    ++m_bonusStep;
+    m_bonusWin += static_cast<int64_t>(spin.first) * spin.second * play.bet;
+    m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + std::to_string(spin.first) + ":" + std::to_string(spin.second);
+    const bool last = static_cast<size_t>(m_bonusStep) >= play.spins.size();
+    return next("action=\"" + action + "\" points=\"" + std::to_string(spin.first) + "\" multi=\"" +
+                    std::to_string(spin.second) + "\"",
+                last ? "end" : "continue", "history=\"" + m_bonusHistory + "\"");
 }
 
 } // namespace BV::Test

@@ -7,8 +7,9 @@
 // ("round" while dealt free rounds remain, else "bet", with any bonus or gamble ids the result
 // names). With a win schedule every n-th paid spin past the list wins one line of the machine's
 // configuration instead: a seeded line combination on a seeded played line, paying its price
-// times the coin. A game id as the action starts that game: it is confirmed and "bet" offered
-// again; the card gambles (1, 2) are played step by step from seeded cards.
+// times the coin. A game id as the action starts that game: it is confirmed and "bet" offered again;
+// the card gambles (1, 2) are played step by step from seeded cards, and games 9, 12, 14 and
+// 15 through their steps from seeded answers.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
 // Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
@@ -61,6 +62,14 @@ public:
         std::string modelText;
         std::string match3Info;           // the <info .../> element; empty: no match-3 game
         std::vector<Match3Turn> match3Turns;
+        // ---- The bonus games 9, 12, 14 and 15, played from these seeded answers
+        struct BonusPlay {
+            int32_t symbolExpanding = 6;       // game 12's symbol
+            int32_t freeSpins = 20, multiplier = 2; // game 9's two picks
+            std::vector<int32_t> questFreeSpins{10, 6, 0}; // game 14's free spins by attempt
+            std::vector<std::pair<int32_t, int32_t>> spins{{10, 4}, {0, 2}, {5, 1}}; // game 15's points, multiplier
+            int32_t bet = 10;                  // the bet the bonus offers carry
+        } bonus;
         // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
         // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
         // the stake is the spin's win, and each step settles the balance (when it is kept).
@@ -110,6 +119,13 @@ private:
     std::vector<std::string> m_turns, m_violations;
     std::string m_match3;   // the match-3 game being played
     size_t m_match3Next = 0;
+    // ---- The bonus games: the one being played, its steps so far and its history text.
+    std::optional<std::string> onBonus(const BVPackPeer::Command& c, const std::string& action, const std::string& turn);
+    std::string bonusOffer(const std::string& actions, const std::string& turn) const;
+    std::string m_bonus;
+    int32_t m_bonusStep = 0;
+    std::string m_bonusHistory;
+    int64_t m_bonusWin = 0;
     // The card gamble being played ("1", "2" or none), its stake, dealt history, dealer's card.
     std::string m_gamble;
     int64_t m_gambleBet = 0;

@@ -30,6 +30,8 @@
 #include "game/slots/server/games/BVVSlotCard.h"
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
+#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -959,6 +961,107 @@ TEST_F(SlotServerColourGambleTest, EachStepIsSettledAndALossEndsAfterTheNextOffe
     EXPECT_EQ(balance->load(), afterSpin - 100 * 50);
     ASSERT_TRUE(pump([&] { return client.m_session->balance() == balance->load(); }));
     EXPECT_FALSE(slot->m_state->isGamble());
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// ---- The server machine's bonus games over loopback: a spin's result offers the bonus, its
+// start (as the win presentation sends it) has the controller's start record open the game, and
+// its steps go to the service and back to the end.
+struct SlotServerBonusRoadTest : SlotServerRoadTest {
+    std::vector<std::shared_ptr<Game::Slots::BVMSlotBonusOrGambleResult>> ends;
+
+    static BVServiceSlotsServer::Config bonusConfig(const std::string& game)
+    {
+        BVServiceSlotsServer::Config config;
+        config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, game});
+        return config;
+    }
+    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerRoadTest(bonusConfig(game))
+    {
+        heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+            ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
+        }));
+    }
+    // Opens the machine carrying the game `build` makes.
+    template <class G>
+    std::shared_ptr<G> openWith(std::function<std::shared_ptr<G>(const Platform::BVNodePtr&)> build)
+    {
+        std::shared_ptr<G> g;
+        openMachine([&](const Platform::BVNodePtr& root) { g = build(root); });
+        return g;
+    }
+    // A spin whose result offers the bonus; at the reels' stop the presentation beside starts it
+    // (the controller's start record is the second turn), else the test does.
+    void spinToBonus()
+    {
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+        slot->spin();
+        ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionBonus(0); }));
+        reelsStop();
+        if (!pump([&] { return service->turns().size() >= 2; }, 100))
+            heard->eventSend(Game::Slots::BVES::eBonusStart);
+        ASSERT_TRUE(pump([&] { return service->turns().size() >= 2; }));
+    }
+    std::vector<std::string> actions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& t : service->turns()) {
+            auto at = t.find("action=\"");
+            out.push_back(at == std::string::npos ? t : t.substr(at + 8, t.find('"', at + 8) - at - 8));
+        }
+        return out;
+    }
+};
+
+struct SlotServerMultiRouletteRoadTest : SlotServerBonusRoadTest {
+    SlotServerMultiRouletteRoadTest() : SlotServerBonusRoadTest("15") {}
+};
+
+TEST_F(SlotServerMultiRouletteRoadTest, ThePendingBonusSpinsThroughTheServersThreeSpinsToItsWin)
+{
+    ASSERT_TRUE(enter());
+    auto r = openWith<Slot::Bonus::BVVSlotBonusMultiRoulette>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusMultiRoulette::build(n); });
+    ASSERT_TRUE(r && r->isCreate());
+    r->m_frameMs = [] { return 20.0f; };
+    spinToBonus();
+    ASSERT_TRUE(r->isOpen());
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 6000));
+    EXPECT_EQ(ends[0]->id(), 15);
+    EXPECT_EQ(ends[0]->win(), (10 * 4 + 0 * 2 + 5 * 1) * 10);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "15", "start", "continue", "continue", "end"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+struct SlotServerQuestRoadTest : SlotServerBonusRoadTest {
+    SlotServerQuestRoadTest() : SlotServerBonusRoadTest("14") {}
+};
+
+TEST_F(SlotServerQuestRoadTest, APickDeclinedThenOneCollectedEndsWithItsContent)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusFreespinQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusFreespinQuest::build(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(q->isOpen());
+    ASSERT_TRUE(pump([&] { return q->m_boxes[1]->isEnable(); }));
+    q->selectBox(2);
+    ASSERT_TRUE(pump([&] { return q->m_continue_btns[0]->isEnable(); }, 3000));
+    q->onDecline();
+    ASSERT_TRUE(pump([&] { return q->m_boxes[0]->isEnable(); }));
+    EXPECT_NE(q->m_roundText->text().find(" 2 "), std::string::npos) << q->m_roundText->text();
+    q->selectBox(1);
+    ASSERT_TRUE(pump([&] { return q->m_continue_btns[1]->isEnable(); }, 3000));
+    q->onCollect();
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 3000));
+    EXPECT_EQ(ends[0]->id(), 14);
+    EXPECT_EQ(ends[0]->win(), 0);
+    const int32_t second = Game::Slots::slotUnbox<int32_t>(ends[0]->data(), -1);
+    EXPECT_TRUE(second == 1 || second == 3 || second == 4) << second;
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "14", "select", "decline", "select", "collect"}));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }

@@ -6,6 +6,8 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVWSlot.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 
 namespace BV::Game::Slots {
@@ -92,6 +94,25 @@ void BVVSlotBonusBase::background(bool on)
 Common::BVDataPtr BVVSlotBonusBase::infoOf(const Common::BVDataPtr& answer)
 {
     return answer ? answer->node("info") : nullptr;
+}
+
+void BVVSlotBonusBase::wheelScreen(const std::vector<std::shared_ptr<Platform::BVLabel>>& texts, bool& flashNow,
+                                    const std::shared_ptr<Platform::BVButton>& button, std::function<void()> flash,
+                                    std::function<void()> spin)
+{
+    for (const auto& t : texts)
+        if (t)
+            t->setText("");
+    flashNow = false;
+    after("flashLamps", 0.5, std::move(flash), 0, 0.5);
+    if (button) {
+        auto token = this->token();
+        button->onClick.add([token, spin = std::move(spin)] {
+            if (!token.expired())
+                spin();
+        });
+    }
+    hide();
 }
 
 } // namespace BV::Game::Slots

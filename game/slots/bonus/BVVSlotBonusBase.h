@@ -18,6 +18,11 @@
 #include <utility>
 #include <vector>
 
+namespace BV::Platform {
+class BVButton;
+class BVLabel;
+} // namespace BV::Platform
+
 namespace BV::Game::Slots {
 
 class BVASlotTemplate;
@@ -70,6 +75,11 @@ protected:
     void closed() { m_open = false; }
     // The `info` node of an answer, or none.
     static Common::BVDataPtr infoOf(const Common::BVDataPtr& answer);
+    // A wheel game's screen as it is created: its sector texts empty, its lamps flashing every
+    // half second, its button spinning the wheel while the game lives; then hidden.
+    void wheelScreen(const std::vector<std::shared_ptr<Platform::BVLabel>>& texts, bool& flashNow,
+                     const std::shared_ptr<Platform::BVButton>& button, std::function<void()> flash,
+                     std::function<void()> spin);
 
 private:
     int32_t m_fixedId;

@@ -93,19 +93,7 @@ void BVVSlotBonusWheel::onCreate()
 {
     BVVSlotBonusBase::onCreate();
     m_motion = BVSlotWheelMotion(m_sectorCount, static_cast<float>(m_pointerAngleMax));
-    for (auto& t : m_pointsText)
-        if (t)
-            t->setText("");
-    m_isFlashNow = false;
-    after("flashLamps", 0.5, [this] { flashLamps(); }, 0, 0.5);
-    if (m_btnSpin) {
-        auto token = this->token();
-        m_btnSpin->onClick.add([token, this] {
-            if (!token.expired())
-                spin();
-        });
-    }
-    hide();
+    wheelScreen(m_pointsText, m_isFlashNow, m_btnSpin, [this] { flashLamps(); }, [this] { spin(); });
 }
 
 void BVVSlotBonusWheel::bonusDataSet()

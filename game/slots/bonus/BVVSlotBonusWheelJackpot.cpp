@@ -206,20 +206,8 @@ void BVVSlotBonusWheelJackpot::onCreate()
             m_jackpotWindow->node()->setActive(false);
     }
     jackpotTexts();
-    for (auto& t : m_pointsText)
-        if (t)
-            t->setText("");
-    m_isFlashNow = false;
     hideAnim();
-    after("flashLamps", 0.5, [this] { flashLamps(); }, 0, 0.5);
-    if (m_btnSpin) {
-        auto token = this->token();
-        m_btnSpin->onClick.add([token, this] {
-            if (!token.expired())
-                spin();
-        });
-    }
-    hide();
+    wheelScreen(m_pointsText, m_isFlashNow, m_btnSpin, [this] { flashLamps(); }, [this] { spin(); });
 }
 
 void BVVSlotBonusWheelJackpot::bonusDataSet()

@@ -1,5 +1,6 @@
 #include "game/slots/server/games/BVSlotGamesInstall.h"
 
+#include "game/slots/server/games/BVSlotBonusesInstall.h"
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
 #include "game/slots/server/machine/BVWSlot.h"
@@ -11,6 +12,7 @@ void installGambles()
     Slots::BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) {
         BVVSlotGambleHighCard::build(over);
         BVVSlotGambleCardColor::build(over);
+        Bonus::bonusesBuild(over);
     };
 }
 

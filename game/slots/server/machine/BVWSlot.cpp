@@ -15,8 +15,8 @@
 #include "game/slots/BVVSlotBalance.h"
 #include "game/slots/BVVSlotPayLines.h"
 #include "game/slots/BVVSlotState.h"
-#include "game/slots/bonus/BVSlotGameMarkers.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
+#include "game/slots/bonus/BVSlotGameMarkers.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/engine/BVEngineTime.h"
 
@@ -177,9 +177,9 @@ void BVWSlot::initTemplate(Game::Slots::BVVSlotTemplate* slotTemplate)
             w->hide();
         }
 
+    bigwinCreate();
     gamesCreate();
 
-    bigwinCreate();
     // Nothing else makes the booster bar: here, once the model and the match-3 windows exist.
     if (m_boosters && !m_boosters->isCreate())
         m_boosters->create();
@@ -329,11 +329,11 @@ void BVWSlot::onRetire()
     for (const auto& v : {m_popup, m_freegames, m_bigwin, m_boosters, m_hero})
         if (v && !v->isRetire())
             v->retire(true);
+    presentationRetire();
     for (const auto& g : m_games)
         if (!g->isRetire())
             g->retire(false);
     m_games.clear();
-    presentationRetire();
     BVES::Log("BVWSlot::onRetire " + m_handle);
     BVWSlotBase::onRetire();
 }

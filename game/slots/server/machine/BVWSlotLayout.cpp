@@ -302,8 +302,8 @@ Platform::BVNodePtr buildMachine()
     onClick(btn(machine->m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
     onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
     onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
-    onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
     onClick(btn(machine->m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
+    onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
     press->onDown.add([weak] {
         if (auto m = weak.lock())
             m->onSpinPointerDown();

@@ -1,0 +1,18 @@
+#include "game/slots/server/games/BVSlotBonusesInstall.h"
+
+#include "game/slots/server/games/BVVSlotBonusExpanding.h"
+#include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
+#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusQuest.h"
+
+namespace BV::Slot::Bonus {
+
+void bonusesBuild(const Platform::BVNodePtr& over)
+{
+    BVVSlotBonusExpandingRoulette::build(over);
+    BVVSlotBonusFreespinAndMultiOnRoulette::build<BVVSlotBonusFreespinAndMultiOnRoulette>(over);
+    BVVSlotBonusFreespinQuest::build(over);
+    BVVSlotBonusMultiRoulette::build(over);
+}
+
+} // namespace BV::Slot::Bonus

@@ -1,0 +1,205 @@
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
+
+#include "game/slots/BVSlotWidgets.h"
+#include "platform/scene/BVControls.h"
+#include "platform/scene/BVEffects.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace BV::Slot::Bonus {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& name)
+{
+    BonusScreen s;
+    s.root = parent->addChild(name);
+    Kit::fill(s.root, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
+    s.background = s.root->addChild("Background");
+    Kit::fill(s.background, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
+    Kit::backdrop(s.background, Style::background);
+    auto title = s.root->addChild("Title");
+    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
+    s.title = Kit::label(title, Style::textTitle);
+    return s;
+}
+
+void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size)
+{
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta(size);
+    t.setAnchoredPosition({x, y});
+}
+
+void bonusCentre(const Platform::BVNodePtr& n, Platform::BVVector2 at, Platform::BVVector2 size)
+{
+    auto& t = n->transform();
+    t.setAnchors(at, at);
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta(size);
+    t.setAnchoredPosition({0.0f, 0.0f});
+}
+
+float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePtr& holder,
+                       const Platform::BVNodePtr& info, const std::vector<Platform::BVNodePtr>& buttons,
+                       const Platform::BVNodePtr& figures)
+{
+    const auto r = root->localRect();
+    const float w = r.width, h = r.height;
+    const float pad = Style::padding, gap = Style::gap;
+    const float title = Style::textTitle * 2.0f + pad;
+    const float button = Style::touchMin * 1.25f, line = Style::touchMin;
+    const float pointer = 24.0f; // the pointer stands above the wheel
+    const bool wide = w > h * 1.2f;
+    const float n = static_cast<float>(std::max<size_t>(buttons.size(), 1));
+    if (!wide) {
+        float top = h - title;
+        if (figures) {
+            bonusAt(figures, w / 2.0f, top - line / 2.0f, {w - 2.0f * pad, line});
+            top -= line + gap;
+        }
+        const float bw = std::min(200.0f, (w - 2.0f * pad - gap * (n - 1.0f)) / n);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            bonusAt(buttons[i], w / 2.0f + (static_cast<float>(i) - (n - 1.0f) / 2.0f) * (bw + gap), pad + button / 2.0f,
+                    {bw, button});
+        const float infoY = pad + (buttons.empty() ? 0.0f : button + gap) + line / 2.0f;
+        if (info)
+            bonusAt(info, w / 2.0f, infoY, {w - 2.0f * pad, line});
+        const float bottom = infoY + line / 2.0f + gap;
+        const float side = std::max(120.0f, std::min(w - 2.0f * pad, top - bottom - pointer - gap));
+        bonusAt(holder, w / 2.0f, bottom + side / 2.0f + (top - pointer - bottom - side) / 2.0f, {side, side});
+        return side;
+    }
+    const float side = std::max(120.0f, std::min(h - title - pointer - 2.0f * pad, w * 0.55f));
+    const float left = pad + side / 2.0f + (w * 0.58f - side - 2.0f * pad) / 2.0f;
+    bonusAt(holder, std::max(pad + side / 2.0f, left), pad + side / 2.0f, {side, side});
+    const float colX = std::max(pad + side + 2.0f * pad, w * 0.58f);
+    const float colW = w - colX - pad;
+    const float cx = colX + colW / 2.0f;
+    float y = h - title;
+    if (figures) {
+        bonusAt(figures, cx, y - line / 2.0f, {colW, line});
+        y -= line + gap;
+    }
+    const float mid = (y + pad) / 2.0f;
+    if (info)
+        bonusAt(info, cx, buttons.empty() ? mid : mid + gap + line * 0.75f, {colW, line * 1.5f});
+    const float bw = std::min(200.0f, (colW - gap * (n - 1.0f)) / n);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        bonusAt(buttons[i], cx + (static_cast<float>(i) - (n - 1.0f) / 2.0f) * (bw + gap), mid - button / 2.0f,
+                {bw, button});
+    return side;
+}
+
+void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
+                      const std::string& prefix)
+{
+    const float step = 360.0f / static_cast<float>(std::max<size_t>(table.size(), 1));
+    for (size_t k = 0; k < table.size(); ++k) {
+        const float deg = 90.0f - step * static_cast<float>(k);
+        const float rad = deg * 3.14159265f / 180.0f;
+        auto t = wheel->addChild("Value" + std::to_string(k));
+        bonusCentre(t, {0.5f + radius * std::cos(rad), 0.5f + radius * std::sin(rad)}, {30.0f, 20.0f});
+        t->transform().setRotation(deg - 90.0f);
+        Kit::backdrop(t, Style::surface);
+        auto label = t->addChild("Text");
+        Kit::fill(label);
+        Kit::label(label, Style::textSmall, Style::text)->setText(prefix + std::to_string(table[k]));
+    }
+}
+
+std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr& parent, const std::string& name,
+                                                       const std::string& caption, Platform::BVVector2 anchor,
+                                                       float width)
+{
+    // The lamp glows around the button when its outline is on: a frame of its own behind the
+    // button, so that it never lies under the caption.
+    auto lamp = parent->addChild(name + "Lamp");
+    Kit::image(lamp, "slot_glow");
+    lamp->setActive(false);
+    auto n = parent->addChild(name);
+    bonusCentre(n, anchor, {width, Style::touchMin * 1.25f});
+    auto kit = Kit::button(n, Kit::ButtonKind::Primary);
+    auto label = n->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody, Style::text)->setText(caption);
+    auto b = n->addComponent<Game::Slots::BVGameButton>();
+    b->m_btn = kit;
+    // The decoration whitens its image when enabling, which would wash out the kit's colours:
+    // it gets an image of its own outside the scene; the kit's disabled picture shows the state.
+    b->m_image = std::make_shared<Platform::BVImageGraphic>();
+    b->setTint(false);
+    b->m_highlight = n->addComponent<Platform::BVOutline>();
+    b->m_highlight->setEnabled(false);
+    return b;
+}
+
+std::shared_ptr<Platform::BVLabel> bonusButtonLabel(const std::shared_ptr<Game::Slots::BVGameButton>& b)
+{
+    auto n = b ? b->node() : nullptr;
+    auto l = n ? n->find("Label") : nullptr;
+    return l ? l->component<Platform::BVLabel>() : nullptr;
+}
+
+bool bonusLampOn(const std::shared_ptr<Game::Slots::BVGameButton>& b)
+{
+    return b && b->m_highlight && b->m_highlight->isEnabled();
+}
+
+void bonusLamp(const std::shared_ptr<Game::Slots::BVGameButton>& b, bool on)
+{
+    if (!b || !b->m_highlight)
+        return;
+    b->m_highlight->setEnabled(on);
+    auto n = b->node();
+    auto parent = n ? n->parent() : nullptr;
+    if (auto lamp = parent ? parent->find(n->name() + "Lamp") : nullptr) {
+        // Around the button wherever it stands.
+        auto& t = lamp->transform();
+        const auto& s = n->transform();
+        t.setAnchors(s.anchorMin(), s.anchorMax());
+        t.setPivot(s.pivot());
+        t.setSizeDelta({s.sizeDelta().x + 16.0f, s.sizeDelta().y + 16.0f});
+        t.setAnchoredPosition(s.anchoredPosition());
+        lamp->setActive(on && n->activeSelf());
+    }
+}
+
+void bonusLampStep(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)
+{
+    for (const auto& b : buttons)
+        if (b && b->isPointerEnter()) {
+            for (const auto& o : buttons)
+                if (o != b)
+                    bonusLamp(o, false);
+            return;
+        }
+    const size_t n = buttons.size();
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (buttons[i] && buttons[i]->isEnable() && bonusLampOn(buttons[i])) {
+            bonusLamp(buttons[i], false);
+            k = i;
+            break;
+        }
+    auto open = [&](size_t i) { return buttons[i] && buttons[i]->isEnable(); };
+    size_t found = n;
+    for (size_t i = k + 1; i < n && found == n; ++i)
+        if (open(i))
+            found = i;
+    for (size_t i = 0; found == n && k > 0 && i < k; ++i)
+        if (open(i))
+            found = i;
+    if (found == n)
+        return;
+    for (size_t i = 0; i < n; ++i)
+        bonusLamp(buttons[i], i == found);
+}
+
+} // namespace BV::Slot::Bonus

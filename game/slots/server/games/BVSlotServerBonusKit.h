@@ -1,0 +1,66 @@
+#pragma once
+// The pieces the server machines' bonus screens are drawn with in the project's kit: a screen
+// over the machine between its bars with its title, and a button that answers the games the
+// way a machine asset's button would.
+
+#include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVNode.h"
+
+#include <memory>
+#include <string>
+#include <cstdint>
+#include <vector>
+
+namespace BV::Platform {
+class BVLabel;
+}
+namespace BV::Game::Slots {
+class BVGameButton;
+}
+
+namespace BV::Slot::Bonus {
+
+struct BonusScreen {
+    Platform::BVNodePtr root;
+    Platform::BVNodePtr background;
+    std::shared_ptr<Platform::BVLabel> title;
+};
+
+// A screen named `name` over the machine between its top and bottom bars, its background
+// hiding the whole machine; the title band at its top.
+BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& name);
+
+// A kit button with `caption`, at `anchor` of `parent`, `width` wide and a touch target high.
+std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr& parent, const std::string& name,
+                                                       const std::string& caption, Platform::BVVector2 anchor,
+                                                       float width);
+
+// The button's caption label, or none.
+std::shared_ptr<Platform::BVLabel> bonusButtonLabel(const std::shared_ptr<Game::Slots::BVGameButton>& b);
+
+// Puts `n` with its centre at (x, y) of its parent's rectangle, measured from the parent's
+// lower left corner, `size` large.
+void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size);
+// Puts `n` with its centre at `at` as a fraction of its parent's rectangle.
+void bonusCentre(const Platform::BVNodePtr& n, Platform::BVVector2 at, Platform::BVVector2 size);
+
+// The wheel screens' layout: the square `holder` as large as the screen lets it be, under the
+// title; upright the `info` line and the `buttons` row below it, sideways the two in a column
+// at the right (with `figures` above them when given). Returns the holder's side.
+float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePtr& holder,
+                       const Platform::BVNodePtr& info, const std::vector<Platform::BVNodePtr>& buttons,
+                       const Platform::BVNodePtr& figures = nullptr);
+// The values on a wheel's sectors, sector k at k sector widths clockwise from the top, on
+// small plates upright for the wheel at rest on 0.
+void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
+                      const std::string& prefix);
+
+// A button's lamp: its outline, drawn as the glow behind it.
+bool bonusLampOn(const std::shared_ptr<Game::Slots::BVGameButton>& b);
+void bonusLamp(const std::shared_ptr<Game::Slots::BVGameButton>& b, bool on);
+// One step of the light running over the choices still open: a hovered choice keeps its lamp
+// and puts the others out; else the light moves from the first lit open choice to the next
+// open one, wrapping round; none lit when no choice is open.
+void bonusLampStep(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons);
+
+} // namespace BV::Slot::Bonus

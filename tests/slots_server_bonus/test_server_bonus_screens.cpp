@@ -1,0 +1,257 @@
+// The kit machine's bonus screens on each device profile: the checks of what a person meets
+// (targets, safe area, texts, contrast) with the ring ready to spin and opened on its symbol,
+// the free-spin roulette ready and at rest on its result, the quest choosing and deciding, and
+// the multi-roulette showing a spin's win; with a display, drawn to be looked at.
+#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/support/BVOnDevice.h"
+#include "tests/support/BVShippedTexts.h"
+
+#include "core/BVData.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/server/games/BVSlotBonusesInstall.h"
+#include "game/slots/server/games/BVVSlotBonusExpanding.h"
+#include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
+#include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/files/BVResourceDir.h"
+#include "platform/scene/BVControls.h"
+
+#include <filesystem>
+
+namespace BV::Test::SlotKit {
+namespace {
+
+using Slot::Bonus::BVVSlotBonusExpandingRoulette;
+using Slot::Bonus::BVVSlotBonusFreespinAndMultiOnRoulette;
+using Slot::Bonus::BVVSlotBonusFreespinQuest;
+using Slot::Bonus::BVVSlotBonusMultiRoulette;
+using Slot::Slots::BVWSlot;
+
+struct Host : Game::IBVGameHost {
+    int64_t balance() const override { return 1234500; }
+};
+
+struct BonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<BVWSlot> machine;
+    Platform::BVNodePtr root;
+
+    BonusScreen() : BVOnDevice(GetParam(), true)
+    {
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        runtime.setLocalize(shippedEnglishLocalize());
+        Game::IBVGameHost::install(host);
+        BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
+        root = BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(root);
+        machine = root->component<BVWSlot>();
+        machine->m_handle = "slots_kingocean";
+        machine->initTemplate(nullptr);
+        tick(2);
+        offer("bet", "<game bet=\"20\"/>");
+        tick(2);
+    }
+    ~BonusScreen() override
+    {
+        root->destroy();
+        Game::IBVGameHost::install(nullptr);
+        BVWSlot::gamesBuild() = nullptr;
+    }
+    void tick(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
+    void offer(const std::string& actions, const std::string& more = "")
+    {
+        send(Game::BVGameCentralizedSlot::eventTurnOffer,
+             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/>" + more + "</place>"));
+    }
+    void bonusOffer(int id, const std::string& turn)
+    {
+        offer(std::to_string(id), "<game bet=\"20\"/><bonus id=\"" + std::to_string(id) + "\"><turn " + turn + "/></bonus>");
+    }
+    void bonusResult(int id, const std::string& turn)
+    {
+        send(Game::BVGameCentralizedSlot::eventTurnRecv,
+             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"20\"/><turn><bonus id=\"" +
+                                              std::to_string(id) + "\"><turn " + turn + "/></bonus></turn></place>"));
+    }
+    void open(int id) { send(Game::Slots::BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(id)); }
+    template <class G>
+    std::shared_ptr<G> game() const
+    {
+        return root->componentInChildren<G>(true);
+    }
+    // Every button of the screen that can be pressed now is large enough to press.
+    static void pressable(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)
+    {
+        for (const auto& b : buttons) {
+            if (!b->isEnable() || !b->node()->activeInHierarchy())
+                continue;
+            const auto r = b->node()->localRect();
+            EXPECT_GE(r.width, Views::Style::touchMin) << b->node()->path();
+            EXPECT_GE(r.height, Views::Style::touchMin) << b->node()->path();
+        }
+    }
+
+    std::shared_ptr<BVVSlotBonusExpandingRoulette> ringOpened(bool spun)
+    {
+        auto g = game<BVVSlotBonusExpandingRoulette>();
+        open(12);
+        bonusOffer(12, "actions=\"end\" symbol_expanding=\"6\"");
+        tick(2);
+        if (spun) {
+            g->spin();
+            tick(300);
+        }
+        return g;
+    }
+    std::shared_ptr<BVVSlotBonusFreespinAndMultiOnRoulette> rouletteAtRest(bool spun)
+    {
+        auto g = game<BVVSlotBonusFreespinAndMultiOnRoulette>();
+        open(9);
+        bonusOffer(9, "actions=\"select\" step_bonus=\"1\" game=\"start\"");
+        bonusResult(9, "action=\"select\" step_bonus=\"1\" win_freespins=\"20\" pos=\"1\"");
+        bonusOffer(9, "actions=\"select\" step_bonus=\"2\"");
+        bonusResult(9, "action=\"select\" step_bonus=\"2\" win_multiplicator=\"2\" pos=\"1\"");
+        tick(2);
+        if (spun) {
+            g->clickSpin();
+            tick(20);
+            g->clickStop();
+            tick(250);
+        }
+        return g;
+    }
+    std::shared_ptr<BVVSlotBonusFreespinQuest> questDeciding(bool deciding)
+    {
+        auto g = game<BVVSlotBonusFreespinQuest>();
+        open(14);
+        if (!deciding) {
+            bonusOffer(14, "actions=\"select\" history=\"2:10\"");
+            tick(2);
+            return g;
+        }
+        bonusOffer(14, "actions=\"collect,decline\" history=\"2:10,4:15\"");
+        tick(170);
+        return g;
+    }
+    std::shared_ptr<BVVSlotBonusMultiRoulette> multiShown()
+    {
+        auto g = game<BVVSlotBonusMultiRoulette>();
+        open(15);
+        bonusOffer(15, "actions=\"continue\" history=\"10:4\"");
+        tick(450);
+        return g;
+    }
+};
+
+TEST_P(BonusScreen, TheRingPassesTheChecksReadyAndOpened)
+{
+    auto g = ringOpened(false);
+    ASSERT_TRUE(g->isShow());
+    EXPECT_TRUE(g->m_btnSpin->isEnable());
+    pressable({g->m_btnSpin});
+    EXPECT_EQ(check(root), "") << "ready";
+    ringOpened(true);
+    EXPECT_TRUE(g->isRingOpen());
+    EXPECT_FLOAT_EQ(g->angle(), 324.0f);
+    EXPECT_EQ(check(root), "") << "opened";
+}
+
+TEST_P(BonusScreen, TheFreeSpinRoulettePassesTheChecksReadyAndAtRest)
+{
+    auto g = rouletteAtRest(false);
+    ASSERT_TRUE(g->isShow());
+    pressable({g->m_btnSpin, g->m_btnStop});
+    EXPECT_EQ(check(root), "") << "ready";
+    g = rouletteAtRest(true);
+    EXPECT_FALSE(g->m_isSpinMin);
+    EXPECT_EQ(g->m_info->text(), "Free spins: 20, multiplier x2");
+    EXPECT_EQ(check(root), "") << "at rest";
+}
+
+TEST_P(BonusScreen, TheQuestPassesTheChecksChoosingAndDeciding)
+{
+    auto g = questDeciding(false);
+    ASSERT_TRUE(g->isShow());
+    pressable(g->m_boxes);
+    EXPECT_EQ(check(root), "") << "choosing";
+    g = questDeciding(true);
+    ASSERT_TRUE(g->m_continue->activeSelf());
+    pressable(g->m_continue_btns);
+    EXPECT_EQ(check(root), "") << "deciding";
+}
+
+TEST_P(BonusScreen, TheMultiRoulettePassesTheChecksShowingASpin)
+{
+    auto g = multiShown();
+    ASSERT_TRUE(g->isShow());
+    EXPECT_FALSE(g->m_isSpinMin);
+    EXPECT_EQ(g->m_info->text(), "Spin 1 of 3. Win 10*4*20 = 800 points");
+    EXPECT_EQ(check(root), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotKit
+
+#ifdef BV_SLOTS_SERVER_BONUS_WINDOW
+#include "tests/window/BVWindowFixture.h"
+
+namespace BV::Test::SlotKit {
+namespace {
+
+struct ServerBonusShots : BonusScreen {
+    void shoot(const std::string& name)
+    {
+        const auto dir = shotsDir(BVShotDevice::tmp);
+        Platform::BVWindow window(scene, profile);
+        std::string error;
+        if (!window.open("slots", error))
+            GTEST_SKIP() << "no window: " << error;
+        probe.step(3);
+        auto file = dir / (name + "-" + GetParam() + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+};
+
+// Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
+TEST_P(ServerBonusShots, TheBonusesDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto ring = ringOpened(true);
+    shoot("slot_server_ring");
+    ring->hide();
+    auto roulette = rouletteAtRest(true);
+    shoot("slot_server_freespin_roulette");
+    roulette->hide();
+    auto quest = questDeciding(true);
+    shoot("slot_server_quest");
+    quest->hide();
+    multiShown();
+    shoot("slot_server_multi_roulette");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+} // namespace
+} // namespace BV::Test::SlotKit
+#endif
