@@ -242,24 +242,9 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
-    const bool configured = m_next < m_config.results.size();
-    const bool wins = action == "bet" && m_config.winEvery > 0 && !configured &&
+    const bool wins = action == "bet" && m_config.winEvery > 0 && m_next >= m_config.results.size() &&
                       ++m_paidSpins % m_config.winEvery == 0;
     Result r = wins ? dealWin(coinPrice, linesPlayed) : deal();
-    // With the gambles on, every n-th paid spin of the seeded run wins a line, so a person
-    // meets a gamble without a list of results.
-    if (!wins && action == "bet" && m_config.gambleEvery > 0 && !configured &&
-        ++m_paid % m_config.gambleEvery == 0) {
-        // Three 4s across the middle of the first three reels (cells 6, 7 and 8).
-        std::string cells;
-        for (const std::string& pair : Common::BVCommon::stringToArray(r.cells, ",")) {
-            const std::string cell = pair.substr(0, pair.find(':'));
-            cells += (cells.empty() ? "" : ",") + (cell == "6" || cell == "7" || cell == "8" ? cell + ":4" : pair);
-        }
-        r.cells = cells;
-        r.combinations = "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>";
-        r.win = 50;
-    }
     if (m_config.onDeal)
         m_config.onDeal(m_base, action + " " + r.cells);
     if (action != "bet" && m_freeround > 0)

@@ -70,10 +70,9 @@ public:
             std::vector<std::pair<int32_t, int32_t>> spins{{10, 4}, {0, 2}, {5, 1}}; // game 15's points, multiplier
             int32_t bet = 10;                  // the bet the bonus offers carry
         } bonus;
-        // Above 0: a card gamble after every win, the colour one (2) and the high-card one (1)
-        // in turn, and (once the list of results is used up) every `gambleEvery`-th paid spin
-        // wins a line; 0: only where a result names a gamble. The cards come from `seed`; the
-        // stake is the spin's win, and each step settles the balance (when it is kept).
+        // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
+        // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
+        // the stake is the spin's win, and each step settles the balance (when it is kept).
         int32_t gambleEvery = 0;
     };
     // The coin prices of a machine's configuration text, in coin order.
@@ -131,7 +130,7 @@ private:
     std::string m_gamble;
     int64_t m_gambleBet = 0;
     int64_t m_lastWin = 0;
-    int32_t m_wins = 0, m_paid = 0;
+    int32_t m_wins = 0;
     std::string m_gambleHistory;
     int32_t m_dealer = 0;
     std::mt19937 m_cards;

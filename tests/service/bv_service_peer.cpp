@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
     int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
-    // Every n-th paid spin of the server-family machine wins a line and offers a card gamble.
+    // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -205,6 +205,60 @@ TEST_F(SlotGambleColor, LeavingTheTableDropsTheGamblesWaits)
     EXPECT_FALSE(heardAny(BVES::eGambleEnd));
 }
 
+using SlotGambleColorLamps = ColorGamble<Slot::Gamble::BVVSlotGambleCardColorLamps>;
+
+TEST_F(SlotGambleColorLamps, TheLargeLampShowsTheChoiceAndTheRowTakesTheCardAtOnce)
+{
+    EXPECT_FALSE(g->m_red_big->activeSelf() || g->m_black_big->activeSelf());
+    EXPECT_EQ(g->m_triggers.back(), "card_color");
+    deal("deal", 40);
+    g->onBlack();
+    EXPECT_TRUE(g->m_black_big->activeSelf());
+    EXPECT_FALSE(g->m_red_big->activeSelf());
+    EXPECT_EQ(turns.back()->toString(), "<turn place=\"1\" action=\"deal\" type=\"color\" suit=\"1\"/>");
+    dealt(53, 80); // a joker after black shows red
+    EXPECT_EQ(g->m_card->spriteName(), "card_suit_diamonds");
+    EXPECT_EQ(g->m_history[0]->spriteName(), "card_suit_diamonds");
+    EXPECT_EQ(g->m_history[1]->spriteName(), "card_back");
+    run(2.0);
+    EXPECT_FALSE(g->m_card->node()->activeSelf());
+    EXPECT_FALSE(g->m_black_big->activeSelf());
+    EXPECT_EQ(g->m_triggers.back(), "card_color");
+    // The row moved once, at the result.
+    EXPECT_EQ(g->m_history[1]->spriteName(), "card_back");
+}
+
+TEST_F(SlotGambleColorLamps, ALightRunsOverTheChoicesEveryThirdOfASecond)
+{
+    deal("deal", 40);
+    g->onRed();
+    dealt(30, 80);
+    deal("deal,exit", 80);
+    run(0.5);
+    ASSERT_TRUE(on(g->m_red) && on(g->m_take) && on(g->m_black));
+    auto litAt = [&] {
+        for (size_t k = 0; k < g->m_buttons.size(); ++k)
+            if (g->m_buttons[k]->m_highlight->isEnabled())
+                return static_cast<int>(k);
+        return -1;
+    };
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        run(0.3);
+        seen.push_back(litAt());
+    }
+    // Red, Take, Black in row order; from none lit the light starts after the first.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1], (seen[0] + 1) % 3);
+    EXPECT_EQ(seen[2], (seen[1] + 1) % 3);
+    EXPECT_EQ(seen[3], (seen[2] + 1) % 3);
+    g->onTake();
+    offer("bet");
+    run(0.5);
+    EXPECT_FALSE(g->isOpen());
+    EXPECT_EQ(lastResult(BVES::eGambleEnd)->win(), 80);
+}
+
 TEST_F(SlotGambleColorSuit, TheHistoryIsShownNewestFirstAndTheNextChoiceTurnsTheNextPlace)
 {
     bonusOffer("", 2, "actions=\"deal\" bet=\"40\" history=\"12,40,3\"");

@@ -26,6 +26,7 @@ namespace BV::Test::SlotKit {
 namespace {
 
 using Slot::Gamble::BVVSlotGambleCardColor;
+using Slot::Gamble::BVVSlotGambleCardColorLamps;
 using Slot::Gamble::BVVSlotGambleCardColorSuit;
 using Slot::Gamble::BVVSlotGambleHighCard;
 using Slot::Slots::BVWSlot;
@@ -40,17 +41,22 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
     Platform::BVNodePtr root;
 
     // `suitLook`: the machine carries the suit look of the colour gamble in place of the plain one.
-    explicit GambleScreen(bool suitLook = false) : BVOnDevice(GetParam(), true)
+    enum class Look { Plain, Suit, Lamps };
+    explicit GambleScreen(Look look = Look::Plain) : BVOnDevice(GetParam(), true)
     {
         runtime.setResources(
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         runtime.setLocalize(shippedEnglishLocalize());
         Game::IBVGameHost::install(host);
         Slot::Gamble::installGambles();
-        if (suitLook)
+        if (look == Look::Suit)
             BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) {
                 BVVSlotGambleHighCard::build(over);
                 BVVSlotGambleCardColorSuit::build(over);
+            };
+        if (look == Look::Lamps)
+            BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) {
+                BVVSlotGambleCardColorLamps::build(over);
             };
         root = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(root);
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen,
                          profileTestName);
 
 struct SuitGambleScreen : GambleScreen {
-    SuitGambleScreen() : GambleScreen(true) {}
+    SuitGambleScreen() : GambleScreen(Look::Suit) {}
 };
 
 TEST_P(SuitGambleScreen, TheSuitLookPassesTheChecksWithItsRow)
@@ -188,6 +194,23 @@ TEST_P(SuitGambleScreen, TheSuitLookPassesTheChecksWithItsRow)
     if (profile.widthPx < profile.heightPx)
         EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
 }
+
+struct LampsGambleScreen : GambleScreen {
+    LampsGambleScreen() : GambleScreen(Look::Lamps) {}
+};
+
+TEST_P(LampsGambleScreen, TheLookWithLampsPassesTheChecksAfterAWonStep)
+{
+    auto g = playColour<BVVSlotGambleCardColorLamps>();
+    ASSERT_TRUE(g->isShow());
+    EXPECT_EQ(check(root), "");
+    if (profile.widthPx < profile.heightPx)
+        EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
@@ -253,6 +276,30 @@ TEST_P(SlotSuitGambleShots, TheSuitLookDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotSuitGambleShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
+
+struct SlotLampsGambleShots : LampsGambleScreen {};
+
+TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto g = root->componentInChildren<BVVSlotGambleCardColorLamps>(true);
+    open(2);
+    bonusOffer(2, "actions=\"deal,exit\" bet=\"150\"");
+    g->onBlack();
+    bonusResult(2, "action=\"deal\" card=\"5\" win=\"300\"");
+    tick(10);
+    const auto dir = shotsDir(BVShotDevice::tmp);
+    Platform::BVWindow window(scene, profile);
+    std::string error;
+    if (!window.open("slots", error))
+        GTEST_SKIP() << "no window: " << error;
+    probe.step(3);
+    auto file = dir / (std::string("slot_gamble_lamps-") + GetParam() + ".png");
+    ASSERT_TRUE(window.draw(file, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotLampsGambleShots, ::testing::Values("tablet-landscape"), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotKit

@@ -30,12 +30,12 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     KeptTableRun r;
     r.edition = "slots";
     r.device = GetParam();
-    // Every paid spin wins a line and offers a gamble, the colour one first.
-    r.serviceOptions = {"--slot-gamble-every", "1"};
+    // Every paid spin wins a line and the win offers a gamble, the colour one first.
+    r.serviceOptions = {"--slot-win-every", "1", "--slot-gamble-every", "1"};
     const std::string shot = std::string("slot-gamble-") + GetParam();
     int frames = 0, waitUntil = 0, step = 0, clicks = 0;
     std::string backTo;
-    int64_t bet = -1, balanceAfter = -1, gambleWin = -1;
+    int64_t bet = -1, balanceAfter = -1, gambleWin = -1, spinWin = -1;
     bool tookWin = false;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
@@ -66,6 +66,7 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
         case 1: // the win shown, the gamble offered: Gamble
             if (machine && machine->m_btnGamble && machine->m_btnGamble->isEnable() && !machine->isSpinOrStopping()) {
                 shootWindow(*window, shot + "-won");
+                spinWin = machine->m_modelSlot->win();
                 if (!r.player.mouse.click(machine->m_btnGamble->node()))
                     fail("Gamble takes no click");
                 else
@@ -143,11 +144,12 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
     EXPECT_EQ(backTo, "BVSLobby");
     EXPECT_EQ(clicks, 1);
-    // The spin's win of 50 staked: a take keeps the doubled stake, a loss gives the 50 back.
+    // The spin's win staked: a take keeps the doubled stake, a loss gives the win back.
     ASSERT_GT(bet, 0);
+    ASSERT_GT(spinWin, 0);
     ASSERT_GE(gambleWin, 0);
     if (tookWin)
-        EXPECT_EQ(gambleWin, 100);
+        EXPECT_EQ(gambleWin, 2 * spinWin);
     EXPECT_EQ(balanceAfter, BVPackPeer::kBalance - 100 * bet + 100 * gambleWin);
 }
 

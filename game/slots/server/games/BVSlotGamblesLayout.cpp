@@ -169,6 +169,50 @@ std::shared_ptr<BVVSlotGambleCardColor> BVVSlotGambleCardColor::build(const BVNo
     return g;
 }
 
+std::shared_ptr<BVVSlotGambleCardColorLamps> BVVSlotGambleCardColorLamps::build(const BVNodePtr& parent)
+{
+    auto n = parent->addChild("GambleCardColorLamps");
+    auto g = n->addComponent<BVVSlotGambleCardColorLamps>();
+    felt(n, &g->m_txt_bet, &g->m_txt_win, g->localizable("slots.bet_title", "Bet"), g->localizable("slots.win", "Win"));
+    g->m_txt_info = info(n, Style::padding + Style::touchMin + Style::gap);
+    g->m_cards = suitPictures();
+    g->m_suits = suitPictures();
+    auto dealt = n->addChild("Dealt");
+    Kit::place(dealt, {0.5f, 0.56f}, {kCardW, kCardW});
+    g->m_card = Kit::image(dealt, "card_suit_spades");
+    g->m_card->setRaycastTarget(false);
+    dealt->setActive(false);
+    // The large lamps either side of the card: red on the left, black on the right.
+    for (bool red : {true, false}) {
+        auto lamp = n->addChild(red ? "RedLamp" : "BlackLamp");
+        Kit::place(lamp, {0.5f, 0.56f}, {56.0f, 56.0f}, {red ? -kCardW : kCardW, 0.0f});
+        Kit::image(lamp, "card_glow", red ? Style::danger : Style::primary)->setRaycastTarget(false);
+        lamp->setActive(false);
+        (red ? g->m_red_big : g->m_black_big) = lamp;
+    }
+    auto history = n->addChild("History");
+    Kit::place(history, {0.5f, 0.3f}, {5 * 40.0f + 4 * Style::gap, 40.0f});
+    Kit::row(history, Style::gap, 0.0f, false);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto h = history->addChild("Card" + std::to_string(i + 1));
+        Kit::prefer(h, 40.0f, 40.0f);
+        g->m_history.push_back(Kit::image(h, "card_back"));
+        g->m_history.back()->setRaycastTarget(false);
+    }
+    colorButtons(n, g, Style::padding);
+    for (const auto& b : {g->m_red, g->m_take, g->m_black}) {
+        auto outline = b->node()->addComponent<Platform::BVOutline>();
+        outline->effectColor = Style::gold;
+        outline->effectDistance = {3.0f, -3.0f};
+        outline->setEnabled(false);
+        b->m_highlight = outline;
+        g->m_buttons.push_back(b);
+    }
+    g->m_animator = n->addComponent<Platform::BVAnimator>();
+    n->setActive(false);
+    return g;
+}
+
 std::shared_ptr<BVVSlotGambleCardColorSuit> BVVSlotGambleCardColorSuit::build(const BVNodePtr& parent)
 {
     auto n = parent->addChild("GambleCardColorSuit");
@@ -277,7 +321,7 @@ std::shared_ptr<BVVSlotGambleHighCard> BVVSlotGambleHighCard::build(const BVNode
     // The question after a won round: on with a new deal, or leave with the win.
     auto panel = n->addChild("Continue");
     Kit::place(panel, {0.5f, 0.0f}, {328.0f, Style::touchMin + Style::buttonHeight + 3 * Style::gap},
-               {0.0f, Style::padding + (Style::touchMin + Style::buttonHeight + 3 * Style::gap) / 2.0f});
+               {0.0f, Style::padding});
     Kit::backdrop(panel, Style::surface);
     auto question = panel->addChild("Question");
     Kit::topBand(question, Style::touchMin, Style::gap, Style::padding);

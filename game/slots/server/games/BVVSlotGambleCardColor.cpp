@@ -202,6 +202,68 @@ void BVVSlotGambleCardColor::leaving()
         s->stopDoubleLoop(true);
 }
 
+// ---------------------------------------------------------------- the look with lamps
+
+BVVSlotGambleCardColorLamps::BVVSlotGambleCardColorLamps() : BVVSlotGambleCardColor("BVVSlotGambleCardColorLamps") {}
+
+void BVVSlotGambleCardColorLamps::bigLamps(bool red, bool black)
+{
+    if (m_red_big)
+        m_red_big->setActive(red);
+    if (m_black_big)
+        m_black_big->setActive(black);
+}
+
+void BVVSlotGambleCardColorLamps::initGamble(bool isSoundOn)
+{
+    BVVSlotGambleCardColor::initGamble(isSoundOn);
+    after("lamp", 0.3, [this] { lampStep(m_buttons); }, 0, 0.3);
+    bigLamps(false, false);
+    trigger("card_color");
+    const auto back = m_suits.size() > BACK ? m_suits[BACK] : nullptr;
+    for (const auto& h : m_history)
+        if (h && back)
+            h->setSprite(back);
+}
+
+void BVVSlotGambleCardColorLamps::onColor(bool black)
+{
+    BVVSlotGambleCardColor::onColor(black);
+    bigLamps(!black, black);
+}
+
+void BVVSlotGambleCardColorLamps::make(const BVDataPtr& bonus)
+{
+    BVVSlotGambleCardColor::make(bonus);
+    if (m_action == "exit")
+        return;
+    // The row takes the card at once, in its small sign.
+    m_suit_now = m_suit;
+    for (size_t i = m_history.size(); i-- > 1;)
+        if (m_history[i] && m_history[i - 1])
+            m_history[i]->setSprite(m_history[i - 1]->sprite());
+    if (!m_history.empty() && m_history[0] && m_suits.size() > static_cast<size_t>(m_suit))
+        m_history[0]->setSprite(m_suits[static_cast<size_t>(m_suit)]);
+}
+
+void BVVSlotGambleCardColorLamps::nextStep()
+{
+    if (m_card && m_card->node())
+        m_card->node()->setActive(false);
+    if (m_lastWin > 0)
+        trigger("card_color");
+    bigLamps(false, false);
+}
+
+void BVVSlotGambleCardColorLamps::onTake()
+{
+    trigger(m_isTurnBlack ? "black" : "red");
+    logMsg("onTake");
+    onNextOfferEnd(0.5, [this] { finish(m_lastWin); });
+    turnSend("exit");
+    buttonsEnable(false);
+}
+
 // ---------------------------------------------------------------- the suit look
 
 BVVSlotGambleCardColorSuit::BVVSlotGambleCardColorSuit() : BVVSlotGambleCardColor("BVVSlotGambleCardColorSuit") {}

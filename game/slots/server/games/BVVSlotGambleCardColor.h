@@ -2,7 +2,8 @@
 // The card colour gamble (gamble 2): after a winning spin the player stakes the win and guesses
 // the colour of the next card, red or black, or takes the win; the server deals the card and
 // decides. BVVSlotGambleCardColor shows the dealt card's suit picture and a row of the suits
-// dealt before; BVVSlotGambleCardColorSuit also offers the four suits and shows real cards in
+// dealt before; BVVSlotGambleCardColorLamps adds running and large lamps;
+// BVVSlotGambleCardColorSuit also offers the four suits and shows real cards in
 // its row, flipping the chosen place until the server's card is known. A loss ends the game
 // 2.5 s (the suit look 3 s) after the following offer, a take 0.5 s (at once) after it.
 // Main thread only.
@@ -85,6 +86,30 @@ protected:
     // The prompt and choices of an offer that allows a deal; `take` whether the win may be taken.
     virtual void prompt(bool take);
     void betShow(const BVDataPtr& bonus);
+};
+
+// The look with lamps: a light runs over the choice boxes every 0.3 s, a large lamp shows the
+// pending colour, and the dealt card goes into the row of small suit signs at once.
+class BVVSlotGambleCardColorLamps : public BVVSlotGambleCardColor {
+public:
+    BVVSlotGambleCardColorLamps();
+    static std::shared_ptr<BVVSlotGambleCardColorLamps> build(const std::shared_ptr<Platform::BVNode>& parent);
+
+    std::vector<Platform::BVSpritePtr> m_suits; // small signs by SUIT, BACK last
+    std::vector<Button> m_buttons;              // the choice boxes that carry the lamp
+    std::shared_ptr<Platform::BVNode> m_red_big, m_black_big;
+    SUIT m_suit_now = BACK;
+
+    void initGamble(bool isSoundOn) override;
+    void onTake() override;
+
+protected:
+    void make(const BVDataPtr& bonus) override;
+    void onColor(bool black) override;
+    void nextStep() override;
+
+private:
+    void bigLamps(bool red, bool black);
 };
 
 class BVVSlotGambleCardColorSuit : public BVVSlotGambleCardColor {
