@@ -6,6 +6,8 @@
 // not win close. No views: the bonus's view turns its wheel and colours its lights by it.
 // Angles are degrees, times milliseconds. Main thread only.
 
+#include "game/slots/server/games/BVVSlotGameBase.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,6 +68,63 @@ public:
 
 private:
     bool m_isSpin = false;
+};
+
+} // namespace BV::Slot::Bonus
+
+namespace BV::Slot::Bonus {
+
+// The colour roulette bonus (game 17). Its controls are kept as states the view draws: which
+// buttons are offered, the prompt, the values shown, the coffins' states. The game server picks
+// the wheel's colour and value from the colour order the player stopped the lights on; the win
+// reaches the balance through the machine's own turn after the end, so the end record carries 0.
+class BVVSlotBonusRGB : public BVVSlotBonusGame {
+public:
+    BVVSlotBonusRGB();
+
+    BVSlotColorRoulette m_rules;
+    std::string m_handle;
+    std::array<std::string, 3> m_cells = {"0", "0", "0"};
+    std::string m_color, m_multi, m_win;
+    std::vector<int32_t> m_combs;
+    bool m_isReplace = false;
+    int32_t numOfStopFlash = 0;
+
+    // What the view shows.
+    std::string m_info;
+    bool m_btnChColors = false, m_btnSpin = false, m_btnStop = false, m_btnCollect = false;
+    bool m_betsShown = false, m_lightsShown = false, m_rimsShown = false, m_wheelShown = false;
+    // Each coffin's animator state: "" (hidden), "tombopen" or "tombclose".
+    std::array<std::string, 3> m_coffins;
+    // Test seams: the frame's milliseconds (the scene's when unset) and the uniform draw.
+    std::function<float()> m_frameMs;
+    std::function<int32_t(int32_t)> m_random;
+
+    // The buttons' operations.
+    void beginFlash();
+    void stopFlash();
+    void onSpin();
+    void clickStop();
+    void clickCollect() { gameEnd(); }
+    // One frame of the lights and the wheel.
+    void frame(float dtMs);
+
+protected:
+    void open() override;
+    void offer(const BVDataPtr& bonus) override;
+    void make(const BVDataPtr& bonus) override;
+    void leaving() override;
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
+
+private:
+    void buttons(bool chColors, bool spin, bool stop, bool collect);
+    void gameEnd();
+    void resultShown();
+    void send(const Fields& fields);
+    void play(const std::string& clip);
+    std::string text(const std::string& suffix) const;
+    int32_t drawn(int32_t n) const;
 };
 
 } // namespace BV::Slot::Bonus
