@@ -115,3 +115,190 @@ bool BVSlotRaceTrack::frame(double dtSeconds)
 }
 
 } // namespace BV::Slot::Bonus
+
+// ---------------------------------------------------------------- the bonus
+
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
+
+namespace BV::Slot::Bonus {
+
+namespace {
+constexpr int32_t kId = 7;
+
+int64_t number(const BVDataPtr& bonus, const std::string& name)
+{
+    return Game::Slots::slotParseInt(bonus->attrStr(name).value_or("")).value_or(0);
+}
+
+std::string pointsText(int64_t v, bool showZero)
+{
+    return Game::Slots::BVMSlotUtil::points(v, showZero);
+}
+} // namespace
+
+BVVSlotBonusRacegame::BVVSlotBonusRacegame() : BVVSlotBonusGame("BVVSlotBonusRacegame", kId) {}
+
+void BVVSlotBonusRacegame::play(const std::string& clip, bool prevStop)
+{
+    if (auto s = sounds())
+        s->playOneShot(clip, prevStop);
+}
+
+void BVVSlotBonusRacegame::idle()
+{
+    m_btnShown = false;
+    m_attemptsCurrent = m_attempts;
+    m_track.reset();
+    m_win = 0;
+    m_txtAttempts = std::to_string(m_attemptsCurrent);
+    m_txtWin.clear();
+    m_gameoverShown = false;
+    m_txtAttemptsTitle = localizable("slots.bonus_left");
+    m_txtWinTitle = localizable("slots.bonus_win");
+    m_wayOn.assign(static_cast<size_t>(std::max(m_markers, 0)), false);
+}
+
+void BVVSlotBonusRacegame::open()
+{
+    m_gameoverShown = false;
+    m_chipShown = false;
+    m_wayOn.assign(static_cast<size_t>(std::max(m_markers, 0)), false);
+    historyArm();
+    if (auto s = sounds())
+        s->playBonusLoop(0.5f);
+}
+
+void BVVSlotBonusRacegame::offer(const BVDataPtr& bonus)
+{
+    if (m_actions != "dice")
+        return;
+    m_attemptsCurrent = BVSlotRaceTrack::attemptsLeft(m_attempts, bonus->attrStr("turn.history").value_or(""));
+    m_txtAttempts = std::to_string(m_attemptsCurrent);
+}
+
+void BVVSlotBonusRacegame::history(const BVDataPtr& bonus)
+{
+    if (m_actions != "dice")
+        return;
+    m_btnShown = true;
+    const std::string history = bonus->attrStr("turn.history").value_or("");
+    // A resume stands the chip where its throws led, never past the finish.
+    m_track.m_chipCurrent = std::clamp(BVSlotRaceTrack::cellAfter(history), 1, std::max(m_track.m_count, 1));
+    m_win = bonus->attrStr("turn.game").value_or("") == "start" ? 0 : number(bonus, "turn.win");
+    m_txtWin = pointsText(m_win, true);
+    after("showChip", 0.25, [this] {
+        m_chipShown = true;
+        m_track.stepChip();
+    });
+}
+
+void BVVSlotBonusRacegame::dice()
+{
+    if (!isOpen() || !m_btnShown || m_attemptsCurrent <= 0)
+        return;
+    play("dice");
+    m_diceState = "dice anim";
+    --m_attemptsCurrent;
+    m_txtAttempts = std::to_string(m_attemptsCurrent);
+    m_btnShown = false;
+    turnSend("dice");
+}
+
+void BVVSlotBonusRacegame::make(const BVDataPtr& bonus)
+{
+    m_diceRes = static_cast<int32_t>(number(bonus, "turn.diceres"));
+    m_curCellWin = number(bonus, "turn.curpay");
+    m_win = number(bonus, "turn.win");
+    if (bonus->attrStr("turn.game").value_or("") == "end") {
+        m_attemptsCurrent = 0;
+        m_txtAttempts = "0";
+    }
+    const int32_t plus = m_diceRes;
+    diceAnim(plus);
+    after("wayAnim", 2.5, [this, plus] {
+        wayAnim(plus, true);
+        after("driveChip", 1.2, [this, plus] {
+            wayAnim(plus, false);
+            m_track.driveChip(plus);
+            play("bonus_turn");
+        });
+    });
+}
+
+void BVVSlotBonusRacegame::diceAnim(int32_t num)
+{
+    m_diceState = num < 1 ? "dice anim" : std::to_string(num);
+}
+
+void BVVSlotBonusRacegame::wayAnim(int32_t plus, bool on)
+{
+    for (int32_t i : m_track.wayMarkers(plus, static_cast<int32_t>(m_wayOn.size())))
+        m_wayOn[static_cast<size_t>(i)] = on;
+}
+
+void BVVSlotBonusRacegame::frame(double dtSeconds)
+{
+    if (m_track.frame(dtSeconds))
+        scoreAnim();
+}
+
+void BVVSlotBonusRacegame::sceneUpdate()
+{
+    if (!m_track.m_isMove)
+        return;
+    double s = 0.0;
+    if (m_frameSeconds)
+        s = m_frameSeconds();
+    else if (auto n = node(); n && n->scene())
+        s = static_cast<double>(n->scene()->deltaTime()) / 1000.0;
+    frame(s);
+}
+
+void BVVSlotBonusRacegame::scoreAnim()
+{
+    m_score = pointsText(m_curCellWin, false);
+    play("bonus_attempt_win", true);
+    after("buttonAnim", 2.0, [this] { buttonAnim(); });
+}
+
+void BVVSlotBonusRacegame::buttonAnim()
+{
+    m_txtWin = pointsText(m_win, true);
+    if (m_attemptsCurrent > 0) {
+        m_btnShown = true;
+        return;
+    }
+    const bool finish = m_track.atFinish();
+    if (finish)
+        m_chipAnim = "ship_anim1";
+    after("gameOver", finish ? 5.0 : 1.0, [this] { gameOver(); });
+}
+
+void BVVSlotBonusRacegame::gameOver()
+{
+    m_chipAnim.clear();
+    m_gameoverShown = true;
+    m_gameoverText = pointsText(m_win, true);
+    if (auto s = sounds()) {
+        s->stopBonusLoop();
+        s->playBonusWin(0);
+    }
+    after("gameEnd", 3.0, [this] { gameEnd(); });
+}
+
+void BVVSlotBonusRacegame::gameEnd()
+{
+    m_track.reset();
+    finish(m_win);
+}
+
+void BVVSlotBonusRacegame::leaving()
+{
+    m_track.m_isMove = false;
+    m_btnShown = false;
+}
+
+} // namespace BV::Slot::Bonus

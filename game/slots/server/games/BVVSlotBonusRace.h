@@ -5,7 +5,10 @@
 // in whole local units a frame. No views: the bonus's view moves its chip image by it. Main
 // thread only.
 
+#include "game/slots/server/games/BVVSlotGameBase.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,58 @@ private:
     Point cell(int32_t c) const;
     bool hasCell(int32_t c) const { return c >= 1 && c <= static_cast<int32_t>(m_points.size()); }
     void stop(bool movedLeft);
+};
+
+// The race game bonus (game 7): the player throws the die while throws are left; the game
+// server returns the throw, the pay of the cell reached and the bonus win, and the chip drives
+// there. Its controls are kept as states the view draws. The steps after a throw run on the
+// clock: the die shows the throw for 2.5 s, the path ahead is lit for 1.2 s, the chip drives.
+class BVVSlotBonusRacegame : public BVVSlotBonusGame {
+public:
+    BVVSlotBonusRacegame();
+
+    BVSlotRaceTrack m_track;
+    // Throws per bonus and the number of path markers, from the view asset.
+    int32_t m_attempts = 5;
+    int32_t m_markers = 0;
+
+    int32_t m_attemptsCurrent = 0;
+    int32_t m_diceRes = 0;
+    int64_t m_curCellWin = 0;
+    int64_t m_win = 0;
+
+    // What the view shows.
+    std::string m_txtAttempts, m_txtWin, m_txtAttemptsTitle, m_txtWinTitle, m_score, m_gameoverText;
+    bool m_btnShown = false, m_chipShown = false, m_gameoverShown = false;
+    // The die's state ("dice anim" rolling, else the throw's digits), the chip's celebration
+    // ("ship_anim1" or none), and the path markers lit.
+    std::string m_diceState, m_chipAnim;
+    std::vector<bool> m_wayOn;
+    // Test seam: the frame's seconds; the scene's when unset.
+    std::function<double()> m_frameSeconds;
+
+    // The dice button's operation.
+    void dice();
+    void frame(double dtSeconds);
+
+protected:
+    void idle() override;
+    void open() override;
+    void offer(const BVDataPtr& bonus) override;
+    void history(const BVDataPtr& bonus) override;
+    void make(const BVDataPtr& bonus) override;
+    void leaving() override;
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return true; }
+
+private:
+    void diceAnim(int32_t num);
+    void wayAnim(int32_t plus, bool on);
+    void scoreAnim();
+    void buttonAnim();
+    void gameOver();
+    void gameEnd();
+    void play(const std::string& clip, bool prevStop = false);
 };
 
 } // namespace BV::Slot::Bonus
