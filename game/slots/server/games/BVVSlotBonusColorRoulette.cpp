@@ -1,7 +1,13 @@
 #include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
 
 #include "core/BVCommon.h"
+#include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVMSlotConfig.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/engine/BVRandom.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 
 #include <algorithm>
 
@@ -128,13 +134,6 @@ bool BVSlotColorRoulette::wheelFrame(float dtMs)
 } // namespace BV::Slot::Bonus
 
 // ---------------------------------------------------------------- the bonus
-
-#include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/server/machine/BVVSlotSounds.h"
-#include "game/slots/server/machine/BVWSlot.h"
-#include "platform/engine/BVRandom.h"
-#include "platform/scene/BVNode.h"
-#include "platform/scene/BVScene.h"
 
 namespace BV::Slot::Bonus {
 

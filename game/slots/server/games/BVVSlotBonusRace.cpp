@@ -2,6 +2,10 @@
 
 #include "core/BVCommon.h"
 #include "game/slots/BVMSlotConfig.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -117,11 +121,6 @@ bool BVSlotRaceTrack::frame(double dtSeconds)
 } // namespace BV::Slot::Bonus
 
 // ---------------------------------------------------------------- the bonus
-
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/server/machine/BVVSlotSounds.h"
-#include "platform/scene/BVNode.h"
-#include "platform/scene/BVScene.h"
 
 namespace BV::Slot::Bonus {
 
