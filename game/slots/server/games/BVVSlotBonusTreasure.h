@@ -26,7 +26,7 @@ class BVGameButton;
 
 namespace BV::Slot::Bonus {
 
-// Pieces the board bonuses share.
+// Helpers the board bonuses share.
 namespace Board {
 using Button = std::shared_ptr<Game::Slots::BVGameButton>;
 using Label = std::shared_ptr<Platform::BVLabel>;
