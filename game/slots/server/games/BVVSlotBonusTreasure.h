@@ -1,0 +1,148 @@
+#pragma once
+// The two pick bonuses. Treasuryfind (bonus 8): a row of cells; the player picks one, sees the
+// treasure and win behind it, then collects that win or declines it and picks again while
+// attempts remain. Treasure (bonus 3): a grid of boxes, each empty, with points or with extra
+// attempts, opened until the attempts are used up. The server decides every content; both run
+// the lamp over their buttons every 0.5 s. Entries naming a place off the board are logged and
+// skipped. Main thread only.
+
+#include "game/slots/server/games/BVVSlotGameBase.h"
+#include "platform/scene/BVSprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BV::Platform {
+class BVAnimator;
+class BVImageGraphic;
+class BVLabel;
+class BVNode;
+} // namespace BV::Platform
+namespace BV::Game::Slots {
+class BVGameButton;
+}
+
+namespace BV::Slot::Bonus {
+
+// Helpers the board bonuses share.
+namespace Board {
+using Button = std::shared_ptr<Game::Slots::BVGameButton>;
+using Label = std::shared_ptr<Platform::BVLabel>;
+using Image = std::shared_ptr<Platform::BVImageGraphic>;
+using NodePtr = std::shared_ptr<Platform::BVNode>;
+
+// The animator on the image's node, or none.
+std::shared_ptr<Platform::BVAnimator> animatorOf(const Image& image);
+std::shared_ptr<Platform::BVAnimator> animatorOf(const NodePtr& node);
+// The first text under `node`, hidden ones included.
+Label textIn(const NodePtr& node);
+// A pressable place on a board: a button with its picture and its lamp (outline).
+Button button(const NodePtr& parent, const std::string& name);
+// A text view on its own node.
+Label label(const NodePtr& parent, const std::string& name);
+// An uniform draw in [0, n) from the client's seeded source (0 without one).
+int32_t draw(int32_t n);
+// The history or table entries of an offer: the fields of each ","-separated entry.
+std::vector<std::vector<std::string>> entries(const std::string& text);
+void tint(const Button& b, float grey);
+} // namespace Board
+
+class BVVSlotBonusTreasuryfind : public BVVSlotBonusGame {
+public:
+    using Button = Board::Button;
+    using Label = Board::Label;
+
+    BVVSlotBonusTreasuryfind();
+    // A row of `cells` cells, the collect and decline buttons, the counter and the game-over
+    // panel, on plain nodes (hidden).
+    static std::shared_ptr<BVVSlotBonusTreasuryfind> build(const Board::NodePtr& parent, int32_t cells = 5);
+
+    // The cells, then the two buttons closing the lamp list.
+    std::vector<Button> m_buttons;
+    std::vector<Board::Image> m_treasureImage;
+    std::vector<Platform::BVSpritePtr> m_treasureSprite;
+    std::vector<Label> m_scores;
+    Button m_btnCollect, m_btnDecline;
+    Label m_txtAttempts, m_txtAttemptsTitle;
+    Board::NodePtr m_gameover;
+    int32_t m_attempts = 3;
+    int32_t m_min = 0, m_max = 10;
+
+    int32_t m_attemptsCurrent = 0;
+    bool m_isSelect = false, m_isCollect = false, m_isDecline = false;
+    int32_t m_pos = 0;
+    int32_t m_win = 0;
+    int64_t m_bet = 0;
+
+    int32_t cells() const { return static_cast<int32_t>(m_buttons.size() >= 2 ? m_buttons.size() - 2 : 0); }
+    // The treasure's size 1..5 from the pick's win against the bet.
+    static int32_t treasureSize(int64_t win, int64_t bet, int32_t min, int32_t max);
+
+    void selectCell(int32_t pos);
+    void collect();
+    void decline();
+    void animCell(float start, int32_t pos, int32_t win);
+    void animScore(int32_t pos, int32_t win);
+    void gameOver();
+    void gameEnd();
+    void flash() { lampStep(m_buttons); }
+
+protected:
+    void idle() override;
+    void open() override;
+    void offer(const BVDataPtr& bonus) override;
+    void history(const BVDataPtr& bonus) override;
+    void make(const BVDataPtr& bonus) override;
+    void leaving() override;
+
+private:
+    // The history's (cell, win) pairs on the board.
+    std::vector<std::pair<int32_t, int32_t>> historyOf(const BVDataPtr& bonus) const;
+    Button cell(int32_t pos) const;
+    void cellsEnable(bool on);
+    std::string handle() const;
+};
+
+class BVVSlotBonusTreasure : public BVVSlotBonusGame {
+public:
+    using Button = Board::Button;
+    using Label = Board::Label;
+
+    BVVSlotBonusTreasure();
+    // A grid of `boxes` boxes with their contents, the texts and the win popup, on plain nodes.
+    static std::shared_ptr<BVVSlotBonusTreasure> build(const Board::NodePtr& parent, int32_t boxes = 9);
+
+    std::string m_handle;
+    std::vector<Button> m_boxes;
+    std::vector<Board::Image> m_boxesContent;
+    // [0] empty, [1] points, [2] extra attempts.
+    std::vector<Platform::BVSpritePtr> m_contentSprite;
+    Label m_headText, m_roundText, m_winText;
+    Board::NodePtr m_winPopup, m_bdBonus;
+
+    std::vector<Button> m_buttons;
+    int32_t m_attempts = 3;
+    int32_t m_rounds = 0;
+    int32_t m_win = 0;
+    std::vector<int32_t> m_historyPos, m_historyPoints, m_historyPlus;
+
+    void selectBox(int32_t pos);
+    void winPopUpEnable();
+    void gameEnd();
+    void flash() { lampStep(m_buttons); }
+
+protected:
+    void idle() override;
+    void open() override;
+    void offer(const BVDataPtr& bonus) override;
+    void make(const BVDataPtr& bonus) override;
+    void leaving() override;
+
+private:
+    void boxesEnable(bool on);
+    void sprite(size_t box, size_t k);
+};
+
+} // namespace BV::Slot::Bonus
