@@ -72,8 +72,10 @@ std::string BVVSlotRoad::stepServer(Slot::Slots::BVWSlot& machine, const Print& 
     ++m_done;
     m_pressed = false;
     m_wait = 60;
+    // The spin's own result: the model's win already belongs to the next offer when Spin is back.
+    const auto result = machine.m_modelSlot->result();
     print("slot: spin " + std::to_string(m_done) + " window " + window + " win " +
-          std::to_string(machine.m_modelSlot->win()) + " balance " +
+          std::to_string(result ? result->win() : machine.m_modelSlot->win()) + " balance " +
           (machine.m_txtBalance ? machine.m_txtBalance->text() : std::string()));
     return "BVSGame-spin-" + std::to_string(m_done) + ".png";
 }

@@ -165,6 +165,7 @@ int main(int argc, char** argv)
     int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
     // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
+    int slotMatch3Spin = 0; // the server machine's n-th paid spin offers its match-3 bonus (0: never)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -187,9 +188,11 @@ int main(int argc, char** argv)
             slotBonusId = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-gamble-every" && i + 1 < argc) {
             slotGambleEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-match3-spin" && i + 1 < argc) {
+            slotMatch3Spin = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]\n";
             return 2;
         }
     }
@@ -318,22 +321,25 @@ int main(int argc, char** argv)
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };
-                // The match-3 bonus: three losing spins, then a fourth that offers game 19 on a
+                // The match-3 bonus (asked for): losing spins, then the n-th offers game 19 on a
                 // 7 x 7 board of six colours, three moves answered in turn.
-                for (const char* cells : {"1:1,6:2,11:3,2:4,7:5,12:6,3:7,8:1,13:2,4:3,9:4,14:5,5:6,10:7,15:1",
-                                          "1:2,6:3,11:4,2:5,7:6,12:7,3:1,8:2,13:3,4:4,9:5,14:6,5:7,10:1,15:2",
-                                          "1:3,6:4,11:5,2:6,7:7,12:1,3:2,8:3,13:4,4:5,9:6,14:7,5:1,10:2,15:3"})
-                    serverSlot.results.push_back({cells, "", 0, 0, ""});
-                serverSlot.results.push_back(
-                    {"1:4,6:5,11:6,2:7,7:1,12:2,3:3,8:4,13:5,4:6,9:7,14:1,5:2,10:3,15:4", "", 0, 0, "19"});
-                serverSlot.match3Info =
-                    "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"10\" step=\"3\" steps=\"3\" "
-                    "score=\"0\" index_color=\"0\" doublewin=\"0\" "
-                    "board=\"3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
-                    "5,3,5,6,2,1,5\" cached_colors=\"5,6,2,3,1,5,6,1,5,1,5,2,4,6,5,4,3,4,5,4,3,3,2,2,6,2,1,5,3,5,4,"
-                    "3,6,4,3,5,1,1,5,4,2,3,2,4,4,1,6,1,5,5,3,3,6,3,5,4,5,4,1,1,3,4,6,6,1,1,6,6,3,6,5,6,4,3,6,4,6,3,"
-                    "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
-                serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
+                const char* const losing[] = {"1:1,6:2,11:3,2:4,7:5,12:6,3:7,8:1,13:2,4:3,9:4,14:5,5:6,10:7,15:1",
+                                              "1:2,6:3,11:4,2:5,7:6,12:7,3:1,8:2,13:3,4:4,9:5,14:6,5:7,10:1,15:2",
+                                              "1:3,6:4,11:5,2:6,7:7,12:1,3:2,8:3,13:4,4:5,9:6,14:7,5:1,10:2,15:3"};
+                for (int k = 1; k < slotMatch3Spin; ++k)
+                    serverSlot.results.push_back({losing[(k - 1) % 3], "", 0, 0, ""});
+                if (slotMatch3Spin > 0) {
+                    serverSlot.results.push_back(
+                        {"1:4,6:5,11:6,2:7,7:1,12:2,3:3,8:4,13:5,4:6,9:7,14:1,5:2,10:3,15:4", "", 0, 0, "19"});
+                    serverSlot.match3Info =
+                        "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"10\" step=\"3\" steps=\"3\" "
+                        "score=\"0\" index_color=\"0\" doublewin=\"0\" "
+                        "board=\"3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
+                        "5,3,5,6,2,1,5\" cached_colors=\"5,6,2,3,1,5,6,1,5,1,5,2,4,6,5,4,3,4,5,4,3,3,2,2,6,2,1,5,3,5,4,"
+                        "3,6,4,3,5,1,1,5,4,2,3,2,4,4,1,6,1,5,5,3,3,6,3,5,4,5,4,1,1,3,4,6,6,1,1,6,6,3,6,5,6,4,3,6,4,6,3,"
+                        "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
+                    serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
+                }
                 slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
             }
             else if (BV::Test::BVServiceBilliards::serves(handle))

@@ -42,6 +42,7 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     KeptTableRun r;
     r.edition = "slots";
+    r.serviceOptions = {"--slot-match3-spin", "4"};
     r.device = GetParam();
     const std::string shot = std::string("slot-match3-") + GetParam();
     int frames = 0, waitUntil = 0, step = 0, spins = 0, moves = 0;
