@@ -846,6 +846,51 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     slot->retire(true);
 }
 
+// The machine's match-3 gamble over loopback: a win offering game 20, Gamble sending it, the
+// server's info node reaching the engine as a gamble, the last swap's answer ending it, and the
+// machine back at its bets.
+struct SlotServerMatch3GambleTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+
+    static BVServiceSlotsServer::Config gambleConfig()
+    {
+        BVServiceSlotsServer::Config config = SlotServerMatch3Test::match3Config();
+        config.results.front() = {"6:4,7:4,8:4,1:5,11:6", "<c id=\"1\" position=\"1\" cells=\"6,7,8\" win=\"50\"/>", 50, 0,
+                                  "20"};
+        config.match3Turns.front().step = 0; // the one swap is the last
+        return config;
+    }
+    SlotServerMatch3GambleTest() : SlotServerRoadTest(gambleConfig()) { m3->create(); }
+};
+
+TEST_F(SlotServerMatch3GambleTest, AWinIsGambledOnTheBoardAndTheLastAnswerGivesTheMachineBack)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionGamble(Slot::Slots::BVMSlotModel::GAMBLE_TYPE_MATCH3); }));
+
+    slot->gamble();
+    ASSERT_TRUE(pump([&] { return m3->isInit(); }));
+    EXPECT_TRUE(m3->isGamble());
+    EXPECT_FALSE(m3->isBonus());
+    ASSERT_TRUE(m3->swapBalls(2, 2, 2, 3));
+    ASSERT_TRUE(pump([&] { return !m3->engine().isAwaitingServer(); }));
+    EXPECT_EQ(m3->engine().step(), 0);
+    ASSERT_TRUE(pump([&] { return slot->m_modelSlot->isActionBet(); }));
+
+    auto t = service->turns();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"20\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    m3->destroy();
+    slot->retire(true);
+}
+
 // The machine's high-card gamble over loopback: a win offering gamble 1, the controller's start
 // record, the server's deal reaching the gamble, a pick going out as a turn, the seeded cards
 // coming back, the take, and the machine given back at the following offer with the balance
