@@ -394,16 +394,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, DominoWindowLayouts,
                                            Param{1, "tablet-landscape"}, Param{2, "phone-landscape"},
                                            Param{2, "tablet-landscape"}, Param{2, "tablet-portrait"},
                                            Param{3, "phone-landscape"}, Param{3, "tablet-landscape"},
-                                           Param{3, "tablet-portrait"}),
+                                           Param{3, "tablet-portrait"}, Param{0, "phone-portrait"},
+                                           Param{3, "phone-portrait"}),
                          windowCaseName);
 
-// Not laid out for the window yet: held upright on a phone (my bones 43 px wide at two seats; at
-// three and four the other seats at half size, their texts 7 px, their avatars 28 px, badges over
-// one another) and at four seats on a tablet (the same seats). Run them with
-// --gtest_also_run_disabled_tests.
+// Not laid out for the window yet: held upright on a phone at three and four seats (the other
+// seats at half size, their texts 7 px, their avatars 28 px, badges over one another) and at four
+// seats on a tablet (the same seats). Run them with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_UprightWindows, DominoWindowLayouts,
-                         ::testing::Values(Param{0, "phone-portrait"}, Param{1, "phone-portrait"},
-                                           Param{2, "phone-portrait"}, Param{3, "phone-portrait"},
+                         ::testing::Values(Param{1, "phone-portrait"}, Param{2, "phone-portrait"},
                                            Param{1, "tablet-portrait"}),
                          windowCaseName);
 

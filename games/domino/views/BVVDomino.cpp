@@ -210,12 +210,20 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
     if (shape.wide && shape.felt.x - handX - rim < 4.0f * kHandBone.x) {
         // Wide but narrow (a short window held upright): beside my seat there is no room for a
         // hand, so it lies across the felt above my seat, the stock panel at its right, the line
-        // above them.
+        // above them. Where the top has room for the stock panel beside the other seat it
+        // stands in the top-left corner, so the hand takes the felt's whole width and its bones
+        // stay large enough to press.
         const float at = rim + my.y + g;
-        if (heap)
+        const bool topLeft = shape.felt.x - rim - other.x - g >= panelRight;
+        if (heap && topLeft)
+            Kit::place(heap, {0.0f, 1.0f}, kPanelSize, {g, -g});
+        else if (heap)
             Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, at});
-        Shape::band(hand, g, heap ? panelRight : g, at, kHandHeight);
-        line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
+        Shape::band(hand, g, heap && !topLeft ? panelRight : g, at, kHandHeight);
+        if (topLeft)
+            line(g, g, at + kHandHeight + g, heap ? kPanelSize.y + 2.0f * g : rim);
+        else
+            line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
         return;
     }
     if (shape.wide) {
