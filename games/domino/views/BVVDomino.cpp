@@ -165,11 +165,6 @@ private:
     std::array<float, 4> m_band{-1.0f};
 };
 
-// The bone places for the seats' shape, as the card games have theirs. Tall: my hand across
-// the felt above my seat, the line above it, the stock panel at its right. Wide at two
-// seats: my hand beside my seat, the line over it between the seats, the stock panel above my
-// seat. Wide at more, and upright at more: the stock panel in the bottom-right corner, my hand
-// from my seat up to it, the line between the seats' columns under the top row's fans.
 // The table view a layer belongs to, or none.
 BVVDomino* viewOf(const Platform::BVNodePtr& layer)
 {
@@ -183,8 +178,8 @@ BVVDomino* viewOf(const Platform::BVNodePtr& layer)
 // keeps their texts readable: they stand at the readable size in rows under the felt's top (as
 // many to a row as its width takes, the first row from corner to corner, a shorter last one at the
 // right), their fans behind their badges; my hand across the felt above my seat, the stock panel
-// at its right above it, the line between them and the rows. False (nothing changed) where
-// that leaves the line no room.
+// beside the last row's seats or at the right above my hand, the line between them and the rows.
+// False (nothing changed) where that leaves the line no room.
 bool standInRows(const Platform::BVNodePtr& layer, const Shape& shape)
 {
     if (!(shape.row() || shape.many()) || shape.felt.x >= shape.felt.y)
@@ -238,7 +233,12 @@ bool standInRows(const Platform::BVNodePtr& layer, const Shape& shape)
     }
     auto hand = layer->find("Player 0 Field");
     auto field = layer->find("Field");
-    if (auto heap = layer->find("HeapPanel"))
+    // The stock panel in the shorter last row's free part, else at the right above my hand.
+    const size_t rest = others.size() % perRow;
+    const bool inRow = rest > 0 && width - static_cast<float>(rest) * (w + g) >= kPanelSize.x + g;
+    if (auto heap = layer->find("HeapPanel"); heap && inRow)
+        Kit::place(heap, {0.0f, 1.0f}, kPanelSize, {edge, -top});
+    else if (heap)
         Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, lineAt});
     Shape::band(hand, g, g, at, kHandHeight);
     Shape::band(field, g, g, lineAt, -top);
@@ -247,6 +247,12 @@ bool standInRows(const Platform::BVNodePtr& layer, const Shape& shape)
     return true;
 }
 
+// The bone places for the seats' shape, as the card games have theirs. Tall: my hand across
+// the felt above my seat, the line above it, the stock panel at its right. Wide at two
+// seats: my hand beside my seat, the line over it between the seats, the stock panel above my
+// seat. Wide at more, and upright at more: the stock panel in the bottom-right corner, my hand
+// from my seat up to it, the line between the seats' columns under the top row's fans.
+// Upright at more where the other seats would stand too small to read: see standInRows.
 void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
 {
     auto* view = viewOf(layer);
