@@ -387,24 +387,8 @@ std::string windowCaseName(const ::testing::TestParamInfo<Param>& info)
     return n;
 }
 
-// Cases by their index in cases(): 0 classical, 1 kozel4, 2 kozel3, 3 kozel2.
 INSTANTIATE_TEST_SUITE_P(Windows, DominoWindowLayouts,
-                         ::testing::Values(Param{0, "phone-landscape"}, Param{0, "tablet-landscape"},
-                                           Param{0, "tablet-portrait"}, Param{1, "phone-landscape"},
-                                           Param{1, "tablet-landscape"}, Param{2, "phone-landscape"},
-                                           Param{2, "tablet-landscape"}, Param{2, "tablet-portrait"},
-                                           Param{3, "phone-landscape"}, Param{3, "tablet-landscape"},
-                                           Param{3, "tablet-portrait"}),
-                         windowCaseName);
-
-// Not laid out for the window yet: held upright on a phone (my bones 43 px wide at two seats; at
-// three and four the other seats at half size, their texts 7 px, their avatars 28 px, badges over
-// one another) and at four seats on a tablet (the same seats). Run them with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_UprightWindows, DominoWindowLayouts,
-                         ::testing::Values(Param{0, "phone-portrait"}, Param{1, "phone-portrait"},
-                                           Param{2, "phone-portrait"}, Param{3, "phone-portrait"},
-                                           Param{1, "tablet-portrait"}),
+                         ::testing::Combine(::testing::Range<size_t>(0, cases().size()), ::testing::ValuesIn(kProfiles)),
                          windowCaseName);
 
 } // namespace

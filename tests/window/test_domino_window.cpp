@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                                            DominoCase{"domino_osel", "phone-portrait", true, 2},
                                            DominoCase{"domino_osel", "tablet-landscape", true, 2},
                                            DominoCase{"domino_kozel", "phone-landscape", true},
-                                           DominoCase{"domino_osel", "phone-landscape", true, 2}),
+                                           DominoCase{"domino_osel", "phone-landscape", true, 2},
+                                           DominoCase{"domino_kozel", "tablet-portrait", true}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {
                              std::string n = std::string(i.param.seat) + "_" + i.param.device;
                              for (auto& ch : n)

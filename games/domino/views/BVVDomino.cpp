@@ -108,7 +108,10 @@ public:
                         if (seat->activeInHierarchy() && seat->name() != "Place0")
                             if (auto badge = shownNamed(seat, "Badge"))
                                 around.push_back(local(badge->worldRect()));
-        if (view)
+        // The stock panel while it shows; the fans only where they stand beside their badges.
+        if (view && view->panel && view->panel->activeInHierarchy())
+            around.push_back(local(view->panel->worldRect()));
+        if (view && !view->m_fansBehind)
             for (const auto& h : view->m_hands) {
                 auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(h);
                 auto n = fan ? fan->node() : nullptr;
@@ -162,13 +165,102 @@ private:
     std::array<float, 4> m_band{-1.0f};
 };
 
+// The table view a layer belongs to, or none.
+BVVDomino* viewOf(const Platform::BVNodePtr& layer)
+{
+    for (auto p = layer ? layer->parent() : nullptr; p; p = p->parent())
+        if (auto v = p->component<BVVDomino>())
+            return v.get();
+    return nullptr;
+}
+
+// Held upright at more than two seats, where the shared shape draws the other seats smaller than
+// keeps their texts readable: they stand at the readable size in rows under the felt's top (as
+// many to a row as its width takes, the first row from corner to corner, a shorter last one at the
+// right), their fans behind their badges; my hand across the felt above my seat, the stock panel
+// beside the last row's seats or at the right above my hand, the line between them and the rows.
+// False (nothing changed) where that leaves the line no room.
+bool standInRows(const Platform::BVNodePtr& layer, const Shape& shape)
+{
+    if (!(shape.row() || shape.many()) || shape.felt.x >= shape.felt.y)
+        return false;
+    auto table = layer->parent();
+    auto safe = table ? table->parent() : nullptr;
+    Platform::BVNodePtr layout;
+    for (const auto& c : safe ? safe->children() : std::vector<Platform::BVNodePtr>{})
+        if (c->activeSelf() && c->name().rfind("Layout", 0) == 0)
+            layout = c;
+    if (!layout)
+        return false;
+    const float readable = BVVGameTemplates::readableSeatScale();
+    std::vector<Platform::BVNodePtr> others;
+    bool small = false;
+    for (size_t i = 1;; ++i) {
+        auto marker = layout->find("Place" + std::to_string(i));
+        if (!marker)
+            break;
+        others.push_back(marker);
+        small = small || marker->transform().localScale().x < readable - 0.01f;
+    }
+    if (others.empty() || !small)
+        return false;
+    const float g = Style::gap;
+    const float rim = Shape::rim();
+    const float edge = Style::padding - rim; // from the layer's side to the layout's
+    const auto seat = BVVGameTemplates::seatSize();
+    const float w = seat.x * readable, h = seat.y * readable;
+    const float width = shape.felt.x - 2.0f * edge;
+    const auto perRow = static_cast<size_t>(std::max(1.0f, std::floor((width + g) / (w + g))));
+    const size_t fullRows = others.size() / perRow;
+    const float at = rim + BVVGameTemplates::mySeatSize().y + g;
+    const float lineAt = at + kHandHeight + g;
+    const float top = edge + static_cast<float>(fullRows) * (h + g);
+    if (shape.felt.y - top - lineAt < kPanelSize.y)
+        return false;
+    for (size_t k = 0; k < others.size(); ++k) {
+        const size_t row = k / perRow, col = k % perRow;
+        const size_t inRow = std::min(perRow, others.size() - row * perRow);
+        Platform::BVVector2 anchor{1.0f, 1.0f}, offset{0.0f, -static_cast<float>(row) * (h + g)};
+        if (inRow == perRow && perRow > 1)
+            anchor.x = static_cast<float>(col) / static_cast<float>(perRow - 1);
+        else
+            offset.x = -static_cast<float>(inRow - 1 - col) * (w + g);
+        auto& t = others[k]->transform();
+        t.setAnchors(anchor, anchor);
+        t.setPivot(anchor);
+        t.setAnchoredPosition(offset);
+        t.setLocalScale({readable, readable});
+    }
+    auto hand = layer->find("Player 0 Field");
+    auto field = layer->find("Field");
+    // The stock panel in the shorter last row's free part, else at the right above my hand.
+    const size_t rest = others.size() % perRow;
+    const bool inRow = rest > 0 && width - static_cast<float>(rest) * (w + g) >= kPanelSize.x + g;
+    if (auto heap = layer->find("HeapPanel"); heap && inRow)
+        Kit::place(heap, {0.0f, 1.0f}, kPanelSize, {edge, -top});
+    else if (heap)
+        Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, lineAt});
+    Shape::band(hand, g, g, at, kHandHeight);
+    Shape::band(field, g, g, lineAt, -top);
+    if (auto fit = layer->component<DominoTableFit>())
+        fit->setBase(g, lineAt, g, top);
+    return true;
+}
+
 // The bone places for the seats' shape, as the card games have theirs. Tall: my hand across
 // the felt above my seat, the line above it, the stock panel at its right. Wide at two
 // seats: my hand beside my seat, the line over it between the seats, the stock panel above my
 // seat. Wide at more, and upright at more: the stock panel in the bottom-right corner, my hand
 // from my seat up to it, the line between the seats' columns under the top row's fans.
+// Upright at more where the other seats would stand too small to read: see standInRows.
 void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
 {
+    auto* view = viewOf(layer);
+    const bool rows = layer->find("Player 0 Field") && layer->find("Field") && standInRows(layer, shape);
+    if (view)
+        view->placeFans(rows);
+    if (rows)
+        return;
     const float g = Style::gap;
     const float rim = Shape::rim();
     const auto my = BVVGameTemplates::mySeatSize();
@@ -210,12 +302,20 @@ void placeSpots(const Platform::BVNodePtr& layer, const Shape& shape)
     if (shape.wide && shape.felt.x - handX - rim < 4.0f * kHandBone.x) {
         // Wide but narrow (a short window held upright): beside my seat there is no room for a
         // hand, so it lies across the felt above my seat, the stock panel at its right, the line
-        // above them.
+        // above them. Where the top has room for the stock panel beside the other seat it
+        // stands in the top-left corner, so the hand takes the felt's whole width and its bones
+        // stay large enough to press.
         const float at = rim + my.y + g;
-        if (heap)
+        const bool topLeft = shape.felt.x - rim - other.x - g >= panelRight;
+        if (heap && topLeft)
+            Kit::place(heap, {0.0f, 1.0f}, kPanelSize, {g, -g});
+        else if (heap)
             Kit::place(heap, {1.0f, 0.0f}, kPanelSize, {-g, at});
-        Shape::band(hand, g, heap ? panelRight : g, at, kHandHeight);
-        line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
+        Shape::band(hand, g, heap && !topLeft ? panelRight : g, at, kHandHeight);
+        if (topLeft)
+            line(g, g, at + kHandHeight + g, heap ? kPanelSize.y + 2.0f * g : rim);
+        else
+            line(g, g, at + std::max(kHandHeight, kPanelSize.y) + g, rim);
         return;
     }
     if (shape.wide) {
@@ -308,6 +408,23 @@ bool clickPlay()
     return platform && platform->pointerInput();
 }
 
+// A fan on its seat: from its own place beside the badge, or left behind the badge (drawn
+// under it, the bones' edges showing round the badge's sides).
+void placeFan(const BVVDomino::FanSpot& f, bool behind)
+{
+    auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(f.fan.lock());
+    auto seat = f.seat.lock();
+    if (!fan || !seat || !fan->node())
+        return;
+    fan->moveTo(f.at.x, f.at.y);
+    if (behind) {
+        fan->node()->setSiblingIndex(0);
+        fan->restore();
+    } else {
+        Cards::fanBesideBadge(*fan, seat, f.align);
+    }
+}
+
 Bone::BVMBonePtr boneOf(Views::BVVObject* piece)
 {
     auto* view = dynamic_cast<Bone::BVVBone*>(piece);
@@ -374,6 +491,7 @@ void BVVDomino::tearDown()
     for (const auto& h : m_hands)
         h->destroy();
     m_hands.clear();
+    m_fanSpots.clear();
     m_handBridges.clear();
     if (model)
         for (const auto& p : model->m_places)
@@ -422,6 +540,15 @@ void BVVDomino::layOutBones()
     for (const auto& h : m_hands)
         if (h && !h->pieces().empty())
             h->displayBones(0.0f);
+}
+
+void BVVDomino::placeFans(bool behind)
+{
+    if (behind == m_fansBehind)
+        return;
+    m_fansBehind = behind;
+    for (auto& f : m_fanSpots)
+        placeFan(f, behind);
 }
 
 // ---- The stock panel
@@ -478,7 +605,9 @@ void BVVDomino::ensureHands()
             if (seatNode && !seatNode->find("card"))
                 seatNode->addChild("card")->transform().setSizeDelta({kFanBoneWidth, kFanBoneHeight});
             if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
-                Cards::fanBesideBadge(*fan, seatNode, it->second->m_align);
+                const auto at = fan->node() ? fan->node()->transform().anchoredPosition() : Platform::BVVector2{};
+                m_fanSpots.push_back({fan, seatNode, it->second->m_align, at});
+                placeFan(m_fanSpots.back(), m_fansBehind);
                 m_hands.push_back(fan);
             }
         }

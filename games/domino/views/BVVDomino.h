@@ -71,6 +71,9 @@ public:
     void hideHeapPanel(const BV::Common::BVEventPtr& event);
     // Lays out the line and the hands again (their areas changed).
     void layOutBones();
+    // The other seats' fans beside their badges, or (`behind`, where the seats stand in rows too
+    // close for that) hidden behind them.
+    void placeFans(bool behind);
     std::shared_ptr<BVMDomino> domino() const { return m_domino.lock(); }
 
     std::shared_ptr<Cards::Bone::BVVBoneDeck> m_stock;
@@ -83,6 +86,15 @@ public:
     std::vector<std::shared_ptr<Place::IBVVDominoHand>> m_handBridges;
     // The standard bone look, made when the client has none.
     Platform::BVNodePtr m_boneSprites;
+    // Each fan's own place on its seat (before it is moved beside the badge).
+    struct FanSpot {
+        std::weak_ptr<Cards::Bone::BVVBoneHand> fan;
+        std::weak_ptr<Platform::BVNode> seat;
+        std::string align;
+        Platform::BVVector2 at{};
+    };
+    std::vector<FanSpot> m_fanSpots;
+    bool m_fansBehind = false;
 
 private:
     void setUp(bool player);
