@@ -121,22 +121,19 @@ struct ElixirShots : ElixirScreen {};
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(ElixirShots, TheMachineAndTheLevelJackpotDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     level();
     probe.step(3);
     auto file = dir / (std::string("slot_elixir-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, file));
     send(BVES::eLevelResult, std::make_shared<BVMSlotLevelResult>(250000, 13, 4));
     probe.step(3);
     file = dir / (std::string("slot_elixir_level-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, file));
     auto colours = n->componentInChildren<Game::Slots::BVVSlotBonusColorSelect>(true);
     announce(26);
     answer(posted.size() - 1, "<data><info colors=\"6\" done=\"1\" cells=\"0,2,0,0,0,0\" "
@@ -145,12 +142,12 @@ TEST_P(ElixirShots, TheMachineAndTheLevelJackpotDrawn)
     colours->selectColor(2);
     probe.step(3);
     file = dir / (std::string("slot_colors-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, file));
     colours->bonusExit();
     wheelsAtRest();
     probe.step(3);
     file = dir / (std::string("slot_wheel3-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ElixirShots, ::testing::Values("phone-portrait", "tablet-landscape"),

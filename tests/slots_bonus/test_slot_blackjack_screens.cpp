@@ -65,18 +65,15 @@ struct BlackjackSlotBonusShots : BlackjackScreen {};
 
 TEST_P(BlackjackSlotBonusShots, AHandDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     playSome();
     probe.step(3);
     auto file = dir / (std::string("slot_blackjack-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots,

@@ -168,18 +168,15 @@ struct SlotBonusShots : WheelScreen {};
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(SlotBonusShots, TheWheelAtRestDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     playTo(2);
     probe.step(3);
     auto file = dir / (std::string("slot_wheel-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBonusShots, ::testing::Values("phone-portrait", "tablet-landscape"),
@@ -189,18 +186,15 @@ struct SlotBoxesShots : BoxesScreen {};
 
 TEST_P(SlotBoxesShots, TheBoxesDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     playSome();
     probe.step(3);
     auto file = dir / (std::string("slot_boxes-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
@@ -210,18 +204,15 @@ struct SlotDiceShots : DiceScreen {};
 
 TEST_P(SlotDiceShots, TheDiceDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     playSome();
     probe.step(3);
     auto file = dir / (std::string("slot_dice-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotDiceShots, ::testing::Values("phone-portrait", "tablet-landscape"),

@@ -81,25 +81,22 @@ struct TripletsSlotBonusShots : TripletsScreen {};
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(TripletsSlotBonusShots, TheRulesAndThePlayDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     rules();
     probe.step(3);
     auto rulesFile = dir / (std::string("slot_triplets_rules-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(rulesFile, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, rulesFile));
     close();
     open();
     t = n->componentInChildren<BVWTriplets>(true);
     playFor(10);
     probe.step(3);
     auto playFile = dir / (std::string("slot_triplets_play-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(playFile, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(playFile), 0u);
+    ASSERT_TRUE(drawnTo(*window, playFile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,

@@ -84,13 +84,11 @@ struct JackpotWheelShots : JackpotWheelScreen {};
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     struct Case {
         int32_t id, in, out;
     };
@@ -100,8 +98,7 @@ TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
         playTo(c.id, c.in, c.out);
         probe.step(3);
         auto file = dir / ("slot_wheel_jackpot_" + std::to_string(c.id) + "-" + GetParam() + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ASSERT_TRUE(drawnTo(*window, file));
         tick(700);
     }
 }

@@ -219,22 +219,19 @@ struct ServerBonusShots : BonusScreen {
     void shoot(const std::string& name)
     {
         const auto dir = shotsDir(BVShotDevice::tmp);
-        Platform::BVWindow window(scene, profile);
-        std::string error;
-        if (!window.open("slots", error))
-            GTEST_SKIP() << "no window: " << error;
+        std::unique_ptr<Platform::BVWindow> window;
+        openShotWindow(window, scene, profile, "slots");
+        if (!window)
+            return;
         probe.step(3);
         auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ASSERT_TRUE(drawnTo(*window, file));
     }
 };
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(ServerBonusShots, TheBonusesDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     auto ring = ringOpened(true);
     shoot("slot_server_ring");
     ring->hide();

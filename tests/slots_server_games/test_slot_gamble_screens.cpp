@@ -229,22 +229,19 @@ struct SlotGambleShots : GambleScreen {
     void shoot(const std::string& name)
     {
         const auto dir = shotsDir(BVShotDevice::tmp);
-        Platform::BVWindow window(scene, profile);
-        std::string error;
-        if (!window.open("slots", error))
-            GTEST_SKIP() << "no window: " << error;
+        std::unique_ptr<Platform::BVWindow> window;
+        openShotWindow(window, scene, profile, "slots");
+        if (!window)
+            return;
         probe.step(3);
         auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ASSERT_TRUE(drawnTo(*window, file));
     }
 };
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(SlotGambleShots, TheGamblesDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     playHighCard();
     shoot("slot_gamble_high_card");
     send(Game::Slots::BVES::eGambleEnd);
@@ -261,17 +258,15 @@ struct SlotSuitGambleShots : SuitGambleScreen {};
 
 TEST_P(SlotSuitGambleShots, TheSuitLookDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     playColour<BVVSlotGambleCardColorSuit>("12,27,3");
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     probe.step(3);
     auto file = dir / (std::string("slot_gamble_suit-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotSuitGambleShots, ::testing::Values("phone-portrait", "tablet-landscape"),
@@ -281,8 +276,6 @@ struct SlotLampsGambleShots : LampsGambleScreen {};
 
 TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     auto g = root->componentInChildren<BVVSlotGambleCardColorLamps>(true);
     open(2);
     bonusOffer(2, "actions=\"deal,exit\" bet=\"150\"");
@@ -290,13 +283,13 @@ TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
     bonusResult(2, "action=\"deal\" card=\"5\" win=\"300\"");
     tick(10);
     const auto dir = shotsDir(BVShotDevice::tmp);
-    Platform::BVWindow window(scene, profile);
-    std::string error;
-    if (!window.open("slots", error))
-        GTEST_SKIP() << "no window: " << error;
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "slots");
+    if (!window)
+        return;
     probe.step(3);
     auto file = dir / (std::string("slot_gamble_lamps-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
+    ASSERT_TRUE(drawnTo(*window, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotLampsGambleShots, ::testing::Values("tablet-landscape"), profileTestName);
