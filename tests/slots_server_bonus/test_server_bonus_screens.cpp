@@ -1,7 +1,8 @@
 // The kit machine's bonus screens on each device profile: the checks of what a person meets
 // (targets, safe area, texts, contrast) with the ring ready to spin and opened on its symbol,
 // the free-spin roulette ready and at rest on its result, the quest choosing and deciding, and
-// the multi-roulette showing a spin's win; with a display, drawn to be looked at.
+// the multi-roulette showing a spin's win, the race ready to throw, after a drive and over;
+// with a display, drawn to be looked at.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVShippedTexts.h"
@@ -10,6 +11,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotBonusesInstall.h"
@@ -17,6 +19,7 @@
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVControls.h"
@@ -30,6 +33,7 @@ using Slot::Bonus::BVVSlotBonusExpandingRoulette;
 using Slot::Bonus::BVVSlotBonusFreespinAndMultiOnRoulette;
 using Slot::Bonus::BVVSlotBonusFreespinQuest;
 using Slot::Bonus::BVVSlotBonusMultiRoulette;
+using Slot::Bonus::BVVSlotBonusRacegame;
 using Slot::Slots::BVWSlot;
 
 struct Host : Game::IBVGameHost {
@@ -154,6 +158,37 @@ struct BonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const c
         tick(450);
         return g;
     }
+    // The race resumed after `history` with one more throw shown when `dice` is above 0.
+    std::shared_ptr<BVVSlotBonusRacegame> raceAt(const std::string& history, int dice = 0,
+                                                  const std::string& state = "continue")
+    {
+        auto g = game<BVVSlotBonusRacegame>();
+        open(7);
+        bonusOffer(7, "actions=\"dice\" history=\"" + history + "\" game=\"continue\" win=\"30\"");
+        tick(20);
+        if (dice > 0) {
+            g->dice();
+            bonusResult(7, "diceres=\"" + std::to_string(dice) + "\" curpay=\"50\" win=\"80\" game=\"" + state + "\"");
+            // The die and the path ahead take 3.7 s; the chip drives till it stops.
+            tick(200);
+            for (int i = 0; i < 500 && g->m_track.m_isMove; ++i)
+                tick(1);
+            tick(2);
+        }
+        return g;
+    }
+    // The chip's centre and the centre of track cell `c`, in the screen's units.
+    static Platform::BVVector2 centre(const Platform::BVNodePtr& n)
+    {
+        const auto r = n->worldRect();
+        return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+    }
+    static void onCell(const std::shared_ptr<BVVSlotBonusRacegame>& g, int c)
+    {
+        const auto chip = centre(g->m_chipNode), cell = centre(g->m_cellNodes[static_cast<size_t>(c - 1)]);
+        EXPECT_NEAR(chip.x, cell.x, 0.5f) << "cell " << c;
+        EXPECT_NEAR(chip.y, cell.y, 0.5f) << "cell " << c;
+    }
 };
 
 TEST_P(BonusScreen, TheRingPassesTheChecksReadyAndOpened)
@@ -202,6 +237,50 @@ TEST_P(BonusScreen, TheMultiRoulettePassesTheChecksShowingASpin)
     EXPECT_EQ(check(root), "");
 }
 
+TEST_P(BonusScreen, TheRacePassesTheChecksReadyAfterADriveAndOver)
+{
+    auto g = raceAt("3:10");
+    ASSERT_TRUE(g->isShow());
+    ASSERT_TRUE(g->m_chipNode->activeInHierarchy());
+    onCell(g, 4);
+    pressable({g->m_btn});
+    EXPECT_EQ(g->m_lblAttempts->text(), "4");
+    EXPECT_EQ(check(root), "") << "ready";
+    // Every cell of the track stands whole on the track, none over another.
+    for (size_t i = 0; i < g->m_cellNodes.size(); ++i)
+        for (size_t j = i + 1; j < g->m_cellNodes.size(); ++j) {
+            const auto a = g->m_cellNodes[i]->worldRect(), b = g->m_cellNodes[j]->worldRect();
+            EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                        b.y + b.height <= a.y)
+                << "cells " << i + 1 << " and " << j + 1;
+        }
+
+    g = raceAt("3:10", 4);
+    EXPECT_FALSE(g->m_track.m_isMove);
+    onCell(g, 8);
+    EXPECT_EQ(g->m_lblDie->text(), "4");
+    ASSERT_TRUE(g->m_scoreNode->activeInHierarchy());
+    EXPECT_EQ(g->m_lblAttempts->text(), "3");
+    EXPECT_EQ(check(root), "") << "after a drive";
+}
+
+TEST_P(BonusScreen, TheRaceOverAtTheFinishShowsTheWin)
+{
+    // Four throws led to cell 11; the last one reaches the finish, which celebrates for 5 s.
+    auto g = raceAt("3:0,4:0,2:0,1:0", 1, "end");
+    onCell(g, 12);
+    EXPECT_FALSE(g->m_btn->node()->activeInHierarchy());
+    tick(110);
+    EXPECT_EQ(g->m_chipAnim, "ship_anim1");
+    EXPECT_FALSE(g->m_gameoverNode->activeInHierarchy());
+    tick(250);
+    ASSERT_TRUE(g->m_gameoverNode->activeInHierarchy());
+    EXPECT_EQ(g->m_lblGameover->text(), Game::Slots::BVMSlotUtil::points(80, true));
+    EXPECT_EQ(check(root), "") << "over";
+    tick(160);
+    EXPECT_FALSE(g->isShow());
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -241,8 +320,11 @@ TEST_P(ServerBonusShots, TheBonusesDrawn)
     auto quest = questDeciding(true);
     shoot("slot_server_quest");
     quest->hide();
-    multiShown();
+    auto multi = multiShown();
     shoot("slot_server_multi_roulette");
+    multi->hide();
+    raceAt("3:10", 4);
+    shoot("slot_server_race");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots,

@@ -6,11 +6,20 @@
 // thread only.
 
 #include "game/slots/server/games/BVVSlotGameBase.h"
+#include "platform/scene/BVNode.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace BV::Platform {
+class BVLabel;
+}
+namespace BV::Game::Slots {
+class BVGameButton;
+}
 
 namespace BV::Slot::Bonus {
 
@@ -73,6 +82,16 @@ private:
 class BVVSlotBonusRacegame : public BVVSlotBonusGame {
 public:
     BVVSlotBonusRacegame();
+    // The track with its numbered cells, path markers and chip, the die and its button, the
+    // throws-left and win texts and the game-over panel, built with the kit (hidden).
+    static std::shared_ptr<BVVSlotBonusRacegame> build(const Platform::BVNodePtr& parent);
+
+    using Label = std::shared_ptr<Platform::BVLabel>;
+    // The kit's drawing of the states below; empty when the bonus has no view.
+    Platform::BVNodePtr m_trackNode, m_chipNode, m_scoreNode, m_dieNode, m_gameoverNode, m_infoNode;
+    std::vector<Platform::BVNodePtr> m_cellNodes, m_wayNodes;
+    std::shared_ptr<Game::Slots::BVGameButton> m_btn;
+    Label m_lblAttempts, m_lblWin, m_lblAttemptsTitle, m_lblWinTitle, m_lblScore, m_lblDie, m_lblGameover;
 
     BVSlotRaceTrack m_track;
     // Throws per bonus and the number of path markers, from the view asset.
@@ -116,6 +135,10 @@ private:
     void gameOver();
     void gameEnd();
     void play(const std::string& clip, bool prevStop = false);
+    void fit();
+    void draw();
+    float m_fitW = 0.0f, m_fitH = 0.0f;
+    int32_t m_rollFrame = 0;
 };
 
 } // namespace BV::Slot::Bonus
