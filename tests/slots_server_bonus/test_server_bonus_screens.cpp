@@ -166,16 +166,19 @@ struct BonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const c
         open(7);
         bonusOffer(7, "actions=\"dice\" history=\"" + history + "\" game=\"continue\" win=\"30\"");
         tick(20);
-        if (dice > 0) {
-            g->dice();
-            bonusResult(7, "diceres=\"" + std::to_string(dice) + "\" curpay=\"50\" win=\"80\" game=\"" + state + "\"");
-            // The die and the path ahead take 3.7 s; the chip drives till it stops.
-            tick(200);
-            for (int i = 0; i < 500 && g->m_track.m_isMove; ++i)
-                tick(1);
-            tick(2);
-        }
+        if (dice > 0)
+            thrown(g, dice, state);
         return g;
+    }
+    void thrown(const std::shared_ptr<BVVSlotBonusRacegame>& g, int dice, const std::string& state = "continue")
+    {
+        g->dice();
+        bonusResult(7, "diceres=\"" + std::to_string(dice) + "\" curpay=\"50\" win=\"80\" game=\"" + state + "\"");
+        // The die and the path ahead take 3.7 s; the chip drives till it stops.
+        tick(200);
+        for (int i = 0; i < 500 && g->m_track.m_isMove; ++i)
+            tick(1);
+        tick(2);
     }
     // The chip's centre and the centre of track cell `c`, in the screen's units.
     static Platform::BVVector2 centre(const Platform::BVNodePtr& n)
@@ -323,7 +326,14 @@ TEST_P(ServerBonusShots, TheBonusesDrawn)
     auto multi = multiShown();
     shoot("slot_server_multi_roulette");
     multi->hide();
-    raceAt("3:10", 4);
+    auto race = raceAt("3:0,4:0,2:0,1:0", 1, "end");
+    tick(360);
+    shoot("slot_server_race_over");
+    tick(160);
+    ASSERT_FALSE(race->isShow());
+    raceAt("3:10");
+    shoot("slot_server_race_ready");
+    thrown(race, 4);
     shoot("slot_server_race");
 }
 

@@ -274,7 +274,7 @@ void BVVSlotBonusRacegame::fit()
     const int32_t cols = wide ? 4 : 3;
     const int32_t rows = (kCells + cols - 1) / cols;
     const float step = std::min(tw / static_cast<float>(cols), th / static_cast<float>(rows));
-    const float side = std::min(step - 2.0f * kMarker, 120.0f);
+    const float side = std::min(step - 2.0f * kMarker, step * 0.8f);
     // The chip crosses three cells a second whatever the screen's size.
     m_track.m_speed = std::max(300.0f, step * 3.0f);
     const float ox = (tw - step * static_cast<float>(cols)) / 2.0f, oy = (th - step * static_cast<float>(rows)) / 2.0f;
