@@ -4,6 +4,7 @@
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/games/BVVSlotBonusTreasure.h"
 
 namespace BV::Slot::Bonus {
 
@@ -13,6 +14,8 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusFreespinAndMultiOnRoulette::build<BVVSlotBonusFreespinAndMultiOnRoulette>(over);
     BVVSlotBonusFreespinQuest::build(over);
     BVVSlotBonusMultiRoulette::build(over);
+    BVVSlotBonusTreasuryfind::buildKit(over);
+    BVVSlotBonusTreasure::buildKit(over);
 }
 
 } // namespace BV::Slot::Bonus
