@@ -1,6 +1,7 @@
 // The kit machine's two pick bonuses on each device profile: the checks of what a person meets
 // (targets, safe area, texts, contrast) with the row of treasures picking, deciding and over,
-// and the boxes opening and showing their win; the kit's buttons answer the games; with a
+// the boxes opening and showing their win, and the same for the box bonus of the diamonds
+// machine; the kit's buttons answer the games; with a
 // display, drawn to be looked at.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
@@ -14,8 +15,10 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotBonusesInstall.h"
+#include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 #include "game/slots/server/games/BVVSlotBonusTreasure.h"
 #include "game/slots/server/machine/BVWSlot.h"
+#include "platform/engine/BVAnimator.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVControls.h"
 
@@ -26,6 +29,7 @@ namespace {
 
 using Slot::Bonus::BVVSlotBonusTreasure;
 using Slot::Bonus::BVVSlotBonusTreasuryfind;
+using Slot::Bonus::BVVSlotBonusWD;
 using Slot::Slots::BVWSlot;
 
 struct Host : Game::IBVGameHost {
@@ -116,6 +120,14 @@ struct TreasureScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<cons
         tick(2);
         return g;
     }
+    std::shared_ptr<BVVSlotBonusWD> wdBoxes(const std::string& turn)
+    {
+        auto g = game<BVVSlotBonusWD>();
+        open(21);
+        bonusOffer(21, turn);
+        tick(80);
+        return g;
+    }
 };
 
 TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
@@ -165,6 +177,24 @@ TEST_P(TreasureScreen, TheBoxesPassTheChecksOpeningAndShowingTheirWin)
     EXPECT_EQ(check(root), "") << "win";
 }
 
+TEST_P(TreasureScreen, TheWdBoxesPassTheChecksPickingAndShowingTheirWin)
+{
+    auto g = wdBoxes("actions=\"select\" game=\"continue\" win=\"190\" history=\"2:0:150,5:0:0,4:0:40\"");
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(g->isShow());
+    EXPECT_TRUE(g->m_boxes[0]->isEnable());
+    EXPECT_FALSE(g->m_boxes[3]->node()->activeSelf());
+    EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_boxesContent[3]->node())->text(), "40");
+    EXPECT_EQ(g->m_winText->text(), "190");
+    pressable(g->m_boxes);
+    EXPECT_EQ(check(root), "") << "picking";
+    bonusResult(21, "action=\"select\" game=\"end\" pos=\"6\" plus=\"150\" win=\"340\"");
+    tick(80);
+    ASSERT_TRUE(g->m_winPopup->activeSelf());
+    EXPECT_NE(Slot::Bonus::Board::textIn(g->m_winPopup)->text().find("340"), std::string::npos);
+    EXPECT_EQ(check(root), "") << "win";
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, TreasureScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -204,6 +234,17 @@ TEST(KitTreasureButtons, PressesSendThePicksTheDecisionsAndTheBoxes)
     b->m_boxes[1]->m_btn->press();
     b->m_boxes[2]->m_btn->press();
     EXPECT_EQ(d.turnTexts(), (std::vector<std::string>{"open coord=3"}));
+
+    BonusMachineClient e;
+    auto w = e.openWith<Slot::Bonus::BVVSlotBonusWD>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusWD::buildKit(n); });
+    ASSERT_TRUE(w);
+    e.init(21);
+    e.bonusOffer(21, "actions=\"select\" game=\"start\" win=\"0\"");
+    w->m_boxes[4]->m_btn->press();
+    w->m_boxes[4]->m_btn->press();
+    EXPECT_FALSE(w->m_boxes[4]->node()->activeSelf());
+    EXPECT_EQ(e.turnTexts(), (std::vector<std::string>{"select pos=5"}));
 }
 
 } // namespace
@@ -235,8 +276,11 @@ TEST_P(TreasureServerBonusShots, TheTreasureBonusesDrawn)
     auto p = picks("actions=\"collect,decline\" history=\"3:1:500,5:2:1200\"");
     shoot("slot_server_treasure_picks");
     p->hide();
-    boxes("open", "0:0,2:150,3:2,1:0,0:0,0:0,0:0,0:0,0:0");
+    auto b = boxes("open", "0:0,2:150,3:2,1:0,0:0,0:0,0:0,0:0,0:0");
     shoot("slot_server_treasure_boxes");
+    b->hide();
+    wdBoxes("actions=\"select\" game=\"continue\" win=\"190\" history=\"2:0:150,5:0:0,4:0:40\"");
+    shoot("slot_server_wd_boxes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TreasureServerBonusShots,

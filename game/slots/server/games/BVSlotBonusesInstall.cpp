@@ -1,5 +1,6 @@
 #include "game/slots/server/games/BVSlotBonusesInstall.h"
 
+#include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 #include "game/slots/server/games/BVVSlotBonusExpanding.h"
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
@@ -16,6 +17,7 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusMultiRoulette::build(over);
     BVVSlotBonusTreasuryfind::buildKit(over);
     BVVSlotBonusTreasure::buildKit(over);
+    BVVSlotBonusWD::buildKit(over);
 }
 
 } // namespace BV::Slot::Bonus
