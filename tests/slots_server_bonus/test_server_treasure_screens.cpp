@@ -155,7 +155,7 @@ TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
     bonusResult(8, "action=\"collect\" pos=\"5\" win=\"1200\" game=\"end\"");
     tick(80);
     ASSERT_TRUE(g->m_gameover->activeSelf());
-    EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_gameover)->text().find("1"), 0u);
+    EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_gameover)->text(), "1 200");
     EXPECT_EQ(check(root), "") << "over";
 }
 
