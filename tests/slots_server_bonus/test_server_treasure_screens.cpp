@@ -148,6 +148,9 @@ TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
         EXPECT_EQ(g->m_btnCollect->isEnable(), c.decide);
         pressable(g->m_buttons);
         EXPECT_EQ(g->m_txtAttemptsTitle->text(), "Attempts left:");
+        // Only the picked cells show their treasures.
+        EXPECT_FALSE(g->m_treasureImage[0]->node()->activeSelf());
+        EXPECT_EQ(g->m_treasureImage[2]->node()->activeSelf(), std::string(c.what) != "fresh");
         EXPECT_EQ(check(root), "");
     }
     // The last pick's win on the game-over panel.

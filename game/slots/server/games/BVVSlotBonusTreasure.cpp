@@ -329,6 +329,12 @@ void BVVSlotBonusTreasuryfind::open()
     for (int32_t i = 1; i <= cells(); ++i)
         if (auto a = Board::animatorOf(cell(i)->node()))
             a->play("normal" + std::to_string(i));
+    // Drawn with the kit the cells have no clips to hide their treasures: the picture shows once
+    // the cell is picked.
+    if (m_kit)
+        for (const auto& t : m_treasureImage)
+            if (t)
+                showNode(t->node(), false);
     showNode(m_gameover, false);
     historyArm();
     if (!pending(kFlash))
@@ -443,6 +449,8 @@ void BVVSlotBonusTreasuryfind::animCell(float start, int32_t pos, int32_t win)
     if (i < m_treasureImage.size() && m_treasureImage[i] && !m_treasureSprite.empty())
         m_treasureImage[i]->setSprite(
             m_treasureSprite[static_cast<size_t>(Board::draw(std::min<int32_t>(4, static_cast<int32_t>(m_treasureSprite.size()))))]);
+    if (m_kit && i < m_treasureImage.size() && m_treasureImage[i])
+        showNode(m_treasureImage[i]->node(), true);
     if (auto a = Board::animatorOf(b->node()))
         a->play("anim" + std::to_string(pos) + "_" + std::to_string(size), start);
     if (start == 0.0f)
